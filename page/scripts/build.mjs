@@ -1,0 +1,40 @@
+// Builds the page files that the desktop shell embeds and the browser serves:
+// the game script, the game stylesheet, the start page and the static pages.
+// Usage: node scripts/build.mjs --out DIR
+import { copyFile, mkdir, readdir } from "node:fs/promises";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import * as esbuild from "esbuild";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
+const outIndex = process.argv.indexOf("--out");
+const out = resolve(outIndex > 0 ? process.argv[outIndex + 1] : join(root, "dist"));
+await mkdir(out, { recursive: true });
+
+// JavaScriptCore of WebKitGTK 2.40+ and current Chromium both take ES2022; the
+// bundle is one classic script (no modules), so it runs under script-src 'self'.
+await esbuild.build({
+  entryPoints: [join(root, "src/main.ts")],
+  outfile: join(out, "game.min.js"),
+  bundle: true,
+  format: "iife",
+  target: ["es2022", "safari16"],
+  minify: true,
+  legalComments: "none",
+  charset: "utf8",
+  logLevel: "warning",
+});
+
+await esbuild.build({
+  entryPoints: [join(root, "styles/game.css")],
+  outfile: join(out, "game.min.css"),
+  bundle: true,
+  minify: true,
+  target: ["safari16", "chrome110"],
+  charset: "utf8",
+  logLevel: "warning",
+});
+
+for (const name of await readdir(join(root, "static"))) {
+  await copyFile(join(root, "static", name), join(out, name));
+}

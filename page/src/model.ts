@@ -1,0 +1,22 @@
+// The game's model without a page: every start-up step that needs no DOM, in
+// start-up order. The page's start-up runs these same steps; tests, benchmarks
+// and offline tools call initModel() to get the model headless. Each step is
+// idempotent, and initModel() itself runs its steps only once.
+
+type ModelStep = { name: string; run: () => void };
+
+// Steps are added here, in start-up order, as the model's areas land.
+const modelSteps: ModelStep[] = [];
+
+let initialised = false;
+
+export function initModel(): void {
+  if (initialised) return;
+  for (const step of modelSteps) step.run();
+  initialised = true;
+}
+
+/** Names of the model steps in the order initModel() runs them. */
+export function modelStepNames(): string[] {
+  return modelSteps.map((step) => step.name);
+}
