@@ -57,7 +57,7 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["ar", "west", 94, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
-const listSizes = (lists: readonly (readonly string[])[]) => lists.map((list) => list.length).join("/");
+const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
 const isAuthored = (key: string) => !key.startsWith("china") && key !== "early" && !authoredNameSources[key];
 
 test("every culture's lists have their fixed sizes", (t) => {
