@@ -2,6 +2,7 @@
 
 import { brazil } from "./brazil";
 import { british } from "./british";
+import { europe } from "./europe";
 import { filipino } from "./filipino";
 import { french } from "./french";
 import { iberian } from "./iberian";
@@ -9,9 +10,11 @@ import { india } from "./india";
 import { italian } from "./italian";
 import { japan } from "./japan";
 import { korea } from "./korea";
+import { mediterranean } from "./mediterranean";
 import { nileLate } from "./nileLate";
 import { russian } from "./russian";
 import type { NameSource } from "./source";
+import { spanish } from "./spanish";
 import { vietnam } from "./vietnam";
 import { west } from "./west";
 import { westAncient } from "./westAncient";
@@ -19,6 +22,7 @@ import { westAncient } from "./westAncient";
 export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   brazil,
   british,
+  europe,
   filipino,
   french,
   iberian,
@@ -26,8 +30,10 @@ export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   italian,
   japan,
   korea,
+  mediterranean,
   nileLate,
   russian,
+  spanish,
   vietnam,
   west,
   westAncient,
