@@ -2,6 +2,7 @@
 
 import { brazil } from "./brazil";
 import { british } from "./british";
+import { egypt } from "./egypt";
 import { europe } from "./europe";
 import { filipino } from "./filipino";
 import { french } from "./french";
@@ -12,6 +13,7 @@ import { japan } from "./japan";
 import { korea } from "./korea";
 import { mediterranean } from "./mediterranean";
 import { nileLate } from "./nileLate";
+import { north } from "./north";
 import { russian } from "./russian";
 import type { NameSource } from "./source";
 import { spanish } from "./spanish";
@@ -22,6 +24,7 @@ import { westAncient } from "./westAncient";
 export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   brazil,
   british,
+  egypt,
   europe,
   filipino,
   french,
@@ -32,6 +35,7 @@ export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   korea,
   mediterranean,
   nileLate,
+  north,
   russian,
   spanish,
   vietnam,
