@@ -1,5 +1,8 @@
 // The authored name sources by culture key.
 
+import { africa } from "./africa";
+import { americaEarly } from "./americaEarly";
+import { andes } from "./andes";
 import { brazil } from "./brazil";
 import { british } from "./british";
 import { egypt } from "./egypt";
@@ -22,6 +25,9 @@ import { west } from "./west";
 import { westAncient } from "./westAncient";
 
 export const authoredNameSources: Readonly<Record<string, NameSource>> = {
+  africa,
+  americaEarly,
+  andes,
   brazil,
   british,
   egypt,
