@@ -11,15 +11,21 @@ import { filipino } from "./filipino";
 import { french } from "./french";
 import { iberian } from "./iberian";
 import { india } from "./india";
+import { indoModern } from "./indoModern";
+import { iran } from "./iran";
 import { italian } from "./italian";
 import { japan } from "./japan";
 import { korea } from "./korea";
 import { mediterranean } from "./mediterranean";
 import { nileLate } from "./nileLate";
 import { north } from "./north";
+import { persian } from "./persian";
 import { russian } from "./russian";
 import type { NameSource } from "./source";
+import { southeast } from "./southeast";
 import { spanish } from "./spanish";
+import { swahili } from "./swahili";
+import { tamil } from "./tamil";
 import { vietnam } from "./vietnam";
 import { west } from "./west";
 import { westAncient } from "./westAncient";
@@ -36,14 +42,20 @@ export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   french,
   iberian,
   india,
+  indoModern,
+  iran,
   italian,
   japan,
   korea,
   mediterranean,
   nileLate,
   north,
+  persian,
   russian,
+  southeast,
   spanish,
+  swahili,
+  tamil,
   vietnam,
   west,
   westAncient,
