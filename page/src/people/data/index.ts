@@ -5,6 +5,7 @@ import { americaEarly } from "./americaEarly";
 import { andes } from "./andes";
 import { brazil } from "./brazil";
 import { british } from "./british";
+import { eastafrica } from "./eastafrica";
 import { egypt } from "./egypt";
 import { europe } from "./europe";
 import { filipino } from "./filipino";
@@ -19,13 +20,17 @@ import { korea } from "./korea";
 import { mediterranean } from "./mediterranean";
 import { nileLate } from "./nileLate";
 import { north } from "./north";
+import { ocean } from "./ocean";
 import { persian } from "./persian";
 import { russian } from "./russian";
 import type { NameSource } from "./source";
+import { southasiaMuslim } from "./southasiaMuslim";
 import { southeast } from "./southeast";
 import { spanish } from "./spanish";
 import { swahili } from "./swahili";
 import { tamil } from "./tamil";
+import { thai } from "./thai";
+import { turkish } from "./turkish";
 import { vietnam } from "./vietnam";
 import { west } from "./west";
 import { westAncient } from "./westAncient";
@@ -36,6 +41,7 @@ export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   andes,
   brazil,
   british,
+  eastafrica,
   egypt,
   europe,
   filipino,
@@ -50,12 +56,16 @@ export const authoredNameSources: Readonly<Record<string, NameSource>> = {
   mediterranean,
   nileLate,
   north,
+  ocean,
   persian,
   russian,
+  southasiaMuslim,
   southeast,
   spanish,
   swahili,
   tamil,
+  thai,
+  turkish,
   vietnam,
   west,
   westAncient,
