@@ -13,6 +13,8 @@
 #include "../core/app_config.hpp"
 #include "../core/page_files.hpp"
 #include "../core/save_files.hpp"
+#include "bridge.hpp"
+#include "maker_links.hpp"
 #include "window_icon.hpp"
 
 namespace vessaryn {
@@ -35,6 +37,8 @@ struct Host {
   const HostSeams* seams;
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
+  std::unique_ptr<GtkPlatform> platform;
+  std::unique_ptr<Commands> commands;
 };
 
 struct ContextJob {
@@ -198,6 +202,7 @@ WebKitWebView* make_view(Host& host) {
   WebKitUserContentManager* content = make_content_manager(host);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                             "user-content-manager", content, nullptr));
+  install_bridge(content, view, *host.commands);
   g_object_unref(content);
   g_object_unref(settings);
   g_object_unref(context);
@@ -248,12 +253,16 @@ int run_app(const HostSeams& seams) {
   g_set_application_name(host->context.config.product_name.c_str());
 
   host->window = make_window(*host);
+  host->platform = std::make_unique<GtkPlatform>(GTK_WINDOW(host->window), seams.scripted_dialogs);
+  host->commands = std::make_unique<Commands>(host->save_files, *host->platform, maker_links());
   host->view = make_view(*host);
   gtk_container_add(GTK_CONTAINER(host->window), GTK_WIDGET(host->view));
   webkit_web_view_load_uri(host->view, app_url(host->context.config.window.address).c_str());
   gtk_widget_show_all(host->window);
   gtk_widget_grab_focus(GTK_WIDGET(host->view));
   gtk_main();
+  // Running file work ends before the session slot goes away; queued work is dropped.
+  host->platform->shut_down();
   return 0;
 }
 

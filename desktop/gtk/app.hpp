@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+
+#include "../core/commands.hpp"
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct HostSeams {
   // Called with each message that an injected script posts to the handler
   // "testReport"; returning false closes the window.
   std::function<bool(const std::string&)> on_report;
+  // Answers file dialogs instead of showing them (argument: a save dialog).
+  std::function<DialogChoice(bool)> scripted_dialogs;
 };
 
 // Starts the program: builds the configuration and the page files, opens the

@@ -1,7 +1,9 @@
 // The desktop shell with test seams, for the end-to-end tests only.
 //
-//   kindredvault_test_shell [--probe FILE]... [--timeout SECONDS]
+//   kindredvault_test_shell [--probe FILE]... [--timeout SECONDS] [--dialogs FILE]
 //
+// With --dialogs, file dialogs are not shown: each is answered by the next
+// line of FILE, a path or "cancel" (and "cancel" once the lines run out).
 // Each probe script is injected into our pages at document end. A probe posts
 // text to window.webkit.messageHandlers.testReport; every report is printed as
 // one line on stdout, and a report starting with "done" closes the window.
@@ -10,6 +12,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
+#include <memory>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -28,6 +32,18 @@ int main(int argc, char** argv) {
         return 2;
       }
       seams.user_scripts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } else if (option == "--dialogs") {
+      auto answers = std::make_shared<std::deque<std::string>>();
+      std::ifstream in(argv[i + 1]);
+      for (std::string line; std::getline(in, line);) answers->push_back(line);
+      seams.scripted_dialogs = [answers](bool save) {
+        std::string line = answers->empty() ? "cancel" : answers->front();
+        if (!answers->empty()) answers->pop_front();
+        std::printf("dialog=%s:%s\n", save ? "save" : "open", line.c_str());
+        std::fflush(stdout);
+        if (line == "cancel") return vessaryn::DialogChoice{};
+        return vessaryn::DialogChoice{vessaryn::DialogChoice::Kind::LocalPath, line};
+      };
     } else if (option == "--timeout") {
       timeout = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
     }
