@@ -15,6 +15,7 @@
 #include "../core/save_files.hpp"
 #include "bridge.hpp"
 #include "maker_links.hpp"
+#include "single_instance.hpp"
 #include "window_icon.hpp"
 
 namespace vessaryn {
@@ -249,6 +250,21 @@ int run_app(const HostSeams& seams) {
   }
   // The save-session slot exists from here on, before the first page load.
   auto host = std::make_unique<Host>(std::move(*context), seams);
+
+  // A second copy on the same storage would overwrite the running one's
+  // progress: it brings the running window forward instead and ends.
+  SingleInstance instance(data_folder(g_get_user_data_dir(), host->context.config), [&host] {
+    if (host->window) gtk_window_present(GTK_WINDOW(host->window));
+    if (host->seams->on_activated) host->seams->on_activated();
+  });
+  if (!instance.primary()) {
+    if (instance.activate_running()) {
+      std::fprintf(stderr, "Vessaryn is already running; its window was brought forward.\n");
+      return 0;
+    }
+    std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
+    return 1;
+  }
   g_set_prgname(host->context.config.package_name.c_str());
   g_set_application_name(host->context.config.product_name.c_str());
 

@@ -18,6 +18,8 @@ struct HostSeams {
   std::function<bool(const std::string&)> on_report;
   // Answers file dialogs instead of showing them (argument: a save dialog).
   std::function<DialogChoice(bool)> scripted_dialogs;
+  // Called when a second start of the program handed over to this one.
+  std::function<void()> on_activated;
 };
 
 // Starts the program: builds the configuration and the page files, opens the

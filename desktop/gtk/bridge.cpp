@@ -54,24 +54,38 @@ struct BridgeContext {
   Commands* commands;
 };
 
+// The command results are null, booleans and texts (a read chunk is up to
+// 349,528 characters): built directly, without a JSON round trip.
+JSCValue* to_js(JSCContext* context, const Json& value) {
+  if (value.is_null()) return jsc_value_new_null(context);
+  if (value.is_boolean()) return jsc_value_new_boolean(context, value.get<bool>());
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+    JSCValue* string = jsc_value_new_string_from_bytes(context, bytes);
+    g_bytes_unref(bytes);
+    return string;
+  }
+  return jsc_value_new_from_json(context, value.dump().c_str());
+}
+
 gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
   auto* bridge = static_cast<BridgeContext*>(data);
   webkit_script_message_reply_ref(reply);
+  JSCContext* context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
   // Answers go back on the main thread, whichever thread the command ends on.
-  CommandReply answer = [reply](Result<Json> result) {
-    std::string text = result ? result.value().dump() : result.error();
-    const bool ok = result.ok();
-    run_on_main([reply, text = std::move(text), ok] {
-      if (ok) {
-        JSCContext* context = jsc_context_new();
-        JSCValue* value = jsc_value_new_from_json(context, text.c_str());
+  CommandReply answer = [reply, context](Result<Json> result) {
+    auto shared = std::make_shared<Result<Json>>(std::move(result));
+    run_on_main([reply, context, shared] {
+      if (shared->ok()) {
+        JSCValue* value = to_js(context, shared->value());
         webkit_script_message_reply_return_value(reply, value);
         g_object_unref(value);
-        g_object_unref(context);
       } else {
-        webkit_script_message_reply_return_error_message(reply, text.c_str());
+        webkit_script_message_reply_return_error_message(reply, shared->error().c_str());
       }
       webkit_script_message_reply_unref(reply);
+      g_object_unref(context);
     });
   };
 

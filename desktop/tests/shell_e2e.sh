@@ -23,6 +23,8 @@ cat >"$work/run1.sh" <<INNER
 pid=\$!
 for _ in \$(seq 100); do grep -q '^stored=' "$work/run1.out" 2>/dev/null && break; sleep 0.2; done
 sleep 0.5
+"$shell" >"$work/second.out" 2>"$work/second.err"
+echo "\$?" >"$work/second.status"
 xwininfo -root -tree >"$work/window.txt" 2>&1
 import -window root "$out/shell-first-run.png" 2>/dev/null || true
 wait \$pid
@@ -41,6 +43,9 @@ check "the first run stores its values" grep -q '^stored=kept-' "$work/run1.out"
 check "closing the window ends the process with status 0" has_line "$work/run1.out" "exit=0"
 check "a window titled Vessaryn is open" grep -q '"Vessaryn": (' "$work/window.txt"
 check "the window Vessaryn is 900 x 820" grep -qE '"Vessaryn": \(.*\) +900x820\+' "$work/window.txt"
+check "a second start on the same storage hands over and ends with status 0" test "$(cat "$work/second.status")" = 0
+check "the second start says so" grep -q "already running" "$work/second.err"
+check "the running copy is asked to come forward" has_line "$work/run1.out" "activated"
 check "storage lives under the data folder" test -d "$XDG_DATA_HOME/app.lumenfold.kindredvault"
 
 # Second run: the values come back.

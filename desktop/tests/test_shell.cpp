@@ -53,6 +53,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return text.rfind("done", 0) != 0;
   };
+  seams.on_activated = [] {
+    std::printf("activated\n");
+    std::fflush(stdout);
+  };
   g_timeout_add_seconds(timeout, [](gpointer) -> gboolean {
     std::printf("timeout\n");
     std::fflush(stdout);
