@@ -7,12 +7,23 @@ import { initTraditional } from "./i18n/traditional";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
+import { prepareLevelTables } from "./state/levels";
+import { prepareRarityTables } from "./state/rarity";
 
 type ModelStep = { name: string; run: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
 const modelSteps: ModelStep[] = [
   { name: "person name tables", run: initNameTables },
+  // The core tables: rarity tiers, attribute rank maps (built with their
+  // module), the exact high-score ranks and the level-weight curve.
+  {
+    name: "rarity and level tables",
+    run: () => {
+      prepareRarityTables();
+      prepareLevelTables();
+    },
+  },
   {
     name: "birth epochs and fixed names",
     run: () => {
