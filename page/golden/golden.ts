@@ -3,12 +3,16 @@
 // identical. Each area adds its section here.
 
 import { numericLines } from "./numeric";
+import { peopleLines } from "./people";
 
 declare const print: ((line: string) => void) | undefined;
 
 const write = typeof print === "function" ? print : (line: string) => console.log(line);
 
-const sections: [string, () => string[]][] = [["numeric", numericLines]];
+const sections: [string, () => string[]][] = [
+  ["numeric", numericLines],
+  ["people", peopleLines],
+];
 
 for (const [name, lines] of sections) {
   write(`# ${name}`);

@@ -9,7 +9,7 @@ import { basePerson, lifespanOf, personWithOverrides } from "./person";
 
 initModel();
 
-test("base persons built from the given name data", () => {
+test("base persons of the reference cards", () => {
   const cases = [
     {
       n: 1,

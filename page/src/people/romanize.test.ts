@@ -88,6 +88,7 @@ test("native-script and Japanese forms of remembered names", () => {
     ["阿菊·阿部", "japan"],
     ["陈云英", "chinaImperial"],
     ["阮文雄", "vietnam"],
+    ["让·马丁", "french"],
   ];
   for (const [name, key] of remembered) rememberRomanized(name, key);
   const cases: [string, string, string | null][] = [
@@ -104,6 +105,9 @@ test("native-script and Japanese forms of remembered names", () => {
     ["阮文雄", "ko", null],
     ["太郎·石井", "en", null],
     ["未记住", "ko", null],
+    ["让·马丁", "fr", null],
+    ["让·马丁", "ko", null],
+    ["让·马丁", "ja", null],
   ];
   for (const [name, language, form] of cases) assert.equal(localizedName(name, language), form, name + " " + language);
   assert.equal(localizedNameCache.get("ko|金敏洙"), "김민수");
@@ -120,12 +124,17 @@ test("the localised-name cache empties itself at its limit", () => {
   forget();
 });
 
+// A stream that returns fixed values (0.99 once they run out).
+function source(values: number[]): () => number {
+  return counted(values).next;
+}
+
+function counted(values: number[]) {
+  let taken = 0;
+  return { next: () => values[taken++] ?? 0.99, taken: () => taken };
+}
+
 test("name forms and their draws from the main stream", () => {
-  // A source that counts its draws and returns fixed values.
-  const source = (values: number[]) => {
-    let taken = 0;
-    return { next: () => values[taken++] ?? 0.99, taken: () => taken };
-  };
   const cases: [string, boolean, number, number[], number][] = [
     ["chinaModern", false, 1990, [0, 0], 2],
     ["japan", false, 1700, [0, 0, 0.5], 3],
@@ -137,24 +146,60 @@ test("name forms and their draws from the main stream", () => {
     ["west", false, 1600, [0, 0, 0.9], 3],
     ["west", false, 1900, [0, 0], 2],
     ["russian", true, 1800, [0, 0], 2],
+    ["british", false, 1200, [0, 0, 0.5], 3],
+    ["british", false, 1600, [0, 0], 2],
+    ["europe", false, 1700, [0, 0], 2],
+    ["korea", true, 1200, [0, 0], 2],
   ];
   for (const [key, female, year, values, draws] of cases) {
-    if (!nameTables().cultureNames[key]![0].length) continue;
-    const stream = source(values);
+    const stream = counted(values);
     composeName({ key, place: "" }, female, year, stream.next, 7);
     assert.equal(stream.taken(), draws, key + " " + year);
   }
   const first = (key: string, list: number) => nameTables().cultureNames[key]![list]![0]!;
   const shape = (key: string, female: boolean, year: number, values: number[]) =>
-    composeName({ key, place: "" }, female, year, source(values).next, 7);
+    composeName({ key, place: "" }, female, year, source(values), 7);
   assert.equal(shape("japan", false, 1700, [0, 0, 0.5]), first("japan", 0) + "·" + first("japan", 2));
   assert.equal(shape("japan", false, 1700, [0, 0, 0.9]), first("japan", 2) + first("japan", 0));
   assert.equal(shape("west", false, 900, [0, 0, 0.1]), "哈桑·本·哈桑");
   assert.equal(shape("west", true, 900, [0, 0, 0.1]), "法蒂玛·宾特·哈桑");
   assert.equal(shape("russian", true, 1800, [0, 0]), "娜塔莎·伊万诺娃");
   assert.equal(shape("korea", false, 1800, [0, 0]), "金敏洙");
-  // The name-form stream decides a bare prehistoric given name.
-  const formStream = seededRandom(1, 1010492017);
-  formStream();
-  assert.equal(shape("early", true, -3000, [0, 0]), first("early", 2) + "·" + first("early", 1));
+});
+
+test("a middle name is drawn from the name-form stream, and dropped when it repeats the given name", () => {
+  const male = nameTables().cultureNames.europe![0];
+  const family = nameTables().cultureNames.europe![2][0]!;
+  // Card numbers whose name-form stream allows a middle name (first draw below 0.42).
+  const open: number[] = [];
+  for (let n = 1; open.length < 2; n++) if (seededRandom(n, 1010492017)() < 0.42) open.push(n);
+  for (const n of open) {
+    const form = seededRandom(n, 1010492017);
+    form();
+    const middleIndex = Math.floor(form() * male.length);
+    const pickGiven = (index: number) => [(index + 0.5) / male.length, 0];
+    // The given name drawn equals the middle one: the plain form.
+    const same = composeName({ key: "europe", place: "" }, false, 1700, source(pickGiven(middleIndex)), n);
+    assert.equal(same, male[middleIndex] + "·" + family);
+    const other = (middleIndex + 1) % male.length;
+    const differs = composeName({ key: "europe", place: "" }, false, 1700, source(pickGiven(other)), n);
+    assert.equal(differs, male[other] + "·" + male[middleIndex] + "·" + family);
+    // Before 1650 no middle name is considered.
+    assert.equal(
+      composeName({ key: "europe", place: "" }, false, 1600, source(pickGiven(other)), n),
+      male[other] + "·" + family,
+    );
+  }
+});
+
+test("a bare prehistoric given name needs a name-form draw below 0.08", () => {
+  const [male, , family] = nameTables().cultureNames.early!;
+  let bare = 0;
+  for (let n = 1; n <= 200; n++) {
+    const name = composeName({ key: "early", place: "" }, false, -3000, source([0, 0]), n);
+    const formDraw = seededRandom(n, 1010492017)();
+    assert.equal(name, formDraw < 0.08 ? male[0] : family[0] + "·" + male[0]);
+    if (formDraw < 0.08) bare++;
+  }
+  assert.ok(bare > 0);
 });
