@@ -278,3 +278,26 @@ describe("author note", () => {
     await context.close();
   });
 });
+
+describe("static pages", () => {
+  test("About's privacy row leaves for the privacy page, whose link starts the game afresh", async () => {
+    const context = await newContext(browser, { viewport: { width: 390, height: 844 } });
+    const page = await openPage(context);
+    await page.click("#aboutButton");
+    await page.click("#dialogBody a[href='privacy.html']");
+    await page.waitForURL(/privacy\.html$/);
+    assert.equal(await page.locator("h1").textContent(), "隐私说明");
+    await page.screenshot({ path: join(outputDir, "privacy-390x844.png") });
+    await page.click("text=返回游戏");
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.equal(await page.evaluate(() => document.body.dataset.screen), "home");
+    for (const name of ["terms", "contact"]) {
+      await page.goto(server.url + name + ".html");
+      await page.screenshot({ path: join(outputDir, `${name}-390x844.png`), fullPage: true });
+    }
+    await page.setViewportSize({ width: 900, height: 820 });
+    await page.goto(server.url + "terms.html");
+    await page.screenshot({ path: join(outputDir, "terms-900x820.png") });
+    await context.close();
+  });
+});
