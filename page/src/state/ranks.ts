@@ -256,7 +256,16 @@ export function attributeRank(item: RankItem, nMinus1: number): number {
   if (nMinus1 !== currentCard) {
     currentCard = nMinus1;
     currentPlanted = null;
-    const planted = plantedRanksOf(nMinus1);
+    let planted: PlantedRanks | null;
+    try {
+      planted = plantedRanksOf(nMinus1);
+    } catch (error) {
+      // A failed search must not leave this card remembered with no planted
+      // ranks: its next look-up would quietly answer with affine ranks.
+      currentCard = -1;
+      currentPlanted = null;
+      throw error;
+    }
     currentCard = nMinus1;
     currentPlanted = planted;
   }
