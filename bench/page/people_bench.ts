@@ -1,5 +1,5 @@
 // Benchmarks of the person generator, run by hand in Node and in
-// JavaScriptCore (bench/page/run_people.sh bundles this file and runs it in
+// JavaScriptCore (bench/page/run.sh bundles this file and runs it in
 // both). Prints one line per figure; nothing here is a test.
 
 import { toTraditional } from "../../page/src/i18n/traditional";
