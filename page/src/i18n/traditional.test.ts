@@ -62,6 +62,19 @@ test("personal names convert character by character with the name forms", () => 
   }
 });
 
+test("a text converts the same whether it was first seen as a name or as plain text", () => {
+  // Plain first, then the same characters become a generated name.
+  assert.equal(toTraditional("钟后"), "鐘後");
+  romanizedNames.set("钟后", "Zhong Hou");
+  try {
+    assert.equal(toTraditional("钟后"), "鍾后");
+  } finally {
+    romanizedNames.clear();
+  }
+  // And back: once it is no longer a remembered name, it is plain text again.
+  assert.equal(toTraditional("钟后"), "鐘後");
+});
+
 test("the cache empties itself when a new text arrives after 20,001 entries", () => {
   const base = traditionalCacheSize();
   for (let i = 0; traditionalCacheSize() < 20001; i++) toTraditional("后" + i);

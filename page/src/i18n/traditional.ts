@@ -18,6 +18,8 @@ interface Converter {
 let converter: Converter | null = null;
 let famousNames: Set<string> | null = null;
 const cache = new Map<string, string>();
+/** Marks a name's cache key; no ordinary text starts with this control character. */
+const nameKeyPrefix = "\u0001";
 
 /** The cache is emptied when a new text arrives while it holds more than this. */
 const cacheLimit = 20000;
@@ -78,17 +80,19 @@ function convertText(text: string, conv: Converter): string {
 
 /** The text in Traditional characters; never fails, unknown characters pass unchanged. */
 export function toTraditional(text: string): string {
-  const cached = cache.get(text);
+  // Names and ordinary texts are remembered apart: the same characters convert
+  // differently as a name (surnames keep their form), so one kind's cached
+  // result must never answer for the other.
+  if (!famousNames) famousNames = new Set(famousRows.map((row) => row.name));
+  const isName = romanizedNames.has(text) || famousNames.has(text);
+  const key = isName ? nameKeyPrefix + text : text;
+  const cached = cache.get(key);
   if (cached !== undefined) return cached;
   initTraditional();
   const conv = converter!;
-  if (!famousNames) famousNames = new Set(famousRows.map((row) => row.name));
-  const result =
-    romanizedNames.has(text) || famousNames.has(text)
-      ? convertChars(text, conv.chars, conv.names)
-      : convertText(text, conv);
+  const result = isName ? convertChars(text, conv.chars, conv.names) : convertText(text, conv);
   if (cache.size > cacheLimit) cache.clear();
-  cache.set(text, result);
+  cache.set(key, result);
   return result;
 }
 
