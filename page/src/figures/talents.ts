@@ -231,5 +231,7 @@ export function initTalentTable(): void {
     ...parseInnateTraits(innateTraitText),
   ];
   for (const text of texts) talentTable.push({ ...text, ...rankParameters(text.seed) });
-  talentTable.forEach((talent, index) => talentIndexByName.set(talent.name, index));
+  talentTable.forEach((talent, index) => {
+    talentIndexByName.set(talent.name, index);
+  });
 }
