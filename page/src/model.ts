@@ -3,10 +3,25 @@
 // and offline tools call initModel() to get the model headless. Each step is
 // idempotent, and initModel() itself runs its steps only once.
 
+import { initTraditional } from "./i18n/traditional";
+import { initBirthEpochs } from "./people/epochs";
+import { initNameTables } from "./people/nameTables";
+import { initSpecialNames } from "./people/person";
+
 type ModelStep = { name: string; run: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
-const modelSteps: ModelStep[] = [];
+const modelSteps: ModelStep[] = [
+  { name: "person name tables", run: initNameTables },
+  {
+    name: "birth epochs and fixed names",
+    run: () => {
+      initBirthEpochs();
+      initSpecialNames();
+    },
+  },
+  { name: "traditional converter", run: initTraditional },
+];
 
 let initialised = false;
 

@@ -21,17 +21,18 @@ function withHighWord(x: number, high: number): number {
   return view.getFloat64(0);
 }
 
-const ln2Hi = 6.93147180369123816490e-1;
-const ln2Lo = 1.90821492927058770002e-10;
-const invLn2 = 1.4426950408889634074;
-const twoM1000 = 9.33263618503218878990e-302;
-const overflowAt = 7.09782712893383973096e2;
-const underflowAt = -7.45133219101941108420e2;
-const P1 = 1.66666666666666019037e-1;
-const P2 = -2.77777777770155933842e-3;
-const P3 = 6.61375632143793436117e-5;
-const P4 = -1.65339022054652515390e-6;
-const P5 = 4.13813679705723846039e-8;
+const ln2Hi = 0.6931471803691238;
+const ln2Lo = 1.9082149292705877e-10;
+// 1/ln 2, the same double as Math.LOG2E.
+const invLn2 = Math.LOG2E;
+const twoM1000 = 9.332636185032189e-302;
+const overflowAt = 709.782712893384;
+const underflowAt = -745.1332191019411;
+const P1 = 0.16666666666666602;
+const P2 = -0.0027777777777015593;
+const P3 = 0.00006613756321437934;
+const P4 = -0.0000016533902205465252;
+const P5 = 4.1381367970572385e-8;
 
 /** e^x, engine-independent. */
 export function expExact(x: number): number {
@@ -71,14 +72,14 @@ export function expExact(x: number): number {
   return withHighWord(y, highWord(y) + ((k + 1000) << 20)) * twoM1000;
 }
 
-const two54 = 1.8014398509481984e16;
-const Lg1 = 6.666666666666735130e-1;
-const Lg2 = 3.999999999940941908e-1;
-const Lg3 = 2.857142874366239149e-1;
-const Lg4 = 2.222219843214978396e-1;
-const Lg5 = 1.818357216161805012e-1;
-const Lg6 = 1.531383769920937332e-1;
-const Lg7 = 1.479819860511658591e-1;
+const two54 = 18014398509481984;
+const Lg1 = 0.6666666666666735;
+const Lg2 = 0.3999999999940942;
+const Lg3 = 0.2857142874366239;
+const Lg4 = 0.22222198432149784;
+const Lg5 = 0.1818357216161805;
+const Lg6 = 0.15313837699209373;
+const Lg7 = 0.14798198605116586;
 
 /** Natural logarithm, engine-independent. */
 export function logExact(x: number): number {
@@ -101,7 +102,7 @@ export function logExact(x: number): number {
   const f = x - 1;
   if ((0x000fffff & (2 + hx)) < 3) {
     if (f === 0) return k === 0 ? 0 : k * ln2Hi + k * ln2Lo;
-    const R = f * f * (0.5 - 0.33333333333333333 * f);
+    const R = f * f * (0.5 - 0.3333333333333333 * f);
     return k === 0 ? f - R : k * ln2Hi - (R - k * ln2Lo - f);
   }
   const s = f / (2 + f);
