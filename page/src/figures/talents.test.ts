@@ -38,10 +38,10 @@ describe("talent table", () => {
   });
 
   test("rank parameters reproduce the known check values and are coprime to 1e11", () => {
-    const checks: [string, bigint, bigint][] = [
-      ["耐力", 80596536677n, 50936079956n],
-      ["食物保存", 79277668241n, 57082778564n],
-      ["握力", 39475923127n, 86884065694n],
+    const checks: [string, number, number][] = [
+      ["耐力", 80596536677, 50936079956],
+      ["食物保存", 79277668241, 57082778564],
+      ["握力", 39475923127, 86884065694],
     ];
     for (const [name, multiplier, offset] of checks) {
       const talent = talentTable[talentIndexByName.get(name)!]!;
@@ -49,8 +49,8 @@ describe("talent table", () => {
       assert.equal(talent.offset, offset, name);
     }
     for (const t of talentTable) {
-      assert.ok(t.multiplier % 2n === 1n && t.multiplier % 5n !== 0n && t.multiplier < 100_000_000_000n, t.name);
-      assert.ok(t.offset >= 0n && t.offset < 100_000_000_000n, t.name);
+      assert.ok(t.multiplier % 2 === 1 && t.multiplier % 5 !== 0 && t.multiplier < 1e11, t.name);
+      assert.ok(Number.isInteger(t.offset) && t.offset >= 0 && t.offset < 1e11, t.name);
     }
   });
 

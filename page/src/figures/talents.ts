@@ -19,9 +19,13 @@ export interface Talent {
   until?: number;
   /** Era skills only: minimum age in months. */
   minAge?: number;
-  /** Odd, no multiple of 5, below 1e11: coprime to 1e11, so the rank map is a permutation. */
-  multiplier: bigint;
-  offset: bigint;
+  /**
+   * Odd, no multiple of 5, below 1e11: coprime to 1e11, so the rank map is a
+   * permutation. Both are exact integers below 2^53; the rank map multiplies
+   * them exactly.
+   */
+  multiplier: number;
+  offset: number;
   /** Item key of the planted ranks (100 + index), set when those lists are first built. */
   _g?: number;
 }
@@ -208,12 +212,12 @@ export function parseInnateTraits(text: string): TalentText[] {
  * The affine rank map of a talent: the first two draws of its own stream give
  * an odd multiplier that is no multiple of 5 (so coprime to 1e11) and an offset.
  */
-export function rankParameters(seed: number): { multiplier: bigint; offset: bigint } {
+export function rankParameters(seed: number): { multiplier: number; offset: number } {
   const g = seededRandom(7001 + 857 * seed, 3144134277);
   let m = 2 * Math.floor(g() * 50_000_000_000) + 1;
   if (m % 5 === 0) m += 2;
   const offset = Math.floor(g() * 1e11);
-  return { multiplier: BigInt(m), offset: BigInt(offset) };
+  return { multiplier: m, offset };
 }
 
 /** Every talent by its id; filled by `initTalentTable`. */
