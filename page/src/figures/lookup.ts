@@ -9,8 +9,8 @@
 import { famousOccupationIndex, storedFameOrder, storedFamousTable } from "../../data/figures/stored";
 import {
   addedFamousRows,
-  type FamousRow,
   excludedNumberList,
+  type FamousRow,
   lastCardNumber,
   occupationLabels,
   restoreCardNumber,
@@ -40,6 +40,14 @@ export const fameOrder: number[] = [];
 /** Card number → figure in play. A number is a historical figure exactly when it is a key here. */
 export const famousByNumber: Map<number, FamousRow> = new Map();
 
+/** originalName → card number, every stored figure and both added ones (living ones included). */
+const numberByOriginalName: Map<string, number> = new Map();
+
+/** The card number of a figure by its originalName, once the table is loaded. */
+export function numberOfOriginalName(originalName: string): number | undefined {
+  return numberByOriginalName.get(originalName);
+}
+
 /** The numbers of `excludedNumberList`. */
 export const excludedNumbers: Set<number> = new Set();
 
@@ -68,4 +76,5 @@ export function loadFigureTables(): void {
 
   for (const row of famousRows) famousByNumber.set(row[0], row);
   for (const n of excludedNumberList) excludedNumbers.add(n);
+  for (const row of [...famousTable, special, last]) numberByOriginalName.set(row[16], row[0]);
 }

@@ -3,7 +3,7 @@
 // is its talent id in saves (trophy summaries, designated ranks), so the order
 // of the three lists below, and of the items within them, must never change.
 
-import { seededRandom } from "../state/random";
+import { rankMapFrom } from "../state/ranks";
 
 export interface Talent {
   /** Source of the rank parameters: base index, era-skill id + 24, or 1000 + innate position. */
@@ -208,16 +208,9 @@ export function parseInnateTraits(text: string): TalentText[] {
   });
 }
 
-/**
- * The affine rank map of a talent: the first two draws of its own stream give
- * an odd multiplier that is no multiple of 5 (so coprime to 1e11) and an offset.
- */
+/** The affine rank map of a talent: the first two draws of its own stream. */
 export function rankParameters(seed: number): { multiplier: number; offset: number } {
-  const g = seededRandom(7001 + 857 * seed, 3144134277);
-  let m = 2 * Math.floor(g() * 50_000_000_000) + 1;
-  if (m % 5 === 0) m += 2;
-  const offset = Math.floor(g() * 1e11);
-  return { multiplier: m, offset };
+  return rankMapFrom(7001 + 857 * seed, 3144134277);
 }
 
 /** Every talent by its id; filled by `initTalentTable`. */

@@ -82,7 +82,7 @@ export function toTraditional(text: string): string {
   if (cached !== undefined) return cached;
   initTraditional();
   const conv = converter!;
-  if (!famousNames) famousNames = new Set(famousRows.map((row) => row.name));
+  if (!famousNames) famousNames = new Set(famousRows.map((row) => row[1]));
   const result =
     romanizedNames.has(text) || famousNames.has(text)
       ? convertChars(text, conv.chars, conv.names)
