@@ -354,14 +354,16 @@ function inReach(index: number, birthYear: number): boolean {
   return (t.since ?? -1e9) <= birthYear + 30 && (t.until ?? 1e9) > birthYear;
 }
 
-/** Base talents (the 24 at the head of the table) in a fitting order for the row's triples. */
+/** Three base talents (the 24 at the head of the table) for the row's triples, fitting ones first, in an order fixed by the name. */
 function tripleTalents(category: number, occupation: string, key: string): number[] {
+  const byKey = (a: number, b: number) => fnv1a(`${key}/${a}`) - fnv1a(`${key}/${b}`) || a - b;
   const fitting = fittingTalentNames(category, occupation)
     .map((name) => talentIndexByName.get(name)!)
-    .filter((i) => i < 24);
+    .filter((i) => i < 24)
+    .sort(byKey);
   const rest = Array.from({ length: 24 }, (_, i) => i)
     .filter((i) => !fitting.includes(i))
-    .sort((a, b) => fnv1a(`${key}/${a}`) - fnv1a(`${key}/${b}`) || a - b);
+    .sort(byKey);
   return [...fitting, ...rest].slice(0, 3);
 }
 
