@@ -48,7 +48,10 @@ describe("figure data as loaded", () => {
         assert.ok(age >= 0 && age <= 1463, `${row[16]} at ${age}`);
       }
       assert.ok(info.tags.length >= 8 && info.tags.every((tag, k) => k === 0 || tag.rank >= info.tags[k - 1]!.rank));
-      assert.ok(info.tags.every((tag) => tag.i >= 0 && tag.tier >= 1), row[16]);
+      assert.ok(
+        info.tags.every((tag) => tag.i >= 0 && tag.tier >= 1),
+        row[16],
+      );
       if (info.attributeTags !== null) {
         assert.ok(info.attributeTags.length >= 3, row[16]);
         assert.equal(new Set(info.attributeTags.map((tag) => tag.i)).size, info.attributeTags.length, row[16]);

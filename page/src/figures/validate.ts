@@ -263,10 +263,7 @@ export function figureDataProblems(data: FigureData): string[] {
   if (!overland) out.push("the overland traveller is not a figure in play");
   const economist = inPlay.get(data.excludedEconomistNumber);
   const economistIndex = economist ? table.indexOf(economist) : -1;
-  if (
-    economist?.[2] !== 6 ||
-    occupationLabels[data.famousOccupationIndex[economistIndex]!] !== "ECONOMIST"
-  ) {
+  if (economist?.[2] !== 6 || occupationLabels[data.famousOccupationIndex[economistIndex]!] !== "ECONOMIST") {
     out.push("the excluded economist is not an economist of category 6 in play");
   }
   const inPlayNames = new Set([...inPlay.values()].map((row) => row[1]));
