@@ -9,13 +9,25 @@ import { initTraditional } from "./i18n/traditional";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
+import { prepareLevelTables } from "./state/levels";
+import { prepareRarityTables } from "./state/rarity";
 
 type ModelStep = { name: string; run: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
 const modelSteps: ModelStep[] = [
   { name: "person name tables", run: initNameTables },
+  // The figure table with its card numbers restored, before anything reads one.
   { name: "historical figure table", run: loadFigureTables },
+  // The core tables: rarity tiers, attribute rank maps (built with their
+  // module), the exact high-score ranks and the level-weight curve.
+  {
+    name: "rarity and level tables",
+    run: () => {
+      prepareRarityTables();
+      prepareLevelTables();
+    },
+  },
   { name: "figure talents, profiles and wishes", run: initFigureTalentsAndWishes },
   {
     name: "birth epochs and fixed names",
