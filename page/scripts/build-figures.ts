@@ -8,6 +8,8 @@
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { authoredProfileSources } from "../data/figures/authored/profiles";
+import { addedFamousRows } from "../src/figures/numbers";
 import {
   buildTables,
   mergeFigures,
@@ -36,7 +38,9 @@ for (const file of files) {
 
 const merged = mergeFigures(groups);
 initBirthEpochs();
-const tables = buildTables(merged.figures);
+// The last card's talent rows are its authored talents; their ranks are taken.
+const lastName = addedFamousRows[1]![16];
+const tables = buildTables(merged.figures, authoredProfileSources[lastName]?.[2] ?? []);
 const short = shortfalls(merged.figures);
 
 for (const line of [...problems, ...merged.notes, ...tables.notes]) console.log(line);

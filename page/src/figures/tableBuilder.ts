@@ -471,8 +471,12 @@ export function fameTierExceptions(inPlayByFame: readonly { key: string; categor
   return result;
 }
 
-/** Builds every stored table from the merged figures. */
-export function buildTables(figures: readonly RawFigure[]): BuiltTables {
+/**
+ * Builds every stored table from the merged figures. `heldRanks` are talent
+ * ranks already held outside the stored rows (the last card's authored
+ * talents), which no generated row may take.
+ */
+export function buildTables(figures: readonly RawFigure[], heldRanks: readonly TalentRowData[] = []): BuiltTables {
   initTalentTable();
   const notes: string[] = [];
   const birthOf = (f: RawFigure) => monthIndexOf(f.birthYear, f.birthMonth);
@@ -525,6 +529,10 @@ export function buildTables(figures: readonly RawFigure[]): BuiltTables {
   });
 
   const used = new Map<number, Set<number>>();
+  for (const [name, rank] of heldRanks) {
+    const i = talentIndexByName.get(name)!;
+    used.set(i, (used.get(i) ?? new Set()).add(rank));
+  }
   const talentRows: Record<string, TalentRowData[]> = {};
   const inPlayCount = Math.max(1, inPlayByFame.length - 1);
   for (const f of inPlayByFame) {

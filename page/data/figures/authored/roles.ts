@@ -3,7 +3,7 @@
 /** Figures named by the wish rules, by originalName. */
 export const figureRoles = {
   /** The traveller by land whose wish about the sea gets its own replacement. */
-  overland: "",
+  overland: "Zhang Qian",
   /** The economist of category 6 who keeps his own wish about trade. */
   excludedEconomist: "",
 } as const;
