@@ -13,4 +13,20 @@ export const figureRoles = {
  * place of its occupation label (calligraphers, painters and the like whose
  * row records an office or another trade).
  */
-export const occupationOverrides: Readonly<Record<string, string>> = {};
+export const occupationOverrides: Readonly<Record<string, string>> = {
+  颜真卿: "CALLIGRAPHER",
+  王羲之: "CALLIGRAPHER",
+  苏轼: "CALLIGRAPHER",
+  赵孟頫: "CALLIGRAPHER",
+  宋徽宗: "PAINTER",
+  "塞缪尔·莫尔斯": "PAINTER",
+  "迈克尔·法拉第": "CHEMIST",
+  帕拉塞尔苏斯: "CHEMIST",
+  "乔治·华盛顿·卡弗": "CHEMIST",
+  "玛格丽特·撒切尔": "CHEMIST",
+  梅兰芳: "SINGER",
+  "路易斯·阿姆斯特朗": "SINGER",
+  "约翰·列侬": "SINGER",
+  "华特·迪士尼": "COMIC ARTIST",
+  戚继光: "MARTIAL ARTS",
+};
