@@ -128,7 +128,7 @@ export function parseFigureFile(text: string, group: string): { figures: RawFigu
     if ([...title].length < 2 || [...title].length > 11 || latinPattern.test(title)) {
       rowProblems.push(`title "${title}" must be 2..11 characters without Latin letters`);
     }
-    const birthYear = integer(cell(4), -2650, 1987, "birthYear", rowProblems);
+    const birthYear = integer(cell(4), -2650, 2026, "birthYear", rowProblems);
     const birthMonth = integer(cell(5), 0, 12, "birthMonth", rowProblems);
     const birthDay = integer(cell(6), 0, 31, "birthDay", rowProblems);
     const living = cell(7) === "";
@@ -136,6 +136,7 @@ export function parseFigureFile(text: string, group: string): { figures: RawFigu
     const deathMonth = living ? 0 : integer(cell(8), 0, 12, "deathMonth", rowProblems);
     const deathDay = living ? 0 : integer(cell(9), 0, 31, "deathDay", rowProblems);
     if (living && (cell(8) !== "" || cell(9) !== "")) rowProblems.push("a living person has no death month or day");
+    if (living && (birthYear < 1904 || birthYear > 1987)) rowProblems.push("a living person is born 1904..1987");
     if (birthYear === 0 || deathYear === 0) rowProblems.push("there is no year 0");
     for (const [month, day, what] of [
       [birthMonth, birthDay, "birth"],

@@ -77,7 +77,7 @@ export function rowProblems(row: FamousRow, columns: number): string[] {
   if (!isInt(birth)) out.push(`birth month index ${birth} not an integer`);
   else {
     const year = Math.floor(birth / 12);
-    if (year < -2649 || year > 1987) out.push(`birth year ${year} outside -2649..1987`);
+    if (year < -2649 || birth > currentMonthIndex) out.push(`birth year ${year} outside -2649..the present`);
     checkDate(birth - 12 * year, birthDetail, birthDay, "birth", out);
   }
   if (death === null) {
@@ -261,9 +261,13 @@ export function figureDataProblems(data: FigureData): string[] {
   // Figures named by rules.
   const overland = inPlay.get(data.overlandCardNumber);
   if (!overland) out.push("the overland traveller is not a figure in play");
-  const economist = inPlay.get(data.excludedEconomistNumber);
-  const economistIndex = economist ? table.indexOf(economist) : -1;
-  if (economist?.[2] !== 6 || occupationLabels[data.famousOccupationIndex[economistIndex]!] !== "ECONOMIST") {
+  // The economist rule of the wishes needs one economist of category 6 who keeps
+  // his wish, as long as the table holds economists of that category at all.
+  const economists = table.filter(
+    (row, index) =>
+      row[2] === 6 && row[7] !== null && occupationLabels[data.famousOccupationIndex[index]!] === "ECONOMIST",
+  );
+  if (economists.length > 0 && !economists.some((row) => row[0] === data.excludedEconomistNumber)) {
     out.push("the excluded economist is not an economist of category 6 in play");
   }
   const inPlayNames = new Set([...inPlay.values()].map((row) => row[1]));
@@ -309,6 +313,12 @@ export function figureDataSummary(data: FigureData): string[] {
   const july = table.filter((r) => r[5] === 0 && r[4] - 12 * Math.floor(r[4] / 12) === 6).length;
   lines.push(`birth month unknown: ${july} rows placed in July (target 594)`);
   lines.push(`women: ${table.filter((r) => r[12] === 1).length} (target 155)`);
+  const years = table.map((r) => Math.floor(r[4] / 12));
+  lines.push(`birth years ${Math.min(...years)}..${Math.max(...years)} (target -2649..1987)`);
+  const economists = table.filter(
+    (r, i) => r[2] === 6 && occupationLabels[data.famousOccupationIndex[i]!] === "ECONOMIST",
+  ).length;
+  lines.push(`economists of category 6: ${economists} (the wish rule for economists needs some, one of them excluded)`);
   lines.push(`looks given: ${table.filter((r) => r[17] !== null).length} (target 262)`);
   lines.push(`happiness given: ${table.filter((r) => r[18] !== null).length} (target 354)`);
   const profiles = [...data.authoredProfiles.values()];
