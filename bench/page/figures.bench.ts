@@ -10,8 +10,10 @@ import {
   famousByNumber,
   famousRows,
   famousTable,
+  loadFigureTables,
   restoreCardNumber,
 } from "../../page/src/figures/lookup";
+import { initFigureTalentsAndWishes } from "../../page/src/figures/init";
 import { initModel } from "../../page/src/model";
 import { basePerson } from "../../page/src/people/person";
 import { storedFamousTable } from "../../page/data/figures/stored";
@@ -31,11 +33,20 @@ function best(runs: number, work: () => void, reps = 1): number {
   return fastest;
 }
 
-// The whole model start-up once (figure table, talents, profiles, wishes and
-// the other areas' tables): only the first run of a page counts.
-const startAll = now();
+// The first (and only) run of each start-up step, as a page load runs it: the
+// figure table with its numbers restored and its lookups, then the talent,
+// profile and wish tables; then the rest of the model.
+const startTable = now();
+loadFigureTables();
+const tableMs = now() - startTable;
+const startTalents = now();
+initFigureTalentsAndWishes();
+const talentsMs = now() - startTalents;
+const startRest = now();
 initModel();
-write(`model start-up, first run: ${(now() - startAll).toFixed(2)} ms`);
+write(`figure table load (restore and lookups), first run: ${tableMs.toFixed(2)} ms`);
+write(`talents, profiles, wishes and talent rows, first run: ${talentsMs.toFixed(2)} ms`);
+write(`rest of the model start-up: ${(now() - startRest).toFixed(2)} ms`);
 
 // The figure loading again on fresh copies, so that it can be repeated.
 const restoreMs = best(5, () => {
