@@ -1,0 +1,116 @@
+// The command bridge's native side: the access check, the dispatcher of the
+// six save-file commands and the link opener, with their argument glue.
+// Everything here decides; the host only moves data (dialogs, threads, the
+// system's link handler) through the Platform it supplies.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "result.hpp"
+#include "save_files.hpp"
+
+namespace vessaryn {
+
+using Json = nlohmann::json;
+
+// The answer to one call: a JSON result or one plain text. Called exactly once.
+using CommandReply = std::function<void(Result<Json>)>;
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;
+};
+
+struct SaveDialogOptions {
+  FileFilter filter;
+  std::string default_name;
+  bool parented;  // parented to the calling window
+};
+
+struct OpenDialogOptions {
+  FileFilter filter;
+};
+
+// What the player answered in a file dialog.
+struct DialogChoice {
+  enum class Kind { Cancelled, LocalPath, NotLocal };
+  Kind kind = Kind::Cancelled;
+  std::string value;  // the path, or why the location is not a local path
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Show a dialog without blocking the window; `done` runs once, on any thread.
+  virtual void show_save_dialog(const SaveDialogOptions& options, std::function<void(DialogChoice)> done) = 0;
+  virtual void show_open_dialog(const OpenDialogOptions& options, std::function<void(DialogChoice)> done) = 0;
+  // Run on the pool for blocking work (dialog follow-ups, whole-file work).
+  virtual void run_blocking(std::function<void()> work) = 0;
+  // Run as a task on a worker thread (chunk reads and writes).
+  virtual void run_task(std::function<void()> work) = 0;
+  // Hand a link to the system's default handler; `done` gets the outcome.
+  virtual void open_external(const std::string& url, std::function<void(Result<Done>)> done) = 0;
+};
+
+// Who is calling: the label of the calling window and the address of the page.
+struct CallOrigin {
+  std::string window_label;
+  std::string page_url;
+};
+
+// The opener's command key: plugin commands carry a prefix that no command of
+// the application can have.
+inline constexpr const char* kOpenUrlCommand = "plugin:opener|open_url";
+
+// The access check, before anything else: nothing when the call may go on,
+// else "Command <key> not allowed by ACL". Exactly the six save-file commands
+// and the opener pass, for window "main" showing a page of our own origin.
+std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin);
+
+// Strict check of one JSON text (size first, then syntax) as the single-file
+// export does before any dialog.
+std::optional<std::string> check_export_text(std::string_view text);
+
+inline constexpr std::size_t kExportLimitBytes = 67'108'864;
+
+class Commands {
+ public:
+  Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links);
+
+  // A call from the page: access check, argument glue, then the command as a
+  // task that answers through `reply`. Every call is answered exactly once.
+  void invoke(const std::string& key, const Json& args, const CallOrigin& origin, CommandReply reply);
+
+  // The dispatcher: true when `name` is one of the six save-file commands
+  // (exact, case-sensitive) and a task was started for it.
+  bool dispatch(const std::string& name, const Json& args, CommandReply reply);
+
+ private:
+  void export_save_json(std::string text, CommandReply reply);
+  void open_save_writer(CommandReply reply);
+  void open_save_reader(CommandReply reply);
+  void write_save_chunk(std::string handle, std::string text, CommandReply reply);
+  void read_save_chunk(std::string handle, CommandReply reply);
+  void finish_save_file(std::string handle, bool commit, CommandReply reply);
+  void open_url(std::string url, CommandReply reply);
+
+  SaveFiles& files_;
+  Platform& platform_;
+  std::vector<std::string> allowed_links_;
+};
+
+// A dialog's file pattern for an extension that matches it in any case, as
+// file types match on Windows: "cards" -> "*.[cC][aA][rR][dD][sS]".
+std::string case_insensitive_pattern(const std::string& extension);
+
+// The writer's and the export's file work, apart from the dialogs.
+Result<std::string> open_writer_at(SaveFiles& files, const std::string& target);
+Result<Done> write_export_file(const std::string& target, std::string_view text);
+Result<Done> commit_writer(WriterTarget writer);
+
+}  // namespace vessaryn

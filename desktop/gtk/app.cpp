@@ -1,0 +1,285 @@
+#include "app.hpp"
+
+#include <gtk/gtk.h>
+#include <pthread.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "../core/app_config.hpp"
+#include "../core/page_files.hpp"
+#include "../core/save_files.hpp"
+#include "bridge.hpp"
+#include "maker_links.hpp"
+#include "single_instance.hpp"
+#include "window_icon.hpp"
+
+namespace vessaryn {
+
+namespace {
+
+constexpr const char* kFailurePrefix = "unable to run the lumen fold app: ";
+
+// What the application runs on: the configuration and the page files.
+struct AppContext {
+  AppConfig config;
+  PageFiles pages;
+};
+
+// Everything the window and its callbacks share; lives until the main loop ends.
+struct Host {
+  Host(AppContext app, const HostSeams& test_seams) : context(std::move(app)), seams(&test_seams) {}
+  AppContext context;
+  SaveFiles save_files;
+  const HostSeams* seams;
+  GtkWidget* window = nullptr;
+  WebKitWebView* view = nullptr;
+  std::unique_ptr<GtkPlatform> platform;
+  std::unique_ptr<Commands> commands;
+};
+
+struct ContextJob {
+  std::optional<AppContext> context;
+  std::string error;
+};
+
+void* build_context(void* data) {
+  auto* job = static_cast<ContextJob*>(data);
+  try {
+    AppConfig config = make_app_config();
+    std::string policy = config.content_security_policy();
+    job->context.emplace(AppContext{std::move(config), PageFiles(built_page_files(), std::move(policy))});
+  } catch (const std::exception& error) {
+    job->error = error.what();
+  }
+  return nullptr;
+}
+
+// Builds the context on a thread of its own with an 8 MiB stack, and waits.
+std::optional<AppContext> make_context(std::string& error) {
+  ContextJob job;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, 8u << 20);
+  pthread_t thread;
+  const int failed = pthread_create(&thread, &attributes, build_context, &job);
+  pthread_attr_destroy(&attributes);
+  if (failed) {
+    error = "failed to spawn the configuration thread with an 8 MiB stack";
+    return std::nullopt;
+  }
+  pthread_join(thread, nullptr);
+  if (!job.context) error = "the application context failed during creation: " + job.error;
+  return std::move(job.context);
+}
+
+// Serves a request under the app scheme from the embedded page files.
+void serve_request(WebKitURISchemeRequest* request, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  if (!uri || !is_app_url(uri)) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not a page of this application");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  const char* path = webkit_uri_scheme_request_get_path(request);
+  auto* served = new PageResponse(host->context.pages.serve(path ? path : "/"));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      served->body.data(), served->body.size(), [](gpointer p) { delete static_cast<PageResponse*>(p); }, served);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_status(response, static_cast<guint>(served->status), nullptr);
+  webkit_uri_scheme_response_set_content_type(response, served->content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  if (served->content_security_policy)
+    soup_message_headers_append(headers, "Content-Security-Policy", served->content_security_policy->c_str());
+  soup_message_headers_append(headers, "Cache-Control", "no-store");
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+// The view never leaves our origin: links out, dropped files and script
+// navigations elsewhere are ignored, and no new window opens.
+gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    WebKitNavigationAction* action =
+        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (uri && is_app_url(uri))
+      webkit_policy_decision_use(decision);
+    else
+      webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+// A new document of the web view begins: the page that held a save session is
+// gone, so its session is dropped (an unfinished written file is deleted).
+void page_load_hook(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  if (event == WEBKIT_LOAD_COMMITTED) static_cast<Host*>(data)->save_files.session_clear();
+}
+
+void web_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointer data) {
+  static_cast<Host*>(data)->save_files.session_clear();
+}
+
+void window_event_hook(GtkWidget*, gpointer data) {
+  static_cast<Host*>(data)->save_files.session_clear();
+  gtk_main_quit();
+}
+
+void enable_feature(WebKitSettings* settings, const char* identifier) {
+  WebKitFeatureList* features = webkit_settings_get_all_features();
+  for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features, i);
+    if (g_strcmp0(webkit_feature_get_identifier(feature), identifier) == 0)
+      webkit_settings_set_feature_enabled(settings, feature, TRUE);
+  }
+  webkit_feature_list_unref(features);
+}
+
+void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  gchar* text = jsc_value_to_string(value);
+  const bool keep_open = host->seams->on_report(text ? text : "");
+  g_free(text);
+  if (!keep_open) gtk_widget_destroy(host->window);
+}
+
+WebKitUserContentManager* make_content_manager(Host& host) {
+  WebKitUserContentManager* manager = webkit_user_content_manager_new();
+  for (const std::string& source : host.seams->user_scripts) {
+    WebKitUserScript* script =
+        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+  }
+  if (host.seams->on_report) {
+    webkit_user_content_manager_register_script_message_handler(manager, "testReport");
+    g_signal_connect(manager, "script-message-received::testReport", G_CALLBACK(on_test_report), &host);
+  }
+  return manager;
+}
+
+WebKitWebView* make_view(Host& host) {
+  const AppConfig& config = host.context.config;
+  const std::string data = data_folder(g_get_user_data_dir(), config);
+  const std::string cache = cache_folder(g_get_user_cache_dir(), config);
+  WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
+      "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+  WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data_manager);
+  g_object_unref(data_manager);
+
+  const std::string scheme(kAppScheme);
+  WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+  webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+  webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+  webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve_request, &host, nullptr);
+
+  WebKitSettings* settings = webkit_settings_new();
+  webkit_settings_set_enable_developer_extras(settings, config.window.developer_tools);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
+  enable_feature(settings, "RequestIdleCallback");
+
+  WebKitUserContentManager* content = make_content_manager(host);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
+                                            "user-content-manager", content, nullptr));
+  install_bridge(content, view, *host.commands);
+  g_object_unref(content);
+  g_object_unref(settings);
+  g_object_unref(context);
+
+  g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &host);
+  g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), &host);
+  g_signal_connect(view, "load-changed", G_CALLBACK(page_load_hook), &host);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(web_process_gone), &host);
+  return view;
+}
+
+GtkWidget* make_window(Host& host) {
+  const WindowConfig& options = host.context.config.window;
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window), options.title.c_str());
+  gtk_window_set_default_size(GTK_WINDOW(window), options.width, options.height);
+  GdkGeometry limits{};
+  limits.min_width = options.min_width;
+  limits.min_height = options.min_height;
+  gtk_window_set_geometry_hints(GTK_WINDOW(window), nullptr, &limits, GDK_HINT_MIN_SIZE);
+  gtk_window_set_resizable(GTK_WINDOW(window), options.resizable);
+  if (GdkPixbuf* icon = load_window_icon()) {
+    gtk_window_set_icon(GTK_WINDOW(window), icon);
+    g_object_unref(icon);
+  }
+  g_signal_connect(window, "destroy", G_CALLBACK(window_event_hook), &host);
+  return window;
+}
+
+}  // namespace
+
+int run_app() { return run_app(HostSeams{}); }
+
+int run_app(const HostSeams& seams) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::fprintf(stderr, "%scannot open a display\n", kFailurePrefix);
+    return 1;
+  }
+  std::string error;
+  std::optional<AppContext> context = make_context(error);
+  if (!context) {
+    std::fprintf(stderr, "%s%s\n", kFailurePrefix, error.c_str());
+    return 101;
+  }
+  // The save-session slot exists from here on, before the first page load.
+  auto host = std::make_unique<Host>(std::move(*context), seams);
+
+  // A second copy on the same storage would overwrite the running one's
+  // progress: it brings the running window forward instead and ends.
+  SingleInstance instance(data_folder(g_get_user_data_dir(), host->context.config), [&host] {
+    if (host->window) gtk_window_present(GTK_WINDOW(host->window));
+    if (host->seams->on_activated) host->seams->on_activated();
+  });
+  if (!instance.primary()) {
+    if (instance.activate_running()) {
+      std::fprintf(stderr, "Vessaryn is already running; its window was brought forward.\n");
+      return 0;
+    }
+    std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
+    return 1;
+  }
+  g_set_prgname(host->context.config.package_name.c_str());
+  g_set_application_name(host->context.config.product_name.c_str());
+
+  host->window = make_window(*host);
+  host->platform = std::make_unique<GtkPlatform>(GTK_WINDOW(host->window), seams.scripted_dialogs);
+  host->commands = std::make_unique<Commands>(host->save_files, *host->platform, maker_links());
+  host->view = make_view(*host);
+  gtk_container_add(GTK_CONTAINER(host->window), GTK_WIDGET(host->view));
+  webkit_web_view_load_uri(host->view, app_url(host->context.config.window.address).c_str());
+  gtk_widget_show_all(host->window);
+  gtk_widget_grab_focus(GTK_WIDGET(host->view));
+  gtk_main();
+  // Running file work ends before the session slot goes away; queued work is dropped.
+  host->platform->shut_down();
+  return 0;
+}
+
+}  // namespace vessaryn

@@ -1,0 +1,31 @@
+// The Linux host: one GTK window whose whole content is a WebKitGTK web view
+// showing the embedded page under the app scheme.
+#pragma once
+
+#include <functional>
+
+#include "../core/commands.hpp"
+#include <string>
+#include <vector>
+
+namespace vessaryn {
+
+// Seams that only test builds use; the shipped program passes none.
+struct HostSeams {
+  std::vector<std::string> user_scripts;  // injected at document end into our pages
+  // Called with each message that an injected script posts to the handler
+  // "testReport"; returning false closes the window.
+  std::function<bool(const std::string&)> on_report;
+  // Answers file dialogs instead of showing them (argument: a save dialog).
+  std::function<DialogChoice(bool)> scripted_dialogs;
+  // Called when a second start of the program handed over to this one.
+  std::function<void()> on_activated;
+};
+
+// Starts the program: builds the configuration and the page files, opens the
+// window and runs the main loop. Returns the process exit status: 0 when the
+// window was closed, non-zero (after one line on stderr) when start-up failed.
+int run_app();
+int run_app(const HostSeams& seams);
+
+}  // namespace vessaryn

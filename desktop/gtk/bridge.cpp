@@ -1,0 +1,217 @@
+#include "bridge.hpp"
+
+#include <asio/post.hpp>
+
+#include "../core/app_config.hpp"
+
+namespace vessaryn {
+
+namespace {
+
+// Defined at document start in the top frame of our own pages. Calls answer
+// with the command's JSON result or reject with one plain text. Clicks on
+// outside links that would open a new window (target "_blank", or Ctrl or
+// Shift held) go to the link opener instead of the web view.
+constexpr const char* kBridgeScript = R"JS((() => {
+  "use strict";
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kindredShell;
+  if (!handler || window.top !== window || "kindredShell" in window) return;
+  const post = handler.postMessage.bind(handler);
+  const invoke = (command, args = {}) =>
+    Promise.resolve()
+      .then(() => post({ command: String(command), args }))
+      .catch((error) => {
+        throw error && typeof error.message === "string" ? error.message : String(error);
+      });
+  Object.defineProperty(window, "kindredShell", {
+    value: Object.freeze({ invoke }),
+    enumerable: false,
+    configurable: false,
+    writable: false,
+  });
+  const outside = new Set(["http:", "https:", "mailto:", "tel:"]);
+  window.addEventListener("click", (event) => {
+    if (event.button !== 0 || event.altKey || event.metaKey || event.defaultPrevented) return;
+    const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement && node.hasAttribute("href"));
+    if (!link) return;
+    const base = document.querySelector("base[target]");
+    const target = link.target || (base ? base.target : "");
+    if (target !== "_blank" && !event.ctrlKey && !event.shiftKey) return;
+    let scheme;
+    try {
+      scheme = new URL(link.href).protocol;
+    } catch {
+      return;
+    }
+    if (!outside.has(scheme)) return;
+    event.preventDefault();
+    invoke("plugin:opener|open_url", { url: link.href }).catch(() => {});
+  });
+})();)JS";
+
+struct BridgeContext {
+  WebKitWebView* view;
+  Commands* commands;
+};
+
+// The command results are null, booleans and texts (a read chunk is up to
+// 349,528 characters): built directly, without a JSON round trip.
+JSCValue* to_js(JSCContext* context, const Json& value) {
+  if (value.is_null()) return jsc_value_new_null(context);
+  if (value.is_boolean()) return jsc_value_new_boolean(context, value.get<bool>());
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    GBytes* bytes = g_bytes_new_static(text.data(), text.size());
+    JSCValue* string = jsc_value_new_string_from_bytes(context, bytes);
+    g_bytes_unref(bytes);
+    return string;
+  }
+  return jsc_value_new_from_json(context, value.dump().c_str());
+}
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer data) {
+  auto* bridge = static_cast<BridgeContext*>(data);
+  webkit_script_message_reply_ref(reply);
+  JSCContext* context = JSC_CONTEXT(g_object_ref(jsc_value_get_context(message)));
+  // Answers go back on the main thread, whichever thread the command ends on.
+  CommandReply answer = [reply, context](Result<Json> result) {
+    auto shared = std::make_shared<Result<Json>>(std::move(result));
+    run_on_main([reply, context, shared] {
+      if (shared->ok()) {
+        JSCValue* value = to_js(context, shared->value());
+        webkit_script_message_reply_return_value(reply, value);
+        g_object_unref(value);
+      } else {
+        webkit_script_message_reply_return_error_message(reply, shared->error().c_str());
+      }
+      webkit_script_message_reply_unref(reply);
+      g_object_unref(context);
+    });
+  };
+
+  std::string key;
+  Json args = Json::object();
+  gchar* json = jsc_value_to_json(message, 0);
+  Json parsed = Json::parse(json ? json : "null", nullptr, false);
+  g_free(json);
+  if (parsed.is_object() && parsed.contains("command") && parsed["command"].is_string()) {
+    key = parsed["command"].get<std::string>();
+    if (parsed.contains("args")) args = std::move(parsed["args"]);
+  } else if (parsed.is_discarded()) {
+    // Unreadable arguments (for example text that has no UTF-8 form) go no further.
+    answer(Failure{"invalid args: not representable as JSON"});
+    return TRUE;
+  }
+  const char* uri = webkit_web_view_get_uri(bridge->view);
+  bridge->commands->invoke(key, args, CallOrigin{"main", uri ? uri : ""}, std::move(answer));
+  return TRUE;
+}
+
+
+void on_dialog_response(GtkNativeDialog* native, gint response, gpointer data) {
+  auto* finish = static_cast<std::function<void(DialogChoice)>*>(data);
+  DialogChoice choice;
+  if (response == GTK_RESPONSE_ACCEPT) {
+    GFile* file = gtk_file_chooser_get_file(GTK_FILE_CHOOSER(native));
+    gchar* path = file ? g_file_get_path(file) : nullptr;
+    if (path) {
+      choice = {DialogChoice::Kind::LocalPath, path};
+    } else {
+      gchar* uri = file ? g_file_get_uri(file) : nullptr;
+      choice = {DialogChoice::Kind::NotLocal, std::string("not a local file: ") + (uri ? uri : "")};
+      g_free(uri);
+    }
+    g_free(path);
+    if (file) g_object_unref(file);
+  }
+  (*finish)(choice);
+  g_object_unref(native);
+}
+
+}  // namespace
+
+void run_on_main(std::function<void()> work) {
+  auto* heap = new std::function<void()>(std::move(work));
+  g_main_context_invoke_full(
+      nullptr, G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      heap, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+GtkPlatform::GtkPlatform(GtkWindow* window, ScriptedDialogs scripted)
+    : window_(window), scripted_(std::move(scripted)) {}
+
+GtkPlatform::~GtkPlatform() { shut_down(); }
+
+void GtkPlatform::shut_down() {
+  workers_.stop();
+  blocking_.stop();
+  workers_.join();
+  blocking_.join();
+}
+
+void GtkPlatform::run_blocking(std::function<void()> work) { asio::post(blocking_, std::move(work)); }
+void GtkPlatform::run_task(std::function<void()> work) { asio::post(workers_, std::move(work)); }
+
+void GtkPlatform::show_save_dialog(const SaveDialogOptions& options, std::function<void(DialogChoice)> done) {
+  show_dialog(true, options.filter, options.default_name, options.parented, std::move(done));
+}
+
+void GtkPlatform::show_open_dialog(const OpenDialogOptions& options, std::function<void(DialogChoice)> done) {
+  show_dialog(false, options.filter, "", false, std::move(done));
+}
+
+void GtkPlatform::show_dialog(bool save, const FileFilter& filter, const std::string& default_name, bool parented,
+                              std::function<void(DialogChoice)> done) {
+  run_on_main([this, save, filter, default_name, parented, done = std::move(done)]() mutable {
+    if (scripted_) return done(scripted_(save));
+    // Non-blocking: the page stays live while the dialog is open.
+    GtkFileChooserNative* dialog =
+        gtk_file_chooser_native_new(nullptr, parented ? window_ : nullptr,
+                                    save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
+    GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+    GtkFileFilter* file_filter = gtk_file_filter_new();
+    gtk_file_filter_set_name(file_filter, filter.name.c_str());
+    for (const std::string& extension : filter.extensions)
+      gtk_file_filter_add_pattern(file_filter, case_insensitive_pattern(extension).c_str());
+    gtk_file_chooser_add_filter(chooser, file_filter);
+    if (save) {
+      gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+      gtk_file_chooser_set_current_name(chooser, default_name.c_str());
+    }
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), parented);
+    auto* callback = new std::function<void(DialogChoice)>(std::move(done));
+    g_signal_connect_data(dialog, "response", G_CALLBACK(on_dialog_response), callback,
+                          [](gpointer data, GClosure*) { delete static_cast<std::function<void(DialogChoice)>*>(data); },
+                          GConnectFlags(0));
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+  });
+}
+
+void GtkPlatform::open_external(const std::string& url, std::function<void(Result<Done>)> done) {
+  run_on_main([url, done = std::move(done)] {
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return done(Done{});
+    const std::string text = error ? error->message : "the link could not be opened";
+    if (error) g_error_free(error);
+    done(Failure{text});
+  });
+}
+
+void install_bridge(WebKitUserContentManager* manager, WebKitWebView* view, Commands& commands) {
+  const std::string our_pages = app_url("*");
+  const gchar* allow[] = {our_pages.c_str(), nullptr};
+  WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, "kindredShell", nullptr);
+  auto* context = new BridgeContext{view, &commands};
+  g_signal_connect_data(manager, "script-message-with-reply-received::kindredShell", G_CALLBACK(on_message), context,
+                        [](gpointer data, GClosure*) { delete static_cast<BridgeContext*>(data); }, GConnectFlags(0));
+}
+
+}  // namespace vessaryn

@@ -1,0 +1,3 @@
+#include "gtk/app.hpp"
+
+int main() { return vessaryn::run_app(); }

@@ -1,0 +1,70 @@
+// Probe for the bridge's end-to-end test. It drives the save-file commands
+// through window.kindredShell and reports each outcome as "name=value". It
+// runs across one reload of the page, remembering its phase in sessionStorage.
+(async () => {
+  const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
+  const shell = window.kindredShell;
+  const outcome = (promise) =>
+    promise.then(
+      (value) => "ok:" + JSON.stringify(value),
+      (error) => "rejected:" + typeof error + ":" + error,
+    );
+  try {
+    const phase = sessionStorage.getItem("bridge-probe") ?? "first";
+    if (phase === "first") {
+      report("frozen=" + (Object.isFrozen(shell) && !Object.getOwnPropertyDescriptor(window, "kindredShell").writable));
+      report("import=" + (await outcome(shell.invoke("import_save_json", { text: "{}" }))));
+      report("unknown=" + (await outcome(shell.invoke("nope"))));
+      report("missing=" + (await outcome(shell.invoke("read_save_chunk"))));
+
+      // A chunked write, published by the commit.
+      const handle = await shell.invoke("open_save_writer");
+      report("writer=" + handle);
+      const line = "VESSAROON3\n" + "存档".repeat(100000) + "\n";
+      for (let i = 0; i < line.length; i += 87381) {
+        await shell.invoke("write_save_chunk", { handle, text: line.slice(i, i + 87381) });
+      }
+      // A navigation that is refused never commits, so the session lives on.
+      location.href = "https://example.org/elsewhere";
+      await new Promise((done) => setTimeout(done, 300));
+      report("after-refused-navigation=" + (await outcome(shell.invoke("write_save_chunk", { handle, text: "" }))));
+      report("commit=" + (await outcome(shell.invoke("finish_save_file", { handle, commit: true }))));
+
+      // Read it back.
+      const reader = await shell.invoke("open_save_reader");
+      let bytes = "";
+      for (;;) {
+        const chunk = await shell.invoke("read_save_chunk", { handle: reader });
+        if (chunk === "") break;
+        bytes += atob(chunk);
+      }
+      const text = new TextDecoder().decode(Uint8Array.from(bytes, (c) => c.charCodeAt(0)));
+      report("roundtrip=" + (text === line));
+      report("finish-reader=" + (await outcome(shell.invoke("finish_save_file", { handle: reader, commit: false }))));
+
+      // An outside link that is not one of the maker's neither opens nor navigates.
+      const link = document.createElement("a");
+      link.href = "https://example.org/unlisted";
+      link.target = "_blank";
+      link.textContent = "unlisted";
+      document.body.append(link);
+      link.click();
+      await new Promise((done) => setTimeout(done, 300));
+      report("after-link=" + location.href);
+
+      // A write left open when the page reloads.
+      const pending = await shell.invoke("open_save_writer");
+      await shell.invoke("write_save_chunk", { handle: pending, text: "half a save" });
+      report("pending=" + pending);
+      sessionStorage.setItem("bridge-probe", "second:" + pending);
+      location.reload();
+      return;
+    }
+    const pending = phase.split(":")[1];
+    report("stale=" + (await outcome(shell.invoke("write_save_chunk", { handle: pending, text: "more" }))));
+    report("done");
+  } catch (error) {
+    report("error=" + error);
+    report("done");
+  }
+})();

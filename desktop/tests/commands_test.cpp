@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "commands.hpp"
+
+namespace vessaryn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs work inline and answers dialogs from a script, recording what was shown.
+class FakePlatform : public Platform {
+ public:
+  std::deque<DialogChoice> answers;
+  std::vector<std::string> shown;  // "save:<name>:<filter>:<parented>" / "open:<filter>"
+  std::vector<std::string> opened;
+  std::optional<std::string> launch_failure;
+
+  void show_save_dialog(const SaveDialogOptions& o, std::function<void(DialogChoice)> done) override {
+    shown.push_back("save:" + o.default_name + ":" + describe(o.filter) + ":" + (o.parented ? "parented" : "free"));
+    done(next());
+  }
+  void show_open_dialog(const OpenDialogOptions& o, std::function<void(DialogChoice)> done) override {
+    shown.push_back("open:" + describe(o.filter));
+    done(next());
+  }
+  void run_blocking(std::function<void()> work) override { work(); }
+  void run_task(std::function<void()> work) override { work(); }
+  void open_external(const std::string& url, std::function<void(Result<Done>)> done) override {
+    if (launch_failure) return done(Failure{*launch_failure});
+    opened.push_back(url);
+    done(Done{});
+  }
+
+ private:
+  static std::string describe(const FileFilter& filter) {
+    std::string text = filter.name;
+    for (const std::string& e : filter.extensions) text += "," + e;
+    return text;
+  }
+  DialogChoice next() {
+    if (answers.empty()) return {};
+    DialogChoice choice = answers.front();
+    answers.pop_front();
+    return choice;
+  }
+};
+
+DialogChoice pick(const std::string& path) { return {DialogChoice::Kind::LocalPath, path}; }
+DialogChoice cancel() { return {}; }
+
+const CallOrigin kOurPage{"main", "kindredvault://app/index.html"};
+const std::vector<std::string> kLinks = {"https://video.example/@maker", "mailto:maker@example.org"};
+
+class CommandCalls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/commands_testXXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Calls a command and returns its one answer: the JSON dump or "error: ...".
+  std::string call(const std::string& key, const Json& args = Json::object(), const CallOrigin& origin = kOurPage) {
+    int answers = 0;
+    std::string answer;
+    commands.invoke(key, args, origin, [&](Result<Json> result) {
+      ++answers;
+      answer = result ? result.value().dump() : "error: " + result.error();
+    });
+    EXPECT_EQ(answers, 1) << key;
+    return answer;
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  int temporary_files() const {
+    int count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) count += e.path().filename().string().rfind(".tmp", 0) == 0;
+    return count;
+  }
+
+  fs::path dir;
+  SaveFiles files;
+  FakePlatform platform;
+  Commands commands{files, platform, kLinks};
+};
+
+TEST_F(CommandCalls, AccessCheckComesFirst) {
+  struct Case {
+    std::string key;
+    CallOrigin origin;
+    bool allowed;
+  };
+  const Case cases[] = {
+      {"export_save_json", kOurPage, true},
+      {"open_save_writer", kOurPage, true},
+      {"write_save_chunk", kOurPage, true},
+      {"finish_save_file", kOurPage, true},
+      {"open_save_reader", kOurPage, true},
+      {"read_save_chunk", kOurPage, true},
+      {"plugin:opener|open_url", kOurPage, true},
+      {"import_save_json", kOurPage, false},
+      {"check_android_update", kOurPage, false},
+      {"open_android_update_download", kOurPage, false},
+      {"", kOurPage, false},
+      {"nope", kOurPage, false},
+      {"Read_save_chunk", kOurPage, false},
+      {"plugin:dialog|open", kOurPage, false},
+      {"plugin:fs|read_file", kOurPage, false},
+      {"plugin:window|close", kOurPage, false},
+      {"read_save_chunk", {"other", "kindredvault://app/index.html"}, false},
+      {"read_save_chunk", {"main", "https://example.org/"}, false},
+      {"read_save_chunk", {"main", "kindredvault://app.example.org/"}, false},
+      {"read_save_chunk", {"main", ""}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!refuse_call(c.key, c.origin).has_value(), c.allowed) << c.key << " from " << c.origin.page_url;
+    if (!c.allowed) {
+      // Refused before arguments are read: even malformed ones get the same text.
+      EXPECT_EQ(call(c.key, Json("not an object"), c.origin), "error: Command " + c.key + " not allowed by ACL");
+    }
+  }
+  EXPECT_TRUE(platform.shown.empty());
+}
+
+TEST_F(CommandCalls, DispatcherMatchesWholeNamesOnly) {
+  for (const char* name : {"read_save_chunk ", "read_save_chunkx", "read_save_chunK", "read_save_chunQ",
+                           "export_save_jsoN", "finish_save_filf", "", "x"}) {
+    bool answered = false;
+    EXPECT_FALSE(commands.dispatch(name, Json::object(), [&](Result<Json>) { answered = true; })) << name;
+    EXPECT_FALSE(answered);
+  }
+  EXPECT_TRUE(commands.dispatch("finish_save_file", {{"handle", "1"}, {"commit", false}}, [](Result<Json>) {}));
+}
+
+TEST_F(CommandCalls, ArgumentsAreReadByExactKeyAndType) {
+  EXPECT_EQ(call("read_save_chunk"),
+            "error: invalid args `handle` for command `read_save_chunk`: command read_save_chunk missing required key "
+            "handle");
+  EXPECT_EQ(call("read_save_chunk", {{"Handle", "1"}}).rfind("error: invalid args `handle`", 0), 0u);
+  EXPECT_EQ(call("read_save_chunk", {{"handle", 1}}),
+            "error: invalid args `handle` for command `read_save_chunk`: invalid type: number, expected a string");
+  EXPECT_EQ(call("finish_save_file", {{"handle", "1"}, {"commit", "true"}}),
+            "error: invalid args `commit` for command `finish_save_file`: invalid type: string, expected a boolean");
+  EXPECT_EQ(call("write_save_chunk", {{"handle", "1"}}).rfind("error: invalid args `text`", 0), 0u);
+  EXPECT_EQ(call("export_save_json", {{"text", nullptr}}).rfind("error: invalid args `text`", 0), 0u);
+  // Extra keys are ignored; the command itself answers.
+  EXPECT_EQ(call("read_save_chunk", {{"handle", "1"}, {"extra", true}}), "error: 文件会话已关闭");
+  EXPECT_TRUE(platform.shown.empty());
+}
+
+TEST_F(CommandCalls, ExportChecksBeforeAnyDialog) {
+  EXPECT_EQ(call("export_save_json", {{"text", "[1,]"}}), "error: 存档不是有效的 JSON 文件。");
+  EXPECT_EQ(call("export_save_json", {{"text", std::string(kExportLimitBytes + 1, ' ')}}),
+            "error: 存档文件超过 64 MiB。");
+  EXPECT_TRUE(platform.shown.empty());
+
+  platform.answers = {cancel(), pick(path("save.json")), {DialogChoice::Kind::NotLocal, "not a local file: sftp://x"}};
+  EXPECT_EQ(call("export_save_json", {{"text", "{}"}}), "false");
+  EXPECT_FALSE(fs::exists(path("save.json")));
+  EXPECT_EQ(call("export_save_json", {{"text", " {\"v\":3} "}}), "true");
+  EXPECT_EQ(read("save.json"), " {\"v\":3} ");
+  EXPECT_EQ(call("export_save_json", {{"text", "{}"}}), "error: 无法使用所选文件：not a local file: sftp://x");
+  EXPECT_EQ(platform.shown.front(), "save:Vessaryn-存档.json:JSON,json:parented");
+
+  platform.answers = {pick(path("missing/save.json"))};
+  EXPECT_EQ(call("export_save_json", {{"text", "{}"}}).rfind("error: 写入存档失败：No such file or directory", 0), 0u);
+}
+
+TEST_F(CommandCalls, ChunkedWriteAndReadRoundTrip) {
+  platform.answers = {cancel(), pick(path("saves/new/save.cards"))};
+  EXPECT_EQ(call("open_save_writer"), "null");  // cancelled: no handle used
+  EXPECT_EQ(call("open_save_writer"), "\"1\"");
+  EXPECT_EQ(platform.shown[0], "save:Vessaryn-存档.cards:存档,cards:free");
+  EXPECT_EQ(call("write_save_chunk", {{"handle", "1"}, {"text", "VESSAROON3\n"}}), "null");
+  EXPECT_EQ(call("write_save_chunk", {{"handle", "1"}, {"text", "{\"type\":\"end\"}\n"}}), "null");
+  EXPECT_FALSE(fs::exists(path("saves/new/save.cards")));  // nothing published before the commit
+  EXPECT_EQ(call("finish_save_file", {{"handle", "1"}, {"commit", true}}), "null");
+  EXPECT_EQ(read("saves/new/save.cards"), "VESSAROON3\n{\"type\":\"end\"}\n");
+  EXPECT_EQ(call("finish_save_file", {{"handle", "1"}, {"commit", true}}), "error: 文件会话已关闭");
+  EXPECT_EQ(temporary_files(), 0);
+
+  platform.answers = {pick(path("saves/new/save.cards"))};
+  EXPECT_EQ(call("open_save_reader"), "\"2\"");
+  EXPECT_EQ(platform.shown.back(), "open:存档,cards,json");
+  EXPECT_EQ(call("read_save_chunk", {{"handle", "2"}}), "\"VkVTU0FST09OMwp7InR5cGUiOiJlbmQifQo=\"");
+  EXPECT_EQ(call("read_save_chunk", {{"handle", "2"}}), "\"\"");
+  EXPECT_EQ(call("write_save_chunk", {{"handle", "2"}, {"text", "x"}}), "error: 请选择可写的存档");
+  EXPECT_EQ(call("finish_save_file", {{"handle", "2"}, {"commit", true}}), "null");  // a reader ignores commit
+  EXPECT_EQ(read("saves/new/save.cards"), "VESSAROON3\n{\"type\":\"end\"}\n");
+}
+
+TEST_F(CommandCalls, DiscardAndCancelLeaveTargetsAndSessionsAlone) {
+  std::ofstream(path("save.cards")) << "old";
+  platform.answers = {pick(path("save.cards")), cancel(), cancel()};
+  EXPECT_EQ(call("open_save_writer"), "\"1\"");
+  EXPECT_EQ(call("write_save_chunk", {{"handle", "1"}, {"text", "new"}}), "null");
+  EXPECT_EQ(call("open_save_reader"), "null");  // cancelled: the writer stays open
+  EXPECT_EQ(call("open_save_writer"), "null");
+  EXPECT_EQ(files.open_handle(), "1");
+  EXPECT_EQ(call("finish_save_file", {{"handle", "1"}, {"commit", false}}), "null");
+  EXPECT_EQ(read("save.cards"), "old");
+  EXPECT_EQ(temporary_files(), 0);
+
+  platform.answers = {pick(path("nowhere.cards"))};
+  EXPECT_EQ(call("open_save_reader"), "error: No such file or directory (os error 2)");
+}
+
+TEST_F(CommandCalls, LinkOpenerAcceptsExactlyTheMakersLinks) {
+  EXPECT_EQ(call("plugin:opener|open_url", {{"url", "https://video.example/@maker"}}), "null");
+  EXPECT_EQ(call("plugin:opener|open_url", {{"url", "mailto:maker@example.org"}}), "null");
+  for (const char* other : {"https://video.example/@maker/", "https://video.example/@maker?x=1",
+                            "HTTPS://video.example/@maker", "https://evil.example/", "file:///etc/passwd", ""}) {
+    EXPECT_EQ(call("plugin:opener|open_url", {{"url", other}}), std::string("error: Not allowed to open url ") + other);
+  }
+  EXPECT_EQ(platform.opened, (std::vector<std::string>{"https://video.example/@maker", "mailto:maker@example.org"}));
+  platform.launch_failure = "no handler for mailto";
+  EXPECT_EQ(call("plugin:opener|open_url", {{"url", "mailto:maker@example.org"}}), "error: no handler for mailto");
+}
+
+TEST(DialogFilters, MatchExtensionsInAnyCase) {
+  EXPECT_EQ(case_insensitive_pattern("cards"), "*.[cC][aA][rR][dD][sS]");
+  EXPECT_EQ(case_insensitive_pattern("JSON"), "*.[jJ][sS][oO][nN]");
+  EXPECT_EQ(case_insensitive_pattern("mp3"), "*.[mM][pP]3");
+}
+
+// A platform whose blocking pool fails every task.
+class ThrowingPlatform : public FakePlatform {
+ public:
+  void run_blocking(std::function<void()>) override { throw std::runtime_error("pool is gone"); }
+};
+
+TEST(CommandAnswers, EveryCallIsAnsweredExactlyOnce) {
+  SaveFiles files;
+  ThrowingPlatform platform;
+  Commands commands(files, platform, {});
+  int answers = 0;
+  std::string answer;
+  // The throw escapes run_blocking itself: the reply still answers, once.
+  try {
+    commands.invoke("open_save_writer", Json::object(), kOurPage, [&](Result<Json> result) {
+      ++answers;
+      answer = result ? "ok" : result.error();
+    });
+  } catch (const std::exception&) {
+  }
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(answer, "命令未完成");
+}
+
+}  // namespace
+}  // namespace vessaryn

@@ -1,0 +1,154 @@
+#include <brotli/encode.h>
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app_config.hpp"
+#include "page_files.hpp"
+
+namespace vessaryn {
+namespace {
+
+std::string read_built(const std::string& name) {
+  std::ifstream in(std::string(PAGE_DIST_DIR) + "/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string body_text(const PageResponse& response) { return {response.body.begin(), response.body.end()}; }
+
+// The script hash computed here, apart from the packer.
+std::string expected_script_hash() {
+  const std::string script = read_built("game.min.js");
+  gchar* hex = g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(script.data()),
+                                           script.size());
+  guchar digest[32];
+  for (int i = 0; i < 32; ++i) digest[i] = static_cast<guchar>(std::stoi(std::string(hex + 2 * i, 2), nullptr, 16));
+  g_free(hex);
+  gchar* base64 = g_base64_encode(digest, sizeof digest);
+  std::string hash = std::string("'sha256-") + base64 + "'";
+  g_free(base64);
+  return hash;
+}
+
+class BuiltPages : public ::testing::Test {
+ protected:
+  PageFiles pages{built_page_files(), make_app_config().content_security_policy()};
+  const std::string policy = "default-src 'self'; script-src 'self' " + expected_script_hash() +
+                             "; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob:; font-src 'self' data:; "
+                             "media-src 'self' data: blob:; connect-src 'self' ipc:; object-src 'none'; "
+                             "frame-src 'none'; base-uri 'none'; form-action 'none'";
+};
+
+TEST_F(BuiltPages, EveryEntryDecompressesToTheBuiltFile) {
+  const EmbeddedPages embedded = built_page_files();
+  ASSERT_EQ(embedded.files.size(), 7u);
+  for (const char* name :
+       {"index.html", "game.min.js", "game.min.css", "terms.html", "privacy.html", "contact.html", "site.css"}) {
+    const auto bytes = pages.lookup(std::string("/") + name);
+    ASSERT_TRUE(bytes.has_value()) << name;
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), read_built(name)) << name;
+  }
+  EXPECT_FALSE(pages.lookup("/missing.html").has_value());
+  EXPECT_FALSE(pages.lookup("index.html").has_value());  // keys carry the leading "/"
+}
+
+TEST_F(BuiltPages, HashListsHoldOnlyTheScriptHash) {
+  const EmbeddedPages embedded = built_page_files();
+  ASSERT_EQ(embedded.global_hashes.size(), 1u);
+  EXPECT_EQ(embedded.global_hashes[0].kind, CspHash::Kind::Script);
+  EXPECT_EQ(embedded.global_hashes[0].value, expected_script_hash());
+  EXPECT_EQ(embedded.page_hashes.size(), 4u);
+  for (const auto& [page, hashes] : embedded.page_hashes) EXPECT_TRUE(hashes.empty()) << page;
+}
+
+TEST_F(BuiltPages, ServingTable) {
+  struct Case {
+    const char* path;
+    const char* file;  // the built file whose bytes are served
+    const char* type;
+    bool policy;
+  };
+  const Case cases[] = {
+      {"/", "index.html", "text/html; charset=utf-8", true},
+      {"", "index.html", "text/html; charset=utf-8", true},
+      {"/index.html", "index.html", "text/html; charset=utf-8", true},
+      {"/terms", "terms.html", "text/html; charset=utf-8", true},
+      {"/terms.html/", "terms.html", "text/html; charset=utf-8", true},
+      {"/te%72ms.html", "terms.html", "text/html; charset=utf-8", true},
+      {"/privacy", "privacy.html", "text/html; charset=utf-8", true},
+      {"/contact.html", "contact.html", "text/html; charset=utf-8", true},
+      {"/nope", "index.html", "text/html; charset=utf-8", true},
+      {"/a/b/c", "index.html", "text/html; charset=utf-8", true},
+      {"/%zzterms.html", "index.html", "text/html; charset=utf-8", true},
+      {"/terms.html%", "index.html", "text/html; charset=utf-8", true},
+      {"/terms.html%7", "index.html", "text/html; charset=utf-8", true},
+      {"/game.min.js", "game.min.js", "text/javascript; charset=utf-8", false},
+      {"/game.min.css", "game.min.css", "text/css; charset=utf-8", false},
+      {"/site.css", "site.css", "text/css; charset=utf-8", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const PageResponse response = pages.serve(c.path);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.content_type, c.type);
+    EXPECT_EQ(body_text(response), read_built(c.file));
+    if (c.policy) {
+      ASSERT_TRUE(response.content_security_policy.has_value());
+      EXPECT_EQ(*response.content_security_policy, policy);
+    } else {
+      EXPECT_FALSE(response.content_security_policy.has_value());
+    }
+  }
+}
+
+std::string brotli(const std::string& input) {
+  size_t size = BrotliEncoderMaxCompressedSize(input.size());
+  std::string out(size, '\0');
+  BrotliEncoderCompress(5, 22, BROTLI_MODE_GENERIC, input.size(), reinterpret_cast<const uint8_t*>(input.data()),
+                        &size, reinterpret_cast<uint8_t*>(out.data()));
+  out.resize(size);
+  return out;
+}
+
+TEST(PageFiles, BytesThatDoNotDecodeAreMissing) {
+  const std::string good = brotli(std::string(10000, 'a'));
+  const std::string truncated = good.substr(0, good.size() / 2);
+  const std::string trailing = good + "xyz";
+  const std::string garbage = "not brotli at all";
+  auto bytes = [](const std::string& s) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
+  };
+  EmbeddedPages embedded;
+  embedded.files = {{"/good.js", bytes(good)},
+                    {"/truncated.js", bytes(truncated)},
+                    {"/trailing.js", bytes(trailing)},
+                    {"/garbage.js", bytes(garbage)}};
+  PageFiles pages(std::move(embedded), "");
+  EXPECT_EQ(pages.lookup("/good.js")->size(), 10000u);
+  EXPECT_FALSE(pages.lookup("/truncated.js").has_value());
+  EXPECT_FALSE(pages.lookup("/trailing.js").has_value());
+  EXPECT_FALSE(pages.lookup("/garbage.js").has_value());
+  // Without a start page an unknown path has nothing to fall back to.
+  EXPECT_EQ(pages.serve("/nope").status, 404);
+}
+
+TEST(PageFiles, PolicySourcesJoinTheirDirectives) {
+  const std::vector<CspHash> hashes = {{CspHash::Kind::Script, "'sha256-A'"}, {CspHash::Kind::Style, "'sha256-B'"}};
+  EXPECT_EQ(add_policy_sources("default-src 'self'; script-src 'self'; style-src 'self'", hashes),
+            "default-src 'self'; script-src 'self' 'sha256-A'; style-src 'self' 'sha256-B'");
+  EXPECT_EQ(add_policy_sources("default-src 'none'", hashes), "default-src 'none'");
+}
+
+TEST(PageFiles, PercentDecoding) {
+  EXPECT_EQ(percent_decode("/a%20b%2Fc"), "/a b/c");
+  EXPECT_EQ(percent_decode("/%e5%ad%98"), "/\xe5\xad\x98");
+  EXPECT_FALSE(percent_decode("/%").has_value());
+  EXPECT_FALSE(percent_decode("/%4").has_value());
+  EXPECT_FALSE(percent_decode("/%g0").has_value());
+}
+
+}  // namespace
+}  // namespace vessaryn

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "base64.hpp"
+#include "commands.hpp"
+#include "save_files.hpp"
+
+namespace vessaryn {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class Folder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/save_files_testXXXXXX";
+    dir = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  void write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path(name), std::ios::binary) << bytes;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // Files whose names start with ".tmp".
+  int temporary_files() const {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) count += entry.path().filename().string().rfind(".tmp", 0) == 0;
+    return count;
+  }
+  std::string open_writer(SaveFiles& files, const std::string& target) {
+    Result<std::string> handle = open_writer_at(files, target);
+    EXPECT_TRUE(handle.ok()) << (handle.ok() ? "" : handle.error());
+    return handle.ok() ? handle.value() : "";
+  }
+  std::string open_reader(SaveFiles& files, const std::string& name) {
+    Result<ReaderFile> file = ReaderFile::open(path(name));
+    EXPECT_TRUE(file.ok());
+    return files.session_open(std::move(file.value())).value();
+  }
+
+  fs::path dir;
+};
+
+using SaveSessions = Folder;
+
+std::string decode_base64(const std::string& text) {
+  static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  int bits = 0, value = 0;
+  for (char c : text) {
+    if (c == '=') break;
+    value = (value << 6) | static_cast<int>(alphabet.find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      out += static_cast<char>((value >> bits) & 0xFF);
+    }
+  }
+  return out;
+}
+
+TEST(Base64, StandardAlphabetWithPadding) {
+  struct Case {
+    std::string bytes, text;
+  };
+  const Case cases[] = {{"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},
+                        {"foo", "Zm9v"},   {"foob", "Zm9vYg=="},  {"\xfb\xff\xfe", "+//+"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(base64_encode(reinterpret_cast<const std::uint8_t*>(c.bytes.data()), c.bytes.size()), c.text);
+}
+
+TEST_F(SaveSessions, HandlesCountOpensAndCompareAsText) {
+  SaveFiles files;
+  write("a.cards", "x");
+  EXPECT_EQ(open_reader(files, "a.cards"), "1");
+  for (const char* other : {"01", " 1", "1 ", "", "2"}) {
+    EXPECT_EQ(files.session_read_chunk(other).error(), "文件会话已关闭") << other;
+    EXPECT_EQ(files.session_take(other).error(), "文件会话已关闭") << other;
+  }
+  EXPECT_EQ(files.open_handle(), "1");  // wrong handles leave the session alone
+  EXPECT_EQ(open_reader(files, "a.cards"), "2");
+  EXPECT_EQ(files.session_read_chunk("1").error(), "文件会话已关闭");  // replaced
+}
+
+TEST_F(SaveSessions, FailedOpenBeforeTheSessionUsesNoHandle) {
+  SaveFiles files;
+  // A target folder that cannot be created fails before the session opens.
+  write("plain-file", "");
+  EXPECT_FALSE(open_writer_at(files, path("plain-file/inner/save.cards")).ok());
+  EXPECT_EQ(open_writer_at(files, "save.cards").error(), "目标文件夹无效");
+  EXPECT_EQ(open_writer(files, path("save.cards")), "1");
+}
+
+TEST_F(SaveSessions, ReadsInChunksThenEmptyForever) {
+  std::string bytes(600'000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>((i * 7919) % 251);
+  write("big.cards", bytes);
+  write("empty.cards", "");
+  write("exact.cards", std::string(2 * kReadChunkBytes, 'z'));
+  SaveFiles files;
+
+  const std::string handle = open_reader(files, "big.cards");
+  std::string decoded;
+  std::vector<std::size_t> lengths;
+  for (;;) {
+    Result<std::string> chunk = files.session_read_chunk(handle);
+    ASSERT_TRUE(chunk.ok());
+    if (chunk.value().empty()) break;
+    lengths.push_back(chunk.value().size());
+    decoded += decode_base64(chunk.value());
+  }
+  EXPECT_EQ(lengths, (std::vector<std::size_t>{349'528, 349'528, 100'952}));
+  EXPECT_EQ(decoded, bytes);
+  EXPECT_EQ(files.session_read_chunk(handle).value(), "");
+  EXPECT_EQ(files.open_handle(), handle);  // the end of the file does not close the session
+
+  const std::string empty = open_reader(files, "empty.cards");
+  EXPECT_EQ(files.session_read_chunk(empty).value(), "");
+
+  const std::string exact = open_reader(files, "exact.cards");
+  EXPECT_EQ(files.session_read_chunk(exact).value().size(), 349'528u);
+  EXPECT_EQ(files.session_read_chunk(exact).value().size(), 349'528u);
+  EXPECT_EQ(files.session_read_chunk(exact).value(), "");
+}
+
+TEST_F(SaveSessions, WriteLimitsAreInUtf8BytesAndComeFirst) {
+  SaveFiles files;
+  // Refused before the lock and the handle: no session exists at all.
+  EXPECT_EQ(files.session_write_chunk("9", std::string(kWriteChunkBytes + 1, 'a')).error(), "单次写入超限");
+  std::string chinese;
+  for (int i = 0; i < 349'526; ++i) chinese += "存";  // 1,048,578 bytes
+  EXPECT_EQ(files.session_write_chunk("9", chinese).error(), "单次写入超限");
+
+  const std::string handle = open_writer(files, path("save.cards"));
+  EXPECT_TRUE(files.session_write_chunk(handle, std::string(kWriteChunkBytes, 'a')).ok());
+  EXPECT_TRUE(files.session_write_chunk(handle, "").ok());
+  EXPECT_TRUE(files.session_write_chunk(handle, "存档").ok());
+  Result<SaveSessionKind> taken = files.session_take(handle);
+  ASSERT_TRUE(taken.ok());
+  ASSERT_TRUE(commit_writer(std::move(std::get<WriterTarget>(taken.value()))).ok());
+  EXPECT_EQ(read("save.cards"), std::string(kWriteChunkBytes, 'a') + "存档");
+  EXPECT_EQ(temporary_files(), 0);
+}
+
+TEST_F(SaveSessions, WrongKindKeepsTheSession) {
+  write("a.cards", "abc");
+  SaveFiles files;
+  const std::string reader = open_reader(files, "a.cards");
+  EXPECT_EQ(files.session_write_chunk(reader, "x").error(), "请选择可写的存档");
+  EXPECT_EQ(files.session_read_chunk(reader).value(), "YWJj");
+
+  const std::string writer = open_writer(files, path("b.cards"));
+  EXPECT_EQ(files.session_read_chunk(writer).error(), "请选择可读取的存档");
+  EXPECT_EQ(files.open_handle(), writer);
+  EXPECT_EQ(temporary_files(), 1);
+}
+
+TEST_F(SaveSessions, DroppingAWriterDeletesOnlyItsTemporaryFile) {
+  write("save.cards", "old save");
+  SaveFiles files;
+  const std::string first = open_writer(files, path("save.cards"));
+  ASSERT_TRUE(files.session_write_chunk(first, "half").ok());
+  EXPECT_EQ(temporary_files(), 1);
+
+  open_writer(files, path("save.cards"));  // a newer open drops the first writer
+  EXPECT_EQ(temporary_files(), 1);
+  files.session_clear();  // as a page load does
+  EXPECT_EQ(temporary_files(), 0);
+  EXPECT_EQ(read("save.cards"), "old save");
+  files.session_clear();  // nothing open: nothing happens
+  EXPECT_FALSE(files.open_handle().has_value());
+  EXPECT_EQ(files.session_take(first).error(), "文件会话已关闭");
+}
+
+TEST_F(SaveSessions, FaultInsideTheLockBreaksTheSlotForGood) {
+  write("a.cards", "abc");
+  SaveFiles files;
+  const std::string handle = open_reader(files, "a.cards");
+  EXPECT_THROW(files.locked([]() -> int { throw std::runtime_error("fault"); }), std::runtime_error);
+  EXPECT_TRUE(files.broken());
+  EXPECT_EQ(files.session_read_chunk(handle).error(), "存档会话不可用");
+  EXPECT_EQ(files.session_write_chunk(handle, "x").error(), "存档会话不可用");
+  EXPECT_EQ(files.session_take(handle).error(), "存档会话不可用");
+  EXPECT_EQ(open_writer_at(files, path("b.cards")).error(), "存档会话不可用");
+  EXPECT_EQ(temporary_files(), 0);  // the refused writer's temporary file is gone
+  files.session_clear();
+  EXPECT_EQ(files.open_handle(), handle);  // a broken slot keeps what it holds
+  // The size check still comes first.
+  EXPECT_EQ(files.session_write_chunk(handle, std::string(kWriteChunkBytes + 1, 'a')).error(), "单次写入超限");
+}
+
+TEST_F(SaveSessions, CommitIntoANewNestedFolder) {
+  SaveFiles files;
+  const std::string target = path("new/nested/folder/save.cards");
+  const std::string handle = open_writer(files, target);
+  ASSERT_TRUE(files.session_write_chunk(handle, "VESSAROON3\n").ok());
+  Result<SaveSessionKind> taken = files.session_take(handle);
+  ASSERT_TRUE(commit_writer(std::move(std::get<WriterTarget>(taken.value()))).ok());
+  EXPECT_EQ(read("new/nested/folder/save.cards"), "VESSAROON3\n");
+  EXPECT_EQ(files.session_take(handle).error(), "文件会话已关闭");
+}
+
+TEST_F(SaveSessions, CommitOverADirectoryFailsAndLeavesNoTemporaryFile) {
+  fs::create_directory(path("save.cards"));
+  SaveFiles files;
+  const std::string handle = open_writer(files, path("save.cards"));
+  ASSERT_TRUE(files.session_write_chunk(handle, "data").ok());
+  Result<SaveSessionKind> taken = files.session_take(handle);
+  Result<Done> committed = commit_writer(std::move(std::get<WriterTarget>(taken.value())));
+  EXPECT_EQ(committed.error(), "failed to persist temporary file: Is a directory (os error 21)");
+  EXPECT_EQ(temporary_files(), 0);
+  EXPECT_TRUE(fs::is_directory(path("save.cards")));
+}
+
+TEST_F(SaveSessions, TemporaryFilesAreOrdinaryDocuments) {
+  const mode_t old_mask = umask(022);
+  Result<TempFile> temp = TempFile::create_in(dir.string());
+  umask(old_mask);
+  ASSERT_TRUE(temp.ok());
+  const std::string name = fs::path(temp.value().path()).filename().string();
+  EXPECT_EQ(name.size(), 10u);
+  EXPECT_EQ(name.rfind(".tmp", 0), 0u);
+  for (char c : name.substr(4)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << name;
+  struct stat info {};
+  ASSERT_EQ(stat(temp.value().path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+  const std::string missing = path("gone");
+  Result<TempFile> failed = TempFile::create_in(missing);
+  ASSERT_FALSE(failed.ok());
+  EXPECT_EQ(failed.error().rfind("No such file or directory (os error 2) at path " + missing + "/.tmp", 0), 0u);
+}
+
+TEST_F(SaveSessions, ExportWritesThroughATemporaryFile) {
+  write("save.json", "old");
+  EXPECT_TRUE(write_export_file(path("save.json"), " {\"a\":1} \n").ok());
+  EXPECT_EQ(read("save.json"), " {\"a\":1} \n");
+  EXPECT_EQ(temporary_files(), 0);
+  // The folder is never created for the single-file export.
+  Result<Done> missing = write_export_file(path("gone/save.json"), "{}");
+  EXPECT_EQ(missing.error().rfind("No such file or directory (os error 2) at path ", 0), 0u);
+  EXPECT_FALSE(fs::exists(path("gone")));
+  EXPECT_EQ(write_export_file("save.json", "{}").error(), "invalid input parameter");
+  fs::create_directory(path("dir.json"));
+  EXPECT_EQ(write_export_file(path("dir.json"), "{}").error(), "Is a directory (os error 21)");
+  EXPECT_EQ(temporary_files(), 0);
+}
+
+}  // namespace
+}  // namespace vessaryn

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# End-to-end test of the desktop shell under Xvfb: the window opens at its
+# size and title, the page loads from the app scheme as a secure context under
+# the content security policy, storage survives a restart inside the data
+# folder, and without a display the program fails with its start-up line.
+#   shell_e2e.sh SHELL TEST_SHELL OUTPUT_DIR
+set -u
+shell=$1 test_shell=$2 out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+failures=0
+check() {  # check DESCRIPTION COMMAND...
+  if "${@:2}"; then echo "ok - $1"; else echo "not ok - $1"; failures=$((failures + 1)); fi
+}
+has_line() { grep -qxF -- "$2" "$1"; }
+
+# First run: the probe stores values; meanwhile the window is inspected.
+cat >"$work/run1.sh" <<INNER
+"$test_shell" --probe "$here/storage_probe.js" --timeout 60 >"$work/run1.out" 2>"$work/run1.err" &
+pid=\$!
+for _ in \$(seq 100); do grep -q '^stored=' "$work/run1.out" 2>/dev/null && break; sleep 0.2; done
+sleep 1.5
+"$shell" >"$work/second.out" 2>"$work/second.err"
+echo "\$?" >"$work/second.status"
+xwininfo -root -tree >"$work/window.txt" 2>&1
+import -window root "$out/shell-first-run.png" 2>/dev/null || true
+wait \$pid
+echo "exit=\$?" >>"$work/run1.out"
+INNER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run1.sh"
+cat "$work/run1.out"
+
+check "the page is served from the app origin" has_line "$work/run1.out" "url=kindredvault://app/index.html"
+check "the page is a secure context" has_line "$work/run1.out" "secure=true"
+check "the view fills the 900 x 820 window" has_line "$work/run1.out" "viewport=900x820"
+check "requestIdleCallback is available" has_line "$work/run1.out" "idle=true"
+check "an inline script is refused" has_line "$work/run1.out" "inline=false"
+check "the policy header applies" has_line "$work/run1.out" "headerPolicy=true"
+check "the first run stores its values" grep -q '^stored=kept-' "$work/run1.out"
+check "closing the window ends the process with status 0" has_line "$work/run1.out" "exit=0"
+check "a window titled Vessaryn is open" grep -q '"Vessaryn": (' "$work/window.txt"
+check "the window Vessaryn is 900 x 820" grep -qE '"Vessaryn": \(.*\) +900x820\+' "$work/window.txt"
+check "a second start on the same storage hands over and ends with status 0" test "$(cat "$work/second.status")" = 0
+check "the second start says so" grep -q "already running" "$work/second.err"
+check "the running copy is asked to come forward" has_line "$work/run1.out" "activated"
+check "storage lives under the data folder" test -d "$XDG_DATA_HOME/app.lumenfold.kindredvault"
+
+# Second run: the values come back.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$test_shell" --probe "$here/storage_probe.js" --timeout 60 \
+  >"$work/run2.out" 2>"$work/run2.err"
+cat "$work/run2.out"
+stored=$(sed -n 's/^stored=//p' "$work/run1.out")
+check "local storage survives a restart" has_line "$work/run2.out" "restored-local=$stored"
+check "IndexedDB survives a restart" has_line "$work/run2.out" "restored-idb=idb-kept"
+check "no new window opens" has_line "$work/run2.out" "popup=refused"
+check "a script cannot navigate away from our origin" has_line "$work/run2.out" "stayed=kindredvault://app/index.html"
+check "no page of another origin was shown" bash -c "! grep '^url=' '$work/run2.out' | grep -v '^url=kindredvault://app/'"
+check "no storage outside the data and cache folders" bash -c "! ls -A '$work/config' 2>/dev/null | grep -q ."
+
+# Without a display the program says why and fails.
+env -u DISPLAY -u WAYLAND_DISPLAY "$shell" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
+status=$?
+check "without a display the program exits non-zero" test "$status" -ne 0
+check "without a display it prints the start-up failure line" \
+  grep -q '^unable to run the lumen fold app: ' "$work/nodisplay.err"
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- stderr of the runs"; cat "$work"/run*.err
+  exit 1
+fi
