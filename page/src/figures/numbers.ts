@@ -170,7 +170,7 @@ const highMask = 0b10110;
 const lowMask = 0x5a3c96e1;
 const twoTo32 = 4294967296;
 
-/** Stored value ↔ card number (self-inverse for every value below 2^37). */
+/** Stored value to card number and back (self-inverse for every value below 2^37). */
 export function restoreCardNumber(x: number): number {
   const high = Math.floor(x / twoTo32);
   const low = x - high * twoTo32;
