@@ -1,6 +1,7 @@
 // Builds data/figures/stored.ts from the authored figure files
-// data/figures/figures-*.tsv (groups in name order). Deterministic: the same
-// files give the same output.
+// data/figures/figures-*.tsv (groups in name order) with the corrections of
+// data/figures/corrections-*.tsv applied. Deterministic: the same files give
+// the same output.
 //
 //   npx tsx scripts/build-figures.ts            refuse on any problem
 //   npx tsx scripts/build-figures.ts --partial  write what is there (while files are incomplete)
@@ -11,6 +12,7 @@ import { fileURLToPath } from "node:url";
 import { authoredProfileSources } from "../data/figures/authored/profiles";
 import { addedFamousRows } from "../src/figures/numbers";
 import {
+  applyCorrections,
   buildTables,
   mergeFigures,
   parseFigureFile,
@@ -23,17 +25,26 @@ import { initBirthEpochs } from "../src/people/epochs";
 const partial = process.argv.includes("--partial");
 const folder = fileURLToPath(new URL("../data/figures/", import.meta.url));
 
-const files = readdirSync(folder)
-  .filter((name) => /^figures-[A-Z]\.tsv$/.test(name))
-  .sort();
-const groups: RawFigure[][] = [];
+const names = readdirSync(folder).sort();
+const texts = new Map<string, string>();
+for (const file of names.filter((name) => /^figures-[A-Z]\.tsv$/.test(name))) {
+  texts.set(file.slice("figures-".length, -".tsv".length), readFileSync(join(folder, file), "utf8"));
+}
+// Corrections found after a group finished its file: corrections-*.tsv, in name order.
 const problems: string[] = [];
-for (const file of files) {
-  const group = file.slice("figures-".length, -".tsv".length);
-  const parsed = parseFigureFile(readFileSync(join(folder, file), "utf8"), group);
+let corrected = texts;
+for (const file of names.filter((name) => /^corrections-.*\.tsv$/.test(name))) {
+  const result = applyCorrections(corrected, readFileSync(join(folder, file), "utf8"));
+  corrected = result.files;
+  problems.push(...result.problems.map((p) => `${file}: ${p}`));
+  console.log(`${file} applied`);
+}
+const groups: RawFigure[][] = [];
+for (const [group, text] of corrected) {
+  const parsed = parseFigureFile(text, group);
   groups.push(parsed.figures);
   problems.push(...parsed.problems);
-  console.log(`${file}: ${parsed.figures.length} rows, ${parsed.problems.length} problems`);
+  console.log(`figures-${group}.tsv: ${parsed.figures.length} rows, ${parsed.problems.length} problems`);
 }
 
 const merged = mergeFigures(groups);

@@ -190,6 +190,47 @@ export function parseFigureFile(text: string, group: string): { figures: RawFigu
   return { figures, problems };
 }
 
+/**
+ * Applies a corrections file (originalName, column, old, new, reason; one
+ * header line) to the groups' files before they are parsed. A correction
+ * whose row or old value is not found is reported and not applied.
+ */
+export function applyCorrections(
+  files: ReadonlyMap<string, string>,
+  corrections: string,
+): { files: Map<string, string>; problems: string[] } {
+  const problems: string[] = [];
+  const tables = new Map([...files].map(([group, text]) => [group, text.replace(/\r/g, "").split("\n")]));
+  corrections
+    .replace(/\r/g, "")
+    .split("\n")
+    .slice(1)
+    .forEach((line, i) => {
+      if (line.trim() === "") return;
+      const [name, column, old, value] = line.split("\t");
+      const where = `correction ${i + 2} (${name} ${column})`;
+      const k = columnNames.indexOf(column ?? "");
+      if (k < 0 || value === undefined) {
+        problems.push(`${where}: unknown column or no new value`);
+        return;
+      }
+      for (const lines of tables.values()) {
+        const index = lines.findIndex((l, n) => n > 0 && l.split("\t")[0]?.trim() === name);
+        if (index < 0) continue;
+        const cells = lines[index]!.split("\t");
+        if (cells[k]?.trim() !== old) {
+          problems.push(`${where}: found "${cells[k]}" instead of "${old}"`);
+          return;
+        }
+        cells[k] = value;
+        lines[index] = cells.join("\t");
+        return;
+      }
+      problems.push(`${where}: no such figure`);
+    });
+  return { files: new Map([...tables].map(([group, lines]) => [group, lines.join("\n")])), problems };
+}
+
 /** A historian's year (negative = BC, no year 0) as an astronomical year (1 BC = year 0). */
 export function astronomicalYear(year: number): number {
   return year < 0 ? year + 1 : year;
