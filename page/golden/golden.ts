@@ -4,6 +4,7 @@
 
 import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
+import { peopleLines } from "./people";
 
 declare const print: ((line: string) => void) | undefined;
 
@@ -11,6 +12,7 @@ const write = typeof print === "function" ? print : (line: string) => console.lo
 
 const sections: [string, () => string[]][] = [
   ["numeric", numericLines],
+  ["people", peopleLines],
   ["figures", figureLines],
 ];
 

@@ -287,3 +287,13 @@ export function nameTables(): NameTables {
   initNameTables();
   return tables!;
 }
+
+/** Culture key → profile (name lists as "/" texts, art style, occupations), in table order. */
+export function cultureProfiles(): Readonly<Record<string, CultureProfile>> {
+  return nameTables().cultureProfiles;
+}
+
+/** Culture key → [male given names, female given names, family names]. */
+export function cultureNames(): Readonly<Record<string, NameLists>> {
+  return nameTables().cultureNames;
+}

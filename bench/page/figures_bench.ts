@@ -1,9 +1,8 @@
 // Start-up cost of the historical figure tables: restoring the stored card
 // numbers and building the lookups, then the talent, profile and wish tables,
-// and the person of every figure in play. Bundle with
-// page/scripts/bundle-script.mjs and run the bundle in Node and in
-// JavaScriptCore (tools/jsc_run); each figure is the best of several fresh runs
-// of the same code on the same data.
+// and the person of every figure in play. Run by hand in Node and in
+// JavaScriptCore (bench/page/run.sh bundles this file and runs it in both);
+// repeated figures are the best of several batches. Nothing here is a test.
 
 import {
   fameOrderAll,
@@ -19,10 +18,13 @@ import { basePerson } from "../../page/src/people/person";
 import { storedFamousTable } from "../../page/data/figures/stored";
 
 declare const print: ((line: string) => void) | undefined;
-const write = typeof print === "function" ? print : (line: string) => console.log(line);
-const now = typeof performance !== "undefined" ? () => performance.now() : () => Date.now();
+declare const monotonicNow: (() => number) | undefined;
+const engine = typeof print === "function" ? "jsc" : "node";
+const out = typeof print === "function" ? print : (line: string) => console.log(line);
+const write = (line: string) => out(`${engine} ${line}`);
+const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
 
-/** Milliseconds per call: the best of `runs` batches of `reps` calls (JavaScriptCore's clock ticks in whole ms). */
+/** Milliseconds per call: the best of `runs` batches of `reps` calls. */
 function best(runs: number, work: () => void, reps = 1): number {
   let fastest = Number.POSITIVE_INFINITY;
   for (let k = 0; k < runs; k++) {
