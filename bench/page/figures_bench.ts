@@ -69,7 +69,7 @@ const lookupMs = best(5, () => {
   for (let k = 0; k < lookups; k++) if (famousByNumber.has(probes[k % probes.length]!)) found++;
   if (found === 0) throw new Error("lookup");
 });
-write(`${lookups} figure lookups by card number: ${lookupMs.toFixed(2)} ms `);
+write(`${lookups} figure lookups by card number: ${lookupMs.toFixed(2)} ms`);
 
 const personsMs = best(5, () => {
   for (const row of famousRows) basePerson(row[0]);
