@@ -2,6 +2,7 @@
 // bundle runs in Node (V8) and in JavaScriptCore, and the outputs must be
 // identical. Each area adds its section here.
 
+import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
 import { peopleLines } from "./people";
 
@@ -12,6 +13,7 @@ const write = typeof print === "function" ? print : (line: string) => console.lo
 const sections: [string, () => string[]][] = [
   ["numeric", numericLines],
   ["people", peopleLines],
+  ["figures", figureLines],
 ];
 
 for (const [name, lines] of sections) {

@@ -6,7 +6,27 @@ import { toTraditional, traditionalCacheSize } from "./traditional";
 import { nameChars, traditionalCharPairs, traditionalWords } from "./traditionalData";
 
 // The famous-name set is read once, at the first conversion.
-famousRows.push({ id: 5, name: "于谦" });
+famousRows.push([
+  5,
+  "于谦",
+  4,
+  "明朝大臣",
+  16780,
+  5,
+  13,
+  17484,
+  2,
+  "中国",
+  "东亚",
+  "CN",
+  0,
+  0,
+  "X00000000005",
+  [],
+  "Yu Qian",
+  null,
+  null,
+]);
 
 test("tables hold the fixed number of entries", () => {
   const pairs = traditionalCharPairs.split(" ");

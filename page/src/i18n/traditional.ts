@@ -83,7 +83,7 @@ export function toTraditional(text: string): string {
   // Names and ordinary texts are remembered apart: the same characters convert
   // differently as a name (surnames keep their form), so one kind's cached
   // result must never answer for the other.
-  if (!famousNames) famousNames = new Set(famousRows.map((row) => row.name));
+  if (!famousNames) famousNames = new Set(famousRows.map((row) => row[1]));
   const isName = romanizedNames.has(text) || famousNames.has(text);
   const key = isName ? nameKeyPrefix + text : text;
   const cached = cache.get(key);
