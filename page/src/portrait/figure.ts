@@ -11,7 +11,7 @@
 import { seededRandom } from "../state/random";
 import { mixHex } from "./canvas";
 import { fanHolderQid, lastCardNumber, type PortraitCard, specialFamousNumber } from "./card";
-import { pickOne } from "./painter";
+import { pickOne, type Stream } from "./painter";
 import type { Palette } from "./sprites";
 
 /** Salt of the figure stream. */
@@ -350,9 +350,11 @@ function mirror(half: string): string {
   return half + Array.from(half).reverse().join("");
 }
 
-/** The look of the person of a card. */
-export function designFigure(card: PortraitCard): FigureDesign {
-  const r = seededRandom(card.id, figureSalt);
+/**
+ * The look of the person of a card. The stream is the card's figure stream;
+ * tests hand in a counting wrapper around it.
+ */
+export function designFigure(card: PortraitCard, r: Stream = seededRandom(card.id, figureSalt)): FigureDesign {
   const years = card.age / 12;
   const male = !card.female;
   const culture = artCulture(card);
@@ -487,6 +489,7 @@ export function designFigure(card: PortraitCard): FigureDesign {
   const baby = years < 1.5;
   if (baby) {
     head = "bald";
+    body = "baby";
     halves = [...headStyles.bald!.slice(1), ...bodyStyles.baby!];
     headRows = 8;
     hat = null;

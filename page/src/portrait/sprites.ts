@@ -31,7 +31,7 @@ export const spriteRows: Readonly<Record<string, readonly string[]>> = {
     "....o....",
     "...ooo...",
   ],
-  bamboo: [".g..G.", "gg.GG.", ".g..G.", ".G..g.", ".g.GGg", ".g..G.", "gg..g.", ".G..G.", ".g..GG", ".g..G."],
+  bamboo: ["..g.G.", ".gg.GG", "..g.G.", "..G.g.", "gGg.G.", "..g.GG", "..g.G.", "..G.g.", ".gg.G.", "..g.G."],
   acacia: [
     "...gGGGgg...",
     ".gGGgggggdd.",
