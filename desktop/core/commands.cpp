@@ -125,6 +125,20 @@ Result<Done> commit_writer(WriterTarget writer) {
   return Done{};
 }
 
+std::string case_insensitive_pattern(const std::string& extension) {
+  std::string pattern = "*.";
+  for (char c : extension) {
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!letter) {
+      pattern += c;
+      continue;
+    }
+    const char lower = static_cast<char>(c | 0x20), upper = static_cast<char>(c & ~0x20);
+    pattern += std::string("[") + lower + upper + "]";
+  }
+  return pattern;
+}
+
 Commands::Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links)
     : files_(files), platform_(platform), allowed_links_(std::move(allowed_links)) {}
 

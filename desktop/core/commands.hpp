@@ -104,6 +104,10 @@ class Commands {
   std::vector<std::string> allowed_links_;
 };
 
+// A dialog's file pattern for an extension that matches it in any case, as
+// file types match on Windows: "cards" -> "*.[cC][aA][rR][dD][sS]".
+std::string case_insensitive_pattern(const std::string& extension);
+
 // The writer's and the export's file work, apart from the dialogs.
 Result<std::string> open_writer_at(SaveFiles& files, const std::string& target);
 Result<Done> write_export_file(const std::string& target, std::string_view text);

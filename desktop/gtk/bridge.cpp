@@ -107,15 +107,6 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   return TRUE;
 }
 
-std::string pattern_for(const std::string& extension) {
-  // Case-insensitive, as file types are matched on Windows: "*.[cC][aA]...".
-  std::string pattern = "*.";
-  for (char c : extension) {
-    const char lower = static_cast<char>(g_ascii_tolower(c)), upper = static_cast<char>(g_ascii_toupper(c));
-    pattern += lower == upper ? std::string(1, c) : std::string("[") + lower + upper + "]";
-  }
-  return pattern;
-}
 
 void on_dialog_response(GtkNativeDialog* native, gint response, gpointer data) {
   auto* finish = static_cast<std::function<void(DialogChoice)>*>(data);
@@ -185,7 +176,7 @@ void GtkPlatform::show_dialog(bool save, const FileFilter& filter, const std::st
     GtkFileFilter* file_filter = gtk_file_filter_new();
     gtk_file_filter_set_name(file_filter, filter.name.c_str());
     for (const std::string& extension : filter.extensions)
-      gtk_file_filter_add_pattern(file_filter, pattern_for(extension).c_str());
+      gtk_file_filter_add_pattern(file_filter, case_insensitive_pattern(extension).c_str());
     gtk_file_chooser_add_filter(chooser, file_filter);
     if (save) {
       gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);

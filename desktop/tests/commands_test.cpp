@@ -225,6 +225,12 @@ TEST_F(CommandCalls, LinkOpenerAcceptsExactlyTheMakersLinks) {
   EXPECT_EQ(call("plugin:opener|open_url", {{"url", "mailto:maker@example.org"}}), "error: no handler for mailto");
 }
 
+TEST(DialogFilters, MatchExtensionsInAnyCase) {
+  EXPECT_EQ(case_insensitive_pattern("cards"), "*.[cC][aA][rR][dD][sS]");
+  EXPECT_EQ(case_insensitive_pattern("JSON"), "*.[jJ][sS][oO][nN]");
+  EXPECT_EQ(case_insensitive_pattern("mp3"), "*.[mM][pP]3");
+}
+
 // A platform whose blocking pool fails every task.
 class ThrowingPlatform : public FakePlatform {
  public:
