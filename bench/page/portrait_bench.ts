@@ -1,6 +1,6 @@
 // Benchmarks of portrait composition and frame drawing, run by hand in Node
-// (V8) and in JavaScriptCore (portrait_run.sh bundles this file and runs it
-// in both). Prints one line per figure; nothing here is a test.
+// (V8) and in JavaScriptCore (bench/page/run.sh bundles this file and runs it
+// in both); the redraw loop in Chromium is portrait_loop.mts. Prints one line per figure; nothing here is a test.
 
 import { makePainter, makeSceneBuffer } from "../../page/src/portrait/painter";
 import { composeScene, type PixelScene } from "../../page/src/portrait/scene";

@@ -24,21 +24,19 @@ export interface PortraitCard {
   historical?: PortraitHistory | null | undefined;
 }
 
-/** The historical figure whose record is written in code with fixed data. */
-export const specialFamousNumber = 88_202_537_867;
-
-/** The one valid card number above the ordinary ones. */
-export { lastCardNumber } from "../state/cardKey";
+export { lastCardNumber, specialFamousNumber } from "../figures/numbers";
 
 /**
- * The historical figure who holds a folding fan in the portrait. Matched by
- * the figure's identifier only: a typed namesake name must never change a
- * portrait.
+ * The historical figure who holds a fan in the portrait: 诸葛亮 and his
+ * feather fan (an identifier the figure table assigns to him, as he has no
+ * catalogue identifier of his own). Matched by identifier only: a typed
+ * namesake name must never change a portrait.
  */
-export const fanHolderQid = "Q4604";
+export const fanHolderQid = "X41414205717";
 
 /**
- * The historical figure shown only by the setting: the scene is composed as
- * usual but no person stands in it.
+ * The historical figure shown only by the setting: 老子, who left through the
+ * western pass and was not seen again. The scene is composed as usual but no
+ * person stands in it.
  */
 export const unseenFigureQid = "Q9333";

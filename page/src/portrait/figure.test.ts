@@ -251,6 +251,15 @@ describe("figure design", () => {
     assert.deepEqual(designFigure(namesake), designFigure({ ...namesake, name: "某人" }));
   });
 
+  test("the fan holder and the unseen figure are figures of the table", async () => {
+    const { fanHolderQid, unseenFigureQid } = await import("./card");
+    const { famousTable, loadFigureTables } = await import("../figures/lookup");
+    loadFigureTables();
+    const nameOf = (qid: string) => famousTable.find((row) => row[14] === qid)?.[1];
+    assert.equal(nameOf(fanHolderQid), "诸葛亮");
+    assert.equal(nameOf(unseenFigureQid), "老子");
+  });
+
   test("the two fixed figures wear their fixed outfits from 24 years on", () => {
     const special = designFigure(card({ id: specialFamousNumber, age: 30 * 12, year: 1930, profile: "chinaModern" }));
     assert.deepEqual(special.full.slice(0, 9), mirrored("bald"));
