@@ -132,8 +132,10 @@ void on_dialog_response(GtkNativeDialog* native, gint response, gpointer data) {
 
 void run_on_main(std::function<void()> work) {
   auto* heap = new std::function<void()>(std::move(work));
-  g_main_context_invoke_full(
-      nullptr, G_PRIORITY_DEFAULT,
+  // Always queued, never run in place: after the main loop has ended, a late
+  // reply from a worker must not touch the web view from that worker.
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
         (*static_cast<std::function<void()>*>(data))();
         return G_SOURCE_REMOVE;

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace vessaryn {
@@ -33,8 +34,14 @@ SingleInstance::SingleInstance(const std::string& data_folder, std::function<voi
 
   const std::string lock_path = data_folder + "/instance.lock";
   const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return;  // no lock possible: run anyway rather than refuse to start
+  if (fd < 0) {
+    alone_ = true;  // no lock possible: run anyway rather than refuse to start
+    return;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Only a lock held by another copy means one is running; any other failure
+    // (no lock support on this file system, say) lets this copy run alone.
+    alone_ = errno != EWOULDBLOCK;
     ::close(fd);
     return;
   }

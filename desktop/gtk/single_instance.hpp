@@ -20,8 +20,9 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when this process holds the lock.
-  bool primary() const { return lock_fd_ >= 0; }
+  // True when this process may run: it holds the lock, or no lock could be
+  // taken for a reason other than another running copy.
+  bool primary() const { return lock_fd_ >= 0 || alone_; }
 
   // For a second start: asks the running copy to show its window.
   bool activate_running();
@@ -29,6 +30,7 @@ class SingleInstance {
  private:
   std::string socket_name_;
   int lock_fd_ = -1;
+  bool alone_ = false;
   GSocketService* service_ = nullptr;
   std::function<void()> on_activate_;
 };
