@@ -3,10 +3,23 @@
 // and offline tools call initModel() to get the model headless. Each step is
 // idempotent, and initModel() itself runs its steps only once.
 
+import { prepareLevelTables } from "./state/levels";
+import { prepareRarityTables } from "./state/rarity";
+
 type ModelStep = { name: string; run: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
-const modelSteps: ModelStep[] = [];
+const modelSteps: ModelStep[] = [
+  // The core tables: rarity tiers, attribute rank maps (built with their
+  // module), the exact high-score ranks and the level-weight curve.
+  {
+    name: "rarity and level tables",
+    run: () => {
+      prepareRarityTables();
+      prepareLevelTables();
+    },
+  },
+];
 
 let initialised = false;
 

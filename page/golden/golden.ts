@@ -1,0 +1,16 @@
+// The golden run: prints the model's reference values line by line. The same
+// bundle runs in Node (V8) and in JavaScriptCore, and the outputs must be
+// identical. Each area adds its section here.
+
+import { numericLines } from "./numeric";
+
+declare const print: ((line: string) => void) | undefined;
+
+const write = typeof print === "function" ? print : (line: string) => console.log(line);
+
+const sections: [string, () => string[]][] = [["numeric", numericLines]];
+
+for (const [name, lines] of sections) {
+  write(`# ${name}`);
+  for (const line of lines()) write(line);
+}

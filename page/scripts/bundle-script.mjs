@@ -1,0 +1,20 @@
+// Bundles one TypeScript entry into a single classic script (IIFE) for a bare
+// engine: the golden run and the benchmarks, in Node and in JavaScriptCore.
+// Usage: node scripts/bundle-script.mjs ENTRY.ts OUT.js
+import { resolve } from "node:path";
+import * as esbuild from "esbuild";
+
+const [entry, out] = process.argv.slice(2);
+if (!entry || !out) {
+  console.error("usage: node scripts/bundle-script.mjs ENTRY.ts OUT.js");
+  process.exit(2);
+}
+await esbuild.build({
+  entryPoints: [resolve(entry)],
+  outfile: resolve(out),
+  bundle: true,
+  format: "iife",
+  target: ["es2022", "safari16"],
+  charset: "utf8",
+  logLevel: "warning",
+});

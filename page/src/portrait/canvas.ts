@@ -1,0 +1,146 @@
+// Canvas and colour helpers that every view of the page shares: the element
+// lookup, colour texts and their mixes, letter-spaced canvas text and the
+// paper grain behind the page.
+
+import { seededRandom } from "../state/random";
+
+/** The end angle of full arcs and ellipses. */
+export const fullTurn = Math.PI * 2;
+
+/** The document's element with this id, or null when no element has it. */
+export function byId<T extends HTMLElement = HTMLElement>(id: string): T | null {
+  return document.getElementById(id) as T | null;
+}
+
+/** The three channel integers of a "#rrggbb" colour text. */
+export function hexToRgb(colour: string): [number, number, number] {
+  return [
+    Number.parseInt(colour.slice(1, 3), 16),
+    Number.parseInt(colour.slice(3, 5), 16),
+    Number.parseInt(colour.slice(5, 7), 16),
+  ];
+}
+
+function hexByte(value: number): string {
+  return value.toString(16).padStart(2, "0");
+}
+
+/**
+ * The colour a fraction t of the way from a to b. Each channel is rounded
+ * with halves going up (Math.round), so black and white meet at #808080.
+ */
+export function mixHex(a: string, b: string, t: number): string {
+  const from = hexToRgb(a);
+  const to = hexToRgb(b);
+  let out = "#";
+  for (let i = 0; i < 3; i++) {
+    const x = from[i]!;
+    out += hexByte(Math.round(x + (to[i]! - x) * t));
+  }
+  return out;
+}
+
+/** "rgba(r,g,b,alpha)" without spaces; the alpha in its shortest decimal form. */
+export function rgbaOf(colour: string, alpha: number): string {
+  const [r, g, b] = hexToRgb(colour);
+  return "rgba(" + r + "," + g + "," + b + "," + String(alpha) + ")";
+}
+
+/** The part of a 2D context that letter-spaced text needs. */
+export interface TextContext {
+  textAlign: CanvasTextAlign;
+  measureText(text: string): { width: number };
+  fillText(text: string, x: number, y: number): void;
+}
+
+/**
+ * Draws the text one code point at a time with `gap` extra pixels between
+ * neighbours, the whole run centred on x with its baseline at y.
+ */
+export function fillSpacedText(context: TextContext, text: string, x: number, y: number, gap: number): void {
+  const characters = Array.from(text);
+  if (characters.length === 0) return;
+  const widths = characters.map((character) => context.measureText(character).width);
+  let total = gap * (characters.length - 1);
+  for (const width of widths) total += width;
+  let position = x - total / 2;
+  context.textAlign = "left";
+  characters.forEach((character, index) => {
+    context.fillText(character, position, y);
+    position += widths[index]! + gap;
+  });
+}
+
+/** The part of a canvas that the paper grain draws on. */
+export interface GrainCanvas {
+  width: number;
+  height: number;
+  getContext(kind: "2d"): GrainContext | null;
+  toDataURL(type: string): string;
+}
+
+/** The 2D operations the paper grain uses. */
+export interface GrainContext {
+  lineCap: CanvasLineCap;
+  strokeStyle: string | CanvasGradient | CanvasPattern;
+  lineWidth: number;
+  createImageData(width: number, height: number): ImageData;
+  putImageData(data: ImageData, x: number, y: number): void;
+  beginPath(): void;
+  moveTo(x: number, y: number): void;
+  quadraticCurveTo(cx: number, cy: number, x: number, y: number): void;
+  stroke(): void;
+}
+
+const paperSize = 180;
+const paperSeed = 20261112;
+const paperSalt = 24301;
+const paperFibres = 220;
+
+function documentCanvas(): GrainCanvas {
+  return document.createElement("canvas") as unknown as GrainCanvas;
+}
+
+/**
+ * A 180 × 180 paper grain as a PNG data URL: speckled pixels, then 220 short
+ * curved fibres, all from one fixed stream so every call gives the same
+ * picture. `strength` scales every alpha (1 for the paper, 0.55 for the desk).
+ */
+export function paperTexture(strength: number, makeCanvas: () => GrainCanvas = documentCanvas): string {
+  const canvas = makeCanvas();
+  canvas.width = paperSize;
+  canvas.height = paperSize;
+  const context = canvas.getContext("2d");
+  if (!context) return canvas.toDataURL("image/png");
+  const random = seededRandom(paperSeed, paperSalt);
+  const image = context.createImageData(paperSize, paperSize);
+  const data = image.data;
+  for (let i = 0; i < paperSize * paperSize; i++) {
+    const grey = random() < 0.5 ? 70 : 255;
+    const alpha = Math.floor(random() * 22 * strength);
+    const at = i * 4;
+    data[at] = grey;
+    data[at + 1] = grey;
+    data[at + 2] = grey;
+    data[at + 3] = alpha;
+  }
+  context.putImageData(image, 0, 0);
+  context.lineCap = "round";
+  const dark = "rgba(90,70,40," + String(0.1 * strength) + ")";
+  const light = "rgba(255,255,255," + String(0.3 * strength) + ")";
+  for (let fibre = 0; fibre < paperFibres; fibre++) {
+    const x = random() * paperSize;
+    const y = random() * paperSize;
+    const angle = random() * fullTurn;
+    const length = 3 + random() * 9;
+    context.strokeStyle = random() < 0.5 ? dark : light;
+    context.lineWidth = 0.4 + random() * 0.5;
+    const cx = x + Math.cos(angle) * length * 0.5 + random() * 2;
+    const cy = y + Math.sin(angle) * length * 0.5 + random() * 2;
+    context.beginPath();
+    context.moveTo(x, y);
+    context.quadraticCurveTo(cx, cy, x + Math.cos(angle) * length, y + Math.sin(angle) * length);
+    context.stroke();
+  }
+  return canvas.toDataURL("image/png");
+}

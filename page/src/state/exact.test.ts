@@ -1,0 +1,32 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { mulAddMod, mulAddModBig } from "./exact";
+import { seededRandom } from "./random";
+
+test("the limb split agrees with BigInt on edges and on random operands up to 2^73", () => {
+  const edges = [0, 1, 2, 999_999, 1_000_000, 1_000_001, 99_999_999_999, 100_000_000_000, 100_000_000_001];
+  const multipliers = [1, 2654435761, 90348921669, 99_999_999_999, 3114571167];
+  for (const m of multipliers) {
+    for (const x of edges) {
+      for (const c of [0, 7919, 99_999_999_999]) {
+        assert.equal(mulAddMod(m, x, c), mulAddModBig(m, x, c), `${m} × ${x} + ${c}`);
+      }
+    }
+  }
+  const next = seededRandom(2024, 73);
+  for (let i = 0; i < 200_000; i++) {
+    const m = Math.floor(next() * 1e11);
+    const x = Math.floor(next() * 1e11) + Math.floor(next() * 2);
+    const c = Math.floor(next() * 1e11);
+    const got = mulAddMod(m, x, c);
+    if (got !== mulAddModBig(m, x, c)) assert.fail(`${m} × ${x} + ${c}: ${got} vs ${mulAddModBig(m, x, c)}`);
+  }
+});
+
+test("a plain double product would already be wrong here", () => {
+  // Guards the point of the split: 90348921669 × 99999999999 is about 2^73.
+  const m = 90348921669;
+  const x = 99_999_999_999;
+  assert.notEqual((m * x + 11083666724) % 1e11, mulAddModBig(m, x, 11083666724));
+  assert.equal(mulAddMod(m, x, 11083666724), mulAddModBig(m, x, 11083666724));
+});

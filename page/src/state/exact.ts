@@ -1,0 +1,32 @@
+// Exact (m × x + c) mod 1e11 for the affine rank maps and the designated-card
+// hash. The products reach about 2^73, far past the 2^53 of a double, so the
+// operands are split into decimal limbs whose partial products stay exact.
+
+import { ordinaryCardCountBig } from "./random";
+
+const modulus = 100_000_000_000; // 1e11
+const limb = 1_000_000; // 1e6: 1e6 × 1e6 = 1e12 is divisible by 1e11
+
+/**
+ * (m × x + c) mod 1e11 for non-negative safe integers m, x and c.
+ *
+ * With m = mh·1e6 + ml and x = xh·1e6 + xl (after reducing both mod 1e11, so
+ * mh, xh < 1e5 and ml, xl < 1e6), the term mh·xh·1e12 vanishes mod 1e11 and
+ * every remaining partial product stays below 2^53:
+ *   mh·xl + ml·xh < 2e11, ml·xl < 1e12.
+ */
+export function mulAddMod(m: number, x: number, c: number): number {
+  const mr = m % modulus;
+  const xr = x % modulus;
+  const mh = Math.floor(mr / limb);
+  const ml = mr - mh * limb;
+  const xh = Math.floor(xr / limb);
+  const xl = xr - xh * limb;
+  const cross = (mh * xl + ml * xh) % 100_000; // only its value mod 1e5 survives × 1e6
+  return (cross * limb + ml * xl + (c % modulus)) % modulus;
+}
+
+/** The same map through BigInt: the reference form the limb split is checked against. */
+export function mulAddModBig(m: number, x: number, c: number): number {
+  return Number((BigInt(m) * BigInt(x) + BigInt(c)) % ordinaryCardCountBig);
+}

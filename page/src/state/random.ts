@@ -1,0 +1,104 @@
+// The seeded generator that makes every person a pure function of the card
+// number, and the small shared numbers and helpers of the model.
+//
+// All 32-bit arithmetic goes through Math.imul and `>>> 0` so that every
+// engine produces the same words: changing one bit here changes every card.
+
+/** A uniform source: each call returns a number in [0, 1). */
+export type RandomSource = () => number;
+
+/** The number of ordinary card numbers (1..1e11), also the number of ranks. */
+export const ordinaryCardCount = 100_000_000_000;
+
+/** `ordinaryCardCount` as an exact integer: the modulus of the affine rank maps. */
+export const ordinaryCardCountBig = 100_000_000_000n;
+
+const twoTo32 = 4294967296;
+
+/** The 32-bit seed mix: an xor-shift-multiply hash with H(0) = 0. */
+export function seedHash(word: number): number {
+  let x = word >>> 0;
+  x ^= x >>> 16;
+  x = Math.imul(x, 0x21f0aaad);
+  x ^= x >>> 15;
+  x = Math.imul(x, 0x735a2d97);
+  x ^= x >>> 15;
+  return x >>> 0;
+}
+
+/**
+ * A deterministic stream fixed by seed and salt alone. The seed's low word
+ * is its truncation modulo 2^32 and its high word floor(seed / 2^32) modulo
+ * 2^32; the salt is used by its low 32 bits. A non-finite seed counts as 0.
+ *
+ * A generator is made for every property of every card, so making one costs
+ * four hashes and a closure over four words, nothing more.
+ */
+export function seededRandom(seed: number, salt = 0): RandomSource {
+  // `>>> 0` truncates toward zero and wraps modulo 2^32 (two's complement for
+  // negatives); NaN and the infinities become 0.
+  const lo = seed >>> 0;
+  const hi = Math.floor(seed / twoTo32) >>> 0;
+  const s = salt >>> 0;
+  let a = seedHash(lo ^ s);
+  let b = seedHash(hi ^ s ^ 0x85ebca6b);
+  let c = seedHash(lo ^ 0x9e3779b9);
+  let d = seedHash(hi ^ 0x6d2b79f5);
+  return () => {
+    // Each line reads only words that the lines before it left unchanged.
+    const t = (a + b + d) >>> 0;
+    d = (d + 1) >>> 0;
+    a = (b ^ (b >>> 9)) >>> 0;
+    b = (c + (c << 3)) >>> 0;
+    c = (((c << 21) | (c >>> 11)) + t) >>> 0;
+    return t / twoTo32;
+  };
+}
+
+/** The element at floor(source() × length); exactly one draw. */
+export function pickUniform<T>(list: readonly T[], source: RandomSource): T {
+  return list[Math.floor(source() * list.length)] as T;
+}
+
+/**
+ * One draw over [weight, value] pairs: the draw scaled by the total, minus
+ * each weight in order, until it falls strictly below zero. A draw on a
+ * boundary goes to the later entry; when rounding (or all-zero weights)
+ * leaves nothing chosen, the last pair's value is returned.
+ */
+export function pickWeighted<T>(pairs: readonly (readonly [number, T])[], source: RandomSource): T {
+  let total = 0;
+  for (const pair of pairs) total += pair[0];
+  let x = source() * total;
+  for (const pair of pairs) {
+    x -= pair[0];
+    if (x < 0) return pair[1];
+  }
+  return pairs[pairs.length - 1]![1];
+}
+
+/** max(lo, min(hi, x)): lo wins when lo > hi. */
+export function clamp(x: number, lo: number, hi: number): number {
+  return Math.max(lo, Math.min(hi, x));
+}
+
+/** The pieces of a "/"-separated table text, empty pieces included. */
+export function splitSlash(text: string): string[] {
+  return text.split("/");
+}
+
+/**
+ * An integer in decimal with the zh-CN digit grouping ("100,000,000,000").
+ * Written by hand rather than through Intl so that the text does not depend
+ * on the locale data an engine ships with.
+ */
+export function formatCount(n: number): string {
+  if (!Number.isInteger(n) || Math.abs(n) >= 1e21) return n.toLocaleString("zh-CN");
+  const digits = String(Math.abs(n));
+  let out = "";
+  for (let end = digits.length; end > 0; end -= 3) {
+    const piece = digits.slice(Math.max(0, end - 3), end);
+    out = out === "" ? piece : piece + "," + out;
+  }
+  return n < 0 ? "-" + out : out;
+}
