@@ -187,9 +187,7 @@ let env: EffectsEnvironment = {
  * touch check, the pixel-ratio budget and the browser's clock and frames,
  * unless given. Called after the touch check; empties the pools.
  */
-export function initEffects(
-  given: Partial<EffectsEnvironment> & Pick<EffectsEnvironment, "touch" | "pixelRatio">,
-): void {
+export function initEffects(given: Partial<EffectsEnvironment> = {}): void {
   const motion = given.reducedMotion ? null : matchMedia("(prefers-reduced-motion: reduce)");
   env = {
     canvas: given.canvas === undefined ? (byId("fx") as unknown as FxCanvas | null) : given.canvas,
