@@ -2,8 +2,8 @@ import assert from "node:assert/strict";
 import { mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
-import * as esbuild from "esbuild";
 import type { Browser, Page } from "playwright-core";
+import { bundleForPage } from "./bundle";
 import { launchBrowser, outputDir } from "./harness";
 import type { Rendered } from "./soundProbe";
 
@@ -27,15 +27,7 @@ async function probePage(html = "<!doctype html><body></body>"): Promise<Page> {
 }
 
 before(async () => {
-  const bundle = await esbuild.build({
-    entryPoints: [join(import.meta.dirname, "soundProbe.ts")],
-    bundle: true,
-    format: "iife",
-    target: "es2022",
-    write: false,
-    logLevel: "warning",
-  });
-  probeScript = bundle.outputFiles[0]!.text;
+  probeScript = await bundleForPage(join(import.meta.dirname, "soundProbe.ts"));
   browser = await launchBrowser();
 });
 

@@ -121,6 +121,31 @@ describe("building the context", () => {
     assert.equal(gainOf(returnGain.outputs[0]!).value, 0.85, "reverb returns into the master gain");
   });
 
+  test("dry sources feed the master gain; wet ones also feed the reverb through one send per wet level", () => {
+    const state = setup();
+    ensureAudio();
+    const ctx = context(state);
+    const convolver = ctx.nodes.find((node) => node.kind === "convolver")!;
+    const master = convolver.outputs[0]!.outputs[0]!;
+    playTone(6000, 0, 1, 0.1, 0.3);
+    playTone(7000, 0, 1, 0.1, 0.3);
+    playTone(8000, 0, 1, 0.1, 0.6);
+    playTone(9000, 0, 1, 0.1, 0);
+    const outputs = ctx.sources().map((source) => source.outputs[0]!.outputs);
+    const [a, b, c, dry] = outputs;
+    assert.equal(a![0], master);
+    assert.equal(a![1], b![1], "equal wet levels share their send");
+    assert.notEqual(a![1], c![1]);
+    assert.deepEqual(dry, [master]);
+    for (const [send, wet] of [
+      [a![1]!, 0.3],
+      [c![1]!, 0.6],
+    ] as const) {
+      assert.equal(gainOf(send).value, wet);
+      assert.deepEqual(send.outputs, [convolver]);
+    }
+  });
+
   test("a failed build returns null, keeps nothing, and the next call builds", () => {
     const state = setup({ options: { failing: ["createConvolver"] } });
     assert.equal(ensureAudio(), null);

@@ -40,6 +40,8 @@ interface AudioGraph {
   master: GainNode;
   reverb: ConvolverNode;
   noise: AudioBuffer;
+  /** One reverb send per wet level, made on first use (see `connectOutput`). */
+  sends: Map<number, GainNode>;
 }
 
 interface TearNoise {
@@ -161,7 +163,7 @@ function buildAudio(): AudioGraph | null {
     reverbReturn.gain.value = 0.42;
     reverb.connect(reverbReturn);
     reverbReturn.connect(master);
-    return { context, master, reverb, noise: noiseSamples(context) };
+    return { context, master, reverb, noise: noiseSamples(context), sends: new Map() };
   } catch (error) {
     try {
       context.close().catch(ignore);
@@ -247,14 +249,20 @@ export function applyEnvelope(param: AudioParam, start: number, attack: number, 
   param.exponentialRampToValueAtTime(0.0001, start + attack + decay);
 }
 
-/** The node always feeds the master gain; with a positive wet level a send of that gain feeds the reverb too. */
+/** The node always feeds the master gain; with a positive wet level a send at that gain feeds the reverb too. */
 function connectOutput(audio: AudioGraph, node: AudioNode, wet: number): void {
   node.connect(audio.master);
   if (wet > 0) {
-    const send = audio.context.createGain();
-    send.gain.value = wet;
+    // Sends of equal level are summed by one shared gain node: the same sound
+    // as a send per source, with a third fewer nodes in the dense sounds.
+    let send = audio.sends.get(wet);
+    if (!send) {
+      send = audio.context.createGain();
+      send.gain.value = wet;
+      send.connect(audio.reverb);
+      audio.sends.set(wet, send);
+    }
     node.connect(send);
-    send.connect(audio.reverb);
   }
 }
 
