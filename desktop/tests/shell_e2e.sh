@@ -22,7 +22,7 @@ cat >"$work/run1.sh" <<INNER
 "$test_shell" --probe "$here/storage_probe.js" --timeout 60 >"$work/run1.out" 2>"$work/run1.err" &
 pid=\$!
 for _ in \$(seq 100); do grep -q '^stored=' "$work/run1.out" 2>/dev/null && break; sleep 0.2; done
-sleep 0.5
+sleep 1.5
 "$shell" >"$work/second.out" 2>"$work/second.err"
 echo "\$?" >"$work/second.status"
 xwininfo -root -tree >"$work/window.txt" 2>&1

@@ -47,7 +47,7 @@
     }
     db.close();
     // Leave the window up a moment so the test can look at it.
-    await new Promise((done) => setTimeout(done, 1500));
+    await new Promise((done) => setTimeout(done, 2500));
     report("done");
   } catch (error) {
     report("error=" + error);

@@ -1,11 +1,13 @@
 // Browser-test harness: serves the built page files on loopback and drives
 // Debian's Chromium through Playwright. The page folder comes from PAGE_DIST
 // (set by ctest) or defaults to the CMake build's dist folder.
-import { readFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile } from "node:fs/promises";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
+import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
-import { type Browser, chromium } from "playwright-core";
+import * as esbuild from "esbuild";
+import { type Browser, type BrowserContext, type BrowserContextOptions, chromium } from "playwright-core";
 
 export const distDir = resolve(process.env.PAGE_DIST ?? join(import.meta.dirname, "../../build/dist"));
 export const outputDir = resolve(process.env.TEST_OUTPUT ?? join(import.meta.dirname, "../../build/test-output"));
@@ -63,4 +65,34 @@ export function launchBrowser(): Promise<Browser> {
       "--disable-sync",
     ],
   });
+}
+
+/**
+ * A copy of the built page whose script is the probe build (e2e/probe.ts):
+ * the real start-up with recorders for the areas not yet built and a
+ * `window.kindredProbe` handle. Built once per test file.
+ */
+export async function buildProbeDist(): Promise<string> {
+  const dir = await mkdtemp(join(tmpdir(), "kindred-probe-"));
+  await cp(distDir, dir, { recursive: true });
+  await esbuild.build({
+    entryPoints: [join(import.meta.dirname, "probe.ts")],
+    outfile: join(dir, "game.min.js"),
+    bundle: true,
+    format: "iife",
+    target: ["es2022"],
+    logLevel: "warning",
+  });
+  return dir;
+}
+
+/**
+ * A browser context for tests. The test files run under tsx, which names
+ * inner functions through a `__name` helper; functions passed to
+ * page.evaluate carry those calls into the page, so the page gets the helper.
+ */
+export async function newContext(browser: Browser, options: BrowserContextOptions = {}): Promise<BrowserContext> {
+  const context = await browser.newContext(options);
+  await context.addInitScript("window.__name = (f) => f;");
+  return context;
 }

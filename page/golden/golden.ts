@@ -2,13 +2,19 @@
 // bundle runs in Node (V8) and in JavaScriptCore, and the outputs must be
 // identical. Each area adds its section here.
 
+import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
+import { peopleLines } from "./people";
 
 declare const print: ((line: string) => void) | undefined;
 
 const write = typeof print === "function" ? print : (line: string) => console.log(line);
 
-const sections: [string, () => string[]][] = [["numeric", numericLines]];
+const sections: [string, () => string[]][] = [
+  ["numeric", numericLines],
+  ["people", peopleLines],
+  ["figures", figureLines],
+];
 
 for (const [name, lines] of sections) {
   write(`# ${name}`);

@@ -11,6 +11,7 @@ import {
   wishMapFor,
 } from "../src/state/collection";
 import { levelWeights } from "../src/state/levels";
+import * as portable from "../src/state/portableMath";
 import { seededRandom } from "../src/state/random";
 import {
   affineRank,
@@ -110,6 +111,24 @@ export function numericLines(): string[] {
   let x = level100Value;
   for (let k = 0; k <= 48; k++, x *= tenLevelRatio) out("curve", k, x, levelFromScore(x), tierFromScore(x));
   for (let y = 1; y < 1e11; y *= 1.37) out("sweep", y, levelFromScore(y), tierFromScore(y));
+
+  // The portable exponentials and logarithms that every card value goes through.
+  const inputs = seededRandom(1729, 1);
+  for (let i = 0; i < 1000; i++) {
+    const x = inputs() * 1400 - 700;
+    const y = portable.pow(2, inputs() * 200 - 100); // not `**`: engines round that differently
+    const z = inputs() * 30 - 10;
+    out(
+      "math",
+      portable.exp(x),
+      portable.log(y),
+      portable.log10(y),
+      portable.pow(10, z),
+      portable.pow(y, z / 10),
+      portable.log1p(x / 701),
+      portable.expm1(x / 20),
+    );
+  }
 
   for (const level of [1, 2, 10, 50, 99, 100, 101, 102, 150, 200, 500, 1000, 10000]) {
     out("levelWeights", level, ...levelWeights(level));

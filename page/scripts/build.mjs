@@ -1,10 +1,11 @@
 // Builds the page files that the desktop shell embeds and the browser serves:
 // the game script, the game stylesheet, the start page and the static pages.
 // Usage: node scripts/build.mjs --out DIR
-import { copyFile, mkdir, readdir } from "node:fs/promises";
+import { copyFile, mkdir, readdir, readFile, writeFile } from "node:fs/promises";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
+import { pageValues, readSettings, renderPage } from "./static-pages.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const outIndex = process.argv.indexOf("--out");
@@ -29,12 +30,21 @@ await esbuild.build({
   entryPoints: [join(root, "styles/game.css")],
   outfile: join(out, "game.min.css"),
   bundle: true,
+  // The two faces of the game font go into the stylesheet as base64 data URLs.
+  loader: { ".woff": "dataurl" },
   minify: true,
   target: ["safari16", "chrome110"],
   charset: "utf8",
   logLevel: "warning",
 });
 
+// The HTML pages carry the build settings (maker, public address, font
+// licence) as {{placeholders}}; everything else is copied as it is.
+const values = pageValues(readSettings());
 for (const name of await readdir(join(root, "static"))) {
-  await copyFile(join(root, "static", name), join(out, name));
+  if (name.endsWith(".html")) {
+    await writeFile(join(out, name), renderPage(await readFile(join(root, "static", name), "utf8"), values));
+  } else {
+    await copyFile(join(root, "static", name), join(out, name));
+  }
 }

@@ -3,6 +3,12 @@
 // and offline tools call initModel() to get the model headless. Each step is
 // idempotent, and initModel() itself runs its steps only once.
 
+import { initFigureTalentsAndWishes } from "./figures/init";
+import { loadFigureTables } from "./figures/lookup";
+import { initTraditional } from "./i18n/traditional";
+import { initBirthEpochs } from "./people/epochs";
+import { initNameTables } from "./people/nameTables";
+import { initSpecialNames } from "./people/person";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
 
@@ -10,6 +16,9 @@ type ModelStep = { name: string; run: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
 const modelSteps: ModelStep[] = [
+  { name: "person name tables", run: initNameTables },
+  // The figure table with its card numbers restored, before anything reads one.
+  { name: "historical figure table", run: loadFigureTables },
   // The core tables: rarity tiers, attribute rank maps (built with their
   // module), the exact high-score ranks and the level-weight curve.
   {
@@ -19,6 +28,15 @@ const modelSteps: ModelStep[] = [
       prepareLevelTables();
     },
   },
+  { name: "figure talents, profiles and wishes", run: initFigureTalentsAndWishes },
+  {
+    name: "birth epochs and fixed names",
+    run: () => {
+      initBirthEpochs();
+      initSpecialNames();
+    },
+  },
+  { name: "traditional converter", run: initTraditional },
 ];
 
 let initialised = false;

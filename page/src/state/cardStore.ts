@@ -73,7 +73,9 @@ export class CardStore {
   dirty: number | null = null;
 
   wordAt(index: number): CardWord {
-    return readWord(this.pages[Math.floor(index / keysPerPage)]!, (index % keysPerPage) * bytesPerWord);
+    // Key indexes are below 2^32 (bucket positions are 32-bit), so the page
+    // and slot come from unsigned shifts: page = index / 4096, slot = index mod 4096.
+    return readWord(this.pages[index >>> 12]!, (index & 4095) * bytesPerWord);
   }
 
   keyAt(index: number): CardKey {

@@ -4,11 +4,25 @@ import { mulAddMod, mulAddModBig } from "./exact";
 import { seededRandom } from "./random";
 
 test("the limb split agrees with BigInt on edges and on random operands up to 2^73", () => {
-  const edges = [0, 1, 2, 999_999, 1_000_000, 1_000_001, 99_999_999_999, 100_000_000_000, 100_000_000_001];
-  const multipliers = [1, 2654435761, 90348921669, 99_999_999_999, 3114571167];
+  const edges = [
+    0,
+    1,
+    2,
+    999_999,
+    1_000_000,
+    1_000_001,
+    99_999_999_999,
+    100_000_000_000,
+    100_000_000_001,
+    2 ** 52,
+    2 ** 53 - 1,
+    1e15 + 7,
+    123_456_789_012_345,
+  ];
+  const multipliers = [1, 2654435761, 90348921669, 99_999_999_999, 3114571167, 2 ** 53 - 1, 300_000_000_001];
   for (const m of multipliers) {
     for (const x of edges) {
-      for (const c of [0, 7919, 99_999_999_999]) {
+      for (const c of [0, 7919, 99_999_999_999, 2 ** 53 - 1]) {
         assert.equal(mulAddMod(m, x, c), mulAddModBig(m, x, c), `${m} × ${x} + ${c}`);
       }
     }

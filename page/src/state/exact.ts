@@ -8,6 +8,18 @@ const modulus = 100_000_000_000; // 1e11
 const limb = 1_000_000; // 1e6: 1e6 × 1e6 = 1e12 is divisible by 1e11
 
 /**
+ * x mod m for non-negative integers x < 2^53 and m up to 1e11. The quotient
+ * from a double division may be one off when x / m rounds across an integer;
+ * the remainder is exact either way and is brought back into [0, m). (Cheaper
+ * than `%` on non-32-bit doubles, which some engines route through fmod.)
+ */
+function modOf(x: number, m: number): number {
+  const r = x - Math.floor(x / m) * m;
+  if (r < 0) return r + m;
+  return r >= m ? r - m : r;
+}
+
+/**
  * (m × x + c) mod 1e11 for non-negative safe integers m, x and c.
  *
  * With m = mh·1e6 + ml and x = xh·1e6 + xl (after reducing both mod 1e11, so
@@ -16,14 +28,14 @@ const limb = 1_000_000; // 1e6: 1e6 × 1e6 = 1e12 is divisible by 1e11
  *   mh·xl + ml·xh < 2e11, ml·xl < 1e12.
  */
 export function mulAddMod(m: number, x: number, c: number): number {
-  const mr = m % modulus;
-  const xr = x % modulus;
+  const mr = m < modulus ? m : modOf(m, modulus);
+  const xr = x < modulus ? x : modOf(x, modulus);
   const mh = Math.floor(mr / limb);
   const ml = mr - mh * limb;
   const xh = Math.floor(xr / limb);
   const xl = xr - xh * limb;
-  const cross = (mh * xl + ml * xh) % 100_000; // only its value mod 1e5 survives × 1e6
-  return (cross * limb + ml * xl + (c % modulus)) % modulus;
+  const cross = modOf(mh * xl + ml * xh, 100_000); // only its value mod 1e5 survives × 1e6
+  return modOf(cross * limb + ml * xl + (c < modulus ? c : modOf(c, modulus)), modulus);
 }
 
 /** The same map through BigInt: the reference form the limb split is checked against. */

@@ -2,6 +2,8 @@
 // weights blend geometrically from the level-1 table to the level-100 table;
 // above it the rare tiers' shares keep creeping toward fixed targets.
 
+import { exp, expm1, log1p, pow } from "./portableMath";
+
 /** The level at which the tier weights reach level100Weights. */
 export const pivotLevel = 100;
 /** Experience cells of one player level. */
@@ -21,12 +23,12 @@ export const level100Weights: readonly number[] = Object.freeze([1000, 500, 100,
 export const tierWeights: number[] = [...level100Weights];
 
 const blendRate = 0.045;
-const blendEnd = 1 - Math.exp(-blendRate * 99);
+const blendEnd = 1 - exp(-blendRate * 99);
 
 /** The geometric blend of the level-1 and level-100 weights (n = 0 at 1, 1 at 100, ~1.0118 far beyond). */
 export function blendedWeights(level: number): number[] {
-  const n = (1 - Math.exp(-blendRate * (level - 1))) / blendEnd;
-  return level1Weights.map((w1, i) => w1 ** (1 - n) * level100Weights[i]! ** n);
+  const n = (1 - exp(-blendRate * (level - 1))) / blendEnd;
+  return level1Weights.map((w1, i) => pow(w1, 1 - n) * pow(level100Weights[i]!, n));
 }
 
 function normalised(weights: readonly number[]): number[] {
@@ -56,7 +58,7 @@ function rareTierCurve(): RareTierCurve {
   for (let i = 2; i <= 4; i++) {
     const g = rareTargets[i - 2]! - start[i]!;
     gap[i] = g;
-    rate[i] = Math.log1p(-(x[i]! - start[i]!) / g);
+    rate[i] = log1p(-(x[i]! - start[i]!) / g);
   }
   rareCurve = { start, gap, rate };
   return rareCurve;
@@ -72,7 +74,7 @@ export function levelWeights(level: number): number[] {
   const { start, gap, rate } = rareTierCurve();
   const k = level - pivotLevel;
   const r = normalised(blendedWeights(level))[1]!;
-  const rare = [2, 3, 4].map((i) => start[i]! - gap[i]! * Math.expm1(rate[i]! * k));
+  const rare = [2, 3, 4].map((i) => start[i]! - gap[i]! * expm1(rate[i]! * k));
   const n = 1 - r - (rare[0]! + rare[1]! + rare[2]!);
   return [n, r, rare[0]!, rare[1]!, rare[2]!];
 }

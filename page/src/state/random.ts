@@ -40,18 +40,21 @@ export function seededRandom(seed: number, salt = 0): RandomSource {
   const lo = seed >>> 0;
   const hi = Math.floor(seed / twoTo32) >>> 0;
   const s = salt >>> 0;
-  let a = seedHash(lo ^ s);
-  let b = seedHash(hi ^ s ^ 0x85ebca6b);
-  let c = seedHash(lo ^ 0x9e3779b9);
-  let d = seedHash(hi ^ 0x6d2b79f5);
+  // The words are kept as signed 32-bit integers (the same bits): engines
+  // hold those unboxed, where values of 2^31 and up would be boxed on every
+  // step.
+  let a = seedHash(lo ^ s) | 0;
+  let b = seedHash(hi ^ s ^ 0x85ebca6b) | 0;
+  let c = seedHash(lo ^ 0x9e3779b9) | 0;
+  let d = seedHash(hi ^ 0x6d2b79f5) | 0;
   return () => {
     // Each line reads only words that the lines before it left unchanged.
-    const t = (a + b + d) >>> 0;
-    d = (d + 1) >>> 0;
-    a = (b ^ (b >>> 9)) >>> 0;
-    b = (c + (c << 3)) >>> 0;
-    c = (((c << 21) | (c >>> 11)) + t) >>> 0;
-    return t / twoTo32;
+    const t = (a + b + d) | 0;
+    d = (d + 1) | 0;
+    a = b ^ (b >>> 9);
+    b = (c + (c << 3)) | 0;
+    c = (((c << 21) | (c >>> 11)) + t) | 0;
+    return (t >>> 0) / twoTo32;
   };
 }
 

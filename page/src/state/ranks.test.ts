@@ -278,7 +278,25 @@ test("without a connected card builder a designated card fails loudly", () => {
   connectCardModel(undefined as unknown as CardModelHooks);
   const [n] = designatedNumbers(2, false, 1);
   assert.throws(() => attributeRank(attributeDefs[0]!, n! - 1), /card model not connected/);
+  assert.throws(() => attributeRank(attributeDefs[1]!, n! - 1), /card model not connected/, "still no affine answer");
   assert.equal(attributeRank(attributeDefs[0]!, 1), 1432588394);
+});
+
+test("a card builder that throws during the search leaves nothing half-remembered", () => {
+  const [n] = designatedNumbers(2, false, 1);
+  let fail = true;
+  model.hooks.cardAtAge = () => {
+    if (fail) throw new Error("builder failed");
+    return { tier: 2 };
+  };
+  connectCardModel(model.hooks);
+  assert.throws(() => attributeRank(attributeDefs[0]!, n! - 1), /builder failed/);
+  fail = false;
+  assert.equal(
+    attributeRank(attributeDefs[0]!, n! - 1),
+    plantedRanksOf(n! - 1)!.get(0) ?? affineRank(attributeDefs[0]!, n! - 1),
+  );
+  assert.equal(plantedCacheSize(), 1);
 });
 
 test("combinedScore: geometric mean of attribute, longevity and tag ranks", () => {

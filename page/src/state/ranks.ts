@@ -7,6 +7,7 @@
 // search builds trial cards, and card building in turn asks for ranks.
 
 import { mulAddMod, mulAddModBig } from "./exact";
+import { exp, log, pow } from "./portableMath";
 import { ordinaryCardCount, seededRandom } from "./random";
 import { tierThresholdExponents } from "./rarity";
 
@@ -201,7 +202,7 @@ export function plantedVariant(tier: number, variant: number, n: number): Plante
   const ranks: PlantedRanks = new Map();
   if (tier === 4 || m < 0.15) {
     for (const item of attributes) {
-      ranks.set(item._g!, Math.max(1, Math.floor(10 ** (9.6 - 0.3 * variant + (s() - 0.5) * 1.2))));
+      ranks.set(item._g!, Math.max(1, Math.floor(pow(10, 9.6 - 0.3 * variant + (s() - 0.5) * 1.2))));
     }
     return ranks;
   }
@@ -210,7 +211,7 @@ export function plantedVariant(tier: number, variant: number, n: number): Plante
   const picked = shuffleInPlace([...talents], s).slice(0, 6);
   const items = shuffleInPlace<RankItem>([...attributes, ...picked], s);
   for (let i = 0; i < count && i < items.length; i++) {
-    ranks.set(items[i]!._g!, Math.max(1, Math.floor(10 ** (base - s() * 1.5))));
+    ranks.set(items[i]!._g!, Math.max(1, Math.floor(pow(10, base - s() * 1.5))));
   }
   return ranks;
 }
@@ -255,7 +256,16 @@ export function attributeRank(item: RankItem, nMinus1: number): number {
   if (nMinus1 !== currentCard) {
     currentCard = nMinus1;
     currentPlanted = null;
-    const planted = plantedRanksOf(nMinus1);
+    let planted: PlantedRanks | null;
+    try {
+      planted = plantedRanksOf(nMinus1);
+    } catch (error) {
+      // A failed search must not leave this card remembered with no planted
+      // ranks: its next look-up would quietly answer with affine ranks.
+      currentCard = -1;
+      currentPlanted = null;
+      throw error;
+    }
     currentCard = nMinus1;
     currentPlanted = planted;
   }
@@ -302,18 +312,18 @@ export function combinedScore(
   let sum = 0;
   let count = 0;
   for (const entry of attributes) {
-    sum += Math.log(entry.scoreRank ?? entry.rank);
+    sum += log(entry.scoreRank ?? entry.rank);
     count++;
   }
   if (!historical) {
-    sum += Math.log(longevityRank(lifespan));
+    sum += log(longevityRank(lifespan));
     count++;
   }
   for (const tag of tags) {
     if (tag.tier >= 1) {
-      sum += Math.log(tag.rank);
+      sum += log(tag.rank);
       count++;
     }
   }
-  return Math.exp(sum / count);
+  return exp(sum / count);
 }

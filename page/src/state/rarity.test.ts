@@ -62,6 +62,10 @@ test("levelFromScore around its table and its curve", () => {
 });
 
 test("tierFromScore follows the score bands", () => {
+  // The bounds are level100Value × tenLevelRatio^(2, 4, 6) as V8 computes them.
+  for (const tier of [2, 3, 4]) {
+    assert.equal(tierValueBounds[tier], level100Value * tenLevelRatio ** (2 * tier - 2), `tier ${tier}`);
+  }
   assert.equal(tierFromScore(level100Value), 1);
   assert.equal(tierFromScore(above(level100Value)), 0);
   for (let tier = 1; tier <= 4; tier++) {

@@ -2,6 +2,7 @@
 // scores. A rank is a place among all ordinary people: 1 is the best, 1e11
 // the last.
 
+import { log, log10, pow } from "./portableMath";
 import { ordinaryCardCount } from "./random";
 
 export type TierIndex = 0 | 1 | 2 | 3 | 4;
@@ -39,13 +40,19 @@ export const level100Value = 3415230401.7532887;
 /** The factor by which the rarity value shrinks per 10 score points above 100. */
 export const tenLevelRatio = 0.632747328071192;
 
-/** The largest rarity value of each tier: score bands below 100, 100-119, 120-139, 140-159, 160 up. */
+/**
+ * The largest rarity value of each tier: score bands below 100, 100-119,
+ * 120-139, 140-159, 160 up. These are level100Value × tenLevelRatio^(2, 4, 6)
+ * as the game has always computed them; written out because engines round
+ * tenLevelRatio^6 differently (JavaScriptCore gives 219180507.07867515), and
+ * the last bound decides between SSR and UR.
+ */
 export const tierValueBounds: readonly number[] = Object.freeze([
   Number.POSITIVE_INFINITY,
   level100Value,
-  level100Value * tenLevelRatio ** 2,
-  level100Value * tenLevelRatio ** 4,
-  level100Value * tenLevelRatio ** 6,
+  1367352999.4952168,
+  547446000.7936025,
+  219180507.0786751,
 ]);
 
 /**
@@ -66,7 +73,7 @@ export const levelScoreThresholds: readonly number[] = Object.freeze([
   6622495362, 6336295009, 6037428794, 5722903550, 5381852887, 5011164566, 4592747772, 4088889539,
 ]);
 
-const lnTenLevelRatio = Math.log(tenLevelRatio);
+const lnTenLevelRatio = log(tenLevelRatio);
 
 /**
  * The card score of a rarity value: 100 at level100Value and 10 more each
@@ -75,7 +82,7 @@ const lnTenLevelRatio = Math.log(tenLevelRatio);
  */
 export function levelFromScore(x: number): number {
   if (x <= level100Value) {
-    return Math.floor(100 + (10 * Math.log(x / level100Value)) / lnTenLevelRatio + 1e-9);
+    return Math.floor(100 + (10 * log(x / level100Value)) / lnTenLevelRatio + 1e-9);
   }
   let a = 0;
   while (a < 98 && x < levelScoreThresholds[a]!) a++;
@@ -93,7 +100,7 @@ export function tierFromScore(x: number): TierIndex {
 /** The attribute score of a rank: 0 to 99 linear in the rank from 1e9 on, logarithmic (99 to 189) above. */
 export function levelFromRank(rank: number): number {
   if (rank >= 1e9) return Math.floor((ordinaryCardCount - rank) / 1e9);
-  return Math.floor(99 + 10 * Math.log10(1e9 / rank) + 1e-10);
+  return Math.floor(99 + 10 * log10(1e9 / rank) + 1e-10);
 }
 
 /** The lifespans in months (94, 115, 120 and 122 years) that the lifespan badge counts. */
@@ -118,9 +125,10 @@ export function percentileToRank(p: number): number {
 }
 
 // scoreToRank of the integer scores 99..189: floor(1e9 × 10^((99 - s) / 10))
-// taken exactly. Through Math.pow the power-of-ten cases land a hair below
-// the integer on some engines (score 139 gives 99999 where 100000 is meant),
-// so each entry is corrected until k^10 <= 10^(90 - (s - 99)) < (k + 1)^10.
+// taken exactly. Through a power function the power-of-ten cases can land a
+// hair below the integer (V8's Math.pow gives 99999 for score 139 where
+// 100000 is meant), so each entry is corrected until
+// k^10 <= 10^(90 - (s - 99)) < (k + 1)^10.
 let highScoreRanks: number[] | null = null;
 
 function highScoreRankTable(): number[] {
@@ -128,7 +136,7 @@ function highScoreRankTable(): number[] {
   const table: number[] = [];
   for (let d = 0; d <= 90; d++) {
     const bound = 10n ** BigInt(90 - d);
-    let k = Math.floor(1e9 * 10 ** (-d / 10));
+    let k = Math.floor(1e9 * pow(10, -d / 10));
     while (k > 1 && BigInt(k) ** 10n > bound) k--;
     while (BigInt(k + 1) ** 10n <= bound) k++;
     table.push(Math.max(1, k));
@@ -149,7 +157,7 @@ export function scoreToRank(s: number): number {
     return percentileToRank(s + 0.25);
   }
   if (Number.isInteger(s)) return s > 189 ? 1 : highScoreRankTable()[s - 99]!;
-  return Math.max(1, Math.floor(1e9 * 10 ** ((99 - s) / 10)));
+  return Math.max(1, Math.floor(1e9 * pow(10, (99 - s) / 10)));
 }
 
 /** Builds the lazily made tables at once (start-up). */

@@ -1,0 +1,95 @@
+// Benchmarks of the person generator, run by hand in Node and in
+// JavaScriptCore (bench/page/run.sh bundles this file and runs it in
+// both). Prints one line per figure; nothing here is a test.
+
+import { toTraditional } from "../../page/src/i18n/traditional";
+import { initModel } from "../../page/src/model";
+import { localizedNameCache, romanizedCultures, romanizedNames } from "../../page/src/people/nameMemory";
+import { basePerson } from "../../page/src/people/person";
+import { localizedName } from "../../page/src/people/romanize";
+
+declare const print: ((line: string) => void) | undefined;
+declare const monotonicNow: (() => number) | undefined;
+
+const write = typeof print === "function" ? print : (line: string) => console.log(line);
+const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
+const engine = typeof print === "function" ? "jsc" : "node";
+
+let sink = 0;
+
+/** Runs body(n) with growing n until it takes 300 ms; reports microseconds per operation. */
+function measure(name: string, body: (n: number) => void): void {
+  let n = 1000;
+  for (;;) {
+    const start = now();
+    body(n);
+    const ms = now() - start;
+    if (ms >= 300 || n >= 1e8) {
+      write(`${engine} ${name}: ${((ms * 1e3) / n).toFixed(3)} µs/op (${n} ops)`);
+      return;
+    }
+    n *= ms < 30 ? 10 : 2;
+  }
+}
+
+function forget(): void {
+  for (const name of romanizedCultures.keys()) romanizedNames.delete(name);
+  romanizedCultures.clear();
+  localizedNameCache.clear();
+}
+
+initModel();
+
+// Card numbers spread over all of history, so every epoch and culture is met.
+const stride = 7919333;
+let cursor = 1;
+function nextNumber(): number {
+  cursor = (cursor + stride) % 100000000000;
+  return cursor + 1;
+}
+
+measure("basePerson quiet (no romanisation)", (n) => {
+  let acc = 0;
+  for (let i = 0; i < n; i++) acc += basePerson(nextNumber(), true).life;
+  sink += acc;
+});
+
+measure("basePerson remembering new names (romanisation each call)", (n) => {
+  let acc = 0;
+  for (let i = 0; i < n; i++) {
+    if ((i & 16383) === 0) forget();
+    acc += basePerson(nextNumber()).life;
+  }
+  sink += acc;
+});
+
+// The same numbers again: the names are already remembered.
+measure("basePerson with names already remembered", (n) => {
+  forget();
+  const numbers: number[] = [];
+  for (let i = 0; i < 4096; i++) numbers.push(nextNumber());
+  for (const number of numbers) basePerson(number);
+  let acc = 0;
+  for (let i = 0; i < n; i++) acc += basePerson(numbers[i & 4095]!).life;
+  sink += acc;
+});
+
+measure("localizedName ko/ar/ru, cached after the first", (n) => {
+  forget();
+  const names: string[] = [];
+  for (let i = 0; names.length < 1024; i++) {
+    const p = basePerson(nextNumber());
+    if (p.profile === "korea" || p.profile === "west" || p.profile === "russian") names.push(p.name);
+  }
+  let acc = 0;
+  for (let i = 0; i < n; i++) acc += (localizedName(names[i & 1023]!, i & 1 ? "ko" : "ar") ?? "").length;
+  sink += acc;
+});
+
+measure("toTraditional of a new sentence", (n) => {
+  let acc = 0;
+  for (let i = 0; i < n; i++) acc += toTraditional("他在村里干活，头发很长，后来出生于黄河流域" + i).length;
+  sink += acc;
+});
+
+write(`${engine} (sink ${sink > 0 ? "ok" : "empty"})`);

@@ -1,0 +1,32 @@
+// Figures with a part of their own in the rules, by name.
+
+/** Figures named by the wish rules, by originalName. */
+export const figureRoles = {
+  /** The traveller by land whose wish about the sea gets its own replacement. */
+  overland: "Zhang Qian",
+  /** The economist of category 6 who keeps his own wish about trade. */
+  excludedEconomist: "John Law",
+} as const;
+
+/**
+ * Displayed name → the occupation keyword that chooses the figure's talents in
+ * place of its occupation label (calligraphers, painters and the like whose
+ * row records an office or another trade).
+ */
+export const occupationOverrides: Readonly<Record<string, string>> = {
+  颜真卿: "CALLIGRAPHER",
+  王羲之: "CALLIGRAPHER",
+  苏轼: "CALLIGRAPHER",
+  赵孟頫: "CALLIGRAPHER",
+  宋徽宗: "PAINTER",
+  "塞缪尔·莫尔斯": "PAINTER",
+  "迈克尔·法拉第": "CHEMIST",
+  帕拉塞尔苏斯: "CHEMIST",
+  "乔治·华盛顿·卡弗": "CHEMIST",
+  "玛格丽特·撒切尔": "CHEMIST",
+  梅兰芳: "SINGER",
+  "路易斯·阿姆斯特朗": "SINGER",
+  "约翰·列侬": "SINGER",
+  "华特·迪士尼": "COMIC ARTIST",
+  戚继光: "MARTIAL ARTS",
+};

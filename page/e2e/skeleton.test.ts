@@ -1,0 +1,303 @@
+// The built page as it ships: the skeleton and stylesheet contract, the font,
+// the start-up's ready marker and failure notice, and the author note.
+import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+
+let server: PageServer;
+let browser: Browser;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+  await mkdir(outputDir, { recursive: true });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openPage(context: BrowserContext, path = ""): Promise<Page> {
+  const page = await context.newPage();
+  await page.goto(server.url + path);
+  await page.waitForSelector("html[data-kindred-ready='true']");
+  return page;
+}
+
+describe("stylesheet contract", () => {
+  test("hidden wins over every display rule, and rarity classes carry their colours", async () => {
+    const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
+    const page = await openPage(context);
+    const displays = await page.evaluate(() => {
+      const out: Record<string, string> = {};
+      for (const html of [
+        '<a class="about-nav" hidden>x</a>',
+        '<div class="home-entries" hidden></div>',
+        '<div class="lumen-about" hidden></div>',
+        '<button class="entry" hidden>x</button>',
+        '<p id="saveTransferStatus" hidden>busy</p>',
+      ]) {
+        const holder = document.createElement("div");
+        holder.innerHTML = html;
+        const element = holder.firstElementChild as HTMLElement;
+        document.body.append(element);
+        out[html] = getComputedStyle(element).display;
+        element.remove();
+      }
+      return out;
+    });
+    for (const [html, display] of Object.entries(displays)) assert.equal(display, "none", html);
+
+    const chips = await page.evaluate(() =>
+      ["N", "R", "SR", "SSR", "UR"].map((tier) => {
+        const chip = document.createElement("span");
+        chip.className = "rarity " + tier;
+        chip.textContent = tier;
+        document.body.append(chip);
+        const style = getComputedStyle(chip);
+        const result = {
+          tier,
+          rc: style.getPropertyValue("--rc").trim(),
+          glow: style.getPropertyValue("--glow").trim(),
+          ink: style.color,
+          chip: style.backgroundImage,
+        };
+        chip.remove();
+        return result;
+      }),
+    );
+    assert.deepEqual(
+      chips.map(({ tier, rc, glow, ink }) => [tier, rc, glow, ink]),
+      [
+        ["N", "#b4ad9f", "#b9c4d8", "rgb(106, 98, 86)"],
+        ["R", "#6ea8ff", "#2f7bff", "rgb(238, 246, 255)"],
+        ["SR", "#b78cff", "#8b4dff", "rgb(248, 239, 255)"],
+        ["SSR", "#f1c253", "#ff9f0a", "rgb(58, 37, 0)"],
+        ["UR", "#ffd9ec", "#ff3d9a", "rgb(43, 28, 64)"],
+      ],
+    );
+    for (const chip of chips) assert.match(chip.chip, /^linear-gradient\(90deg/, chip.tier);
+
+    // The pack's glow: tier 0 is the silver of no tier at all; tier 4 the UR glow.
+    const glows = await page.evaluate(() => {
+      const wrap = document.getElementById("packWrap") as HTMLElement;
+      const read = () => getComputedStyle(wrap).getPropertyValue("--glow").trim();
+      const none = read();
+      wrap.dataset.tier = "0";
+      const zero = read();
+      wrap.dataset.tier = "4";
+      const ur = read();
+      delete wrap.dataset.tier;
+      return { none, zero, ur };
+    });
+    assert.deepEqual(glows, { none: "#c9d3e3", zero: "#c9d3e3", ur: "#ff3d9a" });
+    await context.close();
+  });
+
+  test("under reduced motion the tray animations still end, with their names", async () => {
+    for (const reducedMotion of ["reduce", "no-preference"] as const) {
+      const context = await newContext(browser, { viewport: { width: 900, height: 820 }, reducedMotion });
+      const page = await openPage(context);
+      const ended = await page.evaluate(async () => {
+        const wrap = document.getElementById("trayWrap") as HTMLElement;
+        wrap.hidden = false;
+        const tray = document.getElementById("tray") as HTMLElement;
+        const pack = document.createElement("div");
+        pack.className = "tray-pack tray-new";
+        pack.style.setProperty("--i", "2");
+        const names: string[] = [];
+        const started = performance.now();
+        const end = (name: string) =>
+          new Promise<void>((done) => {
+            pack.addEventListener("animationend", function listen(event) {
+              if (event.animationName !== name) return;
+              names.push(name);
+              pack.removeEventListener("animationend", listen);
+              done();
+            });
+          });
+        const entered = end("tray-pack-in");
+        tray.append(pack);
+        await entered;
+        const landed = end("tray-landed");
+        pack.classList.add("landed");
+        await landed;
+        return { names, ms: performance.now() - started };
+      });
+      assert.deepEqual(ended.names, ["tray-pack-in", "tray-landed"]);
+      // 0.6 s after a 140 ms stagger, then 0.45 s; reduced motion makes both near-instant.
+      if (reducedMotion === "reduce") assert.ok(ended.ms < 400, `reduced: ${ended.ms} ms`);
+      else assert.ok(ended.ms >= 1100, `full: ${ended.ms} ms`);
+      await context.close();
+    }
+  });
+
+  test("the embedded font has its Regular face at 400 and its Bold face at 750", async () => {
+    const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
+    const page = await openPage(context);
+    const faces = await page.evaluate(async () => {
+      const bold = await document.fonts.load("750 16px Kindred", "Vessaryn");
+      const regular = await document.fonts.load("400 16px Kindred", "开包");
+      return {
+        bold: bold.map((face) => [face.family, face.weight, face.status]),
+        regular: regular.map((face) => [face.family, face.weight, face.status]),
+        stack: getComputedStyle(document.body).fontFamily,
+      };
+    });
+    assert.deepEqual(faces.bold, [["Kindred", "750", "loaded"]]);
+    assert.deepEqual(faces.regular, [["Kindred", "400", "loaded"]]);
+    assert.match(faces.stack, /^Kindred, system-ui, "PingFang SC", "Microsoft YaHei", sans-serif$/);
+    await context.close();
+  });
+});
+
+describe("start-up", () => {
+  test("a fresh start marks the page ready, home only, with the body fresh and no stored write before", async () => {
+    const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
+    // Count every IndexedDB write and when it happens relative to the ready marker.
+    await context.addInitScript(() => {
+      const writes: boolean[] = [];
+      (window as unknown as { idbWrites: boolean[] }).idbWrites = writes;
+      for (const name of ["put", "add", "delete", "clear"] as const) {
+        const original = IDBObjectStore.prototype[name] as (...args: unknown[]) => IDBRequest;
+        (IDBObjectStore.prototype as unknown as Record<string, unknown>)[name] = function (
+          this: IDBObjectStore,
+          ...args: unknown[]
+        ) {
+          writes.push(document.documentElement.dataset.kindredReady === "true");
+          return original.apply(this, args);
+        };
+      }
+    });
+    const page = await openPage(context);
+    const state = await page.evaluate(() => ({
+      writesBeforeReady: (window as unknown as { idbWrites: boolean[] }).idbWrites.filter((ready) => !ready).length,
+      screen: document.body.dataset.screen,
+      fresh: document.body.classList.contains("fresh"),
+      visible: [...document.querySelectorAll("main > section")]
+        .filter((s) => !(s as HTMLElement).hidden)
+        .map((s) => s.id),
+      homeLine: document.getElementById("homeCount")?.innerHTML,
+      sound: document.getElementById("soundButton")?.getAttribute("aria-label"),
+      aboutLabel: document.getElementById("aboutButton")?.getAttribute("aria-label"),
+      icons: document.querySelectorAll("[data-icon] > svg").length === document.querySelectorAll("[data-icon]").length,
+      entries: document.querySelectorAll("[data-entry] > svg").length,
+      fx: (document.getElementById("fx") as HTMLElement).hidden,
+    }));
+    assert.deepEqual(state, {
+      writesBeforeReady: 0,
+      screen: "home",
+      fresh: true,
+      visible: ["homeView"],
+      homeLine: "已开启 <strong>0</strong> 包",
+      sound: "关闭音效",
+      aboutLabel: "关于",
+      icons: true,
+      entries: 5,
+      fx: true,
+    });
+    await page.screenshot({ path: join(outputDir, "home-fresh-900x820.png") });
+    await context.close();
+  });
+
+  test("a start-up step that throws shows the notice and never marks the page ready", async () => {
+    const context = await newContext(browser, { viewport: { width: 390, height: 844 } });
+    await context.route("**/index.html", async (route) => {
+      const response = await route.fetch();
+      const body = (await response.text()).replace('id="cardStage" ', "");
+      await route.fulfill({ response, body });
+    });
+    const page = await context.newPage();
+    const errors: string[] = [];
+    page.on("console", (message) => {
+      if (message.type() === "error") errors.push(message.text());
+    });
+    await page.goto(server.url + "index.html");
+    await page.waitForSelector("#startupFailure");
+    assert.equal(await page.locator("#startupFailure").getAttribute("role"), "alert");
+    assert.match((await page.locator("#startupFailure").textContent()) ?? "", /游戏未能启动/);
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.kindredReady), undefined);
+    assert.ok(errors.some((text) => text.includes("Start-up step failed") && text.includes("#cardStage")));
+    await page.screenshot({ path: join(outputDir, "startup-failure-390x844.png") });
+    await context.close();
+  });
+
+  test("the policy refuses inline script", async () => {
+    const context = await newContext(browser);
+    const page = await openPage(context);
+    const violations: string[] = [];
+    page.on("console", (message) => {
+      if (message.type() === "error") violations.push(message.text());
+    });
+    const ran = await page.evaluate(async () => {
+      const script = document.createElement("script");
+      script.textContent = "window.inlineRan = true";
+      document.body.append(script);
+      await new Promise((done) => setTimeout(done, 50));
+      return (window as { inlineRan?: boolean }).inlineRan === true;
+    });
+    assert.equal(ran, false);
+    assert.ok(violations.some((text) => text.includes("Content Security Policy")));
+    await context.close();
+  });
+});
+
+describe("author note", () => {
+  test("appears on a returning player's second load, not on the first, then waits behind its button", async () => {
+    const context = await newContext(browser, { viewport: { width: 390, height: 844 } });
+    const page = await openPage(context);
+    const read = () =>
+      page.evaluate(() => ({
+        open: (document.getElementById("authorNote") as HTMLDialogElement).open,
+        button: !(document.getElementById("authorNoteButton") as HTMLElement).hidden,
+        stored: localStorage.getItem("kindred-author-note-2026-12-03"),
+      }));
+    assert.deepEqual(await read(), { open: false, button: false, stored: "visited" });
+
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.deepEqual(await read(), { open: true, button: false, stored: "seen" });
+    await page.waitForTimeout(400);
+    await page.screenshot({ path: join(outputDir, "author-note-390x844.png") });
+
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await read(), { open: false, button: true, stored: "seen" });
+    assert.equal(await page.evaluate(() => document.activeElement?.id), "authorNoteButton");
+
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.deepEqual(await read(), { open: false, button: true, stored: "seen" });
+    await page.click("#authorNoteButton");
+    assert.equal((await read()).open, true);
+    await page.click("#authorNoteClose");
+    assert.deepEqual(await read(), { open: false, button: true, stored: "seen" });
+    await context.close();
+  });
+});
+
+describe("static pages", () => {
+  test("About's privacy row leaves for the privacy page, whose link starts the game afresh", async () => {
+    const context = await newContext(browser, { viewport: { width: 390, height: 844 } });
+    const page = await openPage(context);
+    await page.click("#aboutButton");
+    await page.click("#dialogBody a[href='privacy.html']");
+    await page.waitForURL(/privacy\.html$/);
+    assert.equal(await page.locator("h1").textContent(), "隐私说明");
+    await page.screenshot({ path: join(outputDir, "privacy-390x844.png") });
+    await page.click("text=返回游戏");
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.equal(await page.evaluate(() => document.body.dataset.screen), "home");
+    for (const name of ["terms", "contact"]) {
+      await page.goto(server.url + name + ".html");
+      await page.screenshot({ path: join(outputDir, `${name}-390x844.png`), fullPage: true });
+    }
+    await page.setViewportSize({ width: 900, height: 820 });
+    await page.goto(server.url + "terms.html");
+    await page.screenshot({ path: join(outputDir, "terms-900x820.png") });
+    await context.close();
+  });
+});

@@ -1,0 +1,15 @@
+// Start-up of the figures' talent, profile and wish tables, in their fixed
+// order, after the figure table itself is loaded.
+
+import { initFamousTalentRows } from "./famousTalents";
+import { initAuthoredProfiles } from "./profiles";
+import { initTalentTable } from "./talents";
+import { initFamousWishes } from "./wishes";
+
+/** Talents, authored profiles, famous wishes and the figures' talent rows; idempotent. */
+export function initFigureTalentsAndWishes(): void {
+  initTalentTable();
+  initAuthoredProfiles();
+  initFamousWishes();
+  initFamousTalentRows();
+}

@@ -1,0 +1,104 @@
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+import { initModel } from "../model";
+import { birthMonthOf, epochOf } from "../people/epochs";
+import { basePerson } from "../people/person";
+import { seededRandom } from "../state/random";
+import {
+  excludedNumbers,
+  fameOrder,
+  fameOrderAll,
+  famousByNumber,
+  famousOccupations,
+  famousRows,
+  famousTable,
+  isValidCardNumber,
+  lastCardNumber,
+  restoreCardNumber,
+  specialFamousNumber,
+} from "./lookup";
+
+before(initModel);
+
+describe("card numbers", () => {
+  test("valid numbers: the ordinary range and the last card", () => {
+    const cases: [number, boolean][] = [
+      [0, false],
+      [1, true],
+      [100_000_000_000, true],
+      [100_000_000_001, true],
+      [100_000_000_002, false],
+      [1.5, false],
+      [-1, false],
+    ];
+    for (const [n, valid] of cases) assert.equal(isValidCardNumber(n), valid, String(n));
+  });
+
+  test("an excluded number is a valid number all the same; the excluded set holds the list", () => {
+    assert.equal(isValidCardNumber(90189788103), true);
+    assert.equal(excludedNumbers.has(90189788103), true);
+    assert.equal(excludedNumbers.has(96441005963), true);
+    assert.equal(excludedNumbers.size, 135);
+  });
+
+  test("restore is its own inverse for every value below 2^37", () => {
+    const draw = seededRandom(37, 1);
+    const values = [0, 1, 2 ** 32 - 1, 2 ** 32, 2 ** 37 - 1, lastCardNumber, specialFamousNumber];
+    for (let k = 0; k < 2000; k++) values.push(Math.floor(draw() * 2 ** 37));
+    for (const x of values) {
+      const once = restoreCardNumber(x);
+      assert.ok(Number.isInteger(once) && once >= 0 && once < 2 ** 37, String(x));
+      assert.equal(restoreCardNumber(once), x, String(x));
+    }
+  });
+
+  test("the first added figure's number is born in its own birth month", () => {
+    assert.equal(birthMonthOf(specialFamousNumber, epochOf(specialFamousNumber)), 22653);
+  });
+});
+
+describe("lookups built at load", () => {
+  test("figures in play: stored rows with a death month in table order, then the two added rows", () => {
+    const stored = famousTable.filter((row) => row[7] !== null);
+    assert.equal(famousRows.length, stored.length + 2);
+    assert.deepEqual(famousRows.slice(0, -2), stored);
+    assert.deepEqual(
+      famousRows.slice(-2).map((row) => row[0]),
+      [specialFamousNumber, lastCardNumber],
+    );
+    assert.equal(famousByNumber.size, famousRows.length);
+  });
+
+  test("fame order: in-play numbers in stored order, then the first added figure; positions skip the living", () => {
+    assert.equal(fameOrder.at(-1), specialFamousNumber);
+    assert.equal(fameOrder.includes(lastCardNumber), false);
+    assert.equal(fameOrder.length, famousRows.length - 1);
+    const living = new Set(famousTable.filter((row) => row[7] === null).map((row) => row[0]));
+    fameOrderAll.forEach((n, place) => {
+      if (living.has(n)) return;
+      const livingBefore = fameOrderAll.slice(0, place).filter((m) => living.has(m)).length;
+      assert.equal(fameOrder.indexOf(n), place - livingBefore, String(n));
+    });
+  });
+
+  test("a living figure is neither a card nor in the fame order, but keeps its occupation", () => {
+    for (const row of famousTable.filter((r) => r[7] === null)) {
+      assert.equal(famousByNumber.has(row[0]), false, row[16]);
+      assert.equal(fameOrder.includes(row[0]), false, row[16]);
+      assert.ok(famousOccupations.has(row[0]), row[16]);
+    }
+  });
+
+  test("the added figures: their occupations, lives and greatest ages", () => {
+    assert.equal(famousOccupations.get(specialFamousNumber), "MILITARY PERSONNEL");
+    assert.equal(famousOccupations.get(lastCardNumber), "BUSINESSPERSON");
+    // The last card dies one month after the present, on a day before its birthday.
+    const last = basePerson(lastCardNumber);
+    assert.equal(last.life, 1155);
+    assert.equal(last.maxAge, 1154);
+    const special = basePerson(specialFamousNumber);
+    assert.equal(special.life, 23703 - 22653);
+    assert.equal(special.maxAge, 23703 - 22653 - 1);
+    assert.equal(special.birthMonth, 22653);
+  });
+});

@@ -1,0 +1,28 @@
+import type { NameSource } from "./source";
+
+// Names of ancient Egypt of the pharaohs; bynames of a town, the river or a
+// father's trade in place of family names.
+export const egypt: NameSource = {
+  male: "阿蒙摩斯=Amenmose/帕奈布=Paneb/森奈杰姆=Sennedjem/卡=Kha/伊内尼=Ineni/乌瑟尔哈特=Userhat/梅里拉=Meryra/赫卡纳赫特=Heqanakht",
+  female:
+    "梅丽特=Merit/奈菲尔塔丽=Nefertari/伊塞特=Iset/塔卡特=Takhat/奈菲尔特=Nefert/内贝特=Nebet/穆特诺弗雷特=Mutnofret/海努特=Henut",
+  family: "河湾人=of the River Bend/底比斯人=of Thebes/孟菲斯人=of Memphis",
+  extra: {
+    male:
+      "阿蒙霍特普=Amenhotep/图特摩斯=Thutmose/拉摩斯=Ramose/塞内布=Seneb/伊姆霍特普=Imhotep/普塔霍特普=Ptahhotep/" +
+      "哈尔胡夫=Harkhuf/森穆特=Senenmut/雷赫米尔=Rekhmire/内巴蒙=Nebamun/门纳=Menna/纳赫特=Nakht/胡伊=Huy/" +
+      "帕塞尔=Paser/卡埃姆瓦塞特=Khaemwaset/孔苏=Khonsu/迪杰胡蒂=Djehuty/森乌斯雷特=Senusret/阿蒙涅姆赫特=Amenemhat/" +
+      "梅尔内普塔=Merneptah/塞提=Seti/尼菲尔霍特普=Neferhotep/伊皮=Ipi/萨布=Sabu",
+    female:
+      "赫努特塔维=Henuttawy/梅丽塔蒙=Meritamun/西塔蒙=Sitamun/蒂耶=Tiye/图雅=Tuya/巴克塔蒙=Baketamun/奈贝塔赫=Nebetah/" +
+      "奈菲鲁=Neferu/萨蒂亚赫=Satiah/安海森阿蒙=Ankhesenamun/塔沃斯蕾特=Tawosret/海努特森=Henutsen/" +
+      "肯特卡乌斯=Khentkaus/伊乌伊=Iuy/梅尔塞格尔=Meretseger/奈菲鲁拉=Neferure/萨特赫托尔=Sathathor/森妮特=Senet/" +
+      "卡维特=Kawit/阿什艾特=Ashayet",
+    family:
+      "河湾=Riverbend/阿拜多斯人=of Abydos/赫利奥波利斯人=of Heliopolis/象岛人=of Elephantine/布巴斯提斯人=of Bubastis/" +
+      "塞易斯人=of Sais/陶工之子=son of the Potter/书吏之子=son of the Scribe/祭司之子=son of the Priest/" +
+      "船夫之子=son of the Boatman/石匠之子=son of the Mason/纸草田人=of the Papyrus Field/枣林人=of the Palm Grove/" +
+      "工匠村人=of the Workmen's Village/三角洲人=of the Delta/瀑布人=of the Cataract/绿洲人=of the Oasis/" +
+      "尼罗河人=of the Nile/沙漠边人=of the Desert Edge/渔夫之子=son of the Fisherman",
+  },
+};

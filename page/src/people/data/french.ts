@@ -1,0 +1,14 @@
+import type { NameSource } from "./source";
+
+// French names.
+export const french: NameSource = {
+  male:
+    "让=Jean/皮埃尔=Pierre/雅克=Jacques/米歇尔=Michel/路易=Louis/弗朗索瓦=François/亨利=Henri/安德烈=André/" +
+    "菲利普=Philippe/勒内=René/保罗=Paul/尼古拉=Nicolas/克洛德=Claude/安托万=Antoine/纪尧姆=Guillaume/马丁=Martin",
+  female:
+    "玛丽=Marie/让娜=Jeanne/凯瑟琳=Catherine/玛格丽特=Marguerite/安妮=Anne/弗朗索瓦丝=Françoise/伊莎贝尔=Isabelle/" +
+    "苏珊=Suzanne/热纳维耶芙=Geneviève/路易丝=Louise/克莱尔=Claire/马德莱娜=Madeleine/西蒙娜=Simone/埃莱娜=Hélène",
+  family:
+    "马丁=Martin/贝尔纳=Bernard/杜布瓦=Dubois/托马=Thomas/罗贝尔=Robert/理查=Richard/珀蒂=Petit/迪朗=Durand/" +
+    "勒鲁瓦=Leroy/莫罗=Moreau/西蒙=Simon/洛朗=Laurent/勒菲弗=Lefebvre/加尼耶=Garnier/富尼耶=Fournier/吉拉尔=Girard",
+};

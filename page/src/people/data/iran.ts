@@ -1,0 +1,28 @@
+import type { NameSource } from "./source";
+
+// Names of ancient Iran from the Medes to the Sasanians; family names are the
+// great houses and the home lands.
+export const iran: NameSource = {
+  male:
+    "阿尔达希尔=Ardashir/沙普尔=Shapur/霍斯劳=Khosrow/巴赫拉姆=Bahram/达利乌什=Dariush/居鲁士=Cyrus/薛西斯=Xerxes/" +
+    "阿尔塔班=Artabanus",
+  female:
+    "阿娜希塔=Anahita/阿托莎=Atossa/帕丽萨蒂斯=Parysatis/罗克珊娜=Roxana/阿扎尔米杜赫特=Azarmidokht/" +
+    "普兰杜赫特=Purandokht/希琳=Shirin/斯塔泰拉=Stateira",
+  family: "米赫尔=Mihr/苏伦=Suren/卡伦=Karen",
+  extra: {
+    male:
+      "米特里达梯=Mithridates/帕科鲁斯=Pacorus/沃洛加西斯=Vologases/卡瓦德=Kavad/佩罗兹=Peroz/霍尔木兹=Hormizd/" +
+      "亚兹德格德=Yazdegerd/纳尔塞=Narseh/巴巴克=Babak/贾马斯普=Jamasp/维斯塔斯普=Vishtaspa/阿尔塔薛西斯=Artaxerxes/" +
+      "冈比西斯=Cambyses/阿尔沙克=Arshak/提里达特斯=Tiridates/戈塔尔泽斯=Gotarzes/弗拉特斯=Phraates/梅赫达德=Mehrdad/" +
+      "巴尔迪亚=Bardiya/阿拉什=Arash",
+    female:
+      "阿米提斯=Amytis/曼丹妮=Mandane/卡珊丹妮=Cassandane/法伊迪梅=Phaidyme/阿尔图斯托涅=Artystone/帕尔米斯=Parmys/" +
+      "罗杜古妮=Rhodogune/穆萨=Musa/德娜格=Denag/法兰吉斯=Farangis/塔赫米娜=Tahmineh/鲁达贝=Rudabeh/马尼热=Manijeh/" +
+      "古尔达亚=Gordiya/苏达贝=Sudabeh/卡塔云=Katayoun/阿尔纳瓦兹=Arnavaz/沙赫尔纳兹=Shahrnaz/帕丽=Pari/胡玛伊=Homay",
+    family:
+      "阿尔沙克=Arshak/米赫兰=Mihran/伊斯帕赫布丹=Ispahbudhan/瓦拉兹=Varaz/斯潘迪亚德=Spandiyadh/济克=Zik/萨珊=Sasan/" +
+      "哈卡马尼什=Hakhamanish/帕提亚人=of Parthia/米底人=of Media/埃克巴坦那人=of Ecbatana/苏萨人=of Susa/" +
+      "帕萨尔加德人=of Pasargadae/巴克特里亚人=of Bactria/索格底亚那人=of Sogdiana/法尔斯人=of Fars/胡齐斯坦人=of Khuzestan",
+  },
+};

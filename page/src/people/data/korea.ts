@@ -1,0 +1,24 @@
+import type { NameSource } from "./source";
+
+// Korean names: one-character family names and two-character given names,
+// written family first; Latin forms in the usual spellings, with Hangul.
+export const korea: NameSource = {
+  male:
+    "敏洙=Min-su=민수/英浩=Yeong-ho=영호/成民=Seong-min=성민/在贤=Jae-hyeon=재현/东旭=Dong-uk=동욱/俊浩=Jun-ho=준호/" +
+    "智勋=Ji-hun=지훈/相宇=Sang-u=상우/贤宇=Hyeon-u=현우/光洙=Gwang-su=광수/正浩=Jeong-ho=정호/哲洙=Cheol-su=철수/" +
+    "永哲=Yeong-cheol=영철/泰贤=Tae-hyeon=태현/钟浩=Jong-ho=종호/承烈=Seung-yeol=승열/大成=Dae-seong=대성/" +
+    "石柱=Seok-ju=석주/炳勋=Byeong-hun=병훈/万锡=Man-seok=만석/镇宇=Jin-u=진우/容俊=Yong-jun=용준/在元=Jae-won=재원/" +
+    "道允=Do-yun=도윤/宇镇=U-jin=우진/起东=Gi-dong=기동/命哲=Myeong-cheol=명철/吉东=Gil-dong=길동/得秀=Deuk-su=득수/" +
+    "仁浩=In-ho=인호/奉洙=Bong-su=봉수/学圭=Hak-gyu=학규",
+  female:
+    "智恩=Ji-eun=지은/秀贤=Su-hyeon=수현/美英=Mi-yeong=미영/英姬=Yeong-hui=영희/惠真=Hye-jin=혜진/敏智=Min-ji=민지/" +
+    "瑞妍=Seo-yeon=서연/恩静=Eun-jeong=은정/真英=Jin-yeong=진영/顺子=Sun-ja=순자/玉顺=Ok-sun=옥순/明淑=Myeong-suk=명숙/" +
+    "贞淑=Jeong-suk=정숙/京子=Gyeong-ja=경자/美京=Mi-gyeong=미경/善英=Seon-yeong=선영/恩惠=Eun-hye=은혜/" +
+    "夏恩=Ha-eun=하은/秀彬=Su-bin=수빈/智贤=Ji-hyeon=지현/允熙=Yun-hui=윤희/芝英=Ji-yeong=지영/春子=Chun-ja=춘자/" +
+    "福顺=Bok-sun=복순/贞姬=Jeong-hui=정희/英淑=Yeong-suk=영숙/恩珠=Eun-ju=은주/佳恩=Ga-eun=가은/惠林=Hye-rim=혜림/" +
+    "素妍=So-yeon=소연",
+  family:
+    "金=Kim=김/李=Lee=이/朴=Park=박/崔=Choi=최/郑=Jeong=정/姜=Kang=강/赵=Jo=조/尹=Yoon=윤/张=Jang=장/林=Lim=임/" +
+    "韩=Han=한/吴=Oh=오/徐=Seo=서/申=Shin=신/权=Kwon=권/黄=Hwang=황/安=Ahn=안/宋=Song=송/柳=Yoo=유/洪=Hong=홍/" +
+    "全=Jeon=전/高=Ko=고/文=Moon=문/梁=Yang=양/孙=Son=손/裴=Bae=배/白=Baek=백/许=Heo=허/南=Nam=남/卢=Noh=노",
+};

@@ -1,0 +1,33 @@
+import type { NameSource } from "./source";
+
+// Latin and Greek names of the classical Mediterranean; Roman family names
+// are the clan names (nomina) of the gentes.
+export const mediterranean: NameSource = {
+  male:
+    "盖乌斯=Gaius/马库斯=Marcus/卢修斯=Lucius/提图斯=Titus/昆图斯=Quintus/普布利乌斯=Publius/格奈乌斯=Gnaeus/" +
+    "塞克斯图斯=Sextus/奥卢斯=Aulus",
+  female:
+    "尤利娅=Julia/科尔内利娅=Cornelia/克劳迪娅=Claudia/瓦莱里娅=Valeria/李维娅=Livia/奥克塔维娅=Octavia/" +
+    "安东尼娅=Antonia/图利娅=Tullia/阿格里皮娜=Agrippina",
+  family: "瓦莱里乌斯=Valerius/尤利乌斯=Julius/科尔内利乌斯=Cornelius/克劳狄乌斯=Claudius",
+  extra: {
+    male:
+      "提比略=Tiberius/德西穆斯=Decimus/斯普里乌斯=Spurius/马尼乌斯=Manius/塞尔维乌斯=Servius/阿皮乌斯=Appius/" +
+      "努梅里乌斯=Numerius/狄奥根尼=Diogenes/赫莫格尼斯=Hermogenes/菲洛克拉提斯=Philokrates/阿里斯通=Ariston/" +
+      "卡利亚斯=Kallias/德米特里奥斯=Demetrios/尼卡诺尔=Nikanor/尼科斯特拉托斯=Nikostratos/欧多克索斯=Eudoxos/" +
+      "克莱翁=Kleon/利西亚斯=Lysias/狄翁=Dion/安德罗尼科斯=Andronikos/米南德罗斯=Menandros/帕西克勒斯=Pasikles/" +
+      "斯特拉托=Straton/塞奥菲洛斯=Theophilos/菲隆=Philon",
+    female:
+      "埃米利娅=Aemilia/法比娅=Fabia/卡西娅=Cassia/塞尔维利娅=Servilia/波尔基娅=Porcia/霍滕西娅=Hortensia/" +
+      "卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/卢克雷蒂娅=Lucretia/维吉尼娅=Verginia/塞孔达=Secunda/" +
+      "特尔蒂娅=Tertia/普丽斯卡=Prisca/阿斯帕西娅=Aspasia/卡莉斯特=Kalliste/赫吉索=Hegeso/塞奥多特=Theodote/" +
+      "菲洛梅娜=Philomena/阿格拉娅=Aglaia/欧里狄刻=Eurydike/梅丽塔=Melitta/尼卡雷特=Nikarete/" +
+      "吕西斯特拉忒=Lysistrate",
+    family:
+      "埃米利乌斯=Aemilius/法比乌斯=Fabius/卡西乌斯=Cassius/塞尔维利乌斯=Servilius/波尔基乌斯=Porcius/" +
+      "图利乌斯=Tullius/李维乌斯=Livius/奥克塔维乌斯=Octavius/安东尼乌斯=Antonius/弗拉维乌斯=Flavius/" +
+      "庞培乌斯=Pompeius/卡尔普尼乌斯=Calpurnius/塞姆普罗尼乌斯=Sempronius/李锡尼乌斯=Licinius/奥勒留=Aurelius/" +
+      "尤尼乌斯=Junius/霍滕西乌斯=Hortensius/多米提乌斯=Domitius/苏尔皮基乌斯=Sulpicius/曼利乌斯=Manlius/" +
+      "卢克雷提乌斯=Lucretius/维吉尼乌斯=Verginius",
+  },
+};

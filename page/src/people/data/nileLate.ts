@@ -1,0 +1,28 @@
+import type { NameSource } from "./source";
+
+// Greek and Coptic names of Egypt from the Ptolemies to the Arab conquest;
+// bynames of a home town or a trade in place of family names.
+export const nileLate: NameSource = {
+  male: "阿波罗=Apollo/托勒密=Ptolemaios/赫拉克利德斯=Herakleides/狄奥多罗斯=Diodoros/帕科米乌斯=Pachomios/荷鲁斯=Horos",
+  female:
+    "赫拉伊斯=Herais/塔伊斯=Thaïs/伊西多拉=Isidora/贝蕾妮丝=Berenike/阿尔西诺伊=Arsinoe/特尔穆提斯=Thermouthis/狄奥多拉=Theodora",
+  family: "河湾人=of the River Bend/纸草坊人=of the Papyrus Workshop/法尤姆人=of the Fayum",
+  extra: {
+    male:
+      "阿蒙尼奥斯=Ammonios/狄俄尼修斯=Dionysios/萨拉皮翁=Sarapion/赫隆=Heron/佩托西里斯=Petosiris/" +
+      "帕努提乌斯=Paphnutios/申努特=Shenoute/安东尼奥斯=Antonios/马卡里奥斯=Makarios/伊西多罗斯=Isidoros/" +
+      "阿波罗尼奥斯=Apollonios/泽农=Zenon/卡斯托尔=Kastor/奥勒留=Aurelios/菲利蒙=Philemon/" +
+      "塞奥多西奥斯=Theodosios/帕西翁=Pasion/彼得罗斯=Petros/约安尼斯=Ioannes/维克托=Viktor",
+    female:
+      "阿波罗尼娅=Apollonia/狄俄尼西娅=Dionysia/萨拉皮娅=Sarapias/克莱奥帕特拉=Kleopatra/托勒迈斯=Ptolemais/" +
+      "赫拉克利娅=Herakleia/塔埃西丝=Taesis/玛丽亚=Maria/安娜=Anna/索菲亚=Sophia/海伦娜=Helena/尤多西娅=Eudokia/" +
+      "狄迪美=Didyme/阿琳=Aline/德美特里娅=Demetria/塔比忒=Tabitha/玛尔塔=Martha/苏珊娜=Sousanna/伊莱妮=Eirene/" +
+      "泰克拉=Thekla",
+    family:
+      "河湾人=of the River Bend/亚历山大里亚人=of Alexandria/孟菲斯人=of Memphis/底比斯人=of Thebes/" +
+      "俄克喜林库斯人=of Oxyrhynchus/赫尔莫波利斯人=of Hermopolis/船夫之子=son of the Boatman/" +
+      "织工之子=son of the Weaver/陶工之子=son of the Potter/磨坊人=of the Mill/三角洲人=of the Delta/" +
+      "瀑布人=of the Cataract/绿洲人=of the Oasis/枣林人=of the Palm Grove/渡口人=of the Ferry/" +
+      "修道院人=of the Monastery/尼罗河人=of the Nile/码头人=of the Quay",
+  },
+};

@@ -1,0 +1,22 @@
+import type { NameSource } from "./source";
+
+// Russian names with Cyrillic forms; every family name ends in 夫 (-ov, -ev),
+// which a woman's name turns into 娃 (-ova, -eva).
+export const russian: NameSource = {
+  male:
+    "伊万=Ivan=Иван/彼得=Pyotr=Пётр/尼古拉=Nikolai=Николай/谢尔盖=Sergei=Сергей/阿列克谢=Alexei=Алексей/" +
+    "德米特里=Dmitri=Дмитрий/米哈伊尔=Mikhail=Михаил/安德烈=Andrei=Андрей/弗拉基米尔=Vladimir=Владимир/" +
+    "瓦西里=Vasily=Василий/费奥多尔=Fyodor=Фёдор/亚历山大=Alexander=Александр/鲍里斯=Boris=Борис/" +
+    "格里戈里=Grigory=Григорий/雅科夫=Yakov=Яков/斯捷潘=Stepan=Степан/帕维尔=Pavel=Павел/" +
+    "康斯坦丁=Konstantin=Константин",
+  female:
+    "娜塔莎=Natasha=Наташа/安娜=Anna=Анна/玛丽亚=Maria=Мария/叶莲娜=Yelena=Елена/奥尔加=Olga=Ольга/" +
+    "塔季扬娜=Tatiana=Татьяна/伊琳娜=Irina=Ирина/斯维特兰娜=Svetlana=Светлана/柳德米拉=Lyudmila=Людмила/" +
+    "叶卡捷琳娜=Yekaterina=Екатерина/索菲娅=Sofia=София/达丽娅=Darya=Дарья/瓦连京娜=Valentina=Валентина/" +
+    "加林娜=Galina=Галина/尼娜=Nina=Нина/薇拉=Vera=Вера",
+  family:
+    "伊万诺夫=Ivanov=Иванов/彼得罗夫=Petrov=Петров/斯米尔诺夫=Smirnov=Смирнов/库兹涅佐夫=Kuznetsov=Кузнецов/" +
+    "波波夫=Popov=Попов/索科洛夫=Sokolov=Соколов/列别捷夫=Lebedev=Лебедев/科兹洛夫=Kozlov=Козлов/" +
+    "诺维科夫=Novikov=Новиков/莫罗佐夫=Morozov=Морозов/沃尔科夫=Volkov=Волков/索洛维约夫=Solovyov=Соловьёв/" +
+    "瓦西里耶夫=Vasilyev=Васильев/帕夫洛夫=Pavlov=Павлов/谢苗诺夫=Semyonov=Семёнов/费多罗夫=Fyodorov=Фёдоров",
+};

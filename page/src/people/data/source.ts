@@ -1,0 +1,28 @@
+// The authored name lists of one culture. Each list is one text of entries
+// separated by "/"; an entry is the name in Chinese script, "=", its Latin
+// form and, for the cultures with a native-script table, "=" and the form in
+// that script. A name may stand in more than one list (a given name that is
+// also a family name); it then carries the same forms each time.
+
+export interface NameSource {
+  /** Profile lists: the culture's own everyday names. */
+  male: string;
+  female: string;
+  family: string;
+  /** Further names appended after the profile lists, for the cultures that have them. */
+  extra?: { male: string; female: string; family: string };
+  /** Native-script forms of parts that are no list entry (the patronymic particles). */
+  nativeParts?: string;
+}
+
+/** One parsed entry: Chinese name, Latin form, native form or "". */
+export type NameEntry = readonly [chinese: string, latin: string, native: string];
+
+/** Parses a list text into its entries; an empty text is an empty list. */
+export function parseEntries(text: string): NameEntry[] {
+  if (text.trim() === "") return [];
+  return text.split("/").map((item) => {
+    const [chinese = "", latin = "", native = ""] = item.split("=").map((piece) => piece.trim());
+    return [chinese, latin, native] as const;
+  });
+}

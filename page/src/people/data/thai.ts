@@ -1,0 +1,17 @@
+import type { NameSource } from "./source";
+
+// Thai names with Thai script.
+export const thai: NameSource = {
+  male:
+    "颂猜=Somchai=สมชาย/颂萨=Somsak=สมศักดิ์/颂蓬=Sompong=สมพงษ์/差猜=Chatchai=ฉัตรชัย/威猜=Wichai=วิชัย/" +
+    "阿努瓦=Anuwat=อนุวัฒน์/素察=Suchat=สุชาติ/他威=Thawee=ทวี/提拉=Thira=ธีระ/乍仑=Charoen=เจริญ/班差=Bancha=บัญชา/" +
+    "尼功=Nikom=นิคม/披汶=Phibun=พิบูล/吉滴萨=Kittisak=กิตติศักดิ์/阿提=Athit=อาทิตย์/瓦差拉=Watchara=วัชระ",
+  female:
+    "玛丽=Mali=มะลิ/苏达=Suda=สุดา/玛妮=Manee=มณี/甘雅=Kanya=กันยา/颂西=Somsri=สมศรี/乌莱=Urai=อุไร/妮达=Nida=นิดา/" +
+    "布莎芭=Bussaba=บุษบา/帕妮=Pranee=ปราณี/拉达娜=Ratana=รัตนา/诗丽蓬=Siriporn=ศิริพร/婉妮达=Wanida=วนิดา/" +
+    "蓬蒂=Porntip=พรทิพย์/素妮=Sunee=สุนีย์/阿侬=Anong=อนงค์",
+  family:
+    "西里=Siri=ศิริ/赛当=Saetang=แซ่ตั้ง/西素=Srisuk=ศรีสุข/翁萨瓦=Wongsawat=วงศ์สวัสดิ์/通迪=Thongdee=ทองดี/" +
+    "拉达纳昆=Rattanakul=รัตนกุล/猜亚蓬=Chaiyaporn=ชัยพร/汶米=Boonmee=บุญมี/素萨瓦=Suksawat=สุขสวัสดิ์/" +
+    "乔玛尼=Kaewmanee=แก้วมณี/蓬玛=Phromma=พรหมมา/占塔拉=Chanthara=จันทรา/颂巴=Sombat=สมบัติ/坎翁=Khamwong=คำวงศ์",
+};

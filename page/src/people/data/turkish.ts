@@ -1,0 +1,15 @@
+import type { NameSource } from "./source";
+
+// Turkish names of Anatolia.
+export const turkish: NameSource = {
+  male:
+    "穆斯塔法=Mustafa/艾哈迈特=Ahmet/梅赫迈特=Mehmet/阿里=Ali/哈桑=Hasan/侯赛因=Hüseyin/易卜拉欣=İbrahim/" +
+    "伊斯梅尔=İsmail/奥斯曼=Osman/奥尔汗=Orhan/穆拉特=Murat/凯末尔=Kemal/塞利姆=Selim/苏莱曼=Süleyman/" +
+    "巴耶济德=Bayezid/哈利勒=Halil/厄梅尔=Ömer/尤素夫=Yusuf",
+  female:
+    "艾谢=Ayşe/法特玛=Fatma/埃米内=Emine/哈蒂切=Hatice/泽伊内普=Zeynep/埃利夫=Elif/梅莱克=Melek/居尔=Gül/" +
+    "哈丽梅=Halime/谢里费=Şerife/哈妮费=Hanife/许雷姆=Hürrem/米赫丽玛=Mihrimah/屈布拉=Kübra/埃斯拉=Esra/苏丹=Sultan",
+  family:
+    "耶尔马兹=Yılmaz/卡亚=Kaya/德米尔=Demir/沙欣=Şahin/切利克=Çelik/耶尔德兹=Yıldız/耶尔德勒姆=Yıldırım/" +
+    "厄兹图尔克=Öztürk/艾丁=Aydın/厄兹德米尔=Özdemir/阿尔斯兰=Arslan/多安=Doğan/凯末尔=Kemal/科奇=Koç",
+};

@@ -1,0 +1,16 @@
+import type { NameSource } from "./source";
+
+// Vietnamese names, family first; most women's given names begin with 氏 (Thị).
+export const vietnam: NameSource = {
+  male:
+    "文雄=Văn Hùng/文南=Văn Nam/文成=Văn Thành/文德=Văn Đức/文勇=Văn Dũng/文明=Văn Minh/文平=Văn Bình/" +
+    "文山=Văn Sơn/文海=Văn Hải/文龙=Văn Long/友福=Hữu Phúc/友德=Hữu Đức/光荣=Quang Vinh/德明=Đức Minh/" +
+    "国强=Quốc Cường/春长=Xuân Trường/明俊=Minh Tuấn/成功=Thành Công",
+  female:
+    "氏兰=Thị Lan/氏花=Thị Hoa/氏梅=Thị Mai/氏香=Thị Hương/氏秋=Thị Thu/氏红=Thị Hồng/氏玄=Thị Huyền/" +
+    "氏娥=Thị Nga/氏燕=Thị Yến/氏芳=Thị Phương/氏英=Thị Anh/氏鸾=Thị Loan/氏幸=Thị Hạnh/氏翠=Thị Thúy/" +
+    "玉兰=Ngọc Lan/莲=Liên",
+  family:
+    "阮=Nguyễn/陈=Trần/黎=Lê/范=Phạm/黄=Hoàng/潘=Phan/武=Vũ/邓=Đặng/裴=Bùi/杜=Đỗ/胡=Hồ/吴=Ngô/杨=Dương/" +
+    "李=Lý/丁=Đinh/郑=Trịnh",
+};

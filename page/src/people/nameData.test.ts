@@ -1,0 +1,256 @@
+// Rules of the name data: list sizes, Latin and native coverage, the forms that
+// must not change, and the shape each culture's names take.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { authoredNameSources } from "./data/index";
+import { parseEntries } from "./data/source";
+import { cultureKeys, nameTables, romanizationOrder } from "./nameTables";
+import { pinyinTable } from "./romanize";
+
+// Culture: profile, extra (or null) and final sizes (male/female/family), Latin map size (or null).
+const sizes: Record<string, [string, string | null, string, number | null]> = {
+  early: ["8/8/8", null, "1068/943/554", 24],
+  chinaEarly: ["10/10/23", null, "140/140/81", null],
+  chinaImperial: ["14/14/26", null, "2312/1708/86", null],
+  chinaModern: ["12/12/20", null, "2309/2269/82", null],
+  japan: ["10/10/9", "36/32/46", "46/41/55", 142],
+  india: ["10/10/7", "30/30/34", "40/40/41", 119],
+  indoModern: ["8/8/4", "24/24/24", "32/32/28", 91],
+  southeast: ["8/8/5", "20/20/20", "28/28/25", 80],
+  tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
+  iran: ["8/8/3", "20/20/17", "28/28/20", 75],
+  persian: ["8/8/5", "25/24/23", "32/32/28", 92],
+  swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
+  nileLate: ["6/7/3", "20/20/18", "26/27/20", 73],
+  westAncient: ["8/8/4", "29/22/21", "37/30/25", 92],
+  west: ["11/10/4", "28/28/30", "39/38/34", 92],
+  mediterranean: ["9/9/4", "25/24/22", "34/33/26", 93],
+  europe: ["12/11/9", "40/39/58", "52/50/67", 169],
+  egypt: ["8/8/3", "24/20/20", "32/28/23", 83],
+  africa: ["10/10/5", "29/28/30", "37/38/35", 108],
+  americaEarly: ["8/8/4", "25/23/23", "33/31/27", 91],
+  andes: ["7/7/3", "24/23/23", "31/30/26", 87],
+  spanish: ["9/9/8", "31/30/38", "40/39/45", 124],
+  north: ["8/8/7", "36/37/52", "44/45/59", 148],
+  korea: ["32/30/30", null, "32/30/30", 92],
+  eastafrica: ["20/20/20", null, "20/20/20", 55],
+  turkish: ["18/16/14", null, "18/16/14", 47],
+  russian: ["18/16/16", null, "18/16/16", 50],
+  british: ["18/16/18", null, "18/16/18", 52],
+  iberian: ["16/14/16", null, "16/14/16", 46],
+  italian: ["16/14/16", null, "16/14/16", 46],
+  french: ["16/14/16", null, "16/14/16", 45],
+  brazil: ["16/14/16", null, "16/14/16", 46],
+  vietnam: ["18/16/16", null, "18/16/16", 50],
+  thai: ["16/15/14", null, "16/15/14", 45],
+  filipino: ["16/14/16", null, "16/14/16", 46],
+  southasiaMuslim: ["18/16/16", null, "18/16/16", 47],
+  ocean: ["8/8/4", "27/27/25", "35/35/29", 99],
+};
+
+// Native-script tables: language, culture, size and the script every form is written in.
+const nativeTables: [string, string, number, RegExp][] = [
+  ["ko", "korea", 92, /^[\uac00-\ud7a3]+$/],
+  ["ru", "russian", 50, /^[\u0400-\u04ff]+$/],
+  ["th", "thai", 45, /^[\u0e00-\u0e7f]+$/],
+  ["hi", "india", 119, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
+  ["ar", "west", 94, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+];
+
+const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
+const isAuthored = (key: string) => !key.startsWith("china") && key !== "early" && !authoredNameSources[key];
+
+test("every culture's lists have their fixed sizes", (t) => {
+  const tables = nameTables();
+  assert.deepEqual(cultureKeys, Object.keys(sizes));
+  for (const key of cultureKeys) {
+    if (isAuthored(key)) {
+      t.todo(key + " names not authored yet");
+      continue;
+    }
+    const [profile, extra, final, mapSize] = sizes[key]!;
+    const p = tables.cultureProfiles[key]!;
+    assert.equal(listSizes([p.male, p.female, p.family].map((text) => text.split("/"))), profile, key + " profile");
+    const source = authoredNameSources[key];
+    if (source) {
+      const extraLists = source.extra ? [source.extra.male, source.extra.female, source.extra.family] : null;
+      assert.equal(extraLists && listSizes(extraLists.map(parseEntries)), extra, key + " extra");
+    }
+    assert.equal(listSizes(tables.cultureNames[key]!), final, key + " final");
+    assert.equal(tables.romanizationMaps.get(key)?.size ?? null, mapSize, key + " map");
+  }
+});
+
+test("every name part has a Latin form in its own culture's map, and no Chinese is left in one", () => {
+  const tables = nameTables();
+  const pinyin = pinyinTable();
+  assert.equal(pinyin.size, 384);
+  assert.deepEqual(
+    [...tables.romanizationMaps.keys()],
+    romanizationOrder.filter((key) => !isAuthored(key)),
+  );
+  for (const key of cultureKeys) {
+    if (isAuthored(key)) continue;
+    const lists = tables.cultureNames[key]!;
+    if (key.startsWith("china")) {
+      for (const name of lists.flat()) for (const char of name) assert.ok(pinyin.has(char), key + " " + char);
+      continue;
+    }
+    const map = tables.romanizationMaps.get(key)!;
+    const parts = key === "early" ? tables.cultureProfiles.early!.male.split("/") : lists.flat();
+    for (const part of parts) assert.ok(map.has(part), key + " lacks " + part);
+    for (const [part, latin] of map) {
+      assert.ok(latin !== "" && !/[\u3400-\u9fff]/.test(latin), key + " " + part + " → " + latin);
+      assert.equal(latin.trim(), latin);
+    }
+  }
+  // A name part authored twice in one culture carries one form.
+  for (const [key, source] of Object.entries(authoredNameSources)) {
+    const seen = new Map<string, string>();
+    const lists = [source.male, source.female, source.family];
+    if (source.extra) lists.push(source.extra.male, source.extra.female, source.extra.family);
+    for (const [name, latin, native] of lists.flatMap(parseEntries)) {
+      const forms = latin + "=" + native;
+      assert.equal(seen.get(name) ?? forms, forms, key + " " + name);
+      seen.set(name, forms);
+    }
+  }
+});
+
+test("native-script tables cover their culture in their script", (t) => {
+  const tables = nameTables();
+  for (const [language, key, size, script] of nativeTables) {
+    if (isAuthored(key)) {
+      t.todo(key + " names not authored yet");
+      continue;
+    }
+    const map = tables.nativeNameMaps.get(language)?.get(key);
+    assert.ok(map, language);
+    assert.equal(map.size, size, language + " size");
+    for (const part of tables.cultureNames[key]!.flat()) assert.ok(map.has(part), language + " lacks " + part);
+    for (const [part, form] of map) assert.match(form, script, language + " " + part);
+  }
+});
+
+test("given sample forms keep their spelling", (t) => {
+  const samples: Record<string, string> = {
+    early: "阿卡 Aka; 伊拉 Ila; 岩雀 Rockfinch",
+    japan: "太郎 Taro; 阿菊 O-Kiku; 石井 Ishii",
+    korea: "敏洙 Min-su; 智恩 Ji-eun; 金 Kim",
+    vietnam: "文雄 Văn Hùng; 氏兰 Thị Lan; 阮 Nguyễn",
+    india: "阿南达 Ananda; 米拉 Meera; 达塔 Datta",
+    indoModern: "阿里夫 Arif; 阿尤 Ayu; 普特拉 Putra",
+    southeast: "阿贡 Agung; 斯丽 Sri; 稻香 Ricefield",
+    tamil: "坎南 Kannan; 瓦莉 Valli; 穆图 Muthu",
+    iran: "阿尔达希尔 Ardashir; 阿娜希塔 Anahita; 米赫尔 Mihr",
+    persian: "礼萨 Reza; 法丽德 Farideh; 侯赛尼 Hosseini",
+    swahili: "贾马尔 Jamal; 阿米娜 Amina; 哈桑 Hassan",
+    nileLate: "阿波罗 Apollo; 赫拉伊斯 Herais; 河湾人 of the River Bend",
+    westAncient: "纳布·伊丁 Nabu-iddin; 伊娜娜 Inanna; 陶工之子 son of the Potter",
+    west: "哈桑 Hasan; 奥马尔 Omar; 法蒂玛 Fatima; 本·哈桑 ibn Hasan",
+    mediterranean: "盖乌斯 Gaius; 尤利娅 Julia; 瓦莱里乌斯 Valerius",
+    europe: "托马斯 Thomas; 安娜 Anna; 米勒 Müller",
+    egypt: "阿蒙摩斯 Amenmose; 梅丽特 Merit; 河湾人 of the River Bend",
+    africa: "科菲 Kofi; 阿玛 Ama; 阿德耶米 Adeyemi",
+    americaEarly: "巴拉姆 Balam; 伊什切尔 Ixchel; 玉米 Maize",
+    andes: "因蒂 Inti; 基利亚 Killa; 山谷 Valley",
+    spanish: "米格尔 Miguel; 露西亚 Lucía; 加西亚 García",
+    north: "詹姆斯 James; 艾玛 Emma; 史密斯 Smith",
+    eastafrica: "阿贝贝 Abebe; 阿斯特 Aster; 特斯法耶 Tesfaye",
+    turkish: "穆斯塔法 Mustafa; 艾谢 Ayşe; 耶尔马兹 Yılmaz",
+    russian: "伊万 Ivan; 娜塔莎 Natasha; 伊万诺夫 Ivanov",
+    british: "约翰 John; 玛丽 Mary; 史密斯 Smith",
+    iberian: "胡安 Juan; 玛丽亚 María; 加西亚 García",
+    italian: "朱塞佩 Giuseppe; 玛丽亚 Maria; 罗西 Rossi",
+    french: "让 Jean; 玛丽 Marie; 马丁 Martin",
+    brazil: "若昂 João; 玛丽亚 Maria; 席尔瓦 Silva",
+    thai: "颂猜 Somchai; 玛丽 Mali; 西里 Siri",
+    filipino: "何塞 José; 玛丽亚 Maria; 桑托斯 Santos",
+    southasiaMuslim: "穆罕默德 Muhammad; 法蒂玛 Fatima; 汗 Khan",
+    ocean: "塔内 Tane; 莫阿娜 Moana; 南风 Southwind",
+  };
+  const maps = nameTables().romanizationMaps;
+  for (const [key, text] of Object.entries(samples)) {
+    if (isAuthored(key)) {
+      t.todo(key + " names not authored yet");
+      continue;
+    }
+    for (const sample of text.split("; ")) {
+      const at = sample.indexOf(" ");
+      assert.equal(maps.get(key)?.get(sample.slice(0, at)), sample.slice(at + 1), key);
+    }
+  }
+  const native: [string, string, string][] = [
+    ["ko", "敏洙", "민수"],
+    ["ko", "金", "김"],
+    ["ru", "伊万", "Иван"],
+    ["ru", "伊万诺夫", "Иванов"],
+    ["th", "颂猜", "สมชาย"],
+    ["hi", "阿南达", "आनंद"],
+    ["ar", "哈桑", "حسن"],
+    ["ar", "奥马尔", "عمر"],
+    ["ar", "本", "بن"],
+    ["ar", "宾特", "بنت"],
+    ["ar", "本·哈桑", "بن حسن"],
+  ];
+  const nativeMaps = nameTables().nativeNameMaps;
+  for (const [language, part, form] of native) {
+    const map = [...(nativeMaps.get(language)?.values() ?? [])][0];
+    if (!map) continue;
+    assert.equal(map.get(part), form, language + " " + part);
+  }
+});
+
+test("each culture's names take its own shape", () => {
+  const { cultureNames } = nameTables();
+  const check = (key: string, list: 0 | 1 | 2, rule: (name: string) => boolean, what: string) => {
+    if (isAuthored(key)) return;
+    for (const name of cultureNames[key]![list]) assert.ok(rule(name), key + " " + name + ": " + what);
+  };
+  check("russian", 2, (name) => name.endsWith("夫"), "family names end in 夫");
+  check("korea", 2, (name) => name.length === 1, "one-character family names");
+  check("korea", 0, (name) => name.length === 2, "two-character given names");
+  check("korea", 1, (name) => name.length === 2, "two-character given names");
+  check("vietnam", 2, (name) => name.length === 1, "one-character family names");
+  check("japan", 2, (name) => name.length >= 1 && name.length <= 3, "family names of one to three characters");
+  if (!isAuthored("vietnam")) {
+    const female = cultureNames.vietnam![1];
+    assert.ok(female.filter((name) => name.startsWith("氏")).length > female.length / 2, "most begin with 氏");
+  }
+  if (!isAuthored("west")) {
+    const patronymics = cultureNames.west![2].filter((name) => name.startsWith("本·"));
+    assert.deepEqual(patronymics, ["本·哈桑", "本·优素福", "本·穆萨", "本·萨利姆"]);
+    for (const name of patronymics) assert.ok(cultureNames.west![0].includes(name.slice(2)), name);
+  }
+  // Only the two compound keys of the given data hold "·".
+  for (const key of cultureKeys) {
+    if (isAuthored(key) || key === "west") continue;
+    for (const name of cultureNames[key]!.flat()) {
+      assert.ok(!name.includes("·") || name === "纳布·伊丁", key + " " + name);
+    }
+  }
+  // The nature words the interest score looks for stand in the lists as bynames.
+  const byname = new Set(cultureKeys.flatMap((key) => cultureNames[key]![2]));
+  const nature = [
+    "岩雀",
+    "赤石",
+    "小鹿",
+    "北风",
+    "芦苇",
+    "细雨",
+    "白羽",
+    "星火",
+    "稻香",
+    "雨季",
+    "白鹭",
+    "河湾",
+    "木棉",
+    "玉米",
+    "雨水",
+    "白云",
+    "山谷",
+    "白石",
+  ];
+  const authoredAll = cultureKeys.every((key) => !isAuthored(key));
+  if (authoredAll) for (const word of nature) assert.ok(byname.has(word), word);
+});

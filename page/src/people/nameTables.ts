@@ -1,0 +1,299 @@
+// The culture table and the name tables built from it: the full name lists of
+// every culture, the Latin compounds of the prehistoric syllables, and the
+// per-culture maps of Latin and native-script forms. Built once at start-up.
+
+import { splitSlash } from "../state/random";
+import {
+  chineseGivenNameParts,
+  chineseProfileNames,
+  earlyLatin,
+  earlyProfileNames,
+  extraChineseFamilyNames,
+  syllablePairSource,
+} from "./data/given";
+import { authoredNameSources } from "./data/index";
+import { parseEntries } from "./data/source";
+
+/** A culture: its three name lists as "/" texts, its art style and everyday occupations. */
+export interface CultureProfile {
+  male: string;
+  female: string;
+  family: string;
+  art: string;
+  jobs: string;
+}
+
+// Culture key, art style, ordinary occupations; the table order is iterated by
+// the name tables and the namesake pack.
+const cultureRows: readonly (readonly [string, string, string])[] = [
+  ["early", "tribal", "采集者/制石人/猎手/采蜜人/火种照看者/编篮人"],
+  ["chinaEarly", "han", "农人/陶工/制弓人/木匠/织户/盐工/赶车人/磨坊帮工"],
+  ["chinaImperial", "han", "农户/制纸人/织工/挑夫/木匠/卖茶人/药铺帮工/陶工/船工"],
+  ["chinaModern", "modern", "教师/司机/车间工人/厨师/护士/店员/工程师/果农/邮递员"],
+  ["japan", "han", "农人/木匠/织工/渔民/制陶人/店铺帮工"],
+  ["india", "drape", "农人/磨坊帮工/陶工/织工/牧人/香料商贩/油灯匠/挑水人"],
+  ["indoModern", "modern", "教师/渔民/商店店员/司机/邮递员/护士/裁缝"],
+  ["southeast", "drape", "稻农/制篮人/捕鱼人/染布工/船匠/赶集小贩"],
+  ["tamil", "drape", "稻农/纺纱人/捕鱼人/陶工/卖花人/织工/赶集小贩"],
+  ["iran", "wrap", "牧人/织工/陶工/修渠人/磨坊帮工/驿站帮工/染布工"],
+  ["persian", "wrap", "织工/农人/陶工/木匠/赶驼人/染布工/烘饼师"],
+  ["swahili", "wrap", "渔民/编篮人/市集商贩/码头工/染布工/木匠/椰农"],
+  ["nileLate", "egypt", "船工/尼罗河农人/制陶人/编席工/磨坊帮工/面包师/渔民"],
+  ["westAncient", "drape", "泥砖匠/牧羊人/制陶人/运粮人/纺织工/耕作者"],
+  ["west", "wrap", "陶工/农人/赶驼人/木匠/染布工/香料商贩/驿站帮工/面包师"],
+  ["mediterranean", "roman", "橄榄农/制瓦工/陶工/渔民/磨坊帮工/船员/羊倌/搬运工"],
+  ["europe", "cap", "佃农/磨坊工/牧羊人/制鞋匠/铁匠/裁缝/面包师/码头工"],
+  ["egypt", "egypt", "船工/尼罗河农人/制陶人/编席工/搬运工/面包师/渔民"],
+  ["africa", "wrap", "农人/染布工/牧人/捕鱼人/陶工/制篮人/市集商贩"],
+  ["americaEarly", "woven", "玉米农/制陶人/织工/采集者/渔民/石匠"],
+  ["andes", "woven", "梯田农人/牧人/织工/制绳人/制陶人/采集者"],
+  ["spanish", "modern", "农人/司机/厨师/店员/渔民/教师/裁缝/护士"],
+  ["north", "modern", "店员/司机/厨师/技术工/教师/工厂工人/护士/果农"],
+  ["korea", "han", "稻农/渔民/陶工/木匠/织工/盐工/赶集小贩/樵夫/铁匠/挑夫"],
+  ["eastafrica", "wrap", "牧人/农人/咖啡农/织工/铁匠/赶集小贩/渔民/制陶人/挑水人"],
+  ["turkish", "wrap", "农人/织毯工/牧人/陶工/铜匠/面包师/驼队帮工/香料商贩"],
+  ["russian", "cap", "农奴/伐木工/铁匠/马车夫/织工/磨坊工/渔民/皮匠/面包师"],
+  ["british", "cap", "佃农/磨坊工/牧羊人/制鞋匠/铁匠/裁缝/面包师/码头工/织工"],
+  ["iberian", "cap", "佃农/牧羊人/葡萄农/铁匠/裁缝/面包师/渔民/陶工"],
+  ["italian", "cap", "佃农/葡萄农/石匠/铁匠/织工/面包师/渔民/陶工/羊毛工"],
+  ["french", "cap", "佃农/葡萄农/磨坊工/铁匠/裁缝/面包师/织工/马车夫"],
+  ["brazil", "modern", "农人/甘蔗工/咖啡农/渔民/店员/司机/厨师/裁缝"],
+  ["vietnam", "drape", "稻农/渔民/编篮人/陶工/船夫/赶集小贩/织工/木匠"],
+  ["thai", "drape", "稻农/渔民/编篮人/船夫/赶集小贩/织工/木匠/象夫"],
+  ["filipino", "drape", "稻农/渔民/编篮人/船夫/赶集小贩/椰农/木匠/裁缝"],
+  ["southasiaMuslim", "drape", "农人/织工/陶工/牧人/香料商贩/铁匠/船夫/裁缝"],
+  ["ocean", "woven", "捕鱼人/采集者/编席人/独木舟匠/种植者"],
+];
+
+/** Culture keys in table order. */
+export const cultureKeys: readonly string[] = cultureRows.map((row) => row[0]);
+
+/** Culture keys whose names may carry a middle name (tested before a middle name is considered). */
+export const middleNameCultures: ReadonlySet<string> = new Set([
+  "turkish",
+  "russian",
+  "british",
+  "iberian",
+  "italian",
+  "french",
+  "brazil",
+  "thai",
+  "filipino",
+  "southasiaMuslim",
+  "eastafrica",
+  "europe",
+  "west",
+  "india",
+  "africa",
+  "indoModern",
+  "mediterranean",
+  "spanish",
+  "north",
+  "persian",
+  "swahili",
+]);
+
+/** Culture keys with a Latin map, in the order a part is searched across all maps. */
+export const romanizationOrder: readonly string[] = [
+  "early",
+  "japan",
+  "korea",
+  "vietnam",
+  "india",
+  "indoModern",
+  "southeast",
+  "tamil",
+  "iran",
+  "persian",
+  "swahili",
+  "nileLate",
+  "westAncient",
+  "west",
+  "mediterranean",
+  "europe",
+  "egypt",
+  "africa",
+  "americaEarly",
+  "andes",
+  "spanish",
+  "north",
+  "eastafrica",
+  "turkish",
+  "russian",
+  "british",
+  "iberian",
+  "italian",
+  "french",
+  "brazil",
+  "thai",
+  "filipino",
+  "southasiaMuslim",
+  "ocean",
+];
+
+/** Interface language → the one culture whose names it writes in its own script. */
+export const nativeCultureOf: Readonly<Record<string, string>> = {
+  ko: "korea",
+  ru: "russian",
+  th: "thai",
+  hi: "india",
+  ar: "west",
+};
+
+/** [male given names, female given names, family names or bynames]. */
+export type NameLists = readonly [readonly string[], readonly string[], readonly string[]];
+
+export interface NameTables {
+  cultureProfiles: Readonly<Record<string, CultureProfile>>;
+  cultureNames: Readonly<Record<string, NameLists>>;
+  syllableCompounds: ReadonlyMap<string, string>;
+  /** Culture key → name part → Latin form; no map for the Chinese cultures. */
+  romanizationMaps: ReadonlyMap<string, ReadonlyMap<string, string>>;
+  /** Language → culture key → name part → native-script form. */
+  nativeNameMaps: ReadonlyMap<string, ReadonlyMap<string, ReadonlyMap<string, string>>>;
+}
+
+/** Every x + separator + y of two lists, in order, skipping x equal to y. */
+export function pairNames(first: readonly string[], second: readonly string[], separator = ""): string[] {
+  const out: string[] = [];
+  for (const x of first) for (const y of second) if (x !== y) out.push(x + separator + y);
+  return out;
+}
+
+function slashList(text: string): string[] {
+  return text === "" ? [] : splitSlash(text);
+}
+
+function unique(list: readonly string[]): string[] {
+  return [...new Set(list)];
+}
+
+function syllableLists(): [string, string][][] {
+  return syllablePairSource.map((text) =>
+    text.split(" ").map((item) => {
+      const at = item.indexOf("=");
+      return [item.slice(0, at), item.slice(at + 1)] as [string, string];
+    }),
+  );
+}
+
+function buildSyllableCompounds(lists: [string, string][][]): Map<string, string> {
+  const compounds = new Map<string, string>();
+  for (let p = 0; p < 6; p += 2) {
+    for (const [x, latinX] of lists[p]!) {
+      for (const [y, latinY] of lists[p + 1]!) {
+        if (x === y || compounds.has(x + y)) continue;
+        compounds.set(x + y, latinX + latinY);
+      }
+    }
+  }
+  return compounds;
+}
+
+function buildTables(): NameTables {
+  const syllables = syllableLists();
+  const chinese = (list: [string, string][]) => list.map((item) => item[0]);
+  const cultureProfiles: Record<string, CultureProfile> = {};
+  const cultureNames: Record<string, NameLists> = {};
+  const romanizationMaps = new Map<string, Map<string, string>>();
+  const nativeByCulture = new Map<string, Map<string, string>>();
+
+  const earlyMap = new Map<string, string>();
+  for (const item of earlyLatin.split("/")) {
+    const [name = "", latin = ""] = item.split("=");
+    earlyMap.set(name, latin);
+  }
+  romanizationMaps.set("early", earlyMap);
+
+  for (const [key, art, jobs] of cultureRows) {
+    let profile: [string, string, string];
+    let lists: [string[], string[], string[]];
+    if (key === "early") {
+      profile = [...earlyProfileNames];
+      lists = [
+        [...slashList(profile[0]), ...pairNames(chinese(syllables[0]!), chinese(syllables[1]!))],
+        [...slashList(profile[1]), ...pairNames(chinese(syllables[2]!), chinese(syllables[3]!))],
+        [...slashList(profile[2]), ...pairNames(chinese(syllables[4]!), chinese(syllables[5]!))],
+      ];
+    } else if (key.startsWith("china")) {
+      profile = [...chineseProfileNames[key]!];
+      const parts = chineseGivenNameParts[key]!;
+      const given = (own: string, [singles, first, second]: readonly [string, string, string]) => [
+        ...slashList(own),
+        ...slashList(singles),
+        ...pairNames(slashList(first), slashList(second)),
+      ];
+      lists = [
+        given(profile[0], parts.male),
+        given(profile[1], parts.female),
+        [...slashList(profile[2]), ...slashList(extraChineseFamilyNames)],
+      ];
+    } else {
+      const source = authoredNameSources[key];
+      const own = source ? [source.male, source.female, source.family].map(parseEntries) : [[], [], []];
+      const extra = source?.extra
+        ? [source.extra.male, source.extra.female, source.extra.family].map(parseEntries)
+        : undefined;
+      profile = own.map((entries) => entries.map((entry) => entry[0]).join("/")) as [string, string, string];
+      lists = [0, 1, 2].map((i) => [...own[i]!, ...(extra?.[i] ?? [])].map((entry) => entry[0])) as [
+        string[],
+        string[],
+        string[],
+      ];
+      const latinMap = new Map<string, string>();
+      const nativeMap = new Map<string, string>();
+      for (const entries of [...own, ...(extra ?? [])]) {
+        for (const [name, latin, native] of entries) {
+          if (!latinMap.has(name)) latinMap.set(name, latin);
+          if (native !== "" && !nativeMap.has(name)) nativeMap.set(name, native);
+        }
+      }
+      for (const [name, , native] of parseEntries(source?.nativeParts ?? "")) nativeMap.set(name, native);
+      if (source) romanizationMaps.set(key, latinMap);
+      if (nativeMap.size > 0) nativeByCulture.set(key, nativeMap);
+    }
+    cultureProfiles[key] = { male: profile[0], female: profile[1], family: profile[2], art, jobs };
+    cultureNames[key] = [unique(lists[0]), unique(lists[1]), unique(lists[2])];
+  }
+
+  // Searching all maps for a part follows the fixed culture order.
+  const orderedMaps = new Map<string, Map<string, string>>();
+  for (const key of romanizationOrder) {
+    const map = romanizationMaps.get(key);
+    if (map) orderedMaps.set(key, map);
+  }
+  const nativeNameMaps = new Map<string, Map<string, Map<string, string>>>();
+  for (const [language, key] of Object.entries(nativeCultureOf)) {
+    const map = nativeByCulture.get(key);
+    if (map) nativeNameMaps.set(language, new Map([[key, map]]));
+  }
+  return {
+    cultureProfiles,
+    cultureNames,
+    syllableCompounds: buildSyllableCompounds(syllables),
+    romanizationMaps: orderedMaps,
+    nativeNameMaps,
+  };
+}
+
+let tables: NameTables | null = null;
+
+/** Builds the name tables; called once at start-up, idempotent. */
+export function initNameTables(): void {
+  if (!tables) tables = buildTables();
+}
+
+export function nameTables(): NameTables {
+  initNameTables();
+  return tables!;
+}
+
+/** Culture key → profile (name lists as "/" texts, art style, occupations), in table order. */
+export function cultureProfiles(): Readonly<Record<string, CultureProfile>> {
+  return nameTables().cultureProfiles;
+}
+
+/** Culture key → [male given names, female given names, family names]. */
+export function cultureNames(): Readonly<Record<string, NameLists>> {
+  return nameTables().cultureNames;
+}

@@ -1,0 +1,68 @@
+// A generated person's name, drawn from the culture's lists in the form the
+// culture writes names. The draws taken from the caller's main stream are part
+// of every later property of the person, so their order is fixed.
+
+import { pickUniform, type RandomSource, seededRandom } from "../state/random";
+import type { CultureChoice } from "./cultures";
+import { middleNameCultures, nameTables } from "./nameTables";
+import { rememberRomanized } from "./romanize";
+
+const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
+const middleNameOwners = new Set(["europe", "spanish", "north"]);
+
+function lastPart(name: string): string {
+  return name.slice(name.lastIndexOf("·") + 1);
+}
+
+/**
+ * The name of a person of a culture, sex and birth year. Takes two to four
+ * draws from the main stream `main`; the name-form stream of the card number
+ * supplies at most two more.
+ */
+export function composeName(
+  culture: CultureChoice,
+  female: boolean,
+  year: number,
+  main: RandomSource,
+  n: number,
+): string {
+  const { key } = culture;
+  const lists = nameTables().cultureNames[key];
+  const givenList = lists ? (female ? lists[1] : lists[0]) : [];
+  const familyList = lists?.[2] ?? [];
+  if (givenList.length === 0 || familyList.length === 0) throw new Error("no names for culture " + key);
+  const given = pickUniform(givenList, main);
+  const family = pickUniform(familyList, main);
+  const form = seededRandom(n, 1010492017);
+
+  if (familyFirst.has(key)) return family + given;
+  if (key === "russian" && female) return given + "·" + (family.endsWith("夫") ? family.slice(0, -1) + "娃" : family);
+  if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
+  if (key === "early") {
+    return (year >= -3199 || main() < 0.55) && form() < 0.08 ? given : family + "·" + given;
+  }
+  if (key === "west" && year > 650 && year < 1860 && main() < 0.57) {
+    return given + (female ? "·宾特·" : "·本·") + lastPart(family);
+  }
+  if (middleNameCultures.has(key)) {
+    if (year <= 1500) {
+      // Taken and discarded: no middle names this early.
+      main();
+    } else if (middleNameOwners.has(key) && year >= 1650 && form() < 0.42) {
+      const middle = pickUniform(givenList, form);
+      if (middle !== given) return given + "·" + middle + "·" + family;
+    }
+  }
+  return given + "·" + (key === "west" ? lastPart(family) : family);
+}
+
+/** composeName, with the name's Latin form remembered for translation. */
+export function registerName(
+  culture: CultureChoice,
+  female: boolean,
+  year: number,
+  main: RandomSource,
+  n: number,
+): string {
+  return rememberRomanized(composeName(culture, female, year, main, n), culture.key);
+}

@@ -1,0 +1,205 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { initModel } from "../model";
+import { seededRandom } from "../state/random";
+import { localizedNameCache, romanizedCultures, romanizedNames } from "./nameMemory";
+import { composeName } from "./names";
+import { nameTables } from "./nameTables";
+import { localizedName, pinyinOf, rememberRomanized, romanizeName } from "./romanize";
+
+initModel();
+
+function forget(): void {
+  for (const name of romanizedCultures.keys()) romanizedNames.delete(name);
+  romanizedCultures.clear();
+  localizedNameCache.clear();
+}
+
+test("pinyin: apostrophes before a, e and o, capital first letter, null when unknown", () => {
+  const cases: [string, string | null][] = [
+    ["明安", "Ming'an"],
+    ["欧阳", "Ouyang"],
+    ["吕", "Lü"],
+    ["安", "An"],
+    ["子恩", null],
+    ["", null],
+  ];
+  for (const [text, form] of cases) assert.equal(pinyinOf(text), form, text);
+});
+
+test("names romanise by their culture's rules", () => {
+  const cases: [string, string, string][] = [
+    ["王明安", "chinaImperial", "Wang Ming'an"],
+    ["欧阳明远", "chinaImperial", "Ouyang Mingyuan"],
+    ["司马子宁", "chinaModern", "Sima Zining"],
+    ["魏公成", "chinaEarly", "Wei Gongcheng"],
+    ["深雨·娅尼", "early", "Deeprain Yani"],
+    ["阿卡", "early", "Aka"],
+    ["金敏洙", "korea", "Kim Min-su"],
+    ["阮文雄", "vietnam", "Nguyễn Văn Hùng"],
+    ["阮氏兰", "vietnam", "Nguyễn Thị Lan"],
+    ["石井太郎", "japan", "Ishii Taro"],
+    ["长谷川阿菊", "japan", "Hasegawa O-Kiku"],
+    ["太郎·石井", "japan", "Taro Ishii"],
+    ["奥马尔·本·哈桑", "west", "Omar ibn Hasan"],
+    ["法蒂玛·宾特·哈桑", "west", "Fatima bint Hasan"],
+    ["阿里·马斯里", "west", "Ali al-Masri"],
+    ["娜塔莎·伊万诺娃", "russian", "Natasha Ivanova"],
+    ["伊万·伊万诺夫", "russian", "Ivan Ivanov"],
+    ["纳布·伊丁·陶工之子", "westAncient", "Nabu-iddin son of the Potter"],
+    ["阿波罗·河湾人", "nileLate", "Apollo of the River Bend"],
+    // A part missing from the culture's map is looked up in the other cultures' maps.
+    ["伊万·石井", "russian", "Ivan Ishii"],
+  ];
+  for (const [name, key, latin] of cases) assert.equal(romanizeName(name, key), latin, name);
+  assert.equal(romanizeName("伊万·ㄅ", "russian"), null);
+});
+
+test("remembered names: first form wins, fixed names stay, one prune at the limit", () => {
+  forget();
+  assert.equal(romanizedNames.get("锐石·卡鲁·纳塔"), "Sharpstone Karu Nata");
+  // A generated name equal to a fixed name keeps the fixed form and no culture.
+  rememberRomanized("锐石·卡鲁·纳塔", "early");
+  assert.equal(romanizedCultures.has("锐石·卡鲁·纳塔"), false);
+  assert.equal(localizedName("锐石·卡鲁·纳塔", "ko"), null);
+  // The same text drawn again for another culture keeps its first form.
+  rememberRomanized("玛丽亚", "russian");
+  rememberRomanized("玛丽亚", "nileLate");
+  assert.deepEqual([romanizedNames.get("玛丽亚"), romanizedCultures.get("玛丽亚")], ["Maria", "russian"]);
+  const [given, , family] = nameTables().cultureNames.early!;
+  for (let i = 0; romanizedCultures.size < 32768; i++) {
+    rememberRomanized(family[i % family.length] + "·" + given[Math.floor(i / family.length)], "early");
+  }
+  assert.equal(romanizedCultures.size, 32768);
+  rememberRomanized("金敏洙", "korea");
+  assert.deepEqual([...romanizedCultures.keys()], ["金敏洙"]);
+  assert.deepEqual([...romanizedNames.keys()].sort(), ["金敏洙", "锐石·卡鲁·纳塔", "远路·巴卡·苏安"].sort());
+  forget();
+});
+
+test("native-script and Japanese forms of remembered names", () => {
+  forget();
+  const remembered: [string, string][] = [
+    ["金敏洙", "korea"],
+    ["奥马尔·本·哈桑", "west"],
+    ["法蒂玛·宾特·哈桑", "west"],
+    ["娜塔莎·伊万诺娃", "russian"],
+    ["太郎·石井", "japan"],
+    ["阿菊·阿部", "japan"],
+    ["陈云英", "chinaImperial"],
+    ["阮文雄", "vietnam"],
+    ["让·马丁", "french"],
+  ];
+  for (const [name, key] of remembered) rememberRomanized(name, key);
+  const cases: [string, string, string | null][] = [
+    ["金敏洙", "ko", "김민수"],
+    ["金敏洙", "ru", null],
+    ["金敏洙", "ja", "金敏洙"],
+    ["奥马尔·本·哈桑", "ar", "عمر بن حسن"],
+    ["法蒂玛·宾特·哈桑", "ar", "فاطمة بنت حسن"],
+    ["娜塔莎·伊万诺娃", "ru", "Наташа Иванова"],
+    ["太郎·石井", "ja", "太郎・石井"],
+    ["阿菊·阿部", "ja", "お菊・阿部"],
+    ["陈云英", "ja", "陳雲英"],
+    ["阮文雄", "ja", null],
+    ["阮文雄", "ko", null],
+    ["太郎·石井", "en", null],
+    ["未记住", "ko", null],
+    ["让·马丁", "fr", null],
+    ["让·马丁", "ko", null],
+    ["让·马丁", "ja", null],
+  ];
+  for (const [name, language, form] of cases) assert.equal(localizedName(name, language), form, name + " " + language);
+  assert.equal(localizedNameCache.get("ko|金敏洙"), "김민수");
+  assert.equal(localizedNameCache.has("ja|太郎·石井"), false, "Japanese forms are not cached");
+  forget();
+});
+
+test("the localised-name cache empties itself at its limit", () => {
+  forget();
+  rememberRomanized("金敏洙", "korea");
+  for (let i = 0; i < 32768; i++) localizedNameCache.set("x|" + i, null);
+  assert.equal(localizedName("金敏洙", "ko"), "김민수");
+  assert.deepEqual([...localizedNameCache.keys()], ["ko|金敏洙"]);
+  forget();
+});
+
+// A stream that returns fixed values (0.99 once they run out).
+function source(values: number[]): () => number {
+  return counted(values).next;
+}
+
+function counted(values: number[]) {
+  let taken = 0;
+  return { next: () => values[taken++] ?? 0.99, taken: () => taken };
+}
+
+test("name forms and their draws from the main stream", () => {
+  const cases: [string, boolean, number, number[], number][] = [
+    ["chinaModern", false, 1990, [0, 0], 2],
+    ["japan", false, 1700, [0, 0, 0.5], 3],
+    ["japan", false, 1900, [0, 0], 2],
+    ["early", true, -5000, [0, 0, 0.9], 3],
+    ["early", true, -3000, [0, 0], 2],
+    ["west", false, 900, [0, 0, 0.1], 3],
+    ["west", false, 900, [0, 0, 0.9, 0.5], 4],
+    ["west", false, 1600, [0, 0, 0.9], 3],
+    ["west", false, 1900, [0, 0], 2],
+    ["russian", true, 1800, [0, 0], 2],
+    ["british", false, 1200, [0, 0, 0.5], 3],
+    ["british", false, 1600, [0, 0], 2],
+    ["europe", false, 1700, [0, 0], 2],
+    ["korea", true, 1200, [0, 0], 2],
+  ];
+  for (const [key, female, year, values, draws] of cases) {
+    const stream = counted(values);
+    composeName({ key, place: "" }, female, year, stream.next, 7);
+    assert.equal(stream.taken(), draws, key + " " + year);
+  }
+  const first = (key: string, list: number) => nameTables().cultureNames[key]![list]![0]!;
+  const shape = (key: string, female: boolean, year: number, values: number[]) =>
+    composeName({ key, place: "" }, female, year, source(values), 7);
+  assert.equal(shape("japan", false, 1700, [0, 0, 0.5]), first("japan", 0) + "·" + first("japan", 2));
+  assert.equal(shape("japan", false, 1700, [0, 0, 0.9]), first("japan", 2) + first("japan", 0));
+  assert.equal(shape("west", false, 900, [0, 0, 0.1]), "哈桑·本·哈桑");
+  assert.equal(shape("west", true, 900, [0, 0, 0.1]), "法蒂玛·宾特·哈桑");
+  assert.equal(shape("russian", true, 1800, [0, 0]), "娜塔莎·伊万诺娃");
+  assert.equal(shape("korea", false, 1800, [0, 0]), "金敏洙");
+});
+
+test("a middle name is drawn from the name-form stream, and dropped when it repeats the given name", () => {
+  const male = nameTables().cultureNames.europe![0];
+  const family = nameTables().cultureNames.europe![2][0]!;
+  // Card numbers whose name-form stream allows a middle name (first draw below 0.42).
+  const open: number[] = [];
+  for (let n = 1; open.length < 2; n++) if (seededRandom(n, 1010492017)() < 0.42) open.push(n);
+  for (const n of open) {
+    const form = seededRandom(n, 1010492017);
+    form();
+    const middleIndex = Math.floor(form() * male.length);
+    const pickGiven = (index: number) => [(index + 0.5) / male.length, 0];
+    // The given name drawn equals the middle one: the plain form.
+    const same = composeName({ key: "europe", place: "" }, false, 1700, source(pickGiven(middleIndex)), n);
+    assert.equal(same, male[middleIndex] + "·" + family);
+    const other = (middleIndex + 1) % male.length;
+    const differs = composeName({ key: "europe", place: "" }, false, 1700, source(pickGiven(other)), n);
+    assert.equal(differs, male[other] + "·" + male[middleIndex] + "·" + family);
+    // Before 1650 no middle name is considered.
+    assert.equal(
+      composeName({ key: "europe", place: "" }, false, 1600, source(pickGiven(other)), n),
+      male[other] + "·" + family,
+    );
+  }
+});
+
+test("a bare prehistoric given name needs a name-form draw below 0.08", () => {
+  const [male, , family] = nameTables().cultureNames.early!;
+  let bare = 0;
+  for (let n = 1; n <= 200; n++) {
+    const name = composeName({ key: "early", place: "" }, false, -3000, source([0, 0]), n);
+    const formDraw = seededRandom(n, 1010492017)();
+    assert.equal(name, formDraw < 0.08 ? male[0] : family[0] + "·" + male[0]);
+    if (formDraw < 0.08) bare++;
+  }
+  assert.ok(bare > 0);
+});

@@ -1,0 +1,132 @@
+// The one generic dialog that shows every sheet of the game, and the click
+// routing of the result card. A sheet that opens while another shows
+// replaces it in place; the sheets' buttons are reached by listeners on the
+// dialog that look for their own data attribute, so a sheet's markup can be
+// swapped at any time without rebinding.
+
+import { byId, focusQuietly } from "./dom";
+import { shellHooks } from "./hooks";
+import { dialogElement, personCardElement } from "./screens";
+
+let dialogOutsideHandler: (() => void) | null = null;
+let dialogReturnFocus: Element | null = null;
+
+/** Resets the dialog's state for a fresh start. */
+export function initDialog(): void {
+  dialogOutsideHandler = null;
+  dialogReturnFocus = null;
+}
+
+/**
+ * Shows a sheet: `title` is plain text, `html` the body's markup. `onOutside`
+ * runs instead of closing on a backdrop click or Escape (once).
+ */
+export function openDialog(title: string, html: string, onOutside: (() => void) | null = null): void {
+  dialogOutsideHandler = onOutside;
+  const heading = byId("dialogTitle");
+  heading.textContent = title;
+  byId("dialogBody").innerHTML = html;
+  if (!dialogElement.open) {
+    dialogReturnFocus = document.activeElement;
+    dialogElement.showModal();
+    focusQuietly(heading);
+    shellHooks.playSound("sheet");
+  }
+  dialogElement.scrollTop = 0;
+}
+
+function takeOutsideHandler(): (() => void) | null {
+  const handler = dialogOutsideHandler;
+  dialogOutsideHandler = null;
+  return handler;
+}
+
+export interface Box {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
+
+/** True when the point lies outside the box (the dialog's backdrop). */
+export function outsideBox(box: Box, x: number, y: number): boolean {
+  return x < box.left || x > box.right || y < box.top || y > box.bottom;
+}
+
+/**
+ * The index of the button a click means, among candidate boxes in document
+ * order: the smallest whose box grown by `grow` px holds the point (the first
+ * on equal areas), or -1. Small chips stay easy to hit near their edges.
+ */
+export function nearestSmallestBox(boxes: readonly Box[], x: number, y: number, grow = 3): number {
+  let best = -1;
+  let bestArea = Number.POSITIVE_INFINITY;
+  boxes.forEach((box, index) => {
+    if (x < box.left - grow || x > box.right + grow || y < box.top - grow || y > box.bottom + grow) return;
+    const area = (box.right - box.left) * (box.bottom - box.top);
+    if (area < bestArea) {
+      best = index;
+      bestArea = area;
+    }
+  });
+  return best;
+}
+
+/** The element of the result card that a click means. */
+export function cardClickTarget(event: MouseEvent): Element | null {
+  const target = event.target instanceof Element ? event.target : null;
+  if (target?.closest("button")) return target;
+  const buttons = [...personCardElement.querySelectorAll("button")];
+  const index = nearestSmallestBox(
+    buttons.map((button) => button.getBoundingClientRect()),
+    event.clientX,
+    event.clientY,
+  );
+  return index >= 0 ? (buttons[index] ?? target) : target;
+}
+
+function routeCardClick(event: MouseEvent): void {
+  if (shellHooks.batchActive()) return;
+  const target = cardClickTarget(event);
+  if (!target) return;
+  if (target.closest("[data-more-tags]")) {
+    shellHooks.showAllTalents();
+    return;
+  }
+  if (target.closest("[data-life-rank]")) {
+    shellHooks.showLifespanRank();
+    return;
+  }
+  const ability = target.closest<HTMLElement>("[data-ability]");
+  if (ability) shellHooks.showTalent(Number(ability.dataset.ability), null);
+  const attribute = target.closest<HTMLElement>("[data-attribute]");
+  if (attribute) shellHooks.showAttributeRank(Number(attribute.dataset.attribute));
+}
+
+/** The dialog's backdrop, Escape, close and talent listeners, and the card's click routing. */
+export function installDialogListeners(): void {
+  dialogElement.addEventListener("click", (event) => {
+    if (event.target !== dialogElement) return;
+    if (!outsideBox(dialogElement.getBoundingClientRect(), event.clientX, event.clientY)) return;
+    const handler = takeOutsideHandler();
+    if (handler) handler();
+    else dialogElement.close();
+  });
+  dialogElement.addEventListener("click", (event) => {
+    const target = event.target instanceof Element ? event.target : null;
+    const ability = target?.closest<HTMLElement>("[data-ability]");
+    if (!ability || !byId("dialogBody").contains(ability)) return;
+    const fromList = ability.closest(".all-tags") !== null;
+    shellHooks.showTalent(Number(ability.dataset.ability), fromList ? () => shellHooks.showAllTalents() : null);
+  });
+  dialogElement.addEventListener("cancel", (event) => {
+    const handler = takeOutsideHandler();
+    if (!handler) return;
+    event.preventDefault();
+    handler();
+  });
+  dialogElement.addEventListener("close", () => {
+    focusQuietly(dialogReturnFocus);
+  });
+  personCardElement.addEventListener("click", routeCardClick);
+}

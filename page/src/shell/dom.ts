@@ -1,0 +1,13 @@
+// Element lookup shared by every view.
+
+/** The page element with this id; a missing element is a broken page. */
+export function byId<T extends HTMLElement = HTMLElement>(id: string): T {
+  const element = document.getElementById(id);
+  if (!element) throw new Error("page element #" + id + " is missing");
+  return element as T;
+}
+
+/** Focus without scrolling, skipping an element that left the document. */
+export function focusQuietly(element: Element | null): void {
+  if (element instanceof HTMLElement && element.isConnected) element.focus({ preventScroll: true });
+}

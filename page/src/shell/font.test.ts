@@ -1,0 +1,133 @@
+// The embedded font must draw every character the game's texts use (the
+// ones Noto Sans CJK SC has at all; the rest fall to the system fonts). When
+// this fails, re-run scripts/subset-font.py and commit its output.
+import assert from "node:assert/strict";
+import { readdirSync, readFileSync, statSync } from "node:fs";
+import { join, normalize } from "node:path";
+import { test } from "node:test";
+import { inflateSync } from "node:zlib";
+
+const page = join(import.meta.dirname, "../..");
+const fonts = join(page, "styles/fonts");
+
+/** The code points a WOFF font's cmap maps to a real glyph. */
+function woffCodePoints(woff: Buffer): Set<number> {
+  assert.equal(woff.toString("latin1", 0, 4), "wOFF");
+  const tables = woff.readUInt16BE(12);
+  let cmap: Buffer | null = null;
+  for (let i = 0; i < tables; i++) {
+    const at = 44 + i * 20;
+    if (woff.toString("latin1", at, at + 4) !== "cmap") continue;
+    const offset = woff.readUInt32BE(at + 4);
+    const compressed = woff.readUInt32BE(at + 8);
+    const original = woff.readUInt32BE(at + 12);
+    const raw = woff.subarray(offset, offset + compressed);
+    cmap = compressed < original ? inflateSync(raw) : Buffer.from(raw);
+  }
+  assert.ok(cmap, "font has no cmap");
+  const points = new Set<number>();
+  const subtables = cmap.readUInt16BE(2);
+  for (let i = 0; i < subtables; i++) {
+    const platform = cmap.readUInt16BE(4 + i * 8);
+    const offset = cmap.readUInt32BE(8 + i * 8);
+    const format = cmap.readUInt16BE(offset);
+    if (platform !== 3 && platform !== 0) continue;
+    if (format === 12) {
+      const groups = cmap.readUInt32BE(offset + 12);
+      for (let g = 0; g < groups; g++) {
+        const at = offset + 16 + g * 12;
+        const start = cmap.readUInt32BE(at);
+        const end = cmap.readUInt32BE(at + 4);
+        const glyph = cmap.readUInt32BE(at + 8);
+        for (let c = start; c <= end; c++) if (glyph + (c - start) !== 0) points.add(c);
+      }
+    } else if (format === 4) {
+      const segments = cmap.readUInt16BE(offset + 6) / 2;
+      const ends = offset + 14;
+      const starts = ends + segments * 2 + 2;
+      const deltas = starts + segments * 2;
+      const rangeOffsets = deltas + segments * 2;
+      for (let s = 0; s < segments; s++) {
+        const start = cmap.readUInt16BE(starts + s * 2);
+        const end = cmap.readUInt16BE(ends + s * 2);
+        const delta = cmap.readInt16BE(deltas + s * 2);
+        const rangeAt = rangeOffsets + s * 2;
+        const range = cmap.readUInt16BE(rangeAt);
+        for (let c = start; c <= end && c !== 0xffff; c++) {
+          let glyph: number;
+          if (range === 0) glyph = (c + delta) & 0xffff;
+          else {
+            const raw = cmap.readUInt16BE(rangeAt + range + (c - start) * 2);
+            glyph = raw === 0 ? 0 : (raw + delta) & 0xffff;
+          }
+          if (glyph !== 0) points.add(c);
+        }
+      }
+    }
+  }
+  return points;
+}
+
+interface TextSources {
+  roots: string[];
+  extensions: string[];
+  skip: string[];
+  always: string;
+}
+
+/** Every character of the game's texts, read from the places the subset script reads. */
+function textCharacters(sources: TextSources): Map<number, string> {
+  const skipDirs = sources.skip.filter((s) => !s.startsWith(".")).map((s) => normalize(join(page, s)));
+  const skipSuffixes = sources.skip.filter((s) => s.startsWith("."));
+  const found = new Map<number, string>();
+  const add = (text: string, where: string) => {
+    for (const c of text) {
+      const point = c.codePointAt(0) ?? 0;
+      if (point >= 0x20 && !found.has(point)) found.set(point, where);
+    }
+  };
+  const visit = (path: string) => {
+    let stat: ReturnType<typeof statSync>;
+    try {
+      stat = statSync(path);
+    } catch {
+      return;
+    }
+    if (stat.isDirectory()) {
+      if (skipDirs.includes(normalize(path)) || path.endsWith("node_modules")) return;
+      for (const name of readdirSync(path).sort()) visit(join(path, name));
+    } else if (sources.extensions.some((e) => path.endsWith(e)) && !skipSuffixes.some((e) => path.endsWith(e))) {
+      add(readFileSync(path, "utf8"), path.slice(page.length + 1));
+    }
+  };
+  add(sources.always, "text-sources.json");
+  for (const root of sources.roots) visit(join(page, root));
+  return found;
+}
+
+function sourceCoverage(): (point: number) => boolean {
+  const ranges = readFileSync(join(fonts, "source-coverage.txt"), "ascii")
+    .split("\n")
+    .filter((line) => line && !line.startsWith("#"))
+    .map((line) => {
+      const [a, b] = line.split("-");
+      const start = Number.parseInt(a ?? "", 16);
+      return [start, b ? Number.parseInt(b, 16) : start] as const;
+    });
+  return (point) => ranges.some(([a, b]) => point >= a && point <= b);
+}
+
+test("both faces draw every character of the game's texts that the source font has", () => {
+  const sources = JSON.parse(readFileSync(join(fonts, "text-sources.json"), "utf8")) as TextSources;
+  const used = textCharacters(sources);
+  const drawable = sourceCoverage();
+  // Sanity of the scan itself: it must see the page's own Chinese texts.
+  for (const c of "开包图鉴给玩家的一封信") assert.ok(used.has(c.codePointAt(0) ?? 0), c);
+  for (const face of ["kindred-regular.woff", "kindred-bold.woff"]) {
+    const covered = woffCodePoints(readFileSync(join(fonts, face)));
+    const missing = [...used]
+      .filter(([point]) => drawable(point) && !covered.has(point))
+      .map(([point, where]) => `${String.fromCodePoint(point)} (U+${point.toString(16).toUpperCase()}, ${where})`);
+    assert.deepEqual(missing, [], `${face} lacks characters; re-run scripts/subset-font.py`);
+  }
+});

@@ -1,0 +1,120 @@
+// The calls the page shell makes into the other areas of the page (game
+// state, sound, pack art, the card screens, progression, localisation).
+// Each area registers its functions here from its own start-up step; until it
+// does, the shell's call finds nothing and does nothing, which is exactly
+// what the page should do while that area is missing (no sound without a
+// sound engine, no pack loop to wake without a pack). Nothing is registered
+// at import time.
+
+/** What the home line and the sound switch read of the game state. */
+export interface ProgressView {
+  /** Packs opened so far. */
+  draws: number;
+  /** Cards owned. */
+  owned: number;
+  /** The last read or write of the stored progress failed. */
+  storageFailed: boolean;
+}
+
+export interface ShellHooks {
+  // Game state.
+  readProgress(): ProgressView;
+  /** Sound switch of the game state; the shell keeps it itself until then. */
+  soundOn(): boolean;
+  setSoundOn(on: boolean): void;
+  saveState(): void;
+  guideSeen(): boolean;
+  hadStoredState(): boolean;
+  // Sound and effects.
+  playSound(name: string, arg?: number): void;
+  /** Suspends the audio context when one exists; may reject. */
+  suspendAudio(): Promise<void> | undefined;
+  clearEffects(): void;
+  clearRibbons(): void;
+  resizeFxCanvas(): void;
+  // Pack art.
+  wakePackLoop(): void;
+  wakeMiniPacks(): void;
+  finishSwap(): void;
+  cancelFacePreload(): void;
+  replayPackSpin(): void;
+  uploadPackFaces(): void;
+  /** Drops every picture that carries translated text (faces, minis, swap layers). */
+  dropTranslatedPictures(): void;
+  // Screens and progression.
+  backToHome(): void;
+  openBinder(): void;
+  openTrophyScreen(): void;
+  openMarketScreen(): void;
+  resetReveal(): void;
+  clearTrophyTags(): void;
+  cancelChestFlights(): void;
+  releaseChestTextures(): void;
+  /** Redraws the tray and the level bar after a language switch. */
+  renderHomeParts(): void;
+  /** Redraws the shown market, trophy, binder or result screen. */
+  renderScreen(screen: string): void;
+  batchActive(): boolean;
+  chestsCollecting(): boolean;
+  // Card details (the result card's click routing and the talent sheets).
+  showAllTalents(): void;
+  showLifespanRank(): void;
+  showTalent(index: number, back: (() => void) | null): void;
+  showAttributeRank(index: number): void;
+  // Localisation.
+  translate(text: string): string;
+  currentLanguage(): string;
+}
+
+let soundSwitch = true;
+
+function noop(): void {}
+
+const defaults: ShellHooks = {
+  readProgress: () => ({ draws: 0, owned: 0, storageFailed: false }),
+  soundOn: () => soundSwitch,
+  setSoundOn: (on) => {
+    soundSwitch = on;
+  },
+  saveState: noop,
+  guideSeen: () => false,
+  hadStoredState: () => false,
+  playSound: noop,
+  suspendAudio: () => undefined,
+  clearEffects: noop,
+  clearRibbons: noop,
+  resizeFxCanvas: noop,
+  wakePackLoop: noop,
+  wakeMiniPacks: noop,
+  finishSwap: noop,
+  cancelFacePreload: noop,
+  replayPackSpin: noop,
+  uploadPackFaces: noop,
+  dropTranslatedPictures: noop,
+  backToHome: noop,
+  openBinder: noop,
+  openTrophyScreen: noop,
+  openMarketScreen: noop,
+  resetReveal: noop,
+  clearTrophyTags: noop,
+  cancelChestFlights: noop,
+  releaseChestTextures: noop,
+  renderHomeParts: noop,
+  renderScreen: noop,
+  batchActive: () => false,
+  chestsCollecting: () => false,
+  showAllTalents: noop,
+  showLifespanRank: noop,
+  showTalent: noop,
+  showAttributeRank: noop,
+  translate: (text) => text,
+  currentLanguage: () => "zh",
+};
+
+/** The shell's view of its neighbours; read at each call, never cached. */
+export const shellHooks: ShellHooks = { ...defaults };
+
+/** Called by an area's start-up step to connect its functions to the shell. */
+export function registerShellHooks(hooks: Partial<ShellHooks>): void {
+  Object.assign(shellHooks, hooks);
+}

@@ -1,0 +1,36 @@
+// The visual part of the start-up: the font of the pack faces, the effects
+// canvas, the wake-ups of the pack loop and the first drawing of the sound
+// button and the home line.
+
+import { byId } from "./dom";
+import { shellHooks } from "./hooks";
+import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
+
+/** The bold face the pack faces are drawn with; the faces are drawn again once it is there. */
+export const packFaceFont = "750 16px Kindred";
+
+export function visualStartup(): void {
+  if (document.fonts) {
+    document.fonts.load(packFaceFont, "Vessaryn").then(
+      () => {
+        shellHooks.uploadPackFaces();
+        shellHooks.wakePackLoop();
+      },
+      () => {},
+    );
+  }
+  shellHooks.resizeFxCanvas();
+  byId("fx").hidden = true;
+  window.addEventListener("resize", () => {
+    shellHooks.resizeFxCanvas();
+    shellHooks.wakePackLoop();
+  });
+  stageElement.addEventListener("pointerdown", () => shellHooks.wakePackLoop(), { capture: true });
+  stageElement.addEventListener("pointerenter", () => shellHooks.wakePackLoop());
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "visible") shellHooks.wakePackLoop();
+  });
+  packWrapElement.classList.toggle("has-interacted", shellHooks.guideSeen());
+  updateSoundButton();
+  updateHomeCount();
+}

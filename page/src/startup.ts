@@ -1,0 +1,106 @@
+// The page's start-up: every effect happens here, once per page load, in a
+// fixed order, through the explicit init functions of each area. Importing a
+// module has no effect, so the bundler's module order cannot change this
+// order. Each area adds its steps in place, under its number.
+//
+// A step that throws stops the start-up before anything is saved: the page
+// shows a fixed notice and logs the error, and stored progress stays as it was.
+
+import { initModel } from "./model";
+import { installAboutButton, updateAboutButton } from "./shell/about";
+import { setupAuthorNote } from "./shell/authorNote";
+import { initDialog, installDialogListeners } from "./shell/dialog";
+import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
+import { installInputGuards, installKeyboardMode } from "./shell/guards";
+import { fillEntryIcons, fillIcons } from "./shell/icons";
+import { installLanguageListeners } from "./shell/language";
+import { initReducedMotion } from "./shell/motion";
+import { finishStartup, showStartupFailure } from "./shell/ready";
+import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
+import { currentScreen } from "./shell/uiState";
+import { visualStartup } from "./shell/visual";
+
+export interface StartupStep {
+  /** The step's place in the start-up order (several steps may share one). */
+  order: number;
+  name: string;
+  run: () => void | Promise<void>;
+}
+
+export const startupSteps: readonly StartupStep[] = [
+  { order: 1, name: "model tables", run: initModel },
+  {
+    order: 11,
+    name: "reduced motion and icons",
+    run: () => {
+      initReducedMotion();
+      fillIcons(document);
+    },
+  },
+  { order: 14, name: "shared elements and interface state", run: initSharedElements },
+  { order: 16, name: "screens and home line", run: initScreens },
+  { order: 20, name: "generic dialog", run: initDialog },
+  {
+    order: 21,
+    name: "navigation and dialog listeners",
+    run: () => {
+      installNavigation();
+      installDialogListeners();
+    },
+  },
+  { order: 22, name: "visual start-up", run: visualStartup },
+  { order: 23, name: "dock entry icons", run: () => fillEntryIcons(document) },
+  {
+    order: 24,
+    name: "screen key and keyboard mode",
+    run: () => {
+      initialScreenKey();
+      installKeyboardMode();
+    },
+  },
+  {
+    order: 25,
+    name: "input guards, About and fitting",
+    run: () => {
+      installInputGuards();
+      installAboutButton();
+      installLanguageListeners();
+      updateAboutButton();
+      installFitting();
+    },
+  },
+  {
+    order: 26,
+    name: "start-up call line",
+    run: () => {
+      applyTabLayout(currentScreen);
+      setupAuthorNote();
+      fitTitle();
+      fitEntryLabels();
+    },
+  },
+  { order: 28, name: "finish start-up", run: finishStartup },
+];
+
+type StepObserver = (step: StartupStep) => void;
+let observer: StepObserver | null = null;
+
+/** Lets a test watch each step as it starts. */
+export function observeStartup(watch: StepObserver | null): void {
+  observer = watch;
+}
+
+/** Runs the start-up; resolves true when every step ran. */
+export async function runStartup(steps: readonly StartupStep[] = startupSteps): Promise<boolean> {
+  for (const step of steps) {
+    try {
+      observer?.(step);
+      await step.run();
+    } catch (error) {
+      console.error("Start-up step failed: " + step.name, error);
+      showStartupFailure();
+      return false;
+    }
+  }
+  return true;
+}
