@@ -7,6 +7,8 @@
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
 import { initModel } from "./model";
+import { initTouchDevice } from "./portrait/device";
+import { initPortraits } from "./portrait/portraits";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
@@ -14,7 +16,7 @@ import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
 import { installLanguageListeners } from "./shell/language";
-import { initReducedMotion } from "./shell/motion";
+import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
 import { finishStartup, showStartupFailure } from "./shell/ready";
 import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
@@ -35,6 +37,14 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       initReducedMotion();
       fillIcons(document);
+    },
+  },
+  {
+    order: 12,
+    name: "portrait renderer",
+    run: () => {
+      initTouchDevice();
+      initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
     },
   },
   { order: 14, name: "shared elements and interface state", run: initSharedElements },

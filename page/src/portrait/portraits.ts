@@ -1,0 +1,128 @@
+// Portraits on the page: scenes cached per card and age, frames assembled in
+// one shared buffer and copied into each canvas, and one page-wide 110 ms
+// timer that keeps the attached, visible portraits moving.
+
+import type { PortraitCard } from "./card";
+import { isTouchDevice } from "./device";
+import { lruPut } from "./lru";
+import { makePainter, makeSceneBuffer, type PixelPainter, sceneHeight, sceneWidth } from "./painter";
+import { composeScene, type PixelScene } from "./scene";
+
+/** The canvas a portrait is drawn into; it keeps its image data between frames. */
+export type PortraitCanvas = HTMLCanvasElement & { _pxImage?: ImageData };
+
+interface PortraitEntry {
+  scene: PixelScene;
+  visible: boolean;
+}
+
+export const redrawPeriodMs = 110;
+
+/** Scenes by "number:age", in insertion order; reads do not refresh an entry. */
+export const sceneCache = new Map<string, PixelScene>();
+export const portraitRegistry = new Map<PortraitCanvas, PortraitEntry>();
+
+let frameBuffer: Uint8ClampedArray | null = null;
+let framePainter: PixelPainter | null = null;
+let portraitObserver: IntersectionObserver | null = null;
+let reducedMotion: () => boolean = () => false;
+let redrawTimer: ReturnType<typeof setInterval> | 0 = 0;
+
+export function sceneCacheCapacity(): number {
+  return isTouchDevice ? 48 : 120;
+}
+
+export interface PortraitSetup {
+  /** Whether the player asked for reduced motion; read at every drawPortrait. */
+  reducedMotion?: () => boolean;
+}
+
+/**
+ * Sets up the shared frame buffer and the visibility observer. Called once by
+ * the page start-up; calling it again replaces the observer and empties the
+ * registry (tests use that to start clean).
+ */
+export function initPortraits(setup: PortraitSetup = {}): void {
+  frameBuffer = makeSceneBuffer();
+  framePainter = makePainter(frameBuffer);
+  reducedMotion = setup.reducedMotion ?? (() => false);
+  portraitObserver?.disconnect();
+  portraitObserver = null;
+  stopTimer();
+  portraitRegistry.clear();
+  if (typeof IntersectionObserver === "function") {
+    portraitObserver = new IntersectionObserver((entries) => {
+      for (const entry of entries) {
+        const registered = portraitRegistry.get(entry.target as PortraitCanvas);
+        if (registered) registered.visible = entry.isIntersecting;
+      }
+    });
+  }
+}
+
+function stopTimer(): void {
+  if (redrawTimer !== 0) clearInterval(redrawTimer);
+  redrawTimer = 0;
+}
+
+/** Whether the redraw timer is running. */
+export function portraitTimerRunning(): boolean {
+  return redrawTimer !== 0;
+}
+
+function nowSeconds(): number {
+  return performance.now() / 1000;
+}
+
+/** Renders one frame of a scene at time t seconds into the canvas. */
+export function drawSceneFrame(canvas: PortraitCanvas, scene: PixelScene, t: number): void {
+  if (!frameBuffer || !framePainter) initPortraits();
+  const buffer = frameBuffer!;
+  const painter = framePainter!;
+  if (canvas.width !== sceneWidth || canvas.height !== sceneHeight) {
+    canvas.width = sceneWidth;
+    canvas.height = sceneHeight;
+  }
+  buffer.set(scene.base);
+  const time = t + scene.phase;
+  for (const paint of scene.anim) paint(painter, time);
+  const context = canvas.getContext("2d");
+  if (!context) return;
+  if (!canvas._pxImage) canvas._pxImage = context.createImageData(sceneWidth, sceneHeight);
+  canvas._pxImage.data.set(buffer);
+  context.putImageData(canvas._pxImage, 0, 0);
+}
+
+/** The cached scene of a card at its age, composed on a miss. */
+export function sceneFor(card: PortraitCard): PixelScene {
+  const key = card.id + ":" + card.age;
+  const cached = sceneCache.get(key);
+  if (cached) return cached;
+  return lruPut(sceneCache, key, composeScene(card), sceneCacheCapacity());
+}
+
+/** Shows the card's portrait in the canvas at once and keeps it animated while it is on screen. */
+export function drawPortrait(canvas: PortraitCanvas, card: PortraitCard): void {
+  const scene = sceneFor(card);
+  drawSceneFrame(canvas, scene, nowSeconds());
+  if (reducedMotion()) return;
+  // A canvas shown again takes the new scene and keeps its place in the order.
+  portraitRegistry.set(canvas, { scene, visible: true });
+  portraitObserver?.observe(canvas);
+  if (redrawTimer === 0) redrawTimer = setInterval(redrawPortraits, redrawPeriodMs);
+}
+
+/** The timer's body: one clock for every portrait on screen. */
+export function redrawPortraits(): void {
+  const now = nowSeconds();
+  const hidden = typeof document !== "undefined" && document.hidden;
+  for (const [canvas, entry] of portraitRegistry) {
+    if (!canvas.isConnected) {
+      portraitRegistry.delete(canvas);
+      portraitObserver?.unobserve(canvas);
+    } else if (entry.visible && !hidden) {
+      drawSceneFrame(canvas, entry.scene, now);
+    }
+  }
+  if (portraitRegistry.size === 0) stopTimer();
+}
