@@ -4,7 +4,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { launchBrowser, outputDir } from "./harness";
+import { buildProbeDist, launchBrowser, newContext, outputDir, servePage } from "./harness";
 import type { Rendered } from "./soundProbe";
 
 interface Probe {
@@ -133,5 +133,51 @@ describe("effects layer in Chromium", () => {
     await page.waitForFunction(() => !soundProbe.effectsRunning(), undefined, { timeout: 8000 });
     assert.equal(await page.evaluate(() => (document.getElementById("fx") as HTMLCanvasElement).hidden), true);
     await page.close();
+  });
+});
+
+describe("sound in the started page", () => {
+  test("no audio context until a gesture; the gesture builds and runs it; the sound switch suspends it", async () => {
+    // The shell's test build, as a returning player (the dock and its sound switch shown).
+    const server = await servePage(await buildProbeDist());
+    const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
+    // Count the contexts the page builds, and keep them for inspection.
+    await context.addInitScript(() => {
+      Object.assign(window, { kindredProbeConfig: { progress: { draws: 3, owned: 3, storageFailed: false } } });
+      localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+      const Platform = window.AudioContext;
+      const built: AudioContext[] = [];
+      Object.assign(window, { builtAudio: built });
+      window.AudioContext = class extends Platform {
+        constructor(options?: AudioContextOptions) {
+          super(options);
+          built.push(this);
+        }
+      };
+    });
+    const page = await context.newPage();
+    try {
+      await page.goto(server.url);
+      await page.waitForSelector("html[data-kindred-ready]");
+      const states = () =>
+        page.evaluate(() => (window as unknown as { builtAudio: AudioContext[] }).builtAudio.map((c) => c.state));
+      assert.deepEqual(await states(), []);
+      await page.mouse.click(10, 10);
+      await page.waitForFunction(() =>
+        (window as unknown as { builtAudio: AudioContext[] }).builtAudio.some((c) => c.state === "running"),
+      );
+      await page.click("#soundButton");
+      await page.waitForFunction(() =>
+        (window as unknown as { builtAudio: AudioContext[] }).builtAudio.every((c) => c.state === "suspended"),
+      );
+      await page.click("#soundButton");
+      await page.waitForFunction(() =>
+        (window as unknown as { builtAudio: AudioContext[] }).builtAudio.every((c) => c.state === "running"),
+      );
+      assert.equal((await states()).length, 1, "one context for the life of the page");
+    } finally {
+      await context.close();
+      await server.close();
+    }
   });
 });
