@@ -1,5 +1,6 @@
-// The work that the sound and effects benchmark measures, shared by its Node
-// run and its Chromium page: one effects frame with every pool full, and the
+// The work that the sound and effects benchmarks measure, shared by the run in
+// Node and JavaScriptCore (sound_effects_bench.ts) and the Chromium page
+// (sound_effects.mts): one effects frame with every pool full, and the
 // scheduling of the densest sound, the UR drop.
 
 import { ensureAudio, initSound } from "../../page/src/audio/engine";
@@ -19,7 +20,8 @@ import {
 } from "../../page/src/audio/effects";
 import { playSound } from "../../page/src/audio/recipes";
 
-const now = () => performance.now();
+declare const monotonicNow: (() => number) | undefined;
+const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
 
 /** Milliseconds per call: the best of `runs` batches of `reps` calls. */
 export function best(runs: number, reps: number, work: () => void, before: () => void = () => {}): number {

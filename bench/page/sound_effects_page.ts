@@ -1,6 +1,6 @@
 // The Chromium side of the sound and effects benchmark, bundled onto a blank page.
 import { type FxCanvas, fxContext } from "../../page/src/audio/effects";
-import { effectsFrameCost, urDropCost } from "./soundEffectsWork";
+import { effectsFrameCost, urDropCost } from "./sound_effects_work";
 
 function effects(flush: boolean): number {
   const canvas = document.createElement("canvas");
