@@ -16,13 +16,9 @@ import { initFigureTalentsAndWishes } from "../../page/src/figures/init";
 import { initModel } from "../../page/src/model";
 import { basePerson } from "../../page/src/people/person";
 import { storedFamousTable } from "../../page/data/figures/stored";
+import { engine, now, write as writeLine } from "./timing";
 
-declare const print: ((line: string) => void) | undefined;
-declare const monotonicNow: (() => number) | undefined;
-const engine = typeof print === "function" ? "jsc" : "node";
-const out = typeof print === "function" ? print : (line: string) => console.log(line);
-const write = (line: string) => out(`${engine} ${line}`);
-const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
+const write = (line: string) => writeLine(`${engine} ${line}`);
 
 /** Milliseconds per call: the best of `runs` batches of `reps` calls. */
 function best(runs: number, work: () => void, reps = 1): number {

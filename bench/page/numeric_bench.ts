@@ -7,32 +7,11 @@ import { cardStoreOf, collectionFromPages, encodeCompactKeys } from "../../page/
 import { mulAddMod, mulAddModBig } from "../../page/src/state/exact";
 import * as portable from "../../page/src/state/portableMath";
 import { seededRandom } from "../../page/src/state/random";
-
-declare const print: ((line: string) => void) | undefined;
-declare const monotonicNow: (() => number) | undefined;
-
-const write = typeof print === "function" ? print : (line: string) => console.log(line);
-const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
-const engine = typeof print === "function" ? "jsc" : "node";
+import { engine, measure, now, write } from "./timing";
 
 // Results flow into sink so that no loop is optimised away; each loop sums
 // into a local first (a module-level double would be boxed on every store).
 let sink = 0;
-
-/** Runs body(n) with growing n until it takes 300 ms; reports ns per operation. */
-function measure(name: string, body: (n: number) => void): void {
-  let n = 1000;
-  for (;;) {
-    const start = now();
-    body(n);
-    const ms = now() - start;
-    if (ms >= 300 || n >= 1e9) {
-      write(`${engine} ${name}: ${((ms * 1e6) / n).toFixed(1)} ns/op (${n} ops)`);
-      return;
-    }
-    n *= ms < 30 ? 10 : 2;
-  }
-}
 
 measure("seededRandom create + 1 draw", (n) => {
   let acc = 0;

@@ -7,29 +7,13 @@ import { initModel } from "../../page/src/model";
 import { localizedNameCache, romanizedCultures, romanizedNames } from "../../page/src/people/nameMemory";
 import { basePerson } from "../../page/src/people/person";
 import { localizedName } from "../../page/src/people/romanize";
-
-declare const print: ((line: string) => void) | undefined;
-declare const monotonicNow: (() => number) | undefined;
-
-const write = typeof print === "function" ? print : (line: string) => console.log(line);
-const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
-const engine = typeof print === "function" ? "jsc" : "node";
+import { engine, measure as measureOps, write } from "./timing";
 
 let sink = 0;
 
-/** Runs body(n) with growing n until it takes 300 ms; reports microseconds per operation. */
+/** `measureOps` in microseconds per operation, at most 1e8 operations a round. */
 function measure(name: string, body: (n: number) => void): void {
-  let n = 1000;
-  for (;;) {
-    const start = now();
-    body(n);
-    const ms = now() - start;
-    if (ms >= 300 || n >= 1e8) {
-      write(`${engine} ${name}: ${((ms * 1e3) / n).toFixed(3)} µs/op (${n} ops)`);
-      return;
-    }
-    n *= ms < 30 ? 10 : 2;
-  }
+  measureOps(name, body, "µs", 1e8);
 }
 
 function forget(): void {

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "commands.hpp"
+#include "scratch_folder.hpp"
 
 namespace vessaryn {
 namespace {
@@ -56,13 +57,9 @@ DialogChoice cancel() { return {}; }
 const CallOrigin kOurPage{"main", "kindredvault://app/index.html"};
 const std::vector<std::string> kLinks = {"https://video.example/@maker", "mailto:maker@example.org"};
 
-class CommandCalls : public ::testing::Test {
+class CommandCalls : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/commands_testXXXXXX";
-    dir = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  CommandCalls() : ScratchFolderTest("commands_test") {}
 
   // Calls a command and returns its one answer: the JSON dump or "error: ...".
   std::string call(const std::string& key, const Json& args = Json::object(), const CallOrigin& origin = kOurPage) {
@@ -75,18 +72,6 @@ class CommandCalls : public ::testing::Test {
     EXPECT_EQ(answers, 1) << key;
     return answer;
   }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  int temporary_files() const {
-    int count = 0;
-    for (const auto& e : fs::recursive_directory_iterator(dir)) count += e.path().filename().string().rfind(".tmp", 0) == 0;
-    return count;
-  }
-
-  fs::path dir;
   SaveFiles files;
   FakePlatform platform;
   Commands commands{files, platform, kLinks};

@@ -10,6 +10,7 @@
 #include "base64.hpp"
 #include "commands.hpp"
 #include "save_files.hpp"
+#include "scratch_folder.hpp"
 
 namespace vessaryn {
 namespace {
@@ -17,27 +18,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh folder per test, removed afterwards.
-class Folder : public ::testing::Test {
+class Folder : public ScratchFolderTest {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/save_files_testXXXXXX";
-    dir = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  Folder() : ScratchFolderTest("save_files_test") {}
 
-  std::string path(const std::string& name) const { return (dir / name).string(); }
   void write(const std::string& name, const std::string& bytes) const {
     std::ofstream(path(name), std::ios::binary) << bytes;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  // Files whose names start with ".tmp".
-  int temporary_files() const {
-    int count = 0;
-    for (const auto& entry : fs::directory_iterator(dir)) count += entry.path().filename().string().rfind(".tmp", 0) == 0;
-    return count;
   }
   std::string open_writer(SaveFiles& files, const std::string& target) {
     Result<std::string> handle = open_writer_at(files, target);
@@ -49,8 +35,6 @@ class Folder : public ::testing::Test {
     EXPECT_TRUE(file.ok());
     return files.session_open(std::move(file.value())).value();
   }
-
-  fs::path dir;
 };
 
 using SaveSessions = Folder;

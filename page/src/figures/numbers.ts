@@ -158,6 +158,23 @@ export const famousCategories: readonly string[] = [
   "其他历史名人",
 ];
 
+/** How many stored figures each category holds, by `categoryIndex`. */
+export const categoryCounts: readonly number[] = [267, 133, 267, 267, 267, 133, 666];
+
+/** How many stored figures each region holds. */
+export const regionCounts: Readonly<Record<string, number>> = {
+  欧洲: 1134,
+  东亚: 255,
+  美洲: 241,
+  西亚: 151,
+  南亚: 81,
+  北非: 51,
+  东南亚: 32,
+  西非: 27,
+  东非: 24,
+  大洋洲: 4,
+};
+
 /** Card number of the first figure added at load. */
 export const specialFamousNumber = 88_202_537_867;
 

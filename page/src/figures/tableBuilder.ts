@@ -10,12 +10,14 @@ import { specialCards } from "../people/person";
 import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
+  categoryCounts,
   currentMonthIndex,
   excludedNumberList,
   type FamousRow,
   famousCategories,
   lastCardNumber,
   occupationLabels,
+  regionCounts,
   restoreCardNumber,
   specialFamousNumber,
   type TalentTriple,
@@ -315,21 +317,6 @@ export interface BuiltTables {
   notes: string[];
 }
 
-/** Counts the finished table holds, by category and by region. */
-export const categoryTargets = [267, 133, 267, 267, 267, 133, 666];
-export const regionTargets: Readonly<Record<string, number>> = {
-  欧洲: 1134,
-  东亚: 255,
-  美洲: 241,
-  西亚: 151,
-  南亚: 81,
-  北非: 51,
-  东南亚: 32,
-  西非: 27,
-  东非: 24,
-  大洋洲: 4,
-};
-
 /**
  * Merges the groups' figures: the first row of an originalName wins (groups in
  * the order given), later ones are reported. Names reserved for the two added
@@ -623,11 +610,11 @@ export function buildTables(figures: readonly RawFigure[], heldRanks: readonly T
 /** Shortfalls against the category and region counts, for the report. */
 export function shortfalls(figures: readonly RawFigure[]): string[] {
   const lines: string[] = [];
-  categoryTargets.forEach((target, c) => {
+  categoryCounts.forEach((target, c) => {
     const have = figures.filter((f) => f.category === c).length;
     if (have !== target) lines.push(`category ${c} ${famousCategories[c]}: ${have} of ${target}`);
   });
-  for (const [region, target] of Object.entries(regionTargets)) {
+  for (const [region, target] of Object.entries(regionCounts)) {
     const have = figures.filter((f) => f.region === region).length;
     if (have !== target) lines.push(`region ${region}: ${have} of ${target}`);
   }

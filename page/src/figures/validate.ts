@@ -9,12 +9,14 @@ import { specialCards } from "../people/person";
 import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
+  categoryCounts,
   currentMonthIndex,
   excludedNumberList,
   type FamousRow,
   isValidCardNumber,
   lastCardNumber,
   occupationLabels,
+  regionCounts,
   specialFamousNumber,
 } from "./numbers";
 import type { AuthoredProfile, TalentRow, WishRow } from "./profiles";
@@ -34,19 +36,6 @@ export interface FigureData {
   excludedEconomistNumber: number;
 }
 
-export const categoryCounts = [267, 133, 267, 267, 267, 133, 666];
-export const regionCounts: Readonly<Record<string, number>> = {
-  欧洲: 1134,
-  东亚: 255,
-  美洲: 241,
-  西亚: 151,
-  南亚: 81,
-  北非: 51,
-  东南亚: 32,
-  西非: 27,
-  东非: 24,
-  大洋洲: 4,
-};
 const overrideKeywords = ["CALLIGRAPHER", "CHEMIST", "COMIC ARTIST", "MARTIAL ARTS", "PAINTER", "SINGER"];
 const fameTierCounts = [0, 54, 127, 223, 107];
 

@@ -1,0 +1,38 @@
+// The clock, output and timing loop shared by the page benchmarks, which run
+// in Node and in JavaScriptCore (jsc_run supplies `print` and `monotonicNow`).
+// Not a benchmark itself: run.sh runs only the *_bench.ts files.
+
+declare const print: ((line: string) => void) | undefined;
+declare const monotonicNow: (() => number) | undefined;
+
+/** Writes one line of output. */
+export const write = typeof print === "function" ? print : (line: string) => console.log(line);
+/** Milliseconds on a monotonic clock. */
+export const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
+/** The engine the benchmark runs in, the first word of every figure. */
+export const engine = typeof print === "function" ? "jsc" : "node";
+
+/** How `measure` reports: ns per operation to one decimal, or µs to three. */
+const units = {
+  ns: { perMs: 1e6, digits: 1 },
+  µs: { perMs: 1e3, digits: 3 },
+} as const;
+
+/**
+ * Runs body(n) with growing n until it takes 300 ms or n reaches `maxOps`;
+ * reports the time per operation in `unit`.
+ */
+export function measure(name: string, body: (n: number) => void, unit: keyof typeof units = "ns", maxOps = 1e9): void {
+  const { perMs, digits } = units[unit];
+  let n = 1000;
+  for (;;) {
+    const start = now();
+    body(n);
+    const ms = now() - start;
+    if (ms >= 300 || n >= maxOps) {
+      write(`${engine} ${name}: ${((ms * perMs) / n).toFixed(digits)} ${unit}/op (${n} ops)`);
+      return;
+    }
+    n *= ms < 30 ? 10 : 2;
+  }
+}
