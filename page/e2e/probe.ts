@@ -2,7 +2,7 @@
 // have not landed yet stood in by recorders, and a handle on window for the
 // browser tests. Served in place of game.min.js by buildProbeDist.
 import { openDialog } from "../src/shell/dialog";
-import { type ProgressView, registerShellHooks } from "../src/shell/hooks";
+import { type ProgressView, registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { showScreen } from "../src/shell/screens";
 import { currentScreen, type ScreenKey } from "../src/shell/uiState";
 import { observeStartup, runStartup } from "../src/startup";
@@ -19,9 +19,6 @@ let progress: ProgressView = config.progress ?? { draws: 0, owned: 0, storageFai
 
 registerShellHooks({
   readProgress: () => progress,
-  playSound: (name) => {
-    sounds.push(name);
-  },
   chestsCollecting: () => chests,
   backToHome: () => showScreen("home"),
   openBinder: () => showScreen("binder"),
@@ -49,4 +46,15 @@ Object.assign(window, {
   },
 });
 
-void runStartup();
+// Sounds are recorded on their way to the sound engine, which registers
+// itself during the start-up; the recorder goes in as soon as it has ended,
+// before any input can arrive.
+void runStartup().then(() => {
+  const play = shellHooks.playSound;
+  registerShellHooks({
+    playSound: (name, arg) => {
+      sounds.push(name);
+      play(name, arg);
+    },
+  });
+});

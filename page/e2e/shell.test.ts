@@ -396,6 +396,7 @@ describe("start-up order", () => {
     [1, "model tables"],
     [11, "reduced motion and icons"],
     [12, "portrait renderer"],
+    [12, "sound and effects"],
     [14, "shared elements and interface state"],
     [16, "screens and home line"],
     [20, "generic dialog"],

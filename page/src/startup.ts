@@ -6,6 +6,9 @@
 // A step that throws stops the start-up before anything is saved: the page
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
+import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./audio/effects";
+import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
+import { playSound } from "./audio/recipes";
 import { initModel } from "./model";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
@@ -14,6 +17,7 @@ import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
 import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
+import { registerShellHooks, shellHooks } from "./shell/hooks";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
 import { installLanguageListeners } from "./shell/language";
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
@@ -45,6 +49,17 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       initTouchDevice();
       initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
+    },
+  },
+  {
+    order: 12,
+    name: "sound and effects",
+    run: () => {
+      // The sound unlock goes in before the chest input block so that it still sees every gesture.
+      initSound({ soundOn: () => shellHooks.soundOn() });
+      installSoundListeners();
+      initEffects({ reducedMotion: () => reducedMotionQuery.matches });
+      registerShellHooks({ playSound, suspendAudio, clearEffects, clearRibbons, resizeFxCanvas });
     },
   },
   { order: 14, name: "shared elements and interface state", run: initSharedElements },

@@ -1,0 +1,417 @@
+import assert from "node:assert/strict";
+import { describe, test } from "node:test";
+import { seededRandom } from "../state/random";
+import {
+  audioContext,
+  type BatchTracker,
+  ensureAudio,
+  initSound,
+  installSoundListeners,
+  playNoise,
+  playScheduled,
+  playTone,
+  startTearNoise,
+  stopTearNoise,
+  suspendAudio,
+  updateTearNoise,
+  voiceCount,
+} from "./engine";
+import {
+  type FakeAudioContext,
+  type FakeAudioOptions,
+  type FakeNode,
+  type FakeParam,
+  type FakeSource,
+  fakeAudio,
+} from "./fakeAudio";
+import { playSound } from "./recipes";
+
+interface Setup {
+  contexts: FakeAudioContext[];
+  options: FakeAudioOptions;
+  sound: boolean;
+  hidden: boolean;
+  /** Values the engine's random source returns next; a seeded stream follows. */
+  draws: number[];
+}
+
+function setup(given: Partial<Omit<Setup, "contexts">> & { webAudio?: boolean; apple?: boolean } = {}): Setup {
+  const options = given.options ?? {};
+  const audio = fakeAudio(options);
+  const stream = seededRandom(7);
+  const state: Setup = {
+    contexts: audio.contexts,
+    options,
+    sound: given.sound ?? true,
+    hidden: given.hidden ?? false,
+    draws: given.draws ?? [],
+  };
+  initSound({
+    soundOn: () => state.sound,
+    pageHidden: () => state.hidden,
+    audioConstructor: () => (given.webAudio === false ? null : audio.constructor),
+    random: () => state.draws.shift() ?? stream(),
+    appleTouchDevice: given.apple ?? false,
+  });
+  return state;
+}
+
+function newTracker(): BatchTracker {
+  return { sources: [], end: 0, finished: null };
+}
+
+function context(state: Setup): FakeAudioContext {
+  assert.equal(state.contexts.length, 1, "one context built");
+  return state.contexts[0]!;
+}
+
+function startedSince(ctx: FakeAudioContext, before: number): FakeSource[] {
+  return ctx.sources().slice(before);
+}
+
+const gainOf = (node: FakeNode) => (node as FakeNode & { gain: FakeParam }).gain;
+
+describe("building the context", () => {
+  test("no context and no tracked sound while sound is off, the page is hidden or Web Audio is missing", () => {
+    const cases = [
+      { name: "sound off", given: { sound: false } },
+      { name: "page hidden", given: { hidden: true } },
+      { name: "no Web Audio", given: { webAudio: false } },
+    ];
+    for (const { name, given } of cases) {
+      const state = setup(given);
+      const tracker = newTracker();
+      playSound("reveal", 4, tracker);
+      startTearNoise();
+      updateTearNoise(0.1, 0.5);
+      assert.equal(ensureAudio(), null, name);
+      assert.equal(state.contexts.length, 0, name);
+      assert.deepEqual(tracker, newTracker(), name);
+    }
+  });
+
+  test("builds one graph, resumes it, and reuses it", () => {
+    const state = setup({ options: { sampleRate: 1000 } });
+    const first = ensureAudio();
+    assert.equal(ensureAudio(), first);
+    const ctx = context(state);
+    assert.equal(ctx.state, "running");
+    const compressor = ctx.nodes.find((node) => node.kind === "compressor") as FakeNode & Record<string, FakeParam>;
+    assert.deepEqual(
+      ["threshold", "knee", "ratio", "attack", "release"].map((key) => compressor[key]!.value),
+      [-16, 12, 3.5, 0.004, 0.2],
+    );
+    assert.deepEqual(compressor.outputs, [ctx.destination]);
+    const convolver = ctx.nodes.find((node) => node.kind === "convolver") as FakeNode & {
+      buffer: { numberOfChannels: number; length: number; getChannelData(c: number): Float32Array };
+    };
+    const impulse = convolver.buffer;
+    assert.equal(impulse.numberOfChannels, 2);
+    assert.equal(impulse.length, 2600);
+    // The fade-in keeps the first frame silent and every frame within the decay curve.
+    for (let channel = 0; channel < 2; channel++) {
+      const data = impulse.getChannelData(channel);
+      assert.equal(data[0], 0);
+      data.forEach((sample, k) => {
+        assert.ok(Math.abs(sample) <= (1 - k / 2600) ** 2.6 * Math.min(1, k / 400) + 1e-6);
+      });
+    }
+    const returnGain = convolver.outputs[0]!;
+    assert.equal(gainOf(returnGain).value, 0.42);
+    assert.equal(gainOf(returnGain.outputs[0]!).value, 0.85, "reverb returns into the master gain");
+  });
+
+  test("dry sources feed the master gain; wet ones also feed the reverb through one send per wet level", () => {
+    const state = setup();
+    ensureAudio();
+    const ctx = context(state);
+    const convolver = ctx.nodes.find((node) => node.kind === "convolver")!;
+    const master = convolver.outputs[0]!.outputs[0]!;
+    playTone(6000, 0, 1, 0.1, 0.3);
+    playTone(7000, 0, 1, 0.1, 0.3);
+    playTone(8000, 0, 1, 0.1, 0.6);
+    playTone(9000, 0, 1, 0.1, 0);
+    const outputs = ctx.sources().map((source) => source.outputs[0]!.outputs);
+    const [a, b, c, dry] = outputs;
+    assert.equal(a![0], master);
+    assert.equal(a![1], b![1], "equal wet levels share their send");
+    assert.notEqual(a![1], c![1]);
+    assert.deepEqual(dry, [master]);
+    for (const [send, wet] of [
+      [a![1]!, 0.3],
+      [c![1]!, 0.6],
+    ] as const) {
+      assert.equal(gainOf(send).value, wet);
+      assert.deepEqual(send.outputs, [convolver]);
+    }
+  });
+
+  test("a failed build returns null, keeps nothing, and the next call builds", () => {
+    const state = setup({ options: { failing: ["createConvolver"] } });
+    assert.equal(ensureAudio(), null);
+    assert.equal(state.contexts[0]!.state, "closed", "the half-built context is closed");
+    state.options.failing = ["constructor"];
+    assert.equal(ensureAudio(), null);
+    state.options.failing = [];
+    assert.notEqual(ensureAudio(), null);
+    assert.equal(state.contexts.length, 2);
+  });
+
+  test("a context the platform closed is replaced at the next use", () => {
+    const state = setup();
+    ensureAudio();
+    state.contexts[0]!.state = "closed";
+    assert.equal(ensureAudio(), state.contexts[1] as unknown as AudioContext);
+  });
+
+  test("the sound switch suspends the context and keeps it; switched on, a sound resumes it", async () => {
+    const state = setup();
+    ensureAudio();
+    state.sound = false;
+    await suspendAudio();
+    const ctx = context(state);
+    assert.equal(ctx.state, "suspended");
+    playSound("tick");
+    assert.equal(ctx.sources().length, 0);
+    state.sound = true;
+    playSound("tick");
+    assert.equal(ctx.state, "running");
+    assert.equal(audioContext, ctx as unknown as AudioContext);
+    assert.ok(ctx.sources().length > 0);
+  });
+});
+
+describe("voice limiter", () => {
+  // `live` partials of earlier 6 kHz tones (one partial each) still sound at 0.5 s.
+  const cases = [
+    { live: 0, frequency: 6000, volume: 0.1, partials: [6000] },
+    { live: 0, frequency: 3000, volume: 0.1, partials: [3000, 8280] },
+    { live: 0, frequency: 1000, volume: 0.01, partials: [1000] },
+    { live: 0, frequency: 1000, volume: 0.02, partials: [1000, 2760] },
+    { live: 0, frequency: 1000, volume: 0.03, partials: [1000, 2760, 5400] },
+    { live: 59, frequency: 1000, volume: 0.1, partials: [1000, 2760, 5400] },
+    { live: 60, frequency: 1000, volume: 0.1, partials: [1000] },
+    { live: 110, frequency: 1000, volume: 0.05, partials: [] },
+    { live: 110, frequency: 1000, volume: 0.06, partials: [1000] },
+    { live: 110, frequency: 200, volume: 0.2, partials: [200] },
+  ];
+  for (const { live, frequency, volume, partials } of cases) {
+    test(`${live} live partials: ${frequency} Hz at ${volume} plays ${JSON.stringify(partials)}`, () => {
+      const state = setup();
+      ensureAudio();
+      for (let i = 0; i < live; i++) playTone(6000, 0, 2, 0.5);
+      const ctx = context(state);
+      const before = ctx.sources().length;
+      playTone(frequency, 0.5, 1, volume);
+      const played = startedSince(ctx, before);
+      assert.deepEqual(
+        played.map((source) => Math.round(source.frequency.value * 100) / 100),
+        partials,
+      );
+      assert.equal(voiceCount(), live + partials.length);
+    });
+  }
+
+  test("each partial peaks at volume × amplitude and decays over duration / √ratio", () => {
+    const state = setup();
+    ensureAudio();
+    playTone(1000, 1, 0.8, 0.1, 0);
+    const envelopes = context(state)
+      .sources()
+      .map((source) => gainOf(source.outputs[0]!).events.map(({ kind, value, time }) => [kind, value, time]));
+    const expected = [1, 2.76, 5.4].map((ratio, i) => [
+      ["set", 0.0001, 1],
+      ["exp", 0.1 * [1, 0.26, 0.1][i]!, 1.004],
+      ["exp", 0.0001, 1.004 + 0.8 / Math.sqrt(ratio)],
+    ]);
+    assert.deepEqual(envelopes, expected);
+  });
+
+  test("partials that ended before a tone's start stop counting, for good; one ending at the start still counts", () => {
+    const state = setup();
+    ensureAudio();
+    for (let i = 0; i < 60; i++) playTone(6000, 0, 0.9, 0.5);
+    const ctx = context(state);
+    const end = 0 + 0.9 + 0.1;
+    let before = ctx.sources().length;
+    playTone(1000, end, 1, 0.1);
+    assert.equal(startedSince(ctx, before).length, 1, "an end equal to the start counts");
+    before = ctx.sources().length;
+    playTone(1000, end + 1e-9, 1, 0.1);
+    assert.equal(startedSince(ctx, before).length, 3);
+    before = ctx.sources().length;
+    playTone(1000, 0.2, 1, 0.1);
+    assert.equal(startedSince(ctx, before).length, 3, "a later tone that starts earlier does not see them again");
+  });
+});
+
+describe("source registration", () => {
+  test("the tracker lists every source in start order and follows the latest end; an equal end keeps the first", async () => {
+    const state = setup();
+    const tracker = newTracker();
+    playScheduled(() => {
+      playTone(6000, 0, 1, 0.1);
+      playTone(7000, 0.5, 0.5, 0.1);
+      playTone(8000, 0.2, 0.1, 0.1);
+    }, tracker);
+    const ctx = context(state);
+    const [first, second, third] = ctx.sources();
+    assert.deepEqual(tracker.sources, [first, second, third]);
+    assert.equal(tracker.end, 1.1);
+    assert.equal(tracker.context, ctx as unknown as AudioContext);
+    let resolved = false;
+    tracker.finished!.then(() => {
+      resolved = true;
+    });
+    second!.end();
+    third!.end();
+    await Promise.resolve();
+    assert.equal(resolved, false, "finished belongs to the first of the two sources ending at 1.1");
+    first!.end();
+    await Promise.resolve();
+    assert.equal(resolved, true);
+  });
+
+  test("the tracker is current only during its own call", () => {
+    const state = setup();
+    const tracker = newTracker();
+    playSound("fav", 0, tracker);
+    const tracked = tracker.sources.length;
+    playSound("fav");
+    assert.equal(tracker.sources.length, tracked);
+    assert.equal(context(state).sources().length, 2 * tracked);
+  });
+
+  test("a noise longer than the rest of the buffer loops on to its full length", () => {
+    const state = setup();
+    ensureAudio();
+    state.draws.push(0.99);
+    const tracker = newTracker();
+    playScheduled(() => playNoise(1, 2.4, 0.2), tracker);
+    const [source] = context(state).sources();
+    assert.equal(source!.offset, 0.99 * 1.2);
+    assert.equal(source!.loop, true);
+    assert.equal(source!.stopAt, 3.5);
+    assert.equal(tracker.end, 3.5);
+    const filter = source!.outputs[0] as FakeNode & { type: string; Q: FakeParam; frequency: FakeParam };
+    assert.equal(filter.type, "bandpass");
+    assert.equal(filter.Q.value, 1);
+    assert.deepEqual(
+      filter.frequency.events.map((event) => event.value),
+      [2000],
+      "one frequency without a glide",
+    );
+  });
+});
+
+describe("tear noise", () => {
+  function targets(param: FakeParam): [string, number, number, number?][] {
+    return param.events.map(({ kind, value, time, timeConstant }) =>
+      timeConstant === undefined ? [kind, value, time] : [kind, value, time, timeConstant],
+    );
+  }
+
+  test("starts once, follows speed and progress, crackles only when fast, and stops once", () => {
+    const state = setup();
+    startTearNoise();
+    startTearNoise();
+    const ctx = context(state);
+    assert.equal(ctx.sources().length, 1);
+    const src = ctx.sources()[0]!;
+    const filter = src.outputs[0] as FakeNode & { frequency: FakeParam; Q: FakeParam };
+    const gain = gainOf(filter.outputs[0]!);
+    assert.equal(src.loop, true);
+    assert.deepEqual([filter.frequency.value, filter.Q.value, gain.value], [1800, 1.2, 0]);
+
+    ctx.currentTime = 2;
+    updateTearNoise(0, 0.5);
+    assert.deepEqual(targets(gain), [
+      ["cancel", 0, 2],
+      ["target", 0, 2, 0.015],
+      ["target", 0, 2.07, 0.05],
+    ]);
+    assert.deepEqual(targets(filter.frequency), [["target", 2800, 2, 0.03]]);
+    assert.equal(ctx.sources().length, 1, "no crackle at speed 0");
+
+    // Fast: the gain is capped at 0.32, and a draw below 0.55 adds a crackle.
+    state.draws.push(0.5, 0.5, 0.25);
+    updateTearNoise(0.1, 1);
+    assert.deepEqual(targets(gain).slice(3), [
+      ["cancel", 0, 2],
+      ["target", 0.32, 2, 0.015],
+      ["target", 0, 2.07, 0.05],
+    ]);
+    const crackle = ctx.sources()[1]!;
+    assert.equal(crackle.startAt, 2);
+    assert.equal(crackle.stopAt, 2.13);
+    const crackleFilter = crackle.outputs[0] as FakeNode & { frequency: FakeParam; Q: FakeParam };
+    assert.deepEqual([crackleFilter.frequency.events[0]!.value, crackleFilter.Q.value], [2800 + 3600 * 0.25, 3]);
+    assert.equal(gainOf(crackleFilter.outputs[0]!).peak(), 0.07 + 0.08 * 0.5);
+
+    state.draws.push(0.55);
+    updateTearNoise(0.1, 1);
+    assert.equal(ctx.sources().length, 2, "no crackle on a draw of 0.55");
+
+    ctx.currentTime = 3;
+    stopTearNoise();
+    stopTearNoise();
+    assert.deepEqual(targets(gain).slice(-2), [
+      ["cancel", 0, 3],
+      ["target", 0, 3, 0.04],
+    ]);
+    assert.equal(src.stopAt, 3.3);
+    updateTearNoise(0.5, 0.5);
+    assert.equal(targets(gain).length, 11, "a stopped noise is not updated");
+  });
+});
+
+describe("gestures and page lifecycle", () => {
+  class Target {
+    listeners = new Map<string, (event: Event) => void>();
+    addEventListener(type: string, listener: (event: Event) => void): void {
+      this.listeners.set(type, listener);
+    }
+    fire(type: string, trusted = true): void {
+      this.listeners.get(type)!({ type, isTrusted: trusted } as Event);
+    }
+  }
+
+  for (const apple of [true, false]) {
+    test(`${apple ? "an Apple touch device rebuilds" : "other devices resume"} the context after the page was hidden`, () => {
+      const state = setup({ apple, sound: true });
+      const doc = new Target();
+      const win = new Target();
+      installSoundListeners(doc as unknown as EventTarget, win as unknown as EventTarget);
+      doc.fire("pointerdown", false);
+      assert.equal(state.contexts.length, 0, "an untrusted event builds nothing");
+      doc.fire("pointerdown");
+      const first = state.contexts[0]!;
+      assert.equal(first.state, "running");
+      startTearNoise();
+
+      state.hidden = true;
+      doc.fire("visibilitychange");
+      win.fire("pagehide");
+      assert.equal(first.sources()[0]!.stopAt, 0.3, "hiding stops the tear noise");
+      assert.notEqual(first.state, "closed", "hiding neither suspends nor closes");
+      first.state = "suspended";
+      doc.fire("keydown");
+      assert.deepEqual(first.calls, ["resume"], "no gesture works while hidden");
+
+      state.hidden = false;
+      win.fire("pageshow");
+      assert.equal(first.state, "running", "shown again, the old context resumes");
+      doc.fire("touchend");
+      if (apple) {
+        assert.equal(first.state, "closed");
+        assert.equal(state.contexts.length, 2);
+        assert.equal(state.contexts[1]!.state, "running");
+        doc.fire("touchend");
+        assert.equal(state.contexts.length, 2, "rebuilt once");
+      } else {
+        assert.equal(state.contexts.length, 1);
+        assert.equal(first.state, "running");
+      }
+    });
+  }
+});

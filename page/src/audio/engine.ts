@@ -1,0 +1,606 @@
+// The sound engine. Every sound of the game is synthesised while the page
+// runs: one audio context feeds a master gain, a compressor and a generated
+// reverb; five primitives (tone, pad, filtered noise, sweep, filtered sweep)
+// share one envelope shape; a voice limiter thins dense passages of tones;
+// sources started for a batch-opened card are registered with its tracker;
+// and a looped noise follows the player's tear drag.
+//
+// Sound never stops or delays the game: every failure here is swallowed, and
+// only a failure that escapes a recipe's own guard is written to the console.
+
+/** What the engine reads of the page. The page start-up passes it to `initSound`. */
+export interface SoundEnvironment {
+  /** The player's sound switch. */
+  soundOn(): boolean;
+  pageHidden(): boolean;
+  /** The platform's audio context constructor, or null without Web Audio. */
+  audioConstructor(): (new () => AudioContext) | null;
+  /** Uniform in [0, 1): noise, the reverb impulse, crackles and the recipes' chance. */
+  random(): number;
+  /** iPhone, iPad or iPod (a touch-screen Mac included): its context is rebuilt after the page was hidden. */
+  appleTouchDevice: boolean;
+}
+
+/**
+ * The sounds of one batch-opened card, filled while the tracker is passed to
+ * `playSound`: every source started, the latest end among them, the promise
+ * of that source's "ended" and its context. The card screens add fields of
+ * their own to the object they pass.
+ */
+export interface BatchTracker {
+  sources: AudioScheduledSourceNode[];
+  end: number;
+  finished: Promise<void> | null;
+  context?: BaseAudioContext | null;
+}
+
+/** The output graph of the one context. */
+interface AudioGraph {
+  context: AudioContext;
+  master: GainNode;
+  reverb: ConvolverNode;
+  noise: AudioBuffer;
+  /** One reverb send per wet level, made on first use (see `connectOutput`). */
+  sends: Map<number, GainNode>;
+}
+
+interface TearNoise {
+  src: AudioBufferSourceNode;
+  filter: BiquadFilterNode;
+  gain: GainNode;
+}
+
+const silentEnvironment: SoundEnvironment = {
+  soundOn: () => false,
+  pageHidden: () => true,
+  audioConstructor: () => null,
+  random: Math.random,
+  appleTouchDevice: false,
+};
+
+let env: SoundEnvironment = silentEnvironment;
+let graph: AudioGraph | null = null;
+
+/** The one audio context, or null before the first use and after it was dropped. */
+export let audioContext: AudioContext | null = null;
+
+/** End times of the tone partials scheduled so far, ascending; read only by the voice limiter. */
+const voiceEnds: number[] = [];
+let tearNoise: TearNoise | null = null;
+let currentTracker: BatchTracker | null = null;
+let rebuildAudioPending = false;
+
+function ignore(): void {}
+
+/** iPhone, iPad or iPod, or a touch-screen Mac that calls itself MacIntel. */
+export function detectAppleTouch(probe: { userAgent: string; platform: string; maxTouchPoints: number }): boolean {
+  return /iPad|iPhone|iPod/.test(probe.userAgent) || (probe.platform === "MacIntel" && probe.maxTouchPoints > 1);
+}
+
+function platformAudio(): (new () => AudioContext) | null {
+  const scope = globalThis as unknown as {
+    AudioContext?: new () => AudioContext;
+    webkitAudioContext?: new () => AudioContext;
+  };
+  return scope.AudioContext ?? scope.webkitAudioContext ?? null;
+}
+
+/**
+ * Starts the engine with the sound switch; whatever else is not given is read
+ * from the browser. No context is built here: the first sound, press or
+ * gesture builds it. Called again, it drops the earlier context first.
+ */
+export function initSound(environment: Pick<SoundEnvironment, "soundOn"> & Partial<SoundEnvironment>): void {
+  dropAudio();
+  rebuildAudioPending = false;
+  currentTracker = null;
+  env = {
+    soundOn: environment.soundOn,
+    pageHidden: environment.pageHidden ?? (() => document.visibilityState === "hidden"),
+    audioConstructor: environment.audioConstructor ?? platformAudio,
+    random: environment.random ?? Math.random,
+    appleTouchDevice:
+      environment.appleTouchDevice ??
+      detectAppleTouch({
+        userAgent: navigator.userAgent,
+        platform: navigator.platform,
+        maxTouchPoints: navigator.maxTouchPoints || 0,
+      }),
+  };
+}
+
+/** The engine's uniform random source, for the recipes. */
+export function soundRandom(): number {
+  return env.random();
+}
+
+// --- The context and its graph ---
+
+/**
+ * Two channels of white noise under a (1 − k/L)^2.6 decay, 2.6 s long, with a
+ * 400-frame fade-in so that the reverb does not click on.
+ */
+function reverbImpulse(context: AudioContext): AudioBuffer {
+  const length = Math.floor(context.sampleRate * 2.6);
+  const impulse = context.createBuffer(2, length, context.sampleRate);
+  for (let channel = 0; channel < 2; channel++) {
+    const data = impulse.getChannelData(channel);
+    for (let k = 0; k < length; k++) {
+      const fade = k < 400 ? k / 400 : 1;
+      data[k] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
+    }
+  }
+  return impulse;
+}
+
+function noiseSamples(context: AudioContext): AudioBuffer {
+  const length = Math.floor(context.sampleRate * 2);
+  const buffer = context.createBuffer(1, length, context.sampleRate);
+  const data = buffer.getChannelData(0);
+  for (let k = 0; k < length; k++) data[k] = env.random() * 2 - 1;
+  return buffer;
+}
+
+/** Builds the context and its graph; a context built part-way is closed again and nothing is kept. */
+function buildAudio(): AudioGraph | null {
+  const Constructor = env.audioConstructor();
+  if (!Constructor) return null;
+  const context = new Constructor();
+  try {
+    const compressor = context.createDynamicsCompressor();
+    compressor.threshold.value = -16;
+    compressor.knee.value = 12;
+    compressor.ratio.value = 3.5;
+    compressor.attack.value = 0.004;
+    compressor.release.value = 0.2;
+    compressor.connect(context.destination);
+    const master = context.createGain();
+    master.gain.value = 0.85;
+    master.connect(compressor);
+    const reverb = context.createConvolver();
+    reverb.buffer = reverbImpulse(context);
+    const reverbReturn = context.createGain();
+    reverbReturn.gain.value = 0.42;
+    reverb.connect(reverbReturn);
+    reverbReturn.connect(master);
+    return { context, master, reverb, noise: noiseSamples(context), sends: new Map() };
+  } catch (error) {
+    try {
+      context.close().catch(ignore);
+    } catch {
+      // A context that cannot even be closed is simply forgotten.
+    }
+    throw error;
+  }
+}
+
+/**
+ * The audio context, built and resumed when needed; null while sound is off,
+ * the page is hidden, the platform has no Web Audio or building fails (the
+ * next call tries again).
+ */
+export function ensureAudio(): AudioContext | null {
+  try {
+    if (!env.soundOn() || env.pageHidden()) return null;
+    if (audioContext && audioContext.state === "closed") dropAudio();
+    if (!graph) {
+      const built = buildAudio();
+      if (!built) return null;
+      graph = built;
+      audioContext = built.context;
+    }
+    resumeAudio();
+    return audioContext;
+  } catch {
+    return null;
+  }
+}
+
+/** Asks a suspended (or platform-interrupted) context to run again while sound is on and the page is shown. */
+export function resumeAudio(): void {
+  try {
+    const context = audioContext;
+    if (!context || !env.soundOn() || env.pageHidden()) return;
+    if (context.state === "closed" || context.state === "running") return;
+    context.resume().catch(ignore);
+  } catch {
+    // A platform that refuses to resume stays silent.
+  }
+}
+
+/** Suspends the context when one exists (the sound switch turned off); the context is kept. */
+export function suspendAudio(): Promise<void> | undefined {
+  try {
+    return audioContext?.suspend().catch(ignore);
+  } catch {
+    return undefined;
+  }
+}
+
+/** Forgets the context and everything built on it, stops the tear noise, and closes the old context. */
+export function dropAudio(): void {
+  const old = audioContext;
+  if (tearNoise) {
+    try {
+      tearNoise.src.stop();
+    } catch {
+      // Already stopped.
+    }
+    tearNoise = null;
+  }
+  graph = null;
+  audioContext = null;
+  voiceEnds.length = 0;
+  if (old && old.state !== "closed") {
+    try {
+      old.close().catch(ignore);
+    } catch {
+      // Closing is a courtesy to the platform.
+    }
+  }
+}
+
+// --- Shared pieces of the primitives ---
+
+/** Exponential rise from near silence to the peak, then exponential fall back. */
+export function applyEnvelope(param: AudioParam, start: number, attack: number, decay: number, peak: number): void {
+  param.setValueAtTime(0.0001, start);
+  param.exponentialRampToValueAtTime(Math.max(0.0002, peak), start + attack);
+  param.exponentialRampToValueAtTime(0.0001, start + attack + decay);
+}
+
+/** The node always feeds the master gain; with a positive wet level a send at that gain feeds the reverb too. */
+function connectOutput(audio: AudioGraph, node: AudioNode, wet: number): void {
+  node.connect(audio.master);
+  if (wet > 0) {
+    // Sends of equal level are summed by one shared gain node: the same sound
+    // as a send per source, with a third fewer nodes in the dense sounds.
+    let send = audio.sends.get(wet);
+    if (!send) {
+      send = audio.context.createGain();
+      send.gain.value = wet;
+      send.connect(audio.reverb);
+      audio.sends.set(wet, send);
+    }
+    node.connect(send);
+  }
+}
+
+/** Registers a started source with the current tracker; an equal end keeps the earlier source. */
+function trackSource(node: AudioScheduledSourceNode, end: number): void {
+  const tracker = currentTracker;
+  if (!tracker) return;
+  tracker.sources.push(node);
+  if (end > tracker.end) {
+    tracker.end = end;
+    tracker.context = audioContext;
+    tracker.finished = new Promise<void>((resolve) => {
+      node.addEventListener("ended", () => resolve(), { once: true });
+    });
+  }
+}
+
+function glide(param: AudioParam, from: number, to: number, start: number, end: number): void {
+  param.setValueAtTime(from, start);
+  if (to !== from) param.exponentialRampToValueAtTime(to, end);
+}
+
+// --- Voice limiter ---
+
+interface Overtone {
+  ratio: number;
+  amplitude: number;
+}
+
+const fullPartials: readonly Overtone[] = [
+  { ratio: 1, amplitude: 1 },
+  { ratio: 2.76, amplitude: 0.26 },
+  { ratio: 5.4, amplitude: 0.1 },
+];
+const fundamentalOnly: readonly Overtone[] = [{ ratio: 1, amplitude: 1 }];
+
+/** The partials a tone may play now. Past 60 live partials tones lose their overtones; past 110 quiet ones are dropped. */
+function allowedPartials(frequency: number, start: number, volume: number): Overtone[] {
+  let expired = 0;
+  while (expired < voiceEnds.length && voiceEnds[expired]! < start) expired++;
+  if (expired > 0) voiceEnds.splice(0, expired);
+  const live = voiceEnds.length;
+  if (live >= 110 && volume < 0.06) return [];
+  const partials = live >= 60 ? fundamentalOnly : fullPartials;
+  return partials.filter((p) => frequency * p.ratio <= 15000 && volume * p.amplitude >= 0.003);
+}
+
+/** Inserts a partial's end after any equal entries, keeping the list ascending. */
+function addVoiceEnd(end: number): void {
+  let low = 0;
+  let high = voiceEnds.length;
+  while (low < high) {
+    const middle = (low + high) >>> 1;
+    if (voiceEnds[middle]! <= end) low = middle + 1;
+    else high = middle;
+  }
+  voiceEnds.splice(low, 0, end);
+}
+
+/** Live partials the limiter counts now (for tests and benchmarks). */
+export function voiceCount(): number {
+  return voiceEnds.length;
+}
+
+// --- The five primitives (times in context seconds, volumes linear peaks) ---
+
+/** A bell-like sine tone of up to three partials, governed by the voice limiter. */
+export function playTone(frequency: number, start: number, duration: number, volume: number, wet = 0.55): void {
+  const audio = graph;
+  if (!audio) return;
+  const end = start + duration + 0.1;
+  for (const partial of allowedPartials(frequency, start, volume)) {
+    addVoiceEnd(end);
+    const osc = audio.context.createOscillator();
+    osc.type = "sine";
+    osc.frequency.value = frequency * partial.ratio;
+    const gain = audio.context.createGain();
+    applyEnvelope(gain.gain, start, 0.004, duration / Math.sqrt(partial.ratio), volume * partial.amplitude);
+    osc.connect(gain);
+    connectOutput(audio, gain, wet);
+    osc.start(start);
+    osc.stop(end);
+    trackSource(osc, end);
+  }
+}
+
+/** A soft chord: two triangles detuned ±7 cents per note under a 1500 Hz low-pass, swelling linearly. */
+export function playPad(frequencies: readonly number[], start: number, duration: number, volume: number): void {
+  const audio = graph;
+  if (!audio) return;
+  const context = audio.context;
+  const end = start + duration + 0.05;
+  const filter = context.createBiquadFilter();
+  filter.type = "lowpass";
+  filter.frequency.value = 1500;
+  filter.Q.value = 1;
+  const gain = context.createGain();
+  gain.gain.setValueAtTime(0, start);
+  gain.gain.linearRampToValueAtTime(volume, start + 0.3 * duration);
+  gain.gain.linearRampToValueAtTime(0, start + duration);
+  filter.connect(gain);
+  connectOutput(audio, gain, 0.7);
+  for (const frequency of frequencies) {
+    for (const detune of [-7, 7]) {
+      const osc = context.createOscillator();
+      osc.type = "triangle";
+      osc.frequency.value = frequency;
+      osc.detune.value = detune;
+      osc.connect(filter);
+      osc.start(start);
+      osc.stop(end);
+      trackSource(osc, end);
+    }
+  }
+}
+
+export interface NoiseOptions {
+  type?: BiquadFilterType;
+  f0?: number;
+  f1?: number;
+  q?: number;
+  attack?: number;
+  wet?: number;
+}
+
+/**
+ * Filtered white noise. The shared buffer is 2 s long and playback starts at
+ * a random point in its first 1.2 s; the source loops, so a noise longer than
+ * what is left of the buffer goes on seamlessly instead of being cut off
+ * while its envelope is still up.
+ */
+export function playNoise(start: number, duration: number, volume: number, options: NoiseOptions = {}): void {
+  const audio = graph;
+  if (!audio) return;
+  const context = audio.context;
+  const f0 = options.f0 ?? 2000;
+  const f1 = options.f1 ?? f0;
+  const attack = options.attack ?? 0.008;
+  const offset = env.random() * 1.2;
+  const end = start + duration + 0.1;
+  const src = context.createBufferSource();
+  src.buffer = audio.noise;
+  src.loop = true;
+  const filter = context.createBiquadFilter();
+  filter.type = options.type ?? "bandpass";
+  filter.Q.value = options.q ?? 1;
+  glide(filter.frequency, f0, f1, start, start + duration);
+  const gain = context.createGain();
+  applyEnvelope(gain.gain, start, attack, Math.max(0.01, duration - attack), volume);
+  src.connect(filter);
+  filter.connect(gain);
+  connectOutput(audio, gain, options.wet ?? 0.12);
+  src.start(start, offset);
+  src.stop(end);
+  trackSource(src, end);
+}
+
+/** A dry sine gliding exponentially between two frequencies (no reverb). */
+export function playSweep(start: number, from: number, to: number, duration: number, volume: number): void {
+  const audio = graph;
+  if (!audio) return;
+  const context = audio.context;
+  const end = start + duration + 0.1;
+  const osc = context.createOscillator();
+  osc.type = "sine";
+  glide(osc.frequency, from, to, start, start + duration);
+  const gain = context.createGain();
+  applyEnvelope(gain.gain, start, 0.006, duration, volume);
+  osc.connect(gain);
+  gain.connect(audio.master);
+  osc.start(start);
+  osc.stop(end);
+  trackSource(osc, end);
+}
+
+/** A gliding oscillator under a low-pass fixed at three times the higher frequency. */
+export function playFilteredSweep(
+  wave: OscillatorType,
+  from: number,
+  to: number,
+  start: number,
+  duration: number,
+  volume: number,
+  wet = 0.2,
+  attack = 0.01,
+): void {
+  const audio = graph;
+  if (!audio) return;
+  const context = audio.context;
+  const end = start + duration + 0.1;
+  const osc = context.createOscillator();
+  osc.type = wave;
+  glide(osc.frequency, from, to, start, start + duration);
+  const filter = context.createBiquadFilter();
+  filter.type = "lowpass";
+  filter.frequency.value = 3 * Math.max(from, to);
+  filter.Q.value = 1;
+  const gain = context.createGain();
+  applyEnvelope(gain.gain, start, attack, Math.max(0.02, duration - attack), volume);
+  osc.connect(filter);
+  filter.connect(gain);
+  connectOutput(audio, gain, wet);
+  osc.start(start);
+  osc.stop(end);
+  trackSource(osc, end);
+}
+
+// --- Playing a sound ---
+
+/**
+ * The frame of every named sound: makes the tracker current, builds or
+ * resumes the context, and hands the schedule its start time, 15 ms ahead.
+ * A failure inside the schedule ends it silently (what it scheduled still
+ * plays); only a failure outside it is warned.
+ */
+export function playScheduled(schedule: ((t0: number) => void) | null, tracker: BatchTracker | null): void {
+  const previous = currentTracker;
+  currentTracker = tracker;
+  try {
+    const context = ensureAudio();
+    if (!context || !schedule) return;
+    const t0 = context.currentTime + 0.015;
+    try {
+      schedule(t0);
+    } catch {
+      // A recipe that fails part-way stops there.
+    }
+  } catch (error) {
+    console.warn("Sound effect interrupted", error);
+  } finally {
+    currentTracker = previous;
+  }
+}
+
+// --- The tear noise ---
+
+/** Starts the looped drag noise, silent until the first move. */
+export function startTearNoise(): void {
+  if (tearNoise) return;
+  if (!ensureAudio()) return;
+  const audio = graph;
+  if (!audio) return;
+  try {
+    const context = audio.context;
+    const src = context.createBufferSource();
+    src.buffer = audio.noise;
+    src.loop = true;
+    const filter = context.createBiquadFilter();
+    filter.type = "bandpass";
+    filter.frequency.value = 1800;
+    filter.Q.value = 1.2;
+    const gain = context.createGain();
+    gain.gain.value = 0;
+    src.connect(filter);
+    filter.connect(gain);
+    gain.connect(audio.master);
+    src.start();
+    tearNoise = { src, filter, gain };
+  } catch {
+    // No drag noise then.
+  }
+}
+
+/**
+ * Follows one pointer move of the drag: loudness from the speed (progress
+ * change since the last move), falling away 70 ms after the last move, pitch
+ * from the progress, and now and then a crackle.
+ */
+export function updateTearNoise(speed: number, progress: number): void {
+  const noise = tearNoise;
+  if (!noise) return;
+  try {
+    const now = noise.src.context.currentTime;
+    const level = noise.gain.gain;
+    level.cancelScheduledValues(now);
+    level.setTargetAtTime(Math.min(0.32, 7 * speed), now, 0.015);
+    level.setTargetAtTime(0, now + 0.07, 0.05);
+    noise.filter.frequency.setTargetAtTime(1500 + 2600 * progress, now, 0.03);
+    if (speed > 0.004 && env.random() < 0.55) {
+      const volume = 0.07 + 0.08 * env.random();
+      playNoise(now, 0.03, volume, { type: "bandpass", f0: 2800 + 3600 * env.random(), q: 3 });
+    }
+  } catch {
+    // The drag goes on without its noise.
+  }
+}
+
+/** Lets the drag noise fade out over a few tens of milliseconds. */
+export function stopTearNoise(): void {
+  const noise = tearNoise;
+  if (!noise) return;
+  tearNoise = null;
+  try {
+    const now = noise.src.context.currentTime;
+    noise.gain.gain.cancelScheduledValues(now);
+    noise.gain.gain.setTargetAtTime(0, now, 0.04);
+    noise.src.stop(now + 0.3);
+  } catch {
+    // Already gone with its context.
+  }
+}
+
+// --- Gestures and the page lifecycle ---
+
+/** On a trusted gesture: rebuild a context an Apple device left unusable, then build or resume. */
+export function unlockAudio(event: Event): void {
+  if (!event.isTrusted) return;
+  if (!env.soundOn() || env.pageHidden()) return;
+  if (rebuildAudioPending) {
+    rebuildAudioPending = false;
+    if (audioContext) dropAudio();
+  }
+  ensureAudio();
+}
+
+function onVisibilityChange(): void {
+  if (env.pageHidden()) {
+    if (env.appleTouchDevice && audioContext) rebuildAudioPending = true;
+    stopTearNoise();
+  } else if (env.soundOn()) {
+    resumeAudio();
+  }
+}
+
+function onPageHide(): void {
+  if (env.appleTouchDevice && audioContext) rebuildAudioPending = true;
+}
+
+function onPageShown(): void {
+  if (!env.pageHidden() && env.soundOn()) resumeAudio();
+}
+
+/** Installs the gesture unlock and the lifecycle listeners; called once by the page start-up. */
+export function installSoundListeners(doc: EventTarget = document, win: EventTarget = window): void {
+  const gesture = { capture: true, passive: true };
+  for (const type of ["pointerdown", "touchend", "keydown"]) doc.addEventListener(type, unlockAudio, gesture);
+  doc.addEventListener("visibilitychange", onVisibilityChange);
+  win.addEventListener("pagehide", onPageHide);
+  win.addEventListener("pageshow", onPageShown);
+  win.addEventListener("focus", onPageShown);
+}
