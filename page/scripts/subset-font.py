@@ -137,6 +137,8 @@ def main():
             cff = font["CFF "].cff
             cff.fontNames = [FAMILY + "-" + style]
         font.flavor = "woff"
+        # Keep the source font's timestamp, so the same texts give the same bytes.
+        font.recalcTimestamp = False
         font.save(os.path.join(OUT, target))
         print("%s: %d characters, %d bytes" % (target, len(covered), os.path.getsize(os.path.join(OUT, target))))
     with open(os.path.join(OUT, "LICENCE.txt"), "w", encoding="utf-8") as handle:
