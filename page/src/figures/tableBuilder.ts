@@ -7,6 +7,7 @@
 import { birthMonthOf, epochOf } from "../people/epochs";
 import { categoryTalents, commonTalents, occupationTalentRow } from "../people/historicalTables";
 import { specialCards } from "../people/person";
+import { pow } from "../state/portableMath";
 import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
@@ -398,7 +399,7 @@ function tripleTalents(category: number, occupation: string, key: string): numbe
 
 /** A rank between lo and hi on a log scale, at position t in [0, 1]. */
 function logRank(lo: number, hi: number, t: number): number {
-  const value = Math.round(lo * (hi / lo) ** Math.min(1, Math.max(0, t)));
+  const value = Math.round(lo * pow(hi / lo, Math.min(1, Math.max(0, t))));
   return Math.min(hi, Math.max(lo, value));
 }
 
@@ -444,7 +445,7 @@ export function figureTalentRows(
   }
   const rows = chosen.map((i, k): TalentRowData => {
     const exponent = 0.3 + 3.2 * q + 0.42 * k + 0.8 * unit(`${figure.key}#r${k}`);
-    let rank = Math.min(999_000_000, Math.max(1, Math.floor(10 ** exponent)));
+    let rank = Math.min(999_000_000, Math.max(1, Math.floor(pow(10, exponent))));
     const ranks = used.get(i) ?? new Set<number>();
     used.set(i, ranks);
     while (ranks.has(rank)) rank += 1;

@@ -3,6 +3,7 @@
 // number's birth. Card numbers run in birth order from 1 to 1e11.
 
 import { currentMonthIndex } from "../figures/lookup";
+import { pow } from "../state/portableMath";
 
 /** One row of the epoch table: years are astronomical, `births` in units of 1e9. */
 export interface EraRow {
@@ -102,8 +103,8 @@ function buildBirthCurve(): number[][] {
     const entries: number[] = [];
     for (let j = 0; j < steps; j++) {
       const m = Math.floor((duration * (j + 1)) / steps);
-      const x = before + (count * (growth ** (m / duration) - 1)) / (growth - 1);
-      // No value lies near a half, so ordinary rounding is the same everywhere.
+      const x = before + (count * (pow(growth, m / duration) - 1)) / (growth - 1);
+      // Portable pow, and no value lies near a half: the same entries in every engine.
       entries.push(Math.floor(x + 0.5));
     }
     rows.push(entries);

@@ -79,6 +79,10 @@ describe("About and author sheets", () => {
       maker.links.map((link) => link.url),
     );
     assert.equal(html.match(/<a /g)?.length, 3);
+    // The desktop shell opens a link only when the address the page resolves
+    // equals the configured one byte for byte: each must already be in the
+    // form a browser gives it.
+    for (const link of maker.links) assert.equal(new URL(link.url).href, link.url, link.url);
     assert.match(
       html,
       /<button id="aboutReturn" class="about-back" type="button"><svg[\s\S]*<span>返回关于<\/span><\/button>/,

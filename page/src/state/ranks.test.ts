@@ -225,6 +225,11 @@ test("the planted search: exact tier first, else the first overshoot, else varia
     const chosen = plantedRanksOf(n! - 1);
     assert.deepEqual(chosen, plantedVariant(3, c.chosen, n!), c.name);
     assert.equal(model.builds.length, c.builds, c.name + ": cards built");
+    // The card's ranks in force afterwards are the chosen ones, not the last trial's.
+    for (const item of attributeDefs) {
+      const planted = chosen?.get(item._g!);
+      if (planted !== undefined) assert.equal(attributeRank(item, n! - 1), planted, c.name + ": rank in force");
+    }
   }
 });
 

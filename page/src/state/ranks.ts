@@ -246,6 +246,9 @@ export function plantedRanksOf(nMinus1: number): PlantedRanks | null {
   const cached = plantedCache.get(nMinus1);
   if (cached) return cached;
   const found = searchPlanted(tier, nMinus1);
+  // The search left its last trial as the card's planted ranks: put the chosen ones there.
+  currentCard = nMinus1;
+  currentPlanted = found;
   if (plantedCache.size > plantedCacheLimit) plantedCache.delete(plantedCache.keys().next().value!);
   plantedCache.set(nMinus1, found);
   return found;
