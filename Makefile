@@ -26,6 +26,7 @@ bench: build
 	./$(BUILD)/bench/serve_bench
 	./bench/shell_startup.sh $(BUILD)
 	./bench/page/run.sh $(BUILD)
+	./bench/bridge_bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)
