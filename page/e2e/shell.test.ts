@@ -394,8 +394,8 @@ describe("start-up order", () => {
   // have no step; those present must run in this order.
   const order = [
     [1, "model tables"],
+    [4, "portrait renderer"],
     [11, "reduced motion and icons"],
-    [12, "portrait renderer"],
     [12, "sound and effects"],
     [14, "shared elements and interface state"],
     [16, "screens and home line"],
@@ -413,6 +413,12 @@ describe("start-up order", () => {
     const page = await openProbe();
     const trace = await page.evaluate(() => window.kindredProbe.trace.map((step) => [step.order, step.name]));
     assert.deepEqual(trace, order);
+    // The visual start-up gives cards and the desk their paper grain.
+    const grain = await page.evaluate(() =>
+      ["--paper-tex", "--desk-tex"].map((name) => getComputedStyle(document.documentElement).getPropertyValue(name)),
+    );
+    for (const value of grain) assert.match(value, /^url\("data:image\/png;base64,/);
+    assert.notEqual(grain[0], grain[1]);
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForTimeout(100);

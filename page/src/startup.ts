@@ -36,19 +36,20 @@ export interface StartupStep {
 export const startupSteps: readonly StartupStep[] = [
   { order: 1, name: "model tables", run: initModel },
   {
+    // The touch check is fixed here, before anything sizes its caches by it.
+    order: 4,
+    name: "portrait renderer",
+    run: () => {
+      initTouchDevice();
+      initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
+    },
+  },
+  {
     order: 11,
     name: "reduced motion and icons",
     run: () => {
       initReducedMotion();
       fillIcons(document);
-    },
-  },
-  {
-    order: 12,
-    name: "portrait renderer",
-    run: () => {
-      initTouchDevice();
-      initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
     },
   },
   {

@@ -247,7 +247,10 @@ describe("figure design", () => {
     const { fanHolderQid } = await import("./card");
     const holder = designFigure(card({ historical: history({ qid: fanHolderQid }), year: 1200 }));
     assert.equal(holder.item, "fan");
-    const namesake = card({ name: "孔子", year: 1200 });
+    // The holder's name on another record gives no fan, historical or typed.
+    const sameName = designFigure(card({ name: "诸葛亮", historical: history({ qid: "X00000000001" }), year: 1200 }));
+    assert.notEqual(sameName.item, "fan");
+    const namesake = card({ name: "诸葛亮", year: 1200 });
     assert.deepEqual(designFigure(namesake), designFigure({ ...namesake, name: "某人" }));
   });
 

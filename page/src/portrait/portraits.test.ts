@@ -89,6 +89,40 @@ describe("portraits on the page", () => {
     assert.ok(!portraitTimerRunning());
   });
 
+  test("reduced motion turned on stops running portraits, and a reused canvas keeps its new card", () => {
+    const { canvas, frames } = fakeCanvas();
+    drawPortrait(canvas, card(51));
+    reduced = true;
+    drawPortrait(canvas, card(52));
+    const shown = frames.at(-1);
+    redrawPortraits();
+    assert.equal(frames.at(-1), shown, "no tick paints the earlier card over the new one");
+    assert.equal(portraitRegistry.size, 0);
+    assert.ok(!portraitTimerRunning());
+  });
+
+  test("a portrait that fails to draw warns and leaves, the others go on", () => {
+    const good = fakeCanvas();
+    const broken = fakeCanvas();
+    drawPortrait(good.canvas, card(61));
+    drawPortrait(broken.canvas, card(62));
+    broken.canvas.getContext = () => {
+      throw new Error("context lost");
+    };
+    const warnings: unknown[] = [];
+    const realWarn = console.warn;
+    console.warn = (text: unknown) => warnings.push(text);
+    try {
+      redrawPortraits();
+      drawPortrait(broken.canvas, card(63));
+    } finally {
+      console.warn = realWarn;
+    }
+    assert.deepEqual(warnings, ["Portrait interrupted", "Portrait interrupted"]);
+    assert.equal(good.frames.length, 2);
+    assert.deepEqual([...portraitRegistry.keys()], [good.canvas]);
+  });
+
   test("the cache drops the scene inserted first, even right after it was read", () => {
     const { canvas } = fakeCanvas();
     reduced = true;

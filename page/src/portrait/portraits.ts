@@ -103,25 +103,45 @@ export function sceneFor(card: PortraitCard): PixelScene {
 
 /** Shows the card's portrait in the canvas at once and keeps it animated while it is on screen. */
 export function drawPortrait(canvas: PortraitCanvas, card: PortraitCard): void {
-  const scene = sceneFor(card);
-  drawSceneFrame(canvas, scene, nowSeconds());
-  if (reducedMotion()) return;
-  // A canvas shown again takes the new scene and keeps its place in the order.
-  portraitRegistry.set(canvas, { scene, visible: true });
-  portraitObserver?.observe(canvas);
-  if (redrawTimer === 0) redrawTimer = setInterval(redrawPortraits, redrawPeriodMs);
+  try {
+    const scene = sceneFor(card);
+    drawSceneFrame(canvas, scene, nowSeconds());
+    if (reducedMotion()) {
+      // Drawn once and never animated; an earlier registration of this canvas
+      // (another card, or before reduced motion) must not paint over it.
+      forgetCanvas(canvas);
+      return;
+    }
+    // A canvas shown again takes the new scene and keeps its place in the order.
+    portraitRegistry.set(canvas, { scene, visible: true });
+    portraitObserver?.observe(canvas);
+    if (redrawTimer === 0) redrawTimer = setInterval(redrawPortraits, redrawPeriodMs);
+  } catch (error) {
+    console.warn("Portrait interrupted", error);
+    forgetCanvas(canvas);
+  }
+}
+
+function forgetCanvas(canvas: PortraitCanvas): void {
+  if (portraitRegistry.delete(canvas)) portraitObserver?.unobserve(canvas);
 }
 
 /** The timer's body: one clock for every portrait on screen. */
 export function redrawPortraits(): void {
   const now = nowSeconds();
   const hidden = typeof document !== "undefined" && document.hidden;
+  const still = reducedMotion();
   for (const [canvas, entry] of portraitRegistry) {
     if (!canvas.isConnected) {
-      portraitRegistry.delete(canvas);
-      portraitObserver?.unobserve(canvas);
-    } else if (entry.visible && !hidden) {
-      drawSceneFrame(canvas, entry.scene, now);
+      forgetCanvas(canvas);
+    } else if (entry.visible && !hidden && !still) {
+      try {
+        drawSceneFrame(canvas, entry.scene, now);
+      } catch (error) {
+        // One broken portrait stops animating; the others go on.
+        console.warn("Portrait interrupted", error);
+        forgetCanvas(canvas);
+      }
     }
   }
   if (portraitRegistry.size === 0) stopTimer();

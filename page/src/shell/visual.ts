@@ -2,6 +2,7 @@
 // canvas, the wake-ups of the pack loop and the first drawing of the sound
 // button and the home line.
 
+import { paperTexture } from "../portrait/canvas";
 import { byId } from "./dom";
 import { shellHooks } from "./hooks";
 import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
@@ -19,6 +20,10 @@ export function visualStartup(): void {
       () => {},
     );
   }
+  // The paper grain of cards and records, and the coarser one of the desk.
+  const root = document.documentElement.style;
+  root.setProperty("--paper-tex", `url("${paperTexture(1)}")`);
+  root.setProperty("--desk-tex", `url("${paperTexture(0.55)}")`);
   shellHooks.resizeFxCanvas();
   byId("fx").hidden = true;
   window.addEventListener("resize", () => {
