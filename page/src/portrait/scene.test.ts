@@ -40,24 +40,24 @@ const windowDraws: Record<string, (x: number, options: Record<string, unknown>, 
   flowers: () => 9,
 };
 
-function modelTile(spec: SceneSpec, x: number, y: number): string {
-  const m = new Set(spec.mods);
+function modelTile(setting: SceneSpec, x: number, y: number): string {
+  const m = new Set(setting.mods);
   if (m.has("sea") && x + y <= 8) return "w";
   if (m.has("sea") && x + y === 9) return "s";
   if (m.has("river") && (x + y === 17 || x + y === 18)) return "w";
   if (m.has("pondR") && (x - 13.6) ** 2 + (y - 6.8) ** 2 < 2.9) return "w";
   if (m.has("pondL") && (x - 6.8) ** 2 + (y - 13.6) ** 2 < 2.9) return "w";
   if (m.has("road") && (y === 12 || y === 13)) return "a";
-  if (m.has("plaza") && Math.abs(x - 10) <= 2 && Math.abs(y - 10) <= 2) return "pk".includes(spec.g) ? "t" : "p";
+  if (m.has("plaza") && Math.abs(x - 10) <= 2 && Math.abs(y - 10) <= 2) return "pk".includes(setting.g) ? "t" : "p";
   if (m.has("path") && x === 10 && y < 10) return "t";
   if (x >= 12 && y >= 9 && y <= 14 && m.has("fieldR")) return "f";
   if (x >= 12 && y >= 9 && y <= 14 && m.has("paddyR")) return "r";
   if (y >= 12 && x >= 6 && x <= 10 && m.has("fieldL")) return "f";
   if (y >= 12 && x >= 6 && x <= 10 && m.has("paddyL")) return "r";
-  return spec.g;
+  return setting.g;
 }
 
-function modelDraws(id: number, spec: SceneSpec): number {
+function modelDraws(id: number, setting: SceneSpec): number {
   const source = seededRandom(id, sceneSalt);
   let taken = 0;
   const r = () => {
@@ -89,7 +89,7 @@ function modelDraws(id: number, spec: SceneSpec): number {
       const X = (u + w) / 2;
       const Y = (w - u) / 2;
       if (X < 0 || Y < 0) continue;
-      const letter = modelTile(spec, Math.floor(X), Math.floor(Y));
+      const letter = modelTile(setting, Math.floor(X), Math.floor(Y));
       const onLine = X - Math.floor(X) < 0.13 || Y - Math.floor(Y) < 0.13;
       if (!onLine && "gjmysd".includes(letter)) r();
     }
@@ -97,32 +97,32 @@ function modelDraws(id: number, spec: SceneSpec): number {
   const placed: [string, number, Record<string, unknown>][] = [];
   const name = (c: unknown) => (c === null || c === undefined ? null : typeof c === "string" ? c : (c as [string])[0]);
   const opts = (c: unknown) => (Array.isArray(c) ? (c[1] as Record<string, unknown>) : {});
-  const landmark = pick(spec.M);
+  const landmark = pick(setting.M);
   if (name(landmark)) placed.push([name(landmark)!, 4, opts(landmark)]);
-  const left = pick(spec.L);
+  const left = pick(setting.L);
   if (name(left)) placed.push([name(left)!, 2, opts(left)]);
-  const right = pick(spec.R);
+  const right = pick(setting.R);
   if (name(right)) placed.push([name(right)!, 8, opts(right)]);
   if (!name(landmark)) {
-    const back = spec.props.filter(
+    const back = setting.props.filter(
       (p) => !["stall", "cow", "llama", "haystack", "well", "lantern", "lamp"].includes(p),
     );
     for (let k = 0; k < 4; k++) if (r() < 0.7) placed.push([pick(back) ?? "", 0, {}]);
   }
-  placed.push([spec.near, 12, {}]);
+  placed.push([setting.near, 12, {}]);
   const slots = [1, 7, 7, 1, 2, 6, 6, 2, 0, 9, 9, 0, 12, 5, 5, 12, 12, 7, 7, 12, 14, 6, 6, 14, 13, 10, 10, 13];
   slots.push(15, 9, 9, 15, 16, 8, 8, 16);
   for (let k = 0; k < slots.length; k += 2) {
     const [x, y] = [slots[k]!, slots[k + 1]!];
-    const letter = modelTile(spec, x, y);
+    const letter = modelTile(setting, x, y);
     if (letter === "w") {
-      if (spec.water && r() < 0.7) pick(spec.water);
+      if (setting.water && r() < 0.7) pick(setting.water);
     } else if (letter !== "a" && r() < (x + y > 20 ? 0.62 : 0.8)) {
-      const prop = pick(spec.props)!;
+      const prop = pick(setting.props)!;
       if (!"fr".includes(letter) || prop === "haystack" || prop === "cow") placed.push([prop, x, {}]);
     }
   }
-  if (spec.mods.includes("sea")) {
+  if (setting.mods.includes("sea")) {
     r();
     r();
   }
@@ -133,8 +133,8 @@ function modelDraws(id: number, spec: SceneSpec): number {
   const skyLife = night ? 26 * 3 : 4;
   const creatures: Record<string, number> = { bird: 5, butterfly: 4, petal: 21, leaf: 21, sand: 15 };
   let life = skyLife;
-  for (const kind of spec.amb) if (!(night && (kind === "bird" || kind === "butterfly"))) life += creatures[kind]!;
-  if (night && "gjmy".includes(spec.g)) life += 21;
+  for (const kind of setting.amb) if (!(night && (kind === "bird" || kind === "butterfly"))) life += creatures[kind]!;
+  if (night && "gjmy".includes(setting.g)) life += 21;
   return taken + life;
 }
 

@@ -56,8 +56,8 @@ const feetRow = 34;
 const waterLetter = "w";
 
 /** The ground letter of tile (x, y). */
-export function tileKind(spec: SceneSpec, x: number, y: number): string {
-  const mods = spec.mods;
+export function tileKind(setting: SceneSpec, x: number, y: number): string {
+  const mods = setting.mods;
   if (mods.includes("sea")) {
     if (x + y <= 8) return "w";
     if (x + y === 9) return "s";
@@ -67,7 +67,7 @@ export function tileKind(spec: SceneSpec, x: number, y: number): string {
   if (mods.includes("pondL") && (x - 6.8) ** 2 + (y - 13.6) ** 2 < 2.9) return "w";
   if (mods.includes("road") && (y === 12 || y === 13)) return "a";
   if (mods.includes("plaza") && Math.abs(x - 10) <= 2 && Math.abs(y - 10) <= 2) {
-    return spec.g === "p" || spec.g === "k" ? "t" : "p";
+    return setting.g === "p" || setting.g === "k" ? "t" : "p";
   }
   if (mods.includes("path") && x === 10 && y < 10) return "t";
   if (x >= 12 && y >= 9 && y <= 14) {
@@ -78,7 +78,7 @@ export function tileKind(spec: SceneSpec, x: number, y: number): string {
     if (mods.includes("fieldL")) return "f";
     if (mods.includes("paddyL")) return "r";
   }
-  return spec.g;
+  return setting.g;
 }
 
 const sceneTints: Readonly<Record<TimeOfDay, Tint | undefined>> = {
@@ -124,15 +124,15 @@ function paintSky(T: PixelPainter, colours: readonly string[]): void {
 }
 
 /** Ground tile letters of one composition, computed once per tile. */
-function tileMemo(spec: SceneSpec): (i: number, j: number) => string {
+function tileMemo(setting: SceneSpec): (i: number, j: number) => string {
   const size = 32;
   const memo: (string | undefined)[] = new Array(size * size);
   return (i, j) => {
-    if (i >= size || j >= size) return tileKind(spec, i, j);
+    if (i >= size || j >= size) return tileKind(setting, i, j);
     const at = i * size + j;
     let letter = memo[at];
     if (letter === undefined) {
-      letter = tileKind(spec, i, j);
+      letter = tileKind(setting, i, j);
       memo[at] = letter;
     }
     return letter;
@@ -140,9 +140,9 @@ function tileMemo(spec: SceneSpec): (i: number, j: number) => string {
 }
 
 /** The ground, pixel by pixel, by inverse projection; returns the water pixels as y × 84 + x. */
-function paintGround(T: PixelPainter, r: Stream, spec: SceneSpec, tile: (i: number, j: number) => string): number[] {
+function paintGround(T: PixelPainter, r: Stream, setting: SceneSpec, tile: (i: number, j: number) => string): number[] {
   const water: number[] = [];
-  const own = groundTiles[spec.g]!;
+  const own = groundTiles[setting.g]!;
   const bank = mixHex(own[2], "#5a4030", 0.45);
   const waterTile = groundTiles.w!;
   for (let row = 0; row < sceneHeight; row++) {
@@ -211,67 +211,67 @@ function candidateName(candidate: Candidate): string | null {
   return typeof candidate === "string" ? candidate : candidate[0];
 }
 
-function optionsFor(spec: SceneSpec, candidate: Candidate | string): PrimitiveOptions {
+function optionsFor(setting: SceneSpec, candidate: Candidate | string): PrimitiveOptions {
   if (candidate !== null && typeof candidate !== "string") return candidate[1];
-  if (candidate === "eastHouse" || candidate === "pagoda") return spec.house ?? {};
-  if (candidate === "mudHouse") return spec.mud ?? {};
-  if (candidate === "hut") return spec.hut ?? {};
+  if (candidate === "eastHouse" || candidate === "pagoda") return setting.house ?? {};
+  if (candidate === "mudHouse") return setting.mud ?? {};
+  if (candidate === "hut") return setting.hut ?? {};
   return {};
 }
 
-function planPlacements(r: Stream, spec: SceneSpec, tile: (i: number, j: number) => string): Placement[] {
+function planPlacements(r: Stream, setting: SceneSpec, tile: (i: number, j: number) => string): Placement[] {
   const list: Placement[] = [];
   const place = (name: string, x: number, y: number, depth: number, options: PrimitiveOptions): void => {
     list.push({ depth, order: list.length, name, x, y, options });
   };
-  const landmark = pickOne(r, spec.M);
+  const landmark = pickOne(r, setting.M);
   const landmarkName = candidateName(landmark);
-  if (landmarkName === "wall") place("wall", 0, 3, 3, optionsFor(spec, landmark));
+  if (landmarkName === "wall") place("wall", 0, 3, 3, optionsFor(setting, landmark));
   else if (landmarkName !== null && stepped.includes(landmarkName)) {
-    place(landmarkName, 3.3, 3.3, 8, optionsFor(spec, landmark));
-  } else if (landmarkName !== null) place(landmarkName, 4, 4, 8.5, optionsFor(spec, landmark));
+    place(landmarkName, 3.3, 3.3, 8, optionsFor(setting, landmark));
+  } else if (landmarkName !== null) place(landmarkName, 4, 4, 8.5, optionsFor(setting, landmark));
 
-  const left = pickOne(r, spec.L);
+  const left = pickOne(r, setting.L);
   const leftName = candidateName(left);
-  if (leftName !== null) place(leftName, 2, 8, 12, optionsFor(spec, left));
-  const right = pickOne(r, spec.R);
+  if (leftName !== null) place(leftName, 2, 8, 12, optionsFor(setting, left));
+  const right = pickOne(r, setting.R);
   const rightName = candidateName(right);
-  if (rightName !== null) place(rightName, 8, 2, 12.01, optionsFor(spec, right));
+  if (rightName !== null) place(rightName, 8, 2, 12.01, optionsFor(setting, right));
 
   if (landmarkName === null) {
-    const backProps = spec.props.filter((name) => !notInBack.includes(name));
+    const backProps = setting.props.filter((name) => !notInBack.includes(name));
     for (const [x, y] of backSlots) {
       if (r() < 0.7) {
         const pick = pickOne(r, backProps);
-        if (pick !== undefined) place(pick, x, y, x + y, optionsFor(spec, pick));
+        if (pick !== undefined) place(pick, x, y, x + y, optionsFor(setting, pick));
       }
     }
   }
 
   if (tile(12, 9) !== waterLetter) {
-    const nudged = nudgedNear.includes(spec.near);
-    place(spec.near, nudged ? 12.1 : 12, nudged ? 9.1 : 9, 21, optionsFor(spec, spec.near));
+    const nudged = nudgedNear.includes(setting.near);
+    place(setting.near, nudged ? 12.1 : 12, nudged ? 9.1 : 9, 21, optionsFor(setting, setting.near));
   }
 
   for (const [x, y] of sidePropSlots) {
     const letter = tile(x, y);
     if (letter === waterLetter) {
-      if (!spec.water) continue;
+      if (!setting.water) continue;
       if (r() < 0.7) {
-        const pick = pickOne(r, spec.water);
-        place(pick, x, y, x + y + 0.5, optionsFor(spec, pick));
+        const pick = pickOne(r, setting.water);
+        place(pick, x, y, x + y + 0.5, optionsFor(setting, pick));
       }
     } else if (letter !== "a") {
       if (r() < (x + y > 20 ? 0.62 : 0.8)) {
-        const pick = pickOne(r, spec.props);
+        const pick = pickOne(r, setting.props);
         const crop = letter === "f" || letter === "r";
-        if (!crop || pick === "haystack" || pick === "cow") place(pick, x, y, x + y + 0.5, optionsFor(spec, pick));
+        if (!crop || pick === "haystack" || pick === "cow") place(pick, x, y, x + y + 0.5, optionsFor(setting, pick));
       }
     }
   }
 
-  if (spec.mods.includes("sea")) {
-    const sail: PrimitiveOptions = spec.boats ? { sail: spec.boats } : {};
+  if (setting.mods.includes("sea")) {
+    const sail: PrimitiveOptions = setting.boats ? { sail: setting.boats } : {};
     place("boat", 2 + Math.floor(r() * 2), 4, 1, sail);
     if (r() < 0.6) place("boat", 5, 1, 1.1, sail);
   }
@@ -468,7 +468,7 @@ function personPainter(design: FigureDesign, id: number, tint: Tint | undefined)
  * own stream; tests pass a counting wrapper around the same stream.
  */
 export function composeSceneWith(card: PortraitCard, design: FigureDesign, r: Stream): PixelScene {
-  const spec = sceneSpecs[design.culture] ?? sceneSpecs.modern;
+  const setting = sceneSpecs[design.culture] ?? sceneSpecs.modern;
   const [skyColours, , time] = chooseSky(r);
   const night = time === "night";
   const dark = night ? 0.3 : 0;
@@ -490,22 +490,22 @@ export function composeSceneWith(card: PortraitCard, design: FigureDesign, r: St
   }
   const snapshot = base.slice(0, sceneWidth * skyRows * 4);
 
-  const tile = tileMemo(spec);
-  const water = paintGround(T, r, spec, tile);
-  const rim = mixHex(groundTiles[spec.g]![0], "#ffffff", 0.25);
+  const tile = tileMemo(setting);
+  const water = paintGround(T, r, setting, tile);
+  const rim = mixHex(groundTiles[setting.g]![0], "#ffffff", 0.25);
   for (let c = 0; c < sceneWidth; c++) {
     const row = Math.floor(Math.abs(c + 0.5 - 42) / 2 - 8);
     if (row >= 0 && row < sceneHeight) T.set(c, row, rim);
   }
 
-  for (const entry of planPlacements(r, spec, tile)) {
+  for (const entry of planPlacements(r, setting, tile)) {
     scenePrimitives[entry.name]?.(context, entry.x, entry.y, entry.options);
   }
 
   const mask = skyMaskOf(base, snapshot);
   const life = skyLife(r, time, mask);
-  const groundKinds = spec.g === "g" || spec.g === "j" || spec.g === "m" || spec.g === "y";
-  const kinds: CreatureKind[] = [...spec.amb];
+  const groundKinds = setting.g === "g" || setting.g === "j" || setting.g === "m" || setting.g === "y";
+  const kinds: CreatureKind[] = [...setting.amb];
   if (night && groundKinds) kinds.push("firefly");
   for (const kind of kinds) {
     const painter = creature(kind, r, night);

@@ -1,4 +1,4 @@
-// The settings of the portraits: one scene spec per art culture (ground,
+// The settings of the portraits: one scene setting per art culture (ground,
 // water and fields, landmark, buildings, props, creatures), the ground tiles
 // and the five skies.
 
