@@ -13,7 +13,7 @@ let sink = 0;
 
 /** `measureOps` in microseconds per operation, at most 1e8 operations a round. */
 function measure(name: string, body: (n: number) => void): void {
-  measureOps(name, body, "µs", 1e8);
+  measureOps(name, body, { unit: "µs", maxOps: 1e8 });
 }
 
 function forget(): void {

@@ -5,28 +5,13 @@
 import { makePainter, makeSceneBuffer } from "../../page/src/portrait/painter";
 import { composeScene, type PixelScene } from "../../page/src/portrait/scene";
 import { allCultures, cultureCard, numberWithSky } from "../../page/src/portrait/testCards";
+import { engine, measure as measureOps, write } from "./timing";
 
-declare const print: ((line: string) => void) | undefined;
-declare const monotonicNow: (() => number) | undefined;
-
-const write = typeof print === "function" ? print : (line: string) => console.log(line);
-const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
-const engine = typeof print === "function" ? "jsc" : "node";
 let sink = 0;
 
-/** Runs body(n) with growing n until it takes 300 ms; reports µs per operation. */
+/** `measureOps` in microseconds per operation to one decimal, from 10 operations up to 1e7 a round. */
 function measure(name: string, body: (n: number) => void): void {
-  let n = 10;
-  for (;;) {
-    const start = now();
-    body(n);
-    const ms = now() - start;
-    if (ms >= 300 || n >= 1e7) {
-      write(`${engine} ${name}: ${((ms * 1000) / n).toFixed(1)} µs/op (${n} ops)`);
-      return;
-    }
-    n *= ms < 30 ? 10 : 2;
-  }
+  measureOps(name, body, { unit: "µs", digits: 1, firstOps: 10, maxOps: 1e7 });
 }
 
 // One card per culture by day and one by night, as different as the game's cards.

@@ -18,13 +18,27 @@ const units = {
   µs: { perMs: 1e3, digits: 3 },
 } as const;
 
+export interface MeasureOptions {
+  /** The unit of the figure; ns unless told. */
+  unit?: keyof typeof units;
+  /** Decimals of the figure; the unit's own unless told. */
+  digits?: number;
+  /** Operations in the first round; 1000 unless told. */
+  firstOps?: number;
+  /** The round at which to report even under 300 ms; 1e9 unless told. */
+  maxOps?: number;
+}
+
 /**
- * Runs body(n) with growing n until it takes 300 ms or n reaches `maxOps`;
- * reports the time per operation in `unit`.
+ * Runs body(n) with growing n, from `firstOps`, until it takes 300 ms or n
+ * reaches `maxOps`; reports the time per operation in `unit`.
  */
-export function measure(name: string, body: (n: number) => void, unit: keyof typeof units = "ns", maxOps = 1e9): void {
-  const { perMs, digits } = units[unit];
-  let n = 1000;
+export function measure(name: string, body: (n: number) => void, options: MeasureOptions = {}): void {
+  const unit = options.unit ?? "ns";
+  const { perMs } = units[unit];
+  const digits = options.digits ?? units[unit].digits;
+  const maxOps = options.maxOps ?? 1e9;
+  let n = options.firstOps ?? 1000;
   for (;;) {
     const start = now();
     body(n);
