@@ -1,13 +1,13 @@
 // Browser-test harness: serves the built page files on loopback and drives
 // Debian's Chromium through Playwright. The page folder comes from PAGE_DIST
 // (set by ctest) or defaults to the CMake build's dist folder.
-import { cp, mkdtemp, readFile } from "node:fs/promises";
+import { cp, mkdtemp, readFile, writeFile } from "node:fs/promises";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
-import * as esbuild from "esbuild";
 import { type Browser, type BrowserContext, type BrowserContextOptions, chromium } from "playwright-core";
+import { bundleForPage } from "./bundle";
 
 export const distDir = resolve(process.env.PAGE_DIST ?? join(import.meta.dirname, "../../build/dist"));
 export const outputDir = resolve(process.env.TEST_OUTPUT ?? join(import.meta.dirname, "../../build/test-output"));
@@ -75,14 +75,7 @@ export function launchBrowser(): Promise<Browser> {
 export async function buildProbeDist(): Promise<string> {
   const dir = await mkdtemp(join(tmpdir(), "kindred-probe-"));
   await cp(distDir, dir, { recursive: true });
-  await esbuild.build({
-    entryPoints: [join(import.meta.dirname, "probe.ts")],
-    outfile: join(dir, "game.min.js"),
-    bundle: true,
-    format: "iife",
-    target: ["es2022"],
-    logLevel: "warning",
-  });
+  await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.dirname, "probe.ts")));
   return dir;
 }
 

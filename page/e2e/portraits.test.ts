@@ -2,8 +2,8 @@ import assert from "node:assert/strict";
 import { copyFile, mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import * as esbuild from "esbuild";
 import type { Browser, Page } from "playwright-core";
+import { bundleForPage } from "./bundle";
 import { distDir, launchBrowser, outputDir, type PageServer, servePage } from "./harness";
 
 // The gallery is built from its own entry next to the game's stylesheet, so
@@ -14,14 +14,7 @@ let browser: Browser;
 
 before(async () => {
   await mkdir(galleryDir, { recursive: true });
-  await esbuild.build({
-    entryPoints: [join(import.meta.dirname, "gallery/gallery.ts")],
-    outfile: join(galleryDir, "gallery.js"),
-    bundle: true,
-    format: "iife",
-    target: ["es2022"],
-    logLevel: "warning",
-  });
+  await writeFile(join(galleryDir, "gallery.js"), await bundleForPage(join(import.meta.dirname, "gallery/gallery.ts")));
   await copyFile(join(distDir, "game.min.css"), join(galleryDir, "game.min.css"));
   await writeFile(
     join(galleryDir, "index.html"),
