@@ -6,9 +6,9 @@
 // A step that throws stops the start-up before anything is saved: the page
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
-import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./audio/effects";
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { initModel } from "./model";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
