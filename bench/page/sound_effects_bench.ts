@@ -6,8 +6,8 @@
 // The same work with a real canvas and audio context is sound_effects.mts.
 
 import type { FxCanvas } from "../../page/src/effects/effects";
-import { fakeAudio } from "../../page/src/audio/fakeAudio";
-import { FakeCanvas, FakeContext } from "../../page/src/audio/fakeCanvas";
+import { fakeAudio } from "../../page/test-support/fakeAudio";
+import { FakeCanvas, FakeContext } from "../../page/test-support/fakeCanvas";
 import { effectsFrameCost, urDropCost } from "./sound_effects_work";
 
 declare const print: ((line: string) => void) | undefined;

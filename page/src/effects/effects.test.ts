@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { asFxCanvas, FakeCanvas, FakeContext, FakeFlash, FakeFrames } from "../audio/fakeCanvas";
+import { asFxCanvas, FakeCanvas, FakeContext, FakeFlash, FakeFrames } from "../../test-support/fakeCanvas";
 import { seededRandom } from "../state/random";
 import {
   burstParticles,

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
 import { seededRandom } from "../state/random";
 import { mixHex } from "./canvas";
 import { unseenFigureQid } from "./card";
@@ -7,7 +8,6 @@ import { designFigure } from "./figure";
 import { makePainter, makeSceneBuffer, type Stream } from "./painter";
 import { composeScene, composeSceneWith, type PixelScene, sceneSalt, tileKind } from "./scene";
 import { type SceneSpec, sceneSpecs } from "./sceneSpecs";
-import { allCultures, cultureCard, numberWithSky } from "./testCards";
 
 function frame(scene: PixelScene, t: number): Uint8ClampedArray {
   const buffer = makeSceneBuffer();
