@@ -11,6 +11,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { authoredProfileSources } from "../data/figures/authored/profiles";
 import { addedFamousRows } from "../src/figures/numbers";
+import { initBirthEpochs } from "../src/people/epochs";
 import {
   applyCorrections,
   buildTables,
@@ -19,8 +20,7 @@ import {
   type RawFigure,
   renderStoredModule,
   shortfalls,
-} from "../src/figures/tableBuilder";
-import { initBirthEpochs } from "../src/people/epochs";
+} from "./figures/tableBuilder";
 
 const partial = process.argv.includes("--partial");
 const folder = fileURLToPath(new URL("../data/figures/", import.meta.url));

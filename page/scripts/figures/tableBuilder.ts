@@ -4,11 +4,6 @@
 // Run by scripts/build-figures.ts; never part of the page. Every step is
 // deterministic: the same input files give the same output byte for byte.
 
-import { birthMonthOf, epochOf } from "../people/epochs";
-import { categoryTalents, commonTalents, occupationTalentRow } from "../people/historicalTables";
-import { specialCards } from "../people/person";
-import { pow } from "../state/portableMath";
-import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
   categoryCounts,
@@ -22,8 +17,13 @@ import {
   restoreCardNumber,
   specialFamousNumber,
   type TalentTriple,
-} from "./numbers";
-import { initTalentTable, talentIndexByName, talentTable } from "./talents";
+} from "../../src/figures/numbers";
+import { initTalentTable, talentIndexByName, talentTable } from "../../src/figures/talents";
+import { birthMonthOf, epochOf } from "../../src/people/epochs";
+import { categoryTalents, commonTalents, occupationTalentRow } from "../../src/people/historicalTables";
+import { specialCards } from "../../src/people/person";
+import { pow } from "../../src/state/portableMath";
+import { tierOfRank } from "../../src/state/rarity";
 
 /** One authored figure as its row in an authoring file gives it. */
 export interface RawFigure {

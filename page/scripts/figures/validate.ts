@@ -4,9 +4,6 @@
 // `figureDataProblems` lists every broken rule (empty when the data is sound);
 // `figureDataSummary` reports the counts that only describe the data.
 
-import { birthMonthOf, epochOf } from "../people/epochs";
-import { specialCards } from "../people/person";
-import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
   categoryCounts,
@@ -18,9 +15,12 @@ import {
   occupationLabels,
   regionCounts,
   specialFamousNumber,
-} from "./numbers";
-import type { AuthoredProfile, TalentRow, WishRow } from "./profiles";
-import { talentIndexByName } from "./talents";
+} from "../../src/figures/numbers";
+import type { AuthoredProfile, TalentRow, WishRow } from "../../src/figures/profiles";
+import { talentIndexByName } from "../../src/figures/talents";
+import { birthMonthOf, epochOf } from "../../src/people/epochs";
+import { specialCards } from "../../src/people/person";
+import { tierOfRank } from "../../src/state/rarity";
 
 /** Everything the checks read, so that altered copies can be checked too. */
 export interface FigureData {
