@@ -55,7 +55,8 @@ const tables = buildTables(merged.figures, authoredProfileSources[lastName]?.[2]
 const short = shortfalls(merged.figures);
 
 for (const line of [...problems, ...merged.notes, ...tables.notes]) console.log(line);
-if (short.length > 0) console.log("short of the targets:\n  " + short.join("\n  "));
+if (short.length > 0)
+  console.log("counts that differ from the planned category, region and living counts:\n  " + short.join("\n  "));
 console.log(`${tables.rows.length} figures`);
 
 if (!partial && (problems.length > 0 || short.length > 0 || tables.rows.length !== 2000)) {

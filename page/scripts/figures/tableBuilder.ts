@@ -608,16 +608,16 @@ export function buildTables(figures: readonly RawFigure[], heldRanks: readonly T
   };
 }
 
-/** Shortfalls against the category and region counts, for the report. */
+/** Where the figures differ from the planned category, region and living counts, for the build's report. */
 export function shortfalls(figures: readonly RawFigure[]): string[] {
   const lines: string[] = [];
-  categoryCounts.forEach((target, c) => {
+  categoryCounts.forEach((planned, c) => {
     const have = figures.filter((f) => f.category === c).length;
-    if (have !== target) lines.push(`category ${c} ${famousCategories[c]}: ${have} of ${target}`);
+    if (have !== planned) lines.push(`category ${c} ${famousCategories[c]}: ${have} of ${planned}`);
   });
-  for (const [region, target] of Object.entries(regionCounts)) {
+  for (const [region, planned] of Object.entries(regionCounts)) {
     const have = figures.filter((f) => f.region === region).length;
-    if (have !== target) lines.push(`region ${region}: ${have} of ${target}`);
+    if (have !== planned) lines.push(`region ${region}: ${have} of ${planned}`);
   }
   const living = figures.filter((f) => f.deathYear === null);
   const livingByCategory = [0, 6].map((c) => living.filter((f) => f.category === c).length);
