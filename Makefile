@@ -4,6 +4,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
+# A Node.js 20 that scripts/setup installed into the project (where the
+# system's is older) comes first for every step; without it this adds nothing.
+export PATH := $(CURDIR)/scripts/node20/node_modules/.bin:$(PATH)
+
 .PHONY: run test build setup configure bench clean golden-reference
 
 run: build
@@ -12,14 +16,20 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-build: setup configure
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 setup:
 	./scripts/setup
 
-configure:
-	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+# Configures once; again whenever CMAKE_FLAGS differ from the last ones given
+# here (a -D value stays in the cache until it is given anew or `make clean`).
+FLAGS_STAMP = $(BUILD)/.make-cmake-flags
+configure: setup
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || \
+	    [ "$$(cat $(FLAGS_STAMP) 2>/dev/null)" != '$(strip $(CMAKE_FLAGS))' ]; then \
+	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) && printf '%s' '$(strip $(CMAKE_FLAGS))' > $(FLAGS_STAMP); \
+	fi
 
 # Benchmarks print figures; they are not tests.
 bench: build
