@@ -3,6 +3,7 @@
 // browser tests. Served in place of game.min.js by buildProbeDist.
 import { openDialog } from "../src/shell/dialog";
 import { type ProgressView, registerShellHooks, shellHooks } from "../src/shell/hooks";
+import { Markup } from "../src/shell/html";
 import { showScreen } from "../src/shell/screens";
 import { currentScreen, type ScreenKey } from "../src/shell/uiState";
 import { observeStartup, runStartup } from "../src/startup";
@@ -35,7 +36,9 @@ Object.assign(window, {
     trace,
     sounds,
     showScreen: (key: ScreenKey) => showScreen(key),
-    openDialog,
+    // Test sheets: fixed markup written by the browser tests.
+    openDialog: (title: string, body: string, onOutside?: (() => void) | null) =>
+      openDialog(title, Markup.fixed(body), onOutside ?? null),
     currentScreen: () => currentScreen,
     setChestsCollecting: (on: boolean) => {
       chests = on;

@@ -6,9 +6,9 @@ import { gameVersion } from "../state/version";
 import { openDialog } from "./dialog";
 import { byId, focusQuietly } from "./dom";
 import { shellHooks } from "./hooks";
-import { escapeHtml } from "./html";
+import { html, Markup } from "./html";
 import { makeIcon } from "./icons";
-import { linkValue, makerLinks, makerName } from "./maker";
+import { linkValue, type MakerLink, makerLinks, makerName } from "./maker";
 
 /** The edition shown in the version line. */
 export const editionLabel = "桌面版";
@@ -17,75 +17,41 @@ export const editionLabel = "桌面版";
 export const savePickerAccept = ".json,.cards,application/json,application/octet-stream";
 
 /** The markup of one row of About: its icon, its label and an optional chevron. */
-export function aboutNavItem(icon: string, label: string, chevron = false): string {
-  return (
-    '<span class="about-nav-icon">' +
-    makeIcon(icon) +
-    "</span><span>" +
-    label +
-    "</span>" +
-    (chevron ? '<span class="about-chevron" aria-hidden="true">›</span>' : "")
-  );
+export function aboutNavItem(icon: string, label: string, chevron = false): Markup {
+  const mark = chevron ? html`<span class="about-chevron" aria-hidden="true">›</span>` : html``;
+  return html`<span class="about-nav-icon">${Markup.fixed(makeIcon(icon))}</span><span>${label}</span>${mark}`;
 }
 
-export function aboutMarkup(): string {
-  return (
-    '<div class="lumen-about">' +
-    '<p class="about-version">Vessaryn · ' +
-    editionLabel +
-    " <span>" +
-    escapeHtml(gameVersion) +
-    "</span></p>" +
-    '<div class="about-group">' +
-    '<button id="saveExport" class="about-nav" type="button">' +
-    aboutNavItem("saveOut", "导出存档") +
-    "</button>" +
-    '<button id="saveImport" class="about-nav" type="button">' +
-    aboutNavItem("saveIn", "导入存档") +
-    "</button>" +
-    "</div>" +
-    '<input id="savePicker" type="file" accept="' +
-    savePickerAccept +
-    '" hidden>' +
-    '<p id="saveTransferStatus" class="about-status" role="status"></p>' +
-    '<nav class="about-group" aria-label="关于">' +
-    '<a class="about-nav" href="privacy.html">' +
-    aboutNavItem("shield", "隐私政策", true) +
-    "</a>" +
-    '<button id="aboutAuthor" class="about-nav" type="button">' +
-    aboutNavItem("author", "原作者 · " + escapeHtml(makerName), true) +
-    "</button>" +
-    "</nav>" +
-    "</div>"
-  );
+export function aboutMarkup(name: string = makerName): Markup {
+  return Markup.join([
+    html`<div class="lumen-about">`,
+    html`<p class="about-version">Vessaryn · ${editionLabel} <span>${gameVersion}</span></p>`,
+    html`<div class="about-group">`,
+    html`<button id="saveExport" class="about-nav" type="button">${aboutNavItem("saveOut", "导出存档")}</button>`,
+    html`<button id="saveImport" class="about-nav" type="button">${aboutNavItem("saveIn", "导入存档")}</button>`,
+    html`</div>`,
+    html`<input id="savePicker" type="file" accept="${savePickerAccept}" hidden>`,
+    html`<p id="saveTransferStatus" class="about-status" role="status"></p>`,
+    html`<nav class="about-group" aria-label="关于">`,
+    html`<a class="about-nav" href="privacy.html">${aboutNavItem("shield", "隐私政策", true)}</a>`,
+    html`<button id="aboutAuthor" class="about-nav" type="button">${aboutNavItem("author", "原作者 · " + name, true)}</button>`,
+    html`</nav></div>`,
+  ]);
 }
 
-export function authorMarkup(): string {
-  const rows = makerLinks
-    .map(
-      (link) =>
-        '<a class="about-nav" href="' +
-        escapeHtml(link.url) +
-        '" target="_blank" rel="noopener noreferrer"><span>' +
-        escapeHtml(link.label) +
-        '</span><span class="profile-value">' +
-        escapeHtml(linkValue(link.url)) +
-        "</span></a>",
-    )
-    .join("");
-  return (
-    '<div class="lumen-about">' +
-    '<p class="about-version">' +
-    escapeHtml(makerName) +
-    "</p>" +
-    '<div class="about-group about-profiles">' +
-    rows +
-    "</div>" +
-    '<button id="aboutReturn" class="about-back" type="button">' +
-    makeIcon("back") +
-    "<span>返回关于</span></button>" +
-    "</div>"
+export function authorMarkup(name: string = makerName, links: readonly MakerLink[] = makerLinks): Markup {
+  const rows = links.map((link) =>
+    Markup.join([
+      html`<a class="about-nav" href="${link.url}" target="_blank" rel="noopener noreferrer">`,
+      html`<span>${link.label}</span><span class="profile-value">${linkValue(link.url)}</span></a>`,
+    ]),
   );
+  return Markup.join([
+    html`<div class="lumen-about"><p class="about-version">${name}</p>`,
+    html`<div class="about-group about-profiles">${Markup.join(rows)}</div>`,
+    html`<button id="aboutReturn" class="about-back" type="button">`,
+    html`${Markup.fixed(makeIcon("back"))}<span>返回关于</span></button></div>`,
+  ]);
 }
 
 /** Opens About; a backdrop click or Escape closes it. */

@@ -6,6 +6,7 @@
 
 import { byId, focusQuietly } from "./dom";
 import { shellHooks } from "./hooks";
+import { Markup } from "./html";
 import { dialogElement, personCardElement } from "./screens";
 
 let dialogOutsideHandler: (() => void) | null = null;
@@ -18,14 +19,17 @@ export function initDialog(): void {
 }
 
 /**
- * Shows a sheet: `title` is plain text, `html` the body's markup. `onOutside`
- * runs instead of closing on a backdrop click or Escape (once).
+ * Shows a sheet: `title` is plain text; the body is Markup (escaped values
+ * only, see html.ts) or DOM nodes. `onOutside` runs instead of closing on a
+ * backdrop click or Escape (once).
  */
-export function openDialog(title: string, html: string, onOutside: (() => void) | null = null): void {
+export function openDialog(title: string, body: Markup | Node, onOutside: (() => void) | null = null): void {
   dialogOutsideHandler = onOutside;
   const heading = byId("dialogTitle");
   heading.textContent = title;
-  byId("dialogBody").innerHTML = html;
+  const holder = byId("dialogBody");
+  if (body instanceof Markup) holder.innerHTML = body.text;
+  else holder.replaceChildren(body);
   if (!dialogElement.open) {
     dialogReturnFocus = document.activeElement;
     dialogElement.showModal();

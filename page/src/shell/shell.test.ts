@@ -8,6 +8,7 @@ import { nearestSmallestBox, outsideBox } from "./dialog";
 import { entryLabelRule, shrinkToFit, titleRule } from "./fit";
 import { formatCount, formatSerial } from "./format";
 import { isLateClick, withinTapMargin, withinTapSlop } from "./guards";
+import { html, Markup } from "./html";
 import { entryIcons, iconPaths, makeIcon } from "./icons";
 
 describe("text forms", () => {
@@ -59,20 +60,20 @@ describe("icons", () => {
 
 describe("About and author sheets", () => {
   test("About holds the save elements the transfer wires, the privacy row and the author row", () => {
-    const html = aboutMarkup();
+    const html = aboutMarkup().text;
     const ids = [...html.matchAll(/id="([^"]+)"/g)].map((m) => m[1]);
     assert.deepEqual(ids, ["saveExport", "saveImport", "savePicker", "saveTransferStatus", "aboutAuthor"]);
     assert.match(html, /<p class="about-version">Vessaryn · \S+ <span>0\.1\.0-rc\.6<\/span><\/p>/);
     assert.match(html, /<a class="about-nav" href="privacy\.html">/);
-    assert.ok(html.includes(aboutNavItem("shield", "隐私政策", true)));
-    assert.ok(aboutNavItem("saveOut", "导出存档").endsWith("<span>导出存档</span>"));
+    assert.ok(html.includes(aboutNavItem("shield", "隐私政策", true).text));
+    assert.ok(aboutNavItem("saveOut", "导出存档").text.endsWith("<span>导出存档</span>"));
   });
 
   test("the author sheet lists exactly the maker's three links, escaped, opening outside", () => {
     const maker = JSON.parse(readFileSync(join(import.meta.dirname, "../../../config/maker.json"), "utf8")) as {
       links: { url: string }[];
     };
-    const html = authorMarkup();
+    const html = authorMarkup().text;
     const links = [...html.matchAll(/<a class="about-nav" href="([^"]+)" target="_blank" rel="noopener noreferrer">/g)];
     assert.deepEqual(
       links.map((m) => m[1]),
@@ -87,6 +88,34 @@ describe("About and author sheets", () => {
       html,
       /<button id="aboutReturn" class="about-back" type="button"><svg[\s\S]*<span>返回关于<\/span><\/button>/,
     );
+  });
+});
+
+describe("markup from data", () => {
+  const hostile = "<img src=x onerror=\"alert(1)\"> & 'quoted'";
+  const escaped = "&lt;img src=x onerror=&quot;alert(1)&quot;&gt; &amp; &#39;quoted&#39;";
+
+  test("template values are escaped in content and attributes; markup parts pass as they are", () => {
+    const table: [Markup, string][] = [
+      [html`<p>${hostile}</p>`, `<p>${escaped}</p>`],
+      [html`<a href="${'x" onclick="y'}">`, '<a href="x&quot; onclick=&quot;y">'],
+      [html`<b>${42}</b>`, "<b>42</b>"],
+      [html`<p>${html`<i>${"<"}</i>`}</p>`, "<p><i>&lt;</i></p>"],
+      [html`${Markup.fixed("<hr>")}${"<hr>"}`, "<hr>&lt;hr&gt;"],
+      [Markup.join([html`<p>${"&"}</p>`, Markup.fixed("<br>")]), "<p>&amp;</p><br>"],
+    ];
+    for (const [markup, expected] of table) assert.equal(markup.text, expected);
+  });
+
+  test("the maker's name, link labels and addresses reach the sheets escaped", () => {
+    const links = [{ id: "x", label: hostile, url: 'https://x.example/"><script>' }];
+    const author = authorMarkup(hostile, links).text;
+    const about = aboutMarkup(hostile).text;
+    for (const sheet of [author, about]) {
+      assert.ok(!sheet.includes("<img") && !sheet.includes("<script"), sheet);
+      assert.ok(sheet.includes(escaped), sheet);
+    }
+    assert.ok(author.includes('href="https://x.example/&quot;&gt;&lt;script&gt;"'), author);
   });
 });
 
