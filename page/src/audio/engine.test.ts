@@ -216,15 +216,31 @@ describe("voice limiter", () => {
     const state = setup();
     ensureAudio();
     playTone(1000, 1, 0.8, 0.1, 0);
+    const round = (x: number) => Math.round(x * 1e6) / 1e6;
     const envelopes = context(state)
       .sources()
-      .map((source) => gainOf(source.outputs[0]!).events.map(({ kind, value, time }) => [kind, value, time]));
-    const expected = [1, 2.76, 5.4].map((ratio, i) => [
-      ["set", 0.0001, 1],
-      ["exp", 0.1 * [1, 0.26, 0.1][i]!, 1.004],
-      ["exp", 0.0001, 1.004 + 0.8 / Math.sqrt(ratio)],
+      .map((source) =>
+        gainOf(source.outputs[0]!).events.map(({ kind, value, time }) => [kind, round(value), round(time)]),
+      );
+    // Partials ×1, ×2.76 and ×5.4 at amplitudes 1, 0.26 and 0.1; a 4 ms attack;
+    // the decay of 0.8 s shortened to 0.8 / √2.76 = 0.481543 s and 0.8 / √5.4 = 0.344265 s.
+    assert.deepEqual(envelopes, [
+      [
+        ["set", 0.0001, 1],
+        ["exp", 0.1, 1.004],
+        ["exp", 0.0001, 1.804],
+      ],
+      [
+        ["set", 0.0001, 1],
+        ["exp", 0.026, 1.004],
+        ["exp", 0.0001, 1.485543],
+      ],
+      [
+        ["set", 0.0001, 1],
+        ["exp", 0.01, 1.004],
+        ["exp", 0.0001, 1.348265],
+      ],
     ]);
-    assert.deepEqual(envelopes, expected);
   });
 
   test("partials that ended before a tone's start stop counting, for good; one ending at the start still counts", () => {

@@ -84,14 +84,15 @@ describe("sound recipes", () => {
   });
 
   test("level cells climb the pentatonic scale; the quiet octave plays its fundamental only", () => {
+    // Step 9 of the pentatonic scale above A5 (880 Hz) is F♯7, 2959.96 Hz in
+    // equal temperament; its ×2.76 partial at 26 % and the octave partial at 0.01.
     const cell9 = schedule(play("cell", 9));
-    const upper = 880 * 2 ** (21 / 12);
     assert.deepEqual(
-      cell9.map((s) => [Math.round(s.frequency * 100) / 100, s.peak]),
+      cell9.map((s) => [Math.round(s.frequency * 100) / 100, Math.round(s.peak * 1e6) / 1e6]),
       [
-        [Math.round(upper * 100) / 100, 0.032],
-        [Math.round(upper * 2.76 * 100) / 100, 0.032 * 0.26],
-        [Math.round(upper * 2 * 100) / 100, 0.01],
+        [2959.96, 0.032],
+        [8169.48, 0.00832],
+        [5919.91, 0.01],
       ],
     );
   });
@@ -119,13 +120,29 @@ describe("sound recipes", () => {
   test("the arpeggio fades 4 % a note; the level run falls by 0.004 and holds its top note", () => {
     const arpeggio = schedule(play("reveal", 1)).filter((s) => s.frequency < 1200);
     assert.deepEqual(
-      arpeggio.map((s) => [Math.round((s.start - t0) * 1000), s.peak]),
-      [0, 1, 2, 3].map((k) => [85 * k, 0.08 * (1 - 0.04 * k)]),
+      arpeggio.map((s) => [Math.round((s.start - t0) * 1000), Math.round(s.peak * 1e6) / 1e6]),
+      [
+        [0, 0.08],
+        [85, 0.0768],
+        [170, 0.0736],
+        [255, 0.0704],
+      ],
     );
     const run = schedule(play("levelUp")).filter((s) => s.kind === "osc" && s.wave === "sine" && s.peak > 0.06);
-    const top = run.find((s) => s.frequency === 2349.32)!;
-    assert.equal(Math.round((top.stop! - top.start) * 1000), 1400, "D7 rings 1.3 s");
-    assert.ok(Math.abs(top.peak - (0.085 - 0.004 * 6)) < 1e-12);
+    assert.deepEqual(
+      run.slice(1, 8).map((s) => [s.frequency, Math.round(s.peak * 1e6) / 1e6]),
+      [
+        [587.33, 0.085],
+        [739.99, 0.081],
+        [880, 0.077],
+        [1174.66, 0.073],
+        [1479.98, 0.069],
+        [1760, 0.065],
+        [2349.32, 0.061],
+      ],
+    );
+    const top = run[7]!;
+    assert.equal(Math.round((top.stop! - top.start) * 1000), 1400, "D7 rings 1.3 s and its release");
   });
 
   test("a recipe that fails part-way keeps what it scheduled and tells no one", () => {

@@ -173,17 +173,17 @@ describe("pack burst", () => {
       showPackBurst(rect, 4);
       assert.equal(layer.flash.className, "flash UR go");
       assert.equal(layer.flash.layoutReads, 1);
-      const radius = 800 * 0.62;
+      // Rings from the pack's upper middle, 0.62 of the 800 px viewport wide and
+      // 7 % smaller each, every 0.22 s, in the tier's colours.
+      const colours = tierPalettes[4]!;
       assert.deepEqual(
-        rings.map((r) => [r.x, r.y, r.color, Math.round(r.radius * 1000), Math.round(-r.age * 100), r.span]),
-        [0, 1, 2, 3].map((k) => [
-          200,
-          242,
-          tierPalettes[4]![k],
-          Math.round(radius * (1 - 0.07 * k) * 1000),
-          22 * k,
-          1.4,
-        ]),
+        rings.map((r) => [r.x, r.y, r.color, Math.round(r.radius * 100) / 100, Math.round(-r.age * 100), r.span]),
+        [
+          [200, 242, colours[0], 496, 0, 1.4],
+          [200, 242, colours[1], 461.28, 22, 1.4],
+          [200, 242, colours[2], 426.56, 44, 1.4],
+          [200, 242, colours[3], 391.84, 66, 1.4],
+        ],
       );
       assert.equal(particles.length, touch ? 71 : 118);
       for (const p of particles) {

@@ -4,10 +4,10 @@ import { allCultures, cultureCard, numberWithSky } from "../../test-support/test
 import { seededRandom } from "../state/random";
 import { mixHex } from "./canvas";
 import { unseenFigureQid } from "./card";
-import { designFigure } from "./figure";
+import { type ArtCulture, designFigure } from "./figure";
 import { makePainter, makeSceneBuffer, type Stream } from "./painter";
 import { composeScene, composeSceneWith, type PixelScene, sceneSalt, tileKind } from "./scene";
-import { type SceneLayout, sceneLayouts } from "./sceneLayouts";
+import { sceneLayouts } from "./sceneLayouts";
 
 function frame(scene: PixelScene, t: number): Uint8ClampedArray {
   const buffer = makeSceneBuffer();
@@ -22,120 +22,11 @@ function pixel(buffer: Uint8ClampedArray, x: number, y: number): string {
   return "#" + [0, 1, 2].map((c) => buffer[at + c]!.toString(16).padStart(2, "0")).join("");
 }
 
-// ---------------------------------------------------------------------------
-// An independent model of how many values a composition takes from its scene
-// stream, written from the rules of composition rather than from its code.
-// It makes the same picks from its own copy of the stream, so a draw taken
-// out of order changes a pick and the total.
-
-const windowDraws: Record<string, (x: number, options: Record<string, unknown>, night: boolean) => number> = {
-  brickHouse: () => 12,
-  rowHouse: () => 24,
-  factory: () => 12,
-  apartment: (_x, o) => ((o.h ?? 15) === 11 ? 24 : 32),
-  // Bands every other row below h − 1, 8 + 8 face pixels each, only at night.
-  tower: (_x, o, night) => (night ? 16 * Math.floor(((o.h as number) - 1) / 2) : 0),
-  mudHouse: () => 1,
-  stall: () => 1,
-  flowers: () => 9,
-};
-
-function modelTile(setting: SceneLayout, x: number, y: number): string {
-  const m = new Set(setting.mods);
-  if (m.has("sea") && x + y <= 8) return "w";
-  if (m.has("sea") && x + y === 9) return "s";
-  if (m.has("river") && (x + y === 17 || x + y === 18)) return "w";
-  if (m.has("pondR") && (x - 13.6) ** 2 + (y - 6.8) ** 2 < 2.9) return "w";
-  if (m.has("pondL") && (x - 6.8) ** 2 + (y - 13.6) ** 2 < 2.9) return "w";
-  if (m.has("road") && (y === 12 || y === 13)) return "a";
-  if (m.has("plaza") && Math.abs(x - 10) <= 2 && Math.abs(y - 10) <= 2) return "pk".includes(setting.g) ? "t" : "p";
-  if (m.has("path") && x === 10 && y < 10) return "t";
-  if (x >= 12 && y >= 9 && y <= 14 && m.has("fieldR")) return "f";
-  if (x >= 12 && y >= 9 && y <= 14 && m.has("paddyR")) return "r";
-  if (y >= 12 && x >= 6 && x <= 10 && m.has("fieldL")) return "f";
-  if (y >= 12 && x >= 6 && x <= 10 && m.has("paddyL")) return "r";
-  return setting.g;
-}
-
-function modelDraws(id: number, setting: SceneLayout): number {
-  const source = seededRandom(id, sceneSalt);
-  let taken = 0;
-  const r = () => {
-    taken++;
-    return source();
-  };
-  const pick = <T>(list: readonly T[]) => list[Math.floor(r() * list.length)];
-  let v = r() * 16;
-  let time = "day";
-  for (const [weight, when] of [
-    [6, "day"],
-    [3, "day"],
-    [3, "dusk"],
-    [2, "dawn"],
-    [2, "night"],
-  ] as const) {
-    v -= weight;
-    if (v < 0) {
-      time = when;
-      break;
-    }
-  }
-  const night = time === "night";
-  r(); // the sun's side
-  for (let row = 0; row < 44; row++) {
-    for (let col = 0; col < 84; col++) {
-      const u = (col + 0.5 - 42) / 4;
-      const w = (row + 0.5 + 8) / 2;
-      const X = (u + w) / 2;
-      const Y = (w - u) / 2;
-      if (X < 0 || Y < 0) continue;
-      const letter = modelTile(setting, Math.floor(X), Math.floor(Y));
-      const onLine = X - Math.floor(X) < 0.13 || Y - Math.floor(Y) < 0.13;
-      if (!onLine && "gjmysd".includes(letter)) r();
-    }
-  }
-  const placed: [string, number, Record<string, unknown>][] = [];
-  const name = (c: unknown) => (c === null || c === undefined ? null : typeof c === "string" ? c : (c as [string])[0]);
-  const opts = (c: unknown) => (Array.isArray(c) ? (c[1] as Record<string, unknown>) : {});
-  const landmark = pick(setting.M);
-  if (name(landmark)) placed.push([name(landmark)!, 4, opts(landmark)]);
-  const left = pick(setting.L);
-  if (name(left)) placed.push([name(left)!, 2, opts(left)]);
-  const right = pick(setting.R);
-  if (name(right)) placed.push([name(right)!, 8, opts(right)]);
-  if (!name(landmark)) {
-    const back = setting.props.filter(
-      (p) => !["stall", "cow", "llama", "haystack", "well", "lantern", "lamp"].includes(p),
-    );
-    for (let k = 0; k < 4; k++) if (r() < 0.7) placed.push([pick(back) ?? "", 0, {}]);
-  }
-  placed.push([setting.near, 12, {}]);
-  const slots = [1, 7, 7, 1, 2, 6, 6, 2, 0, 9, 9, 0, 12, 5, 5, 12, 12, 7, 7, 12, 14, 6, 6, 14, 13, 10, 10, 13];
-  slots.push(15, 9, 9, 15, 16, 8, 8, 16);
-  for (let k = 0; k < slots.length; k += 2) {
-    const [x, y] = [slots[k]!, slots[k + 1]!];
-    const letter = modelTile(setting, x, y);
-    if (letter === "w") {
-      if (setting.water && r() < 0.7) pick(setting.water);
-    } else if (letter !== "a" && r() < (x + y > 20 ? 0.62 : 0.8)) {
-      const prop = pick(setting.props)!;
-      if (!"fr".includes(letter) || prop === "haystack" || prop === "cow") placed.push([prop, x, {}]);
-    }
-  }
-  if (setting.mods.includes("sea")) {
-    r();
-    r();
-  }
-  for (const [primitive, x, options] of placed) {
-    const count = windowDraws[primitive]?.(x, primitive === "tower" ? { h: 22, ...options } : options, night) ?? 0;
-    for (let k = 0; k < count; k++) r();
-  }
-  const skyLife = night ? 26 * 3 : 4;
-  const creatures: Record<string, number> = { bird: 5, butterfly: 4, petal: 21, leaf: 21, sand: 15 };
-  let life = skyLife;
-  for (const kind of setting.amb) if (!(night && (kind === "bird" || kind === "butterfly"))) life += creatures[kind]!;
-  if (night && "gjmy".includes(setting.g)) life += 21;
-  return taken + life;
+/** FNV-1a of the picture's bytes: a short name for a whole still picture. */
+function pictureDigest(bytes: Uint8ClampedArray): string {
+  let hash = 0x811c9dc5;
+  for (const byte of bytes) hash = Math.imul(hash ^ byte, 0x01000193) >>> 0;
+  return hash.toString(16).padStart(8, "0");
 }
 
 function countedComposition(card: ReturnType<typeof cultureCard>): { scene: PixelScene; draws: number } {
@@ -149,15 +40,71 @@ function countedComposition(card: ReturnType<typeof cultureCard>): { scene: Pixe
 }
 
 describe("scene composition", () => {
-  test("every culture by day and by night takes exactly the draws of the model", () => {
-    let id = 5000;
-    for (const culture of allCultures) {
-      for (const night of [false, true]) {
-        id = numberWithSky(id + 1, night);
-        const card = cultureCard(culture, { id });
-        const { draws } = countedComposition(card);
-        assert.equal(draws, modelDraws(id, sceneLayouts[culture]), `${culture} ${night ? "night" : "day"} #${id}`);
-      }
+  test("every culture by day and by night draws its known number of values and paints its known picture", () => {
+    // Recorded from reviewed portraits. A card's portrait is part of the card:
+    // a change here changes what players see and is made on purpose only.
+    const known: [ArtCulture, number, boolean, number, string][] = [
+      ["stone", 5001, false, 2453, "71c8ee51"],
+      ["stone", 5006, true, 2546, "9210c94d"],
+      ["china", 5008, false, 2083, "f2d3c959"],
+      ["china", 5012, true, 2157, "d86e14ad"],
+      ["qing", 5013, false, 2156, "eedda1b2"],
+      ["qing", 5014, true, 2253, "f36ce64f"],
+      ["republic", 5015, false, 46, "1c53240c"],
+      ["republic", 5024, true, 141, "4e95386f"],
+      ["korea", 5025, false, 2372, "e10038d9"],
+      ["korea", 5027, true, 2446, "2f5c1df7"],
+      ["japan", 5028, false, 2342, "c5a6e86f"],
+      ["japan", 5040, true, 2455, "a4c98e88"],
+      ["india", 5041, false, 2156, "981faedd"],
+      ["india", 5054, true, 2222, "f9438efd"],
+      ["seasia", 5055, false, 2183, "ae3eeca3"],
+      ["seasia", 5070, true, 2304, "07d2f803"],
+      ["mesopotamia", 5071, false, 2176, "3c802c66"],
+      ["mesopotamia", 5078, true, 2250, "03cd9187"],
+      ["persia", 5079, false, 2142, "d99ac479"],
+      ["persia", 5110, true, 2220, "0378f343"],
+      ["arab", 5111, false, 2462, "e267d88e"],
+      ["arab", 5127, true, 2529, "00800260"],
+      ["ottoman", 5128, false, 69, "0c2cbd70"],
+      ["ottoman", 5139, true, 139, "1e4deeb8"],
+      ["swahili", 5140, false, 2103, "77f60577"],
+      ["swahili", 5144, true, 2173, "77f34b87"],
+      ["eastafrica", 5145, false, 2439, "2fd943a7"],
+      ["eastafrica", 5148, true, 2538, "ca0ed76f"],
+      ["westafrica", 5149, false, 2278, "faf2b54c"],
+      ["westafrica", 5152, true, 2343, "247d2860"],
+      ["egypt", 5153, false, 2174, "5f509c33"],
+      ["egypt", 5169, true, 2247, "e2c7b3eb"],
+      ["classical", 5170, false, 1802, "4cbf729e"],
+      ["classical", 5174, true, 1890, "aa5fb815"],
+      ["medieval", 5175, false, 2302, "3d08c7d3"],
+      ["medieval", 5190, true, 2399, "fdd72171"],
+      ["renaissance", 5192, false, 2225, "8748012b"],
+      ["renaissance", 5193, true, 2282, "4a0e706f"],
+      ["georgian", 5194, false, 2221, "08c394ea"],
+      ["georgian", 5203, true, 2272, "37d4cec1"],
+      ["victorian", 5204, false, 84, "10421a8b"],
+      ["victorian", 5218, true, 152, "5b430814"],
+      ["interwar", 5219, false, 98, "a4042c7a"],
+      ["interwar", 5222, true, 148, "173b24ca"],
+      ["modern", 5223, false, 103, "38684d2d"],
+      ["modern", 5226, true, 589, "103be7fc"],
+      ["modernRural", 5227, false, 2304, "579b92d9"],
+      ["modernRural", 5238, true, 2424, "1f9085a8"],
+      ["mesoamerica", 5239, false, 2155, "a041f8df"],
+      ["mesoamerica", 5244, true, 2245, "54d3bc04"],
+      ["andes", 5245, false, 2435, "d3474054"],
+      ["andes", 5246, true, 2525, "91b822e9"],
+      ["oceania", 5247, false, 2102, "cb0bad1f"],
+      ["oceania", 5255, true, 2170, "442aa54d"],
+    ];
+    assert.deepEqual(new Set(known.map(([culture]) => culture)), new Set(allCultures));
+    for (const [culture, id, night, expectedDraws, digest] of known) {
+      assert.equal(numberWithSky(id, night), id, `#${id} has a ${night ? "night" : "day"} sky`);
+      const { scene, draws } = countedComposition(cultureCard(culture, { id }));
+      assert.equal(draws, expectedDraws, `${culture} #${id} draws`);
+      assert.equal(pictureDigest(scene.base), digest, `${culture} #${id} picture`);
     }
   });
 
