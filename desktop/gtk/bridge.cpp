@@ -4,50 +4,13 @@
 
 #include "../core/app_config.hpp"
 
+// bridge_script.js (window.kindredShell and the link routing), embedded by
+// bridge_script.S as one NUL-terminated text.
+extern "C" const char vessaryn_bridge_script[];
+
 namespace vessaryn {
 
 namespace {
-
-// Defined at document start in the top frame of our own pages. Calls answer
-// with the command's JSON result or reject with one plain text. Clicks on
-// outside links that would open a new window (target "_blank", or Ctrl or
-// Shift held) go to the link opener instead of the web view.
-constexpr const char* kBridgeScript = R"JS((() => {
-  "use strict";
-  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.kindredShell;
-  if (!handler || window.top !== window || "kindredShell" in window) return;
-  const post = handler.postMessage.bind(handler);
-  const invoke = (command, args = {}) =>
-    Promise.resolve()
-      .then(() => post({ command: String(command), args }))
-      .catch((error) => {
-        throw error && typeof error.message === "string" ? error.message : String(error);
-      });
-  Object.defineProperty(window, "kindredShell", {
-    value: Object.freeze({ invoke }),
-    enumerable: false,
-    configurable: false,
-    writable: false,
-  });
-  const outside = new Set(["http:", "https:", "mailto:", "tel:"]);
-  window.addEventListener("click", (event) => {
-    if (event.button !== 0 || event.altKey || event.metaKey || event.defaultPrevented) return;
-    const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement && node.hasAttribute("href"));
-    if (!link) return;
-    const base = document.querySelector("base[target]");
-    const target = link.target || (base ? base.target : "");
-    if (target !== "_blank" && !event.ctrlKey && !event.shiftKey) return;
-    let scheme;
-    try {
-      scheme = new URL(link.href).protocol;
-    } catch {
-      return;
-    }
-    if (!outside.has(scheme)) return;
-    event.preventDefault();
-    invoke("plugin:opener|open_url", { url: link.href }).catch(() => {});
-  });
-})();)JS";
 
 struct BridgeContext {
   WebKitWebView* view;
@@ -206,7 +169,7 @@ void GtkPlatform::open_external(const std::string& url, std::function<void(Resul
 void install_bridge(WebKitUserContentManager* manager, WebKitWebView* view, Commands& commands) {
   const std::string our_pages = app_url("*");
   const gchar* allow[] = {our_pages.c_str(), nullptr};
-  WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+  WebKitUserScript* script = webkit_user_script_new(vessaryn_bridge_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);

@@ -30,6 +30,8 @@ expect "a refused navigation keeps the session" "after-refused-navigation=ok:nul
 expect "the commit publishes the file" "commit=ok:null"
 expect "the file reads back byte for byte" "roundtrip=true"
 expect "the reader closes" "finish-reader=ok:null"
+expect "an unlisted link is refused and reported" \
+  "link-logged=The link https://example.org/unlisted was not opened: Not allowed to open url https://example.org/unlisted"
 expect "an unlisted link does not navigate" "after-link=kindredvault://app/index.html"
 expect "a reload drops the open write" "stale=rejected:string:文件会话已关闭"
 if [ "$(head -c 11 "$work/saves/new/save.cards")" = "VESSAROON3" ]; then echo "ok - the save is on disk"; else

@@ -9,6 +9,12 @@
       (value) => "ok:" + JSON.stringify(value),
       (error) => "rejected:" + typeof error + ":" + error,
     );
+  // Resolves when the window event arrives; rejects after a generous deadline.
+  const windowEvent = (name) =>
+    new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error("no " + name + " within 20 s")), 20000);
+      window.addEventListener(name, () => resolve(clearTimeout(timer)), { once: true });
+    });
   try {
     const phase = sessionStorage.getItem("bridge-probe") ?? "first";
     if (phase === "first") {
@@ -25,8 +31,9 @@
         await shell.invoke("write_save_chunk", { handle, text: line.slice(i, i + 87381) });
       }
       // A navigation that is refused never commits, so the session lives on.
+      const refused = windowEvent("kindredtest-refused");
       location.href = "https://example.org/elsewhere";
-      await new Promise((done) => setTimeout(done, 300));
+      await refused;
       report("after-refused-navigation=" + (await outcome(shell.invoke("write_save_chunk", { handle, text: "" }))));
       report("commit=" + (await outcome(shell.invoke("finish_save_file", { handle, commit: true }))));
 
@@ -42,14 +49,22 @@
       report("roundtrip=" + (text === line));
       report("finish-reader=" + (await outcome(shell.invoke("finish_save_file", { handle: reader, commit: false }))));
 
-      // An outside link that is not one of the maker's neither opens nor navigates.
+      // An outside link that is not one of the maker's neither opens nor
+      // navigates; the bridge script reports the refusal on the console.
+      const logged = new Promise((resolve) => {
+        const error = console.error;
+        console.error = (...args) => {
+          console.error = error;
+          resolve(args.join(" "));
+        };
+      });
       const link = document.createElement("a");
       link.href = "https://example.org/unlisted";
       link.target = "_blank";
       link.textContent = "unlisted";
       document.body.append(link);
       link.click();
-      await new Promise((done) => setTimeout(done, 300));
+      report("link-logged=" + (await logged));
       report("after-link=" + location.href);
 
       // A write left open when the page reloads.
