@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 namespace vessaryn {
@@ -48,8 +49,15 @@ SingleInstance::SingleInstance(const std::string& data_folder, std::function<voi
   lock_fd_ = fd;
   service_ = g_socket_service_new();
   GSocketAddress* address = address_for(socket_name_);
-  g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM, G_SOCKET_PROTOCOL_DEFAULT,
-                                nullptr, nullptr, nullptr);
+  GError* error = nullptr;
+  if (!g_socket_listener_add_address(G_SOCKET_LISTENER(service_), address, G_SOCKET_TYPE_STREAM,
+                                     G_SOCKET_PROTOCOL_DEFAULT, nullptr, nullptr, &error)) {
+    // This copy holds the lock and runs; only the hand-over is lost: a second
+    // start finds no one to answer and says so instead of starting.
+    std::fprintf(stderr, "Vessaryn: a second start cannot hand over to this window (%s)\n",
+                 error ? error->message : "the instance socket could not be opened");
+    if (error) g_error_free(error);
+  }
   g_object_unref(address);
   g_signal_connect(service_, "incoming", G_CALLBACK(on_incoming), &on_activate_);
   g_socket_service_start(service_);

@@ -146,15 +146,24 @@ describe("building the context", () => {
     }
   });
 
-  test("a failed build returns null, keeps nothing, and the next call builds", () => {
-    const state = setup({ options: { failing: ["createConvolver"] } });
-    assert.equal(ensureAudio(), null);
-    assert.equal(state.contexts[0]!.state, "closed", "the half-built context is closed");
-    state.options.failing = ["constructor"];
-    assert.equal(ensureAudio(), null);
-    state.options.failing = [];
-    assert.notEqual(ensureAudio(), null);
-    assert.equal(state.contexts.length, 2);
+  test("a failed build returns null, keeps nothing, is told once, and the next call builds", () => {
+    const warnings: unknown[][] = [];
+    const warn = console.warn;
+    console.warn = (...args: unknown[]) => warnings.push(args);
+    try {
+      const state = setup({ options: { failing: ["createConvolver"] } });
+      assert.equal(ensureAudio(), null);
+      assert.equal(state.contexts[0]!.state, "closed", "the half-built context is closed");
+      state.options.failing = ["constructor"];
+      assert.equal(ensureAudio(), null);
+      assert.equal(warnings.length, 1, "one warning for the page, not one per try");
+      assert.match(String(warnings[0]![1]), /failed createConvolver/);
+      state.options.failing = [];
+      assert.notEqual(ensureAudio(), null);
+      assert.equal(state.contexts.length, 2);
+    } finally {
+      console.warn = warn;
+    }
   });
 
   test("a context the platform closed is replaced at the next use", () => {

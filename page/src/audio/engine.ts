@@ -5,8 +5,9 @@
 // sources started for a batch-opened card are registered with its tracker;
 // and a looped noise follows the player's tear drag.
 //
-// Sound never stops or delays the game: every failure here is swallowed, and
-// only a failure that escapes a recipe's own guard is written to the console.
+// Sound never stops or delays the game: a failure here leaves the game silent.
+// The console hears of a context that could not be built (once a page) and of
+// a failure that escapes a recipe's own guard.
 
 /** What the engine reads of the page. The page start-up passes it to `initSound`. */
 export interface SoundEnvironment {
@@ -93,6 +94,7 @@ function platformAudio(): (new () => AudioContext) | null {
 export function initSound(environment: Pick<SoundEnvironment, "soundOn"> & Partial<SoundEnvironment>): void {
   dropAudio();
   rebuildAudioPending = false;
+  buildFailureLogged = false;
   currentTracker = null;
   env = {
     soundOn: environment.soundOn,
@@ -174,6 +176,8 @@ function buildAudio(): AudioGraph | null {
   }
 }
 
+let buildFailureLogged = false;
+
 /**
  * The audio context, built and resumed when needed; null while sound is off,
  * the page is hidden, the platform has no Web Audio or building fails (the
@@ -191,7 +195,10 @@ export function ensureAudio(): AudioContext | null {
     }
     resumeAudio();
     return audioContext;
-  } catch {
+  } catch (error) {
+    // The game goes on without sound; the first failure of a page is told once.
+    if (!buildFailureLogged) console.warn("Sound is unavailable: the audio context could not be built.", error);
+    buildFailureLogged = true;
     return null;
   }
 }
