@@ -38,6 +38,15 @@ git clone --quiet --no-local "$repo" "$root/opt/vessaryn"
 git -C "$root/opt/vessaryn" checkout --quiet --detach "$(git -C "$repo" rev-parse "$rev")"
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Where this machine reaches the registries through a proxy with a certificate
+# authority of its own, the root trusts the same local authorities (public
+# certificates only), and Node.js and npm are pointed at the system's bundle.
+extra_ca=()
+if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+  cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  chroot "$root" update-ca-certificates >/dev/null
+  extra_ca=(NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt npm_config_cafile=/etc/ssl/certs/ca-certificates.crt)
+fi
 mount -t proc proc "$root/proc" && mounts+=("$root/proc")
 for fs in sys dev; do
   # Slaves: nothing unmounted in the root reaches this machine's own mounts.
@@ -49,7 +58,7 @@ mount -t tmpfs tmpfs "$root/tmp" && mounts+=("$root/tmp")
 
 set +e
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  LANG=C.UTF-8 CI=true bash -c "cd /opt/vessaryn && make test JOBS=$jobs </dev/null"
+  LANG=C.UTF-8 CI=true "${extra_ca[@]}" bash -c "cd /opt/vessaryn && make test JOBS=$jobs </dev/null"
 status=$?
 set -e
 elapsed=$(($(date +%s) - start))

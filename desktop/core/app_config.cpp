@@ -1,5 +1,7 @@
 #include "app_config.hpp"
 
+#include "security_policy.hpp"
+
 #include <stdexcept>
 
 namespace vessaryn {
@@ -94,21 +96,7 @@ AppConfig make_app_config() {
       .developer_tools = false,
       .zoom_hotkeys = false,
   };
-  // The command bridge uses the web view's own message handlers, which need no
-  // network origin, so connect-src names no IPC origins beyond "ipc:".
-  config.csp_directives = {
-      "default-src 'self'",
-      "script-src 'self'",
-      "style-src 'self' 'unsafe-inline'",
-      "img-src 'self' data: blob:",
-      "font-src 'self' data:",
-      "media-src 'self' data: blob:",
-      "connect-src 'self' ipc:",
-      "object-src 'none'",
-      "frame-src 'none'",
-      "base-uri 'none'",
-      "form-action 'none'",
-  };
+  config.csp_directives = security_policy_header_directives();
   std::optional<SemanticVersion> version = parse_semantic_version(config.version);
   if (!version) throw std::logic_error("the version \"" + config.version + "\" is not a semantic version");
   config.package_version = *version;

@@ -12,11 +12,6 @@ namespace vessaryn {
 
 namespace {
 
-// The six save-file commands, the only application commands the page may call.
-constexpr const char* kSaveCommands[] = {
-    "read_save_chunk", "export_save_json", "open_save_reader", "open_save_writer", "write_save_chunk", "finish_save_file",
-};
-
 // Wraps a reply so that it is answered exactly once: later answers are
 // ignored, and a reply dropped without an answer (a task that lost its way)
 // still answers with a failure rather than leaving the page waiting.
@@ -83,7 +78,7 @@ std::optional<std::string> read_arg(const Json& args, const char* key, const std
 
 std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin) {
   bool granted = key == kOpenUrlCommand;
-  for (const char* name : kSaveCommands) granted = granted || key == name;
+  for (std::string_view name : kSaveCommands) granted = granted || key == name;
   // Every grant is for window "main" showing a page served from our own files.
   if (!granted || origin.window_label != "main" || !is_app_url(origin.page_url))
     return "Command " + key + " not allowed by ACL";
@@ -162,24 +157,21 @@ bool Commands::dispatch(const std::string& name, const Json& args, CommandReply 
     reply(Failure{problem});
     return true;
   };
-  if (name.size() == 15 && name == "read_save_chunk") {
+  if (name == kReadSaveChunk) {
     if (auto problem = read_arg(args, "handle", name, handle)) return fail(*problem);
     read_save_chunk(std::move(handle), std::move(reply));
-    return true;
-  }
-  if (name.size() != 16) return false;
-  if (name == "export_save_json") {
+  } else if (name == kExportSaveJson) {
     if (auto problem = read_arg(args, "text", name, text)) return fail(*problem);
     export_save_json(std::move(text), std::move(reply));
-  } else if (name == "open_save_reader") {
+  } else if (name == kOpenSaveReader) {
     open_save_reader(std::move(reply));
-  } else if (name == "open_save_writer") {
+  } else if (name == kOpenSaveWriter) {
     open_save_writer(std::move(reply));
-  } else if (name == "write_save_chunk") {
+  } else if (name == kWriteSaveChunk) {
     if (auto problem = read_arg(args, "handle", name, handle)) return fail(*problem);
     if (auto problem = read_arg(args, "text", name, text)) return fail(*problem);
     write_save_chunk(std::move(handle), std::move(text), std::move(reply));
-  } else if (name == "finish_save_file") {
+  } else if (name == kFinishSaveFile) {
     if (auto problem = read_arg(args, "handle", name, handle)) return fail(*problem);
     if (auto problem = read_arg(args, "commit", name, commit)) return fail(*problem);
     finish_save_file(std::move(handle), commit, std::move(reply));

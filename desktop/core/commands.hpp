@@ -6,9 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "result.hpp"
@@ -65,7 +67,18 @@ struct CallOrigin {
 
 // The opener's command key: plugin commands carry a prefix that no command of
 // the application can have.
-inline constexpr const char* kOpenUrlCommand = "plugin:opener|open_url";
+inline constexpr std::string_view kOpenUrlCommand = "plugin:opener|open_url";
+
+// The six save-file commands, the only application commands the page may call.
+inline constexpr std::string_view kExportSaveJson = "export_save_json";
+inline constexpr std::string_view kOpenSaveWriter = "open_save_writer";
+inline constexpr std::string_view kWriteSaveChunk = "write_save_chunk";
+inline constexpr std::string_view kOpenSaveReader = "open_save_reader";
+inline constexpr std::string_view kReadSaveChunk = "read_save_chunk";
+inline constexpr std::string_view kFinishSaveFile = "finish_save_file";
+inline constexpr std::array<std::string_view, 6> kSaveCommands = {
+    kExportSaveJson, kOpenSaveWriter, kWriteSaveChunk, kOpenSaveReader, kReadSaveChunk, kFinishSaveFile,
+};
 
 // The access check, before anything else: nothing when the call may go on,
 // else "Command <key> not allowed by ACL". Exactly the six save-file commands

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app_config.hpp"
 
 namespace vessaryn {
@@ -30,10 +32,19 @@ TEST(AppConfig, IdentityAndWindow) {
 }
 
 TEST(AppConfig, ContentSecurityPolicyText) {
-  EXPECT_EQ(make_app_config().content_security_policy(),
-            "default-src 'self'; script-src 'self'; style-src 'self' 'unsafe-inline'; "
-            "img-src 'self' data: blob:; font-src 'self' data:; media-src 'self' data: blob:; "
-            "connect-src 'self' ipc:; object-src 'none'; frame-src 'none'; base-uri 'none'; form-action 'none'");
+  const AppConfig config = make_app_config();
+  const std::string policy = config.content_security_policy();
+  // What keeps the page shut: our own scripts only, no plugins, frames, base
+  // changes or form posts; directives stand apart, "; " between them.
+  for (const char* directive : {"default-src 'self'; ", "; script-src 'self'; ", "; object-src 'none'; ",
+                                "; frame-src 'none'; ", "; base-uri 'none'; ", "; form-action 'none'"}) {
+    EXPECT_NE(policy.find(directive), std::string::npos) << directive;
+  }
+  EXPECT_EQ(policy.find("unsafe-eval"), std::string::npos);
+  // Each kind of source is named once.
+  std::set<std::string> names;
+  for (const std::string& directive : config.csp_directives)
+    EXPECT_TRUE(names.insert(directive.substr(0, directive.find(' '))).second) << directive;
 }
 
 TEST(AppConfig, SemanticVersions) {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "commands.hpp"
 #include "scratch_folder.hpp"
@@ -83,14 +85,8 @@ TEST_F(CommandCalls, AccessCheckComesFirst) {
     CallOrigin origin;
     bool allowed;
   };
-  const Case cases[] = {
-      {"export_save_json", kOurPage, true},
-      {"open_save_writer", kOurPage, true},
-      {"write_save_chunk", kOurPage, true},
-      {"finish_save_file", kOurPage, true},
-      {"open_save_reader", kOurPage, true},
-      {"read_save_chunk", kOurPage, true},
-      {"plugin:opener|open_url", kOurPage, true},
+  std::vector<Case> cases = {
+      {std::string(kOpenUrlCommand), kOurPage, true},
       {"import_save_json", kOurPage, false},
       {"check_android_update", kOurPage, false},
       {"open_android_update_download", kOurPage, false},
@@ -105,6 +101,7 @@ TEST_F(CommandCalls, AccessCheckComesFirst) {
       {"read_save_chunk", {"main", "kindredvault://app.example.org/"}, false},
       {"read_save_chunk", {"main", ""}, false},
   };
+  for (std::string_view name : kSaveCommands) cases.push_back({std::string(name), kOurPage, true});
   for (const Case& c : cases) {
     EXPECT_EQ(!refuse_call(c.key, c.origin).has_value(), c.allowed) << c.key << " from " << c.origin.page_url;
     if (!c.allowed) {

@@ -36,10 +36,15 @@ std::string expected_script_hash() {
 class BuiltPages : public ::testing::Test {
  protected:
   PageFiles pages{built_page_files(), make_app_config().content_security_policy()};
-  const std::string policy = "default-src 'self'; script-src 'self' " + expected_script_hash() +
-                             "; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob:; font-src 'self' data:; "
-                             "media-src 'self' data: blob:; connect-src 'self' ipc:; object-src 'none'; "
-                             "frame-src 'none'; base-uri 'none'; form-action 'none'";
+  // The configured policy with the game script's hash added to script-src.
+  const std::string configured = make_app_config().content_security_policy();
+  const std::string policy = [this] {
+    std::string text = configured;
+    const std::string script_src = "script-src 'self'";
+    const std::size_t at = text.find(script_src);
+    if (at != std::string::npos) text.insert(at + script_src.size(), " " + expected_script_hash());
+    return text;
+  }();
 };
 
 TEST_F(BuiltPages, EveryEntryDecompressesToTheBuiltFile) {

@@ -8,8 +8,13 @@ export interface MakerSettings {
   site: string;
   links: MakerLink[];
 }
+export interface SecurityPolicy {
+  header: string[];
+  meta: string[];
+}
 export interface PageSettings {
   maker: MakerSettings;
+  policy: SecurityPolicy;
   fontLicence: string;
 }
 export function escapeMarkup(text: string): string;

@@ -1,5 +1,6 @@
 // Fills the build settings into the page files: the maker's name, mail and
-// public address (config/maker.json) and the font's licence notice. Values
+// public address (config/maker.json), the <meta> security policy
+// (config/security-policy.json) and the font's licence notice. Values
 // are escaped for markup; the licence goes into an HTML comment, so it must
 // not be able to close that comment early.
 import { readFileSync } from "node:fs";
@@ -19,17 +20,19 @@ export function escapeMarkup(text) {
 
 export function readSettings() {
   const maker = JSON.parse(readFileSync(join(root, "../config/maker.json"), "utf8"));
+  const policy = JSON.parse(readFileSync(join(root, "../config/security-policy.json"), "utf8"));
   const fontLicence = readFileSync(join(root, "styles/fonts/LICENCE.txt"), "utf8").trimEnd();
-  return { maker, fontLicence };
+  return { maker, policy, fontLicence };
 }
 
 /** The placeholder values of every page file, from the settings. */
-export function pageValues({ maker, fontLicence }) {
+export function pageValues({ maker, policy, fontLicence }) {
   if (/--!?>|<!--/.test(fontLicence)) throw new Error("font licence text would break its HTML comment");
   const mail = maker.links.find((link) => link.url.startsWith("mailto:"));
   if (!mail) throw new Error("config/maker.json names no mail link");
   return {
     fontLicence,
+    policy: escapeMarkup(policy.meta.join("; ")),
     site: escapeMarkup(maker.site),
     maker: escapeMarkup(maker.name),
     mailHref: escapeMarkup(mail.url),

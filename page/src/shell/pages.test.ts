@@ -11,10 +11,8 @@ const settings = readSettings();
 const values = pageValues(settings);
 const built = (name: string) => renderPage(readFileSync(join(staticDir, name), "utf8"), values);
 
-const policy =
-  "default-src 'none'; script-src 'self'; style-src 'self' 'unsafe-inline'; font-src 'self' data:; " +
-  "img-src 'self' data: blob:; media-src 'self' data: blob:; connect-src 'self' ipc:; object-src 'none'; " +
-  "base-uri 'none'; form-action 'none'";
+// The policy as the <meta> attribute holds it: the directives, escaped for markup.
+const policy = escapeMarkup(settings.policy.meta.join("; "));
 
 const withoutComments = (html: string) => html.replace(/<!--[\s\S]*?-->/g, "");
 const ids = (html: string) => [...withoutComments(html).matchAll(/\sid="([^"]+)"/g)].map((m) => m[1]);
