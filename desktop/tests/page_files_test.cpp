@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app_config.hpp"
+#include "page_file_names.hpp"
 #include "page_files.hpp"
 
 namespace vessaryn {
@@ -21,7 +22,7 @@ std::string body_text(const PageResponse& response) { return {response.body.begi
 
 // The script hash computed here, apart from the packer.
 std::string expected_script_hash() {
-  const std::string script = read_built("game.min.js");
+  const std::string script = read_built(std::string(kPageScriptName));
   gchar* hex = g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(script.data()),
                                            script.size());
   guchar digest[32];
@@ -49,9 +50,8 @@ class BuiltPages : public ::testing::Test {
 
 TEST_F(BuiltPages, EveryEntryDecompressesToTheBuiltFile) {
   const EmbeddedPages embedded = built_page_files();
-  ASSERT_EQ(embedded.files.size(), 7u);
-  for (const char* name :
-       {"index.html", "game.min.js", "game.min.css", "terms.html", "privacy.html", "contact.html", "site.css"}) {
+  ASSERT_EQ(embedded.files.size(), kPageFileNames.size());
+  for (const char* name : kPageFileNames) {
     const auto bytes = pages.lookup(std::string("/") + name);
     ASSERT_TRUE(bytes.has_value()) << name;
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), read_built(name)) << name;
@@ -65,7 +65,9 @@ TEST_F(BuiltPages, HashListsHoldOnlyTheScriptHash) {
   ASSERT_EQ(embedded.global_hashes.size(), 1u);
   EXPECT_EQ(embedded.global_hashes[0].kind, CspHash::Kind::Script);
   EXPECT_EQ(embedded.global_hashes[0].value, expected_script_hash());
-  EXPECT_EQ(embedded.page_hashes.size(), 4u);
+  std::size_t html_pages = 0;
+  for (std::string_view name : kPageFileNames) html_pages += name.ends_with(".html");
+  EXPECT_EQ(embedded.page_hashes.size(), html_pages);
   for (const auto& [page, hashes] : embedded.page_hashes) EXPECT_TRUE(hashes.empty()) << page;
 }
 

@@ -38,6 +38,9 @@ await esbuild.build({
   logLevel: "warning",
 });
 
+// The page files, by name: the shell embeds exactly these.
+const pageFiles = JSON.parse(await readFile(join(root, "page-files.json"), "utf8")).files;
+
 // The HTML pages carry the build settings (maker, public address, font
 // licence) as {{placeholders}}; everything else is copied as it is.
 const values = pageValues(readSettings());
@@ -47,4 +50,14 @@ for (const name of await readdir(join(root, "static"))) {
   } else {
     await copyFile(join(root, "static", name), join(out, name));
   }
+}
+
+// Every page file is written, and nothing that would be left out of the shell.
+const written = ["game.min.js", "game.min.css", ...(await readdir(join(root, "static")))].sort();
+const listed = [...pageFiles].sort();
+if (written.join() !== listed.join()) {
+  console.error(
+    `build: the page files written (${written.join(", ")}) differ from page-files.json (${listed.join(", ")})`,
+  );
+  process.exit(1);
 }

@@ -1,9 +1,10 @@
 // Build-time packer for the embedded page files.
 //
-//   page_packer DIST_DIR OUT_DIR
+//   page_packer DIST_DIR OUT_DIR SCRIPT FILE...
 //
-// Compresses each page file of DIST_DIR as one brotli stream (quality 11,
-// 22-bit window) into OUT_DIR/pages.bin, and writes OUT_DIR/page_table.cpp
+// Compresses each page FILE of DIST_DIR (the names of page/page-files.json,
+// given by the build; SCRIPT is the game script among them) as one brotli
+// stream (quality 11, 22-bit window) into OUT_DIR/pages.bin, and writes OUT_DIR/page_table.cpp
 // with the table of (key, offset, size) and the content-security-policy hash
 // of the game script ("'sha256-" + base64 of SHA-256 of the script + "'").
 // The bytes reach the program through an assembler .incbin of pages.bin, so
@@ -15,16 +16,11 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Key, and the name of the file in the dist folder.
-constexpr const char* kPageFiles[] = {
-    "/index.html", "/game.min.js", "/game.min.css", "/terms.html", "/privacy.html", "/contact.html", "/site.css",
-};
-constexpr const char* kGameScript = "/game.min.js";
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -64,23 +60,30 @@ std::string script_hash(const std::string& script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: page_packer DIST_DIR OUT_DIR\n");
+  if (argc < 5) {
+    std::fprintf(stderr, "usage: page_packer DIST_DIR OUT_DIR SCRIPT FILE...\n");
     return 2;
   }
   const std::string dist = argv[1];
   const std::string out = argv[2];
+  const std::string script = argv[3];
+  // Keys are the names with a leading "/".
+  std::vector<std::string> names(argv + 4, argv + argc);
   try {
     std::string blob;
     std::ostringstream table;
     std::string hash;
-    for (const char* key : kPageFiles) {
+    std::ostringstream html_pages;
+    for (const std::string& name : names) {
+      const std::string key = "/" + name;
       const std::string raw = read_file(dist + key);
-      if (std::string(key) == kGameScript) hash = script_hash(raw);
+      if (name == script) hash = script_hash(raw);
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, ".html") == 0) html_pages << "\"" << key << "\", ";
       const std::string packed = brotli(raw);
       table << "    {\"" << key << "\", " << blob.size() << "u, " << packed.size() << "u},\n";
       blob += packed;
     }
+    if (hash.empty()) throw std::runtime_error("the script " + script + " is not among the page files");
     write_file(out + "/pages.bin", blob);
 
     std::ostringstream source;
@@ -99,7 +102,9 @@ int main(int argc, char** argv) {
               "  pages.global_hashes.push_back({CspHash::Kind::Script, \""
            << hash
            << "\"});\n"
-              "  for (const char* page : {\"/index.html\", \"/terms.html\", \"/privacy.html\", \"/contact.html\"})\n"
+              "  for (const char* page : {"
+           << html_pages.str()
+           << "})\n"
               "    pages.page_hashes[page] = {};\n"
               "  return pages;\n"
               "}\n\n"
