@@ -40,6 +40,9 @@ async function openGallery(reducedMotion: "reduce" | "no-preference"): Promise<P
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(String(error)));
   await page.emulateMedia({ reducedMotion });
+  // The page's clock: the tests move it on by hand, so the redraw timer fires
+  // exactly as often as the time they give it, however busy the machine.
+  await page.clock.install();
   await page.goto(server.url);
   await page.waitForSelector("html[data-gallery-ready]");
   assert.deepEqual(errors, []);
@@ -67,7 +70,7 @@ test("the portrait gallery draws, stretches and animates every scene", async () 
   assert.ok(
     await page.evaluate(() => (window as unknown as { portraitTimerRunning(): boolean }).portraitTimerRunning()),
   );
-  await page.waitForTimeout(700);
+  await page.clock.runFor(700);
   const later = await firstCanvasBytes(page);
   assert.notDeepEqual(later.bytes, first.bytes, "the redraw timer moves the scene");
   const sameGrain = await page.evaluate(() => {
@@ -86,7 +89,7 @@ test("under reduced motion portraits are drawn once and stay still", async () =>
   assert.ok(
     !(await page.evaluate(() => (window as unknown as { portraitTimerRunning(): boolean }).portraitTimerRunning())),
   );
-  await page.waitForTimeout(400);
+  await page.clock.runFor(2000);
   assert.deepEqual((await firstCanvasBytes(page)).bytes, first.bytes);
   await page.close();
 });

@@ -6,8 +6,17 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, CDPSession, Page } from "playwright-core";
+import { lateClickWindow } from "../src/shell/guards";
 import { startupSteps } from "../src/startup";
-import { buildProbeDist, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import {
+  animationsSettled,
+  buildProbeDist,
+  launchBrowser,
+  newContext,
+  outputDir,
+  type PageServer,
+  servePage,
+} from "./harness";
 
 interface Probe {
   trace: string[];
@@ -39,7 +48,12 @@ after(async () => {
 
 const returning = { progress: { draws: 1234, owned: 1180, storageFailed: false } };
 
-async function openProbe(options: BrowserContextOptions = {}, config: object = returning): Promise<Page> {
+/** The probe page, started; `clock` puts the page's clock under the test's hand from the start. */
+async function openProbe(
+  options: BrowserContextOptions = {},
+  config: object = returning,
+  clock = false,
+): Promise<Page> {
   const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options });
   await context.addInitScript((value) => {
     (window as unknown as { kindredProbeConfig: object }).kindredProbeConfig = value;
@@ -47,6 +61,7 @@ async function openProbe(options: BrowserContextOptions = {}, config: object = r
     localStorage.setItem("kindred-author-note-2026-12-03", "seen");
   }, config);
   const page = await context.newPage();
+  if (clock) await page.clock.install();
   await page.goto(server.url);
   await page.waitForSelector("html[data-kindred-ready='true']");
   return page;
@@ -154,7 +169,7 @@ describe("generic dialog", () => {
     await page.focus("#aboutButton");
     await page.keyboard.press("Enter");
     assert.deepEqual(await dialogState(page), { open: true, title: "关于", focus: "dialogTitle" });
-    await page.waitForTimeout(450);
+    await animationsSettled(page);
     await page.screenshot({ path: join(outputDir, "about-390x844.png") });
 
     await page.click("#aboutAuthor");
@@ -232,7 +247,11 @@ describe("input guards", () => {
   }
 
   test("a fast tap acts at the end of a short touch, within 14 px and 8 px of its button, and swallows the late click", async () => {
-    const page = await openProbe({ viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true });
+    const page = await openProbe(
+      { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+      returning,
+      true,
+    );
     const cdp = await page.context().newCDPSession(page);
     await page.evaluate(() => {
       const counts = { tap: 0, trusted: 0 };
@@ -289,8 +308,8 @@ describe("input guards", () => {
     ];
     for (const c of cases) {
       await reset();
+      // The fast tap clicks within the touch's end, which the dispatch awaits.
       await touch(cdp, c.path);
-      await page.waitForTimeout(50);
       assert.equal((await clicks()).tap, c.tap, c.name);
     }
 
@@ -299,7 +318,8 @@ describe("input guards", () => {
     await touch(cdp, [[box.x + 10, cy]]);
     await page.mouse.click(box.x + 10, cy);
     assert.deepEqual(await clicks(), { tap: 1, trusted: 0 });
-    await page.waitForTimeout(800);
+    // Past the late-click window on the page's clock, the browser's click acts.
+    await page.clock.fastForward(lateClickWindow + 1);
     await page.mouse.click(box.x + 10, cy);
     assert.deepEqual(await clicks(), { tap: 1, trusted: 1 });
 
@@ -406,7 +426,7 @@ describe("start-up order", () => {
     assert.notEqual(grain[0], grain[1]);
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });
-    await page.waitForTimeout(100);
+    await animationsSettled(page);
     await page.screenshot({ path: join(outputDir, "home-returning-390x844.png") });
     await page.context().close();
   });

@@ -5,7 +5,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { animationsSettled, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -109,8 +109,9 @@ describe("stylesheet contract", () => {
         const pack = document.createElement("div");
         pack.className = "tray-pack tray-new";
         pack.style.setProperty("--i", "2");
+        // Each animation's timing as the stylesheet gives it (page time, not the wall clock).
         const names: string[] = [];
-        const started = performance.now();
+        const timings: Record<string, number> = {};
         const end = (name: string) =>
           new Promise<void>((done) => {
             pack.addEventListener("animationend", function listen(event) {
@@ -120,18 +121,29 @@ describe("stylesheet contract", () => {
               done();
             });
           });
+        const timing = (name: string) => {
+          const animation = pack.getAnimations().find((a) => (a as CSSAnimation).animationName === name);
+          const computed = animation?.effect?.getComputedTiming();
+          timings[name] = Math.round(Number(computed?.endTime ?? Number.NaN));
+        };
         const entered = end("tray-pack-in");
         tray.append(pack);
+        timing("tray-pack-in");
         await entered;
         const landed = end("tray-landed");
         pack.classList.add("landed");
+        timing("tray-landed");
         await landed;
-        return { names, ms: performance.now() - started };
+        return { names, timings };
       });
       assert.deepEqual(ended.names, ["tray-pack-in", "tray-landed"]);
       // 0.6 s after a 140 ms stagger, then 0.45 s; reduced motion makes both near-instant.
-      if (reducedMotion === "reduce") assert.ok(ended.ms < 400, `reduced: ${ended.ms} ms`);
-      else assert.ok(ended.ms >= 1100, `full: ${ended.ms} ms`);
+      const full = { "tray-pack-in": 740, "tray-landed": 450 };
+      if (reducedMotion === "reduce") {
+        for (const [name, ms] of Object.entries(ended.timings)) assert.ok(ms < 50, `reduced ${name}: ${ms} ms`);
+      } else {
+        assert.deepEqual(ended.timings, full);
+      }
       await context.close();
     }
   });
@@ -229,19 +241,20 @@ describe("start-up", () => {
   test("the policy refuses inline script", async () => {
     const context = await newContext(browser);
     const page = await openPage(context);
-    const violations: string[] = [];
-    page.on("console", (message) => {
-      if (message.type() === "error") violations.push(message.text());
-    });
-    const ran = await page.evaluate(async () => {
+    // An inserted inline script runs at once or not at all; the refusal is
+    // reported as an event, which the page awaits.
+    const result = await page.evaluate(async () => {
+      const reported = new Promise<string>((done) =>
+        document.addEventListener("securitypolicyviolation", (event) => done(event.effectiveDirective), {
+          once: true,
+        }),
+      );
       const script = document.createElement("script");
       script.textContent = "window.inlineRan = true";
       document.body.append(script);
-      await new Promise((done) => setTimeout(done, 50));
-      return (window as { inlineRan?: boolean }).inlineRan === true;
+      return { ran: (window as { inlineRan?: boolean }).inlineRan === true, directive: await reported };
     });
-    assert.equal(ran, false);
-    assert.ok(violations.some((text) => text.includes("Content Security Policy")));
+    assert.deepEqual(result, { ran: false, directive: "script-src-elem" });
     await context.close();
   });
 });
@@ -261,7 +274,7 @@ describe("author note", () => {
     await page.reload();
     await page.waitForSelector("html[data-kindred-ready='true']");
     assert.deepEqual(await read(), { open: true, button: false, stored: "seen" });
-    await page.waitForTimeout(400);
+    await animationsSettled(page);
     await page.screenshot({ path: join(outputDir, "author-note-390x844.png") });
 
     await page.keyboard.press("Escape");

@@ -110,8 +110,10 @@ describe("effects layer in Chromium", () => {
         `<canvas id="fx" hidden style="position:fixed;inset:0;width:100%;height:100%;pointer-events:none"></canvas>` +
         `</body>`,
     );
+    // The page's clock, moved on by hand: 350 ms of frames, however busy the machine.
+    await page.clock.install();
     await page.evaluate(() => soundProbe.startEffects());
-    await page.waitForTimeout(350);
+    await page.clock.runFor(350);
     const shown = await page.evaluate(() => {
       const canvas = document.getElementById("fx") as HTMLCanvasElement;
       const pixels = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
@@ -130,7 +132,8 @@ describe("effects layer in Chromium", () => {
     assert.equal(shown.flash, "flash UR go");
     await mkdir(outputDir, { recursive: true });
     await page.screenshot({ path: join(outputDir, "effects-ur-burst.png") });
-    await page.waitForFunction(() => !soundProbe.effectsRunning(), undefined, { timeout: 8000 });
+    await page.clock.runFor(8000);
+    assert.equal(await page.evaluate(() => soundProbe.effectsRunning()), false);
     assert.equal(await page.evaluate(() => (document.getElementById("fx") as HTMLCanvasElement).hidden), true);
     await page.close();
   });
