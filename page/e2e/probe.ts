@@ -1,6 +1,9 @@
 // A test build of the page script: the same start-up, with the areas that
 // have not landed yet stood in by recorders, and a handle on window for the
 // browser tests. Served in place of game.min.js by buildProbeDist.
+import { audioContext } from "../src/audio/engine";
+import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
+import { sceneCacheCapacity } from "../src/portrait/portraits";
 import { openDialog } from "../src/shell/dialog";
 import { type ProgressView, registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { Markup } from "../src/shell/html";
@@ -45,6 +48,15 @@ Object.assign(window, {
     },
     setProgress: (next: ProgressView) => {
       progress = next;
+    },
+    /** The sound engine's context: "none" before any gesture unlocked it. */
+    audioState: () => audioContext?.state ?? "none",
+    /** What the touch check sized: the portrait scene cache and a top-tier pack burst's particles. */
+    touchSized: () => {
+      showPackBurst({ x: 100, y: 100, width: 200, height: 300 }, 4);
+      const burst = particles.length;
+      clearEffects();
+      return { sceneCache: sceneCacheCapacity(), burst };
     },
   },
 });

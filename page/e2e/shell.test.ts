@@ -25,6 +25,8 @@ interface Probe {
   openDialog(title: string, html: string, onOutside?: (() => void) | null): void;
   currentScreen(): string;
   setChestsCollecting(on: boolean): void;
+  audioState(): string;
+  touchSized(): { sceneCache: number; burst: number };
 }
 declare global {
   interface Window {
@@ -430,4 +432,38 @@ describe("start-up order", () => {
     await page.screenshot({ path: join(outputDir, "home-returning-390x844.png") });
     await page.context().close();
   });
+
+  // The constraints of the order that players would notice.
+  test("the sound unlock hears the gesture that the chest input block swallows", async () => {
+    const page = await openProbe();
+    await page.evaluate(() => {
+      window.kindredProbe.setChestsCollecting(true);
+      (window as unknown as { reached: number }).reached = 0;
+      document.body.addEventListener("pointerdown", () => (window as unknown as { reached: number }).reached++);
+    });
+    assert.equal(await page.evaluate(() => window.kindredProbe.audioState()), "none");
+    await page.mouse.click(450, 700);
+    const after = await page.evaluate(() => ({
+      reached: (window as unknown as { reached: number }).reached,
+      audio: window.kindredProbe.audioState(),
+    }));
+    assert.equal(after.reached, 0, "the block swallowed the gesture");
+    assert.notEqual(after.audio, "none", "the unlock, installed before the block, still built the sound");
+    await page.context().close();
+  });
+
+  for (const [device, options, expected] of [
+    ["a desktop", {}, { sceneCache: 120, burst: 118 }],
+    [
+      "a phone",
+      { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true },
+      { sceneCache: 48, burst: 71 },
+    ],
+  ] as const) {
+    test(`the touch check is in force before the caches and the effects size themselves: ${device}`, async () => {
+      const page = await openProbe(options);
+      assert.deepEqual(await page.evaluate(() => window.kindredProbe.touchSized()), expected);
+      await page.context().close();
+    });
+  }
 });
