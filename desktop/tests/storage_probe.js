@@ -46,6 +46,9 @@
     if (stored === null) {
       localStorage.setItem("e2e-probe", "kept-" + Date.now());
       await idb("readwrite", (store) => store.put("idb-kept", "key"));
+      // The test looks at the window once this is reported: the game is ready and painted.
+      await until(() => document.documentElement.dataset.kindredReady === "true");
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
       report("stored=" + localStorage.getItem("e2e-probe"));
       // The window stays up while the test looks at it; its second start of
       // the program, handed over to this copy, ends the run.
