@@ -92,8 +92,8 @@ test("every list ascends strictly and stays within the row bounds", () => {
 test("labels are plain Chinese text that never repeats in the next row", () => {
   for (const [key, rows] of eraTables) {
     rows.forEach(([from, label], i) => {
-      // Chinese characters, the middle dot of transcribed names, the long dash between joined states.
-      assert.match(label, /^[\u4e00-\u9fff·—-]+$/u, `${key} ${from}: "${label}"`);
+      // Chinese characters, the enumeration comma, the middle dot of transcribed names, the dash between joined states.
+      assert.match(label, /^[\u4e00-\u9fff、·—-]+$/u, `${key} ${from}: "${label}"`);
       if (i > 0) assert.notEqual(label, rows[i - 1]![1], `${key} ${from}: repeats the row before`);
     });
   }
