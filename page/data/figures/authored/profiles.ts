@@ -897,7 +897,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     "盐商之家，八岁丧父，由母亲抚养；留学日本学习军事，主持黄埔军校，长期执掌国民政府，晚年退居台湾。",
     wiki("Chiang_Kai-shek"),
   ),
-  "Warren Buffett": profile(
+  // The last card: the game's own invented figure, never a real person (see addedFamousRows).
+  "Ambrose Kindred": profile(
     [78, 152, 138, null, 58, 140],
     [
       [0, 0, 78],
@@ -924,8 +925,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [216, "希望每一笔钱都花在真正值得的地方", "I hope every dollar goes where it is truly worth it"],
       [900, "希望把攒下的财富都还给社会", "I hope to give the fortune I have built back to the world"],
     ],
-    "少年时卖口香糖、送报纸，十一岁买下第一支股票；一生坚持价值投资，生活俭朴，晚年承诺捐出绝大部分财富。",
-    wiki("Warren_Buffett"),
+    "本游戏虚构的人物，并无其人：生于美国中西部的小城，少年时送报、把硬币一枚枚攒起来；一生做长线投资，生活俭朴；晚年出资为每一个活过的人留下一张卡片，自己成了名册上的最后一张。",
+    "本游戏原创人物",
   ),
 
   "Qin Shi Huang": profile(
