@@ -5,6 +5,7 @@ import { birthMonthOf, epochOf } from "../people/epochs";
 import { basePerson } from "../people/person";
 import { seededRandom } from "../state/random";
 import {
+  currentMonthIndex,
   excludedNumbers,
   fameOrder,
   fameOrderAll,
@@ -100,5 +101,13 @@ describe("lookups built at load", () => {
     assert.equal(special.life, 23703 - 22653);
     assert.equal(special.maxAge, 23703 - 22653 - 1);
     assert.equal(special.birthMonth, 22653);
+  });
+
+  test("no real person in play dies at or after the game's present", () => {
+    // A figure who dies after the present is still alive in the real world; only the
+    // game's own invented figures (identifiers "X" + 11 digits) may carry such a death.
+    const future = famousRows.filter((row) => row[7] !== null && row[7] >= currentMonthIndex);
+    assert.ok(future.some((row) => row[0] === lastCardNumber));
+    for (const row of future) assert.match(row[14], /^X\d{11}$/, row[16]);
   });
 });

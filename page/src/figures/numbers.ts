@@ -199,7 +199,12 @@ export function isValidCardNumber(n: number): boolean {
   return n === lastCardNumber || (Number.isInteger(n) && n >= 1 && n <= ordinaryCardCount);
 }
 
-/** The two figures written into the program rather than the stored table. */
+/**
+ * The two figures written into the program rather than the stored table. The
+ * second, on the last card, is the game's own invented figure, the collector who
+ * founded the vault: a real person alive at the game's present would be given a
+ * death day here, so no real person may stand in this row.
+ */
 export const addedFamousRows: readonly FamousRow[] = [
   [
     specialFamousNumber,
@@ -224,7 +229,7 @@ export const addedFamousRows: readonly FamousRow[] = [
   ],
   [
     lastCardNumber,
-    "沃伦·巴菲特",
+    "安布罗斯·金德雷德",
     6,
     "投资家",
     23167,
@@ -237,9 +242,9 @@ export const addedFamousRows: readonly FamousRow[] = [
     "US",
     0,
     0,
-    "Q47213",
+    "X10000000001",
     [],
-    "Warren Buffett",
+    "Ambrose Kindred",
     52,
     75,
     1,

@@ -81,6 +81,32 @@ describe("talent table", () => {
     });
   });
 
+  test("no era skill opens before the thing it works with existed", () => {
+    // [skill, first year it could be practised]: Bi Sheng's movable type, the daguerreotype,
+    // the phonograph, the motor car, projected film, powered flight, the X-ray, radio, the
+    // stored-program computer, the web.
+    const firstPossible: [string, number][] = [
+      ["活字排版", 1040],
+      ["摄影", 1839],
+      ["录音", 1877],
+      ["驾驶", 1886],
+      ["剪辑", 1895],
+      ["电影表演", 1888],
+      ["电影摄影", 1888],
+      ["飞行", 1903],
+      ["影像诊断", 1895],
+      ["广播主持", 1920],
+      ["编程", 1943],
+      ["网页开发", 1991],
+      ["短视频创作", 2005],
+      ["蒸汽机操作", 1712],
+    ];
+    for (const [name, year] of firstPossible) {
+      const since = talentTable[talentIndexByName.get(name)!]!.since!;
+      assert.ok(since >= year, `${name} opens in ${since}, before ${year}`);
+    }
+  });
+
   test("telling texts: the stated description, examples and era-skill line", () => {
     const byName = (name: string) => talentTable[talentIndexByName.get(name)!]!;
     assert.equal(byName("耐力").description, "保持长时间活动，在疲劳下继续稳定工作的天赋。");

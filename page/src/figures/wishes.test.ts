@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { initModel } from "../model";
+import { famousByNumber, numberOfOriginalName } from "./lookup";
 import { authoredProfiles } from "./profiles";
 import {
   excludedEconomistNumber,
@@ -145,5 +146,43 @@ describe("wishTextEnglish", () => {
     for (const own of famousOwnWishes.values()) rows += own.length;
     assert.equal(wishTextEnglish.size, rows);
     assert.equal(wishTextEnglish.get("希望接下来的训练能顺利完成"), replacementWishes.training![1]);
+  });
+});
+
+describe("figures' own dated wishes", () => {
+  test("every row is one the figure lives to see, in order of age", () => {
+    // A row at or past the figure's death never shows; a row out of order hides the one before.
+    const lists = [...[...authoredProfiles].map(([key, profile]) => [key, profile[3]] as const), ...famousOwnWishes];
+    for (const [key, rows] of lists) {
+      const row = famousByNumber.get(Number(key))!;
+      const life = row[7]! - row[4];
+      rows.forEach(([age], i) => {
+        assert.ok(age < life, `${row[16]}: a wish at ${age} months, life ${life}`);
+        if (i > 0) assert.ok(age > rows[i - 1]![0], `${row[16]}: row ${i} out of order`);
+      });
+    }
+  });
+
+  test("wishes held at the turns of a life that the history fixes", () => {
+    // [figure, card age in months, wish it must not show]: a hope already met or no
+    // longer possible at that age.
+    const cases: [string, number, string][] = [
+      ["Anne Frank", 186, "希望阁楼里的日子能快点过去"],
+      ["Ludwig van Beethoven", 264, "希望到维也纳以后能见到莫扎特"],
+      ["Joan of Arc", 218, "希望奥尔良城的围能解开"],
+      ["Kublai Khan", 852, "希望太子能比我活得长"],
+      ["Frédéric Chopin", 408, "希望马略卡岛的阳光能治好我的咳嗽"],
+      ["Vincent van Gogh", 228, "希望能在矿工们中间当个好传道人"],
+      ["Aristotle", 492, "希望吕克昂学园的学生们能把世间万物都分门别类记下来"],
+      ["Pericles", 420, "希望雅典卫城上的神庙早日建成"],
+      ["Cyrus the Great", 480, "希望巴比伦人仍能照旧敬拜自己的神"],
+      ["Oda Nobunaga", 312, "希望这几千支火枪能在雨里也打得响"],
+    ];
+    for (const [name, age, text] of cases) {
+      const n = numberOfOriginalName(name)!;
+      const rows = authoredProfiles.get(String(n))?.[3] ?? famousOwnWishes.get(String(n))!;
+      const shown = rows.filter((r) => r[0] <= age).at(-1)?.[1];
+      assert.notEqual(shown, text, `${name} at ${age} months`);
+    }
   });
 });

@@ -13,24 +13,24 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaEarly: ["10/10/23", null, "140/140/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
-  japan: ["10/10/9", "36/32/46", "46/41/55", 142],
+  japan: ["10/10/9", "36/32/46", "46/42/55", 143],
   india: ["10/10/7", "30/30/34", "40/40/41", 119],
   indoModern: ["8/8/4", "24/24/24", "32/32/28", 91],
   southeast: ["8/8/5", "20/20/20", "28/28/25", 80],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
   iran: ["8/8/3", "20/20/17", "28/28/20", 75],
-  persian: ["8/8/5", "25/24/23", "32/32/28", 92],
+  persian: ["8/8/5", "25/24/23", "33/32/28", 93],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
-  nileLate: ["6/7/3", "20/20/18", "26/27/20", 73],
+  nileLate: ["6/7/3", "20/20/18", "26/27/21", 74],
   westAncient: ["8/8/4", "29/22/21", "37/30/25", 92],
   west: ["11/10/4", "28/28/30", "39/38/34", 92],
   mediterranean: ["9/9/4", "25/24/22", "34/33/26", 93],
   europe: ["12/11/9", "40/39/58", "52/50/67", 169],
   egypt: ["8/8/3", "24/20/20", "32/28/23", 83],
-  africa: ["10/10/5", "29/28/30", "37/38/35", 108],
+  africa: ["10/10/5", "29/28/30", "39/38/35", 110],
   americaEarly: ["8/8/4", "25/23/23", "33/31/27", 91],
   andes: ["7/7/3", "24/23/23", "31/30/26", 87],
-  spanish: ["9/9/8", "31/30/38", "40/39/45", 124],
+  spanish: ["9/9/8", "31/30/38", "40/39/46", 125],
   north: ["8/8/7", "36/37/52", "44/45/59", 148],
   korea: ["32/30/30", null, "32/30/30", 92],
   eastafrica: ["20/20/20", null, "20/20/20", 55],
@@ -167,7 +167,7 @@ test("given sample forms keep their spelling", (t) => {
     thai: "颂猜 Somchai; 玛丽 Mali; 西里 Siri",
     filipino: "何塞 José; 玛丽亚 Maria; 桑托斯 Santos",
     southasiaMuslim: "穆罕默德 Muhammad; 法蒂玛 Fatima; 汗 Khan",
-    ocean: "塔内 Tane; 莫阿娜 Moana; 南风 Southwind",
+    ocean: "图帕伊亚 Tupaia; 莫阿娜 Moana; 南风 Southwind",
   };
   const maps = nameTables().romanizationMaps;
   for (const [key, text] of Object.entries(samples)) {
@@ -253,4 +253,33 @@ test("each culture's names take its own shape", () => {
   ];
   const authoredAll = cultureKeys.every((key) => !isAuthored(key));
   if (authoredAll) for (const word of nature) assert.ok(byname.has(word), word);
+});
+
+// Chinese given names are every first character paired with every second one, so a pair can
+// land on a word that no parent would give a child. These are words the product of the lists
+// reached or could easily reach: vice and romance, household words, slogans and institutions,
+// brands and companies, places and foreign rulers that read as nothing else.
+const neverGivenNames =
+  "从良 思春 怀春 德行 新娘 红娘 阿娘 秋娘 小娘 金莲 春意 可乐 可笑 宁可 小可 清洁 明显 安定 立正 立定 立方 立春 " +
+  "维修 维达 维和 景深 子民 良民 国民 道德 道行 道学 光学 文学 敬礼 正业 从业 从宽 从实 世行 载明 子实 庆功 良方 " +
+  "德国 德文 德川 德军 强国 国安 国航 海航 华航 德航 海军 国军 新军 荣军 冠军 东洋 海信 书信 家信 松仁 泽民 锦涛 " +
+  "远超 正然 月龄 红桃 红果 采果 香叶 新意 新青 新秀 宝玉 春秋 宁夏 嘉仁 明仁 德仁";
+
+// Characters of death, illness, filth, vice or insult never stand in a given name.
+const unfitCharacters = "死亡尸丧葬鬼魔病疾瘟屎尿屁粪妓娼淫奸骚贱贼盗匪蠢傻呆笨穷贫";
+
+test("no Chinese given name reads as a word no parent would choose", () => {
+  const { cultureNames } = nameTables();
+  const modernNever = new Set(["德文", "明仁", "德仁", "嘉仁", "国民", "冠军"]);
+  for (const key of ["chinaEarly", "chinaImperial", "chinaModern"]) {
+    const given = new Set([...cultureNames[key]![0], ...cultureNames[key]![1]]);
+    for (const word of neverGivenNames.split(" ")) {
+      // A handful read wrongly only to a modern ear: an emperor of Japan, a foreign language.
+      if (modernNever.has(word) && key !== "chinaModern") continue;
+      assert.ok(!given.has(word), `${key} has the given name ${word}`);
+    }
+    for (const name of given) {
+      for (const char of name) assert.ok(!unfitCharacters.includes(char), `${key} ${name}`);
+    }
+  }
 });

@@ -6,8 +6,8 @@ import type { WishRow } from "../../../src/figures/profiles";
 
 export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> = {
   "Thomas Edison": [
-    [180, "希望火车上的小实验室别再着火", "I hope my little laboratory on the train does not catch fire again"],
-    [384, "希望找到一种能烧上一千个小时的灯丝", "I hope to find a filament that burns for a thousand hours"],
+    [180, "想把电报机改得又快又好", "I want to make the telegraph faster and better"],
+    [384, "希望电灯能走进每一户人家", "I hope electric light reaches every home"],
     [960, "希望橡胶草能在美国的土地上长起来", "I hope rubber plants can be grown on American soil"],
   ],
   "Stephen Hawking": [
@@ -16,7 +16,7 @@ export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> 
     [552, "希望这本讲时间的书连出租车司机都爱看", "I hope even taxi drivers enjoy this book about time"],
   ],
   "Sigmund Freud": [
-    [312, "希望攒够钱就能和玛尔塔结婚", "I hope to save enough to marry Martha"],
+    [312, "希望能弄懂病人那些说不出口的痛苦", "I hope to understand the suffering my patients cannot put into words"],
     [516, "希望大家能认真读一读这本关于梦的书", "I hope people will read this book about dreams seriously"],
     [984, "希望女儿们都能平安离开维也纳", "I hope all my daughters get out of Vienna safely"],
   ],
@@ -25,7 +25,7 @@ export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> 
     [636, "希望瑞典的冬天别让我起不来床", "I hope the Swedish winter does not keep me from getting out of bed"],
   ],
   "Nicolaus Copernicus": [
-    [240, "希望能去意大利多学些天文和医术", "I hope to go to Italy and learn more astronomy and medicine"],
+    [240, "想弄清行星为什么走得忽快忽慢", "I want to find out why the planets move now fast, now slow"],
     [816, "希望能在闭眼前看到这本书印出来", "I hope to see this book printed before I close my eyes"],
   ],
   "Immanuel Kant": [
@@ -35,51 +35,51 @@ export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> 
   ],
   "Friedrich Nietzsche": [
     [300, "希望在巴塞尔教书之余还能写点自己的东西", "I hope to write something of my own besides teaching in Basel"],
-    [468, "希望在山里散步时头不再疼", "I hope my head stops aching on my mountain walks"],
+    [420, "希望在山里散步时头不再疼", "I hope my head stops aching on my mountain walks"],
   ],
   Voltaire: [
-    [276, "希望巴士底狱里也能有纸和笔", "I hope there is paper and a pen even in the Bastille"],
+    [276, "希望能自由地写下自己想说的话", "I hope to write freely what I think"],
     [816, "希望卡拉斯一家能讨回清白", "I hope the Calas family has its name cleared"],
     [900, "希望在费尔奈的庄园里能把钟表作坊办起来", "I hope to set up a watch workshop on my estate at Ferney"],
   ],
   "Michael Faraday": [
-    [252, "希望戴维先生肯收我做实验室助手", "I hope Sir Humphry takes me on as a laboratory assistant"],
-    [480, "希望能用磁铁让导线里生出电来", "I hope to make electricity flow in a wire with a magnet"],
+    [252, "希望能在皇家研究院的实验室里做自己的实验", "I hope to do my own experiments in the Royal Institution's laboratory"],
+    [480, "想弄明白电和磁到底是怎么连在一起的", "I want to understand how electricity and magnetism are bound together"],
   ],
   "Louis Pasteur": [
-    [540, "希望蚕病能找到原因，让养蚕人保住生计", "I hope to find the cause of the silkworm disease so the growers keep their living"],
-    [744, "希望被疯狗咬伤的孩子能活下来", "I hope the boy bitten by the mad dog lives"],
+    [540, "希望能找出每一种传染病背后的微生物", "I hope to find the microbe behind every contagious disease"],
+    [744, "希望被疯狗咬伤的人都能得救", "I hope everyone bitten by a mad dog can be saved"],
   ],
   "Johannes Kepler": [
-    [348, "希望第谷肯把他的观测记录借给我看", "I hope Tycho lets me see his records"],
-    [576, "希望母亲能从女巫审判里脱身", "I hope my mother is freed from the witch trial"],
+    [348, "想弄清火星为什么不沿着正圆运行", "I want to find out why Mars does not move in a perfect circle"],
+    [576, "希望战火里也能把鲁道夫星表印出来", "I hope the Rudolphine Tables can be printed even amid the war"],
   ],
   "Johannes Gutenberg": [
     [456, "希望镜子生意能让我攒下一笔本钱", "I hope the mirror trade brings in some money to start with"],
     [600, "希望这套活字能印出一整本圣经", "I hope this set of type can print a whole Bible"],
-    [720, "希望印坊被收走以后还能有人接着印书", "I hope someone keeps printing books after my workshop is taken from me"],
+    [660, "希望印坊被收走以后还能有人接着印书", "I hope someone keeps printing books after my workshop is taken from me"],
   ],
   "Alan Turing": [
     [216, "希望能把克里斯托弗没做完的事做完", "I hope to finish what Christopher did not live to do"],
-    [336, "希望今晚能破出恩尼格玛的设置", "I hope we break tonight's Enigma settings"],
+    [336, "希望能造出一台什么题都能算的机器", "I hope to build a machine that can compute anything"],
     [468, "希望有一天机器也能像人一样思考", "I hope one day machines can think as people do"],
   ],
   "Alfred Nobel": [
-    [372, "希望弟弟的死能让我造出更安全的炸药", "I hope my brother's death leads me to make a safer explosive"],
+    [372, "希望我造的炸药只用来开山修路", "I hope my explosives are used only to cut roads through mountains"],
     [744, "希望后人记住我的不是死亡商人这个名字", "I hope I am not remembered as the merchant of death"],
   ],
   "Pablo Picasso": [
-    [228, "希望巴黎的画廊肯挂一张我的画", "I hope a gallery in Paris hangs one of my paintings"],
+    [228, "想找到一种从来没人用过的画法", "I want to find a way of painting no one has used before"],
     [660, "希望格尔尼卡的那幅画让世界看清轰炸的样子", "I hope the Guernica painting shows the world what the bombing was"],
     [1020, "想每天都画一点和昨天不一样的东西", "I want to paint something different from yesterday every day"],
   ],
   "Johann Wolfgang von Goethe": [
     [300, "希望维特的故事别让年轻人去学他", "I hope the tale of Werther does not make young men copy him"],
-    [444, "希望这次意大利之行能让我重新开始写作", "I hope this journey to Italy lets me start writing afresh"],
+    [444, "希望能在魏玛把剧院和学问都办好", "I hope to make the theatre and learning of Weimar flourish"],
     [960, "希望浮士德的第二部能写完再封存起来", "I hope to finish the second part of Faust and seal it away"],
   ],
   "Miguel de Cervantes": [
-    [396, "希望赎金早点凑齐，让我离开阿尔及尔", "I hope the ransom is raised soon so I can leave Algiers"],
+    [396, "希望有一天能靠写书养活一家人", "I hope one day to support my family by writing"],
     [684, "希望那个骑瘦马的疯骑士能逗笑所有读者", "I hope the mad knight on his thin horse makes every reader laugh"],
   ],
   "Charles Dickens": [
@@ -88,14 +88,14 @@ export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> 
   ],
   "Frédéric Chopin": [
     [240, "希望华沙的亲人们都平安", "I hope my family in Warsaw are all safe"],
-    [408, "希望马略卡岛的阳光能治好我的咳嗽", "I hope the sun of Majorca cures my cough"],
+    [408, "希望咳嗽好一点，还能再开一场音乐会", "I hope my cough eases enough for one more concert"],
   ],
   "Claude Monet": [
     [360, "希望沙龙评委有一天能看懂这些日出的颜色", "I hope the Salon judges will one day understand the colours of this sunrise"],
     [720, "希望吉维尼的睡莲池年年开满花", "I hope the water-lily pond at Giverny is in full bloom every year"],
   ],
   "Hans Christian Andersen": [
-    [180, "希望哥本哈根的剧院肯收下我", "I hope the theatre in Copenhagen takes me in"],
+    [180, "希望有一天我写的东西能让全丹麦的人都读到", "I hope one day all Denmark reads what I write"],
     [420, "希望孩子们读到丑小鸭时不再难过", "I hope children are not sad when they read about the ugly duckling"],
   ],
   "Ferdinand Magellan": [
@@ -103,7 +103,7 @@ export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> 
     [480, "希望海峡那边的大洋风平浪静", "I hope the ocean beyond the strait is calm"],
   ],
   "Fyodor Dostoevsky": [
-    [336, "希望刑场上的那道赦令不是梦", "I hope the pardon at the execution ground was not a dream"],
+    [336, "希望熬过西伯利亚的苦役，还能再拿起笔", "I hope to survive hard labour in Siberia and write again"],
     [540, "希望这次别再把稿费输在赌桌上", "I hope I do not lose the advance at the gaming table again"],
   ],
   "Victor Hugo": [
@@ -117,19 +117,19 @@ export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> 
   ],
   "Anne Frank": [
     [180, "希望战争结束以后能当上作家", "I hope to become a writer when the war is over"],
-    [186, "希望阁楼里的日子能快点过去", "I hope our days in the annexe pass quickly"],
+    [182, "希望能和姐姐一直待在一起", "I hope my sister and I can stay together"],
   ],
   "Joan of Arc": [
-    [204, "希望王太子相信我带来的话", "I hope the Dauphin believes the message I bring"],
-    [222, "希望奥尔良城的围能解开", "I hope the siege of Orléans is lifted"],
+    [198, "希望王太子相信我，让我去解奥尔良之围", "I hope the Dauphin believes me and lets me lift the siege of Orléans"],
+    [214, "希望能从敌人的牢里出去", "I hope to get out of the enemy's prison"],
   ],
   "Eleanor Roosevelt": [
-    [432, "希望富兰克林还能重新站起来", "I hope Franklin can stand on his own feet again"],
-    [756, "希望每个人的权利都能写进一份宣言", "I hope everyone's rights are written into one declaration"],
+    [442, "希望富兰克林还能重新站起来", "I hope Franklin can stand on his own feet again"],
+    [734, "希望每个人的权利都能写进一份宣言", "I hope everyone's rights are written into one declaration"],
     [840, "希望年轻人别怕去做自己害怕的事", "I hope young people are not afraid to do what frightens them"],
   ],
   Pericles: [
-    [420, "希望雅典卫城上的神庙早日建成", "I hope the temples on the Acropolis are finished soon"],
+    [564, "希望雅典卫城上的神庙早日建成", "I hope the temples on the Acropolis are finished soon"],
     [756, "希望瘟疫别再夺走我的家人", "I hope the plague takes no more of my family"],
   ],
 };

@@ -72,7 +72,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想弄清指南针里那根针为什么总指着北边", "I want to find out why the compass needle always points north"],
       [192, "想追上一束光，看看它是什么样子", "I want to chase a beam of light and see what it looks like"],
-      [312, "希望专利局的工作能给我留点想问题的时间", "I hope the patent office leaves me some time to think"],
+      [312, "希望物理学界能认真看待我关于光和时空的想法", "I hope physicists will take my ideas about light, space and time seriously"],
       [720, "希望世上的人别再用科学去造杀人的武器", "I hope the world stops using science to build weapons that kill"],
     ],
     "少年不喜死记硬背的学校；在专利局做小职员时写出改变物理学的论文；晚年流亡美国，为和平奔走。",
@@ -121,7 +121,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想把院子里所有的甲虫都收进盒子里", "I want to put every beetle in the garden into my boxes"],
       [264, "希望这趟环球航行别让我晕船晕到底", "I hope this voyage round the world does not leave me seasick all the way"],
-      [360, "想弄明白加拉帕戈斯的雀鸟嘴巴为什么各不相同", "I want to understand why the Galapagos finches have such different beaks"],
+      [332, "想弄明白加拉帕戈斯的雀鸟嘴巴为什么各不相同", "I want to understand why the Galapagos finches have such different beaks"],
       [600, "希望孩子们都能平平安安长大", "I hope my children all grow up safe and well"],
     ],
     "少年时被视为平庸，热衷采集甲虫；贝格尔号五年航行成就一生的研究；中年后长期受病痛困扰，女儿早逝令他悲痛。",
@@ -145,8 +145,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想知道父亲给病人用的草药为什么管用", "I want to know why the herbs my father gives the sick actually work"],
-      [204, "希望能进柏拉图的学园听他讲学", "I hope to enter Plato's Academy and hear him teach"],
-      [492, "希望吕克昂学园的学生们能把世间万物都分门别类记下来", "I hope the students of the Lyceum will sort and record everything in the world"],
+      [204, "希望能跟着最好的老师，把世间的学问都学到手", "I hope to learn all the knowledge of the world from the best of teachers"],
+      [588, "希望吕克昂学园的学生们能把世间万物都分门别类记下来", "I hope the students of the Lyceum will sort and record everything in the world"],
       [732, "希望雅典人别再像对待苏格拉底那样对待哲学", "I hope the Athenians never again treat philosophy as they treated Socrates"],
     ],
     "少年丧父，在柏拉图学园求学二十年，后为亚历山大之师，创办吕克昂学园；晚年因政治风波离开雅典。",
@@ -195,9 +195,9 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想知道教堂里的吊灯为什么来回摆得一样快", "I want to know why the church lamp swings back and forth in the same time"],
-      [240, "希望父亲别逼我去学医", "I hope my father stops making me study medicine"],
-      [540, "希望用望远镜看清木星旁边那几颗小星星", "I hope my telescope shows me the little stars beside Jupiter clearly"],
-      [828, "希望女儿在修道院里身体安好", "I hope my daughter is well in her convent"],
+      [204, "希望父亲别逼我去学医", "I hope my father stops making me study medicine"],
+      [252, "想弄明白石头落下和星星运行是不是一个道理", "I want to know whether a falling stone and a moving star obey the same law"],
+      [828, "希望在软禁中也能把关于运动的书写完", "I hope to finish my book on motion even under house arrest"],
     ],
     "音乐家之子，弃医从数；自制望远镜发现木星卫星；晚年受审后被软禁，双目失明仍口述著作。",
     wiki("Galileo_Galilei"),
@@ -220,7 +220,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想在摔跤场上赢过年纪比我大的孩子", "I want to beat the older boys in the wrestling school"],
-      [216, "希望能一直跟在苏格拉底身边听他说话", "I hope to stay by Socrates and listen to him always"],
+      [216, "希望能像苏格拉底那样把道理追问到底", "I hope to question things to the very end, as Socrates did"],
       [480, "希望我的学园能培养出真正懂得治理的人", "I hope my Academy will raise people who truly understand how to govern"],
       [720, "希望叙拉古的君主能听进一句关于正义的话", "I hope the ruler of Syracuse will listen to one word about justice"],
     ],
@@ -246,7 +246,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想听父亲讲更多伏尔泰的故事", "I want Father to tell me more stories about Voltaire"],
       [216, "希望燕妮的家人能答应我们的婚事", "I hope Jenny's family will agree to our marriage"],
-      [444, "希望这个冬天家里有钱买煤和面包", "I hope we have money for coal and bread this winter"],
+      [300, "希望这个冬天家里有钱买煤和面包", "I hope we have money for coal and bread this winter"],
       [600, "希望写完这部书，让工人们看清自己的处境", "I hope to finish this book so that workers can see their situation clearly"],
     ],
     "律师之子，因办报被多国驱逐，流亡伦敦三十余年，长期贫困，几个孩子夭折，靠恩格斯接济写成巨著。",
@@ -270,9 +270,9 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想认识父亲柜子里那些玻璃仪器", "I want to know what all the glass instruments in Father's cabinet are for"],
-      [216, "希望攒够钱去巴黎读书", "I hope to save enough money to study in Paris"],
+      [216, "希望能去巴黎读书，将来做真正的科学研究", "I hope to study in Paris and one day do real science"],
       [372, "希望棚屋里那一点点发光的东西能被提纯出来", "I hope the faint glowing stuff in the shed can be purified"],
-      [600, "希望战场上的伤员都能及时照上透视", "I hope every wounded soldier can be X-rayed in time"],
+      [564, "希望镭能用来给人治病", "I hope radium can be used to heal people"],
     ],
     "波兰教师之女，母亲和姐姐早逝；在巴黎苦读，与丈夫在简陋棚屋中发现镭和钋；丈夫车祸身亡后独自继续研究，两获诺贝尔奖。",
     wiki("Marie_Curie"),
@@ -319,9 +319,9 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想做一个靠金龟子拍翅膀转动的小风车", "I want to build a little mill turned by the beating wings of beetles"],
-      [216, "希望病好以后父亲能让我去学工程", "I hope Father lets me study engineering once I am well"],
+      [216, "想造出一台不用换向器也能转起来的电动机", "I want to build a motor that turns without a commutator"],
       [336, "希望交流电能点亮整座城市", "I hope alternating current will light a whole city"],
-      [780, "希望有人肯出钱让我把无线输电塔建完", "I hope someone will pay for me to finish my wireless power tower"],
+      [540, "希望有人肯出钱，让我把无线输电的设想变成真的", "I hope someone will pay for me to make wireless power real"],
     ],
     "牧师之子，兄长早逝；在爱迪生公司不得志，后以交流电系统改变世界；晚年困顿，独居旅馆与鸽子为伴。",
     wiki("Nikola_Tesla"),
@@ -369,7 +369,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想和哥哥在院子里打一场雪仗并且赢下来", "I want to fight a snowball battle with my brother and win it"],
-      [120, "希望军校的同学别再笑话我的科西嘉口音", "I hope the boys at military school stop laughing at my Corsican accent"],
+      [120, "希望将来凭自己的本事在军中出人头地", "I hope to rise in the army on my own merit one day"],
       [324, "希望这一仗过后，意大利的军队能吃饱穿暖", "I hope that after this battle the Army of Italy is fed and clothed"],
       [564, "希望能再见儿子一面", "I hope to see my son once more"],
     ],
@@ -394,7 +394,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想骑上叔叔那匹最快的马", "I want to ride my uncle's fastest horse"],
-      [300, "希望海盗快点收到赎金放我回去", "I hope the pirates get the ransom soon and let me go"],
+      [300, "希望能在罗马一步步当上执政官", "I hope to climb step by step to the consulship of Rome"],
       [492, "希望高卢的战事写成书后罗马人都愿意读", "I hope all Rome will want to read my account of the war in Gaul"],
       [648, "希望元老院能看清我是为了罗马", "I hope the Senate sees that I act for Rome"],
     ],
@@ -421,7 +421,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [72, "想把那匹谁都驯不了的黑马骑上", "I want to ride the black horse that nobody can tame"],
       [156, "希望亚里士多德老师多讲讲荷马的故事", "I hope my teacher Aristotle tells me more of Homer's stories"],
       [240, "希望父亲留下的军队愿意跟着我走", "I hope the army my father left will follow me"],
-      [372, "希望将士们再陪我往东走一段路", "I hope my soldiers will march a little further east with me"],
+      [360, "希望将士们再陪我往东走一段路", "I hope my soldiers will march a little further east with me"],
     ],
     "马其顿王子，少年驯服烈马、师从亚里士多德；二十岁即位，十余年间征服波斯至印度，三十二岁病逝于巴比伦。",
     wiki("Alexander_the_Great"),
@@ -444,9 +444,9 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想把我的玩具士兵排成最大的阵", "I want to line my toy soldiers up in the biggest battle array"],
-      [300, "希望能从布尔人的战俘营里逃出去", "I hope to escape from the Boer prisoner camp"],
+      [300, "希望我在下议院的每一次演讲都能说服人", "I hope every speech I make in the Commons persuades someone"],
       [492, "希望画画能让我心里的阴影散开一点", "I hope painting will lift the shadow in my mind a little"],
-      [780, "希望英国能挺过这个最黑暗的时刻", "I hope Britain comes through this darkest hour"],
+      [780, "希望英国和盟友能守住一个自由的世界", "I hope Britain and her friends can keep the world free"],
     ],
     "贵族之子，少年成绩平平；当过记者、战俘和逃犯，一战失意后以作画排遣；二战时出任首相，领导英国抵抗到底。",
     wiki("Winston_Churchill"),
@@ -469,7 +469,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想跟舅公恺撒一起去看凯旋式", "I want to go with my great-uncle Caesar to see a triumph"],
-      [216, "希望能为被刺杀的养父讨回公道", "I hope to win justice for my murdered adoptive father"],
+      [216, "希望能替养父讨回公道，结束罗马的内乱", "I hope to win justice for my adoptive father and end Rome's strife"],
       [384, "希望罗马从此不再有内战", "I hope Rome never has another civil war"],
       [744, "希望接班的人能守住这份和平", "I hope whoever follows me can keep this peace"],
     ],
@@ -517,7 +517,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想把拉丁文和法文都学得比老师还好", "I want to learn Latin and French better than my tutors"],
-      [252, "希望能从伦敦塔里活着出去", "I hope to leave the Tower of London alive"],
+      [252, "希望能平平安安熬过姐姐在位的这些年", "I hope to come safely through the years of my sister's reign"],
       [300, "希望英格兰不再因为信仰互相残杀", "I hope the English stop killing each other over faith"],
       [660, "希望舰队能挡住西班牙人", "I hope our fleet can hold off the Spaniards"],
     ],
@@ -567,7 +567,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想把德语、法语的书都读一遍", "I want to read every book in German and French"],
-      [192, "希望早点学会俄语，别再被宫里的人看不起", "I hope to learn Russian quickly so the court stops looking down on me"],
+      [192, "希望能在宫里站稳脚跟，别再被人看不起", "I hope to find my footing at court so no one looks down on me"],
       [396, "希望帝国的法律能写得更公正", "I hope the empire's laws can be written more justly"],
       [780, "希望孙子能接好这副担子", "I hope my grandson can carry this burden"],
     ],
@@ -617,7 +617,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想在庄园的树林里骑马骑到天黑", "I want to ride in the estate woods until dark"],
-      [240, "希望大学里那场决斗我能毫发无伤", "I hope I come through the university duel without a scratch"],
+      [384, "希望普鲁士在德意志诸邦中说话算数", "I hope Prussia has the deciding voice among the German states"],
       [564, "希望德意志的邦国能合成一个国家", "I hope the German states become one nation"],
       [900, "希望年轻的皇帝别把我苦心维持的和平弄丢", "I hope the young emperor does not lose the peace I worked so hard to keep"],
     ],
@@ -669,7 +669,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [72, "想跟着约瑟学会刨平一块木板", "I want Joseph to teach me to plane a board smooth"],
       [144, "希望在圣殿里多听几位老师讲经", "I hope to hear more of the teachers in the Temple"],
       [360, "希望穷人、病人和被看不起的人都能得到安慰", "I hope the poor, the sick and the despised all find comfort"],
-      [396, "希望门徒们彼此相爱", "I hope my disciples love one another"],
+      [390, "希望门徒们彼此相爱", "I hope my disciples love one another"],
     ],
     "木匠之家出身，三十岁左右开始在加利利传道，以比喻教人，三年后在耶路撒冷被钉十字架。",
     wiki("Jesus"),
@@ -743,7 +743,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想在唱诗班里唱得比谁都响", "I want to sing louder than anyone in the choir"],
-      [252, "希望暴风雨里能活着回家，我就去当修士", "I hope to get home alive from this storm, and then I will become a monk"],
+      [252, "希望能在修道院里找到让上帝宽恕我的路", "I hope to find in the monastery the way to God's forgiveness"],
       [408, "希望大家都能读懂这些论纲", "I hope everyone can understand these theses"],
       [456, "希望村里的农夫也能读到自己语言的圣经", "I hope the farmers in the villages can read the Bible in their own language"],
     ],
@@ -768,7 +768,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想跟着妈妈去给邻居送吃的", "I want to go with Mother to take food to the neighbours"],
-      [216, "希望能去印度做一名修女", "I hope to go to India as a nun"],
+      [216, "希望能把一生都献给需要帮助的人", "I hope to give my whole life to those who need help"],
       [432, "希望加尔各答街头没有人孤零零地死去", "I hope no one dies alone on the streets of Calcutta"],
       [720, "希望每一个被丢下的孩子都有人抱一抱", "I hope every abandoned child is held by someone"],
     ],
@@ -866,7 +866,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想像哥哥一样在寺里读经", "I want to read the sutras in the temple like my brother"],
       [324, "希望能到天竺取回真正的经书", "I hope to go to India and bring back the true scriptures"],
-      [384, "希望沙漠里下一口井还有水", "I hope the next well in the desert still holds water"],
+      [384, "希望在那烂陀寺把经论都学通", "I hope to master every sutra and treatise at Nalanda"],
       [516, "希望把带回来的经卷都译成汉文", "I hope to translate every scroll I brought back into Chinese"],
     ],
     "幼年丧父母，随兄出家；二十余岁私自西行，历经沙漠雪山抵达天竺，留学十余年后归国，以余生译经。",
@@ -890,14 +890,15 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想跟着母亲去庙里听和尚念经", "I want to go with Mother to the temple and hear the monks chant"],
-      [240, "希望去日本学好陆军的本事", "I hope to go to Japan and learn soldiering well"],
+      [240, "希望能练成一支真正能打仗的新式军队", "I hope to build a modern army that can truly fight"],
       [444, "希望黄埔的学生都能成为好军官", "I hope the Whampoa cadets all become good officers"],
       [756, "希望有生之年还能回到溪口看看", "I hope to see Xikou again before I die"],
     ],
     "盐商之家，八岁丧父，由母亲抚养；留学日本学习军事，主持黄埔军校，长期执掌国民政府，晚年退居台湾。",
     wiki("Chiang_Kai-shek"),
   ),
-  "Warren Buffett": profile(
+  // The last card: the game's own invented figure, never a real person (see addedFamousRows).
+  "Ambrose Kindred": profile(
     [78, 152, 138, null, 58, 140],
     [
       [0, 0, 78],
@@ -924,8 +925,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [216, "希望每一笔钱都花在真正值得的地方", "I hope every dollar goes where it is truly worth it"],
       [900, "希望把攒下的财富都还给社会", "I hope to give the fortune I have built back to the world"],
     ],
-    "少年时卖口香糖、送报纸，十一岁买下第一支股票；一生坚持价值投资，生活俭朴，晚年承诺捐出绝大部分财富。",
-    wiki("Warren_Buffett"),
+    "本游戏虚构的人物，并无其人：生于美国中西部的小城，少年时送报、把硬币一枚枚攒起来；一生做长线投资，生活俭朴；晚年出资为每一个活过的人留下一张卡片，自己成了名册上的最后一张。",
+    "本游戏原创人物",
   ),
 
   "Qin Shi Huang": profile(
@@ -947,8 +948,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "希望在赵国当人质的日子早点结束", "I hope my days as a hostage in Zhao end soon"],
-      [156, "希望能早日亲手掌管秦国", "I hope to rule Qin with my own hands soon"],
-      [468, "希望天下的车轨、文字和度量都能统一", "I hope every cart axle, script and measure under heaven becomes one"],
+      [108, "希望秦国能扫平六国", "I hope Qin will sweep away the six states"],
+      [456, "希望天下的车轨、文字和度量都能统一", "I hope every cart axle, script and measure under heaven becomes one"],
       [564, "希望方士们真能找到长生不老的仙药", "I hope the alchemists truly find the elixir of life"],
     ],
     "生于赵国邯郸，幼年为质子之子；十三岁即位，亲政后十年间灭六国，统一文字度量，晚年求仙，巡游途中病逝。",
@@ -974,7 +975,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想跟父亲学会在马背上射箭", "I want Father to teach me to shoot arrows from horseback"],
       [108, "希望母亲和弟弟们熬过这个冬天", "I hope Mother and my brothers survive this winter"],
-      [300, "希望被抢走的孛儿帖能平安回来", "I hope Börte, who was carried off, comes back safe"],
+      [300, "希望蒙古各部都愿意奉我为汗", "I hope all the Mongol clans will accept me as their khan"],
       [528, "希望草原上的部落不再互相劫掠", "I hope the tribes of the steppe stop raiding one another"],
     ],
     "九岁丧父，被部众抛弃，与母亲兄弟在草原上艰难求生；统一蒙古各部，建立横跨欧亚的帝国，在征西夏途中去世。",
@@ -1000,7 +1001,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [72, "想把家里长辈讲的兵法故事都记下来", "I want to write down every tale of warfare my elders tell"],
       [240, "希望能不战而让敌人退兵", "I hope to make the enemy withdraw without a battle"],
       [360, "希望吴王肯认真读一读我写的十三篇", "I hope the King of Wu will read my thirteen chapters carefully"],
-      [600, "想回到山林里清清静静过日子", "I want to go back to the hills and live in quiet"],
+      [540, "想回到山林里清清静静过日子", "I want to go back to the hills and live in quiet"],
     ],
     "齐国人，避乱奔吴，以兵法十三篇见吴王阖闾，佐吴破楚；生平事迹多见于后世记载。",
     wiki("Sun_Tzu"),
@@ -1025,7 +1026,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想读父亲书房里的史书", "I want to read the histories in Father's study"],
       [168, "希望进宫以后还能有读书的机会", "I hope I can still read once I enter the palace"],
-      [312, "希望能从感业寺回到宫里", "I hope to return to the palace from Ganye Temple"],
+      [312, "希望能回到宫里，再也不任人摆布", "I hope to return to the palace and never again be at anyone's mercy"],
       [792, "希望天下人不因为我是女子就不服", "I hope no one refuses my rule because I am a woman"],
     ],
     "木材商人出身的官员之女，十四岁入宫为才人，太宗死后出家，复入宫为高宗皇后，后称帝建周，中国唯一的女皇帝。",
@@ -1050,7 +1051,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想听村里的老兵讲太平天国的故事", "I want the old soldier in the village to tell me about the Taiping"],
-      [156, "希望在檀香山把英文学好", "I hope to learn English well in Honolulu"],
+      [156, "希望把西洋的学问学到手", "I hope to master the learning of the West"],
       [312, "希望行医之余能为国家做点大事", "I hope to do something great for the country besides practising medicine"],
       [552, "希望革命以后人人都能过上好日子", "I hope everyone lives a good life after the revolution"],
     ],
@@ -1098,8 +1099,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想在大马士革的清真寺里把经文背熟", "I want to learn the scriptures by heart in the mosque of Damascus"],
-      [312, "希望叔父放心把埃及交给我", "I hope my uncle trusts me with Egypt"],
-      [600, "希望收复耶路撒冷时不伤城里的百姓", "I hope to retake Jerusalem without harming the people of the city"],
+      [312, "希望把埃及和叙利亚的穆斯林团结在一起", "I hope to unite the Muslims of Egypt and Syria"],
+      [600, "希望耶路撒冷的百姓不论信什么都能平安", "I hope the people of Jerusalem, whatever their faith, are safe"],
       [648, "希望和狮心王的这份和约能维持下去", "I hope the truce with the Lionheart holds"],
     ],
     "库尔德人，随叔父出征埃及，建立阿尤布王朝，收复耶路撒冷，以宽厚著称，去世时家无余财。",
@@ -1149,7 +1150,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [72, "想练到能拉开三百斤的硬弓", "I want to train until I can draw a three-hundred-jin bow"],
       [240, "希望不负母亲刺在我背上的四个字", "I hope to live up to the four characters Mother tattooed on my back"],
       [420, "希望能直捣黄龙，迎回二帝", "I hope to drive straight to Huanglong and bring the two emperors home"],
-      [468, "希望后人知道岳家军的心意", "I hope those who come after know what the Yue army fought for"],
+      [456, "希望后人知道岳家军的心意", "I hope those who come after know what the Yue army fought for"],
     ],
     "农家子，出生不久遭水灾；从军抗金，屡建战功，岳家军纪律严明，却在北伐正盛时被召回，以莫须有罪名遇害。",
     wiki("Yue_Fei"),
@@ -1172,7 +1173,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想跟父亲的骑兵一起去草原上跑马", "I want to gallop on the grasslands with Father's cavalry"],
-      [216, "希望劝动父亲在太原起兵", "I hope to persuade Father to raise his army at Taiyuan"],
+      [216, "希望能帮父亲平定天下", "I hope to help Father bring peace to the realm"],
       [336, "希望能听得进魏征那些逆耳的话", "I hope I can bear to hear Wei Zheng's hard words"],
       [552, "希望太子们不要像我们兄弟那样相残", "I hope my sons never turn on each other as my brothers and I did"],
     ],
@@ -1196,9 +1197,9 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想和哥哥们比赛谁的箭射得远", "I want to race my brothers to see whose arrow flies farthest"],
-      [432, "希望大都建成以后各国的使者都来朝见", "I hope envoys from every land come to the new capital once it is built"],
-      [720, "希望渡海去日本的船队别再遇上风暴", "I hope the fleet sailing for Japan meets no more storms"],
-      [852, "希望太子能比我活得长", "I hope the crown prince outlives me"],
+      [324, "希望能用汉人的办法治理好中原", "I hope to govern the Central Plains well in the Chinese way"],
+      [624, "希望大都建成以后各国的使者都来朝见", "I hope envoys from every land come to the new capital once it is built"],
+      [852, "希望皇孙能接好这份基业", "I hope my grandson can carry on what I have built"],
     ],
     "成吉思汗之孙，早年留心汉地治理，夺得汗位后建立元朝，统一中国；晚年东征日本失败，爱妻和太子相继去世。",
     wiki("Kublai_Khan"),
@@ -1220,7 +1221,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想听牧人们讲山那边的故事", "I want the herdsmen to tell me about the lands beyond the mountains"],
-      [480, "希望巴比伦人仍能照旧敬拜自己的神", "I hope the people of Babylon may still worship their own gods"],
+      [480, "希望被我征服的人也能照自己的习俗过日子", "I hope the peoples I conquer may still live by their own customs"],
       [780, "希望我的陵墓简单朴素就好", "I hope my tomb is simple and plain"],
     ],
     "安善国王之子，统一米底与波斯，征服吕底亚和新巴比伦，以宽容被征服民族著称，在东北边境征战中去世。",
@@ -1244,7 +1245,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想穿得怪模怪样到镇上去吓唬大人", "I want to dress up strangely and go scare the grown-ups in town"],
-      [312, "希望这几千支火枪能在雨里也打得响", "I hope these thousands of muskets fire even in the rain"],
+      [312, "希望能早日进京，号令天下", "I hope to enter the capital soon and command the realm"],
       [480, "希望天下早日统一，不再有人饿死在路边", "I hope the realm is united soon so no one starves by the roadside"],
     ],
     "尾张大名之子，少年被称为大傻瓜；以奇袭和火枪崛起，几乎统一日本，在本能寺遭部下叛变身亡。",
@@ -1268,7 +1269,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想跟着巡回剧团去看他们怎么演戏", "I want to follow the travelling players and see how they act"],
-      [264, "希望到伦敦以后能在剧院里找份活干", "I hope to find work in a playhouse when I get to London"],
+      [264, "希望能在伦敦的剧院里闯出一条路", "I hope to make my way in the London playhouses"],
       [384, "希望哈姆内特的名字能留在我写下的戏里", "I hope Hamnet's name lives on in the plays I write"],
       [564, "希望回到斯特拉福德以后，能安安静静过日子", "I hope to live quietly once I am home in Stratford"],
     ],
@@ -1320,7 +1321,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "希望父亲今晚别再逼我半夜起来练琴", "I hope Father does not drag me out of bed to practise again tonight"],
-      [264, "希望到维也纳以后能见到莫扎特", "I hope to meet Mozart when I reach Vienna"],
+      [264, "希望到维也纳以后能跟海顿学好作曲", "I hope to learn composition well from Haydn in Vienna"],
       [336, "希望耳朵里的嗡嗡声快点停下来", "I hope the ringing in my ears stops soon"],
       [636, "希望听众们能懂这首合唱里的欢乐", "I hope the audience hears the joy in this choral symphony"],
     ],
@@ -1345,8 +1346,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       ["幽默感", 510, 0],
     ],
     [
-      [72, "想在皇后面前再弹一遍那支小步舞曲", "I want to play that minuet for the Empress once more"],
-      [264, "希望大主教放我去维也纳", "I hope the Archbishop lets me go to Vienna"],
+      [72, "想让全欧洲的人都听听我弹琴", "I want all of Europe to hear me play"],
+      [264, "希望能在维也纳靠写曲子过上自由的日子", "I hope to live freely in Vienna by writing music"],
       [360, "希望新歌剧首演时剧场坐满观众", "I hope the theatre is full for my new opera's premiere"],
       [420, "希望安魂曲写完的时候我的病也好了", "I hope I am well again by the time I finish the Requiem"],
     ],
@@ -1372,7 +1373,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想在田野里走一整天，看农夫们干活", "I want to walk the fields all day and watch the farmers work"],
-      [228, "希望能在矿工们中间当个好传道人", "I hope to be a good preacher among the miners"],
+      [300, "希望能在矿工们中间当个好传道人", "I hope to be a good preacher among the miners"],
       [324, "希望提奥收到我的信，知道我在画画", "I hope Theo gets my letter and knows I am painting"],
       [420, "希望阿尔勒的黄房子里能住满画家朋友", "I hope the yellow house in Arles fills with painter friends"],
     ],
@@ -1399,7 +1400,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "想跟着热那亚港口的船出海", "I want to go to sea with the ships in the harbour of Genoa"],
       [360, "希望有位国王肯资助我向西航行", "I hope a king will pay for me to sail west"],
-      [492, "希望船员们再坚持三天，陆地就快到了", "I hope the crew holds on three more days; land is near"],
+      [492, "希望这条西去的航路能通到印度", "I hope this westward route leads to the Indies"],
       [600, "希望国王兑现给我的承诺", "I hope the Crown keeps its promises to me"],
     ],
     "热那亚织工之子，少年出海；游说多年后获西班牙资助横渡大西洋，四次航行后失宠，在病痛中去世。",
@@ -1422,9 +1423,9 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       ["诗歌", 3600, 480],
     ],
     [
-      [72, "想跟着奶妈家的石匠学凿石头", "I want to learn to cut stone from the stonemason of my nurse's family"],
+      [72, "想把藏在石头里的人像凿出来", "I want to set free the figures hidden in the stone"],
       [312, "希望这块没人要的大理石能变成大卫", "I hope this block of marble nobody wanted becomes David"],
-      [408, "希望天顶画完的时候我的脖子还能转", "I hope I can still turn my neck when the ceiling is finished"],
+      [408, "希望教皇的陵墓有一天能照我的设计完成", "I hope the Pope's tomb will one day be finished to my design"],
       [840, "希望圣彼得大教堂的穹顶在我死后也能建成", "I hope the dome of Saint Peter's is finished even after I am gone"],
     ],
     "六岁丧母，寄养在石匠家中；少年受美第奇家族赏识，创作大卫与西斯廷天顶画，一生独身，工作至八十八岁。",
@@ -1447,7 +1448,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       ["教学", 3100, 456],
     ],
     [
-      [72, "想趁哥哥睡着偷偷抄下他的乐谱", "I want to copy my brother's music in secret while he sleeps"],
+      [72, "想把听到的每一首好曲子都抄下来学会", "I want to copy out and learn every good piece I hear"],
       [264, "希望教堂的管风琴能修好，让我好好弹一弹", "I hope the church organ is repaired so I can really play it"],
       [456, "希望托马斯学校的孩子们能唱准这首康塔塔", "I hope the Thomas School boys sing this cantata in tune"],
     ],
@@ -1470,7 +1471,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       ["长期记忆", 300, 0],
     ],
     [
-      [72, "希望能在桥边再见贝阿特丽切一面", "I hope to see Beatrice by the bridge once more"],
+      [72, "想写出像维吉尔那样的诗", "I want to write poems like Virgil's"],
       [432, "希望有一天还能回到佛罗伦萨", "I hope one day to return to Florence"],
       [600, "希望写完这部喜剧，把天国也写进去", "I hope to finish this Comedy and write Paradise into it too"],
     ],
@@ -1496,7 +1497,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     [
       [72, "希望妈妈的嗓子快点好起来，还能上台唱歌", "I hope Mother's voice gets better so she can sing on stage again"],
       [216, "希望卡尔诺剧团带我去美国巡演", "I hope the Karno troupe takes me on tour to America"],
-      [312, "希望那个拄拐杖的小流浪汉能逗笑所有人", "I hope the little tramp with the cane makes everyone laugh"],
+      [288, "希望那个拄拐杖的小流浪汉能逗笑所有人", "I hope the little tramp with the cane makes everyone laugh"],
       [780, "希望还能回到美国领一次奖", "I hope to go back to America once more to receive an award"],
     ],
     "伦敦贫民区长大，父亲早逝，母亲精神失常，童年在济贫院度过；成为默片巨星，晚年被拒入境美国，定居瑞士。",
@@ -1519,8 +1520,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "希望父亲和叔叔从东方回来时给我讲讲那边的事", "I hope Father and Uncle tell me about the East when they come home"],
-      [204, "希望这一路穿过沙漠也找得到水井", "I hope we find wells all the way across the desert"],
-      [492, "希望热那亚的牢房里有人愿意把我的见闻写下来", "I hope someone in this Genoese prison will write down what I have seen"],
+      [204, "希望有一天能把东方的见闻带回威尼斯", "I hope one day to bring the wonders of the East home to Venice"],
+      [492, "希望把在东方看到的一切都写成书", "I hope to put all I saw in the East into a book"],
       [780, "希望人们别再说我讲的都是胡话", "I hope people stop saying my stories are lies"],
     ],
     "威尼斯商人之子，十七岁随父叔东行，在元朝居留十七年；回国后在战争中被俘，于狱中口述游记。",
@@ -1544,7 +1545,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     ],
     [
       [72, "想找到哥哥说的那根刻着让人人幸福的秘密的绿棍子", "I want to find the green stick my brother said holds the secret of making everyone happy"],
-      [408, "希望这部关于战争与和平的书能写完", "I hope to finish this book about war and peace"],
+      [408, "希望我写下的书能让人明白该怎样生活", "I hope my books help people understand how to live"],
       [960, "想离开庄园，去过最简单的日子", "I want to leave the estate and live the simplest life"],
     ],
     "伯爵之子，幼年父母双亡；从军后写作，在庄园办学，写出巨著；晚年放弃财产、与家人失和，出走后病逝于车站。",
@@ -1567,8 +1568,8 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       ["反应速度", 180, 0],
     ],
     [
-      [72, "希望德国兵快点离开我们的村子", "I hope the German soldiers leave our village soon"],
-      [216, "希望飞行俱乐部收下我这个铸造学校的学生", "I hope the flying club takes on a student from the foundry school"],
+      [72, "想长大以后像那些飞行员一样开飞机", "I want to fly planes like those pilots when I grow up"],
+      [216, "希望有一天能开上真正的战斗机", "I hope one day to fly a real fighter plane"],
       [324, "希望从太空回来以后还能继续飞", "I hope I can keep flying after coming back from space"],
     ],
     "集体农庄木匠之子，童年经历德军占领；由技校学生成为飞行员，二十七岁成为第一个进入太空的人，三十四岁在训练飞行中遇难。",

@@ -11,7 +11,7 @@ export const africa: NameSource = {
   family: "阿德耶米=Adeyemi/奥卡福=Okafor/门萨=Mensah/迪亚洛=Diallo/特劳雷=Traoré",
   extra: {
     male:
-      "科菲=Kofi/夸梅=Kwame/埃梅卡=Emeka/奥比=Obi/恩纳姆迪=Nnamdi/奇迪=Chidi/伊费安伊=Ifeanyi/图德=Tunde/费米=Femi/" +
+      "丹朱马=Danjuma/萨姆巴=Samba/埃梅卡=Emeka/奥比=Obi/恩纳姆迪=Nnamdi/奇迪=Chidi/伊费安伊=Ifeanyi/图德=Tunde/费米=Femi/" +
       "卡约德=Kayode/塞贡=Segun/穆萨=Musa/阿米努=Aminu/巴拉=Bala/乌斯曼=Usman/谢赫=Cheikh/松迪亚塔=Sundiata/" +
       "巴卡里=Bakary/塞杜=Seydou/莫迪博=Modibo/阿马杜=Amadou/夸库=Kwaku/夸贝纳=Kwabena/库阿西=Kouassi/亚乌=Yaw/" +
       "科乔=Kojo/夸多=Kwadwo/埃克=Ekow/科比纳=Kobina",

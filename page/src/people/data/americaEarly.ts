@@ -1,10 +1,11 @@
 import type { NameSource } from "./source";
 
-// Maya and Nahuatl names of Mesoamerica before the conquest; bynames of an
-// animal, a plant or a sign in place of family names.
+// Maya and Nahuatl names of Mesoamerica before the conquest, as people bore them
+// (the Nahuatl birth-order names of women among them); bynames of an animal, a
+// plant or a sign, and the Yucatec Maya lineage names, in place of family names.
 export const americaEarly: NameSource = {
   male:
-    "巴拉姆=Balam/帕卡尔=Pakal/查克=Chak/卡安=K'an/夸乌特莫克=Cuauhtémoc/伊茨科阿特尔=Itzcóatl/托皮尔钦=Topiltzin/" +
+    "巴拉姆=Balam/帕卡尔=Pakal/查克=Chak/卡安=K'an/夸乌特莫克=Cuauhtémoc/伊茨科阿特尔=Itzcóatl/奎特拉瓦克=Cuitláhuac/" +
     "奥塞洛特尔=Ocelotl",
   female:
     "伊什切尔=Ixchel/索奇特尔=Xóchitl/西特拉莉=Citlali/马利纳利=Malinalli/米亚瓦特尔=Miyahuatl/阿托托兹特利=Atotoztli/" +
@@ -13,18 +14,18 @@ export const americaEarly: NameSource = {
   extra: {
     male:
       "阿卡马皮奇特利=Acamapichtli/内萨瓦尔科约特尔=Nezahualcóyotl/阿卡特尔=Ácatl/托奇特利=Tochtli/马萨特尔=Mazatl/" +
-      "科阿特尔=Cóatl/特克帕特尔=Técpatl/夸乌特利=Cuauhtli/亚什=Yax/卡维尔=K'awiil/阿赫普=Ajpu/乌纳普=Hunahpu/" +
-      "伊什巴兰克=Xbalanque/基尼奇=K'inich/穆万=Muwan/伊克=Ik'/米什科阿特尔=Mixcóatl/特拉卡埃莱尔=Tlacaélel/" +
+      "科阿特尔=Cóatl/特克帕特尔=Técpatl/夸乌特利=Cuauhtli/亚什=Yax/雅舒恩=Yaxuun/阿赫普=Ajpu/伊金=Yik'in/" +
+      "哈绍=Jasaw/努恩=Nuun/穆万=Muwan/伊克=Ik'/卡卡马=Cacama/特拉卡埃莱尔=Tlacaélel/" +
       "马克斯特拉=Maxtla/特索索莫克=Tezozómoc/奇马尔波波卡=Chimalpopoca/阿维索特尔=Ahuízotl/蒂索克=Tízoc/" +
       "阿沙亚卡特尔=Axayácatl/维齐利维特尔=Huitzilíhuitl",
     female:
-      "伊策尔=Itzel/亚蕾西=Yaretzi/纳耶丽=Nayeli/伊泽尔=Izel/克察利=Quetzalli/伊什穆卡内=Ixmucané/伊什基克=Ixquic/" +
-      "伊什塔布=Ixtab/约洛特尔=Yólotl/梅茨特利=Metztli/托纳利=Tonalli/阿特尔=Atl/卡巴尔舒克=Kabal Xook/萨克=Sak/" +
+      "伊策尔=Itzel/米亚瓦西维特尔=Miahuaxíhuitl/约尔伊克纳尔=Yohl Ik'nal/特奥特拉尔科=Teotlalco/克察利=Quetzalli/蒂亚卡潘=Tiacapan/特拉科=Tlaco/" +
+      "特伊库=Teicuh/约洛特尔=Yólotl/内卡瓦尔=Necahual/托纳利=Tonalli/阿特尔=Atl/卡巴尔舒克=Kabal Xook/萨克=Sak/" +
       "西瓦索奇特尔=Cihuaxóchitl/基亚乌索奇特尔=Quiauhxóchitl/帕潘钦=Papantzin/伊兰奎特尔=Ilancuéitl/" +
-      "阿斯卡尔索奇钦=Azcalxochitzin/伊什卡安=Ix K'an/马亚韦尔=Mayahuel/奇马尔马=Chimalma/阿托托特尔=Atotótl",
+      "阿斯卡尔索奇钦=Azcalxochitzin/伊什卡安=Ix K'an/肖科=Xoco/乌嫩巴拉姆=Unen Bahlam/阿托托特尔=Atotótl",
     family:
-      "雨水=Rainwater/可可=Cacao/火鸡=Turkey/鹿角=Antler/燧石=Flint/鹰=Eagle/蛇=Serpent/花=Flower/燕子=Swallow/" +
+      "雨水=Rainwater/修=Xiu/科科姆=Cocom/鹿角=Antler/燧石=Flint/鹰=Eagle/蛇=Serpent/花=Flower/燕子=Swallow/" +
       "翡翠=Jade/蓝鹦鹉=Blue Macaw/龙舌兰=Agave/仙人掌=Cactus/湖畔人=of the Lake/石镜=Stone Mirror/烟雾=Smoke/" +
-      "夜风=Night Wind/晨星=Morning Star/红土=Red Earth/白花=White Flower/豆子=Bean/南瓜=Squash/蜂鸟=Hummingbird",
+      "夜风=Night Wind/晨星=Morning Star/红土=Red Earth/白花=White Flower/佩赫=Pech/切尔=Chel/蜂鸟=Hummingbird",
   },
 };

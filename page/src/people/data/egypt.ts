@@ -16,7 +16,7 @@ export const egypt: NameSource = {
     female:
       "赫努特塔维=Henuttawy/梅丽塔蒙=Meritamun/西塔蒙=Sitamun/蒂耶=Tiye/图雅=Tuya/巴克塔蒙=Baketamun/奈贝塔赫=Nebetah/" +
       "奈菲鲁=Neferu/萨蒂亚赫=Satiah/安海森阿蒙=Ankhesenamun/塔沃斯蕾特=Tawosret/海努特森=Henutsen/" +
-      "肯特卡乌斯=Khentkaus/伊乌伊=Iuy/梅尔塞格尔=Meretseger/奈菲鲁拉=Neferure/萨特赫托尔=Sathathor/森妮特=Senet/" +
+      "肯特卡乌斯=Khentkaus/伊乌伊=Iuy/伊塞特诺弗雷特=Isetnofret/奈菲鲁拉=Neferure/萨特赫托尔=Sathathor/森妮特=Senet/" +
       "卡维特=Kawit/阿什艾特=Ashayet",
     family:
       "河湾=Riverbend/阿拜多斯人=of Abydos/赫利奥波利斯人=of Heliopolis/象岛人=of Elephantine/布巴斯提斯人=of Bubastis/" +

@@ -18,7 +18,7 @@ export const japan: NameSource = {
     female:
       "久美子=Kumiko/明美=Akemi/直美=Naomi/真由美=Mayumi/裕子=Yuko/智子=Tomoko/京子=Kyoko/节子=Setsuko/" +
       "千代=Chiyo/菊=Kiku/春=Haru/阿春=O-Haru/阿花=O-Hana/阿梅=O-Ume/阿竹=O-Take/阿铃=O-Rin/阿丰=O-Toyo/" +
-      "阿菊=O-Kiku/美咲=Misaki/阳菜=Hina/结衣=Yui/葵=Aoi/凛=Rin/彩=Aya/爱=Ai/良子=Yoshiko/文子=Fumiko/静=Shizuka/" +
+      "阿仙=O-Sen/美咲=Misaki/阳菜=Hina/结衣=Yui/葵=Aoi/凛=Rin/彩=Aya/爱=Ai/良子=Yoshiko/文子=Fumiko/静=Shizuka/" +
       "鹤=Tsuru/龟=Kame/米=Yone/富=Tomi",
     family:
       "藤原=Fujiwara/源=Minamoto/平=Taira/橘=Tachibana/伊藤=Ito/加藤=Kato/吉田=Yoshida/山田=Yamada/佐佐木=Sasaki/" +

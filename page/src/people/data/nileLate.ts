@@ -19,7 +19,7 @@ export const nileLate: NameSource = {
       "狄迪美=Didyme/阿琳=Aline/德美特里娅=Demetria/塔比忒=Tabitha/玛尔塔=Martha/苏珊娜=Sousanna/伊莱妮=Eirene/" +
       "泰克拉=Thekla",
     family:
-      "河湾人=of the River Bend/亚历山大里亚人=of Alexandria/孟菲斯人=of Memphis/底比斯人=of Thebes/" +
+      "菲莱人=of Philae/亚历山大里亚人=of Alexandria/孟菲斯人=of Memphis/底比斯人=of Thebes/" +
       "俄克喜林库斯人=of Oxyrhynchus/赫尔莫波利斯人=of Hermopolis/船夫之子=son of the Boatman/" +
       "织工之子=son of the Weaver/陶工之子=son of the Potter/磨坊人=of the Mill/三角洲人=of the Delta/" +
       "瀑布人=of the Cataract/绿洲人=of the Oasis/枣林人=of the Palm Grove/渡口人=of the Ferry/" +

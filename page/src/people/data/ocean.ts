@@ -1,24 +1,25 @@
 import type { NameSource } from "./source";
 
-// Polynesian names of the Pacific islands; bynames of the sea, the winds and
-// the islands in place of family names.
+// Polynesian names of the Pacific islands, as people bore them (gods, and titles
+// held by one chief at a time, are no everyday names); bynames of the sea, the
+// winds, the islands and the people one descends from in place of family names.
 export const ocean: NameSource = {
-  male: "塔内=Tane/毛伊=Maui/图帕伊亚=Tupaia/霍图=Hotu/鲁阿=Rua/塔玛=Tama/蒂基=Tiki/拉塔=Rata",
-  female: "莫阿娜=Moana/希娜=Hina/莱拉尼=Leilani/阿罗哈=Aroha/普阿=Pua/马拉玛=Marama/希内=Hine/蒂亚蕾=Tiare",
+  male: "图塔内凯=Tūtānekai/洪伊=Hongi/图帕伊亚=Tupaia/霍图=Hotu/鲁阿=Rua/塔玛=Tama/阿胡托鲁=Ahutoru/拉塔=Rata",
+  female: "莫阿娜=Moana/普雷阿=Purea/莱拉尼=Leilani/阿罗哈=Aroha/普阿=Pua/马拉玛=Marama/希内=Hine/蒂亚蕾=Tiare",
   family: "南风=Southwind/白云=White Cloud/珊瑚=Coral/独木舟=Canoe",
   extra: {
     male:
       "卡胡=Kahu/马努=Manu/霍内=Hone/雷瓦=Rewa/卡伊=Kai/库佩=Kupe/托伊=Toi/法通加=Whatonga/恩加托罗=Ngatoro/" +
-      "塔马特卡普阿=Tama-te-kapua/霍图罗阿=Hoturoa/图里=Turi/派凯阿=Paikea/乌埃努库=Uenuku/龙戈=Rongo/" +
-      "卡美哈梅哈=Kamehameha/凯奥瓦=Keoua/卡拉尼=Kalani/凯阿韦=Keawe/利霍利霍=Liholiho/波马雷=Pomare/特里=Teriʻi/" +
-      "马列托阿=Malietoa/图普=Tupou/维雷穆=Wiremu/拉维里=Rawiri/赫米=Hemi",
+      "塔马特卡普阿=Tama-te-kapua/霍图罗阿=Hoturoa/图里=Turi/派凯阿=Paikea/特菲蒂=Te Whiti/鲁阿塔拉=Ruatara/" +
+      "卡美哈梅哈=Kamehameha/凯奥瓦=Keoua/卡拉尼=Kalani/凯阿韦=Keawe/利霍利霍=Liholiho/波马雷=Pomare/马希内=Mahine/" +
+      "西奥内=Sione/特维塔=Tevita/维雷穆=Wiremu/拉维里=Rawiri/赫米=Hemi",
     female:
       "卡伊乌拉尼=Kaʻiulani/卡皮奥拉尼=Kapiʻolani/胡伊阿=Huia/基里=Kiri/梅雷=Mere/图伊=Tui/希内莫阿=Hinemoa/" +
       "朗吉=Rangi/阿妮=Ani/马希娜=Mahina/纳拉尼=Nalani/诺埃拉尼=Noelani/拉尼=Lani/马利亚=Malia/洛萨=Losa/" +
       "萨洛特=Salote/费图=Fetu/西娜=Sina/特乌伊拉=Teuila/瓦伊蒂亚雷=Vaitiare/希纳诺=Hinano/特乌拉=Teura/" +
       "凯阿洛哈=Kealoha/阿拉娜=Alana/卡诺埃=Kanoe/奈蕾=Ngaire/阿纳赫拉=Anahera",
     family:
-      "礁湖=Lagoon/椰子=Coconut/面包果=Breadfruit/芋头=Taro/鲸鱼=Whale/海龟=Turtle/军舰鸟=Frigatebird/鲨鱼=Shark/" +
+      "礁湖=Lagoon/赖阿特阿人=of Raiatea/恩加普希人=of Ngāpuhi/特阿拉瓦人=of Te Arawa/鲸鱼=Whale/海龟=Turtle/军舰鸟=Frigatebird/鲨鱼=Shark/" +
       "星路=Star Path/东风=Eastwind/信风=Tradewind/浪花=Seafoam/火山岛人=of the Volcano Isle/环礁人=of the Atoll/" +
       "海湾人=of the Bay/远洋人=of the Open Sea/群岛人=of the Islands/长浪=Long Swell/黑沙=Black Sand/露兜=Pandanus/" +
       "红羽=Red Feather/晨潮=Morning Tide/月光=Moonlight/海鸟=Seabird/渔网=Fishnet",

@@ -8,7 +8,7 @@ export const persian: NameSource = {
   family: "侯赛尼=Hosseini/穆萨维=Mousavi/拉希米=Rahimi/卡里米=Karimi/贾法里=Jafari",
   extra: {
     male:
-      "阿里=Ali/卡里姆=Karim/贾瓦德=Javad/马苏德=Masoud/赛义德=Saeed/哈米德=Hamid/法尔哈德=Farhad/贝赫鲁兹=Behrouz/" +
+      "伊拉杰=Iraj/卡里姆=Karim/贾瓦德=Javad/马苏德=Masoud/赛义德=Saeed/哈米德=Hamid/法尔哈德=Farhad/贝赫鲁兹=Behrouz/" +
       "卡姆兰=Kamran/鲁斯塔姆=Rostam/索赫拉布=Sohrab/西亚瓦什=Siavash/巴赫曼=Bahman/霍斯劳=Khosrow/达武德=Davoud/" +
       "马吉德=Majid/纳赛尔=Naser/莫尔特扎=Morteza/穆赫辛=Mohsen/阿巴斯=Abbas/哈菲兹=Hafez/萨迪=Saadi/沙赫拉姆=Shahram/" +
       "卡维=Kaveh/纳维德=Navid",

@@ -5,7 +5,7 @@ import type { NameSource } from "./source";
 export const southeast: NameSource = {
   male: "阿贡=Agung/哈扬=Hayam/加查=Gajah/维查亚=Wijaya/阿尔朗加=Airlangga/汉都亚=Hang Tuah/杰巴特=Jebat/卡斯图里=Kasturi",
   female:
-    "斯丽=Sri/德维=Dewi/拉特娜=Ratna/西蒂=Siti/梅拉蒂=Melati/特里布瓦娜=Tribhuwana/拉惹帕特妮=Rajapatni/肯德德斯=Ken Dedes",
+    "斯丽=Sri/德维=Dewi/拉特娜=Ratna/西蒂=Siti/梅拉蒂=Melati/特里布瓦娜=Tribhuwana/苏迪维=Sudewi/肯德德斯=Ken Dedes",
   family: "稻香=Ricefield/雨季=Monsoon/白鹭=Egret/木棉=Kapok/芒果林=Mango Grove",
   extra: {
     male:
@@ -19,7 +19,7 @@ export const southeast: NameSource = {
     family:
       "加查=Gajah/椰林=Coconut Grove/槟榔=Areca/竹林=Bamboo Grove/河口人=of the River Mouth/海峡人=of the Straits/" +
       "火山=Volcano/稻田人=of the Paddies/渔村人=of the Fishing Village/水牛=Buffalo/犀鸟=Hornbill/老虎=Tiger/" +
-      "莲池=Lotus Pond/榕树=Banyan/胡椒=Pepper/丁香=Clove/檀香=Sandalwood/晨雾=Morning Mist/岛民=Islander/" +
+      "莲池=Lotus Pond/榕树=Banyan/马六甲人=of Malacca/淡目人=of Demak/檀香=Sandalwood/晨雾=Morning Mist/岛民=Islander/" +
       "大河=Great River",
   },
 };

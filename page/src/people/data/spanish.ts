@@ -25,7 +25,7 @@ export const spanish: NameSource = {
       "埃斯佩兰萨=Esperanza/孔苏埃洛=Consuelo/梅赛德斯=Mercedes/多洛雷斯=Dolores/皮拉尔=Pilar/因内斯=Inés/" +
       "弗里达=Frida/希梅娜=Ximena/纳塔莉娅=Natalia/安德烈娅=Andrea/保拉=Paula",
     family:
-      "加西亚=García/拉米雷斯=Ramírez/托雷斯=Torres/弗洛雷斯=Flores/里维拉=Rivera/戈麦斯=Gómez/迪亚斯=Díaz/" +
+      "孔特雷拉斯=Contreras/拉米雷斯=Ramírez/托雷斯=Torres/弗洛雷斯=Flores/里维拉=Rivera/戈麦斯=Gómez/迪亚斯=Díaz/" +
       "克鲁斯=Cruz/莫拉莱斯=Morales/雷耶斯=Reyes/古铁雷斯=Gutiérrez/奥尔蒂斯=Ortiz/查韦斯=Chávez/拉莫斯=Ramos/" +
       "鲁伊斯=Ruiz/门多萨=Mendoza/巴尔加斯=Vargas/卡斯蒂略=Castillo/希门尼斯=Jiménez/莫雷诺=Moreno/罗梅罗=Romero/" +
       "阿尔瓦雷斯=Álvarez/费尔南德斯=Fernández/埃雷拉=Herrera/梅迪纳=Medina/阿吉拉尔=Aguilar/卡斯特罗=Castro/" +

@@ -12,8 +12,8 @@ export const westAncient: NameSource = {
   family: "陶工之子=son of the Potter/渔夫之子=son of the Fisherman/书吏之子=son of the Scribe/乌尔人=of Ur",
   extra: {
     male:
-      "吉尔伽美什=Gilgamesh/乌尔纳姆=Ur-Nammu/伊比辛=Ibbi-Sin/舒辛=Shu-Sin/阿皮尔辛=Apil-Sin/苏穆阿布姆=Sumu-abum/" +
-      "伊什美达甘=Ishme-Dagan/乌图赫加尔=Utu-hegal/恩美卡=Enmerkar/卢伽尔班达=Lugalbanda/乌鲁卡基那=Urukagina/" +
+      "卢南纳=Lu-Nanna/乌尔纳姆=Ur-Nammu/伊比辛=Ibbi-Sin/舒辛=Shu-Sin/阿皮尔辛=Apil-Sin/苏穆阿布姆=Sumu-abum/" +
+      "伊什美达甘=Ishme-Dagan/乌图赫加尔=Utu-hegal/恩美卡=Enmerkar/努尔阿达德=Nur-Adad/乌鲁卡基那=Urukagina/" +
       "伊丁辛=Iddin-Sin/纳布纳西尔=Nabu-nasir/伊鲁舒=Ilushu/辛马吉尔=Sin-magir/阿维勒辛=Awil-Sin/" +
       "伊皮克伊什塔尔=Ipiq-Ishtar/瓦拉德辛=Warad-Sin/塔里布姆=Taribum/布尔辛=Bur-Sin/伊丁纳姆=Iddinam/" +
       "阿胡尼=Ahuni/阿比亚=Abiya/布祖=Buzu/伊利伊丁纳姆=Ili-iddinam/乌巴尔=Ubar/库都尔=Kudur/" +
