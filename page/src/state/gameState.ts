@@ -19,7 +19,7 @@ import {
   wishMapFor,
 } from "./collection";
 import { writeLevelWeights } from "./levels";
-import { localSave, progressSchemaKey } from "./persistence";
+import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
 import { storageFlags } from "./storageFlags";
 import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonCopy, membersOf } from "./values";
@@ -84,7 +84,7 @@ export interface GiftDayCount {
 /** The drama record is the draw's own; the state only carries it. */
 export type DramaState = { queue: CardKey[] } & Record<string, unknown>;
 
-export interface GameState {
+export type GameState = {
   keys: CollectionProxy;
   favorites: CardKey[];
   wishHistory: number[];
@@ -110,8 +110,7 @@ export interface GameState {
   pity: PityState;
   pitySR: PityState;
   urPity: number;
-  [field: string]: unknown;
-}
+};
 
 /** A state as `loadState` returns it: the collection may still be a plain list until start-up converts it. */
 export type LoadedState = Omit<GameState, "keys" | "cardWishes"> & {
@@ -328,7 +327,9 @@ function repairTrophy(x: unknown): TrophyState | null {
     seen: repairCounters(get(x, "seen"), 20),
     n: isObject(n) ? repairCounters(n, 1e9) : null,
   } as TrophyState;
-  if (!n) {
+  // The older counters come along whenever `n` is not kept (not only when it is
+  // missing), so that a repaired record repairs to itself.
+  if (trophy.n === null) {
     const legacyCount = (name: string) => {
       const value = get(x, name);
       return isSafeIntIn(value, 0) ? value : 0;
@@ -597,9 +598,9 @@ export function cardWithOverrides<C extends RepairCard & { name: string }>(key: 
  * tier weights for its level. When the repair of a stored state gave up,
  * writing stops for this page so the defaults never replace what is stored.
  */
-export function startGameState(): GameState {
-  const outcome = loadStateWithOutcome(() => localSave.loadedSave(), localSave.hasRevision());
-  if (outcome.failed) localSave.holdBackWrites();
+export function startGameState(save: LocalSaveStore = localSave): GameState {
+  const outcome = loadStateWithOutcome(() => save.loadedSave(), save.hasRevision());
+  if (outcome.failed) save.holdBackWrites();
   const state = outcome.state;
   state.keys = toCollection(state.keys);
   state.cardWishes = wishMapFor(state.keys, state.cardWishes);

@@ -5,8 +5,7 @@
 
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
-import { toCollection, wishMapFor } from "../collection";
-import { type LoadedState, loadState } from "../gameState";
+import { type GameState, startGameState } from "../gameState";
 import { databaseName, LocalSaveStore, type SavableState } from "../persistence";
 
 export { IDBFactory };
@@ -50,7 +49,7 @@ export interface TestWindow {
   notices: string[];
   flags: { storageFailed: boolean };
   ready: () => boolean;
-  state: SavableState & LoadedState;
+  state: SavableState & GameState;
   /** The banner's current text ("" when hidden). */
   notice: () => string;
 }
@@ -80,9 +79,8 @@ export async function openWindow(
 ): Promise<TestWindow> {
   const page = newSaveStore(factory, storage);
   await page.save.openLocalSave();
-  const state = loadState(() => page.save.loadedSave(), page.save.hasRevision()) as SavableState & LoadedState;
-  state.keys = toCollection(state.keys);
-  state.cardWishes = wishMapFor(state.keys, state.cardWishes);
+  // The page's own start-up lines, on this window's store.
+  const state = startGameState(page.save) as SavableState & GameState;
   const window = { ...page, state };
   if (finish) page.save.finishStartup(state);
   return window;
