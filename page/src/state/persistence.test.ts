@@ -628,7 +628,8 @@ describe("trophy summary", () => {
     assert.equal(checkTrophySummary(undefined, keys), undefined);
   });
 
-  const refusals: [string, (s: Record<string, any>) => void][] = [
+  type Damaged = Record<string, unknown> & { stats: Record<string, unknown> };
+  const refusals: [string, (s: Damaged) => void][] = [
     [
       "count above the number of keys",
       (s) => {
@@ -704,13 +705,13 @@ describe("trophy summary", () => {
     [
       "stats that is a list",
       (s) => {
-        s.stats = [];
+        s.stats = [] as unknown as Record<string, unknown>;
       },
     ],
   ];
   for (const [name, damage] of refusals) {
     test(`refuses ${name}`, () => {
-      const summary = valid() as unknown as Record<string, any>;
+      const summary = valid() as unknown as Damaged;
       damage(summary);
       assert.throws(() => checkTrophySummary(summary, keys), { message: "存档奖杯统计不完整。" });
     });
