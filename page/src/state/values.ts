@@ -7,7 +7,7 @@ export function isPlainObject(x: unknown): x is Record<string, unknown> {
   return typeof x === "object" && x !== null && !Array.isArray(x);
 }
 
-/** True for a safe integer with min ≤ x ≤ max. */
+/** True for a safe integer with min <= x <= max. */
 export function isSafeIntIn(x: unknown, min: number, max: number = Number.MAX_SAFE_INTEGER): x is number {
   return typeof x === "number" && Number.isSafeInteger(x) && x >= min && x <= max;
 }
