@@ -26,8 +26,15 @@ registerShellHooks({
   openTrophyScreen: () => showScreen("trophy"),
 });
 
+// The game state connects the home line to the live state at its step; the
+// probe's own progress takes over right after, before the home line is drawn.
+let progressTakenOver = false;
 observeStartup((step) => {
   trace.push({ order: step.order, name: step.name });
+  if (!progressTakenOver && step.order > 9) {
+    registerShellHooks({ readProgress: () => progress });
+    progressTakenOver = true;
+  }
 });
 
 Object.assign(window, {

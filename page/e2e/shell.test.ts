@@ -395,6 +395,8 @@ describe("start-up order", () => {
   const order = [
     [1, "model tables"],
     [4, "portrait renderer"],
+    [8, "local save"],
+    [9, "game state"],
     [11, "reduced motion and icons"],
     [12, "sound and effects"],
     [14, "shared elements and interface state"],
