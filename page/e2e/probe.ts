@@ -12,7 +12,7 @@ interface ProbeConfig {
 }
 
 const config: ProbeConfig = (window as { kindredProbeConfig?: ProbeConfig }).kindredProbeConfig ?? {};
-const trace: { order: number; name: string }[] = [];
+const trace: string[] = [];
 const sounds: string[] = [];
 let chests = false;
 let progress: ProgressView = config.progress ?? { draws: 0, owned: 0, storageFailed: false };
@@ -27,14 +27,16 @@ registerShellHooks({
 });
 
 // The game state connects the home line to the live state at its step; the
-// probe's own progress takes over right after, before the home line is drawn.
+// probe's own progress takes over at the next step, before the home line is drawn.
+let gameStateStarted = false;
 let progressTakenOver = false;
 observeStartup((step) => {
-  trace.push({ order: step.order, name: step.name });
-  if (!progressTakenOver && step.order > 9) {
+  trace.push(step.name);
+  if (gameStateStarted && !progressTakenOver) {
     registerShellHooks({ readProgress: () => progress });
     progressTakenOver = true;
   }
+  if (step.name === "game state") gameStateStarted = true;
 });
 
 Object.assign(window, {

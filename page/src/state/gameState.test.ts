@@ -1,5 +1,15 @@
 import assert from "node:assert/strict";
 import { after, before, beforeEach, describe, test } from "node:test";
+import { installRepairStandIns, removeRepairStandIns, standInCard } from "../../test-support/repairStandIns";
+import {
+  IDBFactory,
+  MemoryStorage,
+  newSaveStore,
+  openWindow,
+  readDatabase,
+  settle,
+  writeRaw,
+} from "../../test-support/saveDoubles";
 import { famousByNumber, loadFigureTables } from "../figures/lookup";
 import { setWishIdCount } from "./cardStore";
 import { encodeKeyWords } from "./collection";
@@ -17,16 +27,6 @@ import {
 } from "./gameState";
 import { databaseName, persistenceTexts, progressSchemaKey } from "./persistence";
 import { storageFlags } from "./storageFlags";
-import { installRepairStandIns, removeRepairStandIns, standInCard } from "./testSupport/repairStandIns";
-import {
-  IDBFactory,
-  MemoryStorage,
-  newSaveStore,
-  openWindow,
-  readDatabase,
-  settle,
-  writeRaw,
-} from "./testSupport/saveDoubles";
 
 let famous: number;
 before(() => {

@@ -1,5 +1,16 @@
 import assert from "node:assert/strict";
 import { before, beforeEach, describe, test } from "node:test";
+import {
+  cardKeys,
+  IDBFactory,
+  MemoryStorage,
+  openRaw,
+  openWindow,
+  readDatabase,
+  recordStoreCalls,
+  settle,
+  writeRaw,
+} from "../../test-support/saveDoubles";
 import { initTalentTable, talentTable } from "../figures/talents";
 import { setWishIdCount } from "./cardStore";
 import { collectionFromPages, encodeKeyWords } from "./collection";
@@ -12,17 +23,6 @@ import {
   progressSchemaKey,
   showNoticeBanner,
 } from "./persistence";
-import {
-  cardKeys,
-  IDBFactory,
-  MemoryStorage,
-  openRaw,
-  openWindow,
-  readDatabase,
-  recordStoreCalls,
-  settle,
-  writeRaw,
-} from "./testSupport/saveDoubles";
 import type { TrophySummarySaved } from "./trophySummary";
 
 before(() => {

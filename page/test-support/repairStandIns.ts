@@ -7,10 +7,10 @@
 // - the drama record is { queue, need }: the requirement is `need`;
 // - the catalogue holds base, cn and region, and the famous pack star.
 
-import { famousByNumber } from "../../figures/lookup";
-import type { CardKey } from "../cardKey";
-import { isCardKey } from "../gameState";
-import { type RepairCard, repairServices } from "../repairServices";
+import { famousByNumber } from "../src/figures/lookup";
+import type { CardKey } from "../src/state/cardKey";
+import { isCardKey } from "../src/state/gameState";
+import { type RepairCard, repairServices } from "../src/state/repairServices";
 
 export interface StandInCard extends RepairCard {
   name: string;

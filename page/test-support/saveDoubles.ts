@@ -5,8 +5,8 @@
 
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
-import { type GameState, startGameState } from "../gameState";
-import { databaseName, LocalSaveStore, type SavableState } from "../persistence";
+import { type GameState, startGameState } from "../src/state/gameState";
+import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
 
 export { IDBFactory };
 
