@@ -30,8 +30,17 @@ registerShellHooks({
   openTrophyScreen: () => showScreen("trophy"),
 });
 
+// The game state connects the home line to the live state at its step; the
+// probe's own progress takes over at the next step, before the home line is drawn.
+let gameStateStarted = false;
+let progressTakenOver = false;
 observeStartup((step) => {
   trace.push(step.name);
+  if (gameStateStarted && !progressTakenOver) {
+    registerShellHooks({ readProgress: () => progress });
+    progressTakenOver = true;
+  }
+  if (step.name === "game state") gameStateStarted = true;
 });
 
 Object.assign(window, {

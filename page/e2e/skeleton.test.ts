@@ -186,8 +186,23 @@ describe("start-up", () => {
       }
     });
     const page = await openPage(context);
+    // A new player's progress is written once, right after the ready marker: the head, no chunks.
+    await page.waitForFunction(() => (window as unknown as { idbWrites: boolean[] }).idbWrites.length > 0);
+    await page.waitForFunction(
+      () =>
+        new Promise((resolve) => {
+          const open = indexedDB.open("kindred-vault-pixel-2-compact");
+          open.onsuccess = () => {
+            const request = open.result.transaction("state").objectStore("state").get("kindred-vault-pixel-2");
+            request.onsuccess = () => {
+              open.result.close();
+              resolve(request.result?.revision === 1);
+            };
+          };
+        }),
+    );
     const state = await page.evaluate(() => ({
-      writesBeforeReady: (window as unknown as { idbWrites: boolean[] }).idbWrites.filter((ready) => !ready).length,
+      writes: (window as unknown as { idbWrites: boolean[] }).idbWrites,
       screen: document.body.dataset.screen,
       fresh: document.body.classList.contains("fresh"),
       visible: [...document.querySelectorAll("main > section")]
@@ -201,7 +216,7 @@ describe("start-up", () => {
       fx: (document.getElementById("fx") as HTMLElement).hidden,
     }));
     assert.deepEqual(state, {
-      writesBeforeReady: 0,
+      writes: [true],
       screen: "home",
       fresh: true,
       visible: ["homeView"],

@@ -21,10 +21,13 @@ import { registerShellHooks, shellHooks } from "./shell/hooks";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
 import { installLanguageListeners } from "./shell/language";
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
-import { finishStartup, showStartupFailure } from "./shell/ready";
+import { registerGameStateHooks } from "./shell/progressHooks";
+import { showStartupFailure } from "./shell/ready";
 import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
+import { finishGameStartup, startGameState } from "./state/gameState";
+import { openLocalSave } from "./state/persistence";
 
 export interface StartupStep {
   name: string;
@@ -39,6 +42,15 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       initTouchDevice();
       initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
+    },
+  },
+  // The one wait of the start-up: the stored save is read (the static page shows meanwhile).
+  { name: "local save", run: openLocalSave },
+  {
+    name: "game state",
+    run: () => {
+      startGameState();
+      registerGameStateHooks();
     },
   },
   {
@@ -96,7 +108,8 @@ export const startupSteps: readonly StartupStep[] = [
       fitEntryLabels();
     },
   },
-  { name: "finish start-up", run: finishStartup },
+  // Marks the page ready; from here on save requests store the state (and the first one may go at once).
+  { name: "finish start-up", run: finishGameStartup },
 ];
 
 type StepObserver = (step: StartupStep) => void;

@@ -1,13 +1,5 @@
-// The end of the start-up, and what the page shows when the start-up fails.
-
-/**
- * Marks the page ready (the root's `data-kindred-ready`). The stored
- * progress's first write joins this step once persistence exists; nothing
- * before this point writes it.
- */
-export function finishStartup(): void {
-  document.documentElement.dataset.kindredReady = "true";
-}
+// What the page shows when the start-up fails. (The ready marker and the
+// first write of the stored progress are the persistence's last start-up step.)
 
 export const startupFailureText = "游戏未能启动。已保存的进度没有改动，请重新打开游戏。";
 export const startupFailureEnglish =

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { applyLevelWeights, blendedWeights, level1Weights, level100Weights, levelWeights, tierWeights } from "./levels";
+import { blendedWeights, level1Weights, level100Weights, levelWeights, tierWeights, writeLevelWeights } from "./levels";
 
 const shares = (w: number[]) => {
   const sum = w.reduce((a, b) => a + b, 0);
@@ -46,16 +46,16 @@ test("above level 100 the weights are shares that sum to 1 and continue the blen
   assert.ok(Math.abs(far[2]! - 0.1) < 1e-9 && Math.abs(far[3]! - 0.01) < 1e-9 && Math.abs(far[4]! - 0.001) < 1e-9);
 });
 
-test("applyLevelWeights rewrites the shared array in place", () => {
+test("writeLevelWeights rewrites the shared array in place", () => {
   const held = tierWeights; // what a pack record holds
-  applyLevelWeights(1);
+  writeLevelWeights(1);
   assert.equal(held, tierWeights);
   assert.deepEqual(held, [40000, 10000, 400, 20, 1]);
-  applyLevelWeights(300);
+  writeLevelWeights(300);
   assert.deepEqual(held, levelWeights(300));
-  applyLevelWeights(100);
+  writeLevelWeights(100);
   assert.deepEqual(held, [1000, 500, 100, 10, 1]);
   const own = [0, 0, 0, 0, 0];
-  applyLevelWeights(1, own);
+  writeLevelWeights(1, own);
   assert.deepEqual(own, [40000, 10000, 400, 20, 1]);
 });

@@ -17,7 +17,7 @@ export const level100Weights: readonly number[] = Object.freeze([1000, 500, 100,
 
 /**
  * The one shared array of tier weights N..UR that most packs hold. It is
- * only ever rewritten in place (applyLevelWeights), so every pack record
+ * only ever rewritten in place (writeLevelWeights), so every pack record
  * holding it follows the player's level.
  */
 export const tierWeights: number[] = [...level100Weights];
@@ -83,7 +83,7 @@ export function levelWeights(level: number): number[] {
  * Rewrites the shared tier weights in place with those of the stored level.
  * The array object stays the same so every pack that holds it follows.
  */
-export function applyLevelWeights(level: number, weights: number[] = tierWeights): void {
+export function writeLevelWeights(level: number, weights: number[] = tierWeights): void {
   const next = levelWeights(level);
   for (let i = 0; i < 5; i++) weights[i] = next[i]!;
 }

@@ -1,0 +1,757 @@
+import assert from "node:assert/strict";
+import { before, beforeEach, describe, test } from "node:test";
+import {
+  cardKeys,
+  IDBFactory,
+  MemoryStorage,
+  openRaw,
+  openWindow,
+  readDatabase,
+  recordStoreCalls,
+  settle,
+  writeRaw,
+} from "../../test-support/saveDoubles";
+import { initTalentTable, talentTable } from "../figures/talents";
+import { setWishIdCount } from "./cardStore";
+import { collectionFromPages, encodeKeyWords } from "./collection";
+import { defaultGameState } from "./gameState";
+import {
+  checkTrophySummary,
+  databaseName,
+  legacyDatabaseName,
+  persistenceTexts,
+  progressSchemaKey,
+  showNoticeBanner,
+} from "./persistence";
+import type { TrophySummarySaved } from "./trophySummary";
+
+before(() => {
+  initTalentTable();
+  setWishIdCount(1000);
+});
+
+let factory: IDBFactory;
+let storage: MemoryStorage;
+beforeEach(() => {
+  factory = new IDBFactory();
+  storage = new MemoryStorage();
+});
+
+/** A database holding `count` keys (and the given wishes), written by an earlier page. */
+async function storedCollection(count: number, wishes: Record<string, number> = {}): Promise<void> {
+  storage.setItem(
+    progressSchemaKey,
+    JSON.stringify({ ...defaultGameState(), keys: cardKeys(count), cardWishes: wishes }),
+  );
+  const first = await openWindow(factory, storage);
+  await settle(first);
+  storage.removeItem(progressSchemaKey);
+  assert.equal(first.notice(), "");
+}
+
+const keyPuts = (calls: ReturnType<typeof recordStoreCalls>["calls"]) =>
+  calls.filter((call) => call.op !== "clear").map((call) => [call.op, call.store, call.key, call.bytes]);
+
+describe("autosave", () => {
+  test("a new player: nothing before finishStartup, then revision 1 with no chunks", async () => {
+    const page = await openWindow(factory, storage, { finish: false });
+    page.save.requestSave(page.state);
+    assert.equal(page.save.changeSerial, 0, "a request before the end of start-up is ignored");
+    assert.equal(page.ready(), false);
+    page.save.finishStartup(page.state);
+    assert.equal(page.ready(), true);
+    await settle(page);
+    const { head, keyChunks, wishChunks } = await readDatabase(factory);
+    assert.equal(head?.version, 2);
+    assert.equal(head?.revision, 1);
+    assert.equal(head?.keyCount, 0);
+    assert.equal(Object.hasOwn(head!, "importPrefs"), false);
+    assert.deepEqual(
+      Object.keys(head!.raw as object),
+      Object.keys(defaultGameState()).filter((f) => f !== "keys" && f !== "cardWishes"),
+    );
+    assert.equal(keyChunks.size + wishChunks.size, 0);
+  });
+
+  test("a returning player whose state the repair keeps writes nothing until asked", async () => {
+    await storedCollection(3);
+    const second = await openWindow(factory, storage);
+    await settle(second);
+    // The first reload reorders the new player's fields once; the one after it writes nothing.
+    const third = await openWindow(factory, storage);
+    const log = recordStoreCalls();
+    try {
+      await settle(third);
+      assert.deepEqual(log.calls, []);
+      third.state.draws = 7;
+      third.save.requestSave(third.state);
+      await settle(third);
+    } finally {
+      log.restore();
+    }
+    const { head } = await readDatabase(factory);
+    assert.equal((head!.raw as { draws: number }).draws, 7);
+    assert.equal(head?.revision, third.save.heldRevision);
+  });
+
+  test("one card onto 5,000 writes key chunk 1 and the head; a stored wish chunk of that page goes too", async () => {
+    await storedCollection(5000, { "4500:0": 3 });
+    const page = await openWindow(factory, storage);
+    await settle(page);
+    const log = recordStoreCalls();
+    try {
+      page.state.keys.push("9000000:7");
+      page.save.requestSave(page.state);
+      await settle(page);
+    } finally {
+      log.restore();
+    }
+    assert.deepEqual(keyPuts(log.calls), [
+      ["put", "keyChunks", 1, 905 * 6],
+      ["put", "wishChunks", 1, 5],
+      ["put", "state", progressSchemaKey, undefined],
+    ]);
+    assert.ok(
+      log.calls.every((call) => call.ownsBuffer !== false),
+      "no view of a larger buffer is stored",
+    );
+    const { keyChunks } = await readDatabase(factory);
+    assert.equal(keyChunks.get(1)?.byteLength, 5430);
+  });
+
+  test("without stored wishes only the key chunk and the head are written", async () => {
+    await storedCollection(5000);
+    const page = await openWindow(factory, storage);
+    const log = recordStoreCalls();
+    try {
+      page.state.keys.push("9000000:7");
+      page.save.requestSave(page.state);
+      await settle(page);
+    } finally {
+      log.restore();
+    }
+    assert.deepEqual(keyPuts(log.calls), [
+      ["put", "keyChunks", 1, 5430],
+      ["put", "state", progressSchemaKey, undefined],
+    ]);
+  });
+
+  test("cutting 5,000 keys to 4,000 deletes both chunk stores from index 1 and rewrites chunk 0", async () => {
+    await storedCollection(5000, { "4500:0": 3 });
+    const page = await openWindow(factory, storage);
+    const log = recordStoreCalls();
+    try {
+      page.state.keys.length = 4000;
+      page.save.requestSave(page.state);
+      await settle(page);
+    } finally {
+      log.restore();
+    }
+    const deletes = log.calls.filter((call) => call.op === "delete");
+    assert.deepEqual(
+      deletes.map((call) => [call.store, (call.key as IDBKeyRange).lower]),
+      [
+        ["keyChunks", 1],
+        ["wishChunks", 1],
+      ],
+    );
+    assert.deepEqual(keyPuts(log.calls.filter((call) => call.op === "put")), [
+      ["put", "keyChunks", 0, 24000],
+      ["put", "state", progressSchemaKey, undefined],
+    ]);
+    const stored = await readDatabase(factory);
+    assert.deepEqual([...stored.keyChunks.keys()], [0]);
+    assert.deepEqual([...stored.wishChunks.keys()], []);
+    assert.equal(stored.head?.keyCount, 4000);
+  });
+
+  test("the last wish of a page removed deletes its wish chunk; a page that never had one causes no delete", async () => {
+    await storedCollection(9000, { "8500:0": 4 });
+    const page = await openWindow(factory, storage);
+    const log = recordStoreCalls();
+    try {
+      page.state.cardWishes["10:0"] = 5;
+      delete page.state.cardWishes["10:0"];
+      delete page.state.cardWishes["8500:0"];
+      page.save.requestSave(page.state);
+      await settle(page);
+    } finally {
+      log.restore();
+    }
+    assert.deepEqual(keyPuts(log.calls), [
+      ["delete", "wishChunks", 2, undefined],
+      ["put", "state", progressSchemaKey, undefined],
+    ]);
+  });
+
+  test("a wish chunk being written when its page is emptied is deleted by the next write", async () => {
+    await storedCollection(10);
+    const page = await openWindow(factory, storage);
+    page.state.cardWishes["3:0"] = 9;
+    page.save.requestSave(page.state); // in flight: puts wish chunk 0
+    delete page.state.cardWishes["3:0"];
+    page.save.requestSave(page.state); // queued: must delete it again
+    await settle(page);
+    assert.deepEqual([...(await readDatabase(factory)).wishChunks.keys()], []);
+  });
+
+  test("ten requests during one write cost one more write that carries all ten changes", async () => {
+    await storedCollection(10);
+    const page = await openWindow(factory, storage);
+    const log = recordStoreCalls();
+    try {
+      page.state.keys.push("100:1");
+      page.save.requestSave(page.state);
+      for (let i = 0; i < 10; i++) {
+        page.state.keys.push(`200:${i}`);
+        page.state.draws = i + 1;
+        page.save.requestSave(page.state);
+      }
+      await settle(page);
+    } finally {
+      log.restore();
+    }
+    assert.equal(log.calls.filter((call) => call.store === "state").length, 2);
+    const { head, keyChunks } = await readDatabase(factory);
+    assert.equal(head?.keyCount, 21);
+    assert.equal((head!.raw as { draws: number }).draws, 10);
+    assert.equal(keyChunks.get(0)?.byteLength, 21 * 6);
+  });
+
+  test("a failed write sets the flag and the notice; the next write carries the same chunks and clears both", async () => {
+    await storedCollection(5000);
+    const page = await openWindow(factory, storage);
+    const log = recordStoreCalls();
+    try {
+      log.failNextPut(new DOMException("disk full", "QuotaExceededError"));
+      page.state.keys.push("9000000:7");
+      page.save.requestSave(page.state);
+      await settle(page);
+      assert.equal(page.flags.storageFailed, true);
+      assert.equal(page.notice(), persistenceTexts.writeFailed);
+      log.calls.length = 0;
+      page.state.draws = 1;
+      page.save.requestSave(page.state);
+      await settle(page);
+    } finally {
+      log.restore();
+    }
+    assert.deepEqual(keyPuts(log.calls), [
+      ["put", "keyChunks", 1, 5430],
+      ["put", "state", progressSchemaKey, undefined],
+    ]);
+    assert.equal(page.flags.storageFailed, false);
+    assert.equal(page.notice(), "");
+    assert.equal((await readDatabase(factory)).head?.keyCount, 5001);
+  });
+
+  test("a snapshot that cannot be taken sets the flag and its own notice", async () => {
+    const page = await openWindow(factory, storage);
+    await settle(page);
+    page.state.cardWishes = { "1:0": 3 }; // names no owned card: the wish map refuses it
+    page.save.requestSave(page.state);
+    assert.equal(page.flags.storageFailed, true);
+    assert.equal(page.notice(), persistenceTexts.snapshotFailed);
+  });
+});
+
+describe("other windows", () => {
+  test("two windows on one database: the second to write stops for good", async () => {
+    await storedCollection(3);
+    const a = await openWindow(factory, storage);
+    const b = await openWindow(factory, storage);
+    await Promise.all([settle(a), settle(b)]);
+    a.state.draws = 1;
+    a.save.requestSave(a.state);
+    await settle(a);
+    b.state.draws = 2;
+    b.save.requestSave(b.state);
+    await settle(b);
+    assert.equal(b.notice(), persistenceTexts.conflict);
+    assert.equal(b.flags.storageFailed, true);
+    b.save.requestSave(b.state);
+    await settle(b);
+    assert.equal(b.notice(), persistenceTexts.notWritable);
+    assert.equal(((await readDatabase(factory)).head!.raw as { draws: number }).draws, 1);
+  });
+
+  test("a version change from another connection closes this one and stops writing", async () => {
+    const page = await openWindow(factory, storage);
+    await settle(page);
+    const newer = await openRaw(factory, databaseName, 3);
+    newer.close();
+    assert.equal(page.notice(), persistenceTexts.versionChanged);
+    page.save.requestSave(page.state);
+    await settle(page);
+    assert.equal(page.notice(), persistenceTexts.notWritable);
+    assert.equal(page.flags.storageFailed, true);
+  });
+});
+
+describe("start-up read", () => {
+  const head = (fields: Record<string, unknown>) => ({
+    version: 2,
+    revision: 4,
+    keyCount: 2,
+    raw: { draws: 5 },
+    ...fields,
+  });
+  const page = (keys: string[]) => encodeKeyWords(keys);
+  const cases: [string, [string, IDBValidKey, unknown][]][] = [
+    ["a head of version 3", [["state", progressSchemaKey, head({ version: 3 })]]],
+    ["a head of revision 0", [["state", progressSchemaKey, head({ revision: 0 })]]],
+    ["a head whose raw holds keys", [["state", progressSchemaKey, head({ raw: { keys: [] } })]]],
+    ["a head whose raw is a list", [["state", progressSchemaKey, head({ raw: [] })]]],
+    [
+      "key chunks 0 and 2 without 1",
+      [
+        ["state", progressSchemaKey, head({ keyCount: 4096 * 2 + 1 })],
+        ["keyChunks", 0, page(cardKeys(4096))],
+        ["keyChunks", 2, page(["99999:1"])],
+      ],
+    ],
+    [
+      "a key chunk of the wrong size",
+      [
+        ["state", progressSchemaKey, head({})],
+        ["keyChunks", 0, page(["1:0"])],
+      ],
+    ],
+    ["too few key chunks", [["state", progressSchemaKey, head({})]]],
+    [
+      "a key chunk that is not bytes",
+      [
+        ["state", progressSchemaKey, head({})],
+        ["keyChunks", 0, [1, 2]],
+      ],
+    ],
+    [
+      "a duplicate key",
+      [
+        ["state", progressSchemaKey, head({})],
+        ["keyChunks", 0, page(["1:0", "1:0"])],
+      ],
+    ],
+    [
+      "a wish chunk under a version-1 head",
+      [
+        ["state", progressSchemaKey, head({ version: 1 })],
+        ["keyChunks", 0, page(["1:0", "2:0"])],
+        ["wishChunks", 0, Uint8Array.of(2, 0, 5, 0, 0)],
+      ],
+    ],
+    [
+      "a wish chunk past the last key chunk",
+      [
+        ["state", progressSchemaKey, head({})],
+        ["keyChunks", 0, page(["1:0", "2:0"])],
+        ["wishChunks", 1, Uint8Array.of(2, 0, 5, 0, 0)],
+      ],
+    ],
+    [
+      "a damaged wish chunk",
+      [
+        ["state", progressSchemaKey, head({})],
+        ["keyChunks", 0, page(["1:0", "2:0"])],
+        ["wishChunks", 0, Uint8Array.of(9, 9, 9)],
+      ],
+    ],
+    [
+      "card wishes in a version-2 head",
+      [
+        ["state", progressSchemaKey, head({ raw: { cardWishes: {} } })],
+        ["keyChunks", 0, page(["1:0", "2:0"])],
+      ],
+    ],
+  ];
+  for (const [name, records] of cases) {
+    test(`${name}: writing stops, the defaults show, the database stays as it was`, async () => {
+      await writeRaw(factory, databaseName, 2, records);
+      const before = await readDatabase(factory);
+      const window = await openWindow(factory, storage, { finish: false });
+      assert.equal(window.notice(), persistenceTexts.readFailed);
+      assert.equal(window.save.writingStopped, true);
+      window.save.finishStartup(window.state);
+      await settle(window);
+      assert.equal(window.notice(), persistenceTexts.notWritable);
+      assert.deepEqual(await readDatabase(factory), before);
+    });
+  }
+
+  test("a failed read still starts from the local-storage form when there is one", async () => {
+    await writeRaw(factory, databaseName, 2, [["state", progressSchemaKey, head({ version: 3 })]]);
+    storage.setItem(progressSchemaKey, JSON.stringify({ keys: ["5:1"], draws: 9 }));
+    const window = await openWindow(factory, storage);
+    assert.equal(window.state.draws, 9);
+    assert.deepEqual([...window.state.keys], ["5:1"]);
+  });
+
+  test("an older database record that is not version 1 with a key list fails the read", async () => {
+    await writeRaw(factory, legacyDatabaseName, 1, [["state", progressSchemaKey, { version: 2, raw: { keys: [] } }]]);
+    const window = await openWindow(factory, storage);
+    assert.equal(window.save.writingStopped, true);
+  });
+
+  test("imported preferences that local storage refuses fail the read", async () => {
+    await writeRaw(factory, databaseName, 2, [
+      ["state", progressSchemaKey, head({ keyCount: 0, importPrefs: { "kindred-lang": "en" } })],
+    ]);
+    storage.refuse = true;
+    const window = await openWindow(factory, storage, { finish: false });
+    assert.equal(window.notice(), persistenceTexts.readFailed);
+    assert.equal(window.state.draws, 5, "what the read had set stays in use");
+  });
+
+  test("a stored trophy summary that fails its checks is dropped", async () => {
+    const summary = { count: 3, stats: {}, eras: [], places: new Map(), roles: new Set(), talents: new Set() };
+    await writeRaw(factory, databaseName, 2, [
+      ["state", progressSchemaKey, head({ keyCount: 0, trophySummary: summary })],
+    ]);
+    const window = await openWindow(factory, storage, { finish: false });
+    assert.equal(window.save.cachedTrophySummary, undefined);
+    assert.equal(window.save.writingStopped, false);
+  });
+});
+
+describe("older forms", () => {
+  test("a version-1 head: its card wishes become wish chunks and the head is rewritten as version 2", async () => {
+    await writeRaw(factory, databaseName, 1, [
+      [
+        "state",
+        progressSchemaKey,
+        { version: 1, revision: 2, keyCount: 2, raw: { draws: 1, cardWishes: { "2:0": 7 } } },
+      ],
+      ["keyChunks", 0, encodeKeyWords(["1:0", "2:0"])],
+    ]);
+    const window = await openWindow(factory, storage);
+    assert.equal(window.state.cardWishes["2:0"], 7);
+    await settle(window);
+    const { head, wishChunks } = await readDatabase(factory);
+    assert.equal(head?.version, 2);
+    assert.equal(head?.revision, 3);
+    assert.equal(Object.hasOwn(head!.raw as object, "cardWishes"), false);
+    assert.deepEqual([...wishChunks.get(0)!], [2, 0, 0, 0, 7]);
+  });
+
+  test("an older database is loaded, written anew as revision 1, and stays as it was", async () => {
+    const legacy = { version: 1, raw: { keys: ["3:4", "5:6"], draws: 8, favorites: ["5:6"] } };
+    await writeRaw(factory, legacyDatabaseName, 1, [["state", progressSchemaKey, legacy]]);
+    const window = await openWindow(factory, storage);
+    await settle(window);
+    assert.deepEqual([...window.state.keys], ["3:4", "5:6"]);
+    const { head, keyChunks } = await readDatabase(factory);
+    assert.equal(head?.revision, 1);
+    assert.equal((head!.raw as { draws: number }).draws, 8);
+    assert.equal(keyChunks.get(0)?.byteLength, 12);
+    const old = await openRaw(factory, legacyDatabaseName);
+    const record = await new Promise((done) => {
+      const request = old.transaction("state").objectStore("state").get(progressSchemaKey);
+      request.onsuccess = () => done(request.result);
+    });
+    old.close();
+    assert.deepEqual(record, legacy);
+  });
+
+  test("the local-storage form is loaded and left in place; no older database is ever created", async () => {
+    const text = JSON.stringify({ keys: ["7:7"], draws: 2 });
+    storage.setItem(progressSchemaKey, text);
+    const window = await openWindow(factory, storage);
+    await settle(window);
+    assert.equal((await readDatabase(factory)).head?.keyCount, 1);
+    assert.equal(storage.getItem(progressSchemaKey), text);
+    const names = (await factory.databases()).map((info) => info.name);
+    assert.deepEqual(names, [databaseName]);
+  });
+
+  test("after a migration the older forms are not read again", async () => {
+    storage.setItem(progressSchemaKey, JSON.stringify({ keys: ["7:7"], draws: 2 }));
+    await settle(await openWindow(factory, storage));
+    storage.setItem(progressSchemaKey, JSON.stringify({ keys: ["8:8"], draws: 3 }));
+    const again = await openWindow(factory, storage);
+    assert.deepEqual([...again.state.keys], ["7:7"]);
+    assert.equal(again.state.draws, 2);
+  });
+});
+
+describe("replaceSave", () => {
+  const summaryFor = (count: number): TrophySummarySaved => ({
+    count,
+    stats: {
+      tiers: [count, 0, 0, 0, 0],
+      attr: [0, 0, 0, 0, 0, 0],
+      ...Object.fromEntries(
+        [
+          "famous",
+          "old",
+          "now",
+          "elders",
+          "century",
+          "babies",
+          "gifted",
+          "genius",
+          "peak",
+          "hex",
+          "total",
+          "places",
+          "placeMax",
+          "eraMin",
+          "roles",
+          "talents",
+        ].map((name) => [name, 0]),
+      ),
+    } as TrophySummarySaved["stats"],
+    eras: [0, 0, count, 0, 0],
+    places: [["Rome", count]],
+    roles: ["农民"],
+    talents: [0],
+  });
+
+  test("100,000 keys: one transaction, 25 key chunks in batches of 16 and 9, the head last with the preferences", async () => {
+    await storedCollection(5, { "2:0": 4 });
+    const page = await openWindow(factory, storage);
+    await settle(page);
+    const keys = collectionFromPages([]);
+    for (let start = 0; start < 100_000; start += 4096) {
+      keys.push(...cardKeys(Math.min(4096, 100_000 - start), start + 1));
+    }
+    const progress = { ...defaultGameState(), keys, cardWishes: { "99999:0": 12 } as Record<string, number> };
+    const summary = checkTrophySummary(summaryFor(100_000), keys)!;
+    const log = recordStoreCalls();
+    try {
+      await page.save.replaceSave(progress, { "kindred-lang": "en", other: "x" } as Record<string, string>, summary);
+    } finally {
+      log.restore();
+    }
+    const puts = log.calls.filter((call) => call.op === "put");
+    assert.deepEqual(
+      log.calls.filter((call) => call.op === "clear").map((call) => call.store),
+      ["keyChunks", "wishChunks"],
+    );
+    assert.equal(puts.filter((call) => call.store === "keyChunks").length, 25);
+    assert.equal(log.maxOutstandingPuts(), 16, "the next batch waits for the last request of the one before");
+    assert.deepEqual(puts.at(-1)?.store, "state");
+    assert.ok(puts.every((call) => call.ownsBuffer !== false));
+    assert.equal(page.save.importRunning, true);
+    const serial = page.save.changeSerial;
+    page.save.requestSave(page.state);
+    assert.equal(page.save.changeSerial, serial, "requests after the import are ignored until the reload");
+
+    storage.items.clear();
+    const reloaded = await openWindow(factory, storage);
+    assert.equal(storage.getItem("kindred-lang"), "en");
+    assert.equal(storage.getItem("other"), null);
+    assert.equal(reloaded.state.keys.length, 100_000);
+    assert.equal(reloaded.state.cardWishes["99999:0"], 12);
+    assert.equal(reloaded.save.exportTrophySummary(reloaded.state.keys)?.count, 100_000);
+    await settle(reloaded);
+    const { head, wishChunks } = await readDatabase(factory);
+    assert.equal(Object.hasOwn(head!, "importPrefs"), false, "the first write after the reload clears them");
+    assert.deepEqual([...wishChunks.keys()], [24]);
+  });
+
+  test("a storage failure is reported as such and leaves the stored save; the import mark is cleared", async () => {
+    await storedCollection(3);
+    const page = await openWindow(factory, storage);
+    await settle(page);
+    const before = await readDatabase(factory);
+    const log = recordStoreCalls();
+    log.failNextPut(new DOMException("disk full", "QuotaExceededError"));
+    try {
+      await assert.rejects(
+        page.save.replaceSave({ ...defaultGameState(), keys: cardKeys(10), cardWishes: {} }, {}, null),
+        { message: persistenceTexts.databaseError },
+      );
+    } finally {
+      log.restore();
+    }
+    assert.equal(page.save.importRunning, false);
+    assert.deepEqual(await readDatabase(factory), before);
+  });
+
+  test("a second replacement while one runs is refused; a conflict passes through unchanged", async () => {
+    const a = await openWindow(factory, storage, { finish: false });
+    const b = await openWindow(factory, storage, { finish: false });
+    a.save.finishStartup(a.state);
+    await settle(a);
+    const first = b.save.replaceSave({ ...defaultGameState(), keys: [], cardWishes: {} }, {}, null);
+    await assert.rejects(b.save.replaceSave({ ...defaultGameState(), keys: [], cardWishes: {} }, {}, null), {
+      message: persistenceTexts.importRunning,
+    });
+    await assert.rejects(first, { message: persistenceTexts.conflict });
+  });
+});
+
+describe("trophy summary", () => {
+  const valid = (): TrophySummarySaved => ({
+    count: 2,
+    stats: {
+      tiers: [1, 1, 0, 0, 0],
+      attr: [0, 1, 2, 0, 0, 0],
+      famous: 0,
+      old: 0,
+      now: 0,
+      elders: 0,
+      century: 0,
+      babies: 0,
+      gifted: 0,
+      genius: 0,
+      peak: 0,
+      hex: 0,
+      total: 6144,
+      places: 0,
+      placeMax: 0,
+      eraMin: 0,
+      roles: 0,
+      talents: 0,
+    },
+    eras: [0, 2, 0, 0, 0],
+    places: [
+      ["Rome", 1],
+      ["Xi'an", 1],
+    ],
+    roles: ["农民"],
+    talents: [0, 5],
+  });
+  const keys = { length: 3 };
+
+  test("a sound summary gives the memory form; null gives none; the save form round-trips", () => {
+    const checked = checkTrophySummary(valid(), keys)!;
+    assert.deepEqual(
+      [...checked.places],
+      [
+        ["Rome", 1],
+        ["Xi'an", 1],
+      ],
+    );
+    assert.ok(checked.roles instanceof Set && checked.talents.has(5));
+    assert.equal(checkTrophySummary(null, keys), undefined);
+    assert.equal(checkTrophySummary(undefined, keys), undefined);
+  });
+
+  type Damaged = Record<string, unknown> & { stats: Record<string, unknown> };
+  const refusals: [string, (s: Damaged) => void][] = [
+    [
+      "count above the number of keys",
+      (s) => {
+        s.count = 4;
+      },
+    ],
+    [
+      "eras summing to one less than count",
+      (s) => {
+        s.eras = [0, 1, 0, 0, 0];
+      },
+    ],
+    [
+      "tiers summing to more than count",
+      (s) => {
+        s.stats.tiers = [2, 1, 0, 0, 0];
+      },
+    ],
+    [
+      "a counter of (c + 1) × 2,048 + 1",
+      (s) => {
+        s.stats.total = 6145;
+      },
+    ],
+    [
+      "a counter that is not an integer",
+      (s) => {
+        s.stats.hex = 0.5;
+      },
+    ],
+    [
+      "attr with five entries",
+      (s) => {
+        s.stats.attr = [0, 0, 0, 0, 0];
+      },
+    ],
+    [
+      "a place counted 0",
+      (s) => {
+        s.places = [
+          ["Rome", 0],
+          ["Xi'an", 2],
+        ];
+      },
+    ],
+    [
+      "a place named twice",
+      (s) => {
+        s.places = [
+          ["Rome", 1],
+          ["Rome", 1],
+        ];
+      },
+    ],
+    [
+      "places summing to less than count",
+      (s) => {
+        s.places = [["Rome", 1]];
+      },
+    ],
+    [
+      "a talent index equal to the number of talents",
+      (s) => {
+        s.talents = [talentTable.length];
+      },
+    ],
+    [
+      "a role that is not text",
+      (s) => {
+        s.roles = [7];
+      },
+    ],
+    [
+      "stats that is a list",
+      (s) => {
+        s.stats = [] as unknown as Record<string, unknown>;
+      },
+    ],
+  ];
+  for (const [name, damage] of refusals) {
+    test(`refuses ${name}`, () => {
+      const summary = valid() as unknown as Damaged;
+      damage(summary);
+      assert.throws(() => checkTrophySummary(summary, keys), { message: "存档奖杯统计不完整。" });
+    });
+  }
+});
+
+describe("notice banner", () => {
+  test("the text goes in as text, never as markup, and an empty text hides the banner", () => {
+    const appended: Record<string, unknown>[] = [];
+    const element = (): Record<string, unknown> => {
+      const attributes: Record<string, string> = {};
+      return {
+        attributes,
+        setAttribute: (name: string, value: string) => {
+          attributes[name] = value;
+        },
+        set innerHTML(_: string) {
+          throw new Error("markup was set");
+        },
+      };
+    };
+    const fake = {
+      body: { append: (node: Record<string, unknown>) => appended.push(node) },
+      getElementById: (id: string) => appended.find((node) => node.id === id) ?? null,
+      createElement: element,
+    };
+    (globalThis as { document?: unknown }).document = fake;
+    try {
+      showNoticeBanner("<img src=x onerror=alert(1)>");
+      showNoticeBanner("<b>本机保存失败。</b>");
+      assert.equal(appended.length, 1);
+      const banner = appended[0]!;
+      assert.equal(banner.id, "kindredPersistenceNotice");
+      assert.equal((banner.attributes as Record<string, string>).role, "alert");
+      assert.equal(banner.textContent, "<b>本机保存失败。</b>");
+      assert.equal(banner.hidden, false);
+      showNoticeBanner("");
+      assert.equal(banner.hidden, true);
+    } finally {
+      delete (globalThis as { document?: unknown }).document;
+    }
+  });
+});

@@ -1,0 +1,784 @@
+// Local persistence: the player's progress in the web view's IndexedDB.
+//
+// The database holds a head record (the game state without its collection,
+// plus the key count and a revision) and the collection in chunks of 4,096
+// keys, with a wish chunk for every chunk whose cards have stored wishes.
+// After start-up every save request takes a snapshot at once (copying the
+// changed key bytes) and one writer writes snapshots one at a time, each in
+// one read-write transaction that first checks that no other window has
+// written since this window last read or wrote. Only the changed chunks and
+// the head are written; a snapshot carries every change not yet committed,
+// so a failed or dropped write loses nothing.
+//
+// Three older forms are read (a version-1 head in this database, an older
+// database, and a JSON text in local storage) and never changed or deleted.
+
+import { keysPerPage } from "./cardKey";
+import { ownBytes } from "./cardStore";
+import {
+  appendPageBytes,
+  type CardWishMap,
+  type CollectionProxy,
+  collectionFromPages,
+  decodeWishPage,
+  encodeKeyWords,
+  encodeWishPage,
+  isCardWishMap,
+  isCollection,
+  requirePageBytes,
+  takeDirtyPosition,
+  takeDirtyWishPages,
+  wishMapFor,
+} from "./collection";
+import { storageFlags } from "./storageFlags";
+import {
+  checkTrophySummaryFor,
+  storedTrophySummary,
+  type TrophySummary,
+  type TrophySummarySaved,
+  trophySummarySaveForm,
+} from "./trophySummary";
+import { defineMember, isPlainObject, isSafeIntIn, jsonCopy } from "./values";
+
+/** The identity of the stored progress's schema. */
+export const progressSchemaKey = "kindred-vault-pixel-2";
+export const databaseName = progressSchemaKey + "-compact";
+export const legacyDatabaseName = progressSchemaKey + "-kindred";
+export const databaseVersion = 2;
+/** The local-storage keys that saves carry, in this order. */
+export const preferenceKeys: readonly string[] = Object.freeze(["kindred-lang", "kindred-author-note-2026-12-03"]);
+/** The largest single-file JSON save (64 MiB). */
+export const maxJsonSaveBytes = 67_108_864;
+/** Chunks a batch in a full rewrite. */
+export const rewriteBatchSize = 16;
+
+export const persistenceTexts = {
+  readFailed: "无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。",
+  versionChanged: "存档版本已更新，请重新打开游戏。",
+  conflict: "另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。",
+  notWritable: "本机存档不可写，请先导出当前进度，再重新打开游戏。",
+  writeFailed: "本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。",
+  snapshotFailed: "当前收藏无法保存。请保留这个窗口，在「关于」导出存档。",
+  importRunning: "正在处理另一份存档。",
+  databaseError: "无法写入本机数据库。原有存档仍保留。",
+  aborted: "本机存档事务已取消。",
+  badHead: "本机存档主记录无效。",
+  badKeyChunk: "收藏分块不完整。",
+  missingKeyChunk: "缺少收藏分块。",
+  badOldWishes: "无效的旧愿望记录。",
+  badWishChunk: "愿望分块不完整。",
+  badLegacy: "旧存档格式无法识别。",
+} as const;
+
+/** A refusal of the persistence itself (as opposed to an error of the storage engine). */
+export class PersistenceError extends Error {}
+
+const storeNames = ["state", "keyChunks", "wishChunks"] as const;
+
+/** A game state as the persistence sees it: the collection, its wishes and the rest. */
+export interface SavableState {
+  keys: CollectionProxy | readonly unknown[];
+  cardWishes: CardWishMap | Record<string, unknown> | undefined;
+  [field: string]: unknown;
+}
+
+export interface HeadRecord {
+  version: number;
+  revision: number;
+  keyCount: number;
+  raw: Record<string, unknown>;
+  trophySummary?: TrophySummary;
+  importPrefs?: Record<string, string>;
+}
+
+export interface SaveSnapshot {
+  raw: Record<string, unknown>;
+  keyCount: number;
+  serial: number;
+  blocks: Map<number, Uint8Array>;
+  wishes: Map<number, Uint8Array | null>;
+  trophySummary?: TrophySummary;
+}
+
+/** What the persistence needs of the page around it. */
+export interface PersistenceEnvironment {
+  /** The IndexedDB factory, or undefined where there is none. May throw. */
+  indexedDB(): IDBFactory | undefined;
+  /** Local storage. May throw. */
+  localStorage(): Storage;
+  /** Shows the notice banner with this text; hides it for the empty text. */
+  showNotice(text: string): void;
+  /** Sets the root element's ready marker. */
+  markReady(): void;
+  /** The page's storage flags (shared with the loader and the home line). */
+  flags: { storageFailed: boolean };
+}
+
+// ---------------------------------------------------------------------------
+// Preferences
+
+/** Each preference key that local storage has, with its text; a failing local storage ends the gathering. */
+export function readPreferencesFrom(storage: () => Storage): Record<string, string> {
+  const prefs: Record<string, string> = {};
+  try {
+    const local = storage();
+    for (const key of preferenceKeys) {
+      const value = local.getItem(key);
+      if (value !== null) prefs[key] = value;
+    }
+  } catch {
+    // What was read so far is the answer.
+  }
+  return prefs;
+}
+
+/** Sets each preference key whose value is given as text; failures propagate. */
+export function writePreferencesTo(storage: () => Storage, prefs: unknown): void {
+  if (!isPlainObject(prefs)) return;
+  const local = storage();
+  for (const key of preferenceKeys) {
+    const value = Object.hasOwn(prefs, key) ? prefs[key] : undefined;
+    if (typeof value === "string") local.setItem(key, value);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Small IndexedDB helpers
+
+function requestDone<T>(request: IDBRequest<T>): Promise<T> {
+  return new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+function transactionDone(tx: IDBTransaction): Promise<void> {
+  return new Promise((resolve, reject) => {
+    tx.oncomplete = () => resolve();
+    tx.onabort = () => reject(tx.error ?? new PersistenceError(persistenceTexts.aborted));
+  });
+}
+
+function isByteArray(value: unknown): value is Uint8Array {
+  return value instanceof Uint8Array;
+}
+
+/** The game state's fields other than its collection and wishes, as a JSON copy in field order. */
+export function stateWithoutKeys(state: Record<string, unknown>): Record<string, unknown> {
+  const rest: Record<string, unknown> = {};
+  for (const [field, value] of Object.entries(state)) {
+    if (field !== "keys" && field !== "cardWishes") defineMember(rest, field, value);
+  }
+  return jsonCopy(rest);
+}
+
+function checkHead(head: unknown): HeadRecord {
+  if (
+    !isPlainObject(head) ||
+    (head.version !== 1 && head.version !== 2) ||
+    !isSafeIntIn(head.revision, 1) ||
+    !isSafeIntIn(head.keyCount, 0) ||
+    !isPlainObject(head.raw) ||
+    Object.hasOwn(head.raw, "keys")
+  ) {
+    throw new PersistenceError(persistenceTexts.badHead);
+  }
+  return head as unknown as HeadRecord;
+}
+
+interface CompactRead {
+  head: HeadRecord;
+  keys: CollectionProxy;
+  cardWishes: CardWishMap;
+  wishPages: number[];
+}
+
+/** The head and every chunk, read in one read-only transaction; undefined when there is no head. */
+async function readCompactSave(db: IDBDatabase): Promise<CompactRead | undefined> {
+  const tx = db.transaction([...storeNames], "readonly");
+  const headRequest = tx.objectStore("state").get(progressSchemaKey);
+  const keyIndexes = tx.objectStore("keyChunks").getAllKeys();
+  const keyValues = tx.objectStore("keyChunks").getAll();
+  const wishIndexes = tx.objectStore("wishChunks").getAllKeys();
+  const wishValues = tx.objectStore("wishChunks").getAll();
+  await transactionDone(tx);
+  const stored: unknown = headRequest.result;
+  const head = stored === undefined ? undefined : checkHead(stored);
+  const n = head?.keyCount ?? 0;
+  const m = Math.ceil(n / keysPerPage);
+  const keys = collectionFromPages([]);
+  const chunkKeys = keyIndexes.result;
+  const chunks = keyValues.result as unknown[];
+  let loaded = 0;
+  for (let i = 0; i < chunkKeys.length; i++) {
+    const bytes = chunks[i];
+    if (chunkKeys[i] !== i || i >= m || !isByteArray(bytes) || bytes.length !== Math.min(keysPerPage, n - loaded) * 6) {
+      throw new PersistenceError(persistenceTexts.badKeyChunk);
+    }
+    appendPageBytes(keys, bytes);
+    loaded += bytes.length / 6;
+  }
+  if (chunkKeys.length !== m) throw new PersistenceError(persistenceTexts.missingKeyChunk);
+  let oldWishes: unknown;
+  if (head !== undefined && Object.hasOwn(head.raw, "cardWishes")) {
+    oldWishes = head.raw.cardWishes;
+    if (head.version !== 1 || !isPlainObject(oldWishes)) throw new PersistenceError(persistenceTexts.badOldWishes);
+  }
+  const cardWishes = wishMapFor(keys, oldWishes as Record<string, unknown> | undefined);
+  const wishKeys = wishIndexes.result;
+  const wishChunks = wishValues.result as unknown[];
+  const wishPages: number[] = [];
+  for (let i = 0; i < wishKeys.length; i++) {
+    const k = wishKeys[i];
+    const bytes = wishChunks[i];
+    if (head?.version !== 2 || !isSafeIntIn(k, 0, m - 1) || !isByteArray(bytes)) {
+      throw new PersistenceError(persistenceTexts.badWishChunk);
+    }
+    decodeWishPage(keys, k, bytes);
+    wishPages.push(k);
+  }
+  if (head === undefined) return undefined;
+  return { head, keys, cardWishes, wishPages };
+}
+
+/** The older database's state, or undefined when it does not exist; never creates it. */
+async function readLegacySave(factory: IDBFactory): Promise<Record<string, unknown> | undefined> {
+  if (typeof factory.databases === "function") {
+    try {
+      const list = await factory.databases();
+      if (!list.some((info) => info.name === legacyDatabaseName)) return undefined;
+    } catch {
+      // Listing is only a shortcut; the guarded open below decides.
+    }
+  }
+  let creating = false;
+  let db: IDBDatabase;
+  try {
+    db = await new Promise<IDBDatabase>((resolve, reject) => {
+      const request = factory.open(legacyDatabaseName);
+      request.onupgradeneeded = () => {
+        // Opening would create the database: abort, so it never exists.
+        creating = true;
+        request.transaction?.abort();
+      };
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+  } catch (error) {
+    if (creating) return undefined;
+    throw error;
+  }
+  try {
+    const tx = db.transaction("state", "readonly");
+    const record: unknown = await requestDone(tx.objectStore("state").get(progressSchemaKey));
+    if (record === undefined) return undefined;
+    if (
+      !isPlainObject(record) ||
+      record.version !== 1 ||
+      !isPlainObject(record.raw) ||
+      !Array.isArray(record.raw.keys)
+    ) {
+      throw new PersistenceError(persistenceTexts.badLegacy);
+    }
+    return record.raw;
+  } finally {
+    db.close();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The store of one page
+
+export class LocalSaveStore {
+  private db: IDBDatabase | undefined;
+  heldRevision = 0;
+  storedKeyCount = 0;
+  changeSerial = 0;
+  cachedTrophySummary: TrophySummary | undefined;
+  private startupSave: Record<string, unknown> | undefined;
+  private startupKeys: CollectionProxy | undefined;
+  private startupImportPrefs: Record<string, string> | undefined;
+  private headWasVersion1 = false;
+  /** Completion of the most recently started writer loop. */
+  writerDone: Promise<void> = Promise.resolve();
+  saveReady = false;
+  importRunning = false;
+  writingStopped = false;
+  noticeText = "";
+  private dirtyChunks = new Set<number>();
+  private pendingKeyChunks = new Map<number, Uint8Array>();
+  private pendingWishPages = new Map<number, Uint8Array | null>();
+  private storedWishPages = new Set<number>();
+  private inFlightWishPages: Map<number, Uint8Array | null> | undefined;
+  private fullResend = false;
+  private trackedKeys: CollectionProxy | undefined;
+  private trackedWishes: CardWishMap | undefined;
+  private trackedLength = 0;
+  private queuedSnapshot: SaveSnapshot | undefined;
+  private writerRunning = false;
+
+  constructor(private readonly env: PersistenceEnvironment) {}
+
+  showPersistenceNotice(text: string): void {
+    this.noticeText = text;
+    this.env.showNotice(text);
+  }
+
+  readPreferences(): Record<string, string> {
+    return readPreferencesFrom(() => this.env.localStorage());
+  }
+
+  writePreferences(prefs: unknown): void {
+    writePreferencesTo(() => this.env.localStorage(), prefs);
+  }
+
+  /** Opens the database and reads the stored save; never fails (a failure stops writing and says so). */
+  async openLocalSave(): Promise<void> {
+    try {
+      const factory = this.env.indexedDB();
+      if (factory === undefined) throw new PersistenceError("IndexedDB is not available");
+      const db = await new Promise<IDBDatabase>((resolve, reject) => {
+        const request = factory.open(databaseName, databaseVersion);
+        request.onupgradeneeded = () => {
+          const upgrading = request.result;
+          for (const name of storeNames) {
+            if (!upgrading.objectStoreNames.contains(name)) upgrading.createObjectStore(name);
+          }
+        };
+        request.onsuccess = () => resolve(request.result);
+        request.onerror = () => reject(request.error);
+      });
+      this.db = db;
+      db.onversionchange = () => {
+        db.close();
+        this.writingStopped = true;
+        this.showPersistenceNotice(persistenceTexts.versionChanged);
+      };
+      const read = await readCompactSave(db);
+      if (read === undefined) {
+        this.startupSave = await readLegacySave(factory);
+        return;
+      }
+      const { head, keys, cardWishes, wishPages } = read;
+      for (const k of wishPages) this.storedWishPages.add(k);
+      this.headWasVersion1 = head.version === 1;
+      const save: Record<string, unknown> = {};
+      for (const [field, value] of Object.entries(head.raw)) defineMember(save, field, value);
+      save.keys = keys;
+      save.cardWishes = cardWishes;
+      this.startupSave = save;
+      this.startupKeys = keys;
+      this.heldRevision = head.revision;
+      this.storedKeyCount = head.keyCount;
+      this.cachedTrophySummary = storedTrophySummary(head.trophySummary, head.keyCount);
+      this.startupImportPrefs = head.importPrefs;
+      if (head.importPrefs !== undefined) this.writePreferences(head.importPrefs);
+    } catch (error) {
+      console.error("The stored save could not be read", error);
+      this.writingStopped = true;
+      this.showPersistenceNotice(persistenceTexts.readFailed);
+    }
+  }
+
+  /** The save read at start-up, else the oldest form's JSON text parsed, else null. */
+  loadedSave(): unknown {
+    if (this.startupSave !== undefined) return this.startupSave;
+    const text = this.env.localStorage().getItem(progressSchemaKey);
+    return text === null ? null : JSON.parse(text);
+  }
+
+  /** The current database supplied a head. */
+  hasRevision(): boolean {
+    return this.heldRevision > 0;
+  }
+
+  /**
+   * Stops writing for the life of the page, as after a failed read: used
+   * when a stored state could not be repaired, so that the defaults the
+   * game falls back to are never written over it.
+   */
+  holdBackWrites(): void {
+    this.writingStopped = true;
+    this.showPersistenceNotice(persistenceTexts.readFailed);
+  }
+
+  // -------------------------------------------------------------------------
+  // Snapshots
+
+  private trackCollection(state: SavableState, full: boolean): void {
+    if (!isCollection(state.keys)) {
+      const list = state.keys as readonly unknown[];
+      const pages: Uint8Array[] = [];
+      for (let start = 0; start < list.length; start += keysPerPage) {
+        pages.push(encodeKeyWords(list.slice(start, start + keysPerPage)));
+      }
+      state.keys = collectionFromPages(pages);
+    }
+    const keys = state.keys as CollectionProxy;
+    state.cardWishes = wishMapFor(keys, state.cardWishes as Record<string, unknown> | undefined);
+    this.trackedKeys = keys;
+    this.trackedWishes = state.cardWishes as CardWishMap;
+    this.trackedLength = keys.length;
+    if (full) {
+      this.fullResend = true;
+      const chunks = Math.ceil(keys.length / keysPerPage);
+      for (let k = 0; k < chunks; k++) this.dirtyChunks.add(k);
+    }
+  }
+
+  private hasStoredWishPage(k: number): boolean {
+    return (
+      this.storedWishPages.has(k) || this.pendingWishPages.has(k) || (this.inFlightWishPages?.get(k) ?? null) !== null
+    );
+  }
+
+  private takeSnapshot(state: SavableState): SaveSnapshot {
+    if (state.keys !== this.trackedKeys) {
+      this.cachedTrophySummary = undefined;
+      this.trackCollection(state, true);
+    } else if (state.cardWishes !== this.trackedWishes) {
+      state.cardWishes = wishMapFor(this.trackedKeys, state.cardWishes as Record<string, unknown> | undefined);
+      this.trackedWishes = state.cardWishes as CardWishMap;
+    }
+    const keys = state.keys as CollectionProxy;
+    const count = keys.length;
+    const c = Math.ceil(count / keysPerPage);
+    const d = takeDirtyPosition(keys);
+    if (d !== null) {
+      for (let k = Math.floor(d / keysPerPage); k < c; k++) this.dirtyChunks.add(k);
+      if (d < this.trackedLength && this.cachedTrophySummary !== undefined && d < this.cachedTrophySummary.count) {
+        this.cachedTrophySummary = undefined;
+      }
+      this.trackedLength = count;
+    }
+    for (const k of [...this.pendingKeyChunks.keys()]) if (k >= c) this.pendingKeyChunks.delete(k);
+    for (const k of [...this.pendingWishPages.keys()]) if (k >= c) this.pendingWishPages.delete(k);
+    const wishPages = new Set(takeDirtyWishPages(keys));
+    for (const k of this.dirtyChunks) {
+      if (k >= c) continue;
+      // A copy: later appends to the page must not change what this snapshot writes.
+      this.pendingKeyChunks.set(k, requirePageBytes(keys, k).slice());
+      if (this.fullResend || this.hasStoredWishPage(k)) wishPages.add(k);
+    }
+    for (const k of wishPages) {
+      if (k >= c) continue;
+      const record = encodeWishPage(keys, k);
+      if (record !== null || this.hasStoredWishPage(k)) this.pendingWishPages.set(k, record);
+    }
+    this.fullResend = false;
+    this.dirtyChunks.clear();
+    const snapshot: SaveSnapshot = {
+      raw: stateWithoutKeys(state),
+      keyCount: count,
+      serial: this.changeSerial,
+      blocks: new Map(this.pendingKeyChunks),
+      wishes: new Map(this.pendingWishPages),
+    };
+    if (this.cachedTrophySummary !== undefined) snapshot.trophySummary = structuredClone(this.cachedTrophySummary);
+    return snapshot;
+  }
+
+  // -------------------------------------------------------------------------
+  // Writing
+
+  /** Writes one snapshot (or, given a collection, the whole save) in one transaction. */
+  private writeSnapshot(
+    snapshot: SaveSnapshot,
+    collection?: CollectionProxy,
+    importPrefs?: Record<string, string>,
+  ): Promise<void> {
+    return new Promise<void>((resolve, reject) => {
+      const db = this.db;
+      if (db === undefined || this.writingStopped) {
+        reject(new PersistenceError(persistenceTexts.notWritable));
+        return;
+      }
+      let tx: IDBTransaction;
+      try {
+        tx = db.transaction([...storeNames], "readwrite");
+      } catch (error) {
+        reject(error);
+        return;
+      }
+      const stateStore = tx.objectStore("state");
+      const keyStore = tx.objectStore("keyChunks");
+      const wishStore = tx.objectStore("wishChunks");
+      const head: HeadRecord = {
+        version: 2,
+        revision: this.heldRevision + 1,
+        keyCount: snapshot.keyCount,
+        raw: snapshot.raw,
+      };
+      if (snapshot.trophySummary !== undefined) head.trophySummary = snapshot.trophySummary;
+      if (importPrefs !== undefined) head.importPrefs = importPrefs;
+      const rewrittenWishPages: number[] = [];
+      let failure: unknown;
+      const fail = (error: unknown) => {
+        failure = error;
+        try {
+          tx.abort();
+        } catch {
+          // Already finished.
+        }
+      };
+      const putHead = () => stateStore.put(head, progressSchemaKey);
+      const fullRewrite = (keys: CollectionProxy) => {
+        keyStore.clear();
+        wishStore.clear();
+        const chunks = Math.ceil(keys.length / keysPerPage);
+        const batch = (from: number) => {
+          if (from >= chunks) {
+            putHead();
+            return;
+          }
+          let last: IDBRequest | undefined;
+          for (let k = from; k < Math.min(chunks, from + rewriteBatchSize); k++) {
+            last = keyStore.put(ownBytes(requirePageBytes(keys, k)), k);
+            const record = encodeWishPage(keys, k);
+            if (record !== null) {
+              last = wishStore.put(record, k);
+              rewrittenWishPages.push(k);
+            }
+          }
+          last!.onsuccess = () => {
+            try {
+              batch(from + rewriteBatchSize);
+            } catch (error) {
+              fail(error);
+            }
+          };
+        };
+        batch(0);
+      };
+      const incremental = (storedCount: number) => {
+        if (storedCount > snapshot.keyCount) {
+          const from = Math.ceil(snapshot.keyCount / keysPerPage);
+          keyStore.delete(IDBKeyRange.lowerBound(from));
+          wishStore.delete(IDBKeyRange.lowerBound(from));
+        }
+        for (const [k, bytes] of snapshot.blocks) keyStore.put(ownBytes(bytes), k);
+        for (const [k, record] of snapshot.wishes) {
+          if (record === null) wishStore.delete(k);
+          else wishStore.put(ownBytes(record), k);
+        }
+        putHead();
+      };
+      const headRequest = stateStore.get(progressSchemaKey);
+      headRequest.onsuccess = () => {
+        const stored: unknown = headRequest.result;
+        const storedRevision = isPlainObject(stored) && typeof stored.revision === "number" ? stored.revision : 0;
+        if (storedRevision !== this.heldRevision) {
+          this.writingStopped = true;
+          fail(undefined);
+          return;
+        }
+        try {
+          if (collection !== undefined) fullRewrite(collection);
+          else incremental(isPlainObject(stored) && isSafeIntIn(stored.keyCount, 0) ? stored.keyCount : 0);
+        } catch (error) {
+          fail(error);
+        }
+      };
+      tx.oncomplete = () => {
+        this.commitBookkeeping(snapshot, collection !== undefined ? rewrittenWishPages : undefined);
+        resolve();
+      };
+      tx.onabort = () => {
+        if (this.writingStopped) reject(new PersistenceError(persistenceTexts.conflict));
+        else reject(failure ?? tx.error ?? new PersistenceError(persistenceTexts.aborted));
+      };
+    });
+  }
+
+  private commitBookkeeping(snapshot: SaveSnapshot, rewrittenWishPages: number[] | undefined): void {
+    this.heldRevision++;
+    const c = Math.ceil(snapshot.keyCount / keysPerPage);
+    if (rewrittenWishPages !== undefined) {
+      this.storedWishPages = new Set(rewrittenWishPages);
+    } else if (snapshot.keyCount < this.storedKeyCount) {
+      for (const k of [...this.storedWishPages]) if (k >= c) this.storedWishPages.delete(k);
+    }
+    this.storedKeyCount = snapshot.keyCount;
+    for (const [k, record] of snapshot.wishes) {
+      if (record === null) this.storedWishPages.delete(k);
+      else this.storedWishPages.add(k);
+      if (this.pendingWishPages.has(k) && this.pendingWishPages.get(k) === record) this.pendingWishPages.delete(k);
+    }
+    for (const [k, bytes] of snapshot.blocks) {
+      if (this.pendingKeyChunks.get(k) === bytes) this.pendingKeyChunks.delete(k);
+    }
+  }
+
+  private async runAutosave(): Promise<void> {
+    this.writerRunning = true;
+    try {
+      while (this.queuedSnapshot !== undefined) {
+        const snapshot = this.queuedSnapshot;
+        this.queuedSnapshot = undefined;
+        this.inFlightWishPages = snapshot.wishes;
+        try {
+          await this.writeSnapshot(snapshot);
+          if (snapshot.serial === this.changeSerial) {
+            this.env.flags.storageFailed = false;
+            if (this.noticeText !== "") this.showPersistenceNotice("");
+          }
+        } catch (error) {
+          this.env.flags.storageFailed = true;
+          if (this.writingStopped) {
+            this.showPersistenceNotice(error instanceof Error ? error.message : persistenceTexts.notWritable);
+          } else {
+            console.error("Autosave failed", error);
+            this.showPersistenceNotice(persistenceTexts.writeFailed);
+          }
+        }
+      }
+    } finally {
+      this.inFlightWishPages = undefined;
+      this.writerRunning = false;
+    }
+  }
+
+  /** Asks for the state to be stored; ignored before start-up ends and while an import runs. */
+  requestSave(state: SavableState): void {
+    if (!this.saveReady || this.importRunning) return;
+    this.changeSerial++;
+    try {
+      this.queuedSnapshot = this.takeSnapshot(state);
+    } catch (error) {
+      console.error("Snapshot failed", error);
+      this.env.flags.storageFailed = true;
+      this.showPersistenceNotice(persistenceTexts.snapshotFailed);
+      return;
+    }
+    if (!this.writerRunning) this.writerDone = this.runAutosave();
+  }
+
+  /** The last start-up step: save requests count from here; writes at once when start-up changed anything. */
+  finishStartup(state: SavableState): void {
+    const startupKeys = this.startupKeys;
+    const keys = state.keys;
+    let keysSame = startupKeys !== undefined && startupKeys === keys;
+    if (!keysSame && startupKeys !== undefined && keys !== undefined && startupKeys.length === keys.length) {
+      keysSame = true;
+      for (let i = 0; i < keys.length; i++) {
+        if (startupKeys[i] !== keys[i]) {
+          keysSame = false;
+          break;
+        }
+      }
+    }
+    const restDiffers =
+      this.startupSave === undefined ||
+      JSON.stringify(stateWithoutKeys(state)) !== JSON.stringify(stateWithoutKeys(this.startupSave));
+    this.trackCollection(state, !keysSame);
+    if (startupKeys !== undefined && !keysSame) this.cachedTrophySummary = undefined;
+    this.saveReady = true;
+    this.env.markReady();
+    if (!keysSame || restDiffers || this.startupImportPrefs !== undefined || this.headWasVersion1) {
+      this.requestSave(state);
+    }
+    this.headWasVersion1 = false;
+    this.startupSave = undefined;
+    this.startupKeys = undefined;
+    this.startupImportPrefs = undefined;
+  }
+
+  /** Replaces the whole stored save (an import); the caller reloads the page after success. */
+  async replaceSave(
+    progress: SavableState,
+    preferences: Record<string, string>,
+    summary: TrophySummary | undefined | null,
+  ): Promise<void> {
+    if (this.importRunning) throw new PersistenceError(persistenceTexts.importRunning);
+    this.importRunning = true;
+    this.changeSerial++;
+    try {
+      const collection = isCollection(progress.keys)
+        ? progress.keys
+        : collectionFromPages(
+            (function* (list: readonly unknown[]) {
+              for (let start = 0; start < list.length; start += keysPerPage) {
+                yield encodeKeyWords(list.slice(start, start + keysPerPage));
+              }
+            })(progress.keys as readonly unknown[]),
+          );
+      if (!isCardWishMap(progress.cardWishes) || wishMapFor(collection) !== progress.cardWishes) {
+        wishMapFor(collection, progress.cardWishes as Record<string, unknown> | undefined);
+      }
+      const snapshot: SaveSnapshot = {
+        raw: stateWithoutKeys(progress),
+        keyCount: collection.length,
+        serial: this.changeSerial,
+        blocks: new Map(),
+        wishes: new Map(),
+      };
+      if (summary) snapshot.trophySummary = structuredClone(summary);
+      await this.writerDone;
+      await this.writeSnapshot(snapshot, collection, { ...preferences });
+      this.cachedTrophySummary = snapshot.trophySummary;
+      this.env.flags.storageFailed = false;
+    } catch (error) {
+      this.importRunning = false;
+      if (error instanceof PersistenceError) throw error;
+      console.error("Replacing the stored save failed", error);
+      throw new PersistenceError(persistenceTexts.databaseError);
+    }
+  }
+
+  /** The save form of the cached trophy summary, or null. */
+  exportTrophySummary(keys: { length: number }): TrophySummarySaved | null {
+    return trophySummarySaveForm(this.cachedTrophySummary, keys.length);
+  }
+}
+
+/** Checks a trophy summary in save form against a collection; see checkTrophySummaryFor. */
+export function checkTrophySummary(summary: unknown, keys: { length: number }): TrophySummary | undefined {
+  return checkTrophySummaryFor(summary, keys.length);
+}
+
+// ---------------------------------------------------------------------------
+// The page's one store
+
+const noticeStyle =
+  "position:fixed;z-index:99999;bottom:6rem;left:5%;right:5%;background:#422;color:white;padding:.7rem;border-radius:.5rem;text-align:center";
+
+/** The notice banner: created on first use at the end of the body; its text is set as text, never as markup. */
+export function showNoticeBanner(text: string): void {
+  if (typeof document === "undefined" || document.body === null) return;
+  let banner = document.getElementById("kindredPersistenceNotice");
+  if (banner === null) {
+    banner = document.createElement("div");
+    banner.id = "kindredPersistenceNotice";
+    banner.setAttribute("role", "alert");
+    banner.setAttribute("style", noticeStyle);
+    document.body.append(banner);
+  }
+  banner.textContent = text;
+  banner.hidden = text === "";
+}
+
+const pageEnvironment: PersistenceEnvironment = {
+  indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
+  localStorage: () => localStorage,
+  showNotice: showNoticeBanner,
+  markReady: () => {
+    if (typeof document !== "undefined") document.documentElement.dataset.kindredReady = "true";
+  },
+  flags: storageFlags,
+};
+
+/** The page's persistence. */
+export const localSave = new LocalSaveStore(pageEnvironment);
+
+export const openLocalSave = (): Promise<void> => localSave.openLocalSave();
+export const loadedSave = (): unknown => localSave.loadedSave();
+export const hasRevision = (): boolean => localSave.hasRevision();
+export const readPreferences = (): Record<string, string> => localSave.readPreferences();
+export const writePreferences = (prefs: unknown): void => localSave.writePreferences(prefs);
+export const exportTrophySummary = (keys: { length: number }): TrophySummarySaved | null =>
+  localSave.exportTrophySummary(keys);
+export const replaceSave = (
+  progress: SavableState,
+  preferences: Record<string, string>,
+  summary: TrophySummary | undefined | null,
+): Promise<void> => localSave.replaceSave(progress, preferences, summary);
