@@ -87,8 +87,11 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
     g_error_free(error);
     return;
   }
-  const char* path = webkit_uri_scheme_request_get_path(request);
-  auto* served = new PageResponse(host->context.pages.serve(path ? path : "/"));
+  const char* requested = webkit_uri_scheme_request_get_path(request);
+  const std::string path = requested ? requested : "/";
+  std::optional<PageResponse> instead;
+  if (host->seams->serve_instead) instead = host->seams->serve_instead(path);
+  auto* served = new PageResponse(instead ? std::move(*instead) : host->context.pages.serve(path));
   GBytes* bytes = g_bytes_new_with_free_func(
       served->body.data(), served->body.size(), [](gpointer p) { delete static_cast<PageResponse*>(p); }, served);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
@@ -144,12 +147,12 @@ void window_event_hook(GtkWidget*, gpointer data) {
   gtk_main_quit();
 }
 
-void enable_feature(WebKitSettings* settings, const char* identifier) {
+void set_feature(WebKitSettings* settings, const char* identifier, bool enabled) {
   WebKitFeatureList* features = webkit_settings_get_all_features();
   for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
     WebKitFeature* feature = webkit_feature_list_get(features, i);
     if (g_strcmp0(webkit_feature_get_identifier(feature), identifier) == 0)
-      webkit_settings_set_feature_enabled(settings, feature, TRUE);
+      webkit_settings_set_feature_enabled(settings, feature, enabled);
   }
   webkit_feature_list_unref(features);
 }
@@ -165,13 +168,16 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
 
 WebKitUserContentManager* make_content_manager(Host& host) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  for (const std::string& source : host.seams->user_scripts) {
-    WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
-  }
+  const auto inject = [manager](const std::vector<std::string>& sources, WebKitUserScriptInjectionTime when) {
+    for (const std::string& source : sources) {
+      WebKitUserScript* script =
+          webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, when, nullptr, nullptr);
+      webkit_user_content_manager_add_script(manager, script);
+      webkit_user_script_unref(script);
+    }
+  };
+  inject(host.seams->start_scripts, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
+  inject(host.seams->user_scripts, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END);
   if (host.seams->on_report) {
     webkit_user_content_manager_register_script_message_handler(manager, "testReport");
     g_signal_connect(manager, "script-message-received::testReport", G_CALLBACK(on_test_report), &host);
@@ -198,7 +204,7 @@ WebKitWebView* make_view(Host& host) {
   webkit_settings_set_enable_developer_extras(settings, config.window.developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-  enable_feature(settings, "RequestIdleCallback");
+  set_feature(settings, "RequestIdleCallback", true);
 
   WebKitUserContentManager* content = make_content_manager(host);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,

@@ -24,6 +24,9 @@ await esbuild.build({
   legalComments: "none",
   charset: "utf8",
   logLevel: "warning",
+  // The first statement of the bundle: the script has been fetched, parsed and
+  // compiled once this runs (the start-up benchmark reads it).
+  banner: { js: 'performance.mark("vessaryn:script start");' },
 });
 
 await esbuild.build({

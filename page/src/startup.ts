@@ -25,6 +25,7 @@ import { finishStartup, showStartupFailure } from "./shell/ready";
 import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
+import { markEnd, markStart } from "./startupMarks";
 
 export interface StartupStep {
   /** The step's place in the start-up order (several steps may share one). */
@@ -119,9 +120,13 @@ export function observeStartup(watch: StepObserver | null): void {
 /** Runs the start-up; resolves true when every step ran. */
 export async function runStartup(steps: readonly StartupStep[] = startupSteps): Promise<boolean> {
   for (const step of steps) {
+    // Each step is bracketed by marks, so a benchmark can read where the time went.
+    const mark = `${step.order} ${step.name}`;
     try {
       observer?.(step);
+      markStart(mark);
       await step.run();
+      markEnd(mark);
     } catch (error) {
       console.error("Start-up step failed: " + step.name, error);
       showStartupFailure();
