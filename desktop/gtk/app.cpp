@@ -205,6 +205,12 @@ WebKitWebView* make_view(Host& host) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
   set_feature(settings, "RequestIdleCallback", true);
+  // The page's 2D canvases are small pictures drawn once and read back as
+  // PNG (paper grain, portraits, pack faces). Drawn on the GPU, the first
+  // one waits for a GL context and every read-back stalls on the GPU:
+  // about half a second of the start under software GL. On the CPU they
+  // look the same and the start does not wait. WebGL is not affected.
+  set_feature(settings, "CanvasUsesAcceleratedDrawing", false);
 
   WebKitUserContentManager* content = make_content_manager(host);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
