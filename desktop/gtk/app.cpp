@@ -277,6 +277,9 @@ int run_app(const HostSeams& seams) {
     std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
     return 1;
   }
+  // The page files decode on threads of their own while the window and the
+  // web view's processes start, so no request waits on the window's thread.
+  host->context.pages.prefetch();
   g_set_prgname(host->context.config.package_name.c_str());
   g_set_application_name(host->context.config.product_name.c_str());
 
