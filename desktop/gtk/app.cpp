@@ -40,6 +40,7 @@ struct Host {
   WebKitWebView* view = nullptr;
   std::unique_ptr<GtkPlatform> platform;
   std::unique_ptr<Commands> commands;
+  SingleInstance* instance = nullptr;
 };
 
 struct ContextJob {
@@ -143,7 +144,12 @@ void web_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointe
 }
 
 void window_event_hook(GtkWidget*, gpointer data) {
-  static_cast<Host*>(data)->save_files.session_clear();
+  auto* host = static_cast<Host*>(data);
+  host->save_files.session_clear();
+  host->window = nullptr;
+  // From here on a new start waits for this process to end instead of
+  // handing over to a window that is gone.
+  if (host->instance) host->instance->stop_listening();
   gtk_main_quit();
 }
 
@@ -266,17 +272,22 @@ int run_app(const HostSeams& seams) {
   // A second copy on the same storage would overwrite the running one's
   // progress: it brings the running window forward instead and ends.
   SingleInstance instance(data_folder(g_get_user_data_dir(), host->context.config), [&host] {
-    if (host->window) gtk_window_present(GTK_WINDOW(host->window));
+    if (!host->window) return false;  // not shown yet, or closed: the new start tries again
+    gtk_window_present(GTK_WINDOW(host->window));
     if (host->seams->on_activated) host->seams->on_activated();
+    return true;
   });
   if (!instance.primary()) {
-    if (instance.activate_running()) {
+    if (!instance.hand_over_or_take()) {
+      std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
+      return 1;
+    }
+    if (!instance.primary()) {
       std::fprintf(stderr, "Vessaryn is already running; its window was brought forward.\n");
       return 0;
     }
-    std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
-    return 1;
   }
+  host->instance = &instance;
   // The page files decode on threads of their own while the window and the
   // web view's processes start, so no request waits on the window's thread.
   host->context.pages.prefetch();
@@ -292,7 +303,9 @@ int run_app(const HostSeams& seams) {
   gtk_widget_show_all(host->window);
   gtk_widget_grab_focus(GTK_WIDGET(host->view));
   gtk_main();
-  // Running file work ends before the session slot goes away; queued work is dropped.
+  if (host->seams->after_close) host->seams->after_close();
+  // File work the page asked for before the close (an export being written)
+  // finishes before the session slot goes away.
   host->platform->shut_down();
   return 0;
 }

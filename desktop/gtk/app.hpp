@@ -26,6 +26,9 @@ struct HostSeams {
   // Answers a request path instead of the embedded page files when it returns
   // a response (the start-up benchmark's trivial floor page).
   std::function<std::optional<PageResponse>(const std::string& path)> serve_instead;
+  // Runs after the window has closed, before the process finishes its work
+  // and ends (a test holds the exit there).
+  std::function<void()> after_close;
 };
 
 // Starts the program: builds the configuration and the page files, opens the

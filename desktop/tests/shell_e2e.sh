@@ -60,6 +60,30 @@ check "a script cannot navigate away from our origin" has_line "$work/run2.out" 
 check "no page of another origin was shown" bash -c "! grep '^url=' '$work/run2.out' | grep -v '^url=kindredvault://app/'"
 check "no storage outside the data and cache folders" bash -c "! ls -A '$work/config' 2>/dev/null | grep -q ."
 
+# A start while a closed copy is still finishing its work waits for it to end
+# and then shows its own window: it never hands over to the closing copy.
+cat >"$work/url_probe.js" <<'JS'
+window.webkit.messageHandlers.testReport.postMessage("url=" + location.href);
+window.webkit.messageHandlers.testReport.postMessage("done");
+JS
+cat >"$work/run3.sh" <<INNER
+"$test_shell" --probe "$work/url_probe.js" --hold-exit "$work/release" --timeout 60 >"$work/closing.out" 2>&1 &
+closing=\$!
+for _ in \$(seq 600); do grep -q '^closed' "$work/closing.out" 2>/dev/null && break; sleep 0.1; done
+"$test_shell" --probe "$work/url_probe.js" --timeout 60 >"$work/next.out" 2>"$work/next.err" &
+next=\$!
+for _ in \$(seq 600); do grep -q 'waiting' "$work/next.err" 2>/dev/null && break; sleep 0.1; done
+touch "$work/release"
+wait \$closing
+wait \$next
+echo "exit=\$?" >>"$work/next.out"
+INNER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run3.sh"
+check "the closing copy is not asked to come forward" bash -c "! grep -q '^activated' '$work/closing.out'"
+check "the next start waits while the closed copy finishes" grep -q 'waiting' "$work/next.err"
+check "the next start then shows its own page" has_line "$work/next.out" "url=kindredvault://app/index.html"
+check "the next start ends with status 0" has_line "$work/next.out" "exit=0"
+
 # Without a display the program says why and fails.
 env -u DISPLAY -u WAYLAND_DISPLAY "$shell" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
 status=$?

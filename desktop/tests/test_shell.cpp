@@ -3,6 +3,7 @@
 //
 //   kindredvault_test_shell [--probe FILE]... [--probe-at-start FILE]...
 //                           [--timeout SECONDS] [--dialogs FILE] [--floor] [--stamp]
+//                           [--hold-exit FILE]
 //
 // With --dialogs, file dialogs are not shown: each is answered by the next
 // line of FILE, a path or "cancel" (and "cancel" once the lines run out).
@@ -13,7 +14,9 @@
 // Without a "done" report within the timeout the shell exits with status 3.
 // --floor serves a trivial page of our origin instead of the game's (the
 // start-up benchmark's floor); --stamp starts each printed report with the
-// wall-clock time it arrived, in seconds with microseconds.
+// wall-clock time it arrived, in seconds with microseconds. --hold-exit keeps
+// the process from ending after its window has closed (it prints "closed")
+// until FILE exists, as a copy still finishing its work would.
 #include <glib.h>
 
 #include <cstdio>
@@ -94,6 +97,12 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         if (line == "cancel") return vessaryn::DialogChoice{};
         return vessaryn::DialogChoice{vessaryn::DialogChoice::Kind::LocalPath, line};
+      };
+    } else if (option == "--hold-exit") {
+      seams.after_close = [release = std::string(value)] {
+        std::printf("closed\n");
+        std::fflush(stdout);
+        while (!g_file_test(release.c_str(), G_FILE_TEST_EXISTS)) g_usleep(20'000);
       };
     } else if (option == "--timeout") {
       timeout = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
