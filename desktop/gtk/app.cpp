@@ -111,21 +111,34 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
   g_bytes_unref(bytes);
 }
 
+// Test builds only (those with a report channel): tells the page's probe
+// that something it cannot see happened, as a window event of this name, so
+// the probe waits for the event instead of for a while.
+void tell_test_page(Host& host, const char* event) {
+  if (!host.seams->on_report || !host.view) return;
+  const std::string script = std::string("window.dispatchEvent(new Event(\"") + event + "\"));";
+  webkit_web_view_evaluate_javascript(host.view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 // The view never leaves our origin: links out, dropped files and script
 // navigations elsewhere are ignored, and no new window opens.
-gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
+  auto* host = static_cast<Host*>(data);
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decision);
+    tell_test_page(*host, "kindredtest-refused");
     return TRUE;
   }
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri && is_app_url(uri))
+    if (uri && is_app_url(uri)) {
       webkit_policy_decision_use(decision);
-    else
+    } else {
       webkit_policy_decision_ignore(decision);
+      tell_test_page(*host, "kindredtest-refused");
+    }
     return TRUE;
   }
   return FALSE;
@@ -275,6 +288,7 @@ int run_app(const HostSeams& seams) {
     if (!host->window) return false;  // not shown yet, or closed: the new start tries again
     gtk_window_present(GTK_WINDOW(host->window));
     if (host->seams->on_activated) host->seams->on_activated();
+    tell_test_page(*host, "kindredtest-activated");
     return true;
   });
   if (!instance.primary()) {

@@ -21,12 +21,17 @@ has_line() { grep -qxF -- "$2" "$1"; }
 cat >"$work/run1.sh" <<INNER
 "$test_shell" --probe "$here/storage_probe.js" --timeout 60 >"$work/run1.out" 2>"$work/run1.err" &
 pid=\$!
-for _ in \$(seq 100); do grep -q '^stored=' "$work/run1.out" 2>/dev/null && break; sleep 0.2; done
-sleep 1.5
-"$shell" >"$work/second.out" 2>"$work/second.err"
-echo "\$?" >"$work/second.status"
+# Polls (deadline 60 s) until the page has stored its values and the window is
+# mapped at its size; the probe then waits for the second start's hand-over.
+for _ in \$(seq 300); do
+  if grep -q '^stored=' "$work/run1.out" 2>/dev/null &&
+     xwininfo -root -tree 2>/dev/null | grep -qE '"Vessaryn": \(.*\) +900x820\+'; then break; fi
+  sleep 0.2
+done
 xwininfo -root -tree >"$work/window.txt" 2>&1
 import -window root "$out/shell-first-run.png" 2>/dev/null || true
+"$shell" >"$work/second.out" 2>"$work/second.err"
+echo "\$?" >"$work/second.status"
 wait \$pid
 echo "exit=\$?" >>"$work/run1.out"
 INNER

@@ -5,6 +5,16 @@
   const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
   const policies = [];
   document.addEventListener("securitypolicyviolation", (event) => policies.push(event.originalPolicy));
+  // Resolves when the window event arrives; rejects after a generous deadline.
+  const windowEvent = (name) =>
+    new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error("no " + name + " within 30 s")), 30000);
+      window.addEventListener(name, () => resolve(clearTimeout(timer)), { once: true });
+    });
+  // Resolves once check() holds, looking again every 20 ms, or when 10 s have passed.
+  const until = async (check) => {
+    for (let waited = 0; !check() && waited < 10000; waited += 20) await new Promise((done) => setTimeout(done, 20));
+  };
   try {
     report("origin=" + location.origin);
     report("url=" + location.href);
@@ -15,7 +25,8 @@
     const script = document.createElement("script");
     script.textContent = "window.inlineRan = true;";
     document.body.append(script);
-    await new Promise((done) => setTimeout(done, 100));
+    // The header's policy reports the refused script; a script that ran means the policy failed.
+    await until(() => window.inlineRan === true || policies.some((text) => text.includes("frame-src 'none'")));
     report("inline=" + (window.inlineRan === true));
     report("headerPolicy=" + policies.some((text) => text.includes("frame-src 'none'")));
 
@@ -36,18 +47,25 @@
       localStorage.setItem("e2e-probe", "kept-" + Date.now());
       await idb("readwrite", (store) => store.put("idb-kept", "key"));
       report("stored=" + localStorage.getItem("e2e-probe"));
+      // The window stays up while the test looks at it; its second start of
+      // the program, handed over to this copy, ends the run.
+      await windowEvent("kindredtest-activated");
     } else {
       report("restored-local=" + stored);
       report("restored-idb=" + (await idb("readonly", (store) => store.get("key"))));
       // The view never leaves our origin, whether by script or by a new window.
       report("popup=" + (window.open("https://example.org/") === null ? "refused" : "opened"));
+      // WebKit refuses a local file itself, without asking the shell; the web
+      // address after it is refused by the shell, which tells the probe. Had
+      // either navigation gone through, this page would be gone.
+      const refused = windowEvent("kindredtest-refused");
       location.href = "file:///etc/hostname";
-      await new Promise((done) => setTimeout(done, 700));
+      await new Promise((done) => setTimeout(done, 0));
+      location.href = "https://example.org/elsewhere";
+      await refused;
       report("stayed=" + location.href);
     }
     db.close();
-    // Leave the window up a moment so the test can look at it.
-    await new Promise((done) => setTimeout(done, 2500));
     report("done");
   } catch (error) {
     report("error=" + error);
