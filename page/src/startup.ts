@@ -112,7 +112,7 @@ export function observeStartup(watch: StepObserver | null): void {
 export async function runStartup(steps: readonly StartupStep[] = startupSteps): Promise<boolean> {
   for (const step of steps) {
     // Each step is bracketed by marks, so a benchmark can read where the time went.
-    const mark = `${step.order} ${step.name}`;
+    const mark = step.name;
     try {
       observer?.(step);
       markStart(mark);
