@@ -14,6 +14,7 @@
 #include "../core/page_files.hpp"
 #include "../core/save_files.hpp"
 #include "bridge.hpp"
+#include "close_guard.hpp"
 #include "maker_links.hpp"
 #include "single_instance.hpp"
 #include "window_icon.hpp"
@@ -23,6 +24,8 @@ namespace vessaryn {
 namespace {
 
 constexpr const char* kFailurePrefix = "unable to run the lumen fold app: ";
+// How long a close waits at most for the page's storage writes to complete.
+constexpr unsigned kCloseWaitMs = 5000;
 
 // What the application runs on: the configuration and the page files.
 struct AppContext {
@@ -41,6 +44,7 @@ struct Host {
   std::unique_ptr<GtkPlatform> platform;
   std::unique_ptr<Commands> commands;
   SingleInstance* instance = nullptr;
+  bool closing = false;  // the window is hidden and waits for the page's last writes
 };
 
 struct ContextJob {
@@ -156,6 +160,21 @@ void web_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointe
   static_cast<Host*>(data)->save_files.session_clear();
 }
 
+// The player closes the window: it disappears at once, later starts no longer
+// hand over to it, and the window is destroyed (ending the program) once the
+// page's storage writes, the last save among them, have completed.
+gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  if (host->closing) return TRUE;
+  host->closing = true;
+  if (host->instance) host->instance->stop_listening();
+  gtk_widget_hide(window);
+  when_writes_settled(host->view, kCloseWaitMs, [host] {
+    if (host->window) gtk_widget_destroy(host->window);
+  });
+  return TRUE;
+}
+
 void window_event_hook(GtkWidget*, gpointer data) {
   auto* host = static_cast<Host*>(data);
   host->save_files.session_clear();
@@ -182,7 +201,7 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
   gchar* text = jsc_value_to_string(value);
   const bool keep_open = host->seams->on_report(text ? text : "");
   g_free(text);
-  if (!keep_open) gtk_widget_destroy(host->window);
+  if (!keep_open && host->window) gtk_window_close(GTK_WINDOW(host->window));  // as the player closes it
 }
 
 WebKitUserContentManager* make_content_manager(Host& host) {
@@ -195,6 +214,7 @@ WebKitUserContentManager* make_content_manager(Host& host) {
       webkit_user_script_unref(script);
     }
   };
+  install_close_guard(manager);
   inject(host.seams->start_scripts, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
   inject(host.seams->user_scripts, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END);
   if (host.seams->on_report) {
@@ -260,6 +280,7 @@ GtkWidget* make_window(Host& host) {
     gtk_window_set_icon(GTK_WINDOW(window), icon);
     g_object_unref(icon);
   }
+  g_signal_connect(window, "delete-event", G_CALLBACK(close_requested), &host);
   g_signal_connect(window, "destroy", G_CALLBACK(window_event_hook), &host);
   return window;
 }
@@ -285,7 +306,8 @@ int run_app(const HostSeams& seams) {
   // A second copy on the same storage would overwrite the running one's
   // progress: it brings the running window forward instead and ends.
   SingleInstance instance(data_folder(g_get_user_data_dir(), host->context.config), [&host] {
-    if (!host->window) return false;  // not shown yet, or closed: the new start tries again
+    // Not shown yet, or closing: the new start tries again, or waits for the end.
+    if (!host->window || host->closing) return false;
     gtk_window_present(GTK_WINDOW(host->window));
     if (host->seams->on_activated) host->seams->on_activated();
     tell_test_page(*host, "kindredtest-activated");

@@ -89,6 +89,37 @@ check "the next start waits while the closed copy finishes" grep -q 'waiting' "$
 check "the next start then shows its own page" has_line "$work/next.out" "url=kindredvault://app/index.html"
 check "the next start ends with status 0" has_line "$work/next.out" "exit=0"
 
+# A close waits for the page's last storage write: a large write that the
+# page starts when the close hides it is there at the next start.
+cat >"$work/hide_probe.js" <<'JS'
+(async () => {
+  const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
+  const db = await new Promise((resolve, reject) => {
+    const open = indexedDB.open("e2e-close", 1);
+    open.onupgradeneeded = () => open.result.createObjectStore("values");
+    open.onsuccess = () => resolve(open.result);
+    open.onerror = () => reject(open.error);
+  });
+  const kept = await new Promise((resolve, reject) => {
+    const request = db.transaction("values").objectStore("values").get("on-hide");
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+  report("kept=" + (kept === undefined ? "nothing" : kept.length));
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden")
+      db.transaction("values", "readwrite").objectStore("values").put("x".repeat(8 << 20), "on-hide");
+  });
+  report("done");
+})();
+JS
+for run in first second; do
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$test_shell" --probe "$work/hide_probe.js" --timeout 60 \
+    >"$work/hide-$run.out" 2>&1
+done
+check "the first start finds nothing written on hide" has_line "$work/hide-first.out" "kept=nothing"
+check "a write the page starts as the close hides it is kept" has_line "$work/hide-second.out" "kept=8388608"
+
 # Without a display the program says why and fails.
 env -u DISPLAY -u WAYLAND_DISPLAY "$shell" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
 status=$?
