@@ -1,30 +1,102 @@
 #!/usr/bin/env bash
-# Start of the desktop shell to page loaded, under one Xvfb: median of RUNS
-# starts (default 7) with empty storage, measured from process start until the
-# page's start-up has marked itself ready.
-#   bench/shell_startup.sh [BUILD_DIR] [RUNS]
-set -eu
+# Start-up of the desktop shell, the game page against its floor: the same
+# program showing a trivial page of our origin (the test shell's --floor).
+# Both start alternately in one run under one Xvfb, every start with empty
+# storage and cache, after one unmeasured start of each. A start is timed from
+# the launch of the process to the arrival of the page's ready report
+# (data-kindred-ready) in the shell; the time from there to the end of the
+# process (the window closes at once) is the exit, reported apart.
+# Prints each start, the page's own breakdown (bench/startup_probe.js) and, as
+# its last line, the two medians and their ratio.
+#   bench/shell_startup.sh [BUILD_DIR] [ROUNDS]   (default build, 9 rounds)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
-runs=${2:-7}
+rounds=${2:-9}
+shell="$build/desktop/kindredvault_test_shell"
+[ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cat >"$work/probe.js" <<'JS'
-(function wait() {
-  if (document.documentElement.dataset.kindredReady) window.webkit.messageHandlers.testReport.postMessage("done");
-  else setTimeout(wait, 2);
-})();
-JS
-cat >"$work/runs.sh" <<INNER
-for i in \$(seq $runs); do
-  rm -rf "$work/data" "$work/cache"
-  start=\$(date +%s%N)
-  XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" \
-    "$build/desktop/kindredvault_test_shell" --probe "$work/probe.js" --timeout 60 >/dev/null 2>&1
-  end=\$(date +%s%N)
-  echo \$(( (end - start) / 1000000 ))
+
+cat >"$work/runs.sh" <<'INNER'
+set -u
+start_one() {  # start_one KIND NAME: one start with fresh storage; KIND game or floor
+  local dir="$work/$2" extra=()
+  mkdir -p "$dir"
+  [ "$1" = floor ] && extra=(--floor)
+  local begin=$EPOCHREALTIME
+  XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
+    "$shell" --stamp --probe-at-start "$probe" --timeout 60 "${extra[@]}" >"$dir/out" 2>"$dir/err"
+  local status=$? end=$EPOCHREALTIME
+  if [ "$2" != warm-game ] && [ "$2" != warm-floor ]; then echo "$1 $begin $end $status $dir/out" >>"$work/starts"; fi
+  rm -rf "$dir/data" "$dir/cache" "$dir/config" 2>/dev/null || true
+}
+start_one game warm-game
+start_one floor warm-floor
+for round in $(seq "$rounds"); do
+  # The order inside a round alternates, so neither always runs first.
+  if [ $((round % 2)) = 1 ]; then
+    start_one game "game-$round"; start_one floor "floor-$round"
+  else
+    start_one floor "floor-$round"; start_one game "game-$round"
+  fi
 done
 INNER
-mapfile -t times < <(xvfb-run -a bash "$work/runs.sh")
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
-echo "shell start to page ready, ${runs} runs: ${times[*]} ms"
-echo "median: ${sorted[$((runs / 2))]} ms"
+: >"$work/starts"
+work=$work shell=$shell probe=$here/startup_probe.js rounds=$rounds \
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/runs.sh"
+
+python3 - "$work/starts" <<'PY'
+import json, statistics, sys
+
+starts = {"game": [], "floor": []}
+for line in open(sys.argv[1]):
+    kind, begin, end, status, out = line.split()
+    report = next((l for l in open(out) if l.split(" ", 1)[-1].startswith("done")), None)
+    if status != "0" or report is None:
+        print(f"{kind} start failed (status {status}); its output: {out}")
+        continue
+    stamp, text = report.split(" ", 1)
+    marks = json.loads(text[len("done "):])
+    starts[kind].append({
+        "ready": (float(stamp) - float(begin)) * 1000,
+        "exit": (float(end) - float(stamp)) * 1000,
+        "marks": marks,
+    })
+if not starts["game"] or not starts["floor"]:
+    sys.exit("no complete start of the game or of the floor")
+
+def median(values):
+    return statistics.median(values)
+
+for kind in ("game", "floor"):
+    ready = [s["ready"] for s in starts[kind]]
+    exits = [s["exit"] for s in starts[kind]]
+    print(f"{kind:5} launch to ready (ms): {' '.join(f'{v:.0f}' for v in ready)}  median {median(ready):.0f}")
+    print(f"{kind:5} ready to exit  (ms): {' '.join(f'{v:.0f}' for v in exits)}  median {median(exits):.0f}")
+
+# The page's breakdown: each mark's median time from navigation start; a step
+# shows how long it took (its end mark minus its start), the other marks the
+# gap since the mark before.
+game = starts["game"]
+at = {n: median([s["marks"][n] for s in game if n in s["marks"]]) for s0 in game for n in s0["marks"]}
+# By start; of two that start together the one that ends later (the outer step) first.
+names = sorted(at, key=lambda n: (at[n], -at.get(f"{n} end", at[n])))
+print(f"game page breakdown, medians of {len(game)} starts (ms from navigation start):")
+previous = 0.0
+for name in names:
+    if name.endswith(" end"):
+        continue
+    if f"{name} end" in at:
+        took = median([s["marks"][f"{name} end"] - s["marks"][name] for s in game if f"{name} end" in s["marks"]])
+        print(f"  {at[name]:8.1f}  step {name:<40} took {took:7.1f}")
+        previous = at[f"{name} end"]
+    else:
+        print(f"  {at[name]:8.1f}  {name:<45} +{at[name] - previous:7.1f}")
+        previous = at[name]
+floor_ready = median([s["marks"]["ready"] for s in starts["floor"]])
+print(f"floor page ready at {floor_ready:.1f} ms from navigation start")
+g = median([s["ready"] for s in game])
+f = median([s["ready"] for s in starts["floor"]])
+print(f"shell start-up, launch to ready, medians of {len(game)} and {len(starts['floor'])}: game {g:.0f} ms, floor {f:.0f} ms, ratio {g / f:.2f}")
+PY

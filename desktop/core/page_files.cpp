@@ -2,40 +2,72 @@
 
 #include <brotli/decode.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace vessaryn {
 
 PageFiles::PageFiles(EmbeddedPages pages, std::string configured_policy)
-    : pages_(std::move(pages)), configured_policy_(std::move(configured_policy)) {}
+    : pages_(std::move(pages)),
+      configured_policy_(std::move(configured_policy)),
+      prefetched_(std::make_shared<Prefetched>()) {}
+
+namespace {
+
+// One brotli stream, decoded straight into the growing result.
+std::optional<std::vector<std::uint8_t>> decode(std::span<const std::uint8_t> compressed) {
+  std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
+      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), BrotliDecoderDestroyInstance);
+  if (!decoder) return std::nullopt;
+  std::vector<std::uint8_t> out(std::max<size_t>(compressed.size() * 2, 4096));
+  size_t written = 0;
+  const std::uint8_t* next_in = compressed.data();
+  size_t available_in = compressed.size();
+  for (;;) {
+    std::uint8_t* next_out = out.data() + written;
+    size_t available_out = out.size() - written;
+    const BrotliDecoderResult result =
+        BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
+    written = out.size() - available_out;
+    if (result == BROTLI_DECODER_RESULT_SUCCESS) {
+      if (available_in != 0) return std::nullopt;  // trailing bytes after the stream
+      out.resize(written);
+      return out;
+    }
+    if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) return std::nullopt;  // error, or the stream ends early
+    out.resize(out.size() * 2);
+  }
+}
+
+}  // namespace
+
+const EmbeddedFile* PageFiles::find(std::string_view key) const {
+  for (const EmbeddedFile& file : pages_.files)
+    if (file.key == key) return &file;
+  return nullptr;
+}
+
+void PageFiles::prefetch() {
+  std::lock_guard lock(prefetched_->mutex);
+  for (const EmbeddedFile& file : pages_.files) {
+    prefetched_->files[std::string(file.key)] =
+        std::async(std::launch::async, [compressed = file.compressed] { return decode(compressed); }).share();
+  }
+}
 
 std::optional<std::vector<std::uint8_t>> PageFiles::lookup(std::string_view key) const {
-  for (const EmbeddedFile& file : pages_.files) {
-    if (file.key != key) continue;
-    // Streamed through small buffers: the decompressed file is built once per
-    // request and not kept.
-    std::unique_ptr<BrotliDecoderState, decltype(&BrotliDecoderDestroyInstance)> decoder(
-        BrotliDecoderCreateInstance(nullptr, nullptr, nullptr), BrotliDecoderDestroyInstance);
-    if (!decoder) return std::nullopt;
-    std::vector<std::uint8_t> out;
-    const std::uint8_t* next_in = file.compressed.data();
-    size_t available_in = file.compressed.size();
-    std::uint8_t buffer[4096];
-    for (;;) {
-      std::uint8_t* next_out = buffer;
-      size_t available_out = sizeof buffer;
-      const BrotliDecoderResult result =
-          BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
-      out.insert(out.end(), buffer, next_out);
-      if (result == BROTLI_DECODER_RESULT_SUCCESS) {
-        if (available_in != 0) return std::nullopt;  // trailing bytes after the stream
-        return out;
-      }
-      if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) continue;
-      return std::nullopt;  // error, or the stream ends early
+  const EmbeddedFile* file = find(key);
+  if (!file) return std::nullopt;
+  std::shared_future<std::optional<std::vector<std::uint8_t>>> ready;
+  {
+    std::lock_guard lock(prefetched_->mutex);
+    if (auto found = prefetched_->files.find(std::string(key)); found != prefetched_->files.end()) {
+      ready = std::move(found->second);
+      prefetched_->files.erase(found);  // handed out once; a later request decodes again
     }
   }
-  return std::nullopt;
+  if (ready.valid()) return ready.get();
+  return decode(file->compressed);
 }
 
 std::vector<CspHash> PageFiles::hashes_for(std::string_view key) const {

@@ -1,10 +1,14 @@
 // The page files carried inside the program, and how they are served to the
-// web view: brotli streams keyed by path, decompressed on every request, with
-// the content security policy on every HTML response.
+// web view: brotli streams keyed by path, decompressed for each request (or
+// ahead of it, see prefetch), with the content security policy on every HTML
+// response.
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,6 +50,12 @@ class PageFiles {
  public:
   PageFiles(EmbeddedPages pages, std::string configured_policy);
 
+  // Starts decompressing every file, each on a thread of its own, so that the
+  // first request for a file finds its bytes ready instead of decoding them
+  // on the caller's thread (the window's, while the page waits). Each
+  // prefetched file is handed out once; later requests decode again.
+  void prefetch();
+
   // Decompressed bytes of the file under `key`, or nothing when the key is
   // absent or the stored bytes do not decode.
   std::optional<std::vector<std::uint8_t>> lookup(std::string_view key) const;
@@ -62,8 +72,16 @@ class PageFiles {
   std::string policy_for(std::string_view key) const;
 
  private:
+  const EmbeddedFile* find(std::string_view key) const;
+
+  struct Prefetched {
+    std::mutex mutex;
+    std::map<std::string, std::shared_future<std::optional<std::vector<std::uint8_t>>>> files;
+  };
+
   EmbeddedPages pages_;
   std::string configured_policy_;
+  std::shared_ptr<Prefetched> prefetched_;  // shared, so moving the files keeps it
 };
 
 // Percent-decoding of a URL path; nothing on a malformed escape.

@@ -14,6 +14,7 @@
 #include "../core/page_files.hpp"
 #include "../core/save_files.hpp"
 #include "bridge.hpp"
+#include "close_guard.hpp"
 #include "maker_links.hpp"
 #include "single_instance.hpp"
 #include "window_icon.hpp"
@@ -23,6 +24,8 @@ namespace vessaryn {
 namespace {
 
 constexpr const char* kFailurePrefix = "unable to run the lumen fold app: ";
+// How long a close waits at most for the page's storage writes to complete.
+constexpr unsigned kCloseWaitMs = 5000;
 
 // What the application runs on: the configuration and the page files.
 struct AppContext {
@@ -40,6 +43,8 @@ struct Host {
   WebKitWebView* view = nullptr;
   std::unique_ptr<GtkPlatform> platform;
   std::unique_ptr<Commands> commands;
+  SingleInstance* instance = nullptr;
+  bool closing = false;  // the window is hidden and waits for the page's last writes
 };
 
 struct ContextJob {
@@ -87,8 +92,11 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
     g_error_free(error);
     return;
   }
-  const char* path = webkit_uri_scheme_request_get_path(request);
-  auto* served = new PageResponse(host->context.pages.serve(path ? path : "/"));
+  const char* requested = webkit_uri_scheme_request_get_path(request);
+  const std::string path = requested ? requested : "/";
+  std::optional<PageResponse> instead;
+  if (host->seams->serve_instead) instead = host->seams->serve_instead(path);
+  auto* served = new PageResponse(instead ? std::move(*instead) : host->context.pages.serve(path));
   GBytes* bytes = g_bytes_new_with_free_func(
       served->body.data(), served->body.size(), [](gpointer p) { delete static_cast<PageResponse*>(p); }, served);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
@@ -152,17 +160,37 @@ void web_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointe
   static_cast<Host*>(data)->save_files.session_clear();
 }
 
+// The player closes the window: it disappears at once, later starts no longer
+// hand over to it, and the window is destroyed (ending the program) once the
+// page's storage writes, the last save among them, have completed.
+gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  if (host->closing) return TRUE;
+  host->closing = true;
+  if (host->instance) host->instance->stop_listening();
+  gtk_widget_hide(window);
+  when_writes_settled(host->view, kCloseWaitMs, [host] {
+    if (host->window) gtk_widget_destroy(host->window);
+  });
+  return TRUE;
+}
+
 void window_event_hook(GtkWidget*, gpointer data) {
-  static_cast<Host*>(data)->save_files.session_clear();
+  auto* host = static_cast<Host*>(data);
+  host->save_files.session_clear();
+  host->window = nullptr;
+  // From here on a new start waits for this process to end instead of
+  // handing over to a window that is gone.
+  if (host->instance) host->instance->stop_listening();
   gtk_main_quit();
 }
 
-void enable_feature(WebKitSettings* settings, const char* identifier) {
+void set_feature(WebKitSettings* settings, const char* identifier, bool enabled) {
   WebKitFeatureList* features = webkit_settings_get_all_features();
   for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
     WebKitFeature* feature = webkit_feature_list_get(features, i);
     if (g_strcmp0(webkit_feature_get_identifier(feature), identifier) == 0)
-      webkit_settings_set_feature_enabled(settings, feature, TRUE);
+      webkit_settings_set_feature_enabled(settings, feature, enabled);
   }
   webkit_feature_list_unref(features);
 }
@@ -173,18 +201,22 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
   gchar* text = jsc_value_to_string(value);
   const bool keep_open = host->seams->on_report(text ? text : "");
   g_free(text);
-  if (!keep_open) gtk_widget_destroy(host->window);
+  if (!keep_open && host->window) gtk_window_close(GTK_WINDOW(host->window));  // as the player closes it
 }
 
 WebKitUserContentManager* make_content_manager(Host& host) {
   WebKitUserContentManager* manager = webkit_user_content_manager_new();
-  for (const std::string& source : host.seams->user_scripts) {
-    WebKitUserScript* script =
-        webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END, nullptr, nullptr);
-    webkit_user_content_manager_add_script(manager, script);
-    webkit_user_script_unref(script);
-  }
+  const auto inject = [manager](const std::vector<std::string>& sources, WebKitUserScriptInjectionTime when) {
+    for (const std::string& source : sources) {
+      WebKitUserScript* script =
+          webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, when, nullptr, nullptr);
+      webkit_user_content_manager_add_script(manager, script);
+      webkit_user_script_unref(script);
+    }
+  };
+  install_close_guard(manager);
+  inject(host.seams->start_scripts, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START);
+  inject(host.seams->user_scripts, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_END);
   if (host.seams->on_report) {
     webkit_user_content_manager_register_script_message_handler(manager, "testReport");
     g_signal_connect(manager, "script-message-received::testReport", G_CALLBACK(on_test_report), &host);
@@ -211,7 +243,13 @@ WebKitWebView* make_view(Host& host) {
   webkit_settings_set_enable_developer_extras(settings, config.window.developer_tools);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings, FALSE);
-  enable_feature(settings, "RequestIdleCallback");
+  set_feature(settings, "RequestIdleCallback", true);
+  // The page's 2D canvases are small pictures drawn once and read back as
+  // PNG (paper grain, portraits, pack faces). Drawn on the GPU, the first
+  // one waits for a GL context and every read-back stalls on the GPU:
+  // about half a second of the start under software GL. On the CPU they
+  // look the same and the start does not wait. WebGL is not affected.
+  set_feature(settings, "CanvasUsesAcceleratedDrawing", false);
 
   WebKitUserContentManager* content = make_content_manager(host);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
@@ -242,6 +280,7 @@ GtkWidget* make_window(Host& host) {
     gtk_window_set_icon(GTK_WINDOW(window), icon);
     g_object_unref(icon);
   }
+  g_signal_connect(window, "delete-event", G_CALLBACK(close_requested), &host);
   g_signal_connect(window, "destroy", G_CALLBACK(window_event_hook), &host);
   return window;
 }
@@ -267,18 +306,27 @@ int run_app(const HostSeams& seams) {
   // A second copy on the same storage would overwrite the running one's
   // progress: it brings the running window forward instead and ends.
   SingleInstance instance(data_folder(g_get_user_data_dir(), host->context.config), [&host] {
-    if (host->window) gtk_window_present(GTK_WINDOW(host->window));
+    // Not shown yet, or closing: the new start tries again, or waits for the end.
+    if (!host->window || host->closing) return false;
+    gtk_window_present(GTK_WINDOW(host->window));
     if (host->seams->on_activated) host->seams->on_activated();
     tell_test_page(*host, "kindredtest-activated");
+    return true;
   });
   if (!instance.primary()) {
-    if (instance.activate_running()) {
+    if (!instance.hand_over_or_take()) {
+      std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
+      return 1;
+    }
+    if (!instance.primary()) {
       std::fprintf(stderr, "Vessaryn is already running; its window was brought forward.\n");
       return 0;
     }
-    std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
-    return 1;
   }
+  host->instance = &instance;
+  // The page files decode on threads of their own while the window and the
+  // web view's processes start, so no request waits on the window's thread.
+  host->context.pages.prefetch();
   g_set_prgname(host->context.config.package_name.c_str());
   g_set_application_name(host->context.config.product_name.c_str());
 
@@ -291,7 +339,9 @@ int run_app(const HostSeams& seams) {
   gtk_widget_show_all(host->window);
   gtk_widget_grab_focus(GTK_WIDGET(host->view));
   gtk_main();
-  // Running file work ends before the session slot goes away; queued work is dropped.
+  if (host->seams->after_close) host->seams->after_close();
+  // File work the page asked for before the close (an export being written)
+  // finishes before the session slot goes away.
   host->platform->shut_down();
   return 0;
 }

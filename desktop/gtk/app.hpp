@@ -3,16 +3,19 @@
 #pragma once
 
 #include <functional>
-
-#include "../core/commands.hpp"
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "../core/commands.hpp"
+#include "../core/page_files.hpp"
 
 namespace vessaryn {
 
 // Seams that only test builds use; the shipped program passes none.
 struct HostSeams {
-  std::vector<std::string> user_scripts;  // injected at document end into our pages
+  std::vector<std::string> user_scripts;   // injected at document end into our pages
+  std::vector<std::string> start_scripts;  // injected at document start, before the page's own
   // Called with each message that an injected script posts to the handler
   // "testReport"; returning false closes the window.
   std::function<bool(const std::string&)> on_report;
@@ -20,6 +23,12 @@ struct HostSeams {
   std::function<DialogChoice(bool)> scripted_dialogs;
   // Called when a second start of the program handed over to this one.
   std::function<void()> on_activated;
+  // Answers a request path instead of the embedded page files when it returns
+  // a response (the start-up benchmark's trivial floor page).
+  std::function<std::optional<PageResponse>(const std::string& path)> serve_instead;
+  // Runs after the window has closed, before the process finishes its work
+  // and ends (a test holds the exit there).
+  std::function<void()> after_close;
 };
 
 // Starts the program: builds the configuration and the page files, opens the

@@ -112,8 +112,9 @@ GtkPlatform::GtkPlatform(GtkWindow* window, ScriptedDialogs scripted)
 GtkPlatform::~GtkPlatform() { shut_down(); }
 
 void GtkPlatform::shut_down() {
-  workers_.stop();
-  blocking_.stop();
+  // Joined without stopping: queued work runs too. After the window's close
+  // the save session is gone, so chunk work ends at once with its error, and
+  // a whole-file export already answered in its dialog is written out.
   workers_.join();
   blocking_.join();
 }

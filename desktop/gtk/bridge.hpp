@@ -29,7 +29,7 @@ class GtkPlatform final : public Platform {
   void run_task(std::function<void()> work) override;
   void open_external(const std::string& url, std::function<void(Result<Done>)> done) override;
 
-  // Waits for running work to end; queued work is dropped.
+  // Waits for running and queued work to end.
   void shut_down();
 
  private:

@@ -8,12 +8,25 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "../core/second_start.hpp"
+
 namespace vessaryn {
 
 namespace {
 
-gboolean on_incoming(GSocketService*, GSocketConnection*, GObject*, gpointer data) {
-  (*static_cast<std::function<void()>*>(data))();
+// The byte a running copy answers with once its window is in front.
+constexpr char kShown = '1';
+// How long a second start keeps trying: long enough for an exiting copy to
+// finish writing a large save file.
+constexpr gint64 kWaitMicroseconds = 20 * G_USEC_PER_SEC;
+constexpr guint kAnswerSeconds = 3;
+
+gboolean on_incoming(GSocketService*, GSocketConnection* connection, GObject*, gpointer data) {
+  const bool shown = (*static_cast<std::function<bool()>*>(data))();
+  if (shown) {
+    GOutputStream* out = g_io_stream_get_output_stream(G_IO_STREAM(connection));
+    g_output_stream_write_all(out, &kShown, 1, nullptr, nullptr, nullptr);
+  }
   return FALSE;
 }
 
@@ -23,8 +36,8 @@ GSocketAddress* address_for(const std::string& name) {
 
 }  // namespace
 
-SingleInstance::SingleInstance(const std::string& data_folder, std::function<void()> on_activate)
-    : on_activate_(std::move(on_activate)) {
+SingleInstance::SingleInstance(const std::string& data_folder, std::function<bool()> on_activate)
+    : lock_path_(data_folder + "/instance.lock"), on_activate_(std::move(on_activate)) {
   std::error_code ignored;
   std::filesystem::create_directories(data_folder, ignored);
   // The abstract socket's name follows the folder, so copies with other data
@@ -32,21 +45,32 @@ SingleInstance::SingleInstance(const std::string& data_folder, std::function<voi
   gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, data_folder.c_str(), -1);
   socket_name_ = std::string("kindredvault-") + std::string(digest).substr(0, 32);
   g_free(digest);
+  if (try_lock()) listen();
+}
 
-  const std::string lock_path = data_folder + "/instance.lock";
-  const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+SingleInstance::~SingleInstance() {
+  stop_listening();
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+bool SingleInstance::try_lock() {
+  const int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd < 0) {
     alone_ = true;  // no lock possible: run anyway rather than refuse to start
-    return;
+    return false;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     // Only a lock held by another copy means one is running; any other failure
     // (no lock support on this file system, say) lets this copy run alone.
     alone_ = errno != EWOULDBLOCK;
     ::close(fd);
-    return;
+    return false;
   }
   lock_fd_ = fd;
+  return true;
+}
+
+void SingleInstance::listen() {
   service_ = g_socket_service_new();
   GSocketAddress* address = address_for(socket_name_);
   GError* error = nullptr;
@@ -63,33 +87,47 @@ SingleInstance::SingleInstance(const std::string& data_folder, std::function<voi
   g_socket_service_start(service_);
 }
 
-SingleInstance::~SingleInstance() {
-  if (service_) {
-    g_socket_service_stop(service_);
-    g_socket_listener_close(G_SOCKET_LISTENER(service_));
-    g_object_unref(service_);
-  }
-  if (lock_fd_ >= 0) ::close(lock_fd_);
+void SingleInstance::stop_listening() {
+  if (!service_) return;
+  g_socket_service_stop(service_);
+  g_socket_listener_close(G_SOCKET_LISTENER(service_));
+  g_object_unref(service_);
+  service_ = nullptr;
 }
 
-bool SingleInstance::activate_running() {
+bool SingleInstance::ask_running_copy() {
   GSocketClient* client = g_socket_client_new();
   GSocketAddress* address = address_for(socket_name_);
-  bool reached = false;
-  // The running copy may still be starting: try for a few seconds.
-  for (int attempt = 0; attempt < 50 && !reached; ++attempt) {
-    GSocketConnection* connection =
-        g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, nullptr);
-    if (connection) {
-      reached = true;
-      g_object_unref(connection);
-    } else {
-      g_usleep(100'000);
-    }
-  }
+  GSocketConnection* connection = g_socket_client_connect(client, G_SOCKET_CONNECTABLE(address), nullptr, nullptr);
   g_object_unref(address);
   g_object_unref(client);
-  return reached;
+  if (!connection) return false;
+  // A copy whose main loop has stopped never answers: wait a bounded time.
+  g_socket_set_timeout(g_socket_connection_get_socket(connection), kAnswerSeconds);
+  char answer = 0;
+  gsize read = 0;
+  GInputStream* in = g_io_stream_get_input_stream(G_IO_STREAM(connection));
+  const bool shown = g_input_stream_read_all(in, &answer, 1, &read, nullptr, nullptr) && read == 1 && answer == kShown;
+  g_object_unref(connection);
+  return shown;
+}
+
+bool SingleInstance::hand_over_or_take() {
+  const gint64 deadline = g_get_monotonic_time() + kWaitMicroseconds;
+  const SecondStart outcome = settle_second_start({
+      [this] { return try_lock() || alone_; },
+      [this] { return ask_running_copy(); },
+      [deadline] { return g_get_monotonic_time() >= deadline; },
+      [waiting = false]() mutable {
+        // Said once: the other copy is still starting, or its window has
+        // closed and it is finishing its work.
+        if (!waiting) std::fprintf(stderr, "Vessaryn: another copy holds the storage and does not answer yet; waiting.\n");
+        waiting = true;
+        g_usleep(50'000);
+      },
+  });
+  if (outcome == SecondStart::Run && lock_fd_ >= 0) listen();
+  return outcome != SecondStart::NoAnswer;
 }
 
 }  // namespace vessaryn

@@ -120,26 +120,49 @@ std::string brotli(const std::string& input) {
   return out;
 }
 
+std::span<const std::uint8_t> bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+// Decoded on the caller's thread or ahead of time on threads of their own,
+// the files come out the same, broken ones included.
 TEST(PageFiles, BytesThatDoNotDecodeAreMissing) {
   const std::string good = brotli(std::string(10000, 'a'));
   const std::string truncated = good.substr(0, good.size() / 2);
   const std::string trailing = good + "xyz";
   const std::string garbage = "not brotli at all";
-  auto bytes = [](const std::string& s) {
-    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(s.data()), s.size());
-  };
+  for (const bool prefetched : {false, true}) {
+    SCOPED_TRACE(prefetched ? "prefetched" : "decoded on request");
+    EmbeddedPages embedded;
+    embedded.files = {{"/good.js", bytes(good)},
+                      {"/truncated.js", bytes(truncated)},
+                      {"/trailing.js", bytes(trailing)},
+                      {"/garbage.js", bytes(garbage)}};
+    PageFiles pages(std::move(embedded), "");
+    if (prefetched) pages.prefetch();
+    EXPECT_EQ(pages.lookup("/good.js")->size(), 10000u);
+    EXPECT_FALSE(pages.lookup("/truncated.js").has_value());
+    EXPECT_FALSE(pages.lookup("/trailing.js").has_value());
+    EXPECT_FALSE(pages.lookup("/garbage.js").has_value());
+    // Without a start page an unknown path has nothing to fall back to.
+    EXPECT_EQ(pages.serve("/nope").status, 404);
+  }
+}
+
+TEST(PageFiles, PrefetchedFilesServeTheSameBytesOnEveryRequest) {
+  // Text that does not compress much, so the decoder has to grow its output.
+  std::string text;
+  for (int i = 0; i < 200000; ++i) text += static_cast<char>('a' + (i * 7919 % 26));
+  const std::string packed = brotli(text);
   EmbeddedPages embedded;
-  embedded.files = {{"/good.js", bytes(good)},
-                    {"/truncated.js", bytes(truncated)},
-                    {"/trailing.js", bytes(trailing)},
-                    {"/garbage.js", bytes(garbage)}};
-  PageFiles pages(std::move(embedded), "");
-  EXPECT_EQ(pages.lookup("/good.js")->size(), 10000u);
-  EXPECT_FALSE(pages.lookup("/truncated.js").has_value());
-  EXPECT_FALSE(pages.lookup("/trailing.js").has_value());
-  EXPECT_FALSE(pages.lookup("/garbage.js").has_value());
-  // Without a start page an unknown path has nothing to fall back to.
-  EXPECT_EQ(pages.serve("/nope").status, 404);
+  embedded.files = {{"/index.html", bytes(packed)}};
+  PageFiles original(std::move(embedded), "");
+  original.prefetch();
+  PageFiles pages = std::move(original);  // the host moves the files after the prefetch starts
+  for (int request = 0; request < 3; ++request) {
+    SCOPED_TRACE(request);
+    EXPECT_EQ(body_text(pages.serve("/")), text);
+  }
 }
 
 TEST(PageFiles, PolicySourcesJoinTheirDirectives) {

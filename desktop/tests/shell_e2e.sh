@@ -65,6 +65,61 @@ check "a script cannot navigate away from our origin" has_line "$work/run2.out" 
 check "no page of another origin was shown" bash -c "! grep '^url=' '$work/run2.out' | grep -v '^url=kindredvault://app/'"
 check "no storage outside the data and cache folders" bash -c "! ls -A '$work/config' 2>/dev/null | grep -q ."
 
+# A start while a closed copy is still finishing its work waits for it to end
+# and then shows its own window: it never hands over to the closing copy.
+cat >"$work/url_probe.js" <<'JS'
+window.webkit.messageHandlers.testReport.postMessage("url=" + location.href);
+window.webkit.messageHandlers.testReport.postMessage("done");
+JS
+cat >"$work/run3.sh" <<INNER
+"$test_shell" --probe "$work/url_probe.js" --hold-exit "$work/release" --timeout 60 >"$work/closing.out" 2>&1 &
+closing=\$!
+for _ in \$(seq 600); do grep -q '^closed' "$work/closing.out" 2>/dev/null && break; sleep 0.1; done
+"$test_shell" --probe "$work/url_probe.js" --timeout 60 >"$work/next.out" 2>"$work/next.err" &
+next=\$!
+for _ in \$(seq 600); do grep -q 'waiting' "$work/next.err" 2>/dev/null && break; sleep 0.1; done
+touch "$work/release"
+wait \$closing
+wait \$next
+echo "exit=\$?" >>"$work/next.out"
+INNER
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run3.sh"
+check "the closing copy is not asked to come forward" bash -c "! grep -q '^activated' '$work/closing.out'"
+check "the next start waits while the closed copy finishes" grep -q 'waiting' "$work/next.err"
+check "the next start then shows its own page" has_line "$work/next.out" "url=kindredvault://app/index.html"
+check "the next start ends with status 0" has_line "$work/next.out" "exit=0"
+
+# A close waits for the page's last storage write: a large write that the
+# page starts when the close hides it is there at the next start.
+cat >"$work/hide_probe.js" <<'JS'
+(async () => {
+  const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
+  const db = await new Promise((resolve, reject) => {
+    const open = indexedDB.open("e2e-close", 1);
+    open.onupgradeneeded = () => open.result.createObjectStore("values");
+    open.onsuccess = () => resolve(open.result);
+    open.onerror = () => reject(open.error);
+  });
+  const kept = await new Promise((resolve, reject) => {
+    const request = db.transaction("values").objectStore("values").get("on-hide");
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+  report("kept=" + (kept === undefined ? "nothing" : kept.length));
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden")
+      db.transaction("values", "readwrite").objectStore("values").put("x".repeat(8 << 20), "on-hide");
+  });
+  report("done");
+})();
+JS
+for run in first second; do
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$test_shell" --probe "$work/hide_probe.js" --timeout 60 \
+    >"$work/hide-$run.out" 2>&1
+done
+check "the first start finds nothing written on hide" has_line "$work/hide-first.out" "kept=nothing"
+check "a write the page starts as the close hides it is kept" has_line "$work/hide-second.out" "kept=8388608"
+
 # Without a display the program says why and fails.
 env -u DISPLAY -u WAYLAND_DISPLAY "$shell" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
 status=$?

@@ -5,6 +5,7 @@ import { copyFile, mkdir, readdir, readFile, writeFile } from "node:fs/promises"
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
+import { dataAsJson } from "./data-as-json.mjs";
 import { pageValues, readSettings, renderPage } from "./static-pages.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
@@ -24,6 +25,11 @@ await esbuild.build({
   legalComments: "none",
   charset: "utf8",
   logLevel: "warning",
+  // The first statement of the bundle: the script has been fetched, parsed and
+  // compiled once this runs (the start-up benchmark reads it).
+  banner: { js: 'performance.mark("vessaryn:script start");' },
+  // The data tables go in as JSON texts, which the engines read much faster.
+  plugins: [dataAsJson],
 });
 
 await esbuild.build({

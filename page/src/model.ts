@@ -9,6 +9,7 @@ import { initTraditional } from "./i18n/traditional";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
+import { markEnd, markStart } from "./startupMarks";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
 
@@ -43,7 +44,11 @@ let initialised = false;
 
 export function initModel(): void {
   if (initialised) return;
-  for (const step of modelSteps) step.run();
+  for (const step of modelSteps) {
+    markStart(`model: ${step.name}`);
+    step.run();
+    markEnd(`model: ${step.name}`);
+  }
   initialised = true;
 }
 

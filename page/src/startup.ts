@@ -28,6 +28,7 @@ import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
 import { finishGameStartup, startGameState } from "./state/gameState";
 import { openLocalSave } from "./state/persistence";
+import { markEnd, markStart } from "./startupMarks";
 
 export interface StartupStep {
   name: string;
@@ -123,9 +124,13 @@ export function observeStartup(watch: StepObserver | null): void {
 /** Runs the start-up; resolves true when every step ran. */
 export async function runStartup(steps: readonly StartupStep[] = startupSteps): Promise<boolean> {
   for (const step of steps) {
+    // Each step is bracketed by marks, so a benchmark can read where the time went.
+    const mark = step.name;
     try {
       observer?.(step);
+      markStart(mark);
       await step.run();
+      markEnd(mark);
     } catch (error) {
       console.error("Start-up step failed: " + step.name, error);
       showStartupFailure();

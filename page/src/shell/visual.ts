@@ -3,6 +3,7 @@
 // button and the home line.
 
 import { paperTexture } from "../portrait/canvas";
+import { markEnd, markStart } from "../startupMarks";
 import { byId } from "./dom";
 import { shellHooks } from "./hooks";
 import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
@@ -11,6 +12,7 @@ import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } fro
 export const packFaceFont = "750 16px Kindred";
 
 export function visualStartup(): void {
+  markStart("visual: pack face font");
   if (document.fonts) {
     document.fonts.load(packFaceFont, "Vessaryn").then(
       () => {
@@ -20,10 +22,13 @@ export function visualStartup(): void {
       () => {},
     );
   }
+  markEnd("visual: pack face font");
   // The paper grain of cards and records, and the coarser one of the desk.
+  markStart("visual: paper grain");
   const root = document.documentElement.style;
   root.setProperty("--paper-tex", `url("${paperTexture(1)}")`);
   root.setProperty("--desk-tex", `url("${paperTexture(0.55)}")`);
+  markEnd("visual: paper grain");
   shellHooks.resizeFxCanvas();
   byId("fx").hidden = true;
   window.addEventListener("resize", () => {

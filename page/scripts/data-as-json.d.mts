@@ -1,0 +1,5 @@
+import type { Plugin } from "esbuild";
+
+export function isPlainJson(value: unknown, seen?: Set<object>): boolean;
+export function jsonModuleSource(exports: Record<string, unknown>): string | null;
+export const dataAsJson: Plugin;

@@ -1,0 +1,90 @@
+// An esbuild plugin for the data modules (TypeScript files in a `data`
+// folder): a module whose exports are plain JSON data is bundled as
+// `export const name = JSON.parse("...")` instead of as its literals. The
+// values are the same; the engines read a JSON text several times faster than
+// they parse and run the same data as array and object literals (the figure
+// table alone is over a megabyte), so the page starts sooner. A module with
+// anything JSON cannot carry exactly (functions, Maps, frozen or shared
+// objects, -0, undefined, sparse arrays), or that imports other modules at
+// run time (their objects would be copied, not shared), is bundled as it is.
+import { dirname } from "node:path";
+import * as esbuild from "esbuild";
+
+const dataModule = /[\\/]data[\\/][^\\/]+(?:[\\/][^\\/]+)*\.ts$/;
+
+/** True when JSON.parse(JSON.stringify(value)) gives back an equal, independent value. */
+export function isPlainJson(value, seen = new Set()) {
+  switch (typeof value) {
+    case "string":
+    case "boolean":
+      return true;
+    case "number":
+      return Number.isFinite(value) && !Object.is(value, -0);
+    case "object": {
+      if (value === null) return true;
+      if (seen.has(value) || Object.isFrozen(value) || !Object.isExtensible(value)) return false;
+      seen.add(value);
+      if (Array.isArray(value)) {
+        for (let i = 0; i < value.length; i++) if (!(i in value) || !isPlainJson(value[i], seen)) return false;
+        return Object.keys(value).length === value.length;
+      }
+      if (Object.getPrototypeOf(value) !== Object.prototype) return false;
+      return Object.entries(value).every(([key, item]) => key !== "__proto__" && isPlainJson(item, seen));
+    }
+    default:
+      return false;
+  }
+}
+
+/** The module's exports as JSON.parse statements, or null when any export is not plain JSON data. */
+export function jsonModuleSource(exports) {
+  const seen = new Set();
+  const lines = [];
+  for (const [name, value] of Object.entries(exports)) {
+    if (!isPlainJson(value, seen)) return null;
+    const text = JSON.stringify(value);
+    // Texts, numbers and small tables stay literals (JSON text is a valid
+    // expression as it is); large tables go in single quotes, which JSON text
+    // seldom holds.
+    const parsed = typeof value === "object" && value !== null && text.length > 512;
+    lines.push(`export const ${name} = ${parsed ? `JSON.parse(${singleQuoted(text)})` : text};`);
+  }
+  return `${lines.join("\n")}\n`;
+}
+
+function singleQuoted(text) {
+  const escaped = text
+    .replace(/\\/g, "\\\\")
+    .replace(/'/g, "\\'")
+    .replace(/\u2028/g, "\\u2028")
+    .replace(/\u2029/g, "\\u2029");
+  return `'${escaped}'`;
+}
+
+/** The module's exports, or null when it imports another module at run time. */
+async function evaluate(path) {
+  const built = await esbuild.build({
+    entryPoints: [path],
+    bundle: true,
+    format: "cjs",
+    platform: "neutral",
+    write: false,
+    metafile: true,
+    logLevel: "silent",
+  });
+  if (Object.keys(built.metafile.inputs).length !== 1) return null;
+  const module = { exports: {} };
+  new Function("module", "exports", built.outputFiles[0].text)(module, module.exports);
+  return module.exports;
+}
+
+export const dataAsJson = {
+  name: "data-as-json",
+  setup(build) {
+    build.onLoad({ filter: dataModule }, async ({ path }) => {
+      const exports = await evaluate(path);
+      const source = exports && jsonModuleSource(exports);
+      return source ? { contents: source, loader: "js", resolveDir: dirname(path) } : undefined;
+    });
+  },
+};

@@ -1,0 +1,44 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { isPlainJson, jsonModuleSource } from "./data-as-json.mjs";
+
+test("only values that JSON gives back equal and unshared count as plain data", () => {
+  const shared = [1, 2];
+  const cases: [string, unknown, boolean][] = [
+    ["numbers, texts, booleans and null", [1, -2.5, "伊姆霍特普", true, null], true],
+    ["nested tables", { a: [[1, "x"], { b: null }] }, true],
+    ["card-sized integers", [100_000_000_001, -31782], true],
+    ["negative zero", [0, -0], false],
+    ["not a finite number", [Number.NaN], false],
+    ["undefined inside", [undefined], false],
+    ["a hole in an array", new Array(3), false],
+    ["a function", { f: () => 1 }, false],
+    ["a Map", new Map([[1, 2]]), false],
+    ["a frozen table", Object.freeze([1, 2]), false],
+    ["an object used twice", [shared, shared], false],
+    ["an array with an extra property", Object.assign([1], { extra: 2 }), false],
+    ["a big integer", [1n], false],
+  ];
+  for (const [name, value, plain] of cases) assert.equal(isPlainJson(value), plain, name);
+});
+
+test("a data module's source gives back the same exports, large tables through JSON.parse", () => {
+  const table = Array.from({ length: 200 }, (_, i) => [i * 7919, `名${i}`, i % 3 ? null : "it's \\ \u2028"]);
+  const exports = { table, title: "Vessaryn", count: 3, small: [1, 2] };
+  const source = jsonModuleSource(exports);
+  assert.ok(source);
+  assert.match(source, /export const table = JSON\.parse\('/);
+  assert.match(source, /export const title = "Vessaryn";/);
+  const module = new Function(
+    `${source.replaceAll("export const", "const")}; return { table, title, count, small };`,
+  )();
+  assert.deepEqual(module, exports);
+});
+
+test("a module with any export that is not plain data is left as it is", () => {
+  assert.equal(jsonModuleSource({ table: [1, 2], build: () => [] }), null);
+  assert.equal(jsonModuleSource({ first: [1], again: undefined }), null);
+  // Two exports sharing one table would become two copies.
+  const rows = [[1, 2]];
+  assert.equal(jsonModuleSource({ rows, alias: rows }), null);
+});
