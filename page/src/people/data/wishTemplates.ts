@@ -309,7 +309,8 @@ const leanTimes = [
   "来年这个时候",
 ];
 
-const deadlines = ["下雨", "霜降", "天黑", "入冬", "雨季", "河水涨起来", "地冻上", "秋风起", "收租的人来", "集日"];
+// No season here: every deadline must suit every task.
+const deadlines = ["下雨", "天黑", "变天", "雨季", "河水涨起来", "集日", "收租的人来", "天太热", "节气过去", "爹回来"];
 
 // The second place of the farm-work template.
 const farmTasks = [
@@ -442,7 +443,7 @@ const homePlaces = [
   "小时候住的村子",
   "出生的地方",
   "河边的老屋",
-  "娘家",
+  "爷爷奶奶住过的地方",
   "山那边的家乡",
   "故乡",
   "外婆家",
@@ -463,7 +464,7 @@ const thingsToDoAtHome = [
   "把旧屋收拾干净",
   "跟儿时的伙伴说说话",
   "在门口坐一下午",
-  "看看地里的庄稼",
+  "到处转一转",
   "带孩子去认认门",
   "听一听家乡话",
 ];
@@ -601,7 +602,7 @@ const grownUpFreedoms = [
   "让大家都听我的",
 ];
 
-const playmates = ["小伙伴们", "邻居家的孩子", "哥哥姐姐", "弟弟", "表姐", "村口的孩子们", "最好的朋友", "家里的小狗"];
+const playmates = ["小伙伴们", "邻居家的孩子", "哥哥姐姐", "弟弟", "表姐", "村口的孩子们", "最好的朋友", "表哥"];
 
 const games = [
   "去河边玩水",
