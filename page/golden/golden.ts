@@ -5,6 +5,7 @@
 import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
 import { peopleLines } from "./people";
+import { wishLines } from "./wishes";
 
 declare const print: ((line: string) => void) | undefined;
 
@@ -14,6 +15,7 @@ const sections: [string, () => string[]][] = [
   ["numeric", numericLines],
   ["people", peopleLines],
   ["figures", figureLines],
+  ["wishes", wishLines],
 ];
 
 for (const [name, lines] of sections) {

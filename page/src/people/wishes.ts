@@ -8,7 +8,7 @@
 // the same ids on every start. Nothing is registered after `initWishes`.
 
 import { figureRoles } from "../../data/figures/authored/roles";
-import { famousByNumber, numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
+import { numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { famousWishOverride } from "../figures/wishes";
 import { pickUniform, type RandomSource, seededRandom } from "../state/random";
@@ -478,8 +478,15 @@ export function pushWishHistory(history: readonly number[], wishId: number | nul
   return [...history.slice(-(wishHistoryLength - 1)), wishId || 0];
 }
 
-/** Whether the figure table holds the figure (for the data checks). */
-export function figureInPlay(name: string): boolean {
-  const n = numberOfOriginalName(name);
-  return n !== undefined && famousByNumber.has(n);
+/**
+ * A 32-bit digest (FNV-1a over UTF-16 units) of every registered wish's id,
+ * kind and text in id order: the stored format in one number.
+ */
+export function wishDigest(): string {
+  let h = 0x811c9dc5;
+  for (const record of wishById) {
+    const line = record ? `${record.id}\t${record.kind}\t${record.text}\n` : "\n";
+    for (let k = 0; k < line.length; k++) h = Math.imul(h ^ line.charCodeAt(k), 0x01000193);
+  }
+  return (h >>> 0).toString(16).padStart(8, "0");
 }
