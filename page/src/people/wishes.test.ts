@@ -25,6 +25,7 @@ import {
   wishHistoryLength,
   wishPools,
   wishRegistry,
+  wishDigest,
   wishTemplates,
 } from "./wishes";
 
@@ -51,6 +52,13 @@ describe("wish registry (a stored format)", () => {
     assert.equal(wishById[6532], specialStageWishes[7]);
     assert.equal(specialStageWishes[0]?.id, 6525);
     assert.equal(wishTemplates.length, 234);
+  });
+
+  test("the registry is frozen", () => {
+    // Saves, wish pages and gift codes hold wish ids: changing any text, kind
+    // or place changes what players' stored ids mean. Change on purpose only,
+    // then update this digest and say why.
+    assert.equal(wishDigest(), "79336643");
   });
 
   test("the telling ids", () => {
