@@ -35,27 +35,36 @@ const floorStart = now();
 const texts = new Map<string, { text: string; id: number }>();
 const byId: ({ text: string; id: number } | null)[] = [null];
 for (let id = 1; id < wishById.length; id++) {
-  const text = `${wishById[id]!.text}`;
-  const record = { text, id };
-  texts.set(text, record);
-  byId.push(record);
+	const text = `${wishById[id]!.text}`;
+	const record = { text, id };
+	texts.set(text, record);
+	byId.push(record);
 }
 const floor = now() - floorStart;
 write(
-  `${engine} wish registry cold build (${wishById.length - 1} wishes): ${build.toFixed(2)} ms, ` +
-    `floor (same texts into a map) ${floor.toFixed(2)} ms, ratio ${(build / floor).toFixed(1)}`,
+	`${engine} wish registry cold build (${wishById.length - 1} wishes): ${build.toFixed(2)} ms, ` +
+		`floor (same texts into a map) ${floor.toFixed(2)} ms, ratio ${(build / floor).toFixed(1)}`,
 );
 
 // One wish of a generated card: the seeded stream and a handful of draws.
 const scores = [50, 50, 50, 50, 50, 50].map((score) => ({ score }));
-const people = Array.from({ length: 1024 }, (_, k) => basePerson(1 + k * 97_654_321, true));
+const people = Array.from({ length: 1024 }, (_, k) =>
+	basePerson(1 + k * 97_654_321, true),
+);
 let sink = 0;
+// Warm the engine first: a draw asks for hundreds of cards at once.
+for (let i = 0; i < 200_000; i++) {
+	const person = people[i & 1023]!;
+	sink +=
+		chooseWish(person, 300 + (i & 255), person.birth + 30, scores)?.id ?? 0;
+}
 measure("chooseWish of a generated adult", (n) => {
-  let acc = 0;
-  for (let i = 0; i < n; i++) {
-    const person = people[i & 1023]!;
-    acc += chooseWish(person, 300 + (i & 255), person.birth + 30, scores)?.id ?? 0;
-  }
-  sink += acc;
+	let acc = 0;
+	for (let i = 0; i < n; i++) {
+		const person = people[i & 1023]!;
+		acc +=
+			chooseWish(person, 300 + (i & 255), person.birth + 30, scores)?.id ?? 0;
+	}
+	sink += acc;
 });
 if (sink === 0.5) write("");
