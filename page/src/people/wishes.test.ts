@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
-import { famousByNumber, famousOccupations, numberOfOriginalName } from "../figures/lookup";
+import { famousByNumber, famousOccupations, famousRows, numberOfOriginalName } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { initModel } from "../model";
 import { famousPainterYouthWishes, famousStageWishSources, painterYouthFigure } from "./data/wishPhrases";
@@ -22,10 +22,10 @@ import {
   type WishCard,
   type WishRecord,
   wishById,
+  wishDigest,
   wishHistoryLength,
   wishPools,
   wishRegistry,
-  wishDigest,
   wishTemplates,
 } from "./wishes";
 
@@ -319,6 +319,32 @@ describe("figures' own stage wishes", () => {
     const shown = historicalWish(newton, 600, newton.birth + 50)!;
     assert.equal(shown.id, 0);
     assert.equal(shown.text, rows.filter(([age]) => age <= 600).at(-1)?.[1]);
+  });
+
+  test("a figure who draws the common growing-up wish keeps its kind and can have it swapped", () => {
+    const growUp = wishById[4073]!;
+    let card: WishCard | undefined;
+    for (const row of famousRows) {
+      const person = basePerson(row[0]);
+      const info = person.historical!;
+      if (famousWishGroup(info.categoryIndex, info.occupation) !== "other" || famousStageWishes.has(person.id))
+        continue;
+      for (let age = 72; age < 168 && !card; age++) {
+        const year = person.birth + Math.floor((person.month + age) / 12);
+        const wish = historicalWish(person, age, year);
+        if (wish?.id === growUp.id) {
+          card = { id: person.id, age, year, historical: info, wish: wish.text, wishKind: wish.kind, wishId: wish.id };
+        }
+      }
+      if (card) break;
+    }
+    assert.ok(card, "some figure of the other group draws it");
+    assert.equal(card.wishKind, "growUp");
+    const swapped = avoidRecentWish(card, new Set([growUp.id]));
+    assert.ok(
+      pool("variant-growUp").some((wish) => wish.id === swapped.wishId),
+      swapped.wish,
+    );
   });
 
   test("wish groups by category and occupation", () => {
