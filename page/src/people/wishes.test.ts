@@ -58,7 +58,7 @@ describe("wish registry (a stored format)", () => {
     // Saves, wish pages and gift codes hold wish ids: changing any text, kind
     // or place changes what players' stored ids mean. Change on purpose only,
     // then update this digest and say why.
-    assert.equal(wishDigest(), "79336643");
+    assert.equal(wishDigest(), "95772ef8");
   });
 
   test("the telling ids", () => {
@@ -395,6 +395,20 @@ describe("chooseWish for generated people", () => {
       assert.ok(!stoneAge.has(early.id), `stone age ${n}: ${early.text}`);
       const modern = chooseWish(person, 400, 1990, scores(50, 90))!;
       assert.ok(!industrialNever.has(modern.id), `1990 ${n}: ${modern.text}`);
+    }
+  });
+
+  test("people before farming wish for nothing of money, towns, books or markets", () => {
+    const unknown = ["钱", "城", "国家", "书", "电", "火车", "集", "债", "商", "学校", "念书", "工厂", "收成"];
+    const profiles = [scores(10, 0, 90), scores(50, 90, 50, 90, 10), scores(80, 20, 20, 20, 80)];
+    for (const n of people) {
+      const person = basePerson(n);
+      for (const age of [80, 150, 300, 800]) {
+        for (const attributes of profiles) {
+          const text = chooseWish(person, age, -20000, attributes)!.text;
+          assert.ok(!unknown.some((word) => text.includes(word)), `${n} at ${age} months: ${text}`);
+        }
+      }
     }
   });
 

@@ -471,7 +471,7 @@ export const variantPhrases: readonly (readonly [WishKind, readonly string[]])[]
       "早点出去闯荡",
       "像哥哥姐姐那样能干",
       "帮家里干大人的活",
-      "自己挣钱",
+      "自己养活自己",
       "保护好弟弟妹妹",
       "被当成大人看",
       "长大了去很远的地方",
