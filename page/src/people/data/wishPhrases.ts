@@ -742,7 +742,7 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
   ],
   [
     "Galileo Galilei",
-    ["想学会弹父亲的琉特琴", "想弄清吊灯为什么摆得一样快", "想用望远镜看清月亮上的山", "希望这本对话能让人看明白"],
+    ["想学会弹父亲的鲁特琴", "想弄清吊灯为什么摆得一样快", "想用望远镜看清月亮上的山", "希望这部《对话》能让人读明白"],
   ],
   [
     "Xuanzang",
@@ -792,7 +792,7 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
     "Li Bai",
     ["想把看到的月亮写进诗里", "想仗剑出蜀，去看看外面的天下", "希望能在朝中一展抱负", "希望能早日遇赦，重回江上"],
   ],
-  ["Du Fu", ["想写一首写凤凰的诗", "想登上泰山顶看一看", "希望天下的寒士都有屋子住", "希望战乱早点平息，能回到故乡"]],
+  ["Du Fu", ["想作一首咏凤凰的诗", "想登上泰山顶看一看", "希望天下的寒士都有屋子住", "希望战乱早点平息，能回到故乡"]],
   [
     "Su Shi",
     [
@@ -838,7 +838,7 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
       "想再下一次西洋，去更远的地方",
     ],
   ],
-  ["Murasaki Shikibu", ["想跟哥哥一起学汉文书", "想把心里的故事一帖一帖写下来", "希望宫里的人别再议论我卖弄学问", ""]],
+  ["Murasaki Shikibu", ["想和哥哥一起读汉文典籍", "想把心里的故事一卷一卷写下来", "希望宫里的人别再议论我卖弄学问", ""]],
   ["Matsuo Bashō", ["想跟少主人一起学作诗", "想到江户去，靠写俳谐过日子", "想一路走到奥州，把见到的都写成句子", ""]],
   [
     "Katsushika Hokusai",
