@@ -838,7 +838,10 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
       "想再下一次西洋，去更远的地方",
     ],
   ],
-  ["Murasaki Shikibu", ["想和哥哥一起读汉文典籍", "想把心里的故事一卷一卷写下来", "希望宫里的人别再议论我卖弄学问", ""]],
+  [
+    "Murasaki Shikibu",
+    ["想和哥哥一起读汉文典籍", "想把心里的故事一卷一卷写下来", "希望宫里的人别再议论我卖弄学问", ""],
+  ],
   ["Matsuo Bashō", ["想跟少主人一起学作诗", "想到江户去，靠写俳谐过日子", "想一路走到奥州，把见到的都写成句子", ""]],
   [
     "Katsushika Hokusai",
