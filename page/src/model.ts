@@ -9,6 +9,7 @@ import { initTraditional } from "./i18n/traditional";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
+import { initWishes } from "./people/wishes";
 import { markEnd, markStart } from "./startupMarks";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
@@ -37,6 +38,8 @@ const modelSteps: ModelStep[] = [
       initSpecialNames();
     },
   },
+  // Every wish registered once, in the fixed order of the stored wish ids.
+  { name: "wish registry", run: initWishes },
   { name: "traditional converter", run: initTraditional },
 ];
 
