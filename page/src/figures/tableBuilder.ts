@@ -4,7 +4,7 @@
 // Run by scripts/build-figures.ts; never part of the page. Every step is
 // deterministic: the same input files give the same output byte for byte.
 
-import { birthMonthOf, epochOf } from "../people/epochs";
+import { birthMonthOf, currentMonthIndex, epochOf } from "../people/epochs";
 import { categoryTalents, commonTalents, occupationTalentRow } from "../people/historicalTables";
 import { specialCards } from "../people/person";
 import { pow } from "../state/portableMath";
@@ -12,7 +12,6 @@ import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
   categoryCounts,
-  currentMonthIndex,
   excludedNumberList,
   type FamousRow,
   famousCategories,

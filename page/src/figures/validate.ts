@@ -4,13 +4,12 @@
 // `figureDataProblems` lists every broken rule (empty when the data is sound);
 // `figureDataSummary` reports the counts that only describe the data.
 
-import { birthMonthOf, epochOf } from "../people/epochs";
+import { birthMonthOf, currentMonthIndex, epochOf } from "../people/epochs";
 import { specialCards } from "../people/person";
 import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
   categoryCounts,
-  currentMonthIndex,
   excludedNumberList,
   type FamousRow,
   isValidCardNumber,
