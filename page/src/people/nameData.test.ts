@@ -254,3 +254,32 @@ test("each culture's names take its own shape", () => {
   const authoredAll = cultureKeys.every((key) => !isAuthored(key));
   if (authoredAll) for (const word of nature) assert.ok(byname.has(word), word);
 });
+
+// Chinese given names are every first character paired with every second one, so a pair can
+// land on a word that no parent would give a child. These are words the product of the lists
+// reached or could easily reach: vice and romance, household words, slogans and institutions,
+// brands and companies, places and foreign rulers that read as nothing else.
+const neverGivenNames =
+  "从良 思春 怀春 德行 新娘 红娘 阿娘 秋娘 小娘 金莲 春意 可乐 可笑 宁可 小可 清洁 明显 安定 立正 立定 立方 立春 " +
+  "维修 维达 维和 景深 子民 良民 国民 道德 道行 道学 光学 文学 敬礼 正业 从业 从宽 从实 世行 载明 子实 庆功 良方 " +
+  "德国 德文 德川 德军 强国 国安 国航 海航 华航 德航 海军 国军 新军 荣军 冠军 东洋 海信 书信 家信 松仁 泽民 锦涛 " +
+  "远超 正然 月龄 红桃 红果 采果 香叶 新意 新青 新秀 宝玉 春秋 宁夏 嘉仁 明仁 德仁";
+
+// Characters of death, illness, filth, vice or insult never stand in a given name.
+const unfitCharacters = "死亡尸丧葬鬼魔病疾瘟屎尿屁粪妓娼淫奸骚贱贼盗匪蠢傻呆笨穷贫";
+
+test("no Chinese given name reads as a word no parent would choose", () => {
+  const { cultureNames } = nameTables();
+  const modernNever = new Set(["德文", "明仁", "德仁", "嘉仁", "国民", "冠军"]);
+  for (const key of ["chinaEarly", "chinaImperial", "chinaModern"]) {
+    const given = new Set([...cultureNames[key]![0], ...cultureNames[key]![1]]);
+    for (const word of neverGivenNames.split(" ")) {
+      // A handful read wrongly only to a modern ear: an emperor of Japan, a foreign language.
+      if (modernNever.has(word) && key !== "chinaModern") continue;
+      assert.ok(!given.has(word), `${key} has the given name ${word}`);
+    }
+    for (const name of given) {
+      for (const char of name) assert.ok(!unfitCharacters.includes(char), `${key} ${name}`);
+    }
+  }
+});
