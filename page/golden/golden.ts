@@ -6,6 +6,7 @@
 import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
 import { peopleLines } from "./people";
+import { wishLines } from "./wishes";
 
 declare const print: ((line: string) => void) | undefined;
 
@@ -15,6 +16,7 @@ const sections: [string, () => string[]][] = [
   ["numeric", numericLines],
   ["people", peopleLines],
   ["figures", figureLines],
+  ["wishes", wishLines],
 ];
 
 for (const [name, lines] of sections) {

@@ -10,6 +10,7 @@ import { initCardModel } from "./people/card";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
+import { initWishes } from "./people/wishes";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
 
@@ -37,6 +38,8 @@ const modelSteps: ModelStep[] = [
       initSpecialNames();
     },
   },
+  // Every wish registered once, in the fixed order of the stored wish ids.
+  { name: "wish registry", run: initWishes },
   // Roles, talents by year, attribute tables and the card builder behind the
   // rank model's planted-rank search; after the talents and the birth epochs.
   { name: "card builder", run: initCardModel },

@@ -6,6 +6,8 @@ export const figureRoles = {
   overland: "Zhang Qian",
   /** The economist of category 6 who keeps his own wish about trade. */
   excludedEconomist: "John Law",
+  /** The empress whose court years carry their own wish and court roles. */
+  court: "Wu Zetian",
 } as const;
 
 /**

@@ -1,0 +1,496 @@
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+import { famousByNumber, famousOccupations, famousRows, numberOfOriginalName } from "../figures/lookup";
+import { authoredProfileOf } from "../figures/profiles";
+import { initModel } from "../model";
+import { famousPainterYouthWishes, famousStageWishSources, painterYouthFigure } from "./data/wishPhrases";
+import { templateExpansions } from "./data/wishTemplates";
+import { basePerson } from "./person";
+import {
+  applyStoredWish,
+  avoidRecentWish,
+  chooseWish,
+  commonWishes,
+  courtWish,
+  famousStagePoolRanges,
+  famousStageWishes,
+  famousWishGroup,
+  historicalWish,
+  pushWishHistory,
+  registerWish,
+  specialStageWishes,
+  type WishCard,
+  type WishRecord,
+  wishById,
+  wishDigest,
+  wishHistoryLength,
+  wishPools,
+  wishRegistry,
+  wishTemplates,
+} from "./wishes";
+
+before(initModel);
+
+const pool = (name: string): WishRecord[] => {
+  const list = wishPools.get(name);
+  assert.ok(list, `pool ${name}`);
+  return list;
+};
+
+/** Six scores in attribute order: 体质, 智力, 幸福, 名气, 相貌, 运气. */
+const scores = (body: number, mind: number, happy = 50, fame = 50, luck = 50) =>
+  [body, mind, happy, fame, 50, luck].map((score) => ({ score }));
+
+describe("wish registry (a stored format)", () => {
+  test("6,532 wishes under ids 1..6532, element 0 empty", () => {
+    assert.equal(wishById.length, 6533);
+    assert.equal(wishById[0], null);
+    assert.equal(wishRegistry.size, 6532);
+    wishById.forEach((record, id) => {
+      if (id > 0) assert.equal(record?.id, id);
+    });
+    assert.equal(wishById[6532], specialStageWishes[7]);
+    assert.equal(specialStageWishes[0]?.id, 6525);
+    assert.equal(wishTemplates.length, 234);
+  });
+
+  test("the registry is frozen", () => {
+    // Saves, wish pages and gift codes hold wish ids: changing any text, kind
+    // or place changes what players' stored ids mean. Change on purpose only,
+    // then update this digest and say why.
+    assert.equal(wishDigest(), "79336643");
+  });
+
+  test("the telling ids", () => {
+    const cases: [number, string, string][] = [
+      [1, "希望身上的咳嗽早点过去，能走到门口晒会儿太阳", "heal"],
+      [257, "希望咳嗽别再耽误我一觉睡到天亮", "heal"],
+      [3983, "希望身体早点好", "heal"],
+      [4073, "想快点长大", "growUp"],
+      [4075, "想退烧", "heal"],
+      [4200, "但愿能少受些病痛", "heal"],
+      [6211, "希望长大以后不用再被人管着", "famous"],
+      [6417, "希望能靠画画养活自己", "famous"],
+      [6524, "想等陛下身子好些，一家人安安稳稳吃顿饭", "famous"],
+    ];
+    for (const [id, text, kind] of cases) {
+      assert.equal(wishById[id]?.text, text, `id ${id}`);
+      assert.equal(wishById[id]?.kind, kind, `kind of ${id}`);
+    }
+    assert.equal(courtWish?.id, 6524);
+  });
+
+  test("each template expansion starts at its id and the blocks end where they must", () => {
+    const firstIds = [
+      1, 257, 385, 481, 561, 625, 745, 905, 1065, 1209, 1227, 1275, 1347, 1447, 1507, 1627, 1727, 1807, 1927, 2151,
+      2163, 2343, 2433, 2589, 2745, 2845, 3055, 3163, 3307, 3427, 3523, 3719, 3851,
+    ];
+    assert.equal(templateExpansions.length, 33);
+    templateExpansions.forEach(([, kind, template, fillers], k) => {
+      let first = template;
+      for (const list of fillers) first = first.replace("{}", list[0]!);
+      const record = wishRegistry.get(first);
+      assert.equal(record?.id, firstIds[k], `template ${k + 1} ${template}`);
+      assert.equal(record?.kind, kind);
+      assert.deepEqual(wishTemplates[k], [template, fillers.map((list) => list.join("/"))]);
+    });
+    const lastOfBlock: [number, string][] = [
+      [3982, "elder"],
+      [4054, "direct-play"],
+      [6210, "variant-play"],
+      [6523, "own"],
+    ];
+    for (const [id, where] of lastOfBlock) {
+      assert.ok(wishById[id], `id ${id}`);
+      const inPool = [...wishPools].some(([name, list]) => name.startsWith(where) && list.at(-1) === wishById[id]);
+      assert.ok(inPool, `id ${id} closes a ${where} pool`);
+    }
+  });
+
+  test("pool sizes", () => {
+    const sizes: Record<string, number> = {
+      health: 480,
+      care: 144,
+      healChild: 120,
+      cherish: 530,
+      childCherish: 72,
+      food: 160,
+      forage: 220,
+      farm: 200,
+      money: 236,
+      work: 180,
+      strength: 90,
+      memory: 312,
+      travel: 100,
+      learn: 318,
+      quiet: 144,
+      child: 216,
+      modern: 328,
+      elder: 132,
+      "famous-painter-youth": 3,
+    };
+    const famous: Record<string, number[]> = {
+      ruler: [4, 4, 5, 4],
+      general: [4, 4, 4, 4],
+      minister: [3, 4, 4, 3],
+      religious: [3, 4, 4, 3],
+      scientist: [4, 4, 4, 3],
+      philosopher: [3, 3, 3, 3],
+      artist: [3, 4, 4, 3],
+      musician: [3, 3, 4, 3],
+      writer: [3, 3, 4, 3],
+      athlete: [4, 3, 4, 3],
+      actor: [3, 3, 4, 3],
+      explorer: [3, 3, 4, 3],
+      business: [3, 3, 4, 3],
+      other: [3, 3, 3, 3],
+      director: [3, 3, 4, 3],
+    };
+    for (const [group, stages] of Object.entries(famous)) {
+      stages.forEach((size, stage) => {
+        sizes[`famous-${group}-${stage}`] = size;
+      });
+    }
+    const fivePlain = ["heal", "food", "shelter", "seeFuture"];
+    const kinds = ["care", "stayTogether", "familyLives", "longLife", "money", "skill", "strength"];
+    kinds.push("returnHome", "learn", "recognition", "quiet", "growUp", "play", ...fivePlain);
+    for (const kind of kinds) {
+      sizes[`direct-${kind}`] = fivePlain.includes(kind) ? 5 : 4;
+      sizes[`variant-${kind}`] = 126;
+    }
+    for (const [name, size] of Object.entries(sizes)) assert.equal(pool(name).length, size, name);
+    const own = [...wishPools].filter(([name]) => name.startsWith("own-"));
+    assert.equal(own.length, 106);
+    for (const [, list] of own) assert.equal(list.length, 1);
+    assert.equal(wishPools.size, 219);
+  });
+
+  test("texts repeated on purpose keep their first record", () => {
+    const repeats: [string, string][] = [
+      ["希望能买得起药", "care"],
+      ["想把手里的活做熟", "skill"],
+      ["想学会写自己的名字", "learn"],
+      ["想让家里人为我高兴", "recognition"],
+      ["想快些长成大人", "growUp"],
+      ["想再听一个故事", "play"],
+    ];
+    for (const [text, kind] of repeats) {
+      const record = wishRegistry.get(text)!;
+      assert.ok(record.id >= 3983 && record.id <= 4054, `${text} is a plain wish`);
+      assert.ok(pool(`variant-${kind}`).includes(record), `${text} stands in the variant pool`);
+    }
+    const title = wishRegistry.get("希望这次比赛能拿冠军")!;
+    assert.ok(pool("famous-athlete-1").includes(title) && pool("famous-athlete-2").includes(title));
+    const growUp = registerWish("想快点长大", "famous");
+    assert.equal(growUp.id, 4073);
+    assert.equal(growUp.kind, "growUp");
+    assert.ok(pool("famous-other-0").includes(growUp));
+    assert.equal(wishRegistry.size, 6532);
+  });
+
+  test("goals lose one leading wish verb", () => {
+    assert.equal(wishRegistry.get("但愿能少受些病痛")?.goal, "少受些病痛");
+    assert.equal(wishRegistry.get("想退烧")?.goal, "退烧");
+    assert.equal(wishById[1209]?.goal, wishById[1209]?.text.slice("希望自己能".length));
+    for (const record of pool("elder")) assert.equal(record.goal, record.text);
+    // Seven wordings of one phrase share one goal.
+    const goals = new Set(pool("variant-heal").map((record) => record.goal));
+    assert.equal(goals.size, 18);
+  });
+
+  test("common wishes are marked copies with their kinds", () => {
+    const kinds: Record<string, string[]> = {
+      food: ["food", "food", "food", "food"],
+      money: ["money", "money", "money", "money"],
+      health: ["heal", "care", "heal", "care"],
+      cherish: ["stayTogether", "familyLives", "familyLives", "longLife", "familyLives"],
+      child: ["play", "growUp", "play"],
+    };
+    assert.deepEqual([...commonWishes.keys()], Object.keys(kinds));
+    for (const [key, list] of commonWishes) {
+      assert.deepEqual(
+        list.map((wish) => wish.kind),
+        kinds[key],
+      );
+      for (const wish of list) {
+        assert.equal(wish.common, true);
+        const registered = wishById[wish.id]!;
+        assert.equal(registered.text, wish.text);
+        assert.equal(registered.common, undefined);
+        assert.ok(wish.id >= 4055 && wish.id <= 4074);
+      }
+    }
+  });
+
+  test("every text is a clean sentence", () => {
+    for (const record of wishRegistry.values()) {
+      assert.match(record.text, /^[\u4e00-\u9fff][^/{}\s]*$/u, record.text);
+      assert.ok(!/[，。]$/.test(record.text), `ends with punctuation: ${record.text}`);
+    }
+    for (const [, fillers] of wishTemplates) {
+      for (const list of fillers) assert.ok(!list.split("/").includes(""), `empty filler item in ${list}`);
+    }
+  });
+
+  test("the texts the figure replacement rules look for stand in their group pools", () => {
+    const placed: [string, string][] = [
+      ["希望儿孙们别为了这把椅子反目", "famous-ruler-3"],
+      ["想把家里的钟拆开看看", "famous-scientist-0"],
+      ["希望能有一间自己的小实验室", "famous-scientist-1"],
+      ["希望明天观测是个晴天", "famous-scientist-1"],
+      ["希望这个实验能成功", "famous-scientist-1"],
+      ["希望研究的钱能批下来", "famous-scientist-2"],
+      ["希望第一本书能出版", "famous-writer-1"],
+      ["希望这次稿子别被退回来", "famous-writer-1"],
+      ["希望这次考试能中", "famous-minister-1"],
+      ["希望能考个好名次让家里高兴", "famous-minister-0"],
+      ["希望能画出心里那种颜色", "famous-artist-1"],
+      ["想知道海的那边是什么", "famous-explorer-0"],
+    ];
+    for (const [text, name] of placed) assert.ok(pool(name).includes(wishRegistry.get(text)!), `${text} in ${name}`);
+    const musicWords = ["练琴", "嗓子", "没写完的曲子", "写出一首"];
+    for (const word of musicWords) {
+      assert.ok(
+        [0, 1, 2, 3].some((stage) => pool(`famous-musician-${stage}`).some((wish) => wish.text.includes(word))),
+        word,
+      );
+    }
+    const tradeWords = ["小买卖", "橱窗", "生意", "起步的钱", "合伙人", "大买卖", "公司", "账面", "产业"];
+    for (const word of tradeWords) {
+      assert.ok(
+        [0, 1, 2, 3].some((stage) => pool(`famous-business-${stage}`).some((wish) => wish.text.includes(word))),
+        word,
+      );
+    }
+  });
+});
+
+describe("figures' own stage wishes", () => {
+  const stageStart = [72, 168, 360, 660];
+
+  test("28 figures of the table, 106 wishes, each in a stage the figure lived to see", () => {
+    assert.equal(famousStageWishSources.length, 28);
+    assert.equal(famousStageWishes.size, 28);
+    let texts = 0;
+    let profiled = 0;
+    for (const [name, stages] of famousStageWishSources) {
+      const n = numberOfOriginalName(name);
+      assert.ok(n !== undefined && famousByNumber.has(n), `${name} is a figure in play`);
+      if (authoredProfileOf(n)) profiled++;
+      const life = basePerson(n).life;
+      stages.forEach((text, stage) => {
+        if (text === "") {
+          assert.ok(life <= stageStart[stage]!, `${name} reaches stage ${stage} and needs a wish`);
+          return;
+        }
+        texts++;
+        assert.ok(life > stageStart[stage]!, `${name} never reaches stage ${stage}`);
+        assert.equal(pool(`own-${n}-${stage}`)[0]?.text, text);
+      });
+    }
+    assert.equal(texts, 106);
+    assert.equal(profiled, 11);
+  });
+
+  test("the young painter draws his own pool from 168 to 311 months, then his group's", () => {
+    const n = numberOfOriginalName(painterYouthFigure)!;
+    assert.equal(famousOccupations.get(n), "PAINTER");
+    assert.deepEqual(famousStagePoolRanges.get(n), [[168, 312, "famous-painter-youth"]]);
+    const person = basePerson(n);
+    const youth = new Set(famousPainterYouthWishes);
+    for (const age of [168, 200, 311]) {
+      const wish = historicalWish(person, age, person.birth + Math.floor(age / 12));
+      assert.ok(youth.has(wish!.text), `age ${age}: ${wish?.text}`);
+    }
+    const grown = historicalWish(person, 312, person.birth + 26);
+    assert.ok(
+      pool("famous-artist-1").some((wish) => wish.text === grown?.text),
+      grown?.text,
+    );
+  });
+
+  test("a figure without a profile shows its own stage wish; one with a profile its profile's", () => {
+    const n = numberOfOriginalName("Li Bai")!;
+    const person = basePerson(n);
+    assert.equal(historicalWish(person, 400, person.birth + 33)?.text, "希望能在朝中一展抱负");
+    assert.equal(historicalWish(person, 400, person.birth + 33)?.id, wishRegistry.get("希望能在朝中一展抱负")?.id);
+    const newton = basePerson(numberOfOriginalName("Isaac Newton")!);
+    const rows = authoredProfileOf(newton.id)![3];
+    const shown = historicalWish(newton, 600, newton.birth + 50)!;
+    assert.equal(shown.id, 0);
+    assert.equal(shown.text, rows.filter(([age]) => age <= 600).at(-1)?.[1]);
+  });
+
+  test("a figure who draws the common growing-up wish keeps its kind and can have it swapped", () => {
+    const growUp = wishById[4073]!;
+    let card: WishCard | undefined;
+    for (const row of famousRows) {
+      const person = basePerson(row[0]);
+      const info = person.historical!;
+      if (famousWishGroup(info.categoryIndex, info.occupation) !== "other" || famousStageWishes.has(person.id))
+        continue;
+      for (let age = 72; age < 168 && !card; age++) {
+        const year = person.birth + Math.floor((person.month + age) / 12);
+        const wish = historicalWish(person, age, year);
+        if (wish?.id === growUp.id) {
+          card = { id: person.id, age, year, historical: info, wish: wish.text, wishKind: wish.kind, wishId: wish.id };
+        }
+      }
+      if (card) break;
+    }
+    assert.ok(card, "some figure of the other group draws it");
+    assert.equal(card.wishKind, "growUp");
+    const swapped = avoidRecentWish(card, new Set([growUp.id]));
+    assert.ok(
+      pool("variant-growUp").some((wish) => wish.id === swapped.wishId),
+      swapped.wish,
+    );
+  });
+
+  test("wish groups by category and occupation", () => {
+    const cases: [number, string | undefined, string][] = [
+      [0, "PAINTER", "scientist"],
+      [2, undefined, "ruler"],
+      [5, "", "religious"],
+      [6, "SOCCER PLAYER", "athlete"],
+      [6, "COMIC ARTIST", "artist"],
+      [6, "FILM DIRECTOR", "director"],
+      [6, "FILM PRODUCER", "director"],
+      [6, "ECONOMIST", "business"],
+      [6, "COMPUTER SCIENTIST", "scientist"],
+      [6, "NOBLEMAN", "other"],
+      [6, undefined, "other"],
+    ];
+    for (const [category, occupation, group] of cases) {
+      assert.equal(famousWishGroup(category, occupation), group, `${category} ${occupation}`);
+    }
+  });
+});
+
+describe("chooseWish for generated people", () => {
+  // Card numbers of generated people, none of them a figure.
+  const people = Array.from({ length: 400 }, (_, k) => 1_000_003 + k * 7_919_999).filter((n) => !famousByNumber.has(n));
+
+  test("no wish below 72 months; one at 72, the same on every call", () => {
+    const person = basePerson(people[0]!);
+    assert.equal(chooseWish(person, 71, person.birth + 5, scores(50, 50)), undefined);
+    const wish = chooseWish(person, 72, person.birth + 6, scores(50, 50));
+    assert.ok(wish && wish.id > 0);
+    assert.deepEqual(chooseWish(person, 72, person.birth + 6, scores(50, 50)), wish);
+  });
+
+  test("children draw only children's, food and health wishes; adults by era", () => {
+    const inPools = (names: string[]) => new Set(names.flatMap((name) => pool(name).map((wish) => wish.id)));
+    const commonIds = (keys: string[]) => new Set(keys.flatMap((key) => commonWishes.get(key)!.map((wish) => wish.id)));
+    const childIds = inPools(["healChild", "childCherish", "food", "child"]);
+    for (const id of commonIds(["child", "food"])) childIds.add(id);
+    const stoneAge = inPools(["money", "farm", "learn", "modern", "work", "memory", "quiet", "elder"]);
+    for (const id of commonIds(["money"])) stoneAge.add(id);
+    const industrialNever = inPools(["farm", "forage"]);
+    for (const n of people) {
+      const person = basePerson(n);
+      const child = chooseWish(person, 120, -1000, scores(50, 90))!;
+      assert.ok(childIds.has(child.id), `child ${n}: ${child.text}`);
+      const early = chooseWish(person, 400, -20000, scores(50, 90))!;
+      assert.ok(!stoneAge.has(early.id), `stone age ${n}: ${early.text}`);
+      const modern = chooseWish(person, 400, 1990, scores(50, 90))!;
+      assert.ok(!industrialNever.has(modern.id), `1990 ${n}: ${modern.text}`);
+    }
+  });
+
+  test("little learning says a long common wish in plainer words; a short one stays", () => {
+    const long = "想攒够钱，让家里人过得好一点";
+    let found = 0;
+    for (const n of people) {
+      const person = basePerson(n);
+      for (const age of [300, 400, 500]) {
+        const year = 1950;
+        const first = chooseWish(person, age, year, scores(60, 25));
+        if (first?.text !== long) continue;
+        found++;
+        const plain = chooseWish(person, age, year, scores(60, 24))!;
+        assert.equal(plain.kind, "money");
+        assert.ok(
+          pool("direct-money").includes(plain as WishRecord) || pool("variant-money").includes(plain as WishRecord),
+          plain.text,
+        );
+      }
+    }
+    assert.ok(found > 0, "some card's first wish is the long money wish");
+    let short = 0;
+    for (const n of people) {
+      const person = basePerson(n);
+      const wish = chooseWish(person, 400, 1950, scores(60, 0));
+      if (wish?.common) {
+        short++;
+        assert.ok(!wish.text.includes("，"), wish.text);
+      }
+    }
+    assert.ok(short > 0, "some card keeps a short common wish with no learning");
+  });
+});
+
+describe("the owner's side", () => {
+  const card = (wish: WishRecord, changes: Partial<WishCard> = {}): WishCard => ({
+    id: 1_000_003,
+    age: 400,
+    year: 1900,
+    wish: wish.text,
+    wishKind: wish.kind,
+    wishId: wish.id,
+    ...changes,
+  });
+  const heal = pool("variant-heal");
+
+  test("applyStoredWish takes a wording of the same kind only", () => {
+    const own = card(wishById[4075]!);
+    const other = wishById[4080]!;
+    assert.deepEqual(applyStoredWish(own, other.id), { ...own, wish: other.text, wishId: other.id });
+    const cases: [string, number][] = [
+      ["no stored wish", 0],
+      ["another kind", 4300],
+      ["beyond the registry", wishById.length],
+      ["negative", -1],
+      ["fractional", 4080.5],
+    ];
+    for (const [name, id] of cases) assert.equal(applyStoredWish(own, id), own, name);
+    const court = card(courtWish!, { id: 7 });
+    assert.equal(applyStoredWish(court, 6211), court);
+    const newton = numberOfOriginalName("Isaac Newton")!;
+    const profiled = card(wishById[6211]!, { id: newton, historical: basePerson(newton).historical });
+    assert.equal(applyStoredWish(profiled, 6212), profiled);
+  });
+
+  test("avoidRecentWish swaps a recent wish for a wording whose goal is free", () => {
+    const own = card(heal[0]!);
+    assert.equal(avoidRecentWish(own, new Set([heal[1]!.id])), own, "different goal: unchanged");
+    const swapped = avoidRecentWish(own, new Set([own.wishId]));
+    assert.notEqual(swapped.wishId, own.wishId);
+    assert.equal(swapped.wishKind, "heal");
+    assert.notEqual(wishById[swapped.wishId]!.goal, heal[0]!.goal);
+    // A recent other wording of the same phrase makes the goal recent.
+    const sameGoal = heal.find((wish) => wish.goal === heal[0]!.goal && wish !== heal[0])!;
+    const byGoal = avoidRecentWish(own, new Set([sameGoal.id]));
+    assert.notEqual(wishById[byGoal.wishId]!.goal, heal[0]!.goal);
+    // Nothing free: the card keeps its wish.
+    const all = new Set(heal.map((wish) => wish.id));
+    assert.equal(avoidRecentWish(own, all), own);
+    // Every goal recent but some ids free: a free wording of a recent goal.
+    const oneOfEach = new Set(heal.filter((wish) => wish.text.startsWith("想")).map((wish) => wish.id));
+    const fallback = avoidRecentWish(card(heal[0]!), oneOfEach);
+    assert.ok(!oneOfEach.has(fallback.wishId));
+    const famous = card(wishById[6211]!);
+    assert.equal(avoidRecentWish(famous, new Set([6211])), famous);
+  });
+
+  test("pushWishHistory keeps the last ids", () => {
+    const full = Array.from({ length: wishHistoryLength }, (_, k) => k + 1);
+    const next = pushWishHistory(full, 500);
+    assert.equal(next.length, 99);
+    assert.equal(next[0], 2);
+    assert.equal(next.at(-1), 500);
+    assert.deepEqual(pushWishHistory([], 0), [0]);
+    assert.deepEqual(pushWishHistory([3], undefined), [3, 0]);
+    assert.deepEqual(full.length, 99, "the history given is not changed");
+  });
+});
