@@ -132,6 +132,8 @@ test("the record's fields come in their fixed order", () => {
     "age",
     "remaining",
     "role",
+    "wish",
+    "wishKind",
     "wishId",
     "attributes",
     "tags",
@@ -140,6 +142,9 @@ test("the record's fields come in their fixed order", () => {
     "tier",
     "art",
   ]);
+  const baby = cardFromKey("2:0");
+  assert.equal(baby.wishId, 0, "no wish below six years");
+  assert.ok(!("wish" in baby) && !("wishKind" in baby));
   const figure = Object.keys(cardFromKey(`${specialFamousNumber}:500`));
   assert.equal(figure[11], "historical");
   assert.deepEqual(figure.slice(figure.indexOf("attributes"), figure.indexOf("attributes") + 3), [

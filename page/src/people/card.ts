@@ -25,23 +25,9 @@ import { survivalShare } from "./rankStats";
 import { cityLife, initRoleTables, initTalentJobs, matchesAny, modernJobOverride, roleAtAge } from "./roles";
 import { initTalentEras, ordinaryTalentTags } from "./talentTags";
 import type { AttributeEntry, BasePerson, CardRecord, TalentTag } from "./types";
+import { chooseWish } from "./wishes";
 
 export type { CardRecord } from "./types";
-
-/** A registered wish as a card carries it. */
-export interface CardWish {
-  text: string;
-  kind: string;
-  id: number;
-}
-
-/**
- * The wish of a card. The wish registry is its own area; until it is
- * connected here, cards carry no wish (wish id 0).
- */
-function cardWish(_person: BasePerson, _ageMonths: number, _year: number, _attributes: readonly AttributeEntry[]) {
-  return null as CardWish | null;
-}
 
 /** Builds the card builder's tables and connects it to the rank model; a start-up step after the talents. */
 export function initCardModel(): void {
@@ -129,7 +115,7 @@ export function cardAtAge(person: BasePerson, ageMonths: number): CardRecord {
     tags = inputs.tags as TalentTag[];
     entries = generatedAttributes(person, ageMonths, inputs).entries;
   }
-  const wish = cardWish(person, ageMonths, year, entries);
+  const wish = chooseWish(person, ageMonths, year, entries);
   const x = targetX ?? combinedScore(entries, tags, person.life, false);
   const [nation] = nationAndEra(person);
   const card: CardRecord = {

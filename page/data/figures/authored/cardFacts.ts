@@ -50,8 +50,8 @@ export const attributeOverrides: ReadonlyMap<string, AttributeOverride> = new Ma
       source: wiki("Pel%C3%A9"),
     },
   ],
-  // Charlemagne
-  ["Q3044", { body: 116 }],
+  // Trajan
+  ["Q1425", { body: 114 }],
   // George Washington
   ["Q23", { body: 112 }],
   // Neil Armstrong
@@ -116,13 +116,13 @@ export const attributeOverrides: ReadonlyMap<string, AttributeOverride> = new Ma
   ],
   // Lord Byron
   ["Q5679", { looks: 116 }],
-  // Socrates
+  // John F. Kennedy
   [
-    "Q913",
+    "Q9696",
     {
-      looks: 40,
-      why: { 4: "柏拉图和色诺芬都记下他扁鼻凸眼、其貌不扬，他本人也常以此自嘲。" },
-      source: wiki("Socrates"),
+      looks: 112,
+      why: { 4: "1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。" },
+      source: wiki("John_F._Kennedy"),
     },
   ],
   // Franz Liszt
