@@ -239,6 +239,9 @@ const generalCategory = 3;
 interface AttributeTables {
   physicalCore: Set<number>;
   mentalCore: Set<number>;
+  /** The core sets in their listed order, for the talent means. */
+  physicalCoreList: number[];
+  mentalCoreList: number[];
   physicalSkill: Set<number>;
   mentalSkill: Set<number>;
   mindCap: Set<number>;
@@ -278,9 +281,12 @@ export function initAttributeTables(): void {
     if (n === undefined) throw new Error(`fixed-target figure ${name} missing`);
     fixedTargets.add(n);
   }
+  const mentalCore = indexes(mentalCoreNames, false);
   tables = {
     physicalCore,
-    mentalCore: indexes(mentalCoreNames, false),
+    mentalCore,
+    physicalCoreList: [...physicalCore],
+    mentalCoreList: [...mentalCore],
     physicalSkill,
     mentalSkill: indexes(mentalSkillNames, false),
     mindCap: indexes(mindCapNames, true),
@@ -361,16 +367,16 @@ export interface FitnessAndThinking {
 
 /** The raw physical and cognitive scores before the curves place them. */
 export function rawBodyAndMind(person: BasePerson): { ranks: number[]; physical: number; cognitive: number } {
-  const { physicalCore, mentalCore } = attributeTables();
+  const { physicalCoreList, mentalCoreList } = attributeTables();
   const nm1 = person.id - 1;
   const ranks = attributeDefs.map((def) => attributeRank(def, nm1));
-  const mean = (set: ReadonlySet<number>) => {
+  const mean = (list: readonly number[]) => {
     let sum = 0;
-    for (const i of set) sum += rankToPercentile(attributeRank(talentTable[i]!, nm1));
-    return sum / set.size;
+    for (let k = 0; k < list.length; k++) sum += rankToPercentile(attributeRank(talentTable[list[k]!]!, nm1));
+    return sum / list.length;
   };
-  const bodyTalent = mean(physicalCore);
-  const mindTalent = mean(mentalCore);
+  const bodyTalent = mean(physicalCoreList);
+  const mindTalent = mean(mentalCoreList);
   const years = person.life / 12;
   const lifeTerm = years < 15 ? -7 : clamp((years - modalAdultAge(person)) * 0.62, -12, 19);
   const physical = rankToPercentile(ranks[0]!) + lifeTerm + (bodyTalent - 50) * 0.38;

@@ -117,25 +117,41 @@ export function cardAtAge(person: BasePerson, ageMonths: number): CardRecord {
   }
   const wish = chooseWish(person, ageMonths, year, entries);
   const x = targetX ?? combinedScore(entries, tags, person.life, false);
-  const [nation] = nationAndEra(person);
-  const card: CardRecord = {
-    ...person,
-    nation,
-    era: eraOf(person),
-    year,
-    age: ageMonths,
-    remaining: person.life - ageMonths,
-    role,
-    ...(wish ? { wish: wish.text, wishKind: wish.kind } : {}),
-    wishId: wish ? wish.id : 0,
-    attributes: entries,
-    ...(targetX !== undefined ? { targetX } : {}),
-    tags,
-    x,
-    score: levelFromScore(x),
-    tier: tierFromScore(x),
-    art: year >= 1950 ? "modern" : cultureProfiles()[person.profile]!.art,
-  };
+  const [nation, era] = nationAndEra(person);
+  // Built field by field in the record's order: every card gets the same
+  // object layout, which engines build far faster than a literal with spreads.
+  const card = {} as CardRecord;
+  card.id = person.id;
+  card.name = person.name;
+  card.birth = person.birth;
+  card.month = person.month;
+  card.birthMonth = person.birthMonth;
+  card.maxAge = person.maxAge;
+  card.life = person.life;
+  card.region = person.region;
+  card.place = person.place;
+  card.female = person.female;
+  card.profile = person.profile;
+  if (h) card.historical = h;
+  else card.birthPeriod = person.birthPeriod!;
+  card.nation = nation;
+  card.era = eraOf(person, era);
+  card.year = year;
+  card.age = ageMonths;
+  card.remaining = person.life - ageMonths;
+  card.role = role;
+  if (wish) {
+    card.wish = wish.text;
+    card.wishKind = wish.kind;
+  }
+  card.wishId = wish ? wish.id : 0;
+  card.attributes = entries;
+  if (targetX !== undefined) card.targetX = targetX;
+  card.tags = tags;
+  card.x = x;
+  card.score = levelFromScore(x);
+  card.tier = tierFromScore(x);
+  card.art = year >= 1950 ? "modern" : cultureProfiles()[person.profile]!.art;
   return applySpecialCard(card);
 }
 

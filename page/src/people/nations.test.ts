@@ -72,7 +72,7 @@ test("a culture's own country: VN only for vietnam in 中南半岛, TH only for 
 });
 
 test("nation and era cases", () => {
-  const sweden = eraTables.get("SE")!.findLast(([from]) => from <= 1700)![1];
+  const sweden = [...eraTables.get("SE")!].reverse().find(([from]) => from <= 1700)![1];
   const cases: [string, BasePerson, string, string][] = [
     ["a person born before -3199 has the region as place", born("东非", -20000), "东非", "旧石器时代"],
     ["... and after -10000 the new stone age", born("东非", -5000), "东非", "新石器时代"],

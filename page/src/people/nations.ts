@@ -480,16 +480,15 @@ export function nationAndEra(person: BasePerson): [nation: string, era: string] 
   if (!table) return [label, ""];
   const nation = row?.laterLabel !== undefined && b >= row.laterFrom! ? row.laterLabel : label;
   let era: string | null = null;
-  for (const [from, text] of table) {
-    if (from > b) break;
-    era = text;
-  }
+  for (let k = 0; k < table.length && table[k]![0] <= b; k++) era = table[k]![1];
   return [nation, era ?? (b < -3000 ? stoneAgeLabel(b) : "史前时期")];
 }
 
-/** The era of a person's birth; before 9999 BC a person without one is "史前时期". */
-export function eraOf(person: BasePerson): string {
-  const era = nationAndEra(person)[1];
+/**
+ * The era of a person's birth; before 9999 BC a person without one is
+ * "史前时期". `era` is the era of `nationAndEra` when the caller has it.
+ */
+export function eraOf(person: BasePerson, era = nationAndEra(person)[1]): string {
   if (era !== "") return era;
   return person.birth <= -9999 ? "史前时期" : "";
 }
