@@ -8,22 +8,34 @@
 //   median of batches, beside the floor of building the person alone; and
 //   where an ordinary card's time goes.
 
-import { famousRows, numberOfOriginalName } from "../../page/src/figures/lookup";
+import { initFigureTalentsAndWishes } from "../../page/src/figures/init";
+import { famousRows, loadFigureTables, numberOfOriginalName } from "../../page/src/figures/lookup";
 import { talentTable } from "../../page/src/figures/talents";
 import { initModel } from "../../page/src/model";
 import { fitnessAndThinking, generatedAttributes } from "../../page/src/people/attributes";
 import { cardFromKey, generatedInputs, initCardModel } from "../../page/src/people/card";
+import { initBirthEpochs } from "../../page/src/people/epochs";
+import { initNameTables } from "../../page/src/people/nameTables";
 import { nationAndEra } from "../../page/src/people/nations";
-import { basePerson, personWithOverrides } from "../../page/src/people/person";
+import { basePerson, initSpecialNames, personWithOverrides } from "../../page/src/people/person";
 import { ordinaryTalentTags } from "../../page/src/people/talentTags";
-import { chooseWish } from "../../page/src/people/wishes";
+import { chooseWish, initWishes } from "../../page/src/people/wishes";
+import { prepareLevelTables } from "../../page/src/state/levels";
 import { designatedTier } from "../../page/src/state/ranks";
+import { prepareRarityTables } from "../../page/src/state/rarity";
 import { engine, now, write } from "./timing";
 
-initModel();
+// Everything the card builder stands on, before the clock starts.
+initNameTables();
+loadFigureTables();
+prepareRarityTables();
+prepareLevelTables();
+initFigureTalentsAndWishes();
+initBirthEpochs();
+initSpecialNames();
+initWishes();
 
-// Start-up: initModel already ran it once; a fresh engine builds it once per start.
-// Rebuilding here measures the same work, the lists being rebuilt from scratch.
+// Start-up: the card builder's step of the model, cold, as at every start of the game.
 const startupStart = now();
 initCardModel();
 const startup = now() - startupStart;
@@ -32,10 +44,14 @@ const floorMap = new Map<number, number[]>();
 for (let i = 0; i < talentTable.length * 4; i++) floorMap.set(i, [i, i + 1]);
 const floor = now() - floorStart;
 write(
-  `${engine} card builder start-up: ${startup.toFixed(3)} ms, floor (${floorMap.size} map entries) ${floor.toFixed(3)} ms`,
+  `${engine} card builder start-up (cold): ${startup.toFixed(3)} ms, floor (${floorMap.size} map entries) ${floor.toFixed(3)} ms`,
 );
+initModel();
+const firstStart = now();
+const firstCard = cardFromKey("2:400");
+write(`${engine} first card after start-up (fills the lazy lists): ${(now() - firstStart).toFixed(3)} ms`);
 
-let sink = 0;
+let sink = firstCard.score;
 const stride = 7919333;
 let cursor = 12345;
 function nextNumber(): number {
@@ -97,9 +113,9 @@ while (designated.length < 2000) {
   const n = nextNumber();
   if (designatedTier(n - 1) !== 0) designated.push(`${n}:${(n >>> 3) % 900}`);
 }
-const firstStart = now();
+const searchStart = now();
 for (const key of designated.slice(0, 200)) sink += cardFromKey(key).score;
-write(`${engine} cardFromKey designated, first call with its search: ${(((now() - firstStart) * 1000) / 200).toFixed(1)} µs/call`);
+write(`${engine} cardFromKey designated, first call with its search: ${(((now() - searchStart) * 1000) / 200).toFixed(1)} µs/call`);
 median("cardFromKey designated, planted ranks cached", designated.slice(0, 200).concat(designated.slice(0, 200)), (key) => cardFromKey(key).score);
 
 // Historical figures at ages over their lives.

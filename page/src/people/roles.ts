@@ -149,41 +149,32 @@ export const talentJobs: readonly TalentJob[] = talentJobRows.map(([talent, fits
   job,
 }));
 
+/** A culture's weighted occupations: its own, then with the common labour roles, then with the early modern ones. */
+interface CultureRoles {
+  own: [number, string][];
+  before1500: [number, string][];
+  from1500: [number, string][];
+}
+
 interface RoleTables {
   modern: (readonly [number, [number, string][]])[];
-  /** Culture key → its occupations, farm work weighted 5. */
-  culture: Map<string, [number, string][]>;
-  /** Culture key → its occupations with the common labour roles, and with the early modern ones too. */
-  mixed: Map<string, { before1500: [number, string][]; from1500: [number, string][] }>;
+  common: [number, string][];
+  earlyModern: [number, string][];
+  /** Culture key → its role lists, made on first use. */
+  cultures: Map<string, CultureRoles>;
   town: Record<keyof typeof townTradeTexts, [number, string][]>;
 }
 
 let tables: RoleTables | null = null;
 
-/** Builds the weighted role lists once (start-up). */
+/** Builds the weighted role lists once (start-up); a culture's own lists follow on first use. */
 export function initRoleTables(): void {
   if (tables) return;
-  const common = parseWeightedList(commonLabourText);
-  const earlyModern = parseWeightedList(earlyModernText);
-  const culture = new Map<string, [number, string][]>();
-  const mixed = new Map<string, { before1500: [number, string][]; from1500: [number, string][] }>();
-  for (const [key, profile] of Object.entries(cultureProfiles())) {
-    const own = splitSlash(profile.jobs).map((job): [number, string] => [
-      matchesAny(job, farmWorkPattern) ? 5 : 1,
-      job,
-    ]);
-    culture.set(key, own);
-    let sum = 0;
-    for (const [w] of own) sum += w;
-    const t = sum / 16;
-    const scaled = (list: [number, string][]) => list.map(([w, name]): [number, string] => [w * t, name]);
-    const before1500 = [...own, ...scaled(common)];
-    mixed.set(key, { before1500, from1500: [...before1500, ...scaled(earlyModern)] });
-  }
   tables = {
     modern: modernOccupationTexts.map(([from, text]) => [from, parseWeightedList(text)] as const),
-    culture,
-    mixed,
+    common: parseWeightedList(commonLabourText),
+    earlyModern: parseWeightedList(earlyModernText),
+    cultures: new Map(),
     town: {
       from2005: parseWeightedList(townTradeTexts.from2005),
       from1920: parseWeightedList(townTradeTexts.from1920),
@@ -199,9 +190,32 @@ function roleTables(): RoleTables {
   return tables!;
 }
 
+/**
+ * A culture's own occupations (farm work weighted 5), and those followed by
+ * the common labour roles (and from 1500 the early modern ones) with their
+ * weights scaled to a sixteenth of the culture's total.
+ */
+function cultureRoles(profile: string): CultureRoles {
+  const t = roleTables();
+  let roles = t.cultures.get(profile);
+  if (roles) return roles;
+  const own = splitSlash(cultureProfiles()[profile]!.jobs).map((job): [number, string] => [
+    matchesAny(job, farmWorkPattern) ? 5 : 1,
+    job,
+  ]);
+  let sum = 0;
+  for (const [w] of own) sum += w;
+  const scale = sum / 16;
+  const scaled = (list: [number, string][]) => list.map(([w, name]): [number, string] => [w * scale, name]);
+  const before1500 = [...own, ...scaled(t.common)];
+  roles = { own, before1500, from1500: [...before1500, ...scaled(t.earlyModern)] };
+  t.cultures.set(profile, roles);
+  return roles;
+}
+
 /** The culture's own occupations as weighted pairs (farm work weighted 5). */
 export function cultureOccupations(profile: string): readonly (readonly [number, string])[] {
-  return roleTables().culture.get(profile) ?? [];
+  return cultureRoles(profile).own;
 }
 
 /** The role of an ordinary person at an age in a year; draws at most twice from `rng`. */
@@ -211,9 +225,9 @@ export function roleAtAge(profile: string, year: number, ageMonths: number, rng:
   if (ageMonths < 216 && year >= 1950 && rng() < 0.73) return "学生";
   const t = roleTables();
   for (const [from, list] of t.modern) if (year >= from) return pickWeighted(list, rng);
-  if (profile === "early" || year < -3000) return pickWeighted(t.culture.get(profile)!, rng);
-  const mixed = t.mixed.get(profile)!;
-  return pickWeighted(year >= 1500 ? mixed.from1500 : mixed.before1500, rng);
+  const roles = cultureRoles(profile);
+  if (profile === "early" || year < -3000) return pickWeighted(roles.own, rng);
+  return pickWeighted(year >= 1500 ? roles.from1500 : roles.before1500, rng);
 }
 
 /** The share of people living in towns in a year. */

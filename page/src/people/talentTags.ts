@@ -14,8 +14,8 @@ interface TalentEras {
   count: number;
   /** Ascending distinct finite `since` and `until` years of the table. */
   years: number[];
-  /** Per year of `years`: the indexes of the talents available in it, in table order. */
-  byEra: number[][];
+  /** Per year of `years`: the indexes of the talents available in it, in table order; made on first use. */
+  byEra: (number[] | null)[];
   /** Era skills that appeared in 1850 or later, in table order. */
   late: number[];
 }
@@ -30,14 +30,7 @@ export function initTalentEras(table: readonly Talent[]): void {
     for (const y of [talent.since, talent.until]) if (y !== undefined && Number.isFinite(y)) bounds.add(y);
   }
   const years = [...bounds].sort((a, b) => a - b);
-  const byEra = years.map((year) => {
-    const list: number[] = [];
-    table.forEach((talent, i) => {
-      if (!talent.minAge) list.push(i);
-      else if ((talent.since ?? -Infinity) <= year && year < (talent.until ?? Infinity)) list.push(i);
-    });
-    return list;
-  });
+  const byEra: (number[] | null)[] = years.map(() => null);
   const late: number[] = [];
   table.forEach((talent, i) => {
     if (talent.minAge && talent.since !== undefined && talent.since >= 1850) late.push(i);
@@ -52,10 +45,21 @@ function talentEras(): TalentEras {
 
 /** The indexes of the talents available in a year (the first list for a year before them all). */
 export function talentsInYear(year: number): readonly number[] {
-  const { years, byEra } = talentEras();
+  const { table, years, byEra } = talentEras();
   let k = 0;
   for (let j = 0; j < years.length && years[j]! <= year; j++) k = j;
-  return byEra[k]!;
+  let list = byEra[k];
+  if (!list) {
+    // Made on first use: a card of most eras is never built in a session.
+    const from = years[k]!;
+    list = [];
+    for (let i = 0; i < table.length; i++) {
+      const talent = table[i]!;
+      if (!talent.minAge || ((talent.since ?? -Infinity) <= from && from < (talent.until ?? Infinity))) list.push(i);
+    }
+    byEra[k] = list;
+  }
+  return list;
 }
 
 const luckySalt = 2115636273;
