@@ -147,6 +147,14 @@ test("an override: looks held within 30..70 with the generic text before 16, the
   assert.match(grown.source!, /Kennedy/);
   assert.ok(attributeBreakpoints(kennedy).includes(192));
 
+  // Without an override the grown looks also change at 192 months when the estimate lies outside 30..70.
+  const handsome = famousRows.find(
+    (row) => (row[17] ?? 0) > 75 && !attributeOverrides.has(row[14]) && authoredProfileOf(row[0]) === null,
+  )!;
+  const person = personWithOverrides(handsome[0]);
+  assert.ok(cardAtAge(person, 192).attributes[4]!.score > cardAtAge(person, 191).attributes[4]!.score);
+  assert.ok(attributeBreakpoints(person).includes(192), "the famous index sees the change");
+
   // A constitution given as [age, score] adds a breakpoint but never shows its sentence.
   const hawking = personWithOverrides(numberOfOriginalName("Stephen Hawking")!);
   const points = attributeBreakpoints(hawking);
