@@ -3,6 +3,7 @@
 // the committed reference.txt beside this file. Each area adds its section
 // here; `make golden-reference` rewrites the reference after an intended change.
 
+import { cardLines } from "./cards";
 import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
 import { peopleLines } from "./people";
@@ -17,6 +18,7 @@ const sections: [string, () => string[]][] = [
   ["people", peopleLines],
   ["figures", figureLines],
   ["wishes", wishLines],
+  ["cards", cardLines],
 ];
 
 for (const [name, lines] of sections) {

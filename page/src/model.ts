@@ -6,6 +6,7 @@
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initTraditional } from "./i18n/traditional";
+import { initCardModel } from "./people/card";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
@@ -40,6 +41,9 @@ const modelSteps: ModelStep[] = [
   },
   // Every wish registered once, in the fixed order of the stored wish ids.
   { name: "wish registry", run: initWishes },
+  // Roles, talents by year, attribute tables and the card builder behind the
+  // rank model's planted-rank search; after the talents and the birth epochs.
+  { name: "card builder", run: initCardModel },
   { name: "traditional converter", run: initTraditional },
 ];
 

@@ -7,7 +7,6 @@
 import {
   addedFamousRows,
   categoryCounts,
-  currentMonthIndex,
   excludedNumberList,
   type FamousRow,
   famousCategories,
@@ -19,7 +18,7 @@ import {
   type TalentTriple,
 } from "../../src/figures/numbers";
 import { initTalentTable, talentIndexByName, talentTable } from "../../src/figures/talents";
-import { birthMonthOf, epochOf } from "../../src/people/epochs";
+import { birthMonthOf, currentMonthIndex, epochOf } from "../../src/people/epochs";
 import { categoryTalents, commonTalents, occupationTalentRow } from "../../src/people/historicalTables";
 import { specialCards } from "../../src/people/person";
 import { pow } from "../../src/state/portableMath";

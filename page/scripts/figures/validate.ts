@@ -7,7 +7,6 @@
 import {
   addedFamousRows,
   categoryCounts,
-  currentMonthIndex,
   excludedNumberList,
   type FamousRow,
   isValidCardNumber,
@@ -18,7 +17,7 @@ import {
 } from "../../src/figures/numbers";
 import type { AuthoredProfile, TalentRow, WishRow } from "../../src/figures/profiles";
 import { talentIndexByName } from "../../src/figures/talents";
-import { birthMonthOf, epochOf } from "../../src/people/epochs";
+import { birthMonthOf, currentMonthIndex, epochOf } from "../../src/people/epochs";
 import { specialCards } from "../../src/people/person";
 import { tierOfRank } from "../../src/state/rarity";
 

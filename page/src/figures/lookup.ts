@@ -17,8 +17,6 @@ import {
   specialFamousNumber,
 } from "./numbers";
 
-export type { HistoricalInfo } from "../people/historical";
-export { historicalPerson } from "../people/historical";
 export * from "./numbers";
 export { famousOccupationIndex };
 

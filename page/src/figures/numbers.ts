@@ -144,9 +144,6 @@ export const excludedNumberList: readonly number[] = [
   93887925435, 93920562071, 94016335598, 94119600607, 94305380816, 94419192484, 94802367688, 94986165579, 96441005963,
 ];
 
-/** The game's present as a month index: November 2026. */
-export const currentMonthIndex = 2026 * 12 + 10;
-
 /** Category labels by `categoryIndex`. */
 export const famousCategories: readonly string[] = [
   "科学家",

@@ -3,7 +3,8 @@
 // corrected by word overrides and the 里/裡 context rule; personal names
 // convert by a table of their own so that surnames keep their form.
 
-import { famousRows } from "../figures/lookup";
+import { storedFamousTable } from "../../data/figures/stored";
+import { addedFamousRows } from "../figures/numbers";
 import { romanizedNames } from "../people/nameMemory";
 import { insideBefore, nameChars, traditionalCharPairs, traditionalWords } from "./traditionalData";
 
@@ -78,12 +79,24 @@ function convertText(text: string, conv: Converter): string {
   return out + convertChars(text.slice(stretch), conv.chars);
 }
 
+/**
+ * The displayed names of the figures in play (those with a death month, and
+ * the two written into the program), read from the stored table itself so
+ * that the converter depends on data only.
+ */
+function figureNames(): Set<string> {
+  const names = new Set<string>();
+  for (const row of storedFamousTable) if (row[7] !== null) names.add(row[1]);
+  for (const row of addedFamousRows) names.add(row[1]);
+  return names;
+}
+
 /** The text in Traditional characters; never fails, unknown characters pass unchanged. */
 export function toTraditional(text: string): string {
   // Names and ordinary texts are remembered apart: the same characters convert
   // differently as a name (surnames keep their form), so one kind's cached
   // result must never answer for the other.
-  if (!famousNames) famousNames = new Set(famousRows.map((row) => row[1]));
+  famousNames ??= figureNames();
   const isName = romanizedNames.has(text) || famousNames.has(text);
   const key = isName ? nameKeyPrefix + text : text;
   const cached = cache.get(key);

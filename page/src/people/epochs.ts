@@ -2,8 +2,10 @@
 // spreads the card numbers over their months, and the month of any card
 // number's birth. Card numbers run in birth order from 1 to 1e11.
 
-import { currentMonthIndex } from "../figures/lookup";
 import { pow } from "../state/portableMath";
+
+/** The game's present as a month index: November 2026. Nobody is shown older than this month allows. */
+export const currentMonthIndex = 2026 * 12 + 10;
 
 /** One row of the epoch table: years are astronomical, `births` in units of 1e9. */
 export interface EraRow {

@@ -7,7 +7,6 @@ import { occupationOverrides } from "../../data/figures/authored/roles";
 import { storedFameTierByName } from "../../data/figures/stored";
 import { famousTalentRows } from "../figures/famousTalents";
 import {
-  currentMonthIndex,
   type FamousRow,
   fameOrder,
   famousByNumber,
@@ -22,6 +21,7 @@ import { talentIndexByName, talentTable } from "../figures/talents";
 import { seededRandom } from "../state/random";
 import { rarityTiers, tierOfRank } from "../state/rarity";
 import { chooseCulture, refineCulture } from "./cultures";
+import { currentMonthIndex } from "./epochs";
 import {
   categoryTalents,
   commonTalents,
@@ -31,42 +31,9 @@ import {
   titlePrefixes,
   titleSuffixRules,
 } from "./historicalTables";
-import type { BasePerson } from "./person";
+import type { BasePerson, HistoricalInfo, TalentTag } from "./types";
 
-/** One talent of a card. */
-export interface TalentTag {
-  /** Index into `talentTable`. */
-  i: number;
-  /** 1..1e11, 1 is best. */
-  rank: number;
-  tier: number;
-  /** Historical persons' tags only: the age in months given in the figure's talent row. */
-  fromAge?: number;
-  /** The late talent of an ordinary card only. */
-  early?: boolean;
-}
-
-/** What a historical person carries beyond the base person's fields. */
-export interface HistoricalInfo {
-  category: string;
-  categoryIndex: number;
-  /** The row's title shortened by `simplifyTitle`. */
-  title: string;
-  originalName: string;
-  qid: string;
-  /** The row's country code. */
-  country: string;
-  birthDetail: number;
-  birthDay: number;
-  deathDetail: number;
-  looksEstimate: number | null;
-  happyEstimate: number | null;
-  occupation: string;
-  /** The figure's famous talent rows as tags. */
-  tags: TalentTag[];
-  /** Tags behind the attributes; null for a figure with an authored profile. */
-  attributeTags: TalentTag[] | null;
-}
+export type { HistoricalInfo, TalentTag } from "./types";
 
 const placeSalt = 432864899;
 const cultureSalt = 1850188227;

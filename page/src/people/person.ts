@@ -2,39 +2,17 @@
 // name and lifespan, each drawn from the card number's own seeded streams, so
 // that a card is the same person on every run.
 
-import { currentMonthIndex, famousByNumber, type HistoricalInfo, historicalPerson } from "../figures/lookup";
+import { famousByNumber } from "../figures/lookup";
 import { clamp, pickWeighted, seededRandom } from "../state/random";
 import { chooseCulture, refineCulture, regionNames, regionShares } from "./cultures";
-import { birthEpochs, birthMonthOf, epochOf } from "./epochs";
+import { birthEpochs, birthMonthOf, currentMonthIndex, epochOf } from "./epochs";
+import { historicalPerson } from "./historical";
 import { adultLifespan } from "./lifespan";
 import { romanizedNames } from "./nameMemory";
 import { composeName, registerName } from "./names";
+import type { BasePerson } from "./types";
 
-/** A card number's person; a new record on every call, never changed afterwards. */
-export interface BasePerson {
-  id: number;
-  /** Displayed name in Chinese script. */
-  name: string;
-  /** Birth year, astronomical. */
-  birth: number;
-  /** Birth month within the year, 0 = January. */
-  month: number;
-  /** Birth as a month index, 12 × birth + month. */
-  birthMonth: number;
-  /** Greatest age in months a card of this person can show. */
-  maxAge: number;
-  /** Lifespan in months (the age at death). */
-  life: number;
-  region: string;
-  place: string;
-  female: boolean;
-  /** Culture key. */
-  profile: string;
-  /** Generated persons only: the birth epoch. */
-  birthPeriod?: number;
-  /** Historical persons only. */
-  historical?: HistoricalInfo;
-}
+export type { BasePerson } from "./types";
 
 /** Fixed data of an ordinary card number. */
 export interface SpecialCard {

@@ -1,0 +1,94 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { initModel } from "../model";
+import { eraTables } from "./data/eras";
+import { cultureProfiles } from "./nameTables";
+import { countryOf, eraOf, eraTableAliases, nationAndEra, nationTable, placeCountries } from "./nations";
+import type { BasePerson, HistoricalInfo } from "./types";
+
+initModel();
+
+let nextId = 70_000_000_000;
+
+/** A generated person at a place, born in a year; each gets a fresh card number (countries are cached by number). */
+function born(place: string, birth: number, profile = "early", id = nextId++): BasePerson {
+  return {
+    id,
+    name: "某人",
+    birth,
+    month: 0,
+    birthMonth: 12 * birth,
+    maxAge: 600,
+    life: 700,
+    region: "东亚",
+    place,
+    female: false,
+    profile,
+    birthPeriod: 9,
+  };
+}
+
+/** A historical person of a country code ("" for none). */
+function figure(country: string, birth: number, place = "某地"): BasePerson {
+  const historical = { country, title: "学者", occupation: "", qid: "X1", tags: [], attributeTags: [] };
+  return { ...born(place, birth), historical: historical as unknown as HistoricalInfo };
+}
+
+/** The countries that many people of one place, year and culture get. */
+function countriesOf(place: string, birth: number, profile = "early"): Set<string | null> {
+  const seen = new Set<string | null>();
+  for (let k = 0; k < 400; k++) seen.add(countryOf(born(place, birth, profile)));
+  return seen;
+}
+
+test("tables: 94 nations, 52 birthplaces whose codes all have a nation, and every culture's places covered", () => {
+  assert.equal(nationTable.size, 94);
+  assert.equal(placeCountries.size, 52);
+  for (const [place, rows] of placeCountries) {
+    for (const [code] of rows) assert.ok(nationTable.has(code), `${place}: ${code}`);
+  }
+  for (const { eraKey } of nationTable.values()) assert.ok(eraTables.has(eraKey), `era table ${eraKey}`);
+  for (const key of eraTableAliases.values()) assert.ok(eraTables.has(key));
+  assert.ok(Object.keys(cultureProfiles()).length > 0);
+});
+
+test("Korea: only 朝鲜 before 1948; from 1948 KR shows 韩国 and KP 朝鲜", () => {
+  assert.deepEqual(countriesOf("朝鲜半岛", 1947), new Set(["KR"]));
+  assert.deepEqual(nationAndEra(born("朝鲜半岛", 1947)), ["朝鲜", "现代"]);
+  assert.deepEqual(countriesOf("朝鲜半岛", 1948), new Set(["KR", "KP"]));
+  for (let k = 0; k < 50; k++) {
+    const person = born("朝鲜半岛", 1948);
+    const expected = countryOf(person) === "KR" ? "韩国" : "朝鲜";
+    assert.deepEqual(nationAndEra(person), [expected, "现代"], "both read the KR era table");
+  }
+});
+
+test("a culture's own country: VN only for vietnam in 中南半岛, TH only for thai in 湄公河流域", () => {
+  assert.deepEqual(countriesOf("中南半岛", 1500, "vietnam"), new Set(["VN"]));
+  assert.deepEqual(countriesOf("中南半岛", 1500, "southeast"), new Set(["MM", "KH", "LA"]));
+  assert.deepEqual(countriesOf("湄公河流域", 1500, "thai"), new Set(["TH"]));
+  assert.deepEqual(countriesOf("湄公河流域", 1500, "southeast"), new Set(["KH", "LA"]));
+  assert.deepEqual(countriesOf("黎凡特", 1947), new Set(["SY", "LB", "JO", "PS"]), "Israel only from 1948");
+});
+
+test("nation and era cases", () => {
+  const sweden = [...eraTables.get("SE")!].reverse().find(([from]) => from <= 1700)![1];
+  const cases: [string, BasePerson, string, string][] = [
+    ["a person born before -3199 has the region as place", born("东非", -20000), "东非", "旧石器时代"],
+    ["... and after -10000 the new stone age", born("东非", -5000), "东非", "新石器时代"],
+    ["a place without countries", born("大洋洲", 500), "大洋洲", "史前时期"],
+    ["a historical person without a country", figure("", -2000, "两河流域"), "两河流域", "史前时期"],
+    ["a country with an era table but no nation row", figure("SE", 1700, "斯德哥尔摩"), "斯德哥尔摩", sweden],
+    ["an alias of a table", figure("TW", 1950, "台北"), "台北", "现代"],
+    ["a country without any era table", figure("ZZ", 1950, "某国"), "某国", ""],
+    ["China in the Tang", born("关中", 700, "chinaImperial"), "中国", "唐代"],
+  ];
+  for (const [what, person, nation, era] of cases) assert.deepEqual(nationAndEra(person), [nation, era], what);
+  assert.equal(eraOf(figure("ZZ", 1950)), "", "no era known");
+  assert.equal(eraOf(figure("ZZ", -9999)), "史前时期", "no era known, but long ago");
+
+  // Born 1100 on the South Pacific coast and drawing New Zealand: before its first row (1250).
+  let zealander = born("南太平洋沿岸", 1100, "ocean");
+  while (countryOf(zealander) !== "NZ") zealander = born("南太平洋沿岸", 1100, "ocean");
+  assert.deepEqual(nationAndEra(zealander), ["新西兰", "史前时期"]);
+});

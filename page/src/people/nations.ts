@@ -1,0 +1,494 @@
+// The nation and era of a person's birth: the country a birthplace belonged
+// to in the birth year, the nation label of that country, and the period of
+// its history. All of it depends on the birth, never on the card's age.
+
+import { seededRandom } from "../state/random";
+import { eraTables } from "./data/eras";
+import type { BasePerson } from "./types";
+
+/** A country of the game: its nation label, its era table and, for one code, a later label. */
+export interface NationRow {
+  label: string;
+  /** Key of its era table in `eraTables`. */
+  eraKey: string;
+  laterLabel?: string;
+  /** Birth year from which `laterLabel` applies. */
+  laterFrom?: number;
+}
+
+// code, label, era table key when not the code itself.
+const nationRows: readonly (readonly [string, string, string?])[] = [
+  ["CN", "中国"],
+  ["JP", "日本"],
+  ["KR", "朝鲜"],
+  ["KP", "朝鲜", "KR"],
+  ["VN", "越南"],
+  ["MM", "缅甸"],
+  ["KH", "柬埔寨"],
+  ["LA", "老挝"],
+  ["TH", "泰国"],
+  ["PH", "菲律宾"],
+  ["ID", "印度尼西亚"],
+  ["MY", "马来西亚"],
+  ["UG", "乌干达"],
+  ["TZ", "坦桑尼亚"],
+  ["RW", "卢旺达"],
+  ["BI", "布隆迪"],
+  ["KE", "肯尼亚"],
+  ["ET", "埃塞俄比亚"],
+  ["TR", "土耳其"],
+  ["EG", "埃及"],
+  ["SD", "苏丹"],
+  ["MA", "摩洛哥"],
+  ["DZ", "阿尔及利亚"],
+  ["TN", "突尼斯"],
+  ["LY", "利比亚"],
+  ["IN", "印度"],
+  ["INS", "印度"],
+  ["IND", "印度"],
+  ["PK", "巴基斯坦"],
+  ["BD", "孟加拉国"],
+  ["NP", "尼泊尔"],
+  ["LK", "斯里兰卡"],
+  ["AU", "澳大利亚"],
+  ["NZ", "新西兰"],
+  ["POLY", "波利尼西亚"],
+  ["GB", "英国"],
+  ["IE", "爱尔兰"],
+  ["RU", "俄罗斯"],
+  ["UA", "乌克兰"],
+  ["BY", "白俄罗斯"],
+  ["DE", "德国"],
+  ["PL", "波兰"],
+  ["CZ", "捷克"],
+  ["AT", "奥地利"],
+  ["HU", "匈牙利"],
+  ["RO", "罗马尼亚"],
+  ["RS", "塞尔维亚"],
+  ["SK", "斯洛伐克"],
+  ["NL", "荷兰"],
+  ["CH", "瑞士"],
+  ["ES", "西班牙"],
+  ["PT", "葡萄牙"],
+  ["GR", "希腊"],
+  ["BG", "保加利亚"],
+  ["AL", "阿尔巴尼亚"],
+  ["IT", "意大利"],
+  ["FR", "法国"],
+  ["MX", "墨西哥"],
+  ["GT", "危地马拉", "CAM"],
+  ["HN", "洪都拉斯", "CAM"],
+  ["SV", "萨尔瓦多", "CAM"],
+  ["NI", "尼加拉瓜", "CAM"],
+  ["CU", "古巴"],
+  ["HT", "海地"],
+  ["DO", "多米尼加"],
+  ["JM", "牙买加"],
+  ["US", "美国"],
+  ["USN", "美国", "NAM"],
+  ["CA", "加拿大"],
+  ["BR", "巴西"],
+  ["PE", "秘鲁"],
+  ["BO", "玻利维亚"],
+  ["EC", "厄瓜多尔"],
+  ["CO", "哥伦比亚"],
+  ["CL", "智利"],
+  ["IQ", "伊拉克"],
+  ["SY", "叙利亚"],
+  ["LB", "黎巴嫩"],
+  ["JO", "约旦"],
+  ["PS", "巴勒斯坦"],
+  ["IL", "以色列"],
+  ["SA", "沙特阿拉伯"],
+  ["YE", "也门"],
+  ["OM", "阿曼"],
+  ["IR", "伊朗"],
+  ["AF", "阿富汗"],
+  ["NG", "尼日利亚"],
+  ["GH", "加纳"],
+  ["CI", "科特迪瓦"],
+  ["BJ", "贝宁"],
+  ["ML", "马里"],
+  ["NE", "尼日尔"],
+  ["BF", "布基纳法索"],
+  ["SN", "塞内加尔"],
+];
+
+/** The 94 countries of the game in table order. */
+export const nationTable: ReadonlyMap<string, NationRow> = new Map(
+  nationRows.map(([code, label, eraKey]): [string, NationRow] => {
+    const row: NationRow = { label, eraKey: eraKey ?? code };
+    if (code === "KR") Object.assign(row, { laterLabel: "韩国", laterFrom: 1948 });
+    return [code, row];
+  }),
+);
+
+/** Era tables of codes without a nation row. */
+export const eraTableAliases: ReadonlyMap<string, string> = new Map([
+  ["TW", "CN"],
+  ["HK", "CN"],
+  ["MO", "CN"],
+  ["KP", "KR"],
+]);
+
+/** One country row of a birthplace: [code, weight, from year, until year, culture]. */
+export type PlaceCountryRow = readonly [code: string, weight: number, from?: number, until?: number, culture?: string];
+
+const none = undefined;
+
+/** The countries of the 52 birthplaces of generated people, with their weights. */
+export const placeCountries: ReadonlyMap<string, readonly PlaceCountryRow[]> = new Map<string, PlaceCountryRow[]>([
+  ["关中", [["CN", 1]]],
+  ["四川盆地", [["CN", 1]]],
+  ["江淮", [["CN", 1]]],
+  ["珠江流域", [["CN", 1]]],
+  ["长江流域", [["CN", 1]]],
+  ["黄河流域", [["CN", 1]]],
+  ["日本列岛", [["JP", 1]]],
+  [
+    "朝鲜半岛",
+    [
+      ["KR", 3],
+      ["KP", 1, 1948],
+    ],
+  ],
+  [
+    "中南半岛",
+    [
+      ["VN", 1, none, none, "vietnam"],
+      ["MM", 4],
+      ["KH", 2],
+      ["LA", 1],
+    ],
+  ],
+  [
+    "湄公河流域",
+    [
+      ["TH", 1, none, none, "thai"],
+      ["KH", 3],
+      ["LA", 2],
+    ],
+  ],
+  ["菲律宾群岛", [["PH", 1]]],
+  [
+    "马来群岛",
+    [
+      ["ID", 8],
+      ["MY", 2],
+    ],
+  ],
+  [
+    "东非大湖区",
+    [
+      ["UG", 3],
+      ["TZ", 3],
+      ["KE", 2],
+      ["RW", 1],
+      ["BI", 1],
+    ],
+  ],
+  [
+    "东非沿岸",
+    [
+      ["TZ", 2],
+      ["KE", 1],
+    ],
+  ],
+  [
+    "东非高原",
+    [
+      ["ET", 5],
+      ["KE", 2],
+    ],
+  ],
+  ["安纳托利亚", [["TR", 1]]],
+  [
+    "尼罗河流域",
+    [
+      ["EG", 6],
+      ["SD", 2],
+    ],
+  ],
+  [
+    "马格里布",
+    [
+      ["MA", 3],
+      ["DZ", 3],
+      ["TN", 1],
+      ["LY", 1],
+    ],
+  ],
+  [
+    "南印度沿岸",
+    [
+      ["INS", 9],
+      ["LK", 1],
+    ],
+  ],
+  ["德干高原南缘", [["INS", 1]]],
+  ["德干高原", [["IND", 1]]],
+  [
+    "印度河流域",
+    [
+      ["PK", 8],
+      ["IN", 2],
+    ],
+  ],
+  [
+    "恒河平原",
+    [
+      ["IN", 7],
+      ["BD", 2],
+      ["NP", 1],
+    ],
+  ],
+  [
+    "南太平洋沿岸",
+    [
+      ["AU", 2],
+      ["NZ", 1],
+    ],
+  ],
+  ["波利尼西亚群岛", [["POLY", 1]]],
+  ["澳洲东岸", [["AU", 1]]],
+  [
+    "不列颠群岛",
+    [
+      ["GB", 8],
+      ["IE", 2],
+    ],
+  ],
+  [
+    "东欧平原",
+    [
+      ["RU", 6],
+      ["UA", 3],
+      ["BY", 1],
+    ],
+  ],
+  [
+    "中欧平原",
+    [
+      ["DE", 5],
+      ["PL", 4],
+      ["CZ", 1],
+    ],
+  ],
+  [
+    "伊比利亚半岛",
+    [
+      ["ES", 4],
+      ["PT", 1],
+    ],
+  ],
+  ["地中海北岸", [["GR", 1]]],
+  [
+    "多瑙河流域",
+    [
+      ["AT", 3],
+      ["HU", 3],
+      ["RO", 2],
+      ["RS", 1],
+      ["SK", 1],
+    ],
+  ],
+  [
+    "巴尔干半岛",
+    [
+      ["GR", 3],
+      ["BG", 3],
+      ["AL", 1],
+    ],
+  ],
+  ["意大利半岛", [["IT", 1]]],
+  ["法兰西", [["FR", 1]]],
+  [
+    "莱茵河流域",
+    [
+      ["DE", 5],
+      ["NL", 2],
+      ["CH", 1],
+    ],
+  ],
+  [
+    "中美洲",
+    [
+      ["MX", 4],
+      ["GT", 3],
+      ["HN", 1],
+      ["SV", 1],
+      ["NI", 1],
+    ],
+  ],
+  [
+    "加勒比海沿岸",
+    [
+      ["CU", 3],
+      ["HT", 2],
+      ["DO", 2],
+      ["JM", 1],
+    ],
+  ],
+  [
+    "北美东岸",
+    [
+      ["US", 9],
+      ["CA", 1],
+    ],
+  ],
+  [
+    "北美内陆",
+    [
+      ["US", 8],
+      ["CA", 2],
+    ],
+  ],
+  [
+    "北美西岸",
+    [
+      ["US", 8],
+      ["CA", 2],
+    ],
+  ],
+  ["北美大陆", [["USN", 1]]],
+  ["南美大西洋沿岸", [["BR", 1]]],
+  ["墨西哥高原", [["MX", 1]]],
+  [
+    "安第斯山地",
+    [
+      ["PE", 4],
+      ["BO", 2],
+      ["EC", 2],
+      ["CO", 2],
+      ["CL", 1],
+    ],
+  ],
+  [
+    "两河流域",
+    [
+      ["IQ", 7],
+      ["SY", 2],
+    ],
+  ],
+  [
+    "伊朗高原",
+    [
+      ["IR", 8],
+      ["AF", 1],
+    ],
+  ],
+  [
+    "阿拉伯半岛",
+    [
+      ["SA", 6],
+      ["YE", 3],
+      ["OM", 1],
+    ],
+  ],
+  [
+    "黎凡特",
+    [
+      ["SY", 3],
+      ["LB", 1],
+      ["JO", 1],
+      ["PS", 2],
+      ["IL", 2, 1948],
+    ],
+  ],
+  [
+    "几内亚湾沿岸",
+    [
+      ["NG", 5],
+      ["GH", 3],
+      ["CI", 1],
+      ["BJ", 1],
+    ],
+  ],
+  [
+    "尼日尔河流域",
+    [
+      ["ML", 3],
+      ["NG", 3],
+      ["NE", 2],
+    ],
+  ],
+  [
+    "西非草原",
+    [
+      ["ML", 3],
+      ["BF", 2],
+      ["SN", 2],
+      ["NE", 1],
+    ],
+  ],
+]);
+
+/** "旧石器时代" before 10000 BC, else "新石器时代". */
+export function stoneAgeLabel(year: number): string {
+  return year < -10000 ? "旧石器时代" : "新石器时代";
+}
+
+const countrySalt = 7999973;
+const countryCacheLimit = 32768;
+/** Card number → country code (null for none); emptied whole when full. */
+const countryCache = new Map<number, string | null>();
+
+/** The country of a person's birth (a code of the game), or null. */
+export function countryOf(person: BasePerson): string | null {
+  const cached = countryCache.get(person.id);
+  if (cached !== undefined) return cached;
+  const code = findCountry(person);
+  if (countryCache.size >= countryCacheLimit) countryCache.clear();
+  countryCache.set(person.id, code);
+  return code;
+}
+
+function findCountry(person: BasePerson): string | null {
+  if (person.historical) return person.historical.country || null;
+  const b = person.birth;
+  const rows = (placeCountries.get(person.place) ?? []).filter(
+    ([, , from, until]) => (from === undefined || from <= b) && (until === undefined || b < until),
+  );
+  const own = rows.find((row) => row[4] !== undefined && row[4] === person.profile);
+  if (own) return own[0];
+  const open = rows.filter((row) => row[4] === undefined);
+  if (open.length === 0) return null;
+  let total = 0;
+  for (const row of open) total += row[1];
+  let u = seededRandom(person.id, countrySalt)() * total;
+  for (const row of open) {
+    u -= row[1];
+    if (u < 0) return row[0];
+  }
+  return open[0]![0];
+}
+
+/** How many countries are remembered (for tests). */
+export function countryCacheSize(): number {
+  return countryCache.size;
+}
+
+/** The nation label and the era of a person's birth; the era is empty where none is known. */
+export function nationAndEra(person: BasePerson): [nation: string, era: string] {
+  const b = person.birth;
+  const code = countryOf(person);
+  if (code === null) return [person.place, b < -3000 ? stoneAgeLabel(b) : "史前时期"];
+  const row = nationTable.get(code);
+  const label = row?.label ?? person.place;
+  const key = row?.eraKey ?? eraTableAliases.get(code) ?? code;
+  const table = eraTables.get(key);
+  if (!table) return [label, ""];
+  const nation = row?.laterLabel !== undefined && b >= row.laterFrom! ? row.laterLabel : label;
+  let era: string | null = null;
+  for (let k = 0; k < table.length && table[k]![0] <= b; k++) era = table[k]![1];
+  return [nation, era ?? (b < -3000 ? stoneAgeLabel(b) : "史前时期")];
+}
+
+/**
+ * The era of a person's birth; before 9999 BC a person without one is
+ * "史前时期". `era` is the era of `nationAndEra` when the caller has it.
+ */
+export function eraOf(person: BasePerson, era = nationAndEra(person)[1]): string {
+  if (era !== "") return era;
+  return person.birth <= -9999 ? "史前时期" : "";
+}

@@ -1,0 +1,46 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { talentIndexByName } from "../figures/talents";
+import { initModel } from "../model";
+import { modernJobOverride, parseWeightedList, talentJobs } from "./roles";
+import type { TalentTag } from "./types";
+
+initModel();
+
+const tag = (name: string, rank: number, tier: number, early = false): TalentTag => ({
+  i: talentIndexByName.get(name)!,
+  rank,
+  tier,
+  ...(early ? { early } : {}),
+});
+
+test("weighted lists: pairs in text order, weight 1 without a star", () => {
+  assert.deepEqual(parseWeightedList("农民*22/美甲师*.5/手艺人"), [
+    [22, "农民"],
+    [0.5, "美甲师"],
+    [1, "手艺人"],
+  ]);
+});
+
+test("every job talent is a talent of the table", () => {
+  assert.equal(talentJobs.length, 28);
+  for (const row of talentJobs) assert.ok(talentIndexByName.has(row.talent), row.talent);
+});
+
+test("modern jobs: from 1950 and 18 years, SR talents or better, the lowest rank, ties to the earlier row", () => {
+  const cases: [string, TalentTag[], number, number, string | null][] = [
+    ["before 1950", [tag("编程", 100, 3)], 1949, 300, null],
+    ["under 18 years", [tag("编程", 100, 3)], 2000, 215, null],
+    ["an R talent is not enough", [tag("编程", 5e8, 1)], 2000, 300, null],
+    ["the late talent does not count", [tag("编程", 100, 3, true)], 2000, 300, null],
+    ["an SR talent", [tag("绘画", 5e6, 2)], 2000, 216, "画家"],
+    ["the lowest rank wins", [tag("足球", 500, 3), tag("编程", 400, 3)], 2000, 300, "程序员"],
+    ["equal ranks: the earlier row", [tag("编程", 400, 3), tag("足球", 400, 3)], 2000, 300, "足球运动员"],
+  ];
+  for (const [what, tags, year, age, job] of cases) {
+    assert.equal(modernJobOverride(tags, year, age)?.job ?? null, job, what);
+  }
+  const found = modernJobOverride([tag("写作", 700, 3)], 2000, 300)!;
+  assert.deepEqual(found.fits, ["作家", "作者", "记者", "编辑", "创作者"]);
+  assert.equal(found.tag.rank, 700);
+});

@@ -1,0 +1,300 @@
+// What a person does at an age: the childhood stages, the occupations of the
+// person's culture and time, the town trades of city dwellers, and the modern
+// job that a strong talent can lead to. The order of draws in each stream and
+// the order of every list are part of every card's data.
+
+import { pickWeighted, type RandomSource, seededRandom, splitSlash } from "../state/random";
+import { cultureProfiles } from "./nameTables";
+import type { BasePerson, TalentTag } from "./types";
+
+/** Weighted pairs [weight, name] of a "name*weight/…" text, in text order; no "*" means weight 1. */
+export function parseWeightedList(text: string): [number, string][] {
+  return splitSlash(text).map((item) => {
+    const star = item.indexOf("*");
+    return star < 0 ? [1, item] : [Number(item.slice(star + 1)), item.slice(0, star)];
+  });
+}
+
+/** True when the text contains any of the fragments. */
+export function matchesAny(text: string, fragments: readonly string[]): boolean {
+  return fragments.some((fragment) => text.includes(fragment));
+}
+
+/** Roles of work on the land, with animals or in the wild. */
+export const farmWorkPattern: readonly string[] = [
+  "农",
+  "耕",
+  "牧",
+  "采集",
+  "编篮",
+  "制绳",
+  "摘果",
+  "樵",
+  "渔民",
+  "放羊",
+];
+
+/** Occupations from a year on, tried newest first. */
+const modernOccupationTexts: readonly (readonly [number, string])[] = [
+  [
+    2012,
+    "农民*22/工厂工人*9/建筑工*6/小摊贩*5/店员*5/服务员*4/办公室职员*5/销售员*4/司机*3/外卖员*3/快递员*3/网约车司机*1.5/保安*2/清洁工*3/家政工*2/保姆*1/仓库工人*2/收银员*2/厨师*3/教师*3/护士*2/客服*2/维修工*2/电工*1/水管工*1/理发师*1/美甲师*.5/裁缝*1/渔民*1.5/矿工*1/会计*1.5/程序员*1.5/工程师*1.5/设计师*1/医生*1/警察*1/士兵*1/健身教练*.5/主播*.4/健身房前台*.3/搬家工人*.5/装修工*1.5/保险推销员*.6/药剂师*.4/牧民*1",
+  ],
+  [
+    1980,
+    "农民*32/工厂工人*11/建筑工*5/小摊贩*5/店员*4/售货员*2/司机*3/出租车司机*1/办公室职员*5/纺织工*3/矿工*1.5/教师*3/护士*1.5/厨师*2/服务员*2/装卸工*2/维修工*2/电工*1/渔民*2/裁缝*1.5/理发师*1/会计*1/打字员*.6/邮递员*1/铁路工人*1/士兵*1.5/警察*.8/医生*.8/工程师*1/保安*1/清洁工*2/家政工*2/推销员*1/程序员*.3/牧民*1.2/伐木工*.5/焊工*.8",
+  ],
+  [
+    1950,
+    "农民*45/工厂工人*9/建筑工*4/小贩*5/店员*3/纺织工*3/矿工*2/装卸工*2/司机*2/拖拉机手*1/教师*2.5/护士*1/职员*3/打字员*.8/电话接线员*.5/渔民*2/裁缝*2/铁匠*.6/木匠*1.5/士兵*2/佣人*2/洗衣工*1/理发师*.8/铁路工人*1/邮递员*.7/厨师*1.5/医生*.5/会计*.7/牧民*1.5/伐木工*.6/鞋匠*.6",
+  ],
+  [
+    1920,
+    "农民*55/佃农*6/工厂工人*6/纺织工*3/矿工*3/码头工*2/小贩*4/店员*2/佣人*3/洗衣工*2/裁缝*2/木匠*2/铁匠*1/车夫*2/人力车夫*1/士兵*3/渔民*2/铁路工人*1/教师*1.5/职员*1.5/厨师*1/理发师*.6/邮差*.5/护士*.5/打字员*.3/牧民*2/鞋匠*.8",
+  ],
+];
+
+const commonLabourText =
+  "雇工*1.5/佣人*1/士兵*.8/挑夫*.6/樵夫*.6/放羊人*.6/船夫*.5/石匠*.4/砖瓦匠*.4/铁匠*.4/洗衣工*.4/屠夫*.3/烧炭工*.3/皮匠*.3/车夫*.3/守夜人*.2/接骨人*.1";
+const earlyModernText = "矿工*.4/水手*.4/磨坊工*.3/印刷工*.1";
+
+/** Town trades by year; the pre-1500 list only for the cultures that had towns. */
+const townTradeTexts = {
+  from2005:
+    "教师*5/小店店主*5/商人*4/工程师*3/公务员*3/会计*2/程序员*2/医师*1.5/研究人员*1.5/设计师*1.5/律师*1/记者*1/编辑*1/网络创作者*.8/音乐人*.5/演员*.4/运动员*.4",
+  from1920: "教师*5/店主*5/商人*4/职员*4/工程师*2/会计*2/医师*1.5/律师*1/记者*1/编辑*1/音乐人*.5/演员*.4/运动员*.4",
+  from1500: "商贩*5/商人*3/掌柜*3/医者*1.5/书吏*1.5/说书人*.6/学者*.8/印刷工*.6",
+  urban: "市集商贩*5/手艺人*5/书吏*1.2/医者*1/抄写员*.8/行商*2/学者*.5",
+  other: "交换货物的行商/手艺人/搬运工",
+};
+
+/** The 32 cultures with town trades before 1500. */
+export const urbanCultures: ReadonlySet<string> = new Set([
+  "korea",
+  "eastafrica",
+  "turkish",
+  "russian",
+  "british",
+  "iberian",
+  "italian",
+  "french",
+  "brazil",
+  "vietnam",
+  "thai",
+  "filipino",
+  "southasiaMuslim",
+  "chinaEarly",
+  "chinaImperial",
+  "chinaModern",
+  "japan",
+  "india",
+  "tamil",
+  "iran",
+  "persian",
+  "west",
+  "westAncient",
+  "mediterranean",
+  "egypt",
+  "nileLate",
+  "europe",
+  "north",
+  "spanish",
+  "swahili",
+  "indoModern",
+  "southeast",
+]);
+
+/** One row of the talents that lead to a modern job. */
+export interface TalentJob {
+  talent: string;
+  /** A role that contains any of these already fits the talent. */
+  fits: readonly string[];
+  job: string;
+}
+
+const talentJobRows: readonly (readonly [string, string, string])[] = [
+  ["足球", "足球/运动员/教练", "足球运动员"],
+  ["篮球", "篮球/运动员/教练", "篮球运动员"],
+  ["乒乓球", "乒乓/运动员/教练", "乒乓球运动员"],
+  ["拳击", "拳击/运动员/教练", "拳击手"],
+  ["运动训练", "运动员/教练", "教练"],
+  ["电子竞技", "电竞/主播", "电竞选手"],
+  ["编程", "程序/工程师/研究", "程序员"],
+  ["软件架构", "程序/工程师", "程序员"],
+  ["网页开发", "程序/工程师/设计", "程序员"],
+  ["移动开发", "程序/工程师", "程序员"],
+  ["机器学习", "程序/工程师/研究/分析", "算法工程师"],
+  ["数据分析", "分析/研究/会计/程序", "数据分析师"],
+  ["信息安全", "程序/工程师", "安全工程师"],
+  ["云平台运维", "程序/工程师/运维", "运维工程师"],
+  ["芯片设计", "工程师/研究", "芯片工程师"],
+  ["电子设计", "工程师/研究/维修", "电子工程师"],
+  ["歌唱", "歌手/音乐/主播/演员", "歌手"],
+  ["作曲", "音乐/歌手", "音乐人"],
+  ["乐器演奏", "音乐/歌手", "乐手"],
+  ["电影表演", "演员", "演员"],
+  ["绘画", "画/设计/艺术", "画家"],
+  ["数字绘画", "画/设计", "插画师"],
+  ["写作", "作家/作者/记者/编辑/创作者", "作家"],
+  ["诗歌", "诗人/作家/编辑", "诗人"],
+  ["导演", "导演/摄影/创作者", "导演"],
+  ["电影摄影", "摄影/导演", "摄影师"],
+  ["短视频创作", "创作者/主播", "网络创作者"],
+  ["飞行", "飞行员", "飞行员"],
+];
+
+export const talentJobs: readonly TalentJob[] = talentJobRows.map(([talent, fits, job]) => ({
+  talent,
+  fits: splitSlash(fits),
+  job,
+}));
+
+/** A culture's weighted occupations: its own, then with the common labour roles, then with the early modern ones. */
+interface CultureRoles {
+  own: [number, string][];
+  before1500: [number, string][];
+  from1500: [number, string][];
+}
+
+interface RoleTables {
+  modern: (readonly [number, [number, string][]])[];
+  common: [number, string][];
+  earlyModern: [number, string][];
+  /** Culture key → its role lists, made on first use. */
+  cultures: Map<string, CultureRoles>;
+  town: Record<keyof typeof townTradeTexts, [number, string][]>;
+}
+
+let tables: RoleTables | null = null;
+
+/** Builds the weighted role lists once (start-up); a culture's own lists follow on first use. */
+export function initRoleTables(): void {
+  if (tables) return;
+  tables = {
+    modern: modernOccupationTexts.map(([from, text]) => [from, parseWeightedList(text)] as const),
+    common: parseWeightedList(commonLabourText),
+    earlyModern: parseWeightedList(earlyModernText),
+    cultures: new Map(),
+    town: {
+      from2005: parseWeightedList(townTradeTexts.from2005),
+      from1920: parseWeightedList(townTradeTexts.from1920),
+      from1500: parseWeightedList(townTradeTexts.from1500),
+      urban: parseWeightedList(townTradeTexts.urban),
+      other: parseWeightedList(townTradeTexts.other),
+    },
+  };
+}
+
+function roleTables(): RoleTables {
+  initRoleTables();
+  return tables!;
+}
+
+/**
+ * A culture's own occupations (farm work weighted 5), and those followed by
+ * the common labour roles (and from 1500 the early modern ones) with their
+ * weights scaled to a sixteenth of the culture's total.
+ */
+function cultureRoles(profile: string): CultureRoles {
+  const t = roleTables();
+  let roles = t.cultures.get(profile);
+  if (roles) return roles;
+  const own = splitSlash(cultureProfiles()[profile]!.jobs).map((job): [number, string] => [
+    matchesAny(job, farmWorkPattern) ? 5 : 1,
+    job,
+  ]);
+  let sum = 0;
+  for (const [w] of own) sum += w;
+  const scale = sum / 16;
+  const scaled = (list: [number, string][]) => list.map(([w, name]): [number, string] => [w * scale, name]);
+  const before1500 = [...own, ...scaled(t.common)];
+  roles = { own, before1500, from1500: [...before1500, ...scaled(t.earlyModern)] };
+  t.cultures.set(profile, roles);
+  return roles;
+}
+
+/** The culture's own occupations as weighted pairs (farm work weighted 5). */
+export function cultureOccupations(profile: string): readonly (readonly [number, string])[] {
+  return cultureRoles(profile).own;
+}
+
+/** The role of an ordinary person at an age in a year; draws at most twice from `rng`. */
+export function roleAtAge(profile: string, year: number, ageMonths: number, rng: RandomSource): string {
+  if (ageMonths < 72) return "幼儿";
+  if (ageMonths < 168) return year >= 1900 && rng() < 0.8 ? "学生" : "孩童";
+  if (ageMonths < 216 && year >= 1950 && rng() < 0.73) return "学生";
+  const t = roleTables();
+  for (const [from, list] of t.modern) if (year >= from) return pickWeighted(list, rng);
+  const roles = cultureRoles(profile);
+  if (profile === "early" || year < -3000) return pickWeighted(roles.own, rng);
+  return pickWeighted(year >= 1500 ? roles.from1500 : roles.before1500, rng);
+}
+
+/** The share of people living in towns in a year. */
+export function urbanShare(year: number): number {
+  if (year >= 2000) return 0.59;
+  if (year >= 1950) return 0.44;
+  if (year >= 1850) return 0.28;
+  if (year >= 1500) return 0.17;
+  if (year >= 0) return 0.1;
+  if (year >= -3000) return 0.065;
+  return 0;
+}
+
+function townTrades(year: number, profile: string): [number, string][] {
+  const { town } = roleTables();
+  if (year >= 2005) return town.from2005;
+  if (year >= 1920) return town.from1920;
+  if (year >= 1500) return town.from1500;
+  if (year >= -3000 && urbanCultures.has(profile)) return town.urban;
+  return town.other;
+}
+
+export interface RoleRecord {
+  role: string;
+  urban: boolean;
+}
+
+const citySalt = 1383717103;
+
+/** Whether the person lives in a town, and the town trade an adult town dweller may take up. */
+export function cityLife(person: BasePerson, year: number, ageMonths: number, role: string): RoleRecord {
+  if (person.historical) return { role, urban: false };
+  const rng = seededRandom(person.id, citySalt);
+  const share = urbanShare(year) * (matchesAny(role, farmWorkPattern) ? 0.34 : 1);
+  const urban = rng() < share;
+  if (ageMonths < 216 || !urban) return { role, urban };
+  if (rng() > 0.43) return { role, urban };
+  return { role: pickWeighted(townTrades(year, person.profile), rng), urban: true };
+}
+
+export interface JobOverride {
+  talent: string;
+  fits: readonly string[];
+  job: string;
+  tag: TalentTag;
+}
+
+let jobTalentIndexes: (number | undefined)[] | null = null;
+
+/** Connects the talent rows to the talent table's indexes; a start-up step after the talent table. */
+export function initTalentJobs(indexOf: (name: string) => number | undefined): void {
+  jobTalentIndexes = talentJobs.map((row) => indexOf(row.talent));
+}
+
+/**
+ * The modern job that the card's strongest job talent (tier SR or above, not
+ * the late talent) leads to, from 1950 and 18 years on; ties go to the earlier row.
+ */
+export function modernJobOverride(tags: readonly TalentTag[], year: number, ageMonths: number): JobOverride | null {
+  if (year < 1950 || ageMonths < 216) return null;
+  if (!jobTalentIndexes) throw new Error("talent jobs not initialised");
+  let best: JobOverride | null = null;
+  talentJobs.forEach((row, k) => {
+    const index = jobTalentIndexes![k];
+    if (index === undefined) return;
+    const tag = tags.find((t) => t.i === index && !t.early && t.tier >= 2);
+    if (tag && (best === null || tag.rank < best.tag.rank)) best = { ...row, tag };
+  });
+  return best;
+}
