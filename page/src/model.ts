@@ -5,7 +5,7 @@
 
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
-import { initTraditional } from "./i18n/traditional";
+import { initLanguageTables } from "./i18n/tables";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
@@ -36,7 +36,8 @@ const modelSteps: ModelStep[] = [
       initSpecialNames();
     },
   },
-  { name: "traditional converter", run: initTraditional },
+  // The language tables, with the Traditional converter built in their order.
+  { name: "language tables", run: () => initLanguageTables() },
 ];
 
 let initialised = false;

@@ -9,6 +9,9 @@
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./audio/effects";
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { initialLanguage, setLanguage } from "./i18n/page";
+import { currentLanguage } from "./i18n/records";
+import { translate } from "./i18n/translate";
 import { initModel } from "./model";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
@@ -19,7 +22,7 @@ import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
 import { registerShellHooks, shellHooks } from "./shell/hooks";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
-import { installLanguageListeners } from "./shell/language";
+import { installLanguageButton, installLanguageListeners, updateLanguageButton } from "./shell/language";
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
 import { finishStartup, showStartupFailure } from "./shell/ready";
 import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
@@ -43,6 +46,11 @@ export const startupSteps: readonly StartupStep[] = [
       initTouchDevice();
       initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
     },
+  },
+  {
+    order: 10,
+    name: "localisation",
+    run: () => registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage }),
   },
   {
     order: 11,
@@ -90,6 +98,7 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       installInputGuards();
       installAboutButton();
+      installLanguageButton();
       installLanguageListeners();
       updateAboutButton();
       installFitting();
@@ -100,6 +109,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "start-up call line",
     run: () => {
       applyTabLayout(currentScreen);
+      setLanguage(initialLanguage(), false);
+      updateLanguageButton();
       setupAuthorNote();
       fitTitle();
       fitEntryLabels();
