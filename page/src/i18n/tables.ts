@@ -139,10 +139,16 @@ function eachLayerLanguage(visit: (record: LanguageRecord, layers: LayerValues, 
 
 let built = false;
 
-/** Builds every language record once; later calls do nothing. */
+/** Builds every language record once at start-up; later calls do nothing. */
 export function initLanguageTables(sources: TableSources = {}): void {
   if (built) return;
   built = true;
+  buildLanguageTables(sources);
+}
+
+/** Builds every language record afresh from the resource and the other areas' data, in the load order. */
+export function buildLanguageTables(sources: TableSources = {}): void {
+  translations.clear();
   const templates = sources.wishTemplates ?? [];
 
   // English: the core words, its templates and plural fixer, then its wish expansion.
