@@ -14,6 +14,7 @@ import { initModel } from "../src/model";
 import { regionNames } from "../src/people/cultures";
 import { historicalPerson } from "../src/people/historical";
 import { specialCards } from "../src/people/person";
+import { makerLinks } from "../src/shell/maker";
 
 const pageRoot = fileURLToPath(new URL("../", import.meta.url));
 
@@ -110,6 +111,8 @@ function interfaceTexts(): string[] {
       if (cjkTest(literal)) texts.push(...textsOfMarkup(literal));
     }
   }
+  // The labels of the maker's links on the author sheet.
+  for (const link of makerLinks) texts.push(link.label);
   return texts;
 }
 

@@ -68,6 +68,9 @@ export const language: LanguageData = {
     "Top 1 in 10,000", // 前10000分之一
     "Top 1 in 1,000,000", // 前1000000分之一
     "Top 1 in 100,000,000", // 前100000000分之一
+    "Video channel", // 视频主页
+    "Social profile", // 社交主页
+    "Email", // 电子邮件
     "East Africa", // 东非
     "West Asia", // 西亚
     "South Asia", // 南亚

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":63,"vocabulary":872,"talents":464,"labels":2} as const;
+export const coreBlocks = {"interface":66,"vocabulary":872,"talents":464,"labels":2} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -69,6 +69,9 @@ export const coreKeys: readonly string[] = [
   "前10000分之一",
   "前1000000分之一",
   "前100000000分之一",
+  "视频主页",
+  "社交主页",
+  "电子邮件",
   "东非",
   "西亚",
   "南亚",

@@ -23,9 +23,16 @@ let observer: MutationObserver | null = null;
 
 type Remembering = Element & Record<string, Pair | undefined>;
 
+/**
+ * Script and style, the binder's sort selector (labelled per language by the
+ * binder itself), and anything marked translate="no": the language names,
+ * each written in its own language, must not be converted or translated.
+ */
 function isExcludedElement(element: Element): boolean {
   const tag = element.localName;
-  return tag === "script" || tag === "style" || element.id === "binderSort";
+  return (
+    tag === "script" || tag === "style" || element.id === "binderSort" || element.getAttribute("translate") === "no"
+  );
 }
 
 /** True when the element or one of its ancestors is excluded from translation. */
@@ -46,7 +53,7 @@ function translateText(node: Text): void {
 
 /** Translates the four watched attributes of one element, remembering their sources. */
 export function translateAttributes(element: Element): void {
-  if (element.id === "binderSort") return;
+  if (isExcludedElement(element)) return;
   const memory = element as Remembering;
   for (const name of translatedAttributes) {
     const value = element.getAttribute(name);

@@ -50,7 +50,7 @@ describe("the translation resource", () => {
     };
     const problems = lintLanguage("en", broken, lists).join("\n");
     for (const expected of [
-      "core: 1400 values for 1401 keys",
+      `core: ${keys.coreKeys.length - 1} values for ${keys.coreKeys.length} keys`,
       "no value for aryn",
       "CJK character in the value of Vessaryn",
       "lv uses $2, its pattern captures 1",

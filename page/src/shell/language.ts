@@ -32,12 +32,13 @@ export function rerenderForLanguage(): void {
 
 /** The language button: its icon and the current language's own name. */
 export function updateLanguageButton(): void {
-  byId("langButton").innerHTML = languageIcon + "<span>" + escapeHtml(nativeName(currentLanguage)) + "</span>";
+  byId("langButton").innerHTML =
+    languageIcon + '<span translate="no">' + escapeHtml(nativeName(currentLanguage)) + "</span>";
 }
 
 /** The sheet's markup: one button per language, in menu order, each named in its own language. */
 export function languageSheetMarkup(current: string): string {
-  let html = '<div class="lang-list">';
+  let html = '<div class="lang-list" translate="no">';
   for (const [code, name] of languageList) {
     html +=
       '<button type="button" class="lang-item' +
