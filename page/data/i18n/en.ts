@@ -17,7 +17,7 @@ export const language: LanguageData = {
     "Tap to open the pack, or drag the seal to the right", // 点击开包，或向右拖动封口
     "My packs", // 我的卡包
     "The life you drew", // 抽到的人生档案
-    "Favorite this card", // 收藏档案
+    "Favorite", // 收藏档案
     "Sort the collection", // 图鉴排序
     "Highest first", // 从高到低排序
     "Pages", // 翻页
@@ -86,7 +86,7 @@ export const language: LanguageData = {
     "the Guanzhong plain", // 关中
     "the Jianghuai region", // 江淮
     "the Sichuan Basin", // 四川盆地
-    "the Pearl River delta", // 珠江流域
+    "the Pearl River basin", // 珠江流域
     "the northern Mediterranean", // 地中海北岸
     "the Balkans", // 巴尔干半岛
     "the Italian Peninsula", // 意大利半岛
@@ -115,10 +115,10 @@ export const language: LanguageData = {
     "the Arabian Peninsula", // 阿拉伯半岛
     "the Nile valley", // 尼罗河流域
     "the Maghreb", // 马格里布
-    "the Swahili coast", // 东非沿岸
+    "the East African coast", // 东非沿岸
     "the African Great Lakes", // 东非大湖区
     "the East African highlands", // 东非高原
-    "Mesoamerica", // 中美洲
+    "Central America", // 中美洲
     "the Andes", // 安第斯山地
     "North America", // 北美大陆
     "the Mexican Plateau", // 墨西哥高原
@@ -294,7 +294,7 @@ export const language: LanguageData = {
     "Jewish historian", // 犹太历史学家
     "Historian", // 女史学家
     "Biographer", // 传记作家
-    "Improver of papermaking", // 造纸术改进者
+    "Papermaking pioneer", // 造纸术改进者
     "Writer", // 作家
     "Physician", // 医学家
     "Bishop of Lyon", // 里昂主教
@@ -332,7 +332,7 @@ export const language: LanguageData = {
     "First wife of Muhammad", // 穆罕默德首任妻子
     "Prophet", // 先知
     "Arab poet", // 阿拉伯女诗人
-    "Remonstrating minister", // 谏臣
+    "Outspoken minister", // 谏臣
     "Tang physician and pharmacologist", // 唐代医药学家
     "Caliph", // 哈里发
     "Tang Buddhist monk", // 唐代高僧
@@ -380,7 +380,7 @@ export const language: LanguageData = {
     "Seljuk vizier", // 塞尔柱帝国宰相
     "Scientist", // 科学家
     "Scholastic philosopher", // 经院哲学家
-    "Man of letters", // 文学家
+    "Literary figure", // 文学家
     "Jewish commentator", // 犹太经典注释家
     "Royal minister", // 王室重臣
     "Song ci poet", // 宋代女词人
@@ -421,7 +421,7 @@ export const language: LanguageData = {
     "Philosopher of history", // 历史哲学家
     "Dominican nun", // 多明我会修女
     "Pirate", // 海盗
-    "Chief state councillor", // 领议政
+    "Chief state councilor", // 领议政
     "Noh master", // 能乐大师
     "Writer", // 女作家
     "Ming navigator", // 明代航海家
@@ -448,7 +448,7 @@ export const language: LanguageData = {
     "Lord Chancellor", // 大法官
     "Saint", // 圣人
     "Knight", // 骑士
-    "Initiator of the Reformation", // 宗教改革发起者
+    "Father of the Reformation", // 宗教改革发起者
     "Reformer", // 宗教改革家
     "Chief minister to Henry VIII", // 亨利八世首席大臣
     "Hindu saint", // 印度教圣人
@@ -475,7 +475,7 @@ export const language: LanguageData = {
     "Tsar", // 沙皇
     "Minister of state", // 国务大臣
     "Stadtholder", // 执政
-    "Kampaku", // 关白
+    "Imperial regent", // 关白
     "Secretary of state to Philip II", // 腓力二世国务秘书
     "Carmelite friar", // 加尔默罗会修士
     "Physicist", // 物理学家
@@ -539,7 +539,7 @@ export const language: LanguageData = {
     "Chief secretary of state", // 首席国务大臣
     "Kokugaku scholar", // 国学家
     "President", // 总统
-    "Improver of the steam engine", // 蒸汽机改良者
+    "Steam engine pioneer", // 蒸汽机改良者
     "Governor of Virginia", // 弗吉尼亚州州长
     "Chairman", // 主席
     "Revolutionary thinker", // 革命思想家
@@ -978,7 +978,7 @@ export const language: LanguageData = {
     "Drumming, dancing, rowing chants", // 击鼓、跳舞、划船号子
     "Pattern recognition", // 图案辨识
     "A gift for spotting order, shapes and repetition in a jumble.", // 从杂乱中迅速发现规律、图形和重复的天赋。
-    "Reading, solving puzzles, reading star charts", // 认字、解谜、看星图
+    "Learning to read, solving puzzles, reading star charts", // 认字、解谜、看星图
     "Emotional insight", // 情绪感知
     "A gift for reading feelings in faces, voices and manners.", // 从表情、语气和举止中读出他人情绪的天赋。
     "Comforting, negotiating, minding children", // 安慰、谈判、照看孩子
@@ -1006,7 +1006,7 @@ export const language: LanguageData = {
     "Nimble fingers", // 手指灵活
     "A gift for quick, precise finger work and delicate tasks.", // 手指动作又快又准、能做精细活的天赋。
     "Playing an instrument, knitting, typing", // 弹琴、编织、打字
-    "Sound location", // 听觉定位
+    "Locating sounds", // 听觉定位
     "A gift for telling where a sound comes from and how far away it is.", // 凭声音判断来源方向和远近的天赋。
     "Hunting, walking at night, recognizing footsteps", // 打猎、夜行、辨认脚步
     "Visual search", // 视觉搜索
@@ -1051,7 +1051,7 @@ export const language: LanguageData = {
     "Carving figures and patterns into wood, stone and bone.", // 在木、石和骨上刻出形象与花纹。
     "Leatherwork", // 皮革加工
     "Tanning hides into soft, durable leather.", // 把兽皮鞣制成柔软耐用的皮革。
-    "Weaving baskets", // 编织
+    "Basket weaving", // 编织
     "Weaving baskets and mats from rattan, grass and hemp.", // 用藤、草和麻编成篮筐和席子。
     "Sewing", // 缝纫
     "Cutting cloth and sewing it into well-fitting clothes.", // 裁剪布料并缝成合身的衣物。
@@ -1101,7 +1101,7 @@ export const language: LanguageData = {
     "Sailing far and handling wind, waves and currents.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
     "Setting a course by the stars, compass and charts.", // 凭星辰、罗盘和海图定出航向。
-    "Driving teams", // 驾驭
+    "Horsemanship", // 驾驭
     "Handling horses and carts, controlling speed and direction.", // 驾驶马匹和车辆，控制速度与方向。
     "Mapmaking", // 制图
     "Drawing mountains, rivers, roads and towns accurately on a map.", // 把山川、道路和城镇准确画成地图。
@@ -1117,7 +1117,7 @@ export const language: LanguageData = {
     "Putting what one sees and imagines into line and color.", // 用线条和颜色画出所见所想。
     "Decorative design", // 装饰设计
     "Designing patterns for objects, clothes and houses.", // 为器物、衣物和房屋设计纹样。
-    "Playing music", // 乐器演奏
+    "Musicianship", // 乐器演奏
     "Playing one or more instruments with skill.", // 熟练演奏一种或多种乐器。
     "Composing", // 作曲
     "Writing well-built, original music.", // 写出有结构、有新意的乐曲。
@@ -1157,10 +1157,10 @@ export const language: LanguageData = {
     "Working out areas, volumes and angles.", // 计算面积、体积和角度。
     "Calendar making", // 历法
     "Reckoning the seasons, phases of the moon and years.", // 推算节气、月相和年份。
-    "Stargazing", // 天文观测
+    "Astronomy", // 天文观测
     "Observing and recording the motions of the sun, moon and stars.", // 观察并记录日月星辰的运行。
     "Archiving", // 文献整理
-    "Collating, cataloguing and preserving books and records.", // 校勘、分类和保存书籍档案。
+    "Collating, cataloging and preserving books and records.", // 校勘、分类和保存书籍档案。
     "Herbalism", // 草药辨识
     "Knowing the properties and uses of medicinal herbs.", // 认识药草的性味与用法。
     "Experiment design", // 实验设计
@@ -1197,7 +1197,7 @@ export const language: LanguageData = {
     "Designing game rules that are fun and balanced.", // 设计有趣又平衡的游戏规则。
     "Stone toolmaking", // 石器制作
     "Knapping and flaking stone into knives, axes and arrowheads.", // 敲打和压剥石料，做成刀、斧和箭头。
-    "Copying", // 抄写
+    "Scribing", // 抄写
     "Copying documents and classics accurately, stroke by stroke.", // 一笔一画准确誊写文书和典籍。
     "Sailing", // 帆船操控
     "Trimming the sails to let the wind carry the boat.", // 调整风帆，让船借风而行。
@@ -1273,7 +1273,7 @@ export const language: LanguageData = {
     "Competing and winning in video game tournaments.", // 在电子游戏比赛中竞技取胜。
     "Short film making", // 短片制作
     "Shooting and editing short films.", // 拍摄并剪辑短小的影像作品。
-    "Online community management", // 网络运营
+    "Community management", // 网络运营
     "Planning content and events to run an online community.", // 策划内容和活动，经营网上社区。
     "Data visualization", // 数据可视化
     "Turning data into clear, readable charts.", // 把数据画成清楚易懂的图表。
@@ -1326,7 +1326,7 @@ export const language: LanguageData = {
     "Abstract thinking", // 抽象思维
     "Drawing general ideas out of concrete things.", // 善于从具体事物中提炼概念。
     "Analogy", // 类比能力
-    "Seeing in one thing how another works.", // 善于从一件事看出另一件事的道理。
+    "Seeing how one thing explains another.", // 善于从一件事看出另一件事的道理。
     "Curiosity", // 好奇心
     "Always wanting to get to the bottom of new things.", // 对新事物总想弄个明白。
     "Working memory", // 工作记忆
@@ -1342,7 +1342,7 @@ export const language: LanguageData = {
     "Sense of time", // 时间感
     "Telling the time accurately without a clock.", // 不看钟表也能估准时间。
     "Judging distance", // 估距
-    "Judging distances by eye, nearly always close.", // 目测距离八九不离十。
+    "Judging distances by eye, almost always about right.", // 目测距离八九不离十。
     "Judging weight", // 估重
     "Knowing an object's weight just by lifting it.", // 手一掂就知道轻重。
     "Foresight", // 预判
@@ -1384,9 +1384,9 @@ export const language: LanguageData = {
     "Sense of humor", // 幽默感
     "Finding the fun in things and creating it.", // 善于发现和制造有趣之处。
     "Empathy", // 同理心
-    "Feeling what others feel, as if in their shoes.", // 能设身处地体会他人的感受。
+    "Putting oneself in others' shoes and feeling what they feel.", // 能设身处地体会他人的感受。
     "Persuasiveness", // 说服力
-    "Bringing others round to one's view.", // 能让别人接受自己的看法。
+    "Bringing others around to one's view.", // 能让别人接受自己的看法。
     "Eloquence", // 口才
     "Speaking fluently, vividly and clearly.", // 说话流利生动、有条有理。
     "Leadership", // 领导力
@@ -1394,9 +1394,9 @@ export const language: LanguageData = {
     "Teamwork", // 合作性
     "Working well with others to get things done.", // 善于与他人配合把事情做成。
     "Charisma", // 感染力
-    "A mood and passion that catch on with everyone nearby.", // 情绪和热情能感染身边的人。
+    "Spreading one's mood and passion to everyone nearby.", // 情绪和热情能感染身边的人。
     "Self-discipline", // 自律
-    "Holding oneself to a plan.", // 能约束自己按计划行事。
+    "Sticking to a plan without being pushed.", // 能约束自己按计划行事。
     "Competitiveness", // 好胜心
     "Always wanting to do better than others.", // 总想比别人做得更好。
     "Adaptability", // 适应力

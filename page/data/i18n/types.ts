@@ -52,4 +52,10 @@ export interface TraditionalLayerData {
   layers: LayerValues;
   /** [Simplified wish, Traditional wish]: wishes whose converted form is replaced by a corrected one. */
   pairs: readonly (readonly [string, string])[];
+  /**
+   * [Simplified text, Traditional text]: texts of the game (keys of the core)
+   * whose converted form is wrong: characters the converter has no pair for,
+   * or words that Taiwan and Hong Kong write differently (電腦, 資料, 程式).
+   */
+  corrections: readonly (readonly [string, string])[];
 }

@@ -64,6 +64,14 @@ describe("the translation resource", () => {
     }
   });
 
+  test("Traditional corrections replace a wrong converted form of a text the game shows now", () => {
+    const core = new Set(keys.coreKeys);
+    for (const [simplified, corrected] of traditional.corrections) {
+      assert.ok(core.has(simplified), "no longer a text of the game: " + simplified);
+      assert.notEqual(corrected, toTraditional(simplified), "the converter already gives " + corrected);
+    }
+  });
+
   test("Traditional pairs correct the converter's output of figures' wishes and nothing else", () => {
     for (const [simplified, corrected] of traditional.pairs) {
       assert.ok(wishTextEnglish.has(simplified), "not a figure's wish: " + simplified);
@@ -98,7 +106,7 @@ describe("the tables after a headless start-up", () => {
     assert.deepEqual(formatters.sort(), ["attrAria", "bornD", "bornDBC", "bornM", "bornMBC", "topOf"]);
     const hant = translations.get("zh-Hant")!;
     assert.equal(hant.pats.size, 0);
-    assert.equal(hant.words.size, 5 + traditional.pairs.length + 1 + 3 + 1);
+    assert.equal(hant.words.size, 5 + traditional.pairs.length + traditional.corrections.length + 1 + 3 + 1);
     assert.equal(translations.has("zh"), false);
   });
 

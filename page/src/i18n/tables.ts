@@ -195,6 +195,7 @@ export function buildLanguageTables(sources: TableSources = {}): void {
   for (const [simplified, traditionalText] of traditional.pairs) {
     hant.words.set("「" + simplified + "」", "「" + traditionalText + "」");
   }
+  for (const [simplified, traditionalText] of traditional.corrections) hant.words.set(simplified, traditionalText);
   eachLayerLanguage((record, _layers, data) => {
     if (data.pats.goldLv) record.pats.set("goldLv", data.pats.goldLv);
   });
