@@ -127,6 +127,7 @@ const pluralWords: Readonly<Record<string, string>> = {
  * or comma, so 11 cards and 2,1 cards stay as they are.
  */
 export function englishPost(text: string): string {
+  if (!text.includes("1 ")) return text;
   return text
     .replace(
       /(^|[^\d.,])1 (cards|packs|times|friends|trophies|levels)\b/g,
