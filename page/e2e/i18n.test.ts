@@ -70,12 +70,11 @@ async function pickLanguage(page: Page, code: string): Promise<void> {
 
 describe("language at start-up", () => {
   test("follows the browser's languages, and a stored pick wins", async () => {
+    // The full table of browser languages is a unit test; these check the page reads them and storage.
     const cases: [string, string | null, string][] = [
       ["zh-TW", null, "zh-Hant"],
-      ["zh-CN", null, "zh"],
       ["de-AT", null, "en"],
       ["en-US", "zh-Hant", "zh-Hant"],
-      ["zh-CN", "xx", "zh"],
     ];
     for (const [locale, stored, expected] of cases) {
       const page = await openPage({ locale }, stored);

@@ -395,6 +395,7 @@ describe("start-up order", () => {
   const order = [
     [1, "model tables"],
     [4, "portrait renderer"],
+    [10, "localisation"],
     [11, "reduced motion and icons"],
     [12, "sound and effects"],
     [14, "shared elements and interface state"],
