@@ -35,6 +35,7 @@ configure: setup
 bench: build
 	./$(BUILD)/bench/serve_bench
 	./bench/shell_startup.sh $(BUILD)
+	./bench/language_switch.sh $(BUILD)
 	./bench/page/run.sh $(BUILD)
 	./bench/bridge_bench.sh $(BUILD)
 

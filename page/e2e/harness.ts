@@ -83,9 +83,11 @@ export async function buildProbeDist(): Promise<string> {
  * A browser context for tests. The test files run under tsx, which names
  * inner functions through a `__name` helper; functions passed to
  * page.evaluate carry those calls into the page, so the page gets the helper.
+ * The browser's language is Simplified Chinese, the page's own, unless a test
+ * asks for another: the page starts in the browser's language.
  */
 export async function newContext(browser: Browser, options: BrowserContextOptions = {}): Promise<BrowserContext> {
-  const context = await browser.newContext(options);
+  const context = await browser.newContext({ locale: "zh-CN", ...options });
   await context.addInitScript("window.__name = (f) => f;");
   return context;
 }

@@ -5,7 +5,7 @@
 
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
-import { initTraditional } from "./i18n/traditional";
+import { initLanguageTables } from "./i18n/tables";
 import { initCardModel } from "./people/card";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
@@ -44,7 +44,8 @@ const modelSteps: ModelStep[] = [
   // Roles, talents by year, attribute tables and the card builder behind the
   // rank model's planted-rank search; after the talents and the birth epochs.
   { name: "card builder", run: initCardModel },
-  { name: "traditional converter", run: initTraditional },
+  // The language tables, with the Traditional converter built in their order.
+  { name: "language tables", run: () => initLanguageTables() },
 ];
 
 let initialised = false;

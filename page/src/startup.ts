@@ -9,6 +9,9 @@
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
+import { initialLanguage, setLanguage } from "./i18n/page";
+import { currentLanguage } from "./i18n/records";
+import { translate } from "./i18n/translate";
 import { initModel } from "./model";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
@@ -19,7 +22,7 @@ import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
 import { registerShellHooks, shellHooks } from "./shell/hooks";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
-import { installLanguageListeners } from "./shell/language";
+import { installLanguageButton, installLanguageListeners, updateLanguageButton } from "./shell/language";
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
 import { registerGameStateHooks } from "./shell/progressHooks";
 import { showStartupFailure } from "./shell/ready";
@@ -53,6 +56,10 @@ export const startupSteps: readonly StartupStep[] = [
       startGameState();
       registerGameStateHooks();
     },
+  },
+  {
+    name: "localisation",
+    run: () => registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage }),
   },
   {
     name: "reduced motion and icons",
@@ -95,6 +102,7 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       installInputGuards();
       installAboutButton();
+      installLanguageButton();
       installLanguageListeners();
       updateAboutButton();
       installFitting();
@@ -104,6 +112,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "start-up call line",
     run: () => {
       applyTabLayout(currentScreen);
+      setLanguage(initialLanguage(), false);
+      updateLanguageButton();
       setupAuthorNote();
       fitTitle();
       fitEntryLabels();

@@ -1,11 +1,18 @@
-// The page shell's listeners of the language switch ("langchange"), in the
-// order they must run: the About button's label, the redraw of everything
-// that carries translated text, then the title and dock label fitting once
-// the new texts are laid out.
+// The language button and sheet, and the page shell's listeners of the
+// language switch ("langchange") in the order they must run: the About
+// button's label, the redraw of everything that carries translated text,
+// then the title and dock label fitting once the new texts are laid out.
 
+import { languageIcon, languageList, nativeName } from "../i18n/languages";
+import { setLanguage } from "../i18n/page";
+import { currentLanguage } from "../i18n/records";
 import { updateAboutButton } from "./about";
+import { openDialog } from "./dialog";
+import { byId } from "./dom";
 import { fitEntryLabels, fitTitle } from "./fit";
 import { shellHooks } from "./hooks";
+import { escapeHtml } from "./html";
+import { dialogElement } from "./screens";
 import { currentScreen } from "./uiState";
 
 /** Redraws every picture that holds translated text, and the shown screen. */
@@ -23,7 +30,54 @@ export function rerenderForLanguage(): void {
   if (currentScreen !== "home") shellHooks.renderScreen(currentScreen);
 }
 
+/** The language button: its icon and the current language's own name. */
+export function updateLanguageButton(): void {
+  byId("langButton").innerHTML =
+    languageIcon + '<span translate="no">' + escapeHtml(nativeName(currentLanguage)) + "</span>";
+}
+
+/** The sheet's markup: one button per language, in menu order, each named in its own language. */
+export function languageSheetMarkup(current: string): string {
+  let html = '<div class="lang-list" translate="no">';
+  for (const [code, name] of languageList) {
+    html +=
+      '<button type="button" class="lang-item' +
+      (code === current ? " on" : "") +
+      '" data-lang="' +
+      code +
+      '" lang="' +
+      code +
+      '">' +
+      escapeHtml(name) +
+      "</button>";
+  }
+  return html + "</div>";
+}
+
+export function showLanguageSheet(): void {
+  openDialog("语言", languageSheetMarkup(currentLanguage));
+}
+
+/** The language button opens the sheet; a pick closes it and switches, stored. */
+export function installLanguageButton(): void {
+  byId("langButton").addEventListener("click", () => {
+    shellHooks.playSound("nav");
+    showLanguageSheet();
+  });
+  dialogElement.addEventListener("click", (event) => {
+    const target = event.target instanceof Element ? event.target : null;
+    const item = target?.closest<HTMLElement>("[data-lang]");
+    if (!item || !byId("dialogBody").contains(item)) return;
+    const code = item.dataset.lang;
+    if (!code) return;
+    shellHooks.playSound("tick");
+    dialogElement.close();
+    setLanguage(code);
+  });
+}
+
 export function installLanguageListeners(): void {
+  document.addEventListener("langchange", updateLanguageButton);
   document.addEventListener("langchange", updateAboutButton);
   document.addEventListener("langchange", rerenderForLanguage);
   document.addEventListener("langchange", () => requestAnimationFrame(fitTitle));

@@ -1,0 +1,71 @@
+// Language switch on a busy page, timed inside the page: the same probe runs
+// in Chromium (bench/page/language_switch.mts) and in the desktop shell
+// (bench/language_switch.sh). The screens that will carry most text (binder,
+// card, trophies) are not built yet, so a hidden block of 1,000 elements with
+// texts of the game's own kinds stands in for them. Each switch is one click
+// on the language sheet (close, restore, translate, "langchange"); its floor
+// is one walk over the same page that reads every text node twice, the least
+// any switch has to do. The sound is switched off first, so that the clicks
+// time the switch and not the audio engine. Reports lines through `report`
+// and ends with "done".
+(async () => {
+  const report = window.kindredBenchReport || ((text) => window.webkit.messageHandlers.testReport.postMessage(text));
+  while (document.documentElement.dataset.kindredReady !== "true") await new Promise((done) => setTimeout(done, 5));
+  const texts = [
+    "耐力", "保持长时间活动，在疲劳下继续稳定工作的天赋。", "跋涉、耕作、长跑", "出生于黄河流域", "1,234张",
+    "公元前12年3月5日出生", "智力，88 分，SR级，超越了 99.5% 的人类，查看排名", "古埃及建筑师", "埃及", "稀有日本包",
+    "全人类排名前10,000分之一", "图鉴 · 市场", "升到 12 级", "市场", "奖杯", "下一包", "收藏档案", "数据分析",
+  ];
+  const block = document.createElement("div");
+  block.hidden = true;
+  let html = "";
+  for (let i = 0; i < 1000; i++) {
+    const text = texts[i % texts.length];
+    html += '<p title="' + texts[(i + 3) % texts.length] + '"><span>' + text + "</span> · <b>" + i + "</b></p>";
+  }
+  block.innerHTML = html;
+  document.body.append(block);
+  // Sound off: the clicks' sounds would time the audio engine, not the switch.
+  document.getElementById("soundButton").click();
+  await new Promise((done) => setTimeout(done, 50));
+
+  const floor = () => {
+    const start = performance.now();
+    for (let pass = 0; pass < 2; pass++) {
+      const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+      let sink = 0;
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        if (node.nodeType === Node.TEXT_NODE) sink += node.data.length;
+        else sink += node.getAttribute("title") ? 1 : 0;
+      }
+      if (sink < 0) report("never");
+    }
+    return performance.now() - start;
+  };
+  const switchTo = async (code) => {
+    document.getElementById("langButton").click();
+    const item = document.querySelector('#dialogBody [data-lang="' + code + '"]');
+    const start = performance.now();
+    item.click();
+    const ms = performance.now() - start;
+    await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 20)));
+    return ms;
+  };
+  const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+  const times = {};
+  const floors = [];
+  for (let round = 0; round < 7; round++) {
+    for (const [from, to] of [["en", "zh-Hant"], ["zh-Hant", "en"], ["en", "zh"], ["zh", "en"]]) {
+      if (document.documentElement.lang !== from) await switchTo(from);
+      (times[from + "→" + to] ||= []).push(await switchTo(to));
+    }
+    floors.push(floor());
+  }
+  const floorMs = median(floors);
+  report("floor (two reads of every text node): " + floorMs.toFixed(2) + " ms");
+  for (const [pair, list] of Object.entries(times)) {
+    const ms = median(list);
+    report("switch " + pair + ": " + ms.toFixed(2) + " ms, " + (ms / floorMs).toFixed(1) + "x floor");
+  }
+  report("done");
+})();

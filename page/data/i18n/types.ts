@@ -1,0 +1,61 @@
+// The form of the translation resource. Every Chinese source text is stored
+// once, in keys.ts; each language holds lists of values lined up with those
+// key lists, so every language has the same keys in the same order by
+// construction. scripts/i18n-keys.ts regenerates keys.ts from the game's own
+// tables and views and lines the language files up with it again.
+
+/** Later layers of a few fixed keys, applied in this order after the core. */
+export interface LayerValues {
+  /** The five legends pack names. */
+  legendPacks?: readonly string[];
+  /** "关于", "隐私政策", "联系" (English only: every other language falls back to it). */
+  aboutLabels?: readonly string[];
+  /** "主页". */
+  home?: readonly string[];
+  /** "基础包连抽". */
+  batch?: readonly string[];
+  /** "投资家", then the last card's three wishes in profile order. */
+  investor?: readonly string[];
+  /** One figure's court-years wish, then the titles of the first five entries of its court timeline. */
+  court?: readonly string[];
+}
+
+/** A full language: a core table, its templates and the wish expansion. */
+export interface LanguageData {
+  /** Lined up with `coreKeys`. */
+  core: readonly string[];
+  /** Pattern key → text template with $1..$3 (the quote template under "quote"). */
+  pats: Readonly<Record<string, string>>;
+  /** The rank line, {n} standing for the grouped number. */
+  topOf: string;
+  /** An attribute's aria label: {name}, {score}, {tier} (the tier part, present only with a tier) and {percent}. */
+  attrAria: { readonly text: string; readonly tier: string };
+  /** Lined up with `wishMapKeys`. */
+  wishMap: readonly string[];
+  /** Lined up with `supplementKeys`. */
+  supplement: readonly string[];
+  /** Lined up with `famousWishKeys`. */
+  famousWishes: readonly string[];
+  layers: LayerValues;
+  /** English only: birth dates written by code, {month} {day} {year} slots. */
+  dates?: {
+    readonly months: readonly string[];
+    readonly bornDBC: string;
+    readonly bornD: string;
+    readonly bornMBC: string;
+    readonly bornM: string;
+  };
+}
+
+/** Traditional Chinese: no table of its own beyond a few layers and the wish pairs; the converter does the rest. */
+export interface TraditionalLayerData {
+  layers: LayerValues;
+  /** [Simplified wish, Traditional wish]: wishes whose converted form is replaced by a corrected one. */
+  pairs: readonly (readonly [string, string])[];
+  /**
+   * [Simplified text, Traditional text]: texts of the game (keys of the core)
+   * whose converted form is wrong: characters the converter has no pair for,
+   * or words that Taiwan and Hong Kong write differently (電腦, 資料, 程式).
+   */
+  corrections: readonly (readonly [string, string])[];
+}

@@ -1,0 +1,218 @@
+// The page in its languages, on the real build: the start-up choice, the
+// language sheet, the observer's live translation and its restore, and a
+// sweep of every screen and sheet for Chinese text left over.
+import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Browser, BrowserContextOptions, Page } from "playwright-core";
+import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+
+let server: PageServer;
+let browser: Browser;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+  await mkdir(outputDir, { recursive: true });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openPage(options: BrowserContextOptions = {}, stored: string | null = null): Promise<Page> {
+  const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options });
+  await context.addInitScript((lang) => {
+    // The author note would open over a returning player's page; these tests look elsewhere.
+    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+    if (lang !== null && !sessionStorage.getItem("stored")) {
+      localStorage.setItem("kindred-lang", lang);
+      sessionStorage.setItem("stored", "1");
+    }
+  }, stored);
+  const page = await context.newPage();
+  await page.goto(server.url);
+  await page.waitForSelector("html[data-kindred-ready='true']");
+  return page;
+}
+
+/** Texts with an ideograph in the page's visible text and watched attributes, outside translate="no". */
+const chineseLeft = (page: Page) =>
+  page.evaluate(() => {
+    const cjk = /[\u4e00-\u9fff]/;
+    const found: string[] = [];
+    const visible = (e: Element) => (e as HTMLElement).offsetParent !== null || e.closest("dialog[open]") !== null;
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const owner = n.nodeType === Node.TEXT_NODE ? n.parentElement! : (n as Element);
+      if (owner.closest("[translate=no], [aria-hidden=true], script, style, #authorNote") || !visible(owner)) continue;
+      if (n.nodeType === Node.TEXT_NODE) {
+        if (cjk.test(n.textContent ?? "")) found.push(n.textContent!.trim());
+      } else {
+        for (const name of ["aria-label", "title", "placeholder", "alt"]) {
+          const value = (n as Element).getAttribute(name);
+          if (value && cjk.test(value)) found.push(value);
+        }
+      }
+    }
+    return found;
+  });
+
+const lang = (page: Page) => page.evaluate(() => document.documentElement.lang);
+
+async function pickLanguage(page: Page, code: string): Promise<void> {
+  await page.click("#langButton");
+  await page.click(`#dialogBody [data-lang="${code}"]`);
+  await page.waitForFunction((c) => document.documentElement.lang === c, code);
+}
+
+describe("language at start-up", () => {
+  test("follows the browser's languages, and a stored pick wins", async () => {
+    // The full table of browser languages is a unit test; these check the page reads them and storage.
+    const cases: [string, string | null, string][] = [
+      ["zh-TW", null, "zh-Hant"],
+      ["de-AT", null, "en"],
+      ["en-US", "zh-Hant", "zh-Hant"],
+    ];
+    for (const [locale, stored, expected] of cases) {
+      const page = await openPage({ locale }, stored);
+      assert.equal(await lang(page), expected, `${locale} ${stored}`);
+      const start = await page.evaluate(() => localStorage.getItem("kindred-lang"));
+      assert.equal(start, stored, "start-up never stores its own choice");
+      await page.context().close();
+    }
+  });
+});
+
+describe("the language sheet and the switch", () => {
+  test("a pick switches, is stored, and re-translates from the Chinese sources", async () => {
+    const page = await openPage({ locale: "en-US" });
+    assert.equal(await page.textContent("#langButton span"), "English");
+    assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "About");
+
+    await pickLanguage(page, "zh-Hant");
+    assert.equal(await page.evaluate(() => localStorage.getItem("kindred-lang")), "zh-Hant");
+    assert.equal(await page.textContent("#langButton span"), "繁體中文");
+    assert.equal(await page.textContent("#gameTagline"), "從地球歷史上的所有人類中抽一個！");
+    assert.equal(
+      await page.getAttribute("#giftButton", "aria-label"),
+      "禮物",
+      "converted from the Chinese, not from English",
+    );
+    assert.equal(await page.title(), "Vessaryn");
+
+    await page.click("#langButton");
+    const names = await page.$$eval("#dialogBody [data-lang]", (items) => items.map((i) => i.textContent));
+    assert.equal(names[1], "简体中文", "language names are never converted");
+    assert.equal(await page.getAttribute('#dialogBody [data-lang="zh-Hant"]', "class"), "lang-item on");
+    await page.click('#dialogBody [data-lang="zh"]');
+    await page.waitForFunction(() => document.documentElement.lang === "zh");
+    assert.equal(await page.getAttribute("#giftButton", "aria-label"), "礼物");
+    assert.equal(await page.textContent("#gameTagline"), "从地球历史上的所有人类中抽一个！");
+    assert.equal(await page.evaluate(() => document.querySelector("#gameTitle span")!.textContent), "Vess");
+    await page.context().close();
+  });
+
+  test("the observer translates new text and attributes at once, leaves values and the sort selector, and settles", async () => {
+    const page = await openPage({ locale: "en-US" });
+    const result = await page.evaluate(async () => {
+      let records = 0;
+      const box = document.createElement("div");
+      new MutationObserver((list) => {
+        records += list.length;
+      }).observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
+      box.innerHTML =
+        '<p id="t1">市场</p><input id="t2" placeholder="语言" value="图鉴"><span id="t3" data-x="图鉴" title="奖杯">1,234张</span>';
+      document.body.append(box);
+      const sort = document.getElementById("binderSort")!;
+      sort.setAttribute("title", "奖杯");
+      const frames = () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+      await frames();
+      const first = {
+        text: document.getElementById("t1")!.textContent,
+        placeholder: document.getElementById("t2")!.getAttribute("placeholder"),
+        value: (document.getElementById("t2") as HTMLInputElement).value,
+        valueAttr: document.getElementById("t2")!.getAttribute("value"),
+        other: document.getElementById("t3")!.getAttribute("data-x"),
+        title: document.getElementById("t3")!.getAttribute("title"),
+        count: document.getElementById("t3")!.textContent,
+        sortLabel: sort.getAttribute("aria-label"),
+        sortTitle: sort.getAttribute("title"),
+      };
+      const settled = records;
+      await frames();
+      const settledAgain = records === settled;
+      document.getElementById("t1")!.firstChild!.textContent = "奖杯";
+      await frames();
+      const rewritten = document.getElementById("t1")!.textContent;
+      return { first, settledAgain, rewritten };
+    });
+    assert.deepEqual(result.first, {
+      text: "Market",
+      placeholder: "Language",
+      value: "图鉴",
+      valueAttr: "图鉴",
+      other: "图鉴",
+      title: "Trophies",
+      count: "1,234 cards",
+      sortLabel: "图鉴排序",
+      sortTitle: "奖杯",
+    });
+    assert.equal(result.settledAgain, true, "the observer's own writes cause no further writes");
+    assert.equal(result.rewritten, "Trophies");
+
+    await pickLanguage(page, "zh");
+    assert.deepEqual(
+      await page.evaluate(() => [
+        document.getElementById("t1")!.textContent,
+        document.getElementById("t2")!.getAttribute("placeholder"),
+      ]),
+      ["奖杯", "语言"],
+    );
+    // Simplified Chinese runs no observer: new text stays as written.
+    assert.equal(
+      await page.evaluate(async () => {
+        document.getElementById("t1")!.textContent = "市场";
+        await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+        return document.getElementById("t1")!.textContent;
+      }),
+      "市场",
+    );
+    await pickLanguage(page, "fr");
+    assert.equal(await page.textContent("#t1"), "Market", "French reads the English fallback of the Chinese source");
+    await page.context().close();
+  });
+});
+
+describe("no Chinese left on screen", () => {
+  for (const [code, size] of [
+    ["en", { width: 900, height: 820 }],
+    ["en", { width: 390, height: 844 }],
+  ] as const) {
+    test(`${code} at ${size.width} × ${size.height}: home, About, the author sheet and the language sheet`, async () => {
+      const page = await openPage({ locale: "en-US", viewport: size });
+      const shots = join(outputDir, `i18n-${code}-${size.width}`);
+      const leftovers = new Set<string>();
+      const collect = async (name: string) => {
+        for (const text of await chineseLeft(page)) leftovers.add(text);
+        await page.screenshot({ path: `${shots}-${name}.png` });
+      };
+      await collect("home");
+      await page.click("#aboutButton");
+      await collect("about");
+      await page.click("#aboutAuthor");
+      await collect("author");
+      await page.keyboard.press("Escape");
+      await page.keyboard.press("Escape");
+      await page.click("#langButton");
+      await collect("language");
+      // The four labels that read in Chinese in every language, by design.
+      const allowed = ["导出存档", "导入存档", "返回关于"];
+      const left = [...leftovers].filter((text) => !allowed.includes(text) && !text.startsWith("原作者"));
+      assert.deepEqual(left, []);
+      await page.context().close();
+    });
+  }
+});

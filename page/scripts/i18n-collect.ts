@@ -1,0 +1,179 @@
+// Collects the Chinese source texts that the game shows, from its own tables
+// (the model, built headless) and its views (the page skeleton and the view
+// sources), in a fixed order. scripts/i18n-keys.ts writes the result to
+// data/i18n/keys.ts, and a test compares the two, so a changed or new
+// Chinese text shows up as a missing key.
+
+import { readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+import { famousRows } from "../src/figures/lookup";
+import { talentTable } from "../src/figures/talents";
+import { cjkTest } from "../src/i18n/records";
+import { initModel } from "../src/model";
+import { regionNames } from "../src/people/cultures";
+import { historicalPerson } from "../src/people/historical";
+import { specialCards } from "../src/people/person";
+import { makerLinks } from "../src/shell/maker";
+
+const pageRoot = fileURLToPath(new URL("../", import.meta.url));
+
+/** The title halves, the whole title and the tagline open every key list. */
+export const leadingKeys: readonly string[] = ["Vess", "aryn", "Vessaryn", "从地球历史上的所有人类中抽一个！"];
+
+/** Keys of the later layers; kept out of the core, which they follow in the load order. */
+export const layerKeys = {
+  legendPacks: ["黄金名人包", "欧洲名人包", "亚洲名人包", "美洲名人包", "名人包"],
+  aboutLabels: ["关于", "隐私政策", "联系"],
+  home: ["主页"],
+  batch: ["基础包连抽"],
+  investor: ["投资家"],
+} as const;
+
+/** Texts that read in Chinese in every language on purpose (converted in Traditional Chinese). */
+export const untranslatedTexts: readonly string[] = ["导出存档", "导入存档", "原作者", "返回关于"];
+
+/** The two labels of a talent's detail that follow the talents. */
+export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
+
+/** View sources whose Chinese strings are shown to players, scanned in this order. */
+const viewFolders = ["src/shell", "src/state"];
+
+const watchedAttribute = /\b(?:aria-label|title|placeholder|alt)="([^"]*)"/g;
+
+/** The texts a player can see in one piece of markup or plain text: text between tags and the four watched attributes. */
+export function textsOfMarkup(markup: string): string[] {
+  const found: string[] = [];
+  for (const match of markup.matchAll(watchedAttribute)) found.push(match[1]!);
+  for (const piece of markup.split(/<[^>]*>/)) found.push(piece);
+  const texts: string[] = [];
+  for (const raw of found) {
+    const text = raw.replace(/&nbsp;/g, "\u00a0").replace(/&amp;/g, "&");
+    for (const part of text.split(" · ")) {
+      const trimmed = part.trim();
+      if (trimmed !== "" && cjkTest(trimmed)) texts.push(trimmed);
+    }
+  }
+  return texts;
+}
+
+/** The string literals of a TypeScript source, comments skipped. */
+export function stringLiterals(source: string): string[] {
+  const literals: string[] = [];
+  let i = 0;
+  while (i < source.length) {
+    const c = source[i]!;
+    if (c === "/" && source[i + 1] === "/") {
+      const end = source.indexOf("\n", i);
+      i = end < 0 ? source.length : end;
+    } else if (c === "/" && source[i + 1] === "*") {
+      const end = source.indexOf("*/", i + 2);
+      i = end < 0 ? source.length : end + 2;
+    } else if (c === '"' || c === "'" || c === "`") {
+      let j = i + 1;
+      let text = "";
+      while (j < source.length && source[j] !== c) {
+        if (source[j] === "\\") {
+          text += source[j + 1];
+          j += 2;
+        } else {
+          text += source[j];
+          j++;
+        }
+      }
+      literals.push(text);
+      i = j + 1;
+    } else {
+      i++;
+    }
+  }
+  return literals;
+}
+
+function viewSources(): string[] {
+  const files: string[] = [];
+  for (const folder of viewFolders) {
+    for (const name of readdirSync(join(pageRoot, folder)).sort()) {
+      if (name.endsWith(".ts") && !name.endsWith(".test.ts")) files.push(join(pageRoot, folder, name));
+    }
+  }
+  return files;
+}
+
+function interfaceTexts(): string[] {
+  // The author's letter is shown only in the Chinese interface.
+  const skeleton = readFileSync(join(pageRoot, "static/index.html"), "utf8")
+    .replace(/<script[\s\S]*?<\/script>|<style[\s\S]*?<\/style>/g, "")
+    .replace(/<div class="dialog-body author-note-copy">[\s\S]*?<\/div>/, "");
+  const texts = [...leadingKeys, ...textsOfMarkup(skeleton.slice(skeleton.indexOf("<body")))];
+  for (const file of viewSources()) {
+    for (const literal of stringLiterals(readFileSync(file, "utf8"))) {
+      if (cjkTest(literal)) texts.push(...textsOfMarkup(literal));
+    }
+  }
+  // The labels of the maker's links on the author sheet.
+  for (const link of makerLinks) texts.push(link.label);
+  return texts;
+}
+
+function vocabularyTexts(): string[] {
+  const texts: string[] = [...regionNames];
+  for (const literal of stringLiterals(readFileSync(join(pageRoot, "src/people/cultures.ts"), "utf8"))) {
+    if (cjkTest(literal)) texts.push(literal);
+  }
+  const places: string[] = [];
+  const titles: string[] = [];
+  for (const row of famousRows) {
+    const person = historicalPerson(row);
+    places.push(person.region, person.place);
+    titles.push(person.historical!.title);
+  }
+  for (const card of specialCards.values()) titles.push(card.role);
+  return [...texts, ...places, ...titles];
+}
+
+function talentTexts(): string[] {
+  const texts: string[] = [];
+  for (const talent of talentTable) {
+    texts.push(talent.name, talent.description);
+    if (talent.examples) texts.push(talent.examples);
+  }
+  return texts;
+}
+
+export interface CollectedKeys {
+  core: string[];
+  /** The size of each block of the core after duplicates are dropped. */
+  blocks: Record<string, number>;
+}
+
+/** Every core key in its fixed order; a key met again keeps its first place. */
+export function collectKeys(): CollectedKeys {
+  initModel();
+  const skip = new Set<string>([...untranslatedTexts, ...Object.values(layerKeys).flat()]);
+  const seen = new Set<string>();
+  const core: string[] = [];
+  const blocks: Record<string, number> = {};
+  const blockTexts: [string, string[]][] = [
+    ["interface", interfaceTexts()],
+    ["vocabulary", vocabularyTexts()],
+    ["talents", talentTexts()],
+    ["labels", [...talentLabels]],
+  ];
+  for (const [name, texts] of blockTexts) {
+    let count = 0;
+    for (const text of texts) {
+      if (
+        skip.has(text) ||
+        seen.has(text) ||
+        (text !== "Vess" && text !== "aryn" && text !== "Vessaryn" && !cjkTest(text))
+      )
+        continue;
+      seen.add(text);
+      core.push(text);
+      count++;
+    }
+    blocks[name] = count;
+  }
+  return { core, blocks };
+}

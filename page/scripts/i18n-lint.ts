@@ -1,0 +1,129 @@
+// The rules of the translation resource, checked by the resource test (and
+// usable on a translator's file before it lands): every value list as long as
+// its key list, no empty value, no CJK character in a language written
+// without one, templates that use only the slots their pattern captures, and
+// wish lists with exactly as many alternatives as the Chinese ones.
+
+import * as keys from "../data/i18n/keys";
+import type { LanguageData } from "../data/i18n/types";
+import { textPatterns } from "../src/i18n/patterns";
+
+/** Languages whose texts may hold CJK characters. */
+const cjkLanguages = new Set(["ja", "ko", "zh-Hant"]);
+
+/** Keys whose empty value is intended (none so far). */
+export const emptyAllowed: ReadonlySet<string> = new Set();
+
+/** Ideographs, kana, hangul, CJK punctuation and full-width forms. */
+const cjkCharacter = /[\u3000-\u30ff\u3100-\u31ff\u3400-\u4dbf\u4e00-\u9fff\uac00-\ud7af\uf900-\ufaff\uff00-\uffef]/;
+
+/** The number of groups each pattern captures. */
+export function captureCounts(): Map<string, number> {
+  return new Map(
+    textPatterns.map(([key, expression]) => [key, new RegExp(expression.source + "|").exec("")!.length - 1]),
+  );
+}
+
+export interface KeyLists {
+  coreKeys: readonly string[];
+  supplementKeys: readonly string[];
+  wishMapKeys: readonly string[];
+  famousWishKeys: readonly string[];
+}
+
+const layerSizes: Readonly<Record<string, number>> = {
+  legendPacks: 5,
+  aboutLabels: 3,
+  home: 1,
+  batch: 1,
+  investor: 4,
+  court: 6,
+};
+
+/** Slots of a wish template translation: numbered ({0}) or plain ({}), never mixed. */
+function wishSlotProblem(chinese: string, translated: string, lists: number): string | null {
+  const numbered = translated.match(/\{\d\}/g) ?? [];
+  const plain = translated.split("{}").length - 1;
+  if (numbered.length > 0 && plain > 0) return "mixes {} and numbered slots";
+  if (numbered.length > 0) {
+    const out = numbered.find((slot) => Number(slot[1]) >= lists);
+    return out ? `slot ${out} names no list` : null;
+  }
+  const chinesePlain = chinese.split("{}").length - 1;
+  return plain === chinesePlain ? null : `${plain} {} slots for ${chinesePlain}`;
+}
+
+/** Every problem of one language's data, as readable lines; none when it is sound. */
+export function lintLanguage(code: string, data: LanguageData, lists: KeyLists = keys): string[] {
+  const problems: string[] = [];
+  const checkList = (name: string, keyList: readonly string[], values: readonly string[]) => {
+    if (values.length !== keyList.length) {
+      problems.push(`${code} ${name}: ${values.length} values for ${keyList.length} keys`);
+    }
+    keyList.forEach((key, i) => {
+      const value = values[i];
+      if (value === undefined) return;
+      if (value === "" && !emptyAllowed.has(key)) problems.push(`${code} ${name}: no value for ${key}`);
+      if (!cjkLanguages.has(code) && cjkCharacter.test(value)) {
+        problems.push(`${code} ${name}: CJK character in the value of ${key}: ${value}`);
+      }
+    });
+  };
+  checkList("core", lists.coreKeys, data.core);
+  checkList("supplement", lists.supplementKeys, data.supplement);
+  checkList("wishMap", lists.wishMapKeys, data.wishMap);
+  checkList("famousWishes", lists.famousWishKeys, data.famousWishes);
+
+  const captures = captureCounts();
+  for (const [key, template] of Object.entries(data.pats)) {
+    const groups = captures.get(key);
+    if (groups === undefined) {
+      problems.push(`${code} pats: ${key} is no pattern`);
+      continue;
+    }
+    for (const slot of template.match(/\$\d/g) ?? []) {
+      const n = Number(slot[1]);
+      if (n < 1 || n > groups) problems.push(`${code} pats: ${key} uses ${slot}, its pattern captures ${groups}`);
+    }
+    if (!cjkLanguages.has(code) && cjkCharacter.test(template)) problems.push(`${code} pats: CJK character in ${key}`);
+  }
+  const named = (what: string, text: string, allowed: readonly string[]) => {
+    for (const [, name] of text.matchAll(/\{(\w+)\}/g)) {
+      if (!allowed.includes(name!)) problems.push(`${code} ${what}: unknown slot {${name}}`);
+    }
+  };
+  named("topOf", data.topOf, ["n"]);
+  named("attrAria", data.attrAria.text, ["name", "score", "tier", "percent"]);
+  named("attrAria tier", data.attrAria.tier, ["tier"]);
+  if (!data.topOf.includes("{n}")) problems.push(`${code} topOf: no {n}`);
+  if (data.dates) {
+    if (data.dates.months.length !== 12) problems.push(`${code} dates: ${data.dates.months.length} months`);
+    for (const form of ["bornDBC", "bornD", "bornMBC", "bornM"] as const) {
+      named(form, data.dates[form], ["year", "month", "day"]);
+    }
+  }
+
+  // Wish map: a list keeps the Chinese list's number of alternatives; a template uses only its lists.
+  lists.wishMapKeys.forEach((key, i) => {
+    const value = data.wishMap[i];
+    if (!value) return;
+    if (key.includes("{}")) {
+      const problem = wishSlotProblem(key, value, key.split("{}").length - 1);
+      if (problem) problems.push(`${code} wishMap: ${key}: ${problem}`);
+    } else if (key.includes("/") && key.split("/").length !== value.split("/").length) {
+      problems.push(`${code} wishMap: ${key}: ${value.split("/").length} alternatives for ${key.split("/").length}`);
+    }
+  });
+
+  for (const [name, values] of Object.entries(data.layers)) {
+    const size = layerSizes[name];
+    if (size === undefined) problems.push(`${code} layers: unknown layer ${name}`);
+    else if (values.length !== size) problems.push(`${code} layers: ${name} has ${values.length} values for ${size}`);
+    for (const value of values) {
+      if (value === "") problems.push(`${code} layers: empty value in ${name}`);
+      if (!cjkLanguages.has(code) && cjkCharacter.test(value))
+        problems.push(`${code} layers: CJK character in ${name}`);
+    }
+  }
+  return problems;
+}

@@ -1,0 +1,169 @@
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+import { languageData, traditional } from "../../data/i18n/index";
+import * as keys from "../../data/i18n/keys";
+import type { LanguageData } from "../../data/i18n/types";
+import { collectKeys } from "../../scripts/i18n-collect";
+import { lintLanguage } from "../../scripts/i18n-lint";
+import { famousRows, lastCardNumber } from "../figures/lookup";
+import { authoredProfileOf } from "../figures/profiles";
+import { talentTable } from "../figures/talents";
+import { wishTextEnglish } from "../figures/wishes";
+import { initModel } from "../model";
+import { historicalPerson } from "../people/historical";
+import { textPatterns } from "./patterns";
+import { cjkTest, translations } from "./records";
+import { buildLanguageTables } from "./tables";
+import { toTraditional } from "./traditional";
+import { translate } from "./translate";
+
+before(() => initModel());
+
+describe("the translation resource", () => {
+  test("its key lists are the texts the game's tables and views show now", () => {
+    const collected = collectKeys();
+    const stale = keys.coreKeys.filter((key) => !collected.core.includes(key));
+    const missing = collected.core.filter((key) => !keys.coreKeys.includes(key));
+    assert.deepEqual(
+      { missing, stale },
+      { missing: [], stale: [] },
+      "the Chinese texts changed: run `npx tsx scripts/i18n-keys.ts` and translate the new keys",
+    );
+    assert.deepEqual(keys.coreKeys, collected.core, "key order: run `npx tsx scripts/i18n-keys.ts`");
+    assert.deepEqual(keys.coreKeys.slice(0, 4), ["Vess", "aryn", "Vessaryn", "从地球历史上的所有人类中抽一个！"]);
+  });
+
+  test("every language passes the resource rules", () => {
+    for (const [code, data] of Object.entries(languageData)) assert.deepEqual(lintLanguage(code, data), [], code);
+  });
+
+  test("the rules catch a short list, a missing value, a CJK character, a stray slot and a broken wish list", () => {
+    const en = languageData.en!;
+    const lists = { ...keys, wishMapKeys: ["{}去{}", "北京/上海"] };
+    const broken: LanguageData = {
+      ...en,
+      core: ["Vess", "", "Vessaryn 图鉴", ...en.core.slice(3, -1)],
+      pats: { ...en.pats, lv: "Lv $2", nothing: "x" },
+      topOf: "Top {m}",
+      wishMap: ["{0} goes to {2}", "Beijing"],
+      layers: { ...en.layers, home: ["Home", "Start"] },
+    };
+    const problems = lintLanguage("en", broken, lists).join("\n");
+    for (const expected of [
+      `core: ${keys.coreKeys.length - 1} values for ${keys.coreKeys.length} keys`,
+      "no value for aryn",
+      "CJK character in the value of Vessaryn",
+      "lv uses $2, its pattern captures 1",
+      "nothing is no pattern",
+      "unknown slot {m}",
+      "slot {2} names no list",
+      "1 alternatives for 2",
+      "home has 2 values for 1",
+    ]) {
+      assert.ok(problems.includes(expected), expected + "\n" + problems);
+    }
+  });
+
+  test("Traditional corrections replace a wrong converted form of a text the game shows now", () => {
+    const core = new Set(keys.coreKeys);
+    for (const [simplified, corrected] of traditional.corrections) {
+      assert.ok(core.has(simplified), "no longer a text of the game: " + simplified);
+      assert.notEqual(corrected, toTraditional(simplified), "the converter already gives " + corrected);
+    }
+  });
+
+  test("Traditional pairs correct the converter's output of figures' wishes and nothing else", () => {
+    for (const [simplified, corrected] of traditional.pairs) {
+      assert.ok(wishTextEnglish.has(simplified), "not a figure's wish: " + simplified);
+      assert.notEqual(corrected, toTraditional(simplified), "the converter already gives " + corrected);
+      assert.equal([...corrected].length, [...simplified].length, corrected);
+    }
+  });
+});
+
+describe("the tables after a headless start-up", () => {
+  test("hold the records, counts and templates of the load order", () => {
+    const en = translations.get("en")!;
+    assert.equal(en.ready, true);
+    assert.equal(en.wishMap, undefined, "the English wish map is gone once expanded");
+    assert.equal(typeof en.post, "function");
+    const expectedWords = new Set([
+      ...keys.coreKeys,
+      ...keys.layerKeys.legendPacks,
+      ...keys.layerKeys.aboutLabels,
+      ...keys.layerKeys.home,
+      ...keys.layerKeys.batch,
+      ...keys.layerKeys.investor,
+      ...authoredProfileOf(lastCardNumber)![3].map((wish) => wish[1]),
+    ]);
+    assert.equal(en.words.size, expectedWords.size);
+    // Every pattern but the gifts' quota line, which the gifts area adds at its own start-up.
+    assert.deepEqual(
+      textPatterns.map(([key]) => key).filter((key) => !en.pats.has(key)),
+      ["giftQuota"],
+    );
+    const formatters = [...en.pats].filter(([, template]) => typeof template === "function").map(([key]) => key);
+    assert.deepEqual(formatters.sort(), ["attrAria", "bornD", "bornDBC", "bornM", "bornMBC", "topOf"]);
+    const hant = translations.get("zh-Hant")!;
+    assert.equal(hant.pats.size, 0);
+    assert.equal(hant.words.size, 5 + traditional.pairs.length + traditional.corrections.length + 1 + 3 + 1);
+    assert.equal(translations.has("zh"), false);
+  });
+
+  test("English keeps the occupation reading and the vocabulary's own names", () => {
+    const cases: [string, string][] = [
+      ["韩国", "South Korea"],
+      ["导演", "Director"],
+      ["会计", "Accountant"],
+      ["关于", "About"],
+      ["隐私政策", "Privacy policy"],
+      ["主页", "Home"],
+      ["基础包连抽", "Open all basic packs"],
+      ["投资家", "Investor"],
+    ];
+    for (const [text, expected] of cases) assert.equal(translate(text, "en"), expected, text);
+    assert.equal(translate("投资家", "zh-Hant"), "投資家");
+    assert.equal(translate("基础包连抽", "zh-Hant"), "基礎包連抽");
+  });
+
+  test("every talent, figure title, place and region the model produces reads in English", () => {
+    const texts = new Set<string>();
+    for (const talent of talentTable) {
+      texts.add(talent.name).add(talent.description);
+      if (talent.examples) texts.add(talent.examples);
+    }
+    for (const row of famousRows) {
+      const person = historicalPerson(row);
+      texts.add(person.historical!.title).add(person.place).add(person.region);
+      texts.add("出生于" + person.place);
+    }
+    const untranslated = [...texts].filter((text) => cjkTest(translate(text, "en")));
+    assert.deepEqual(untranslated, []);
+  });
+
+  test("every figure's wish reads in English and in Traditional Chinese", () => {
+    for (const [chinese, english] of wishTextEnglish) {
+      const quoted = "「" + chinese + "」";
+      assert.equal(translate(quoted, "en"), "“" + english + "”");
+      const hant = translate(quoted, "zh-Hant");
+      assert.equal(toTraditional(hant), hant, "Simplified characters left in " + hant);
+    }
+  });
+
+  test("the court layer sets the wish and adds only the titles a language lacks", () => {
+    try {
+      buildLanguageTables({
+        courtWish: "希望陛下早日康复",
+        courtTitles: ["才人", "太后", "昭仪", "皇后", "皇太后", "太皇太后"],
+      });
+      const en = translations.get("en")!;
+      assert.equal(en.words.get("希望陛下早日康复"), languageData.en!.layers.court![0]);
+      assert.equal(en.words.get("才人"), "Palace Consort");
+      assert.equal(en.words.get("太后"), "Empress Dowager", "the vocabulary's entry stays");
+      assert.equal(en.words.has("太皇太后"), false, "the sixth title is not part of the layer");
+    } finally {
+      buildLanguageTables();
+    }
+    assert.equal(translations.get("en")!.words.has("才人"), false);
+  });
+});

@@ -1,0 +1,237 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { wishTextEnglish } from "../figures/wishes";
+import { initModel } from "../model";
+import { romanizedNames } from "../people/nameMemory";
+import { rememberRomanized } from "../people/romanize";
+import { type LanguageRecord, translations } from "./records";
+import { englishPost, lookupTranslation, translate, translateWishTemplates } from "./translate";
+
+// Two small records stand in for languages whose data has not landed: German
+// for its number grouping, Japanese for its quotes, templates and fallback.
+function fixtureRecord(words: Record<string, string>, pats: Record<string, string>): LanguageRecord {
+  return { ready: true, words: new Map(Object.entries(words)), pats: new Map(Object.entries(pats)) };
+}
+
+before(() => {
+  initModel();
+  translations.set("de", fixtureRecord({ 图鉴: "Sammlung" }, { cards: "$1 Karten", quote: "„$1“" }));
+  translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
+});
+
+after(() => {
+  translations.delete("de");
+  translations.delete("ja");
+});
+
+describe("translate", () => {
+  test("returns its input for Simplified Chinese, empty text and text without an ideograph", () => {
+    for (const language of ["en", "de", "ja", "zh-Hant", "xx"]) {
+      for (const text of ["", "ひらがなカタカナ", "Lv 12 · 3,000", "「」。"])
+        assert.equal(translate(text, language), text);
+    }
+    assert.equal(translate("图鉴", "zh"), "图鉴");
+  });
+
+  test("keeps the white space around a translation", () => {
+    assert.equal(translate("图鉴", "en"), "Collection");
+    assert.equal(translate("  图鉴 ", "en"), "  Collection ");
+    assert.equal(translate("\u00a0图鉴\n", "de"), "\u00a0Sammlung\n");
+  });
+
+  test("counts take the language's grouping, and English singular after a lone 1", () => {
+    const cases: [string, string, string][] = [
+      ["1张", "en", "1 card"],
+      ["11张", "en", "11 cards"],
+      ["1,234张", "en", "1,234 cards"],
+      ["1,234张", "de", "1.234 Karten"],
+      ["1234张", "de", "1234 Karten"],
+    ];
+    for (const [text, language, expected] of cases)
+      assert.equal(translate(text, language), expected, text + " " + language);
+  });
+
+  test("the first pattern that matches and has a template wins, and its Chinese groups are translated", () => {
+    assert.equal(lookupTranslation("en", "稀有日本包"), "Rare Japan Pack");
+    assert.equal(translate("稀有某某包", "en"), "Rare 某某 Pack", "a group without any entry stays Chinese");
+    assert.equal(
+      translate("欧洲名人包", "en"),
+      "European Legends Pack",
+      "an exact entry never reaches the pack patterns",
+    );
+    assert.equal(translate("出生于黄河流域", "en"), "Born in the Yellow River valley");
+  });
+
+  test("formatters get plain digits and write the language's own forms", () => {
+    assert.equal(translate("全人类排名前10,000分之一", "en"), "Top 1 in 10,000 of humanity");
+    assert.equal(translate("公元前12年3月5日出生", "en"), "Born Mar 5, 12 BC");
+    assert.equal(translate("公元1,998年12月出生", "en"), "Born Dec 1998");
+    assert.equal(
+      translate("智力，88 分，SR级，超越了 99.5% 的人类，查看排名", "en"),
+      "Intelligence, 88 pts, SR, above 99.5% of humans, see rank",
+    );
+    assert.equal(
+      translate("相貌，1,200 分，超越了 3.25% 的人类，查看排名", "en"),
+      "Looks, 1200 pts, above 3.25% of humans, see rank",
+    );
+  });
+
+  test("a dollar sign in a group or a translation is never read as a slot", () => {
+    for (const name of ["$&张三", "张$1三", "张$$三", "张$`三$'"]) {
+      assert.equal(translate(name + "的前世是：", "en"), name + " in a past life:", name);
+    }
+    assert.equal(translate("「希望明天是晴天」", "ja"), "「明日が晴れますように」");
+    translations.get("ja")!.words.set("赚钱", "$& と $1");
+    assert.equal(translate("「赚钱」", "ja"), "「$& と $1」");
+    translations.get("ja")!.words.delete("赚钱");
+  });
+
+  test("quoted text: English reads the figures' wish table, other languages their words, then the English form", () => {
+    const [chinese, english] = [...wishTextEnglish][0]!;
+    assert.equal(translate("「" + chinese + "」", "en"), "“" + english + "”");
+    assert.equal(translate("「希望明天是晴天」", "ja"), "「明日が晴れますように」");
+    assert.equal(translate("「" + chinese + "」", "ja"), "“" + english + "”", "falls back to the English quote");
+    assert.equal(translate("「没有这句话」", "en"), "「没有这句话」");
+    assert.equal(
+      translate("「图鉴 · 市场」", "en"),
+      "「图鉴 · 市场」",
+      "a quoted text never goes on to the parts rule",
+    );
+  });
+
+  test("parts joined by ' · ' are translated one by one", () => {
+    assert.equal(translate("图鉴 · 市场", "en"), "Collection · Market");
+    assert.equal(translate("图鉴 · 某某", "en"), "Collection · 某某");
+    assert.equal(translate("图鉴 · 市场", "de"), "Sammlung · Market");
+  });
+
+  test("another language falls back to English without the English plural fix", () => {
+    assert.equal(translate("市场", "ja"), "Market");
+    assert.equal(translate("1张", "ja"), "1 cards");
+    assert.equal(translate("1张", "en"), "1 card");
+    assert.equal(translate("市场", "xx"), "Market", "a code without a record reads English");
+  });
+
+  test("Traditional Chinese: its own words, else the converter, untrimmed, never a pattern or English", () => {
+    const hant = translations.get("zh-Hant")!;
+    const [pairKey, pairValue] = [...hant.words].find(([key]) => key.startsWith("「"))!;
+    assert.equal(translate(pairKey, "zh-Hant"), pairValue);
+    assert.equal(translate(" 图鉴", "zh-Hant"), " 圖鑑");
+    assert.equal(translate("1张", "zh-Hant"), "1張");
+    assert.equal(translate("稀有日本包", "zh-Hant"), "稀有日本包");
+    assert.equal(translate("黄金名人包", "zh-Hant"), "黃金名人包");
+  });
+
+  test("a generated name takes its native or Latin form, before the tables", () => {
+    const name = rememberRomanized("金敏洙", "korea");
+    assert.equal(translate(name, "ko"), "김민수");
+    assert.equal(translate(name, "en"), romanizedNames.get(name));
+    romanizedNames.set("中国", "Zhong Guo");
+    try {
+      assert.equal(translate("中国", "en"), "Zhong Guo");
+    } finally {
+      romanizedNames.delete("中国");
+    }
+    assert.equal(translate("中国", "en"), "China");
+  });
+});
+
+describe("English plural fixer", () => {
+  test("drops the plural after a lone 1 only", () => {
+    const cases: [string, string][] = [
+      ["1 cards", "1 card"],
+      ["Open 1 packs", "Open 1 pack"],
+      ["×1 times", "×1 time"],
+      ["1 friends, 1 levels", "1 friend, 1 level"],
+      ["Earn 1 trophies", "Earn 1 trophy"],
+      ["1 people from one place", "1 person from one place"],
+      ["11 cards", "11 cards"],
+      ["2,1 cards", "2,1 cards"],
+      ["0.1 cards", "0.1 cards"],
+      ["1 cardsharp", "1 cardsharp"],
+      ["1 peoples", "1 peoples"],
+    ];
+    for (const [text, expected] of cases) assert.equal(englishPost(text), expected, text);
+  });
+});
+
+describe("translateWishTemplates", () => {
+  const templates = [
+    ["{}{}", ["想/盼着", "吃饭/睡觉/看海"]],
+    ["{}去{}", ["我/你", "北京/上海"]],
+    ["{}", ["一句话"]],
+    ["{}走", ["他/她"]],
+  ] as const;
+
+  test("pairs alternatives by position, the first list outermost, numbered slots in any order", () => {
+    const record = fixtureRecord({}, {});
+    translations.set("t1", record);
+    const map = new Map([
+      ["{}{}", "{1}{0}"],
+      ["想/盼着", "たい/ほしい"],
+      ["吃饭/睡觉/看海", "食べ/寝/海を見"],
+      ["{}去{}", "{} goes to {}"],
+      ["我/你", "I/you"],
+      ["北京/上海", "Beijing/Shanghai"],
+      ["{}", "never read"],
+      ["一句话", "a sentence"],
+    ]);
+    try {
+      assert.equal(translateWishTemplates("t1", map, templates), 10);
+      assert.deepEqual([...record.words.keys()].slice(0, 6), [
+        "想吃饭",
+        "想睡觉",
+        "想看海",
+        "盼着吃饭",
+        "盼着睡觉",
+        "盼着看海",
+      ]);
+      assert.equal(record.words.get("盼着看海"), "海を見ほしい");
+      assert.equal(record.words.get("你去北京"), "you goes to Beijing");
+      assert.equal(record.words.has("一句话"), false, "plain sentences have their own entries");
+    } finally {
+      translations.delete("t1");
+    }
+  });
+
+  test("an entry whose lists or slots do not line up is skipped whole", () => {
+    const record = fixtureRecord({ 他走: "kept" }, {});
+    translations.set("t2", record);
+    const cases: [string, [string, string][]][] = [
+      [
+        "a list one alternative short",
+        [
+          ["{}{}", "{0}{1}"],
+          ["想/盼着", "want"],
+          ["吃饭/睡觉/看海", "a/b/c"],
+        ],
+      ],
+      [
+        "a slot naming no list",
+        [
+          ["{}去{}", "{0} {2}"],
+          ["我/你", "I/you"],
+          ["北京/上海", "B/S"],
+        ],
+      ],
+      ["a missing list", [["{}走", "{} walks"]]],
+      [
+        "too few plain slots",
+        [
+          ["{}去{}", "{} goes"],
+          ["我/你", "I/you"],
+          ["北京/上海", "B/S"],
+        ],
+      ],
+    ];
+    try {
+      for (const [what, entries] of cases) {
+        assert.equal(translateWishTemplates("t2", new Map(entries), templates), 0, what);
+      }
+      assert.deepEqual([...record.words], [["他走", "kept"]]);
+      for (const value of record.words.values()) assert.doesNotMatch(value, /undefined/);
+    } finally {
+      translations.delete("t2");
+    }
+  });
+});

@@ -1,0 +1,207 @@
+// Translation of one Chinese source text into a language, decided afresh on
+// every call: the Traditional path, generated names, then the language's
+// table (exact text, quoted text, the ordered patterns, parts joined by
+// " · "), then English as every other language's fallback. It never fails:
+// a text nothing applies to comes back as it was.
+
+import { wishTextEnglish } from "../figures/wishes";
+import { romanizedNames } from "../people/nameMemory";
+import { localizedName } from "../people/romanize";
+import { textPatterns } from "./patterns";
+import { cjkTest, currentLanguage, type LanguageRecord, translations } from "./records";
+import { toTraditional } from "./traditional";
+
+const partSeparator = " · ";
+const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
+const digitsAndCommas = /^[\d,]+$/;
+
+const numberFormats = new Map<string, Intl.NumberFormat>();
+
+/** A whole number in the language's own digit grouping (the platform's locale data). */
+export function formatNumber(value: number, language: string): string {
+  let format = numberFormats.get(language);
+  if (!format) {
+    try {
+      format = new Intl.NumberFormat(language);
+    } catch {
+      format = new Intl.NumberFormat("en");
+    }
+    numberFormats.set(language, format);
+  }
+  return format.format(value);
+}
+
+export function translate(text: string, language: string = currentLanguage): string {
+  if (language === "zh" || text === "" || !cjkTest(text)) return text;
+  if (language === "zh-Hant") return translations.get("zh-Hant")?.words.get(text) ?? toTraditional(text);
+  const core = text.trim();
+  let result: string | null;
+  const latin = romanizedNames.get(core);
+  if (latin !== undefined) {
+    result = localizedName(core, language) ?? latin;
+  } else {
+    result = lookupTranslation(language, core);
+    if (result === null && language !== "en") result = lookupTranslation("en", core);
+    if (result === null) return text;
+    const post = translations.get(language)?.post;
+    if (post) result = post(result);
+  }
+  if (core === text) return result;
+  const lead = text.length - text.trimStart().length;
+  return text.slice(0, lead) + result + text.slice(lead + core.length);
+}
+
+export function lookupTranslation(language: string, text: string): string | null {
+  const record = translations.get(language);
+  if (!record) return null;
+  const exact = record.words.get(text);
+  if (exact !== undefined) return exact;
+
+  if (text.startsWith("「") && text.endsWith("」") && text.length >= 2) {
+    const inner = text.slice(1, -1);
+    const inside = (language === "en" ? wishTextEnglish.get(inner) : undefined) ?? record.words.get(inner);
+    const quote = record.pats.get("quote");
+    if (inside === undefined || inside === "" || inside === inner || typeof quote !== "string") return null;
+    return fillTemplate(quote, [text, inside], language, false);
+  }
+
+  for (const [key, expression] of textPatterns) {
+    const match = expression.exec(text);
+    if (!match) continue;
+    const template = record.pats.get(key);
+    if (template === undefined) continue;
+    if (typeof template === "string") return fillTemplate(template, match, language, true);
+    const args: (string | undefined)[] = [];
+    for (let i = 1; i < match.length; i++) {
+      const group = match[i];
+      if (group === undefined) args.push(undefined);
+      else if (cjkTest(group)) args.push(translate(group, language));
+      else if (digitsAndCommas.test(group)) args.push(group.replace(/,/g, ""));
+      else args.push(group);
+    }
+    return template(...args);
+  }
+
+  if (text.includes(partSeparator)) {
+    return text
+      .split(partSeparator)
+      .map((part) => translate(part, language))
+      .join(partSeparator);
+  }
+  return null;
+}
+
+/**
+ * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a
+ * translated text or a typed name is never read as a slot. With `convert`,
+ * Chinese groups are translated and comma-grouped numbers re-grouped for the
+ * language; the quote template takes its one text as it is.
+ */
+function fillTemplate(
+  template: string,
+  groups: ArrayLike<string | undefined>,
+  language: string,
+  convert: boolean,
+): string {
+  return template.replace(/\$([1-9])/g, (_slot, digit: string) => {
+    const group = groups[Number(digit)] ?? "";
+    if (!convert) return group;
+    if (cjkTest(group)) return translate(group, language);
+    if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
+    return group;
+  });
+}
+
+const pluralWords: Readonly<Record<string, string>> = {
+  cards: "card",
+  packs: "pack",
+  times: "time",
+  friends: "friend",
+  trophies: "trophy",
+  levels: "level",
+};
+
+/**
+ * The English plural fixer: "1 cards" → "1 card", "1 people" → "1 person". A 1
+ * counts only at the start or after a character that is no digit, full stop
+ * or comma, so 11 cards and 2,1 cards stay as they are.
+ */
+export function englishPost(text: string): string {
+  if (!text.includes("1 ")) return text;
+  return text
+    .replace(
+      /(^|[^\d.,])1 (cards|packs|times|friends|trophies|levels)\b/g,
+      (_match, lead: string, word: string) => lead + "1 " + pluralWords[word],
+    )
+    .replace(/(^|[^\d.,])1 people\b/g, (_match, lead: string) => lead + "1 person");
+}
+
+/** A registered wish template and its filler lists, as the person generator lists them. */
+export type WishTemplate = readonly [template: string, fillers: readonly string[]];
+
+const numberedSlot = /\{\d\}/;
+
+/**
+ * Writes every sentence a wish template can make into the language's words,
+ * paired position by position with the translated template and lists. An
+ * entry whose translation is missing, or whose lists or slots do not line up
+ * with the Chinese ones, is skipped whole rather than expanded with holes.
+ * Returns the number of sentences written.
+ */
+export function translateWishTemplates(
+  language: string,
+  wishMap: ReadonlyMap<string, string>,
+  templates: readonly WishTemplate[],
+): number {
+  const record = translations.get(language);
+  if (!record) return 0;
+  let written = 0;
+  for (const [template, fillers] of templates) {
+    const translated = wishMap.get(template);
+    if (translated === undefined || translated === "" || template === "{}") continue;
+    const chinese = fillers.map((list) => list.split("/"));
+    const lists: string[][] = [];
+    for (let k = 0; k < fillers.length; k++) {
+      const list = wishMap.get(fillers[k]!);
+      if (list === undefined) break;
+      const parts = list.split("/");
+      if (parts.length !== chinese[k]!.length) break;
+      lists.push(parts);
+    }
+    if (lists.length !== fillers.length) continue;
+    const numbered = numberedSlot.test(translated);
+    const pieces = numbered ? translated.split(/\{(\d)\}/) : translated.split("{}");
+    if (!slotsFit(pieces, numbered, lists.length)) continue;
+    const chosen = new Array<number>(lists.length).fill(0);
+
+    const walk = (depth: number, sentence: string): void => {
+      if (depth === lists.length) {
+        let out = pieces[0]!;
+        for (let p = 1; p < pieces.length; p += numbered ? 2 : 1) {
+          const list = numbered ? Number(pieces[p]) : p - 1;
+          out += lists[list]![chosen[list]!]! + pieces[numbered ? p + 1 : p]!;
+        }
+        record.words.set(sentence, out);
+        written++;
+        return;
+      }
+      const alternatives = chinese[depth]!;
+      const slot = sentence.indexOf("{}");
+      for (let i = 0; i < alternatives.length; i++) {
+        chosen[depth] = i;
+        walk(depth + 1, slot < 0 ? sentence : sentence.slice(0, slot) + alternatives[i] + sentence.slice(slot + 2));
+      }
+    };
+    walk(0, template);
+  }
+  return written;
+}
+
+/** True when every slot of the split translated template names one of the lists. */
+function slotsFit(pieces: readonly string[], numbered: boolean, lists: number): boolean {
+  if (!numbered) return pieces.length - 1 === lists;
+  for (let p = 1; p < pieces.length; p += 2) if (Number(pieces[p]) >= lists) return false;
+  return true;
+}
+
+export type { LanguageRecord };
