@@ -3,6 +3,7 @@
 // and offline tools call initModel() to get the model headless. Each step is
 // idempotent, and initModel() itself runs its steps only once.
 
+import { initPackCatalogue } from "./draw/catalogue";
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initTraditional } from "./i18n/traditional";
@@ -37,6 +38,8 @@ const modelSteps: ModelStep[] = [
     },
   },
   { name: "traditional converter", run: initTraditional },
+  // The pack catalogue holds the shared tierWeights array that the level tables rewrite.
+  { name: "pack catalogue", run: initPackCatalogue },
 ];
 
 let initialised = false;
