@@ -923,8 +923,8 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
       const c = Math.cos(angle);
       const s = Math.sin(angle);
       line(context, [
-        [c * 19, -7 + s * 19],
-        [c * 25, -7 + s * 25],
+        [c * 18, -7 + s * 18],
+        [c * 23.5, -7 + s * 23.5],
       ]);
     }
     context.restore();

@@ -26,7 +26,7 @@ export const landPolygons: readonly (readonly LonLat[])[] = [
     [-128, 70],
     [-115, 68],
     [-100, 68],
-    [-95, 72],
+    [-95, 73],
     [-88, 68],
     [-94, 59],
     [-82, 52],

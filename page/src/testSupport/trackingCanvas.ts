@@ -2,7 +2,8 @@
 // state it was made with, and follows the transform stack so that tests can
 // ask where on the canvas a drawing went (the bounds of its path points).
 
-export type Call = { name: string; args: unknown[]; state: Record<string, unknown> };
+/** One recorded call; fills and strokes carry the canvas points of the path they painted. */
+export type Call = { name: string; args: unknown[]; state: Record<string, unknown>; points?: [number, number][] };
 
 type Matrix = [number, number, number, number, number, number];
 
@@ -108,9 +109,12 @@ export class TrackingContext {
     const m = this.matrix;
     return [m[0] * x + m[2] * y + m[4], m[1] * x + m[3] * y + m[5]];
   }
+  /** The current point, in user space. */
+  private last: [number, number] = [0, 0];
   private add(x: number, y: number): void {
     for (const value of [x, y]) if (!Number.isFinite(value)) throw new TypeError("non-finite coordinate " + value);
     this.path.push(this.point(x, y));
+    this.last = [x, y];
   }
   private ink(pad: number): void {
     for (const [x, y] of this.path) {
@@ -185,14 +189,26 @@ export class TrackingContext {
   lineTo(x: number, y: number): void {
     this.add(x, y);
   }
+  /** Curves are sampled, so bounds follow the curve rather than its control points. */
   quadraticCurveTo(cx: number, cy: number, x: number, y: number): void {
-    this.add(cx, cy);
-    this.add(x, y);
+    const [x0, y0] = this.last;
+    for (let k = 1; k <= 24; k++) {
+      const t = k / 24;
+      const u = 1 - t;
+      this.add(u * u * x0 + 2 * u * t * cx + t * t * x, u * u * y0 + 2 * u * t * cy + t * t * y);
+    }
   }
   bezierCurveTo(c1x: number, c1y: number, c2x: number, c2y: number, x: number, y: number): void {
-    this.add(c1x, c1y);
-    this.add(c2x, c2y);
-    this.add(x, y);
+    const [x0, y0] = this.last;
+    for (let k = 1; k <= 24; k++) {
+      const t = k / 24;
+      const u = 1 - t;
+      const a = u * u * u;
+      const b = 3 * u * u * t;
+      const c = 3 * u * t * t;
+      const d = t * t * t;
+      this.add(a * x0 + b * c1x + c * c2x + d * x, a * y0 + b * c1y + c * c2y + d * y);
+    }
   }
   rect(x: number, y: number, w: number, h: number): void {
     this.add(x, y);
@@ -257,11 +273,13 @@ export class TrackingContext {
   fill(..._args: unknown[]): void {
     this.fills++;
     this.log("fill", ..._args);
+    this.calls[this.calls.length - 1]!.points = [...this.path];
     this.ink(0);
   }
   stroke(): void {
     this.strokes++;
     this.log("stroke");
+    this.calls[this.calls.length - 1]!.points = [...this.path];
     this.ink((this.lineWidth * this.scaleNow()) / 2);
   }
   clip(..._args: unknown[]): void {
@@ -314,7 +332,8 @@ export class TrackingContext {
   putImageData(...args: unknown[]): void {
     this.log("putImageData", ...args);
   }
-  getImageData(_x: number, _y: number, w: number, h: number): { data: Uint8ClampedArray } {
+  getImageData(x: number, y: number, w: number, h: number): { data: Uint8ClampedArray } {
+    this.log("getImageData", x, y, w, h);
     return { data: new Uint8ClampedArray(w * h * 4) };
   }
 
@@ -333,8 +352,9 @@ export class TrackingCanvas {
   ) {
     this.context = new TrackingContext(this);
   }
-  getContext(): TrackingContext {
-    return this.context;
+  /** The tracking context, typed as the platform's so that drawing code takes it. */
+  getContext(): CanvasRenderingContext2D {
+    return this.context as unknown as CanvasRenderingContext2D;
   }
 }
 
