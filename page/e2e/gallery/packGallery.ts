@@ -39,10 +39,31 @@ function packKeyOf(id: string): string {
   return id + (id === "mega" ? ":10" : ":1");
 }
 
+/**
+ * Which part to show: "packs", "emblems" or "earth", optionally with the first
+ * entry and a count ("packs:20:20"); all of it when nothing is chosen. The
+ * desktop shell's run sets `window.packGallerySection`, a browser the "only"
+ * query parameter.
+ */
+function chosenSection(): { only: string | null; from: number; count: number } {
+  const chosen =
+    (window as { packGallerySection?: string }).packGallerySection ?? new URLSearchParams(location.search).get("only");
+  if (!chosen) return { only: null, from: 0, count: Infinity };
+  const [only, from, count] = chosen.split(":");
+  return { only: only!, from: Number(from ?? 0), count: count === undefined ? Infinity : Number(count) };
+}
+
+/** Shows every canvas at this fraction of its size (the shell's window is small). */
+function shrinkCanvases(scale: number): void {
+  for (const canvas of document.querySelectorAll("canvas")) {
+    canvas.style.width = canvas.width * scale + "px";
+  }
+}
+
 async function main(): Promise<void> {
   initPackCatalogue();
-  const params = new URLSearchParams(location.search);
-  const only = params.get("only");
+  const { only, from, count } = chosenSection();
+  const within = (index: number) => index >= from && index < from + count;
   try {
     await document.fonts.load("750 16px Kindred");
   } catch {
@@ -50,18 +71,19 @@ async function main(): Promise<void> {
   }
   if (!only || only === "packs") {
     const grid = section("packs: front and back");
-    for (const id of packCatalogue.keys()) {
+    [...packCatalogue.keys()].forEach((id, index) => {
+      if (!within(index)) return;
       const key = packKeyOf(id);
       for (const back of [false, true]) {
         const canvas = canvasOf(312, 450);
         drawPackFace(canvas, back, true, key);
         figure(grid, canvas, key + (back ? " back" : " front") + " · " + packDescriptor(key).family);
       }
-    }
+    });
   }
   if (!only || only === "emblems") {
     const grid = section("emblems");
-    for (const base of Object.keys(emblemColours)) {
+    for (const base of Object.keys(emblemColours).filter((_, index) => within(index))) {
       for (const foil of [null, "blue"] as const) {
         const canvas = canvasOf(312, 312);
         const context = canvas.getContext("2d")!;
@@ -103,6 +125,8 @@ async function main(): Promise<void> {
     back.style.width = "360px";
     figure(grid, back, "card back 1440 × 2880");
   }
+  const scale = (window as { packGalleryScale?: number }).packGalleryScale;
+  if (scale) shrinkCanvases(scale);
   document.documentElement.dataset.galleryReady = "1";
 }
 
