@@ -108,7 +108,7 @@ describe("earth map", () => {
     const main = made[0]!.context;
     const specks = main.named("ellipse");
     assert.equal(specks.length, 2600);
-    // Without a canvas filter the clouds go on a scratch canvas whose blurred shadow alone is laid down.
+    // Without a canvas filter only the blurred shadow of the scratch canvas's clouds is laid down.
     const clouds = made[1]!.context.named("ellipse");
     assert.equal(clouds.length, 450);
     for (let cloud = 0; cloud < 150; cloud++) {
@@ -128,7 +128,7 @@ describe("earth map", () => {
     assert.equal((laid[0]!.args[1] as number) + (laid[0]!.state.shadowOffsetX as number), 0);
   });
 
-  test("with a canvas filter the clouds are blurred in place by 3 pixels", () => {
+  test("with a canvas filter the cloud layer is laid down blurred by 3 pixels", () => {
     class FilteringContext extends TrackingContext {}
     Object.defineProperty(FilteringContext.prototype, "filter", { value: "none", writable: true });
     useTrackingCanvases(() => {
@@ -138,11 +138,13 @@ describe("earth map", () => {
     });
     earthTexture();
     const main = made[0]!.context;
-    assert.equal(made.length, 1, "no scratch canvas");
-    const ellipses = main.named("ellipse");
-    assert.equal(ellipses.length, 2600 + 450);
-    assert.ok(ellipses.slice(2600).every((call) => call.state.filter === "blur(3px)"));
-    assert.ok(ellipses.slice(0, 2600).every((call) => call.state.filter === "none"));
+    assert.equal(made[1]!.context.named("ellipse").length, 450);
+    const laid = main.named("drawImage");
+    assert.equal(laid.length, 1);
+    assert.deepEqual(laid[0]!.args.slice(1), [0, 0]);
+    assert.equal(laid[0]!.state.filter, "blur(3px)");
+    assert.equal(laid[0]!.state.shadowBlur, 0);
+    assert.equal(main.filter, "none", "the filter ends with the clouds");
   });
 
   test("its pixels are read once", () => {

@@ -442,7 +442,7 @@ export function earthTexture(): EarthCanvas {
   const canvas = canvasMaker();
   canvas.width = earthWidth;
   canvas.height = earthHeight;
-  const context = canvas.getContext("2d", { willReadFrequently: true });
+  const context = canvas.getContext("2d");
   if (!context) throw new Error("no 2D context for the earth map");
   const random = seededRandom(earthSeed, earthSalt);
 
@@ -483,28 +483,30 @@ export function earthTexture(): EarthCanvas {
   context.fillStyle = "#f6fafc";
   context.fillRect(0, 0, earthWidth, rowOf(82));
 
-  if (canvasFilterWorks(context)) {
+  // The clouds are painted sharp on a scratch canvas and blurred as one layer
+  // when laid down: one blur instead of one per cloud (a filtered fill blurs a
+  // whole layer each time), and the same picture with or without a filter.
+  const scratch = canvasMaker();
+  scratch.width = earthWidth;
+  scratch.height = earthHeight;
+  const sharp = scratch.getContext("2d");
+  if (sharp) {
+    paintClouds(sharp, random);
     context.save();
-    context.filter = "blur(" + cloudBlurPx + "px)";
-    paintClouds(context, random);
-    context.restore();
-  } else {
-    // No canvas filter: paint the clouds sharp on a scratch canvas, then lay
-    // down only its blurred shadow. A shadow blur of b is a Gaussian of
-    // standard deviation b/2, so 2 × 3 matches the CSS blur of 3 pixels.
-    const scratch = canvasMaker();
-    scratch.width = earthWidth;
-    scratch.height = earthHeight;
-    const sharp = scratch.getContext("2d");
-    if (sharp) {
-      paintClouds(sharp, random);
-      context.save();
+    if (canvasFilterWorks(context)) {
+      context.filter = "blur(" + cloudBlurPx + "px)";
+      context.drawImage(scratch as unknown as CanvasImageSource, 0, 0);
+    } else {
+      // WebKitGTK's canvas has no filter: lay down only the blurred shadow of
+      // the layer, drawn one map width to the left and shadowed back into
+      // place. A shadow blur of b is a Gaussian of standard deviation b/2, so
+      // 2 × 3 matches the CSS blur of 3 pixels.
       context.shadowColor = "#ffffff";
       context.shadowBlur = cloudBlurPx * 2;
       context.shadowOffsetX = earthWidth * 2;
       context.drawImage(scratch as unknown as CanvasImageSource, -earthWidth * 2, 0);
-      context.restore();
     }
+    context.restore();
   }
   earthCanvas = canvas;
   return canvas;
