@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { asContext, TrackingContext } from "../testSupport/trackingCanvas";
+import { asContext, TrackingContext } from "../../test-support/trackingCanvas";
 import { foilBackground, gradientBackground, nebulaBackground, shadeHex, symbolBackground } from "./backgrounds";
 
 describe("shadeHex", () => {

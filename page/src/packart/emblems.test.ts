@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import { asContext, TrackingContext } from "../../test-support/trackingCanvas";
 import { initPackCatalogue, packCatalogue } from "../draw/catalogue";
-import { asContext, TrackingContext } from "../testSupport/trackingCanvas";
 import { emblemFigures, makeEmblemKit } from "./emblemFigures";
 import {
   continentOutlines,

@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { afterEach, describe, test } from "node:test";
+import { asContext, TrackingCanvas, TrackingContext } from "../../test-support/trackingCanvas";
 import { initPackCatalogue, packCatalogue } from "../draw/catalogue";
 import { setEarthCanvasMaker } from "../portrait/earth";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
-import { asContext, TrackingCanvas, TrackingContext } from "../testSupport/trackingCanvas";
 import { drawFamousTitle, drawPackFace, fitPlainTitle, packDescriptor, packGlobeSpin, rarityChips } from "./faces";
 
 initPackCatalogue();

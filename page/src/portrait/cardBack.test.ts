@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { TrackingCanvas } from "../testSupport/trackingCanvas";
+import { TrackingCanvas } from "../../test-support/trackingCanvas";
 import { cardBackHeight, cardBackWidth, drawCardBack } from "./cardBack";
 import { setEarthCanvasMaker } from "./earth";
 

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { afterEach, describe, test } from "node:test";
-import { TrackingCanvas, TrackingContext } from "../testSupport/trackingCanvas";
+import { TrackingCanvas, TrackingContext } from "../../test-support/trackingCanvas";
 import { earthTexture, earthTexturePixels, globeImage, landPolygons, rowOf, setEarthCanvasMaker } from "./earth";
 
 /** Every canvas the earth painter makes, in order. */
