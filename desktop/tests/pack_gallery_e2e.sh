@@ -8,7 +8,9 @@ set -u
 test_shell=$1 page=$2 out=$3
 shift 3
 sections=("$@")
-[ ${#sections[@]} -gt 0 ] || sections=("packs:0:12" "emblems:0:12" "earth")
+# By default every pack (front and back), every figure (plain and on its medallion) and the earth.
+[ ${#sections[@]} -gt 0 ] || sections=(packs:0:18 packs:18:18 packs:36:18 packs:54:18 packs:72:17
+  emblems:0:22 emblems:22:22 earth)
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,7 +22,7 @@ export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work
 failures=0
 for section in "${sections[@]}"; do
   name=pack-shell-${section//:/-}
-  scale=0.5
+  scale=0.3
   [ "${section%%:*}" = earth ] && scale=0.25
   { echo "window.packGallerySection = '$section'; window.packGalleryScale = $scale;"; cat "$work/gallery.js"; } \
     >"$work/probe.js"

@@ -23,9 +23,13 @@ const watch = new MutationObserver(() => {
   for (const box of document.querySelectorAll<HTMLElement>(".grid")) {
     Object.assign(box.style, { display: "flex", flexWrap: "wrap", gap: "6px" });
   }
-  for (const box of document.querySelectorAll<HTMLElement>("figure")) Object.assign(box.style, { margin: "0" });
+  // Each figure as wide as its picture, its caption cut to fit.
+  for (const box of document.querySelectorAll<HTMLElement>("figure")) {
+    const width = box.querySelector("canvas")?.style.width ?? "";
+    Object.assign(box.style, { margin: "0", width });
+  }
   for (const caption of document.querySelectorAll<HTMLElement>("figcaption")) {
-    Object.assign(caption.style, { font: "10px monospace" });
+    Object.assign(caption.style, { font: "9px monospace", whiteSpace: "nowrap", overflow: "hidden" });
   }
   // Two frames: the styles above are laid out and painted before the shell takes its picture.
   requestAnimationFrame(() => requestAnimationFrame(() => report("gallery=" + state)));

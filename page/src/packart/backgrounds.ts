@@ -49,7 +49,7 @@ const stripeColours = ["#ff7ad0", "#7ad8ff", "#fff3a0", "#9dffd0", "#c9a0ff"] as
 
 /**
  * The colour with every channel moved towards black (f < 0, by the factor
- * 1 + f) or towards white (f ≥ 0, by the fraction f of the distance), as
+ * 1 + f) or towards white (f of 0 or more, by the fraction f of the distance), as
  * "rgb(r,g,b)".
  */
 export function shadeHex(colour: string, f: number): string {

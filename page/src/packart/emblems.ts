@@ -205,6 +205,9 @@ function pastEmblem(context: Context): void {
   brass.addColorStop(0, "#c8913a");
   brass.addColorStop(0.5, "#ffe7a6");
   brass.addColorStop(1, "#b07a2a");
+  context.fillStyle = brass;
+  context.fillRect(43, 49.1, 18, 2);
+  context.fillRect(43, 78.1, 18, 2);
   // The glass: two bulbs meeting at the waist.
   context.beginPath();
   context.moveTo(45, 51.1);
@@ -238,9 +241,6 @@ function pastEmblem(context: Context): void {
   context.quadraticCurveTo(52, 71.1, 58.6, 78);
   context.closePath();
   context.fill();
-  context.fillStyle = brass;
-  context.fillRect(43, 49.1, 18, 2);
-  context.fillRect(43, 78.1, 18, 2);
   context.fillStyle = "#e8fbff";
   for (const [x, y, a] of [
     [37, 40.6, 2],

@@ -14,7 +14,7 @@ export type LonLat = readonly [number, number];
 /**
  * Coarse outlines of the land masses, each closed on its first point. They
  * are drawn as one path with a band for Antarctica. No outline crosses the
- * date line: Eurasia stops at 180°.
+ * date line: Eurasia stops at 180 degrees east.
  */
 export const landPolygons: readonly (readonly LonLat[])[] = [
   // North and Central America
