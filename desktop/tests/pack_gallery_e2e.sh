@@ -2,14 +2,16 @@
 # The pack-art gallery in the real desktop shell under Xvfb (WebKitGTK): each
 # section is drawn inside the game's page and photographed, so the faces, the
 # earth with its cloud blur and the card back can be compared with Chromium's.
-#   pack_gallery_e2e.sh TEST_SHELL PAGE_DIR OUTPUT_DIR [SECTION...]
+#   pack_gallery_e2e.sh TEST_SHELL PAGE_DIR OUTPUT_DIR [all | SECTION...]
 # A section is "packs:FIRST:COUNT", "emblems:FIRST:COUNT" or "earth".
 set -u
 test_shell=$1 page=$2 out=$3
 shift 3
 sections=("$@")
-# By default every pack (front and back), every figure (plain and on its medallion) and the earth.
-[ ${#sections[@]} -gt 0 ] || sections=(packs:0:18 packs:18:18 packs:36:18 packs:54:18 packs:72:17
+# By default one picture of each kind; "all" photographs every pack (front and back), every figure
+# (plain and on its medallion) and the earth.
+[ ${#sections[@]} -gt 0 ] || sections=(packs:0:18 emblems:0:22 earth)
+[ "${sections[*]}" = all ] && sections=(packs:0:18 packs:18:18 packs:36:18 packs:54:18 packs:72:17
   emblems:0:22 emblems:22:22 earth)
 mkdir -p "$out"
 work=$(mktemp -d)
