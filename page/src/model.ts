@@ -3,6 +3,7 @@
 // and offline tools call initModel() to get the model headless. Each step is
 // idempotent, and initModel() itself runs its steps only once.
 
+import { initPackCatalogue } from "./draw/catalogue";
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables } from "./i18n/tables";
@@ -44,6 +45,8 @@ const modelSteps: ModelStep[] = [
   // Roles, talents by year, attribute tables and the card builder behind the
   // rank model's planted-rank search; after the talents and the birth epochs.
   { name: "card builder", run: initCardModel },
+  // The pack catalogue holds the shared tierWeights array that the level tables rewrite.
+  { name: "pack catalogue", run: initPackCatalogue },
   // The language tables, with the Traditional converter built in their order.
   { name: "language tables", run: () => initLanguageTables() },
 ];

@@ -1,0 +1,86 @@
+import assert from "node:assert/strict";
+import { copyFile, mkdir, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import type { Browser, Page } from "playwright-core";
+import { bundleForPage } from "./bundle";
+import { distDir, launchBrowser, outputDir, type PageServer, servePage } from "./harness";
+
+// The pack-art gallery is built from its own entry next to the game's
+// stylesheet, so the faces are drawn by the same code in the game's font.
+const galleryDir = join(outputDir, "pack-gallery");
+let server: PageServer;
+let browser: Browser;
+
+before(async () => {
+  await mkdir(galleryDir, { recursive: true });
+  await writeFile(
+    join(galleryDir, "gallery.js"),
+    await bundleForPage(join(import.meta.dirname, "gallery/packGallery.ts")),
+  );
+  await copyFile(join(distDir, "game.min.css"), join(galleryDir, "game.min.css"));
+  await writeFile(
+    join(galleryDir, "index.html"),
+    `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8"><title>Pack art</title>
+<link rel="stylesheet" href="game.min.css"><style>
+body { padding: 16px; background: #201c2a; color: #d8d0c0; font: 13px sans-serif; }
+.grid { display: flex; flex-wrap: wrap; gap: 12px; }
+figure { margin: 0; padding: 6px; background: #2c2638; border-radius: 8px; }
+figcaption { font: 12px/1.6 ui-monospace, monospace; }
+canvas { display: block; }
+</style></head><body><script src="gallery.js"></script></body></html>`,
+  );
+  server = await servePage(galleryDir);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function openGallery(only: string, width: number): Promise<Page> {
+  const page = await browser.newPage({ viewport: { width, height: 900 } });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(server.url + "?only=" + only);
+  await page.waitForSelector("html[data-gallery-ready]", { timeout: 120_000 });
+  assert.equal(await page.evaluate(() => document.documentElement.dataset.galleryReady), "1");
+  assert.deepEqual(errors, []);
+  return page;
+}
+
+test("every pack has a painted front and back", async () => {
+  const page = await openGallery("packs", 1400);
+  const coverage = await page.evaluate(() =>
+    [...document.querySelectorAll("canvas")].map((canvas) => {
+      const data = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
+      let opaque = 0;
+      for (let i = 3; i < data.length; i += 4) if (data[i] === 255) opaque++;
+      return opaque / (canvas.width * canvas.height);
+    }),
+  );
+  assert.equal(coverage.length, 178);
+  assert.ok(
+    coverage.every((share) => share === 1),
+    "every face covers its canvas",
+  );
+  // In parts: one picture of every face would pass the size image tools accept.
+  const height = await page.evaluate(() => document.documentElement.scrollHeight);
+  for (let part = 0, top = 0; top < height; part++, top += 2000) {
+    await page.screenshot({
+      path: join(outputDir, "pack-faces-" + (part + 1) + ".png"),
+      fullPage: true,
+      clip: { x: 0, y: top, width: 1400, height: Math.min(2000, height - top) },
+    });
+  }
+  await page.close();
+});
+
+test("the emblems, the earth, the globes and the card back draw", async () => {
+  for (const only of ["emblems", "earth"]) {
+    const page = await openGallery(only, 1400);
+    await page.screenshot({ path: join(outputDir, "pack-" + only + ".png"), fullPage: true });
+    await page.close();
+  }
+});
