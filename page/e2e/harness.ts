@@ -105,3 +105,13 @@ export async function animationsSettled(page: Page): Promise<void> {
     ),
   );
 }
+
+/**
+ * Stops the page's clock (installed with page.clock.install) just ahead of
+ * now: from here on its time moves only when the test moves it, whatever the
+ * wall clock does on a busy machine.
+ */
+export async function pauseClock(page: Page): Promise<void> {
+  const now = await page.evaluate(() => Date.now());
+  await page.clock.pauseAt(now + 10);
+}

@@ -4,7 +4,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { distDir, launchBrowser, outputDir, type PageServer, servePage } from "./harness";
+import { distDir, launchBrowser, outputDir, type PageServer, pauseClock, servePage } from "./harness";
 
 // The gallery is built from its own entry next to the game's stylesheet, so
 // the portraits are drawn by the same code and stretched by the same rules.
@@ -45,6 +45,7 @@ async function openGallery(reducedMotion: "reduce" | "no-preference"): Promise<P
   await page.clock.install();
   await page.goto(server.url);
   await page.waitForSelector("html[data-gallery-ready]");
+  await pauseClock(page);
   assert.deepEqual(errors, []);
   return page;
 }

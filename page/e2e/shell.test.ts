@@ -15,6 +15,7 @@ import {
   newContext,
   outputDir,
   type PageServer,
+  pauseClock,
   servePage,
 } from "./harness";
 
@@ -66,6 +67,7 @@ async function openProbe(
   if (clock) await page.clock.install();
   await page.goto(server.url);
   await page.waitForSelector("html[data-kindred-ready='true']");
+  if (clock) await pauseClock(page);
   return page;
 }
 

@@ -4,7 +4,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { buildProbeDist, launchBrowser, newContext, outputDir, servePage } from "./harness";
+import { buildProbeDist, launchBrowser, newContext, outputDir, pauseClock, servePage } from "./harness";
 import type { Rendered } from "./soundProbe";
 
 interface Probe {
@@ -112,6 +112,7 @@ describe("effects layer in Chromium", () => {
     );
     // The page's clock, moved on by hand: 350 ms of frames, however busy the machine.
     await page.clock.install();
+    await pauseClock(page);
     await page.evaluate(() => soundProbe.startEffects());
     await page.clock.runFor(350);
     const shown = await page.evaluate(() => {
