@@ -221,7 +221,8 @@ export function expandWishTemplate(pool: string, kind: string, template: string,
     }
     texts = next;
   }
-  for (const text of new Set(texts)) appendToPool(pool, registerWish(text, kind));
+  // A repeated text finds its first record and the pool skips it: the first occurrence keeps its place.
+  for (const text of texts) appendToPool(pool, registerWish(text, kind));
 }
 
 /** Builds every table of this module once, in the registration order of the wish ids. */
