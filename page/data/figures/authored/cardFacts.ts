@@ -64,7 +64,7 @@ export const attributeOverrides: ReadonlyMap<string, AttributeOverride> = new Ma
     {
       body: 110,
       luck: 34,
-      why: { 5: "战后因同性恋被定罪并被迫接受激素治疗，四十一岁去世。" },
+      why: { 5: "1952年因同性恋行为被定罪，为免入狱接受激素治疗，四十一岁去世。" },
       source: wiki("Alan_Turing"),
     },
   ],
@@ -142,7 +142,7 @@ export const attributeOverrides: ReadonlyMap<string, AttributeOverride> = new Ma
     "Q16867",
     {
       luck: 34,
-      why: { 5: "幼年父母双亡，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。" },
+      why: { 5: "幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。" },
       source: wiki("Edgar_Allan_Poe"),
     },
   ],
@@ -198,12 +198,12 @@ export const warriorNames: ReadonlySet<string> = new Set([
  */
 export const specialRoleTimeline: readonly (readonly [number, string])[] = [
   [1907, "保定军校学生"],
-  [1908, "振武学校学生"],
-  [1910, "日军见习士官"],
+  [1908, "留日陆军学生"],
   [1911, "革命军军官"],
   [1924, "黄埔军校校长"],
   [1926, "国民革命军总司令"],
   [1928, "国民政府主席"],
+  [1932, "军事委员会委员长"],
   [1948, "中华民国总统"],
 ];
 
