@@ -46,8 +46,10 @@
       report("stayed=" + location.href);
     }
     db.close();
-    // Leave the window up a moment so the test can look at it.
-    await new Promise((done) => setTimeout(done, 2500));
+    // Leave the window up a moment so the test can look at it. On the first run the
+    // test also starts a second copy, which must find this one still running: on a
+    // busy machine that copy needs several seconds to reach its lock check.
+    await new Promise((done) => setTimeout(done, stored === null ? 10000 : 2500));
     report("done");
   } catch (error) {
     report("error=" + error);
