@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test build setup configure bench clean
+.PHONY: run test build setup configure bench clean golden-reference
 
 run: build
 	./$(BUILD)/desktop/kindredvault
@@ -28,6 +28,11 @@ bench: build
 	./bench/language_switch.sh $(BUILD)
 	./bench/page/run.sh $(BUILD)
 	./bench/bridge_bench.sh $(BUILD)
+
+# Rewrites page/golden/reference.txt from the current golden output, after an
+# intended change of players' cards; review its diff before committing it.
+golden-reference: build
+	cmake --build $(BUILD) --target golden_reference
 
 clean:
 	rm -rf $(BUILD)

@@ -4,7 +4,7 @@
 
 import { makePainter, makeSceneBuffer } from "../../page/src/portrait/painter";
 import { composeScene, type PixelScene } from "../../page/src/portrait/scene";
-import { allCultures, cultureCard, numberWithSky } from "../../page/src/portrait/testCards";
+import { allCultures, cultureCard, numberWithSky } from "../../page/test-support/testCards";
 import { engine, measure as measureOps, write } from "./timing";
 
 let sink = 0;

@@ -5,9 +5,9 @@
 // scheduling of "urDrop" against a recording stand-in of the audio context.
 // The same work with a real canvas and audio context is sound_effects.mts.
 
-import type { FxCanvas } from "../../page/src/audio/effects";
-import { fakeAudio } from "../../page/src/audio/fakeAudio";
-import { FakeCanvas, FakeContext } from "../../page/src/audio/fakeCanvas";
+import type { FxCanvas } from "../../page/src/effects/effects";
+import { fakeAudio } from "../../page/test-support/fakeAudio";
+import { FakeCanvas, FakeContext } from "../../page/test-support/fakeCanvas";
 import { effectsFrameCost, urDropCost } from "./sound_effects_work";
 
 declare const print: ((line: string) => void) | undefined;

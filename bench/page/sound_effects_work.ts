@@ -17,7 +17,7 @@ import {
   spawnWave,
   tierPalettes,
   waves,
-} from "../../page/src/audio/effects";
+} from "../../page/src/effects/effects";
 import { playSound } from "../../page/src/audio/recipes";
 
 declare const monotonicNow: (() => number) | undefined;

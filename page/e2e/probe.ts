@@ -12,7 +12,7 @@ interface ProbeConfig {
 }
 
 const config: ProbeConfig = (window as { kindredProbeConfig?: ProbeConfig }).kindredProbeConfig ?? {};
-const trace: { order: number; name: string }[] = [];
+const trace: string[] = [];
 const sounds: string[] = [];
 let chests = false;
 let progress: ProgressView = config.progress ?? { draws: 0, owned: 0, storageFailed: false };
@@ -27,7 +27,7 @@ registerShellHooks({
 });
 
 observeStartup((step) => {
-  trace.push({ order: step.order, name: step.name });
+  trace.push(step.name);
 });
 
 Object.assign(window, {

@@ -6,10 +6,11 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, CDPSession, Page } from "playwright-core";
+import { startupSteps } from "../src/startup";
 import { buildProbeDist, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
 
 interface Probe {
-  trace: { order: number; name: string }[];
+  trace: string[];
   sounds: string[];
   showScreen(key: string): void;
   openDialog(title: string, html: string, onOutside?: (() => void) | null): void;
@@ -390,30 +391,13 @@ describe("fitting", () => {
 });
 
 describe("start-up order", () => {
-  // The start-up statements in their binding order. The areas not built yet
-  // have no step; those present must run in this order.
-  const order = [
-    [1, "model tables"],
-    [4, "portrait renderer"],
-    [10, "localisation"],
-    [11, "reduced motion and icons"],
-    [12, "sound and effects"],
-    [14, "shared elements and interface state"],
-    [16, "screens and home line"],
-    [20, "generic dialog"],
-    [21, "navigation and dialog listeners"],
-    [22, "visual start-up"],
-    [23, "dock entry icons"],
-    [24, "screen key and keyboard mode"],
-    [25, "input guards, About and fitting"],
-    [26, "start-up call line"],
-    [28, "finish start-up"],
-  ];
-
   test("an instrumented start runs the steps once each, in order, and ends ready", async () => {
     const page = await openProbe();
-    const trace = await page.evaluate(() => window.kindredProbe.trace.map((step) => [step.order, step.name]));
-    assert.deepEqual(trace, order);
+    const trace = await page.evaluate(() => window.kindredProbe.trace);
+    assert.deepEqual(
+      trace,
+      startupSteps.map((step) => step.name),
+    );
     // The visual start-up gives cards and the desk their paper grain.
     const grain = await page.evaluate(() =>
       ["--paper-tex", "--desk-tex"].map((name) => getComputedStyle(document.documentElement).getPropertyValue(name)),

@@ -3,6 +3,8 @@
 // files, and it starts the effects layer on a bare page. Bundled and added to
 // a blank page by e2e/sound.test.ts.
 
+import { type BatchTracker, initSound, startTearNoise, stopTearNoise, updateTearNoise } from "../src/audio/engine";
+import { playSound } from "../src/audio/recipes";
 import {
   clearEffects,
   effectsRunning,
@@ -11,9 +13,7 @@ import {
   spawnMotes,
   spawnWave,
   tierPalettes,
-} from "../src/audio/effects";
-import { type BatchTracker, initSound, startTearNoise, stopTearNoise, updateTearNoise } from "../src/audio/engine";
-import { playSound } from "../src/audio/recipes";
+} from "../src/effects/effects";
 
 const sampleRate = 44100;
 

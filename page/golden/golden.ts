@@ -1,6 +1,7 @@
 // The golden run: prints the model's reference values line by line. The same
-// bundle runs in Node (V8) and in JavaScriptCore, and the outputs must be
-// identical. Each area adds its section here.
+// bundle runs in Node (V8) and in JavaScriptCore, and both outputs must equal
+// the committed reference.txt beside this file. Each area adds its section
+// here; `make golden-reference` rewrites the reference after an intended change.
 
 import { figureLines } from "./figures";
 import { numericLines } from "./numeric";

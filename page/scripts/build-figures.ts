@@ -11,6 +11,7 @@ import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { authoredProfileSources } from "../data/figures/authored/profiles";
 import { addedFamousRows } from "../src/figures/numbers";
+import { initBirthEpochs } from "../src/people/epochs";
 import {
   applyCorrections,
   buildTables,
@@ -19,8 +20,7 @@ import {
   type RawFigure,
   renderStoredModule,
   shortfalls,
-} from "../src/figures/tableBuilder";
-import { initBirthEpochs } from "../src/people/epochs";
+} from "./figures/tableBuilder";
 
 const partial = process.argv.includes("--partial");
 const folder = fileURLToPath(new URL("../data/figures/", import.meta.url));
@@ -55,7 +55,8 @@ const tables = buildTables(merged.figures, authoredProfileSources[lastName]?.[2]
 const short = shortfalls(merged.figures);
 
 for (const line of [...problems, ...merged.notes, ...tables.notes]) console.log(line);
-if (short.length > 0) console.log("short of the targets:\n  " + short.join("\n  "));
+if (short.length > 0)
+  console.log("counts that differ from the planned category, region and living counts:\n  " + short.join("\n  "));
 console.log(`${tables.rows.length} figures`);
 
 if (!partial && (problems.length > 0 || short.length > 0 || tables.rows.length !== 2000)) {

@@ -1,5 +1,5 @@
 // Runs the page's tests with Node's test runner: every *.test.ts below the
-// given folders (default: src). Extra arguments after "--" go to node --test,
+// given folders (default: src and scripts). Extra arguments after "--" go to node --test,
 // e.g. `node scripts/run-tests.mjs src/state -- --test-name-pattern=wish`.
 import { spawnSync } from "node:child_process";
 import { readdirSync, statSync } from "node:fs";
@@ -23,9 +23,9 @@ function collect(path, found) {
 }
 
 const files = [];
-for (const root of roots.length ? roots : ["src"]) collect(resolve(root), files);
+for (const root of roots.length ? roots : ["src", "scripts"]) collect(resolve(root), files);
 if (files.length === 0) {
-  console.error("no test files under " + (roots.join(", ") || "src"));
+  console.error("no test files under " + (roots.join(", ") || "src, scripts"));
   process.exit(1);
 }
 const result = spawnSync(process.execPath, ["--import", "tsx", "--test", ...extra, ...files], { stdio: "inherit" });

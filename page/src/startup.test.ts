@@ -2,19 +2,14 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { runStartup, type StartupStep, startupSteps } from "./startup";
 
-test("the start-up steps stand in their binding order, each once", () => {
-  const orders = startupSteps.map((step) => step.order);
-  assert.deepEqual(
-    orders,
-    [...orders].sort((a, b) => a - b),
-  );
+test("the start-up steps have distinct names and finish last", () => {
   assert.equal(new Set(startupSteps.map((step) => step.name)).size, startupSteps.length);
   assert.equal(startupSteps.at(-1)?.name, "finish start-up");
 });
 
 test("a step that throws stops the start-up before any later step, the last one included", async () => {
   const ran: string[] = [];
-  const step = (name: string, run: () => void): StartupStep => ({ order: 0, name, run });
+  const step = (name: string, run: () => void): StartupStep => ({ name, run });
   // Node has no document: the failure notice is the page's business, stub the calls it makes.
   const notices: string[] = [];
   const realConsole = console.error;

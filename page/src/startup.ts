@@ -1,14 +1,14 @@
 // The page's start-up: every effect happens here, once per page load, in a
 // fixed order, through the explicit init functions of each area. Importing a
 // module has no effect, so the bundler's module order cannot change this
-// order. Each area adds its steps in place, under its number.
+// order. Each area adds its steps where they belong in the list below.
 //
 // A step that throws stops the start-up before anything is saved: the page
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
-import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./audio/effects";
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { initialLanguage, setLanguage } from "./i18n/page";
 import { currentLanguage } from "./i18n/records";
 import { translate } from "./i18n/translate";
@@ -30,17 +30,14 @@ import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
 
 export interface StartupStep {
-  /** The step's place in the start-up order (several steps may share one). */
-  order: number;
   name: string;
   run: () => void | Promise<void>;
 }
 
 export const startupSteps: readonly StartupStep[] = [
-  { order: 1, name: "model tables", run: initModel },
+  { name: "model tables", run: initModel },
   {
     // The touch check is fixed here, before anything sizes its caches by it.
-    order: 4,
     name: "portrait renderer",
     run: () => {
       initTouchDevice();
@@ -48,12 +45,10 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   {
-    order: 10,
     name: "localisation",
     run: () => registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage }),
   },
   {
-    order: 11,
     name: "reduced motion and icons",
     run: () => {
       initReducedMotion();
@@ -61,7 +56,6 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   {
-    order: 12,
     name: "sound and effects",
     run: () => {
       // The sound unlock goes in before the chest input block so that it still sees every gesture.
@@ -71,21 +65,19 @@ export const startupSteps: readonly StartupStep[] = [
       registerShellHooks({ playSound, suspendAudio, clearEffects, clearRibbons, resizeFxCanvas });
     },
   },
-  { order: 14, name: "shared elements and interface state", run: initSharedElements },
-  { order: 16, name: "screens and home line", run: initScreens },
-  { order: 20, name: "generic dialog", run: initDialog },
+  { name: "shared elements and interface state", run: initSharedElements },
+  { name: "screens and home line", run: initScreens },
+  { name: "generic dialog", run: initDialog },
   {
-    order: 21,
     name: "navigation and dialog listeners",
     run: () => {
       installNavigation();
       installDialogListeners();
     },
   },
-  { order: 22, name: "visual start-up", run: visualStartup },
-  { order: 23, name: "dock entry icons", run: () => fillEntryIcons(document) },
+  { name: "visual start-up", run: visualStartup },
+  { name: "dock entry icons", run: () => fillEntryIcons(document) },
   {
-    order: 24,
     name: "screen key and keyboard mode",
     run: () => {
       initialScreenKey();
@@ -93,7 +85,6 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   {
-    order: 25,
     name: "input guards, About and fitting",
     run: () => {
       installInputGuards();
@@ -105,7 +96,6 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   {
-    order: 26,
     name: "start-up call line",
     run: () => {
       applyTabLayout(currentScreen);
@@ -116,7 +106,7 @@ export const startupSteps: readonly StartupStep[] = [
       fitEntryLabels();
     },
   },
-  { order: 28, name: "finish start-up", run: finishStartup },
+  { name: "finish start-up", run: finishStartup },
 ];
 
 type StepObserver = (step: StartupStep) => void;

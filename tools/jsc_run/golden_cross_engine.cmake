@@ -1,6 +1,9 @@
-# Bundles page/golden/golden.ts, runs it in Node and in JavaScriptCore and
-# fails unless both print exactly the same lines.
-# Inputs: NODE, JSC_RUN, PAGE_DIR, WORK_DIR.
+# Bundles page/golden/golden.ts, runs it in Node and in JavaScriptCore, and
+# fails unless both print exactly the lines of the committed reference
+# page/golden/reference.txt. A change of that output changes players' cards, so
+# the reference changes only on purpose: with UPDATE=ON (`make golden-reference`)
+# the script writes the reference instead, once both engines agree.
+# Inputs: NODE, JSC_RUN, PAGE_DIR, WORK_DIR; optional UPDATE.
 foreach(var NODE JSC_RUN PAGE_DIR WORK_DIR)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "golden_cross_engine: ${var} is not set")
@@ -9,6 +12,7 @@ endforeach()
 
 file(MAKE_DIRECTORY "${WORK_DIR}")
 set(bundle "${WORK_DIR}/golden.js")
+set(reference "${PAGE_DIR}/golden/reference.txt")
 
 execute_process(
   COMMAND "${NODE}" scripts/bundle-script.mjs golden/golden.ts "${bundle}"
@@ -34,37 +38,46 @@ foreach(engine node jsc)
   endif()
 endforeach()
 
+# The start of a unified diff of file a against file b.
+function(first_differences a_file b_file out)
+  execute_process(
+    COMMAND diff -u "${a_file}" "${b_file}"
+    OUTPUT_VARIABLE diff_text)
+  string(LENGTH "${diff_text}" length)
+  if(length GREATER 3000)
+    string(SUBSTRING "${diff_text}" 0 3000 diff_text)
+    string(APPEND diff_text "\n...")
+  endif()
+  set(${out} "${diff_text}" PARENT_SCOPE)
+endfunction()
+
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/golden.node.txt" "${WORK_DIR}/golden.jsc.txt"
-  RESULT_VARIABLE differ)
-if(differ EQUAL 0)
-  file(STRINGS "${WORK_DIR}/golden.node.txt" lines)
-  list(LENGTH lines count)
-  message(STATUS "golden: ${count} lines identical in Node and JavaScriptCore")
+  RESULT_VARIABLE engines_differ)
+if(NOT engines_differ EQUAL 0)
+  first_differences("${WORK_DIR}/golden.node.txt" "${WORK_DIR}/golden.jsc.txt" report)
+  message(NOTICE "${report}")
+  message(FATAL_ERROR "Node and JavaScriptCore disagree (the diff above; outputs in ${WORK_DIR})")
+endif()
+
+if(UPDATE)
+  file(COPY_FILE "${WORK_DIR}/golden.node.txt" "${reference}")
+  message(STATUS "golden: wrote ${reference}; review its diff before committing it")
   return()
 endif()
 
-# Name the first lines that differ.
-file(STRINGS "${WORK_DIR}/golden.node.txt" node_lines)
-file(STRINGS "${WORK_DIR}/golden.jsc.txt" jsc_lines)
-list(LENGTH node_lines node_count)
-list(LENGTH jsc_lines jsc_count)
-set(report "")
-set(shown 0)
-math(EXPR last "${node_count} - 1")
-foreach(i RANGE 0 ${last})
-  if(i GREATER_EQUAL jsc_count)
-    break()
-  endif()
-  list(GET node_lines ${i} a)
-  list(GET jsc_lines ${i} b)
-  if(NOT a STREQUAL b)
-    math(EXPR line "${i} + 1")
-    string(APPEND report "line ${line}\n  node: ${a}\n  jsc:  ${b}\n")
-    math(EXPR shown "${shown} + 1")
-    if(shown EQUAL 5)
-      break()
-    endif()
-  endif()
-endforeach()
-message(FATAL_ERROR "Node and JavaScriptCore disagree (${node_count} vs ${jsc_count} lines; outputs in ${WORK_DIR}):\n${report}")
+if(NOT EXISTS "${reference}")
+  message(FATAL_ERROR "the golden reference ${reference} is missing; write it with `make golden-reference`")
+endif()
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E compare_files "${reference}" "${WORK_DIR}/golden.node.txt"
+  RESULT_VARIABLE changed)
+if(NOT changed EQUAL 0)
+  first_differences("${reference}" "${WORK_DIR}/golden.node.txt" report)
+  message(NOTICE "${report}")
+  message(FATAL_ERROR
+    "the golden output differs from the committed reference (the diff above): players' cards would change.\n"
+    "Full output: ${WORK_DIR}/golden.node.txt (`diff -u ${reference} ${WORK_DIR}/golden.node.txt`).\n"
+    "If the change is intended, run `make golden-reference` and commit page/golden/reference.txt.")
+endif()
+message(STATUS "golden: Node, JavaScriptCore and the reference agree")

@@ -7,7 +7,7 @@ import type { PortraitCard } from "../../src/portrait/card";
 import { fanHolderQid, lastCardNumber, specialFamousNumber, unseenFigureQid } from "../../src/portrait/card";
 import { initTouchDevice } from "../../src/portrait/device";
 import { drawPortrait, initPortraits, portraitTimerRunning } from "../../src/portrait/portraits";
-import { allCultures, cultureCard, numberWithSky } from "../../src/portrait/testCards";
+import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
 
 interface GalleryEntry {
   label: string;

@@ -1,5 +1,13 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import {
+  type FakeAudioContext,
+  type FakeAudioOptions,
+  type FakeNode,
+  type FakeParam,
+  type FakeSource,
+  fakeAudio,
+} from "../../test-support/fakeAudio";
 import { seededRandom } from "../state/random";
 import {
   audioContext,
@@ -16,14 +24,6 @@ import {
   updateTearNoise,
   voiceCount,
 } from "./engine";
-import {
-  type FakeAudioContext,
-  type FakeAudioOptions,
-  type FakeNode,
-  type FakeParam,
-  type FakeSource,
-  fakeAudio,
-} from "./fakeAudio";
 import { playSound } from "./recipes";
 
 interface Setup {

@@ -1,8 +1,14 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import {
+  type FakeAudioContext,
+  type FakeAudioOptions,
+  fakeAudio,
+  type ScheduledSource,
+  schedule,
+} from "../../test-support/fakeAudio";
 import { seededRandom } from "../state/random";
 import { initSound } from "./engine";
-import { type FakeAudioContext, type FakeAudioOptions, fakeAudio, type ScheduledSource, schedule } from "./fakeAudio";
 import { playSound, soundNames } from "./recipes";
 
 /** Plays one sound on a fresh engine with a fixed random stream; returns its context. */

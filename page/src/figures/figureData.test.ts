@@ -5,13 +5,13 @@ import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { occupationOverrides } from "../../data/figures/authored/roles";
 import { storedFameTierByName } from "../../data/figures/stored";
+import { type FigureData, figureDataProblems, figureDataSummary } from "../../scripts/figures/validate";
 import { initModel } from "../model";
 import { basePerson } from "../people/person";
 import { famousTalentRows } from "./famousTalents";
 import { fameOrderAll, famousByNumber, famousOccupationIndex, famousRows, famousTable } from "./lookup";
 import type { FamousRow } from "./numbers";
 import { authoredProfiles } from "./profiles";
-import { type FigureData, figureDataProblems, figureDataSummary } from "./validate";
 import { excludedEconomistNumber, famousOwnWishes, overlandCardNumber } from "./wishes";
 
 let real: FigureData;

@@ -1,16 +1,11 @@
-// Canvas and colour helpers that every view of the page shares: the element
-// lookup, colour texts and their mixes, letter-spaced canvas text and the
-// paper grain behind the page.
+// Canvas and colour helpers that every view of the page shares: colour texts
+// and their mixes, letter-spaced canvas text and the paper grain behind the
+// page.
 
 import { seededRandom } from "../state/random";
 
 /** The end angle of full arcs and ellipses. */
 export const fullTurn = Math.PI * 2;
-
-/** The document's element with this id, or null when no element has it. */
-export function byId<T extends HTMLElement = HTMLElement>(id: string): T | null {
-  return document.getElementById(id) as T | null;
-}
 
 /** The three channel integers of a "#rrggbb" colour text. */
 export function hexToRgb(colour: string): [number, number, number] {

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, describe, test } from "node:test";
+import { cultureCard } from "../../test-support/testCards";
 import {
   drawPortrait,
   initPortraits,
@@ -9,7 +10,6 @@ import {
   redrawPortraits,
   sceneCache,
 } from "./portraits";
-import { cultureCard } from "./testCards";
 
 // A canvas that records the frames put into it.
 function fakeCanvas(width = 672, height = 352) {

@@ -1,13 +1,13 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
 import { seededRandom } from "../state/random";
 import { mixHex } from "./canvas";
 import { unseenFigureQid } from "./card";
 import { designFigure } from "./figure";
 import { makePainter, makeSceneBuffer, type Stream } from "./painter";
 import { composeScene, composeSceneWith, type PixelScene, sceneSalt, tileKind } from "./scene";
-import { type SceneSpec, sceneSpecs } from "./sceneSpecs";
-import { allCultures, cultureCard, numberWithSky } from "./testCards";
+import { type SceneLayout, sceneLayouts } from "./sceneLayouts";
 
 function frame(scene: PixelScene, t: number): Uint8ClampedArray {
   const buffer = makeSceneBuffer();
@@ -40,7 +40,7 @@ const windowDraws: Record<string, (x: number, options: Record<string, unknown>, 
   flowers: () => 9,
 };
 
-function modelTile(setting: SceneSpec, x: number, y: number): string {
+function modelTile(setting: SceneLayout, x: number, y: number): string {
   const m = new Set(setting.mods);
   if (m.has("sea") && x + y <= 8) return "w";
   if (m.has("sea") && x + y === 9) return "s";
@@ -57,7 +57,7 @@ function modelTile(setting: SceneSpec, x: number, y: number): string {
   return setting.g;
 }
 
-function modelDraws(id: number, setting: SceneSpec): number {
+function modelDraws(id: number, setting: SceneLayout): number {
   const source = seededRandom(id, sceneSalt);
   let taken = 0;
   const r = () => {
@@ -156,7 +156,7 @@ describe("scene composition", () => {
         id = numberWithSky(id + 1, night);
         const card = cultureCard(culture, { id });
         const { draws } = countedComposition(card);
-        assert.equal(draws, modelDraws(id, sceneSpecs[culture]), `${culture} ${night ? "night" : "day"} #${id}`);
+        assert.equal(draws, modelDraws(id, sceneLayouts[culture]), `${culture} ${night ? "night" : "day"} #${id}`);
       }
     }
   });
@@ -222,7 +222,7 @@ describe("scene composition", () => {
       ["modern", 10, 10, "p"],
     ];
     for (const [culture, x, y, letter] of cases) {
-      assert.equal(tileKind(sceneSpecs[culture as keyof typeof sceneSpecs], x, y), letter, `${culture} ${x},${y}`);
+      assert.equal(tileKind(sceneLayouts[culture as keyof typeof sceneLayouts], x, y), letter, `${culture} ${x},${y}`);
     }
   });
 

@@ -35,11 +35,11 @@ import {
   type CreatureKind,
   ditherMatrix,
   groundTiles,
-  type SceneSpec,
-  sceneSpecs,
+  type SceneLayout,
+  sceneLayouts,
   sidePropSlots,
   skyTable,
-} from "./sceneSpecs";
+} from "./sceneLayouts";
 
 /** Salt of the scene stream. */
 export const sceneSalt = 1237995457;
@@ -56,7 +56,7 @@ const feetRow = 34;
 const waterLetter = "w";
 
 /** The ground letter of tile (x, y). */
-export function tileKind(setting: SceneSpec, x: number, y: number): string {
+export function tileKind(setting: SceneLayout, x: number, y: number): string {
   const mods = setting.mods;
   if (mods.includes("sea")) {
     if (x + y <= 8) return "w";
@@ -124,7 +124,7 @@ function paintSky(T: PixelPainter, colours: readonly string[]): void {
 }
 
 /** Ground tile letters of one composition, computed once per tile. */
-function tileMemo(setting: SceneSpec): (i: number, j: number) => string {
+function tileMemo(setting: SceneLayout): (i: number, j: number) => string {
   const size = 32;
   const memo: (string | undefined)[] = new Array(size * size);
   return (i, j) => {
@@ -140,7 +140,12 @@ function tileMemo(setting: SceneSpec): (i: number, j: number) => string {
 }
 
 /** The ground, pixel by pixel, by inverse projection; returns the water pixels as y × 84 + x. */
-function paintGround(T: PixelPainter, r: Stream, setting: SceneSpec, tile: (i: number, j: number) => string): number[] {
+function paintGround(
+  T: PixelPainter,
+  r: Stream,
+  setting: SceneLayout,
+  tile: (i: number, j: number) => string,
+): number[] {
   const water: number[] = [];
   const own = groundTiles[setting.g]!;
   const bank = mixHex(own[2], "#5a4030", 0.45);
@@ -211,7 +216,7 @@ function candidateName(candidate: Candidate): string | null {
   return typeof candidate === "string" ? candidate : candidate[0];
 }
 
-function optionsFor(setting: SceneSpec, candidate: Candidate | string): PrimitiveOptions {
+function optionsFor(setting: SceneLayout, candidate: Candidate | string): PrimitiveOptions {
   if (candidate !== null && typeof candidate !== "string") return candidate[1];
   if (candidate === "eastHouse" || candidate === "pagoda") return setting.house ?? {};
   if (candidate === "mudHouse") return setting.mud ?? {};
@@ -219,7 +224,7 @@ function optionsFor(setting: SceneSpec, candidate: Candidate | string): Primitiv
   return {};
 }
 
-function planPlacements(r: Stream, setting: SceneSpec, tile: (i: number, j: number) => string): Placement[] {
+function planPlacements(r: Stream, setting: SceneLayout, tile: (i: number, j: number) => string): Placement[] {
   const list: Placement[] = [];
   const place = (name: string, x: number, y: number, depth: number, options: PrimitiveOptions): void => {
     list.push({ depth, order: list.length, name, x, y, options });
@@ -468,7 +473,7 @@ function personPainter(design: FigureDesign, id: number, tint: Tint | undefined)
  * own stream; tests pass a counting wrapper around the same stream.
  */
 export function composeSceneWith(card: PortraitCard, design: FigureDesign, r: Stream): PixelScene {
-  const setting = sceneSpecs[design.culture] ?? sceneSpecs.modern;
+  const setting = sceneLayouts[design.culture] ?? sceneLayouts.modern;
   const [skyColours, , time] = chooseSky(r);
   const night = time === "night";
   const dark = night ? 0.3 : 0;

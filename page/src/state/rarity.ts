@@ -42,8 +42,8 @@ export const tenLevelRatio = 0.632747328071192;
 
 /**
  * The largest rarity value of each tier: score bands below 100, 100-119,
- * 120-139, 140-159, 160 up. These are level100Value × tenLevelRatio^(2, 4, 6)
- * as the game has always computed them; written out because engines round
+ * 120-139, 140-159, 160 up. These are level100Value × tenLevelRatio^(2, 4, 6),
+ * written out as fixed numbers because engines round
  * tenLevelRatio^6 differently (JavaScriptCore gives 219180507.07867515), and
  * the last bound decides between SSR and UR.
  */

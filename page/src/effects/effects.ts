@@ -6,7 +6,7 @@
 // so an idle page spends no frames here.
 
 import { pixelRatioBudget, ribbonColours } from "../packart/shared";
-import { byId, rgbaOf } from "../portrait/canvas";
+import { rgbaOf } from "../portrait/canvas";
 import { isTouchDevice } from "../portrait/device";
 import { rarityTiers } from "../state/rarity";
 
@@ -182,6 +182,11 @@ let env: EffectsEnvironment = {
   ribbonCanvas: () => null,
 };
 
+/** The layer draws nothing rather than break the page when one of its elements is absent. */
+function optionalElement<T>(id: string): T | null {
+  return document.getElementById(id) as unknown as T | null;
+}
+
 /**
  * Connects the layer to the page: the canvas `fx`, the element `flash`, the
  * touch check, the pixel-ratio budget and the browser's clock and frames,
@@ -190,8 +195,8 @@ let env: EffectsEnvironment = {
 export function initEffects(given: Partial<EffectsEnvironment> = {}): void {
   const motion = given.reducedMotion ? null : matchMedia("(prefers-reduced-motion: reduce)");
   env = {
-    canvas: given.canvas === undefined ? (byId("fx") as unknown as FxCanvas | null) : given.canvas,
-    flash: given.flash === undefined ? byId("flash") : given.flash,
+    canvas: given.canvas === undefined ? optionalElement<FxCanvas>("fx") : given.canvas,
+    flash: given.flash === undefined ? optionalElement<FlashElement>("flash") : given.flash,
     touch: given.touch ?? isTouchDevice,
     reducedMotion: given.reducedMotion ?? (() => motion!.matches),
     pageHidden: given.pageHidden ?? (() => document.visibilityState === "hidden"),
@@ -203,7 +208,7 @@ export function initEffects(given: Partial<EffectsEnvironment> = {}): void {
     random: given.random ?? Math.random,
     resetLevelVisuals: given.resetLevelVisuals ?? noop,
     resetRibbonState: given.resetRibbonState ?? noop,
-    ribbonCanvas: given.ribbonCanvas ?? (() => byId("ribbons") as unknown as FxCanvas | null),
+    ribbonCanvas: given.ribbonCanvas ?? (() => optionalElement<FxCanvas>("ribbons")),
   };
   fxCanvas = env.canvas;
   fxContext = fxCanvas?.getContext("2d") ?? null;

@@ -4,9 +4,6 @@
 // `figureDataProblems` lists every broken rule (empty when the data is sound);
 // `figureDataSummary` reports the counts that only describe the data.
 
-import { birthMonthOf, epochOf } from "../people/epochs";
-import { specialCards } from "../people/person";
-import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
   categoryCounts,
@@ -18,9 +15,12 @@ import {
   occupationLabels,
   regionCounts,
   specialFamousNumber,
-} from "./numbers";
-import type { AuthoredProfile, TalentRow, WishRow } from "./profiles";
-import { talentIndexByName } from "./talents";
+} from "../../src/figures/numbers";
+import type { AuthoredProfile, TalentRow, WishRow } from "../../src/figures/profiles";
+import { talentIndexByName } from "../../src/figures/talents";
+import { birthMonthOf, epochOf } from "../../src/people/epochs";
+import { specialCards } from "../../src/people/person";
+import { tierOfRank } from "../../src/state/rarity";
 
 /** Everything the checks read, so that altered copies can be checked too. */
 export interface FigureData {
@@ -278,7 +278,7 @@ export function figureDataProblems(data: FigureData): string[] {
   return out;
 }
 
-/** Counts that only describe the data, set against the figures of the original table. */
+/** Counts that describe the figure data, printed beside its test for a reviewer to read. */
 export function figureDataSummary(data: FigureData): string[] {
   const table = data.famousTable;
   const lines: string[] = [];
@@ -288,33 +288,31 @@ export function figureDataSummary(data: FigureData): string[] {
     occupationCounts.set(labelText, (occupationCounts.get(labelText) ?? 0) + 1);
   });
   const top = [...occupationCounts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).slice(0, 6);
-  lines.push(
-    `occupations: ${top.map(([l, c]) => `${l} ${c}`).join(", ")} (targets POLITICIAN 513, MILITARY PERSONNEL 251, WRITER 193, PHILOSOPHER 143, RELIGIOUS FIGURE 117)`,
-  );
+  lines.push(`occupations: ${top.map(([l, c]) => `${l} ${c}`).join(", ")}`);
   const q = table.filter((r) => r[14].startsWith("Q")).length;
   const x = table.filter((r) => r[14].startsWith("X")).length;
-  lines.push(`identifiers: ${q} Q, ${x} X, ${table.length - q - x} empty (targets 1835, 119, 46)`);
+  lines.push(`identifiers: ${q} Q, ${x} X, ${table.length - q - x} empty`);
   const nameCounts = new Map<string, number>();
   for (const row of table) nameCounts.set(row[1], (nameCounts.get(row[1]) ?? 0) + 1);
   const twice = [...nameCounts.values()].filter((c) => c === 2).length;
   const thrice = [...nameCounts.values()].filter((c) => c >= 3).length;
-  lines.push(`shared Chinese names: ${twice} twice, ${thrice} three or more times (targets 9, 1)`);
-  lines.push(`places: ${new Set(table.map((r) => r[9])).size} distinct (target 131)`);
+  lines.push(`shared Chinese names: ${twice} twice, ${thrice} three or more times`);
+  lines.push(`places: ${new Set(table.map((r) => r[9])).size} distinct`);
   const july = table.filter((r) => r[5] === 0 && r[4] - 12 * Math.floor(r[4] / 12) === 6).length;
-  lines.push(`birth month unknown: ${july} rows placed in July (target 594)`);
-  lines.push(`women: ${table.filter((r) => r[12] === 1).length} (target 155)`);
+  lines.push(`birth month unknown: ${july} rows placed in July`);
+  lines.push(`women: ${table.filter((r) => r[12] === 1).length}`);
   const years = table.map((r) => Math.floor(r[4] / 12));
-  lines.push(`birth years ${Math.min(...years)}..${Math.max(...years)} (target -2649..1987)`);
+  lines.push(`birth years ${Math.min(...years)}..${Math.max(...years)}`);
   const economists = table.filter(
     (r, i) => r[2] === 6 && occupationLabels[data.famousOccupationIndex[i]!] === "ECONOMIST",
   ).length;
   lines.push(`economists of category 6: ${economists} (the wish rule for economists needs some, one of them excluded)`);
-  lines.push(`looks given: ${table.filter((r) => r[17] !== null).length} (target 262)`);
-  lines.push(`happiness given: ${table.filter((r) => r[18] !== null).length} (target 354)`);
+  lines.push(`looks given: ${table.filter((r) => r[17] !== null).length}`);
+  lines.push(`happiness given: ${table.filter((r) => r[18] !== null).length}`);
   const profiles = [...data.authoredProfiles.values()];
   const sum = (k: 1 | 2 | 3) => profiles.reduce((a, p) => a + p[k].length, 0);
-  lines.push(`profile rows: ${sum(1)} changes, ${sum(2)} talents, ${sum(3)} wishes (targets 322, 302, 239)`);
+  lines.push(`profile rows: ${sum(1)} changes, ${sum(2)} talents, ${sum(3)} wishes`);
   const ownRows = [...data.famousOwnWishes.values()].reduce((a, rows) => a + rows.length, 0);
-  lines.push(`own-wish rows: ${ownRows} (target 69)`);
+  lines.push(`own-wish rows: ${ownRows}`);
   return lines;
 }

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import { asFxCanvas, FakeCanvas, FakeContext, FakeFlash, FakeFrames } from "../../test-support/fakeCanvas";
 import { seededRandom } from "../state/random";
 import {
   burstParticles,
@@ -24,7 +25,6 @@ import {
   tierPalettes,
   waves,
 } from "./effects";
-import { asFxCanvas, FakeCanvas, FakeContext, FakeFlash, FakeFrames } from "./fakeCanvas";
 
 interface Layer {
   canvas: FakeCanvas;

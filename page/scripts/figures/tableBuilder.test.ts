@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
-import { birthMonthOf, epochOf, initBirthEpochs } from "../people/epochs";
-import { specialFamousNumber } from "./numbers";
+import { specialFamousNumber } from "../../src/figures/numbers";
+import { birthMonthOf, epochOf, initBirthEpochs } from "../../src/people/epochs";
 import {
   applyCorrections,
   astronomicalYear,

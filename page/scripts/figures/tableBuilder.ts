@@ -4,11 +4,6 @@
 // Run by scripts/build-figures.ts; never part of the page. Every step is
 // deterministic: the same input files give the same output byte for byte.
 
-import { birthMonthOf, epochOf } from "../people/epochs";
-import { categoryTalents, commonTalents, occupationTalentRow } from "../people/historicalTables";
-import { specialCards } from "../people/person";
-import { pow } from "../state/portableMath";
-import { tierOfRank } from "../state/rarity";
 import {
   addedFamousRows,
   categoryCounts,
@@ -22,8 +17,13 @@ import {
   restoreCardNumber,
   specialFamousNumber,
   type TalentTriple,
-} from "./numbers";
-import { initTalentTable, talentIndexByName, talentTable } from "./talents";
+} from "../../src/figures/numbers";
+import { initTalentTable, talentIndexByName, talentTable } from "../../src/figures/talents";
+import { birthMonthOf, epochOf } from "../../src/people/epochs";
+import { categoryTalents, commonTalents, occupationTalentRow } from "../../src/people/historicalTables";
+import { specialCards } from "../../src/people/person";
+import { pow } from "../../src/state/portableMath";
+import { tierOfRank } from "../../src/state/rarity";
 
 /** One authored figure as its row in an authoring file gives it. */
 export interface RawFigure {
@@ -608,16 +608,16 @@ export function buildTables(figures: readonly RawFigure[], heldRanks: readonly T
   };
 }
 
-/** Shortfalls against the category and region counts, for the report. */
+/** Where the figures differ from the planned category, region and living counts, for the build's report. */
 export function shortfalls(figures: readonly RawFigure[]): string[] {
   const lines: string[] = [];
-  categoryCounts.forEach((target, c) => {
+  categoryCounts.forEach((planned, c) => {
     const have = figures.filter((f) => f.category === c).length;
-    if (have !== target) lines.push(`category ${c} ${famousCategories[c]}: ${have} of ${target}`);
+    if (have !== planned) lines.push(`category ${c} ${famousCategories[c]}: ${have} of ${planned}`);
   });
-  for (const [region, target] of Object.entries(regionCounts)) {
+  for (const [region, planned] of Object.entries(regionCounts)) {
     const have = figures.filter((f) => f.region === region).length;
-    if (have !== target) lines.push(`region ${region}: ${have} of ${target}`);
+    if (have !== planned) lines.push(`region ${region}: ${have} of ${planned}`);
   }
   const living = figures.filter((f) => f.deathYear === null);
   const livingByCategory = [0, 6].map((c) => living.filter((f) => f.category === c).length);

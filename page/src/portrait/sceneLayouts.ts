@@ -1,4 +1,4 @@
-// The settings of the portraits: one scene setting per art culture (ground,
+// The scene layouts of the portraits: one layout per art culture (ground,
 // water and fields, landmark, buildings, props, creatures), the ground tiles
 // and the five skies.
 
@@ -23,7 +23,7 @@ export type GroundModifier =
 
 export type CreatureKind = "bird" | "butterfly" | "firefly" | "petal" | "leaf" | "sand";
 
-export interface SceneSpec {
+export interface SceneLayout {
   g: string;
   mods: readonly GroundModifier[];
   M: readonly Candidate[];
@@ -39,7 +39,7 @@ export interface SceneSpec {
   boats?: string;
 }
 
-export const sceneSpecs: Readonly<Record<ArtCulture, SceneSpec>> = {
+export const sceneLayouts: Readonly<Record<ArtCulture, SceneLayout>> = {
   stone: {
     g: "g",
     mods: ["pondL"],
