@@ -187,14 +187,15 @@ describe("the language sheet and the switch", () => {
 });
 
 describe("no Chinese left on screen", () => {
-  for (const [code, size] of [
-    ["en", { width: 900, height: 820 }],
-    ["en", { width: 390, height: 844 }],
-  ] as const) {
-    test(`${code} at ${size.width} × ${size.height}: home, About, the author sheet and the language sheet`, async () => {
-      const page = await openPage({ locale: "en-US", viewport: size });
-      const shots = join(outputDir, `i18n-${code}-${size.width}`);
-      const leftovers = new Set<string>();
+  test("English, at 900 × 820 and at phone size: home, About, the author sheet and the language sheet", async () => {
+    const page = await openPage({ locale: "en-US" });
+    const leftovers = new Set<string>();
+    for (const size of [
+      { width: 900, height: 820 },
+      { width: 390, height: 844 },
+    ]) {
+      await page.setViewportSize(size);
+      const shots = join(outputDir, `i18n-en-${size.width}`);
       const collect = async (name: string) => {
         for (const text of await chineseLeft(page)) leftovers.add(text);
         await page.screenshot({ path: `${shots}-${name}.png` });
@@ -208,11 +209,12 @@ describe("no Chinese left on screen", () => {
       await page.keyboard.press("Escape");
       await page.click("#langButton");
       await collect("language");
-      // The four labels that read in Chinese in every language, by design.
-      const allowed = ["导出存档", "导入存档", "返回关于"];
-      const left = [...leftovers].filter((text) => !allowed.includes(text) && !text.startsWith("原作者"));
-      assert.deepEqual(left, []);
-      await page.context().close();
-    });
-  }
+      await page.keyboard.press("Escape");
+    }
+    // The four labels that read in Chinese in every language, by design.
+    const allowed = ["导出存档", "导入存档", "返回关于"];
+    const left = [...leftovers].filter((text) => !allowed.includes(text) && !text.startsWith("原作者"));
+    assert.deepEqual(left, []);
+    await page.context().close();
+  });
 });
