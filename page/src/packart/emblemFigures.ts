@@ -984,10 +984,12 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
       context.rotate(Math.PI / 4 + (q * Math.PI) / 2);
       context.beginPath();
       context.moveTo(0, 0);
-      context.bezierCurveTo(-12, -5, -12, -19, -5.5, -19);
-      context.bezierCurveTo(-2, -19, 0, -16.5, 0, -14);
-      context.bezierCurveTo(0, -16.5, 2, -19, 5.5, -19);
-      context.bezierCurveTo(12, -19, 12, -5, 0, 0);
+      // A heart narrow at its foot, so the four leaves part from one
+      // another and the clover does not read as an eight-petalled flower.
+      context.bezierCurveTo(-2, -4, -10, -8, -10.5, -14.5);
+      context.bezierCurveTo(-10, -19.5, -3, -20.5, 0, -15);
+      context.bezierCurveTo(3, -20.5, 10, -19.5, 10.5, -14.5);
+      context.bezierCurveTo(10, -8, 2, -4, 0, 0);
       context.closePath();
       context.fill();
       context.restore();
@@ -1179,7 +1181,8 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
     ellipse(context, 10, -11, 2.2, 2.2);
     context.strokeStyle = accent;
     context.lineWidth = 1.5;
-    for (const x of [-30, -16, 13, 22]) wave(context, x, 28.5, 8);
+    // Kept clear of the medallion's ring, which the outer crests touched.
+    for (const x of [-27, -16, 10, 19]) wave(context, x, 28.5, 8);
   },
 };
 
