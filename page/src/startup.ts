@@ -29,9 +29,9 @@ import { showStartupFailure } from "./shell/ready";
 import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
+import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
 import { openLocalSave } from "./state/persistence";
-import { markEnd, markStart } from "./startupMarks";
 
 export interface StartupStep {
   name: string;

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { applyLevelWeights, tierWeights } from "../state/levels";
+import { tierWeights, writeLevelWeights } from "../state/levels";
 import {
   acceptInGroup,
   groupAcceptance,
@@ -216,7 +216,7 @@ describe("pack keys", () => {
   test("a level change moves the level-following packs only", () => {
     const before = [...tierWeights];
     try {
-      applyLevelWeights(1);
+      writeLevelWeights(1);
       assert.notDeepEqual([...tierWeights], before);
       assert.equal(packOfKey("base:1").weights, tierWeights);
       assert.equal(packOfKey("cn:1").weights, tierWeights);

@@ -1,11 +1,10 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { initModel } from "../model";
-import { birthMonthOf, epochOf } from "../people/epochs";
+import { birthMonthOf, currentMonthIndex, epochOf } from "../people/epochs";
 import { basePerson } from "../people/person";
 import { seededRandom } from "../state/random";
 import {
-  currentMonthIndex,
   excludedNumbers,
   fameOrder,
   fameOrderAll,

@@ -11,7 +11,7 @@ import { openDialog } from "./dialog";
 import { byId } from "./dom";
 import { fitEntryLabels, fitTitle } from "./fit";
 import { shellHooks } from "./hooks";
-import { escapeHtml } from "./html";
+import { escapeHtml, html, Markup } from "./html";
 import { dialogElement } from "./screens";
 import { currentScreen } from "./uiState";
 
@@ -37,21 +37,12 @@ export function updateLanguageButton(): void {
 }
 
 /** The sheet's markup: one button per language, in menu order, each named in its own language. */
-export function languageSheetMarkup(current: string): string {
-  let html = '<div class="lang-list" translate="no">';
-  for (const [code, name] of languageList) {
-    html +=
-      '<button type="button" class="lang-item' +
-      (code === current ? " on" : "") +
-      '" data-lang="' +
-      code +
-      '" lang="' +
-      code +
-      '">' +
-      escapeHtml(name) +
-      "</button>";
-  }
-  return html + "</div>";
+export function languageSheetMarkup(current: string): Markup {
+  const items = languageList.map(
+    ([code, name]) =>
+      html`<button type="button" class="lang-item${code === current ? " on" : ""}" data-lang="${code}" lang="${code}">${name}</button>`,
+  );
+  return html`<div class="lang-list" translate="no">${Markup.join(items)}</div>`;
 }
 
 export function showLanguageSheet(): void {
