@@ -294,9 +294,9 @@ export const variantPhrases: readonly (readonly [WishKind, readonly string[]])[]
       "见见不一样的人",
       "看海上的日出",
       "知道天有多大",
-      "走出生长的地方",
+      "走出生我养我的地方",
       "看到新鲜的东西",
-      "将来过上不一样的日子",
+      "过上跟现在不一样的日子",
     ],
   ],
   [
@@ -426,7 +426,7 @@ export const variantPhrases: readonly (readonly [WishKind, readonly string[]])[]
       "有个好名声",
       "被大家记住",
       "让人信得过",
-      "做出一番事情",
+      "做出一番事业",
       "在人前抬起头来",
       "让别人服气",
       "当上领头的人",
@@ -713,7 +713,7 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
     "Confucius",
     [
       "想像大人那样摆好祭祀用的礼器",
-      "想把周代的礼乐学得通透",
+      "想把周公定下的礼乐学通",
       "希望有一位国君肯用我的主张",
       "想把诗书整理好，留给学生们",
     ],
@@ -849,7 +849,7 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
       "想把看到的每样东西都画下来",
       "希望画的第一套版画能卖出去",
       "想画一百种不同的东西，让人知道我什么都能画",
-      "希望再活十年，画出真正的好画",
+      "希望老天再给我五年，好成为真正的画工",
     ],
   ],
   [
