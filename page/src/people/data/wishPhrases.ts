@@ -193,7 +193,7 @@ export const variantPhrases: readonly (readonly [WishKind, readonly string[]])[]
       "保住全家人的命",
       "护好家里的小的",
       "让孩子们躲过灾祸",
-      "看着爹娘安度晚年",
+      "让爹娘安度晚年",
       "让全家平安过冬",
       "让孩子别受苦",
       "让家里人一个都不少",
@@ -842,7 +842,7 @@ export const famousStageWishSources: readonly (readonly [string, readonly [strin
     "Murasaki Shikibu",
     ["想和哥哥一起读汉文典籍", "想把心里的故事一卷一卷写下来", "希望宫里的人别再议论我卖弄学问", ""],
   ],
-  ["Matsuo Bashō", ["想跟少主人一起学作诗", "想到江户去，靠写俳谐过日子", "想一路走到奥州，把见到的都写成句子", ""]],
+  ["Matsuo Bashō", ["想学会写一手好字", "想到江户去，靠写俳谐过日子", "想一路走到奥州，把见到的都写成句子", ""]],
   [
     "Katsushika Hokusai",
     [

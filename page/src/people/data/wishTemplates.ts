@@ -296,7 +296,7 @@ const listeners = [
   "奶奶",
 ];
 
-const harvests = ["雨水", "秋收", "播种", "新麦", "早稻", "春耕", "这场雨", "收割", "谷子成熟", "下一季的收成"];
+const harvests = ["雨水", "秋收", "播种", "新麦", "早稻", "春耕", "这场雨", "收割", "新谷", "下一季的收成"];
 
 const leanTimes = [
   "冬天",
@@ -634,7 +634,7 @@ const newSkills = [
   "新式种地的法子",
   "做买卖的门道",
   "车床",
-  "识字课本",
+  "发电报",
   "急救",
 ];
 
@@ -725,7 +725,7 @@ export const templateExpansions: readonly TemplateExpansion[] = [
   ["cherish", "familyLives", "希望{}一直平安，往后还能{}", [relatives, sharedMoments]],
   ["cherish", "familyLives", "愿{}都活得比我久，有空还能和我{}", [theYoungerOnes, sharedMoments]],
   ["cherish", "longLife", "希望自己能多活些年，亲眼看到{}", [livedToSee]],
-  ["cherish", "longLife", "希望能一直活下去，{}也一直{}", [thoseAround, stayingWell]],
+  ["cherish", "longLife", "希望自己能活到很老，{}也一直{}", [thoseAround, stayingWell]],
   ["childCherish", "familyLives", "希望{}永远在我身边，还能陪我{}", [childsPeople, childsMoments]],
   ["food", "food", "希望{}，家里每个人都能吃上{}", [goodSeasons, meals]],
   ["food", "food", "想留一点{}，好让{}也能吃饱", [sparedFood, hungryOnes]],
