@@ -58,7 +58,7 @@ describe("wish registry (a stored format)", () => {
     // Saves, wish pages and gift codes hold wish ids: changing any text, kind
     // or place changes what players' stored ids mean. Change on purpose only,
     // then update this digest and say why.
-    assert.equal(wishDigest(), "d0a11795");
+    assert.equal(wishDigest(), "a0f00d12");
   });
 
   test("the telling ids", () => {

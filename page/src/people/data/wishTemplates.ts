@@ -76,9 +76,9 @@ const whenIllnessComes = [
   "家里有人生病",
   "老人犯病",
   "我自己病倒",
-  "家里有人生孩子",
+  "孩子出疹子",
   "孩子摔伤",
-  "天冷人容易病",
+  "天冷染上风寒",
   "闹瘟疫",
   "干活受了伤",
 ];
@@ -199,7 +199,7 @@ const childsPeople = ["娘", "爹", "奶奶", "爷爷", "姐姐", "哥哥"];
 
 const childsMoments = [
   "玩",
-  "讲故事",
+  "说悄悄话",
   "睡觉",
   "捉迷藏",
   "看星星",
@@ -222,10 +222,10 @@ const goodSeasons = [
   "出去的人满载而归",
   "林子里的果子结得多",
   "山上的野菜长得好",
-  "日子再宽一点",
+  "日子再宽裕一点",
 ];
 
-const meals = ["热饭", "一口肉", "饱饭", "一条烤鱼", "甜果子", "热汤", "一碗粥", "一个蛋", "新粮做的饼", "过冬的干粮"];
+const meals = ["热饭", "一口肉", "饱饭", "一条烤鱼", "甜果子", "热汤", "一碗粥", "一个蛋", "新粮做的饼", "烤肉"];
 
 const sparedFood = ["今天的饭", "干肉", "烤好的饼", "晒干的鱼", "采来的果子", "省下的粮食"];
 
@@ -296,7 +296,7 @@ const listeners = [
   "奶奶",
 ];
 
-const harvests = ["雨水", "秋收", "播种", "新麦", "早稻", "春耕", "这场雨", "收割", "谷子成熟", "下一季的收成"];
+const harvests = ["雨水", "秋收", "播种", "新麦", "早稻", "春耕", "这场雨", "收割", "新谷", "下一季的收成"];
 
 const leanTimes = [
   "冬天",
@@ -530,7 +530,7 @@ const whatLearningGives = [
   "少求人",
 ];
 
-const talents = ["织布", "种地", "打铁", "做饭", "算账", "唱歌", "手工", "木工", "养牲口", "认草药", "讲故事", "骑马"];
+const talents = ["织布", "种地", "打铁", "做饭", "算账", "唱歌", "做针线", "木工", "养牲口", "认草药", "讲故事", "骑马"];
 
 const recognitionGives = [
   "不再被人看轻",
@@ -566,13 +566,13 @@ const quietDays = [
   "闲看花开花落",
   "没人打扰",
   "平平淡淡",
-  "每天睡到自然醒",
+  "每天一觉睡到天亮",
   "不愁吃穿",
   "清清闲闲",
   "不慌不忙",
   "不再提心吊胆",
   "看看云晒晒太阳",
-  "守着自己的小窝",
+  "守着一家老小",
 ];
 
 const grownUpDeeds = [
@@ -634,7 +634,7 @@ const newSkills = [
   "新式种地的法子",
   "做买卖的门道",
   "车床",
-  "识字课本",
+  "发电报",
   "急救",
 ];
 
@@ -673,13 +673,13 @@ const newSights = [
 const onThatDay = [
   "带上全家人",
   "站在最前面",
-  "把这一天记下来",
+  "好好记住这一天",
   "好好庆祝一下",
   "告诉每一个人",
   "穿上最好的衣服",
   "拍张照片留着",
   "请邻居们吃顿饭",
-  "再也不用发愁",
+  "给家里人做顿好吃的",
   "去爹娘坟前说一声",
   "痛痛快快笑一场",
 ];
@@ -719,33 +719,33 @@ export const templateExpansions: readonly TemplateExpansion[] = [
   ["health", "heal", "希望{}别再耽误我{}", [ailments, heldUpByIllness]],
   ["health", "heal", "但愿哪天醒来，{}已经轻一些，我就能{}", [ailments, onWaking]],
   ["care", "care", "希望{}的时候，{}也够看一次病", [whenIllnessComes, savedMoney]],
-  ["care", "care", "想给{}找个能放心的医生，{}", [patients, whatADoctorIsWorth]],
+  ["care", "care", "想给{}找个靠得住的大夫，{}", [patients, whatADoctorIsWorth]],
   ["healChild", "heal", "希望{}赶紧好，好让我{}", [childAilments, childAfterIllness]],
   ["cherish", "stayTogether", "想和{}再{}", [relatives, sharedMoments]],
-  ["cherish", "familyLives", "希望{}一直平安，至少能{}", [relatives, sharedMoments]],
-  ["cherish", "familyLives", "愿{}都活得比我久，还能{}", [theYoungerOnes, sharedMoments]],
-  ["cherish", "longLife", "希望自己能多活许多年，亲眼等到{}", [livedToSee]],
-  ["cherish", "longLife", "希望能一直活下去，{}也一直{}", [thoseAround, stayingWell]],
+  ["cherish", "familyLives", "希望{}一直平安，往后还能{}", [relatives, sharedMoments]],
+  ["cherish", "familyLives", "愿{}都活得比我久，有空还能和我{}", [theYoungerOnes, sharedMoments]],
+  ["cherish", "longLife", "希望自己能多活些年，亲眼看到{}", [livedToSee]],
+  ["cherish", "longLife", "希望自己能活到很老，{}也一直{}", [thoseAround, stayingWell]],
   ["childCherish", "familyLives", "希望{}永远在我身边，还能陪我{}", [childsPeople, childsMoments]],
   ["food", "food", "希望{}，家里每个人都能吃上{}", [goodSeasons, meals]],
   ["food", "food", "想留一点{}，好让{}也能吃饱", [sparedFood, hungryOnes]],
   ["forage", "shelter", "希望在{}之前，能找到{}", [beforeTheDanger, refuges]],
-  ["forage", "seeFuture", "想去看看{}，回来以后把见到的东西讲给{}听", [farAway, listeners]],
+  ["forage", "seeFuture", "想去看看{}，回来把见到的都讲给{}听", [farAway, listeners]],
   ["farm", "food", "希望{}赶得上，到了{}家里还有粮", [harvests, leanTimes]],
-  ["farm", "food", "想在{}之前做完{}，今年能多留一份吃的", [deadlines, farmTasks]],
+  ["farm", "food", "想在{}之前做完{}，今年好多留些口粮", [deadlines, farmTasks]],
   ["money", "money", "想{}，这样就能{}", [waysToEarn, whatMoneyBuys]],
-  ["money", "money", "希望手头宽裕一点。要真攒到了钱，第一件事是{}", [firstPurchase]],
+  ["money", "money", "希望手头宽裕一点，真攒下钱来，头一件事就是{}", [firstPurchase]],
   ["work", "skill", "想把{}练得更熟，做到{}", [crafts, mastery]],
   ["strength", "strength", "想靠自己的力气{}，以后{}", [byOwnStrength, whatStrengthGives]],
   ["memory", "returnHome", "想回{}，{}", [homePlaces, thingsToDoAtHome]],
   ["memory", "returnHome", "希望还有机会回一趟{}，这次能{}", [homePlaces, thingsToDoAtHome]],
   ["travel", "seeFuture", "想去{}，{}", [destinations, whyTravel]],
   ["learn", "learn", "想学会{}，以后就能{}", [skillsToLearn, whatLearningGives]],
-  ["learn", "recognition", "希望有人看见我在{}上的本事，至少让我{}", [talents, recognitionGives]],
+  ["learn", "recognition", "希望有人看出我{}的本事，好让我{}", [talents, recognitionGives]],
   ["quiet", "quiet", "想在{}以后，过上{}的日子", [untilRest, quietDays]],
   ["child", "growUp", "想快点长大，好{}，也能{}", [grownUpDeeds, grownUpFreedoms]],
   ["child", "play", "想和{}一起{}，最好不用马上回家", [playmates, games]],
   ["modern", "skill", "想把{}学明白，再试着{}", [newSkills, newPlans]],
-  ["modern", "seeFuture", "想亲眼看到{}，那时候我想{}", [newSights, onThatDay]],
+  ["modern", "seeFuture", "想亲眼看到{}，到那天我要{}", [newSights, onThatDay]],
   ["elder", "seeFuture", "趁还有力气，想{}，再{}", [lastJourneys, thenRest]],
 ];
