@@ -762,11 +762,10 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
       [15, 4],
     ]);
     ellipse(context, 18.5, -21, 7, 4.2, 0.15);
-    kit.poly([
-      [13.5, -23],
-      [14.5, -31],
-      [17, -24],
-    ]);
+    // Two long ears a little apart at the back of the head; a single pointed
+    // one read as a unicorn's horn.
+    ellipse(context, 12.8, -27, 1.7, 4.2, -0.3);
+    ellipse(context, 16.6, -27.2, 1.7, 4.2, 0.12);
     ellipse(context, -19, 0, 2.6, 4, -0.5);
     context.fillStyle = accent;
     context.fillRect(-9, -5, 13, 9);
