@@ -711,8 +711,15 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
       [17, -2],
       [17, -17],
     ]);
-    context.fillRect(-6.5, -22, 13, 48);
-    ellipse(context, 0, -22, 6.5, 6.5);
+    // The trunk and its rounded crown are one shape, filled once: the crown
+    // filled on its own cast its shadow across the trunk as a seam.
+    context.beginPath();
+    context.moveTo(-6.5, 26);
+    context.lineTo(-6.5, -22);
+    context.arc(0, -22, 6.5, Math.PI, fullTurn);
+    context.lineTo(6.5, 26);
+    context.closePath();
+    context.fill();
     context.fillStyle = dark(0.15);
     for (const x of [-3, 2]) context.fillRect(x, -20, 1, 44);
     context.fillStyle = accent;
