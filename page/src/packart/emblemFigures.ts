@@ -711,8 +711,15 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
       [17, -2],
       [17, -17],
     ]);
-    context.fillRect(-6.5, -22, 13, 48);
-    ellipse(context, 0, -22, 6.5, 6.5);
+    // The trunk and its rounded crown are one shape, filled once: the crown
+    // filled on its own cast its shadow across the trunk as a seam.
+    context.beginPath();
+    context.moveTo(-6.5, 26);
+    context.lineTo(-6.5, -22);
+    context.arc(0, -22, 6.5, Math.PI, fullTurn);
+    context.lineTo(6.5, 26);
+    context.closePath();
+    context.fill();
     context.fillStyle = dark(0.15);
     for (const x of [-3, 2]) context.fillRect(x, -20, 1, 44);
     context.fillStyle = accent;
@@ -762,11 +769,10 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
       [15, 4],
     ]);
     ellipse(context, 18.5, -21, 7, 4.2, 0.15);
-    kit.poly([
-      [13.5, -23],
-      [14.5, -31],
-      [17, -24],
-    ]);
+    // Two long ears a little apart at the back of the head; a single pointed
+    // one read as a unicorn's horn.
+    ellipse(context, 12.8, -27, 1.7, 4.2, -0.3);
+    ellipse(context, 16.6, -27.2, 1.7, 4.2, 0.12);
     ellipse(context, -19, 0, 2.6, 4, -0.5);
     context.fillStyle = accent;
     context.fillRect(-9, -5, 13, 9);
