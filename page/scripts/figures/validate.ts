@@ -228,7 +228,9 @@ export function figureDataProblems(data: FigureData): string[] {
       if (!isText(chinese) || chinese === "" || !isText(english) || english === "") out.push(`${where}: empty wish`);
       addWish(chinese, where);
     });
-    if (!isText(note) || note === "" || !isText(source)) out.push(`${where}: design note or source missing`);
+    // The last card is the game's own invented figure: no outside page to name, and only it has none.
+    const sourceOk = Number(key) === lastCardNumber ? source === null : isText(source);
+    if (!isText(note) || note === "" || !sourceOk) out.push(`${where}: design note or source missing`);
   }
 
   // Own wishes.

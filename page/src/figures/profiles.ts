@@ -23,7 +23,8 @@ export type AuthoredProfile = readonly [
   /** Ascending by age; the card shows the last row whose age it has reached. */
   wishes: readonly WishRow[],
   note: string,
-  source: string,
+  /** The page the profile rests on; null for the game's own invented figure. */
+  source: string | null,
 ];
 
 /** Card number (decimal text) → profile. */

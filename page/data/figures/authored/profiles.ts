@@ -20,7 +20,7 @@ function profile(
   talents: readonly TalentRow[],
   wishes: readonly WishRow[],
   note: string,
-  source: string,
+  source: string | null,
 ): AuthoredProfile {
   return [values, changes, talents, wishes, note, source];
 }
@@ -926,7 +926,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [900, "希望把攒下的财富都还给社会", "I hope to give the fortune I have built back to the world"],
     ],
     "本游戏虚构的人物，并无其人：生于美国中西部的小城，少年时送报、把硬币一枚枚攒起来；一生做长线投资，生活俭朴；晚年出资为每一个活过的人留下一张卡片，自己成了名册上的最后一张。",
-    "本游戏原创人物",
+    null,
   ),
 
   "Qin Shi Huang": profile(
