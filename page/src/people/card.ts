@@ -11,6 +11,7 @@ import { talentIndexByName, talentTable } from "../figures/talents";
 import { clamp, seededRandom } from "../state/random";
 import { combinedScore, connectCardModel } from "../state/ranks";
 import { levelFromScore, rarityTiers, scoreToRank, tierFromScore, tierOfRank, tierValueBounds } from "../state/rarity";
+import { registerCardRepair } from "../state/repairServices";
 import {
   type FitnessAndThinking,
   fitnessAndThinking,
@@ -25,7 +26,7 @@ import { survivalShare } from "./rankStats";
 import { cityLife, initRoleTables, initTalentJobs, matchesAny, modernJobOverride, roleAtAge } from "./roles";
 import { initTalentEras, ordinaryTalentTags } from "./talentTags";
 import type { AttributeEntry, BasePerson, CardRecord, TalentTag } from "./types";
-import { chooseWish } from "./wishes";
+import { applyStoredWish, avoidRecentWish, chooseWish } from "./wishes";
 
 export type { CardRecord } from "./types";
 
@@ -36,6 +37,12 @@ export function initCardModel(): void {
   initTalentEras(talentTable);
   initAttributeTables();
   connectCardModel({ talentTable, personWithOverrides, cardAtAge, survivalShare });
+  // The game state's repair rebuilds wish history and checks pending draws with real cards.
+  registerCardRepair<CardRecord>({
+    cardFromKey,
+    applyStoredWish: (card, wishId) => applyStoredWish(card, wishId ?? 0),
+    avoidRecentWish,
+  });
 }
 
 const roleSalt = 3273214545;

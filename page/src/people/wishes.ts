@@ -11,6 +11,7 @@ import { figureRoles } from "../../data/figures/authored/roles";
 import { numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { famousWishOverride } from "../figures/wishes";
+import { setWishIdCount } from "../state/cardStore";
 import { pickUniform, type RandomSource, seededRandom } from "../state/random";
 import {
   commonWishTexts,
@@ -272,6 +273,8 @@ export function initWishes(): void {
   wishById.push(null);
   for (const record of wishRegistry.values()) wishById.push(record);
   poolMembers.clear();
+  // Stored wish ids are accepted from here on, up to the last registered one.
+  setWishIdCount(wishById.length);
 }
 
 function poolOf(name: string): WishRecord[] {
