@@ -57,36 +57,79 @@ export function textsOfMarkup(markup: string): string[] {
   return texts;
 }
 
-/** The string literals of a TypeScript source, comments skipped. */
+/**
+ * The string literals of a TypeScript source, comments skipped. A template
+ * literal gives each of its text pieces, and the literals inside its
+ * substitutions are read as code.
+ */
 export function stringLiterals(source: string): string[] {
   const literals: string[] = [];
-  let i = 0;
-  while (i < source.length) {
-    const c = source[i]!;
-    if (c === "/" && source[i + 1] === "/") {
-      const end = source.indexOf("\n", i);
-      i = end < 0 ? source.length : end;
-    } else if (c === "/" && source[i + 1] === "*") {
-      const end = source.indexOf("*/", i + 2);
-      i = end < 0 ? source.length : end + 2;
-    } else if (c === '"' || c === "'" || c === "`") {
-      let j = i + 1;
-      let text = "";
-      while (j < source.length && source[j] !== c) {
-        if (source[j] === "\\") {
-          text += source[j + 1];
-          j += 2;
-        } else {
-          text += source[j];
-          j++;
-        }
+  // Each reader starts at its opening character and returns the index after its end.
+  const readQuoted = (start: number): number => {
+    const quote = source[start];
+    let j = start + 1;
+    let text = "";
+    while (j < source.length && source[j] !== quote) {
+      if (source[j] === "\\") {
+        text += source[j + 1];
+        j += 2;
+      } else {
+        text += source[j];
+        j++;
       }
-      literals.push(text);
-      i = j + 1;
-    } else {
-      i++;
     }
-  }
+    literals.push(text);
+    return j + 1;
+  };
+  const readTemplate = (start: number): number => {
+    let j = start + 1;
+    let text = "";
+    while (j < source.length && source[j] !== "`") {
+      if (source[j] === "\\") {
+        text += source[j + 1];
+        j += 2;
+      } else if (source[j] === "$" && source[j + 1] === "{") {
+        literals.push(text);
+        text = "";
+        j = readCode(j + 2, true);
+      } else {
+        text += source[j];
+        j++;
+      }
+    }
+    literals.push(text);
+    return j + 1;
+  };
+  // Code up to the end of the source, or up to the brace that closes a substitution.
+  const readCode = (start: number, inSubstitution: boolean): number => {
+    let j = start;
+    let depth = 0;
+    while (j < source.length) {
+      const c = source[j]!;
+      if (c === "/" && source[j + 1] === "/") {
+        const end = source.indexOf("\n", j);
+        j = end < 0 ? source.length : end;
+      } else if (c === "/" && source[j + 1] === "*") {
+        const end = source.indexOf("*/", j + 2);
+        j = end < 0 ? source.length : end + 2;
+      } else if (c === '"' || c === "'") {
+        j = readQuoted(j);
+      } else if (c === "`") {
+        j = readTemplate(j);
+      } else if (c === "{") {
+        depth++;
+        j++;
+      } else if (c === "}") {
+        if (inSubstitution && depth === 0) return j + 1;
+        depth--;
+        j++;
+      } else {
+        j++;
+      }
+    }
+    return j;
+  };
+  readCode(0, false);
   return literals;
 }
 

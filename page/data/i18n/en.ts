@@ -57,6 +57,21 @@ export const language: LanguageData = {
     "Invalid wish page.", // 无效的愿望分页。
     "Invalid wish encoding.", // 无效的愿望编码。
     "These wishes have no matching collection.", // 愿望缺少对应的收藏。
+    "The saved progress on this device could not be read in full. Autosave has stopped; you can export the progress that could be read from \"About\".", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "The save has been updated to a newer version. Please reopen the game.", // 存档版本已更新，请重新打开游戏。
+    "Another window has saved newer progress. This window has stopped autosaving: export first, then reopen the game.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
+    "The save on this device cannot be written. Export your current progress first, then reopen the game.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
+    "Saving on this device failed. Your progress is still in this window: export a save from \"About\".", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
+    "Your collection cannot be saved right now. Keep this window open and export a save from \"About\".", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
+    "Another save is being processed.", // 正在处理另一份存档。
+    "Could not write to the database on this device. Your previous save is kept.", // 无法写入本机数据库。原有存档仍保留。
+    "The save on this device was cancelled before it finished.", // 本机存档事务已取消。
+    "The main record of the save on this device is invalid.", // 本机存档主记录无效。
+    "A part of the stored collection is incomplete.", // 收藏分块不完整。
+    "A part of the stored collection is missing.", // 缺少收藏分块。
+    "An invalid wish record was found in an older save.", // 无效的旧愿望记录。
+    "A part of the stored wishes is incomplete.", // 愿望分块不完整。
+    "The format of the older save is not recognised.", // 旧存档格式无法识别。
     "Physique", // 体质
     "Intelligence", // 智力
     "Happiness", // 幸福
@@ -68,6 +83,7 @@ export const language: LanguageData = {
     "Top 1 in 10,000", // 前10000分之一
     "Top 1 in 1,000,000", // 前1000000分之一
     "Top 1 in 100,000,000", // 前100000000分之一
+    "The trophy statistics in the save are incomplete.", // 存档奖杯统计不完整。
     "Video channel", // 视频主页
     "Social profile", // 社交主页
     "Email", // 电子邮件

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":66,"vocabulary":872,"talents":464,"labels":2} as const;
+export const coreBlocks = {"interface":82,"vocabulary":872,"talents":464,"labels":2} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -58,6 +58,21 @@ export const coreKeys: readonly string[] = [
   "无效的愿望分页。",
   "无效的愿望编码。",
   "愿望缺少对应的收藏。",
+  "无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。",
+  "存档版本已更新，请重新打开游戏。",
+  "另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。",
+  "本机存档不可写，请先导出当前进度，再重新打开游戏。",
+  "本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。",
+  "当前收藏无法保存。请保留这个窗口，在「关于」导出存档。",
+  "正在处理另一份存档。",
+  "无法写入本机数据库。原有存档仍保留。",
+  "本机存档事务已取消。",
+  "本机存档主记录无效。",
+  "收藏分块不完整。",
+  "缺少收藏分块。",
+  "无效的旧愿望记录。",
+  "愿望分块不完整。",
+  "旧存档格式无法识别。",
   "体质",
   "智力",
   "幸福",
@@ -69,6 +84,7 @@ export const coreKeys: readonly string[] = [
   "前10000分之一",
   "前1000000分之一",
   "前100000000分之一",
+  "存档奖杯统计不完整。",
   "视频主页",
   "社交主页",
   "电子邮件",
