@@ -855,16 +855,18 @@ export const emblemFigures: Readonly<Record<string, EmblemFigure>> = {
     ]);
   },
   elder(context, figure, accent, kit) {
+    // The spout's foot and both ends of the handle lie inside the pot, so
+    // neither reads as a separate piece floating beside it.
     kit.poly([
       [12, 5],
       [25, -9],
       [29, -8.5],
-      [17, 13],
+      [12, 13],
     ]);
     context.strokeStyle = figure;
     context.lineWidth = 3;
     context.beginPath();
-    context.arc(-15, 5, 8, Math.PI / 2, (3 * Math.PI) / 2);
+    context.arc(-14, 6, 7.5, Math.PI / 2, (3 * Math.PI) / 2);
     context.stroke();
     context.save();
     context.beginPath();
