@@ -21,7 +21,7 @@ mode_probe() {  # mode_probe MODE -> path of a one-line probe that sets the mode
 }
 run() {  # run MODE DATA_DIR OUTPUT
   XDG_DATA_HOME=$2/data XDG_CACHE_HOME=$2/cache xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$test_shell" --probe "$(mode_probe "$1")" --probe "$here/persistence_probe.js" --timeout 120 >"$3" 2>"$3.err"
+    "$test_shell" --probe-at-start "$here/chinese_interface_probe.js" --probe "$(mode_probe "$1")" --probe "$here/persistence_probe.js" --timeout 120 >"$3" 2>"$3.err"
 }
 descendants() {  # every process below a pid, deepest first
   local child
@@ -51,7 +51,7 @@ for delay in ${KILL_DELAYS:-0 0.1 0.5}; do
   point=$work/kill-$delay
   cp -a "$work/prepared" "$point"
   XDG_DATA_HOME=$point/data XDG_CACHE_HOME=$point/cache setsid xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$test_shell" --probe "$(mode_probe crash)" --probe "$here/persistence_probe.js" --timeout 120 \
+    "$test_shell" --probe-at-start "$here/chinese_interface_probe.js" --probe "$(mode_probe crash)" --probe "$here/persistence_probe.js" --timeout 120 \
     >"$point/crash.out" 2>"$point/crash.err" &
   leader=$!
   for _ in $(seq 6000); do grep -q '^ready$' "$point/crash.out" 2>/dev/null && break; sleep 0.01; done
