@@ -9,8 +9,12 @@ const nationKeys =
   "RU UA BY DE PL CZ AT HU RO RS SK NL CH ES PT GR BG AL IT FR MX CAM CU HT DO JM US NAM CA BR PE BO EC CO CL IQ SY " +
   "LB JO PS IL SA YE OM IR AF NG GH CI BJ ML NE BF SN";
 const figureOnlyKeys = "SE NO DK FI BE AR UY PY VE ZA GE AM AZ UZ TM KZ KG MN HR SI MK LT LV EE CY SG";
+// Countries of figures that no other table serves: Bosnia, Cape Verde, Guinea-Bissau, Iceland, Montenegro, Mozambique.
+const laterFigureKeys = "BA CV GW IS ME MZ";
 
-// Whole lists that are fixed as they stand.
+// Rows fixed as they stand. CN, KR and NAM are whole; US, IL and SG end with
+// their fixed rows, after the periods before them (figures are born there).
+const wholeLists = ["CN", "KR", "NAM"];
 const fixedLists: Record<string, [number, string][]> = {
   CN: [
     [-3300, "新石器时代"],
@@ -66,11 +70,19 @@ const fixedLists: Record<string, [number, string][]> = {
 };
 
 test("era tables have every key once, in order", () => {
-  assert.deepEqual([...eraTables.keys()], [...nationKeys.split(" "), ...figureOnlyKeys.split(" ")]);
+  assert.deepEqual(
+    [...eraTables.keys()],
+    [...nationKeys.split(" "), ...figureOnlyKeys.split(" "), ...laterFigureKeys.split(" ")],
+  );
 });
 
-test("fixed lists stand exactly as given", () => {
-  for (const [key, rows] of Object.entries(fixedLists)) assert.deepEqual(eraTables.get(key), rows, key);
+test("fixed rows stand exactly as given", () => {
+  for (const [key, rows] of Object.entries(fixedLists)) {
+    const table = eraTables.get(key)!;
+    if (wholeLists.includes(key)) assert.deepEqual(table, rows, key);
+    else assert.deepEqual(table.slice(-rows.length), rows, `${key} ends with its fixed rows`);
+  }
+  assert.ok(eraTables.get("IL")!.length > 1, "Israel's land has a history before 1948");
 });
 
 test("every list ascends strictly and stays within the row bounds", () => {

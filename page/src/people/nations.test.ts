@@ -1,7 +1,9 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { famousRows, numberOfOriginalName } from "../figures/lookup";
 import { initModel } from "../model";
 import { eraTables } from "./data/eras";
+import { historicalPerson } from "./historical";
 import { cultureProfiles } from "./nameTables";
 import { countryOf, eraOf, eraTableAliases, nationAndEra, nationTable, placeCountries } from "./nations";
 import type { BasePerson, HistoricalInfo } from "./types";
@@ -91,4 +93,53 @@ test("nation and era cases", () => {
   let zealander = born("南太平洋沿岸", 1100, "ocean");
   while (countryOf(zealander) !== "NZ") zealander = born("南太平洋沿岸", 1100, "ocean");
   assert.deepEqual(nationAndEra(zealander), ["新西兰", "史前时期"]);
+});
+
+test("every figure is born into a named period of its country", () => {
+  const unnamed: string[] = [];
+  for (const row of famousRows) {
+    const person = historicalPerson(row);
+    const [, era] = nationAndEra(person);
+    if (era === "" || era === "史前时期" || era.endsWith("石器时代")) {
+      unnamed.push(`${person.name} (${person.historical!.country}, ${person.birth}): "${era}"`);
+    }
+  }
+  assert.deepEqual(unnamed, []);
+});
+
+test("figures' birth periods as a historian dates them", () => {
+  // [figure, era]: the land of a figure's country in the year of the birth.
+  const cases: [string, string][] = [
+    ["Hillel the Elder", "哈斯蒙尼王朝"], // Judea was independent under the Hasmoneans until Pompey, 63 BC
+    ["Jesus", "罗马与拜占庭统治时期"], // Herod's kingdom, a Roman client
+    ["Procopius", "罗马与拜占庭统治时期"],
+    ["David Ben-Gurion", "奥斯曼统治时期"],
+    ["Yitzhak Rabin", "英国托管时期"],
+    ["Snorri Sturluson", "冰岛联邦时期"], // the Commonwealth, under no king until 1262
+    ["Sokollu Mehmed Pasha", "奥斯曼统治时期"],
+    ["Milovan Đilas", "彼得罗维奇王朝"],
+    ["Amílcar Cabral", "葡萄牙殖民时期"],
+    ["Cesária Évora", "葡萄牙殖民时期"],
+    ["Eusébio", "葡萄牙殖民时期"],
+    ["Pocahontas", "原住民诸文化时期"], // ten years before Jamestown
+    ["Stamford Raffles", "柔佛苏丹国时期"], // Singapore before the British post of 1819
+    ["Ranjit Singh", "杜兰尼与锡克统治时期"], // the Punjab had left Mughal hands by 1752
+    ["Ramakrishna", "英国统治时期"], // Bengal, under the Company since 1757
+    ["Sayat-Nova", "王国分立时期"], // Georgia's kingdoms, two centuries after the Mongols
+    ["Gajah Mada", "新柯沙里王朝"], // Java before Majapahit
+    ["Jan Hus", "波希米亚王国时期"],
+  ];
+  for (const [name, era] of cases) {
+    const n = numberOfOriginalName(name);
+    assert.ok(n !== undefined, name);
+    const row = famousRows.find((r) => r[0] === n)!;
+    assert.equal(nationAndEra(historicalPerson(row))[1], era, name);
+  }
+});
+
+test("Israel and Palestine name the same periods of their land before 1948", () => {
+  for (let year = -3000; year < 1948; year++) {
+    assert.equal(nationAndEra(figure("IL", year))[1], nationAndEra(figure("PS", year))[1], `${year}`);
+  }
+  assert.equal(nationAndEra(figure("IL", 1948))[1], "现代");
 });

@@ -3,9 +3,10 @@ import { before, describe, test } from "node:test";
 import { famousByNumber, famousOccupations, famousRows, numberOfOriginalName } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { initModel } from "../model";
+import { cardAtAge } from "./card";
 import { famousPainterYouthWishes, famousStageWishSources, painterYouthFigure } from "./data/wishPhrases";
 import { templateExpansions } from "./data/wishTemplates";
-import { basePerson } from "./person";
+import { basePerson, personWithOverrides } from "./person";
 import {
   applyStoredWish,
   avoidRecentWish,
@@ -319,6 +320,30 @@ describe("figures' own stage wishes", () => {
     const shown = historicalWish(newton, 600, newton.birth + 50)!;
     assert.equal(shown.id, 0);
     assert.equal(shown.text, rows.filter(([age]) => age <= 600).at(-1)?.[1]);
+  });
+
+  test("the court figure wishes for the emperor's health from 655 to 683, before and after that her own wishes", () => {
+    const n = numberOfOriginalName("Wu Zetian")!;
+    const wu = personWithOverrides(n);
+    const rows = authoredProfileOf(n)![3];
+    // The card in the last month of a year, so every age of that year is covered by its neighbours.
+    const atYear = (year: number) => cardAtAge(wu, 12 * (year - wu.birth) + 11 - wu.month);
+    const cases: [number, string, number][] = [
+      [654, "希望能回到宫里，再也不任人摆布", 0],
+      [655, courtWish!.text, courtWish!.id],
+      [670, courtWish!.text, courtWish!.id],
+      [683, courtWish!.text, courtWish!.id],
+      [684, "希望天下人不因为我是女子就不服", 0],
+    ];
+    for (const [year, text, id] of cases) {
+      const card = atYear(year);
+      assert.deepEqual([card.wish, card.wishKind, card.wishId], [text, "famous", id], `${year}`);
+      assert.equal(applyStoredWish(card, 6211), card, `${year}: a stored wish never replaces hers`);
+    }
+    assert.ok(
+      rows.every(([, text]) => text !== courtWish!.text),
+      "the court wish is no row of her profile",
+    );
   });
 
   test("a figure who draws the common growing-up wish keeps its kind and can have it swapped", () => {

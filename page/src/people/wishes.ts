@@ -406,16 +406,20 @@ export function wishStage(age: number): number {
   return age < 168 ? 0 : age < 360 ? 1 : age < 660 ? 2 : 3;
 }
 
-/** A historical figure's wish at an age (72 months or more). */
+/**
+ * A historical figure's wish at an age (72 months or more). The court
+ * figure's years beside the ailing emperor come before her authored wishes:
+ * she has a profile, and behind it the court wish could never show.
+ */
 export function historicalWish(person: BasePerson, age: number, year: number): ShownWish | undefined {
   const n = person.id;
+  if (courtWish && year >= 655 && year <= 683 && isCourtFigure(n)) return courtWish;
   const profile = authoredProfileOf(n);
   if (profile) {
     let text: string | undefined;
     for (const [from, chinese] of profile[3]) if (from <= age) text = chinese;
     return text === undefined ? undefined : { text, kind: "famous", id: 0 };
   }
-  if (courtWish && isCourtFigure(n) && year >= 655 && year <= 683) return courtWish;
   const info = person.historical!;
   const stage = wishStage(age);
   let pool: string | undefined;

@@ -1027,7 +1027,7 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       [72, "想读父亲书房里的史书", "I want to read the histories in Father's study"],
       [168, "希望进宫以后还能有读书的机会", "I hope I can still read once I enter the palace"],
       [312, "希望能回到宫里，再也不任人摆布", "I hope to return to the palace and never again be at anyone's mercy"],
-      [792, "希望天下人不因为我是女子就不服", "I hope no one refuses my rule because I am a woman"],
+      [720, "希望天下人不因为我是女子就不服", "I hope no one refuses my rule because I am a woman"],
     ],
     "木材商人出身的官员之女，十四岁入宫为才人，太宗死后出家，复入宫为高宗皇后，后称帝建周，中国唯一的女皇帝。",
     wiki("Wu_Zetian"),

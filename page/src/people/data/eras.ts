@@ -114,6 +114,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "LA",
     [
+      [550, "真腊时期"],
+      [802, "吴哥王朝"],
       [1353, "澜沧王国"],
       [1707, "三国分立时期"],
       [1893, "法国保护时期"],
@@ -146,6 +148,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     [
       [400, "印度化王国时期"],
       [671, "室利佛逝时期"],
+      [1222, "新柯沙里王朝"],
       [1293, "满者伯夷时期"],
       [1478, "伊斯兰苏丹国时期"],
       [1602, "荷兰殖民时期"],
@@ -166,7 +169,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "UG",
     [
-      [500, "铁器时代"],
+      [-500, "铁器时代"],
       [1400, "布尼奥罗与布干达王国时期"],
       [1894, "英国保护国时期"],
       [1962, "独立后时期"],
@@ -216,6 +219,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "ET",
     [
+      [-800, "前阿克苏姆时期"],
       [100, "阿克苏姆王国时期"],
       [1137, "扎格维王朝"],
       [1270, "所罗门王朝"],
@@ -257,6 +261,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "SD",
     [
+      [-2500, "早期库施王国时期"],
       [-1500, "埃及统治时期"],
       [-785, "库施王国"],
       [350, "努比亚诸王国时期"],
@@ -330,6 +335,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [550, "后笈多诸国时期"],
       [1206, "德里苏丹国"],
       [1526, "莫卧儿帝国"],
+      [1803, "英国统治时期"],
       [1858, "英属印度时期"],
       [1947, "现代"],
     ],
@@ -350,6 +356,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "IND",
     [
+      [-300, "孔雀王朝"],
       [-230, "百乘王朝"],
       [250, "伐卡塔卡王朝"],
       [543, "遮娄其与拉什特拉库塔时期"],
@@ -370,6 +377,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [450, "嚈哒与诸王国时期"],
       [1001, "伽色尼与德里苏丹国时期"],
       [1526, "莫卧儿帝国"],
+      [1747, "杜兰尼与锡克统治时期"],
       [1849, "英属印度时期"],
       [1947, "现代"],
     ],
@@ -377,6 +385,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "BD",
     [
+      [-322, "孔雀王朝"],
+      [-185, "列国并立时期"],
       [320, "笈多王朝"],
       [750, "波罗与犀那王朝"],
       [1204, "德里与孟加拉苏丹国时期"],
@@ -486,6 +496,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     "UA",
     [
       [-700, "斯基泰时期"],
+      [500, "东斯拉夫部落时期"],
       [882, "基辅罗斯时期"],
       [1240, "蒙古统治时期"],
       [1362, "立陶宛与波兰统治时期"],
@@ -498,6 +509,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "BY",
     [
+      [500, "东斯拉夫部落时期"],
       [862, "波洛茨克公国"],
       [1250, "立陶宛大公国时期"],
       [1569, "波兰—立陶宛联邦时期"],
@@ -538,7 +550,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     [
       [550, "斯拉夫部落时期"],
       [833, "大摩拉维亚时期"],
-      [907, "波希米亚王国时期"],
+      [907, "波希米亚公国时期"],
+      [1198, "波希米亚王国时期"],
       [1526, "哈布斯堡统治时期"],
       [1918, "第一共和国"],
       [1939, "德占时期"],
@@ -551,6 +564,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     [
       [-15, "罗马统治时期"],
       [488, "民族大迁徙时期"],
+      [788, "巴伐利亚与法兰克统治时期"],
       [976, "巴本贝格王朝"],
       [1278, "哈布斯堡王朝"],
       [1918, "第一共和国"],
@@ -602,7 +616,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     [
       [500, "斯拉夫部落时期"],
       [833, "大摩拉维亚时期"],
-      [907, "匈牙利王国时期"],
+      [907, "马扎尔定居时期"],
+      [1000, "匈牙利王国时期"],
       [1918, "捷克斯洛伐克时期"],
       [1939, "斯洛伐克国时期"],
       [1945, "战后与社会主义时期"],
@@ -614,6 +629,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     [
       [-57, "罗马统治时期"],
       [400, "法兰克时期"],
+      [962, "神圣罗马帝国时期"],
       [1384, "勃艮第与哈布斯堡尼德兰时期"],
       [1568, "八十年战争时期"],
       [1588, "荷兰共和国"],
@@ -664,6 +680,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "GR",
     [
+      [-2000, "克里特文明"],
       [-1600, "迈锡尼文明"],
       [-1100, "希腊黑暗时代"],
       [-800, "古风时期"],
@@ -807,6 +824,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "US",
     [
+      [-1000, "原住民诸文化时期"],
       [1607, "殖民地时期"],
       [1776, "建国初期"],
       [1861, "内战与重建时期"],
@@ -924,6 +942,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "SY",
     [
+      [-3000, "青铜时代城邦时期"],
       [-1200, "阿拉米诸国时期"],
       [-732, "亚述、巴比伦与波斯统治时期"],
       [-333, "希腊化时期"],
@@ -966,6 +985,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [-3000, "迦南城邦时期"],
       [-1000, "以色列与犹大王国时期"],
       [-586, "巴比伦、波斯与希腊化时期"],
+      [-140, "哈斯蒙尼王朝"],
       [-63, "罗马与拜占庭统治时期"],
       [637, "阿拉伯统治时期"],
       [1099, "十字军与马穆鲁克时期"],
@@ -975,7 +995,21 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [1967, "以色列占领时期"],
     ],
   ],
-  ["IL", [[1948, "现代"]]],
+  [
+    "IL",
+    [
+      [-3000, "迦南城邦时期"],
+      [-1000, "以色列与犹大王国时期"],
+      [-586, "巴比伦、波斯与希腊化时期"],
+      [-140, "哈斯蒙尼王朝"],
+      [-63, "罗马与拜占庭统治时期"],
+      [637, "阿拉伯统治时期"],
+      [1099, "十字军与马穆鲁克时期"],
+      [1517, "奥斯曼统治时期"],
+      [1920, "英国托管时期"],
+      [1948, "现代"],
+    ],
+  ],
   [
     "SA",
     [
@@ -1170,6 +1204,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     [
       [-57, "罗马统治时期"],
       [400, "法兰克时期"],
+      [962, "神圣罗马帝国时期"],
       [1384, "勃艮第与哈布斯堡尼德兰时期"],
       [1795, "法国统治时期"],
       [1815, "尼德兰联合王国时期"],
@@ -1235,6 +1270,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [337, "基督教王国时期"],
       [1008, "格鲁吉亚王国"],
       [1236, "蒙古统治与分裂时期"],
+      [1490, "王国分立时期"],
       [1801, "俄罗斯帝国统治时期"],
       [1918, "格鲁吉亚民主共和国"],
       [1921, "苏维埃时期"],
@@ -1415,8 +1451,71 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "SG",
     [
+      [1400, "马六甲王朝"],
+      [1528, "柔佛苏丹国时期"],
       [1819, "英国殖民时期"],
       [1965, "现代"],
+    ],
+  ],
+  [
+    "BA",
+    [
+      [-1000, "伊利里亚时期"],
+      [9, "罗马统治时期"],
+      [630, "斯拉夫定居时期"],
+      [1180, "波斯尼亚公国与王国时期"],
+      [1463, "奥斯曼统治时期"],
+      [1878, "奥匈帝国统治时期"],
+      [1918, "南斯拉夫时期"],
+      [1992, "现代"],
+    ],
+  ],
+  [
+    "CV",
+    [
+      [1462, "葡萄牙殖民时期"],
+      [1975, "现代"],
+    ],
+  ],
+  [
+    "GW",
+    [
+      [1250, "马里帝国"],
+      [1537, "诸王国分立时期"],
+      [1879, "葡萄牙殖民时期"],
+      [1974, "现代"],
+    ],
+  ],
+  [
+    "IS",
+    [
+      [874, "维京时代"],
+      [930, "冰岛联邦时期"],
+      [1262, "挪威与丹麦统治时期"],
+      [1918, "独立王国时期"],
+      [1944, "共和国时期"],
+    ],
+  ],
+  [
+    "ME",
+    [
+      [-1000, "伊利里亚时期"],
+      [-167, "罗马与拜占庭统治时期"],
+      [630, "斯拉夫定居时期"],
+      [1186, "尼曼雅王朝"],
+      [1356, "泽塔公国时期"],
+      [1496, "奥斯曼统治时期"],
+      [1696, "彼得罗维奇王朝"],
+      [1918, "南斯拉夫时期"],
+      [2006, "现代"],
+    ],
+  ],
+  [
+    "MZ",
+    [
+      [300, "班图诸部时期"],
+      [1505, "葡萄牙殖民时期"],
+      [1975, "现代"],
     ],
   ],
 ]);
