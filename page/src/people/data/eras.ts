@@ -496,6 +496,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     "UA",
     [
       [-700, "斯基泰时期"],
+      [200, "民族大迁徙时期"],
       [500, "东斯拉夫部落时期"],
       [882, "基辅罗斯时期"],
       [1240, "蒙古统治时期"],
@@ -548,6 +549,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
   [
     "CZ",
     [
+      [400, "民族大迁徙时期"],
       [550, "斯拉夫部落时期"],
       [833, "大摩拉维亚时期"],
       [907, "波希米亚公国时期"],
@@ -1039,6 +1041,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     "OM",
     [
       [-2500, "马干时期"],
+      [-1000, "前伊斯兰时期"],
       [630, "伊斯兰与伊巴德伊玛目时期"],
       [1507, "葡萄牙占领时期"],
       [1650, "亚里巴王朝"],
