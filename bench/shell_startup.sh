@@ -7,7 +7,8 @@
 # (data-kindred-ready) in the shell; the time from there to the end of the
 # process (the window closes at once) is the exit, reported apart.
 # Prints each start, the page's own breakdown (bench/startup_probe.js) and, as
-# its last line, the two medians and their ratio.
+# its last line, the two medians and their ratio; above it the processor time
+# of a whole start, which the load of other work on the machine changes less.
 #   bench/shell_startup.sh [BUILD_DIR] [ROUNDS]   (default build, 9 rounds)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,15 +21,28 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/runs.sh" <<'INNER'
 set -u
+# The processor time (user and system, in seconds) of every process this
+# script has waited for: the shell and the web view's processes it ended.
+# `times` runs in this shell (not in a subshell, whose children are its own);
+# its second line is "0m1.234s 0m0.567s".
+children_cpu() {
+  times >"$work/times"
+  awk 'NR == 2 { total = 0; for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] } printf "%.3f", total }' "$work/times"
+}
 start_one() {  # start_one KIND NAME: one start with fresh storage; KIND game or floor
   local dir="$work/$2" extra=()
   mkdir -p "$dir"
   [ "$1" = floor ] && extra=(--floor)
+  local before after
+  children_cpu >"$work/cpu"; before=$(<"$work/cpu")
   local begin=$EPOCHREALTIME
   XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
     "$shell" --stamp --probe-at-start "$probe" --timeout 60 "${extra[@]}" >"$dir/out" 2>"$dir/err"
   local status=$? end=$EPOCHREALTIME
-  if [ "$2" != warm-game ] && [ "$2" != warm-floor ]; then echo "$1 $begin $end $status $dir/out" >>"$work/starts"; fi
+  children_cpu >"$work/cpu"; after=$(<"$work/cpu")
+  if [ "$2" != warm-game ] && [ "$2" != warm-floor ]; then
+    echo "$1 $begin $end $status $dir/out $before $after" >>"$work/starts"
+  fi
   rm -rf "$dir/data" "$dir/cache" "$dir/config" 2>/dev/null || true
 }
 start_one game warm-game
@@ -51,7 +65,7 @@ import json, statistics, sys
 
 starts = {"game": [], "floor": []}
 for line in open(sys.argv[1]):
-    kind, begin, end, status, out = line.split()
+    kind, begin, end, status, out, cpu_before, cpu_after = line.split()
     report = next((l for l in open(out) if l.split(" ", 1)[-1].startswith("done")), None)
     if status != "0" or report is None:
         print(f"{kind} start failed (status {status}); its output: {out}")
@@ -61,6 +75,7 @@ for line in open(sys.argv[1]):
     starts[kind].append({
         "ready": (float(stamp) - float(begin)) * 1000,
         "exit": (float(end) - float(stamp)) * 1000,
+        "cpu": (float(cpu_after) - float(cpu_before)) * 1000,
         "marks": marks,
     })
 if not starts["game"] or not starts["floor"]:
@@ -74,6 +89,8 @@ for kind in ("game", "floor"):
     exits = [s["exit"] for s in starts[kind]]
     print(f"{kind:5} launch to ready (ms): {' '.join(f'{v:.0f}' for v in ready)}  median {median(ready):.0f}")
     print(f"{kind:5} ready to exit  (ms): {' '.join(f'{v:.0f}' for v in exits)}  median {median(exits):.0f}")
+    cpu = [s["cpu"] for s in starts[kind]]
+    print(f"{kind:5} processor time (ms): {' '.join(f'{v:.0f}' for v in cpu)}  median {median(cpu):.0f}")
 
 # The page's breakdown: each mark's median time from navigation start; a step
 # shows how long it took (its end mark minus its start), the other marks the
@@ -96,6 +113,11 @@ for name in names:
         previous = at[name]
 floor_ready = median([s["marks"]["ready"] for s in starts["floor"]])
 print(f"floor page ready at {floor_ready:.1f} ms from navigation start")
+# Processor time changes less than wall time on a machine that others load:
+# when the wall-time ratio is in doubt, this one says whether work was saved.
+gc = median([s["cpu"] for s in game])
+fc = median([s["cpu"] for s in starts["floor"]])
+print(f"processor time of a whole start (all its processes, to their end): game {gc:.0f} ms, floor {fc:.0f} ms, ratio {gc / fc:.2f}")
 g = median([s["ready"] for s in game])
 f = median([s["ready"] for s in starts["floor"]])
 print(f"shell start-up, launch to ready, medians of {len(game)} and {len(starts['floor'])}: game {g:.0f} ms, floor {f:.0f} ms, ratio {g / f:.2f}")

@@ -13,6 +13,7 @@
 #include "../core/app_config.hpp"
 #include "../core/page_files.hpp"
 #include "../core/save_files.hpp"
+#include "../core/web_process_env.hpp"
 #include "bridge.hpp"
 #include "close_guard.hpp"
 #include "maker_links.hpp"
@@ -290,6 +291,10 @@ GtkWidget* make_window(Host& host) {
 int run_app() { return run_app(HostSeams{}); }
 
 int run_app(const HostSeams& seams) {
+  // First, while this process has no other threads yet: the web view's
+  // processes, started later, inherit this environment.
+  for (const EnvironmentSetting& setting : settings_to_apply([](const char* name) { return g_getenv(name); }))
+    g_setenv(setting.name.c_str(), setting.value.c_str(), TRUE);
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "%scannot open a display\n", kFailurePrefix);
     return 1;

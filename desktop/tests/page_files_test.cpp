@@ -95,6 +95,9 @@ TEST_F(BuiltPages, ServingTable) {
       {"/game.min.js", "game.min.js", "text/javascript; charset=utf-8", false},
       {"/game.min.css", "game.min.css", "text/css; charset=utf-8", false},
       {"/site.css", "site.css", "text/css; charset=utf-8", false},
+      // The stylesheet's font faces: a missing one would be answered with the start page.
+      {"/kindred-regular.woff", "kindred-regular.woff", "font/woff", false},
+      {"/kindred-bold.woff", "kindred-bold.woff", "font/woff", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -1,7 +1,7 @@
 // Browser-test harness: serves the built page files on loopback and drives
 // Debian's Chromium through Playwright. The page folder comes from PAGE_DIST
 // (set by ctest) or defaults to the CMake build's dist folder.
-import { cp, mkdtemp, readFile, writeFile } from "node:fs/promises";
+import { copyFile, cp, mkdtemp, readFile, writeFile } from "node:fs/promises";
 import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
@@ -18,11 +18,19 @@ const contentTypes: Record<string, string> = {
   ".css": "text/css; charset=utf-8",
   ".png": "image/png",
   ".json": "application/json",
+  ".woff": "font/woff",
 };
 
 export interface PageServer {
   url: string;
   close(): Promise<void>;
+}
+
+/** Copies the game stylesheet into `dir` with the files it names beside it (the font faces). */
+export async function copyGameStyles(dir: string): Promise<void> {
+  const css = await readFile(join(distDir, "game.min.css"), "utf8");
+  const beside = [...css.matchAll(/url\("?\.\/([a-z.-]+)"?\)/g)].map((match) => match[1]!);
+  for (const name of ["game.min.css", ...new Set(beside)]) await copyFile(join(distDir, name), join(dir, name));
 }
 
 /** Serves `root` on 127.0.0.1 at a free port; unknown paths answer 404. */

@@ -1,10 +1,10 @@
 import assert from "node:assert/strict";
-import { copyFile, mkdir, writeFile } from "node:fs/promises";
+import { mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { distDir, launchBrowser, outputDir, type PageServer, servePage } from "./harness";
+import { copyGameStyles, launchBrowser, outputDir, type PageServer, servePage } from "./harness";
 
 // The pack-art gallery is built from its own entry next to the game's
 // stylesheet, so the faces are drawn by the same code in the game's font.
@@ -18,7 +18,7 @@ before(async () => {
     join(galleryDir, "gallery.js"),
     await bundleForPage(join(import.meta.dirname, "gallery/packGallery.ts")),
   );
-  await copyFile(join(distDir, "game.min.css"), join(galleryDir, "game.min.css"));
+  await copyGameStyles(galleryDir);
   await writeFile(
     join(galleryDir, "index.html"),
     `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8"><title>Pack art</title>

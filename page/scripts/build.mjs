@@ -36,8 +36,11 @@ await esbuild.build({
   entryPoints: [join(root, "styles/game.css")],
   outfile: join(out, "game.min.css"),
   bundle: true,
-  // The two faces of the game font go into the stylesheet as base64 data URLs.
-  loader: { ".woff": "dataurl" },
+  // The two faces of the game font are page files of their own, beside the
+  // stylesheet: inside it as base64 they made a 3 MB stylesheet that the page
+  // parsed before its first drawing; apart, each is read when text needs it.
+  loader: { ".woff": "file" },
+  assetNames: "[name]",
   minify: true,
   target: ["safari16", "chrome110"],
   charset: "utf8",
@@ -59,7 +62,8 @@ for (const name of await readdir(join(root, "static"))) {
 }
 
 // Every page file is written, and nothing that would be left out of the shell.
-const written = ["game.min.js", "game.min.css", ...(await readdir(join(root, "static")))].sort();
+const fontFaces = (await readdir(join(root, "styles/fonts"))).filter((name) => name.endsWith(".woff"));
+const written = ["game.min.js", "game.min.css", ...fontFaces, ...(await readdir(join(root, "static")))].sort();
 const listed = [...pageFiles].sort();
 if (written.join() !== listed.join()) {
   console.error(
