@@ -1,16 +1,24 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { courtRoleTimeline, specialRoleTimeline } from "../../data/figures/authored/cardFacts";
 import { languageData, traditional } from "../../data/i18n/index";
 import * as keys from "../../data/i18n/keys";
 import type { LanguageData } from "../../data/i18n/types";
 import { collectKeys } from "../../scripts/i18n-collect";
 import { lintLanguage } from "../../scripts/i18n-lint";
+import { packCatalogue, regionGroups } from "../draw/catalogue";
 import { famousRows, lastCardNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { talentTable } from "../figures/talents";
 import { wishTextEnglish } from "../figures/wishes";
-import { initModel } from "../model";
+import { initModel, languageTableSources } from "../model";
+import { cardAtAge } from "../people/card";
+import { eraTables } from "../people/data/eras";
 import { historicalPerson } from "../people/historical";
+import { nationTable, stoneAgeLabel } from "../people/nations";
+import { personWithOverrides } from "../people/person";
+import { roleTexts } from "../people/roles";
+import { wishById } from "../people/wishes";
 import { textPatterns } from "./patterns";
 import { cjkTest, translations } from "./records";
 import { buildLanguageTables } from "./tables";
@@ -87,14 +95,19 @@ describe("the tables after a headless start-up", () => {
     assert.equal(en.ready, true);
     assert.equal(en.wishMap, undefined, "the English wish map is gone once expanded");
     assert.equal(typeof en.post, "function");
+    // The resource's keys and every registered wish (expanded from the templates,
+    // or a plain sentence of the core or supplement), and nothing else.
     const expectedWords = new Set([
       ...keys.coreKeys,
+      ...keys.supplementKeys,
       ...keys.layerKeys.legendPacks,
       ...keys.layerKeys.aboutLabels,
       ...keys.layerKeys.home,
       ...keys.layerKeys.batch,
       ...keys.layerKeys.investor,
       ...authoredProfileOf(lastCardNumber)![3].map((wish) => wish[1]),
+      ...courtRoleTimeline.slice(0, 5).map(([, title]) => title),
+      ...wishById.slice(1).map((wish) => wish!.text),
     ]);
     assert.equal(en.words.size, expectedWords.size);
     // Every pattern but the gifts' quota line, which the gifts area adds at its own start-up.
@@ -141,6 +154,47 @@ describe("the tables after a headless start-up", () => {
     assert.deepEqual(untranslated, []);
   });
 
+  test("every role, nation, era, pack name and region group the tables can give reads in English", () => {
+    const texts = new Set<string>(["青少年", "史前时期", stoneAgeLabel(-20000), stoneAgeLabel(-5000)]);
+    for (const role of roleTexts()) texts.add(role);
+    for (const row of nationTable.values()) texts.add(row.label).add(row.laterLabel ?? row.label);
+    for (const rows of eraTables.values()) for (const [, label] of rows) texts.add(label);
+    for (const pack of packCatalogue.values()) texts.add(pack.name);
+    for (const group of regionGroups) texts.add(group);
+    for (const [, title] of [...courtRoleTimeline, ...specialRoleTimeline]) texts.add(title);
+    const untranslated = [...texts].filter((text) => cjkTest(translate(text, "en")));
+    assert.deepEqual(untranslated, []);
+  });
+
+  test("cards drawn across the card numbers carry English roles, nations, eras and wishes", () => {
+    const shown: string[] = [];
+    // A fixed spread of card numbers over all of history, each at several ages.
+    for (let k = 1; k <= 400; k++) {
+      const person = personWithOverrides(Math.floor((k * 249_999_999.7) % 100_000_000_000) + 1);
+      for (const age of [0, 100, 200, 400, 800]) {
+        const card = cardAtAge(person, age);
+        shown.push(card.role, card.nation, card.era);
+        if (card.wish) shown.push("「" + card.wish + "」");
+      }
+    }
+    const untranslated = shown.filter((text) => text !== "" && cjkTest(translate(text, "en")));
+    assert.deepEqual([...new Set(untranslated)], []);
+  });
+
+  test("every registered wish reads in English, quoted as the card shows it", () => {
+    const untranslated = wishById
+      .slice(1)
+      .map((wish) => wish!.text)
+      .filter((text) => cjkTest(translate("「" + text + "」", "en")));
+    assert.deepEqual(untranslated, []);
+    // The expansion pairs the alternatives by position, the first list outermost.
+    assert.equal(
+      translate("「" + wishById[1]!.text + "」", "en"),
+      "“I hope I’m over this cough soon so I can sit in the sun by the door”",
+    );
+    assert.equal(translate("想和爹娘再一起吃顿饭", "en"), "I want to share a meal with Mother and Father once more");
+  });
+
   test("every figure's wish reads in English and in Traditional Chinese", () => {
     for (const [chinese, english] of wishTextEnglish) {
       const quoted = "「" + chinese + "」";
@@ -162,8 +216,8 @@ describe("the tables after a headless start-up", () => {
       assert.equal(en.words.get("太后"), "Empress Dowager", "the vocabulary's entry stays");
       assert.equal(en.words.has("太皇太后"), false, "the sixth title is not part of the layer");
     } finally {
-      buildLanguageTables();
+      buildLanguageTables(languageTableSources());
     }
-    assert.equal(translations.get("en")!.words.has("才人"), false);
+    assert.equal(translations.get("en")!.words.get("才人"), "Palace Consort");
   });
 });
