@@ -89,6 +89,52 @@ describe("the translation resource", () => {
   });
 });
 
+describe("the Traditional fixes of the converter's output", () => {
+  test("the character table holds only characters the converter leaves Simplified, each once", () => {
+    const pairs = traditional.characters.split(" ");
+    assert.ok(
+      pairs.every((pair) => pair.length === 2 && pair[0] !== pair[1]),
+      "pairs of two different characters",
+    );
+    assert.equal(new Set(pairs.map((pair) => pair[0])).size, pairs.length, "each character once");
+    const covered = pairs.filter((pair) => toTraditional(pair[0]!) !== pair[0]);
+    assert.deepEqual(covered, [], "the converter already converts these");
+    for (const [converted, corrected] of traditional.phrases) {
+      assert.equal(converted.length, corrected.length, converted);
+      assert.notEqual(converted, corrected);
+    }
+  });
+
+  test("characters the converter lacks and phrases it gets wrong read right in Traditional", () => {
+    const cases: [string, string][] = [
+      ["希望在天黑之前，能找到够厚的兽皮", "希望在天黑之前，能找到夠厚的獸皮"],
+      ["想把手上的活练得更熟，做到比谁都细致", "想把手上的活練得更熟，做到比誰都細緻"],
+      ["希望这份奏章能被采纳", "希望這份奏章能被採納"],
+      ["希望今年不闹饥荒", "希望今年不鬧饑荒"],
+      ["镰仓时代", "鎌倉時代"],
+      ["德奥合并时期", "德奧合併時期"],
+      // Kept as the converter gives them: 爹娘, and 里 in a transliterated name.
+      ["想和爹娘再一起吃顿饭", "想和爹娘再一起吃頓飯"],
+      ["吞武里王朝", "吞武里王朝"],
+    ];
+    for (const [text, expected] of cases) assert.equal(translate(text, "zh-Hant"), expected, text);
+    assert.equal(translate("「希望在天黑之前，能找到够厚的兽皮」", "zh-Hant"), "「希望在天黑之前，能找到夠厚的獸皮」");
+  });
+
+  test("no text the game shows keeps a Simplified character of the fix table in Traditional", () => {
+    const simplified = new Set(traditional.characters.split(" ").map((pair) => pair[0]!));
+    const texts = [
+      ...keys.coreKeys,
+      ...keys.supplementKeys,
+      ...wishById.slice(1).map((wish) => "「" + wish!.text + "」"),
+    ];
+    const left = texts
+      .map((text) => translate(text, "zh-Hant"))
+      .filter((text) => [...text].some((c) => simplified.has(c)));
+    assert.deepEqual(left, []);
+  });
+});
+
 describe("the tables after a headless start-up", () => {
   test("hold the records, counts and templates of the load order", () => {
     const en = translations.get("en")!;
