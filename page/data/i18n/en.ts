@@ -2605,6 +2605,7 @@ export const language: LanguageData = {
     "rankAria": "$1 $2, see card rank",
     "shelfReset": "Shelf resets",
     "goldLv": "Free at level $1",
+    "opened": "Opened $1 packs",
     "g_open": "Open $1 packs",
     "g_cards": "Own $1 cards",
     "g_level": "Reach level $1",

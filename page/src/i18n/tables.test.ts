@@ -178,6 +178,10 @@ describe("the tables after a headless start-up", () => {
       ["隐私政策", "Privacy policy"],
       ["主页", "Home"],
       ["基础包连抽", "Open all basic packs"],
+      ["已开启 1 包", "Opened 1 pack"],
+      ["已开启 1,234 包", "Opened 1,234 packs"],
+      ["稀有日本包", "Rare Japan Pack"],
+
       ["投资家", "Investor"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "en"), expected, text);
