@@ -2687,7 +2687,7 @@ export const language: LanguageData = {
     "this year’s harvest is good/the rains come on time/we catch big game this time/no disaster strikes this season/the river fills with fish again/winter isn’t too long/the ones who went out come back loaded/the woods bear plenty of fruit/the wild greens grow well on the hills/life gets a little easier", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "a hot meal/a bite of meat/a full meal/a grilled fish/sweet fruit/hot soup/a bowl of porridge/an egg/flatbread from the new grain/roast meat", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "I want to save some {} so {} can have enough to eat too", // 想留一点{}，好让{}也能吃饱
-    "of today’s food/dried meat/of the baked bread/dried fish/of the fruit I gathered/of the grain we saved", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
+    "of today’s food/dried meat/of the baked bread/dried fish/of the fruit I gathered/of our spare grain", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "my little brothers and sisters/Mother and Father/the children/my sick grandmother/Father, who is far away/my brother, who comes home late/the neighbor’s children/my pregnant sister/my old grandfather/my hungry friend", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "I hope to find {1} before {0}", // 希望在{}之前，能找到{}
     "dark/the rain/winter/the snow falls/the beasts come out/it turns cold/the big wind comes/the river rises/I can’t walk any farther/the children drop from tiredness", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
@@ -2855,7 +2855,7 @@ export const language: LanguageData = {
     "I want to draw everything I see", // 想把看到的每样东西都画下来
     "I hope my first set of prints sells", // 希望画的第一套版画能卖出去
     "I want to draw a hundred different things so people know I can draw anything", // 想画一百种不同的东西，让人知道我什么都能画
-    "If heaven gives me five more years, I can become a true painter", // 希望老天再给我五年，好成为真正的画工
+    "I hope heaven gives me five more years, so I can become a true painter", // 希望老天再给我五年，好成为真正的画工
     "I want to know all the scripture I’ve learned by heart", // 想把学过的经文都背熟
     "I hope to reach Mecca safely on the pilgrimage", // 希望能平安走到麦加朝觐
     "I want to see the farthest countries of the East", // 想去看看东方最远的那些国家
