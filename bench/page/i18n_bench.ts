@@ -5,7 +5,7 @@
 // lookup of the same texts. Figures only; nothing here is a test.
 
 import { coreKeys } from "../../page/data/i18n/keys";
-import { initModel } from "../../page/src/model";
+import { initModel, languageTableSources } from "../../page/src/model";
 import { translations } from "../../page/src/i18n/records";
 import { buildLanguageTables } from "../../page/src/i18n/tables";
 import { translate } from "../../page/src/i18n/translate";
@@ -27,9 +27,17 @@ function best(runs: number, work: () => void): number {
 const startModel = now();
 initModel();
 write(`model start-up with the language tables, first run: ${(now() - startModel).toFixed(2)} ms`);
+// The tables' own first build, from the start-up marks where the engine keeps them (not in bare JavaScriptCore).
+const tableMarks = globalThis.performance
+  ?.getEntriesByType?.("mark")
+  .filter((mark) => mark.name.startsWith("vessaryn:model: language tables"));
+if (tableMarks?.length === 2) {
+  write(`language tables, first build at start-up: ${(tableMarks[1]!.startTime - tableMarks[0]!.startTime).toFixed(2)} ms`);
+}
 
 const entries = [...translations.values()].reduce((sum, record) => sum + record.words.size + record.pats.size, 0);
-const buildMs = best(10, () => buildLanguageTables());
+// Rebuilt as start-up builds them, with the wish templates that every full language expands.
+const buildMs = best(10, () => buildLanguageTables(languageTableSources()));
 const values = coreKeys.map((key) => translate(key, "en"));
 const floorKeys = Array.from({ length: entries }, (_, i) => coreKeys[i % coreKeys.length]! + (i >= coreKeys.length ? i : ""));
 const floorMs = best(10, () => {

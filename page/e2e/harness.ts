@@ -120,6 +120,15 @@ export async function animationsSettled(page: Page): Promise<void> {
  * wall clock does on a busy machine.
  */
 export async function pauseClock(page: Page): Promise<void> {
-  const now = await page.evaluate(() => Date.now());
-  await page.clock.pauseAt(now + 10);
+  // On a loaded machine the page's time can pass the target before the pause
+  // arrives ("Cannot fast-forward to the past"): read it again and aim further ahead.
+  for (let lead = 10; ; lead *= 4) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + lead);
+      return;
+    } catch (error) {
+      if (lead > 10_000 || !String(error).includes("past")) throw error;
+    }
+  }
 }

@@ -147,7 +147,7 @@ describe("screens", () => {
     const page = await openProbe({}, { progress: { draws: 1234567, owned: 3, storageFailed: true } });
     assert.equal(
       await page.locator("#homeCount").innerHTML(),
-      "已开启 <strong>1,234,567</strong> 包 · 当前浏览器未能保存进度",
+      "<strong>已开启 1,234,567 包</strong> · <span>当前浏览器未能保存进度</span>",
     );
     await page.click("#soundButton");
     assert.equal(await page.getAttribute("#soundButton", "aria-label"), "开启音效");

@@ -220,7 +220,7 @@ describe("start-up", () => {
       screen: "home",
       fresh: true,
       visible: ["homeView"],
-      homeLine: "已开启 <strong>0</strong> 包",
+      homeLine: "<strong>已开启 0 包</strong>",
       sound: "关闭音效",
       aboutLabel: "关于",
       icons: true,

@@ -7,13 +7,21 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { famousRows } from "../src/figures/lookup";
+import { attributeOverrides, courtRoleTimeline, specialRoleTimeline } from "../data/figures/authored/cardFacts";
+import { packCatalogue, regionGroups } from "../src/draw/catalogue";
+import { famousRows, lastCardNumber } from "../src/figures/lookup";
+import { authoredProfileOf } from "../src/figures/profiles";
 import { talentTable } from "../src/figures/talents";
+import { wishTextEnglish } from "../src/figures/wishes";
 import { cjkTest } from "../src/i18n/records";
 import { initModel } from "../src/model";
 import { regionNames } from "../src/people/cultures";
+import { eraTables } from "../src/people/data/eras";
 import { historicalPerson } from "../src/people/historical";
+import { nationTable, stoneAgeLabel } from "../src/people/nations";
 import { specialCards } from "../src/people/person";
+import { roleTexts } from "../src/people/roles";
+import { commonWishes, famousStageWishes, specialStageWishes, wishById, wishTemplates } from "../src/people/wishes";
 import { makerLinks } from "../src/shell/maker";
 
 const pageRoot = fileURLToPath(new URL("../", import.meta.url));
@@ -156,6 +164,8 @@ function interfaceTexts(): string[] {
   }
   // The labels of the maker's links on the author sheet.
   for (const link of makerLinks) texts.push(link.label);
+  // Pack names, shown on the shelves, the pack faces and the result screen.
+  for (const pack of packCatalogue.values()) texts.push(pack.name);
   return texts;
 }
 
@@ -172,7 +182,82 @@ function vocabularyTexts(): string[] {
     titles.push(person.historical!.title);
   }
   for (const card of specialCards.values()) titles.push(card.role);
-  return [...texts, ...places, ...titles];
+  // A figure's role before adulthood, and the titles of the two figures whose
+  // roles follow a timeline (the first five court titles are a later layer).
+  titles.push(
+    "青少年",
+    ...specialRoleTimeline.map(([, role]) => role),
+    ...courtRoleTimeline.slice(5).map(([, t]) => t),
+  );
+  const nations: string[] = [];
+  for (const row of nationTable.values()) {
+    nations.push(row.label);
+    if (row.laterLabel !== undefined) nations.push(row.laterLabel);
+  }
+  const eras: string[] = [stoneAgeLabel(-20000), stoneAgeLabel(-5000), "史前时期"];
+  for (const rows of eraTables.values()) for (const [, label] of rows) eras.push(label);
+  return [...texts, ...places, ...titles, ...regionGroups, ...nations, ...eras, ...roleTexts()];
+}
+
+/** The wish sentences of the stage pools of particular figures, and the special figure's stage wishes. */
+function figureWishTexts(): Set<string> {
+  const texts = new Set<string>();
+  for (const stages of famousStageWishes.values()) for (const text of stages) if (text !== "") texts.add(text);
+  for (const wish of specialStageWishes) texts.add(wish.text);
+  return texts;
+}
+
+/**
+ * The wishes that no translated template makes: the items of the plain
+ * lists (a bare "{}" template) and the common wishes, in wish id order.
+ * The figures' stage wishes go to the supplement.
+ */
+function plainWishTexts(): string[] {
+  const plain = new Set<string>();
+  for (const [template, fillers] of wishTemplates) {
+    if (template === "{}") for (const list of fillers) for (const text of list.split("/")) plain.add(text);
+  }
+  for (const list of commonWishes.values()) for (const wish of list) plain.add(wish.text);
+  const figures = figureWishTexts();
+  return wishById
+    .filter((wish) => wish !== null && plain.has(wish.text) && !figures.has(wish.text))
+    .map((w) => w!.text);
+}
+
+/** The wish map: each translated template followed by those of its filler lists not listed before. */
+export function wishMapTexts(): string[] {
+  const texts = new Set<string>();
+  for (const [template, fillers] of wishTemplates) {
+    if (template === "{}") continue;
+    texts.add(template);
+    for (const list of fillers) texts.add(list);
+  }
+  return [...texts];
+}
+
+/** The sentences on what a figure's ratings rest on. */
+function ratingNotes(): string[] {
+  const notes: string[] = [];
+  for (const override of attributeOverrides.values()) notes.push(...Object.values(override.why ?? {}));
+  return notes;
+}
+
+/**
+ * Texts after the core, none of them a core key: the regions of the country
+ * packs, the notes on figures' ratings, the figures' stage wishes.
+ */
+function supplementTexts(core: ReadonlySet<string>): string[] {
+  const texts = new Set<string>();
+  for (const pack of packCatalogue.values()) for (const place of pack.filter?.places ?? []) texts.add(place);
+  for (const note of ratingNotes()) texts.add(note);
+  for (const text of figureWishTexts()) texts.add(text);
+  return [...texts].filter((text) => !core.has(text) && cjkTest(text));
+}
+
+/** Figures' own wishes, which English reads from the figures' wish table; the last card's are a later layer. */
+function famousWishTexts(core: ReadonlySet<string>): string[] {
+  const investor = new Set((authoredProfileOf(lastCardNumber)?.[3] ?? []).map((wish) => wish[1]));
+  return [...wishTextEnglish.keys()].filter((text) => !investor.has(text) && !core.has(text));
 }
 
 function talentTexts(): string[] {
@@ -186,6 +271,9 @@ function talentTexts(): string[] {
 
 export interface CollectedKeys {
   core: string[];
+  supplement: string[];
+  wishMap: string[];
+  famousWishes: string[];
   /** The size of each block of the core after duplicates are dropped. */
   blocks: Record<string, number>;
 }
@@ -202,6 +290,7 @@ export function collectKeys(): CollectedKeys {
     ["vocabulary", vocabularyTexts()],
     ["talents", talentTexts()],
     ["labels", [...talentLabels]],
+    ["wishes", plainWishTexts()],
   ];
   for (const [name, texts] of blockTexts) {
     let count = 0;
@@ -218,5 +307,8 @@ export function collectKeys(): CollectedKeys {
     }
     blocks[name] = count;
   }
-  return { core, blocks };
+  const supplement = supplementTexts(seen);
+  const wishMap = wishMapTexts().filter((text) => !seen.has(text));
+  const famousWishes = famousWishTexts(new Set([...seen, ...supplement]));
+  return { core, blocks, supplement, wishMap, famousWishes };
 }

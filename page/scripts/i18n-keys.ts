@@ -33,12 +33,12 @@ for (let i = 2; i < process.argv.length; i++) {
   fills.set(code, map);
 }
 
-const { core, blocks } = collectKeys();
+const { core, blocks, supplement, wishMap, famousWishes } = collectKeys();
 const keys = {
   coreKeys: core,
-  supplementKeys: [...oldKeys.supplementKeys],
-  wishMapKeys: [...oldKeys.wishMapKeys],
-  famousWishKeys: [...oldKeys.famousWishKeys],
+  supplementKeys: supplement,
+  wishMapKeys: wishMap,
+  famousWishKeys: famousWishes,
 };
 
 const literal = (text: string) => JSON.stringify(text);
@@ -136,7 +136,10 @@ for (const { code, file, title } of fullLanguageFiles) {
     `  attrAria: ${JSON.stringify(data.attrAria)},\n` +
     `  wishMap: ${renderValues(keys.wishMapKeys, lineUp(code, "wishMap", oldKeys.wishMapKeys, keys.wishMapKeys, data.wishMap), "  ")},\n` +
     `  supplement: ${renderValues(keys.supplementKeys, lineUp(code, "supplement", oldKeys.supplementKeys, keys.supplementKeys, data.supplement), "  ")},\n` +
-    `  famousWishes: ${renderValues(keys.famousWishKeys, lineUp(code, "famousWishes", oldKeys.famousWishKeys, keys.famousWishKeys, data.famousWishes), "  ")},\n` +
+    // English reads the figures' wishes from the figures' own English table.
+    (code === "en"
+      ? "  famousWishes: [],\n"
+      : `  famousWishes: ${renderValues(keys.famousWishKeys, lineUp(code, "famousWishes", oldKeys.famousWishKeys, keys.famousWishKeys, data.famousWishes), "  ")},\n`) +
     `  layers: ${renderLayers(data.layers)},\n` +
     (data.dates ? `  dates: ${JSON.stringify(data.dates, null, 4).replace(/\n}$/, "\n  }")},\n` : "") +
     "};\n";

@@ -72,7 +72,13 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
   checkList("core", lists.coreKeys, data.core);
   checkList("supplement", lists.supplementKeys, data.supplement);
   checkList("wishMap", lists.wishMapKeys, data.wishMap);
-  checkList("famousWishes", lists.famousWishKeys, data.famousWishes);
+  // English shows the figures' wishes through the figures' own English table, so it holds none here.
+  if (code === "en") {
+    if (data.famousWishes.length > 0)
+      problems.push("en famousWishes: English takes the figures' wishes from their table");
+  } else {
+    checkList("famousWishes", lists.famousWishKeys, data.famousWishes);
+  }
 
   const captures = captureCounts();
   for (const [key, template] of Object.entries(data.pats)) {

@@ -3,15 +3,16 @@
 // and offline tools call initModel() to get the model headless. Each step is
 // idempotent, and initModel() itself runs its steps only once.
 
+import { courtRoleTimeline } from "../data/figures/authored/cardFacts";
 import { initPackCatalogue } from "./draw/catalogue";
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
-import { initLanguageTables } from "./i18n/tables";
+import { initLanguageTables, type TableSources } from "./i18n/tables";
 import { initCardModel } from "./people/card";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
-import { initWishes } from "./people/wishes";
+import { courtWish, initWishes, wishTemplates } from "./people/wishes";
 import { markEnd, markStart } from "./startupMarks";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
@@ -47,9 +48,22 @@ const modelSteps: ModelStep[] = [
   { name: "card builder", run: initCardModel },
   // The pack catalogue holds the shared tierWeights array that the level tables rewrite.
   { name: "pack catalogue", run: initPackCatalogue },
-  // The language tables, with the Traditional converter built in their order.
-  { name: "language tables", run: () => initLanguageTables() },
+  // The language tables, with the Traditional converter built in their order;
+  // after the wish registry, whose templates each language expands.
+  {
+    name: "language tables",
+    run: () => initLanguageTables(languageTableSources()),
+  },
 ];
+
+/** What the language tables take from the other areas: the wish templates, the court wish and its titles. */
+export function languageTableSources(): TableSources {
+  return {
+    wishTemplates,
+    courtWish: courtWish?.text,
+    courtTitles: courtRoleTimeline.map(([, title]) => title),
+  };
+}
 
 let initialised = false;
 

@@ -58,4 +58,14 @@ export interface TraditionalLayerData {
    * or words that Taiwan and Hong Kong write differently (電腦, 資料, 程式).
    */
   corrections: readonly (readonly [string, string])[];
+  /**
+   * Simplified characters that the converter's character table leaves as they
+   * are, each directly followed by its Traditional form, blank-separated:
+   * applied to the converter's output, so that generated texts (the wish
+   * sentences above all) show no Simplified character. Only characters that
+   * have one Traditional form; ambiguous ones are fixed by `phrases`.
+   */
+  characters: string;
+  /** [converted, corrected]: phrases whose converted form is still wrong, replaced after `characters`. */
+  phrases: readonly (readonly [string, string])[];
 }

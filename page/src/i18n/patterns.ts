@@ -41,6 +41,8 @@ export const textPatterns: readonly (readonly [key: string, expression: RegExp])
   ["giftQuota", /^今日已领取 (\d+) \/ (\d+) 份礼物$/],
   ["shelfReset", /^货架重置$/],
   ["goldLv", /^([\d,]+)级可免费领取$/],
+  // The home line's count of opened packs.
+  ["opened", /^已开启 ([\d,]+) 包$/],
   ["g_open", /^开启 ([\d,]+) 包$/],
   ["g_cards", /^拥有 ([\d,]+) 张卡$/],
   ["g_level", /^升到 ([\d,]+) 级$/],

@@ -14,6 +14,8 @@ export interface LanguageRecord {
   pats: Map<string, Template>;
   /** English only: the final touch applied to every finished English text. */
   post?: (text: string) => string;
+  /** Traditional Chinese only: the fixes applied to the converter's output (characters its table lacks, phrases it gets wrong). */
+  polish?: (text: string) => string;
   /** English only, and only until expanded: translated wish templates and filler lists. */
   wishMap?: Map<string, string>;
 }

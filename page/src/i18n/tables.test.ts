@@ -1,16 +1,24 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { courtRoleTimeline, specialRoleTimeline } from "../../data/figures/authored/cardFacts";
 import { languageData, traditional } from "../../data/i18n/index";
 import * as keys from "../../data/i18n/keys";
 import type { LanguageData } from "../../data/i18n/types";
 import { collectKeys } from "../../scripts/i18n-collect";
 import { lintLanguage } from "../../scripts/i18n-lint";
+import { packCatalogue, regionGroups } from "../draw/catalogue";
 import { famousRows, lastCardNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { talentTable } from "../figures/talents";
 import { wishTextEnglish } from "../figures/wishes";
-import { initModel } from "../model";
+import { initModel, languageTableSources } from "../model";
+import { cardAtAge } from "../people/card";
+import { eraTables } from "../people/data/eras";
 import { historicalPerson } from "../people/historical";
+import { nationTable, stoneAgeLabel } from "../people/nations";
+import { personWithOverrides } from "../people/person";
+import { roleTexts } from "../people/roles";
+import { wishById } from "../people/wishes";
 import { textPatterns } from "./patterns";
 import { cjkTest, translations } from "./records";
 import { buildLanguageTables } from "./tables";
@@ -81,20 +89,71 @@ describe("the translation resource", () => {
   });
 });
 
+describe("the Traditional fixes of the converter's output", () => {
+  test("the character table holds only characters the converter leaves Simplified, each once", () => {
+    const pairs = traditional.characters.split(" ");
+    assert.ok(
+      pairs.every((pair) => pair.length === 2 && pair[0] !== pair[1]),
+      "pairs of two different characters",
+    );
+    assert.equal(new Set(pairs.map((pair) => pair[0])).size, pairs.length, "each character once");
+    const covered = pairs.filter((pair) => toTraditional(pair[0]!) !== pair[0]);
+    assert.deepEqual(covered, [], "the converter already converts these");
+    for (const [converted, corrected] of traditional.phrases) {
+      assert.equal(converted.length, corrected.length, converted);
+      assert.notEqual(converted, corrected);
+    }
+  });
+
+  test("characters the converter lacks and phrases it gets wrong read right in Traditional", () => {
+    const cases: [string, string][] = [
+      ["希望在天黑之前，能找到够厚的兽皮", "希望在天黑之前，能找到夠厚的獸皮"],
+      ["想把手上的活练得更熟，做到比谁都细致", "想把手上的活練得更熟，做到比誰都細緻"],
+      ["希望这份奏章能被采纳", "希望這份奏章能被採納"],
+      ["希望今年不闹饥荒", "希望今年不鬧饑荒"],
+      ["镰仓时代", "鎌倉時代"],
+      ["德奥合并时期", "德奧合併時期"],
+      // Kept as the converter gives them: 爹娘, and 里 in a transliterated name.
+      ["想和爹娘再一起吃顿饭", "想和爹娘再一起吃頓飯"],
+      ["吞武里王朝", "吞武里王朝"],
+    ];
+    for (const [text, expected] of cases) assert.equal(translate(text, "zh-Hant"), expected, text);
+    assert.equal(translate("「希望在天黑之前，能找到够厚的兽皮」", "zh-Hant"), "「希望在天黑之前，能找到夠厚的獸皮」");
+  });
+
+  test("no text the game shows keeps a Simplified character of the fix table in Traditional", () => {
+    const simplified = new Set(traditional.characters.split(" ").map((pair) => pair[0]!));
+    const texts = [
+      ...keys.coreKeys,
+      ...keys.supplementKeys,
+      ...wishById.slice(1).map((wish) => "「" + wish!.text + "」"),
+    ];
+    const left = texts
+      .map((text) => translate(text, "zh-Hant"))
+      .filter((text) => [...text].some((c) => simplified.has(c)));
+    assert.deepEqual(left, []);
+  });
+});
+
 describe("the tables after a headless start-up", () => {
   test("hold the records, counts and templates of the load order", () => {
     const en = translations.get("en")!;
     assert.equal(en.ready, true);
     assert.equal(en.wishMap, undefined, "the English wish map is gone once expanded");
     assert.equal(typeof en.post, "function");
+    // The resource's keys and every registered wish (expanded from the templates,
+    // or a plain sentence of the core or supplement), and nothing else.
     const expectedWords = new Set([
       ...keys.coreKeys,
+      ...keys.supplementKeys,
       ...keys.layerKeys.legendPacks,
       ...keys.layerKeys.aboutLabels,
       ...keys.layerKeys.home,
       ...keys.layerKeys.batch,
       ...keys.layerKeys.investor,
       ...authoredProfileOf(lastCardNumber)![3].map((wish) => wish[1]),
+      ...courtRoleTimeline.slice(0, 5).map(([, title]) => title),
+      ...wishById.slice(1).map((wish) => wish!.text),
     ]);
     assert.equal(en.words.size, expectedWords.size);
     // Every pattern but the gifts' quota line, which the gifts area adds at its own start-up.
@@ -119,6 +178,10 @@ describe("the tables after a headless start-up", () => {
       ["隐私政策", "Privacy policy"],
       ["主页", "Home"],
       ["基础包连抽", "Open all basic packs"],
+      ["已开启 1 包", "Opened 1 pack"],
+      ["已开启 1,234 包", "Opened 1,234 packs"],
+      ["稀有日本包", "Rare Japan Pack"],
+
       ["投资家", "Investor"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "en"), expected, text);
@@ -139,6 +202,47 @@ describe("the tables after a headless start-up", () => {
     }
     const untranslated = [...texts].filter((text) => cjkTest(translate(text, "en")));
     assert.deepEqual(untranslated, []);
+  });
+
+  test("every role, nation, era, pack name and region group the tables can give reads in English", () => {
+    const texts = new Set<string>(["青少年", "史前时期", stoneAgeLabel(-20000), stoneAgeLabel(-5000)]);
+    for (const role of roleTexts()) texts.add(role);
+    for (const row of nationTable.values()) texts.add(row.label).add(row.laterLabel ?? row.label);
+    for (const rows of eraTables.values()) for (const [, label] of rows) texts.add(label);
+    for (const pack of packCatalogue.values()) texts.add(pack.name);
+    for (const group of regionGroups) texts.add(group);
+    for (const [, title] of [...courtRoleTimeline, ...specialRoleTimeline]) texts.add(title);
+    const untranslated = [...texts].filter((text) => cjkTest(translate(text, "en")));
+    assert.deepEqual(untranslated, []);
+  });
+
+  test("cards drawn across the card numbers carry English roles, nations, eras and wishes", () => {
+    const shown: string[] = [];
+    // A fixed spread of card numbers over all of history, each at several ages.
+    for (let k = 1; k <= 400; k++) {
+      const person = personWithOverrides(Math.floor((k * 249_999_999.7) % 100_000_000_000) + 1);
+      for (const age of [0, 100, 200, 400, 800]) {
+        const card = cardAtAge(person, age);
+        shown.push(card.role, card.nation, card.era);
+        if (card.wish) shown.push("「" + card.wish + "」");
+      }
+    }
+    const untranslated = shown.filter((text) => text !== "" && cjkTest(translate(text, "en")));
+    assert.deepEqual([...new Set(untranslated)], []);
+  });
+
+  test("every registered wish reads in English, quoted as the card shows it", () => {
+    const untranslated = wishById
+      .slice(1)
+      .map((wish) => wish!.text)
+      .filter((text) => cjkTest(translate("「" + text + "」", "en")));
+    assert.deepEqual(untranslated, []);
+    // The expansion pairs the alternatives by position, the first list outermost.
+    assert.equal(
+      translate("「" + wishById[1]!.text + "」", "en"),
+      "“I hope I’m over this cough soon so I can sit in the sun by the door”",
+    );
+    assert.equal(translate("想和爹娘再一起吃顿饭", "en"), "I want to share a meal with Mother and Father once more");
   });
 
   test("every figure's wish reads in English and in Traditional Chinese", () => {
@@ -162,8 +266,8 @@ describe("the tables after a headless start-up", () => {
       assert.equal(en.words.get("太后"), "Empress Dowager", "the vocabulary's entry stays");
       assert.equal(en.words.has("太皇太后"), false, "the sixth title is not part of the layer");
     } finally {
-      buildLanguageTables();
+      buildLanguageTables(languageTableSources());
     }
-    assert.equal(translations.get("en")!.words.has("才人"), false);
+    assert.equal(translations.get("en")!.words.get("才人"), "Palace Consort");
   });
 });

@@ -137,6 +137,34 @@ function eachLayerLanguage(visit: (record: LanguageRecord, layers: LayerValues, 
   }
 }
 
+/**
+ * The fixes of the Traditional data applied to the converter's output: the
+ * characters its table lacks, then the phrases it gets wrong, in one pass each.
+ */
+function traditionalPolish(): (text: string) => string {
+  const characters = new Map<string, string>();
+  for (const pair of traditional.characters.split(" ")) {
+    if (pair.length === 2) characters.set(pair.charAt(0), pair.charAt(1));
+  }
+  const phrases = new Map(traditional.phrases);
+  const escapeRegExp = (text: string) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+  const phrasePattern =
+    phrases.size === 0
+      ? null
+      : new RegExp(
+          [...phrases.keys()]
+            .sort((a, b) => b.length - a.length)
+            .map(escapeRegExp)
+            .join("|"),
+          "g",
+        );
+  return (text) => {
+    let out = "";
+    for (const c of text) out += characters.get(c) ?? c;
+    return phrasePattern ? out.replace(phrasePattern, (phrase) => phrases.get(phrase) ?? phrase) : out;
+  };
+}
+
 let built = false;
 
 /** Builds every language record once at start-up; later calls do nothing. */
@@ -161,7 +189,7 @@ export function buildLanguageTables(sources: TableSources = {}): void {
   delete english.wishMap;
 
   initTraditional();
-  const hant: LanguageRecord = { ready: true, words: new Map(), pats: new Map() };
+  const hant: LanguageRecord = { ready: true, words: new Map(), pats: new Map(), polish: traditionalPolish() };
   translations.set("zh-Hant", hant);
 
   for (const code of fullLanguageOrder) {

@@ -33,7 +33,13 @@ export function formatNumber(value: number, language: string): string {
 
 export function translate(text: string, language: string = currentLanguage): string {
   if (language === "zh" || text === "" || !cjkTest(text)) return text;
-  if (language === "zh-Hant") return translations.get("zh-Hant")?.words.get(text) ?? toTraditional(text);
+  if (language === "zh-Hant") {
+    const record = translations.get("zh-Hant");
+    const own = record?.words.get(text);
+    if (own !== undefined) return own;
+    const converted = toTraditional(text);
+    return record?.polish ? record.polish(converted) : converted;
+  }
   const core = text.trim();
   let result: string | null;
   const latin = romanizedNames.get(core);

@@ -298,3 +298,24 @@ export function modernJobOverride(tags: readonly TalentTag[], year: number, ageM
   });
   return best;
 }
+
+/**
+ * Every role these tables can give a generated person, in table order without
+ * repeats: the childhood stages, the modern lists, every culture's own
+ * occupations, the common and early modern labour, the town trades and the
+ * jobs a talent leads to. The translation keys are collected from it.
+ */
+export function roleTexts(): string[] {
+  const t = roleTables();
+  const texts = new Set<string>(["幼儿", "学生", "孩童"]);
+  const add = (list: readonly (readonly [number, string])[]) => {
+    for (const [, name] of list) texts.add(name);
+  };
+  for (const [, list] of t.modern) add(list);
+  for (const profile of Object.keys(cultureProfiles())) add(cultureOccupations(profile));
+  add(t.common);
+  add(t.earlyModern);
+  for (const list of Object.values(t.town)) add(list);
+  for (const row of talentJobs) texts.add(row.job);
+  return [...texts];
+}

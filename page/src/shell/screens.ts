@@ -133,9 +133,17 @@ let freshClassTimer = 0;
 /** Redraws the home line and the body class "fresh" from the game state. */
 export function updateHomeCount(): void {
   const progress = shellHooks.readProgress();
-  let html = "已开启 <strong>" + formatCount(progress.draws) + "</strong> 包";
-  if (progress.storageFailed) html += " · 当前浏览器未能保存进度";
-  byId("homeCount").innerHTML = html;
+  // The count and its words are one text, so that a translation can agree
+  // its noun with the number ("Opened 1 pack"); the notice is a text of its own.
+  const count = document.createElement("strong");
+  count.textContent = "已开启 " + formatCount(progress.draws) + " 包";
+  const line = byId("homeCount");
+  line.replaceChildren(count);
+  if (progress.storageFailed) {
+    const notice = document.createElement("span");
+    notice.textContent = "当前浏览器未能保存进度";
+    line.append(" · ", notice);
+  }
   const fresh = progress.draws === 0 && progress.owned === 0;
   const body = document.body;
   if (fresh) body.classList.add("fresh");
