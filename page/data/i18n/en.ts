@@ -160,11 +160,11 @@ export const language: LanguageData = {
     "Modern Pack", // 现代包
     "Super Rare Pack", // 超稀有包
     "Mega Rare Pack", // 超大稀有包
-    "Children Pack", // 儿童包
+    "Children’s Pack", // 儿童包
     "Youth Pack", // 青年包
-    "Elders Pack", // 老人包
-    "Women Pack", // 女性包
-    "Men Pack", // 男性包
+    "Elders’ Pack", // 老人包
+    "Women’s Pack", // 女性包
+    "Men’s Pack", // 男性包
     "Genius Pack", // 天才包
     "Beauty Pack", // 美人包
     "Lucky Pack", // 幸运包
@@ -1248,7 +1248,7 @@ export const language: LanguageData = {
     "Bahmani and Deccan sultanates", // 巴赫曼尼与德干诸苏丹国时期
     "Mughal and Nizam era", // 莫卧儿与尼扎姆时期
     "Indo-Greek and Kushan era", // 印度-希腊与贵霜时期
-    "Hephthalites and kingdoms", // 嚈哒与诸王国时期
+    "Hephthalites and regional kingdoms", // 嚈哒与诸王国时期
     "Ghaznavid and Delhi Sultanate era", // 伽色尼与德里苏丹国时期
     "Pala and Sena dynasties", // 波罗与犀那王朝
     "Delhi and Bengal sultanates", // 德里与孟加拉苏丹国时期
@@ -1281,7 +1281,7 @@ export const language: LanguageData = {
     "Hanoverian period", // 汉诺威王朝
     "Victorian era", // 维多利亚时代
     "Edwardian era", // 爱德华时代
-    "World wars", // 世界大战时期
+    "World Wars", // 世界大战时期
     "Early Christian Ireland", // 早期基督教时期
     "Norman invasion", // 诺曼入侵时期
     "Kingdom of Ireland", // 爱尔兰王国时期
@@ -1353,7 +1353,7 @@ export const language: LanguageData = {
     "Holy Roman Empire", // 神圣罗马帝国时期
     "Old Swiss Confederacy", // 旧瑞士邦联
     "Helvetic Republic", // 赫尔维蒂共和国
-    "Restoration of the Confederacy", // 邦联复兴时期
+    "Restoration era", // 邦联复兴时期
     "Federal state", // 联邦国家时期
     "Visigothic era", // 西哥特时期
     "Reconquista", // 收复失地运动时期
@@ -1770,7 +1770,7 @@ export const language: LanguageData = {
     "Mahout", // 象夫
     "Mat maker", // 编席人
     "Canoe builder", // 独木舟匠
-    "Planter", // 种植者
+    "Gardener", // 种植者
     "Hired hand", // 雇工
     "Shepherd", // 放羊人
     "Bricklayer", // 砖瓦匠
@@ -2309,7 +2309,7 @@ export const language: LanguageData = {
     "I want a house of my own", // 想有一间自己的房子
     "I hope I find somewhere to sleep tonight", // 希望今晚能找到睡觉的地方
     "I want to see the world out there", // 想看看外面的世界
-    "I want to know what will happen", // 想知道以后会怎么样
+    "I want to know what the future holds", // 想知道以后会怎么样
     "I want to travel far away", // 想去远方看看
     "I hope I get to see the sea", // 希望能看到大海
     "I want to see what lies beyond the mountains", // 想看看山外面有什么
@@ -2680,15 +2680,15 @@ export const language: LanguageData = {
     "I hope to live to a great age, with {} always {}", // 希望自己能活到很老，{}也一直{}
     "my family/my love/my friends/my children/my old companion/the people around me", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
     "around/well/safe and sound/by my side/in good health/laughing and talking/well fed/remembering me", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
-    "I hope {} will always be by my side to {} with me", // 希望{}永远在我身边，还能陪我{}
+    "I hope {} will always be by my side to {}", // 希望{}永远在我身边，还能陪我{}
     "Mommy/Daddy/Grandma/Grandpa/my big sister/my big brother", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "play/whisper secrets/sleep/play hide-and-seek/watch the stars/go to the river/eat/sing/walk a long way/grow up/celebrate festivals/build sandcastles", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "play with me/share secrets with me/sleep next to me/play hide-and-seek with me/watch the stars with me/go to the river with me/eat with me/sing with me/walk a long way with me/watch me grow up/celebrate festivals with me/build sandcastles with me", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "I hope {}, so everyone at home gets {}", // 希望{}，家里每个人都能吃上{}
     "this year’s harvest is good/the rains come on time/we catch big game this time/no disaster strikes this season/the river fills with fish again/winter isn’t too long/the ones who went out come back loaded/the woods bear plenty of fruit/the wild greens grow well on the hills/life gets a little easier", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "a hot meal/a bite of meat/a full meal/a grilled fish/sweet fruit/hot soup/a bowl of porridge/an egg/flatbread from the new grain/roast meat", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "I want to save some {} so {} can have enough to eat too", // 想留一点{}，好让{}也能吃饱
     "of today’s food/dried meat/of the baked bread/dried fish/of the fruit I gathered/of our spare grain", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
-    "my little brothers and sisters/Mother and Father/the children/my sick grandmother/Father, who is far away/my brother, who comes home late/the neighbor’s children/my pregnant sister/my old grandfather/my hungry friend", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
+    "my little brothers and sisters/Mother and Father/the children/my sick grandmother/Father, who is far away,/my brother, who comes home late,/the neighbor’s children/my pregnant sister/my old grandfather/my hungry friend", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "I hope to find {1} before {0}", // 希望在{}之前，能找到{}
     "dark/the rain/winter/the snow falls/the beasts come out/it turns cold/the big wind comes/the river rises/I can’t walk any farther/the children drop from tiredness", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
     "a cave to keep out the rain/a cliff that blocks the wind/dry firewood/a place to spend the night/a camp with water/higher ground/hides thick enough/dry grass to start a fire/branches for a shelter/the friends I lost on the way/the way back to camp/a patch of flat ground", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
@@ -2717,17 +2717,17 @@ export const language: LanguageData = {
     "see the old tree/drink from the well there once more/see the old neighbors who are still there/stay a few good days/eat a home-cooked meal/walk the paths of my childhood/tidy up the old house/talk with my childhood friends/sit by the door all afternoon/wander around/show my children the way there/hear the local dialect again", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "I hope I get a chance to go back to {} once more, and this time get to {}", // 希望还有机会回一趟{}，这次能{}
     "I want to go to {}, {}", // 想去{}，{}
-    "the place where the great river meets the sea/the seaside/somewhere bustling with people/somewhere very, very far away/the other side of the mountains/the holy land people speak of/the warm lands to the south/the land others have told me about/a place where it snows/the place in the stories", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
+    "the place where the great river meets the sea/the seaside/a place bustling with people/a place very, very far away/the other side of the mountains/the holy land people speak of/the warm lands to the south/the land others have told me about/a place where it snows/the place in the stories", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "to see how people live there/to broaden my horizons/to see the world/to see if it’s really like they say/to bring back something new and curious/maybe even to settle there/even if only for a day/just to take one look and come back/to walk roads I’ve never walked/to try my luck while I’m young", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "I want to learn {}, so that one day I can {}", // 想学会{}，以后就能{}
     "to read/to write letters/to keep accounts/to treat the sick/the healing herbs/to weave fishing nets/to deliver babies/to read the stars/another language/to build boats/to fix waterwheels/to make clothes/smithing/to ride a horse/to build houses", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "make my own decisions/not get cheated/teach my children/help out the villagers/make a living from it/go anywhere without fear/spare my family some hardship/try my luck farther away/earn people’s respect/leave what I know to those after me/take on a few apprentices/support myself/help others out of trouble/depend less on others", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "I hope someone notices my skill at {}, so I can {}", // 希望有人看出我{}的本事，好让我{}
-    "weaving/farming/smithing/cooking/keeping accounts/singing/needlework/carpentry/raising livestock/herbs/storytelling/riding", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
+    "weaving/farming/smithing/cooking/keeping accounts/singing/needlework/carpentry/raising livestock/herbal remedies/storytelling/riding", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "stop being looked down on/earn a bit more/become a master/have a say in the village/get asked to help/take on an apprentice/earn a word of praise/get a better job/make my family proud", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Once {}, I want to live {}", // 想在{}以后，过上{}的日子
     "I’ve raised the children/these hard times are over/this war is over/this season’s work is done/I’m too old to work/I’ve moved somewhere quiet/I’ve done what I must/this winter is over/I’ve passed my skills on/the children have families of their own/I’ve left this troubled place/this storm has blown over", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "quietly/without bowing to anyone/watching the flowers bloom and fade/undisturbed/a plain, simple life/with a good night’s sleep every night/with enough to eat and wear/at leisure/unhurried/free of fear/watching the clouds in the sun/surrounded by my family", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "quietly/without bowing to anyone/watching the flowers bloom and fade/undisturbed/a plain, simple life/sleeping soundly every night/with enough to eat and wear/at leisure/unhurried/free of fear/watching the clouds in the sun/surrounded by my family", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "I want to grow up fast so I can {} and {}", // 想快点长大，好{}，也能{}
     "help Father work/protect my little brothers and sisters/go out on my own/go hunting with the grown-ups/be as tough as my big brother/support myself/lift the big axe/drive the sheep up the hill/go to sea with the grown-ups/help Mother with the chores/go somewhere far away/be brave", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "stop being treated like a baby/make Mother and Father happy/eat whatever I want/stay up late/make my own choices/protect my family/teach my little brothers and sisters things/see the world/make lots of friends/have everyone do what I say", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
@@ -2773,7 +2773,7 @@ export const language: LanguageData = {
     "He often joked about his own looks, and the cartoons of his day loved to exaggerate his long, gaunt face.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
     "Plutarch wrote that her charm lay more in her conversation and bearing than in her looks, which were not beyond compare.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
     "In the first televised debate of 1960, his calm, camera-ready presence left a deep impression on viewers.", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
-    "Abandoned by his father and orphaned of his mother young, he lived in poverty, lost his wife early and died in Baltimore at forty.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
+    "His father left and his mother died when he was small; he lived in poverty, lost his wife early and died in Baltimore at forty.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
     "I want to set out the ritual vessels the way the grown-ups do", // 想像大人那样摆好祭祀用的礼器
     "I want to master the rites and music that the Duke of Zhou laid down", // 想把周公定下的礼乐学通
     "I hope some ruler will put my ideas to use", // 希望有一位国君肯用我的主张
@@ -2856,7 +2856,7 @@ export const language: LanguageData = {
     "I hope my first set of prints sells", // 希望画的第一套版画能卖出去
     "I want to draw a hundred different things so people know I can draw anything", // 想画一百种不同的东西，让人知道我什么都能画
     "I hope heaven gives me five more years, so I can become a true painter", // 希望老天再给我五年，好成为真正的画工
-    "I want to know all the scripture I’ve learned by heart", // 想把学过的经文都背熟
+    "I want to learn by heart every scripture I’ve studied", // 想把学过的经文都背熟
     "I hope to reach Mecca safely on the pilgrimage", // 希望能平安走到麦加朝觐
     "I want to see the farthest countries of the East", // 想去看看东方最远的那些国家
     "I hope to serve quietly as a judge in my hometown", // 希望在故乡安安稳稳做个法官
