@@ -1648,7 +1648,7 @@ export const language: LanguageData = {
     "Teacher", // 教师
     "Nurse", // 护士
     "Customer service agent", // 客服
-    "Repairman", // 维修工
+    "Maintenance worker", // 维修工
     "Electrician", // 电工
     "Plumber", // 水管工
     "Barber", // 理发师
@@ -2519,7 +2519,7 @@ export const language: LanguageData = {
     "I hope this show makes the audience laugh and cry", // 希望这部戏能让观众又哭又笑
     "I want a role with real weight to it", // 想找一个真正有分量的角色
     "I hope people remember me for more than one role", // 希望别被人只记住一个角色
-    "I hope this performance ends with a smooth curtain call", // 希望这次演出能顺利谢幕
+    "I hope this performance goes smoothly right to the curtain call", // 希望这次演出能顺利谢幕
     "I want to play the role I played when I was young once more", // 想再演一次年轻时演过的那个角色
     "I hope young actors have an easier time than I did", // 希望年轻演员能少吃些苦
     "I hope the audience still remembers me", // 希望观众还记得我
@@ -2563,7 +2563,7 @@ export const language: LanguageData = {
     "I want to stay in the cinema forever", // 想一直坐在电影院里不出来
     "I want to shoot something with the family camera", // 想拿家里的相机拍点东西
     "I want to tell everyone about my dreams", // 想把做过的梦讲给所有人听
-    "I hope to shoot my first film of my own", // 希望能拍出第一部自己的片子
+    "I hope to make my first film of my own", // 希望能拍出第一部自己的片子
     "I hope the script finds an investor", // 希望剧本能找到人投资
     "I want to learn the trade at a real film studio", // 想进一家真正的片场学本事
     "I hope this film wraps on schedule", // 希望这部片子能按时拍完
