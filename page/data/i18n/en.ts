@@ -160,11 +160,11 @@ export const language: LanguageData = {
     "Modern Pack", // 现代包
     "Super Rare Pack", // 超稀有包
     "Mega Rare Pack", // 超大稀有包
-    "Children Pack", // 儿童包
+    "Children’s Pack", // 儿童包
     "Youth Pack", // 青年包
-    "Elders Pack", // 老人包
-    "Women Pack", // 女性包
-    "Men Pack", // 男性包
+    "Elders’ Pack", // 老人包
+    "Women’s Pack", // 女性包
+    "Men’s Pack", // 男性包
     "Genius Pack", // 天才包
     "Beauty Pack", // 美人包
     "Lucky Pack", // 幸运包
@@ -1248,7 +1248,7 @@ export const language: LanguageData = {
     "Bahmani and Deccan sultanates", // 巴赫曼尼与德干诸苏丹国时期
     "Mughal and Nizam era", // 莫卧儿与尼扎姆时期
     "Indo-Greek and Kushan era", // 印度-希腊与贵霜时期
-    "Hephthalites and kingdoms", // 嚈哒与诸王国时期
+    "Hephthalites and regional kingdoms", // 嚈哒与诸王国时期
     "Ghaznavid and Delhi Sultanate era", // 伽色尼与德里苏丹国时期
     "Pala and Sena dynasties", // 波罗与犀那王朝
     "Delhi and Bengal sultanates", // 德里与孟加拉苏丹国时期
@@ -1281,7 +1281,7 @@ export const language: LanguageData = {
     "Hanoverian period", // 汉诺威王朝
     "Victorian era", // 维多利亚时代
     "Edwardian era", // 爱德华时代
-    "World wars", // 世界大战时期
+    "World Wars", // 世界大战时期
     "Early Christian Ireland", // 早期基督教时期
     "Norman invasion", // 诺曼入侵时期
     "Kingdom of Ireland", // 爱尔兰王国时期
@@ -1353,7 +1353,7 @@ export const language: LanguageData = {
     "Holy Roman Empire", // 神圣罗马帝国时期
     "Old Swiss Confederacy", // 旧瑞士邦联
     "Helvetic Republic", // 赫尔维蒂共和国
-    "Restoration of the Confederacy", // 邦联复兴时期
+    "Restoration era", // 邦联复兴时期
     "Federal state", // 联邦国家时期
     "Visigothic era", // 西哥特时期
     "Reconquista", // 收复失地运动时期
@@ -1648,7 +1648,7 @@ export const language: LanguageData = {
     "Teacher", // 教师
     "Nurse", // 护士
     "Customer service agent", // 客服
-    "Repairman", // 维修工
+    "Maintenance worker", // 维修工
     "Electrician", // 电工
     "Plumber", // 水管工
     "Barber", // 理发师
@@ -1770,7 +1770,7 @@ export const language: LanguageData = {
     "Mahout", // 象夫
     "Mat maker", // 编席人
     "Canoe builder", // 独木舟匠
-    "Planter", // 种植者
+    "Gardener", // 种植者
     "Hired hand", // 雇工
     "Shepherd", // 放羊人
     "Bricklayer", // 砖瓦匠
@@ -2309,7 +2309,7 @@ export const language: LanguageData = {
     "I want a house of my own", // 想有一间自己的房子
     "I hope I find somewhere to sleep tonight", // 希望今晚能找到睡觉的地方
     "I want to see the world out there", // 想看看外面的世界
-    "I want to know what will happen", // 想知道以后会怎么样
+    "I want to know what the future holds", // 想知道以后会怎么样
     "I want to travel far away", // 想去远方看看
     "I hope I get to see the sea", // 希望能看到大海
     "I want to see what lies beyond the mountains", // 想看看山外面有什么
@@ -2519,7 +2519,7 @@ export const language: LanguageData = {
     "I hope this show makes the audience laugh and cry", // 希望这部戏能让观众又哭又笑
     "I want a role with real weight to it", // 想找一个真正有分量的角色
     "I hope people remember me for more than one role", // 希望别被人只记住一个角色
-    "I hope this performance ends with a smooth curtain call", // 希望这次演出能顺利谢幕
+    "I hope this performance goes smoothly right to the curtain call", // 希望这次演出能顺利谢幕
     "I want to play the role I played when I was young once more", // 想再演一次年轻时演过的那个角色
     "I hope young actors have an easier time than I did", // 希望年轻演员能少吃些苦
     "I hope the audience still remembers me", // 希望观众还记得我
@@ -2563,7 +2563,7 @@ export const language: LanguageData = {
     "I want to stay in the cinema forever", // 想一直坐在电影院里不出来
     "I want to shoot something with the family camera", // 想拿家里的相机拍点东西
     "I want to tell everyone about my dreams", // 想把做过的梦讲给所有人听
-    "I hope to shoot my first film of my own", // 希望能拍出第一部自己的片子
+    "I hope to make my first film of my own", // 希望能拍出第一部自己的片子
     "I hope the script finds an investor", // 希望剧本能找到人投资
     "I want to learn the trade at a real film studio", // 想进一家真正的片场学本事
     "I hope this film wraps on schedule", // 希望这部片子能按时拍完
@@ -2675,23 +2675,23 @@ export const language: LanguageData = {
     "I hope {} will always be safe, so we can still {} in the years to come", // 希望{}一直平安，往后还能{}
     "May {} all outlive me and still find time to {} with me", // 愿{}都活得比我久，有空还能和我{}
     "the children/my grandchildren/my little brothers and sisters/my students/the young people around me/my sons and daughters/my daughter’s children/my apprentices/my nephews and nieces", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
-    "I hope to live a few more years and see {} for myself", // 希望自己能多活些年，亲眼看到{}
+    "I hope to live a few more years, long enough to see {}", // 希望自己能多活些年，亲眼看到{}
     "my grandson born/my child married/the day of a good harvest/the war end/my child grow up/my great-grandchild born/our new house built/my son come home from afar/my daughter married/peaceful days/the next good year/my granddaughter learn to talk/all my children living well/my hometown change/the travelers come home/the old tree blossom once more/my grandson married/the whole family together again", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "I hope to live to a great age, with {} always {}", // 希望自己能活到很老，{}也一直{}
     "my family/my love/my friends/my children/my old companion/the people around me", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "around/well/safe and sound/by my side/in good health/laughing and talking/well fed/remembering me", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
-    "I hope {} will always be by my side to {} with me", // 希望{}永远在我身边，还能陪我{}
+    "close by/well/safe and sound/by my side/in good health/laughing and talking/well fed/remembering me", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "I hope {} will always be by my side to {}", // 希望{}永远在我身边，还能陪我{}
     "Mommy/Daddy/Grandma/Grandpa/my big sister/my big brother", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "play/whisper secrets/sleep/play hide-and-seek/watch the stars/go to the river/eat/sing/walk a long way/grow up/celebrate festivals/build sandcastles", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "play with me/share secrets with me/sleep next to me/play hide-and-seek with me/watch the stars with me/go to the river with me/eat with me/sing with me/walk a long way with me/watch me grow up/celebrate festivals with me/build sandcastles with me", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "I hope {}, so everyone at home gets {}", // 希望{}，家里每个人都能吃上{}
     "this year’s harvest is good/the rains come on time/we catch big game this time/no disaster strikes this season/the river fills with fish again/winter isn’t too long/the ones who went out come back loaded/the woods bear plenty of fruit/the wild greens grow well on the hills/life gets a little easier", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "a hot meal/a bite of meat/a full meal/a grilled fish/sweet fruit/hot soup/a bowl of porridge/an egg/flatbread from the new grain/roast meat", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "I want to save some {} so {} can have enough to eat too", // 想留一点{}，好让{}也能吃饱
     "of today’s food/dried meat/of the baked bread/dried fish/of the fruit I gathered/of our spare grain", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
-    "my little brothers and sisters/Mother and Father/the children/my sick grandmother/Father, who is far away/my brother, who comes home late/the neighbor’s children/my pregnant sister/my old grandfather/my hungry friend", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
+    "my little brothers and sisters/Mother and Father/the children/my sick grandmother/Father, who is far away,/my brother, who comes home late,/the neighbor’s children/my pregnant sister/my old grandfather/my hungry friend", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "I hope to find {1} before {0}", // 希望在{}之前，能找到{}
-    "dark/the rain/winter/the snow falls/the beasts come out/it turns cold/the big wind comes/the river rises/I can’t walk any farther/the children drop from tiredness", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
-    "a cave to keep out the rain/a cliff that blocks the wind/dry firewood/a place to spend the night/a camp with water/higher ground/hides thick enough/dry grass to start a fire/branches for a shelter/the friends I lost on the way/the way back to camp/a patch of flat ground", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
+    "dark/it rains/winter/the snow falls/the beasts come out/it turns cold/the big wind comes/the river rises/I can’t walk any farther/the children drop from tiredness", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
+    "a cave to shelter in/a cliff that blocks the wind/dry firewood/a place to spend the night/a camp with water/higher ground/hides thick enough/dry grass to start a fire/branches for a shelter/the friends I lost on the way/the way back to camp/a patch of flat ground", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
     "I want to go and see {}, and come back and tell {} everything I saw", // 想去看看{}，回来把见到的都讲给{}听
     "what lies beyond the mountains/where the river ends/the great sea/the smoking mountain/the faraway forest/where the birds fly/where the sun sets/the frozen north/other tribes/the great grasslands", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "the children/the clan elders/Mother and Father/my little brothers and sisters/everyone/my companions/those who keep the camp/my child/my sweetheart/Grandma", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
@@ -2714,32 +2714,32 @@ export const language: LanguageData = {
     "I never have to beg anyone/my family can rest easy/no one looks down on me/the children have someone to lean on/I won’t fear growing old/I can get through the hardest days/my parents can stop worrying/I can speak with confidence/everyone can trust me", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "I want to go back to {} and {}", // 想回{}，{}
     "my old home/the village I grew up in/where I was born/the old house by the river/where my grandparents lived/my home beyond the mountains/my hometown/Grandma’s house/the street I grew up on/the courtyard of my childhood/the fishing village by the sea/the ancestral house/the valley where I used to live", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "see the old tree/drink from the well there once more/see the old neighbors who are still there/stay a few good days/eat a home-cooked meal/walk the paths of my childhood/tidy up the old house/talk with my childhood friends/sit by the door all afternoon/wander around/show my children the way there/hear the local dialect again", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "see the old tree/drink from the well there again/see the old neighbors who are still there/stay a few good days/eat a home-cooked meal/walk the paths of my childhood/tidy up the old house/talk with my childhood friends/sit by the door all afternoon/wander around/show my children the way there/hear the local dialect again", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "I hope I get a chance to go back to {} once more, and this time get to {}", // 希望还有机会回一趟{}，这次能{}
     "I want to go to {}, {}", // 想去{}，{}
-    "the place where the great river meets the sea/the seaside/somewhere bustling with people/somewhere very, very far away/the other side of the mountains/the holy land people speak of/the warm lands to the south/the land others have told me about/a place where it snows/the place in the stories", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
+    "the place where the great river meets the sea/the seaside/a place bustling with people/a place very, very far away/the other side of the mountains/the holy land people speak of/the warm lands to the south/the land others have told me about/a place where it snows/the place in the stories", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "to see how people live there/to broaden my horizons/to see the world/to see if it’s really like they say/to bring back something new and curious/maybe even to settle there/even if only for a day/just to take one look and come back/to walk roads I’ve never walked/to try my luck while I’m young", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "I want to learn {}, so that one day I can {}", // 想学会{}，以后就能{}
     "to read/to write letters/to keep accounts/to treat the sick/the healing herbs/to weave fishing nets/to deliver babies/to read the stars/another language/to build boats/to fix waterwheels/to make clothes/smithing/to ride a horse/to build houses", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
-    "make my own decisions/not get cheated/teach my children/help out the villagers/make a living from it/go anywhere without fear/spare my family some hardship/try my luck farther away/earn people’s respect/leave what I know to those after me/take on a few apprentices/support myself/help others out of trouble/depend less on others", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
+    "make my own decisions/no longer be cheated/teach my children/help out the villagers/make a living from it/go anywhere without fear/spare my family some hardship/try my luck farther away/earn people’s respect/leave what I know to those after me/take on a few apprentices/support myself/help others out of trouble/depend less on others", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "I hope someone notices my skill at {}, so I can {}", // 希望有人看出我{}的本事，好让我{}
-    "weaving/farming/smithing/cooking/keeping accounts/singing/needlework/carpentry/raising livestock/herbs/storytelling/riding", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
+    "weaving/farming/smithing/cooking/keeping accounts/singing/needlework/carpentry/raising livestock/herbal remedies/storytelling/riding", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "stop being looked down on/earn a bit more/become a master/have a say in the village/get asked to help/take on an apprentice/earn a word of praise/get a better job/make my family proud", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Once {}, I want to live {}", // 想在{}以后，过上{}的日子
     "I’ve raised the children/these hard times are over/this war is over/this season’s work is done/I’m too old to work/I’ve moved somewhere quiet/I’ve done what I must/this winter is over/I’ve passed my skills on/the children have families of their own/I’ve left this troubled place/this storm has blown over", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "quietly/without bowing to anyone/watching the flowers bloom and fade/undisturbed/a plain, simple life/with a good night’s sleep every night/with enough to eat and wear/at leisure/unhurried/free of fear/watching the clouds in the sun/surrounded by my family", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "quietly/without bowing to anyone/watching the flowers bloom and fade/undisturbed/a plain, simple life/a life where I sleep soundly every night/with enough to eat and wear/at leisure/unhurried/free of fear/watching the clouds in the sun/surrounded by my family", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "I want to grow up fast so I can {} and {}", // 想快点长大，好{}，也能{}
-    "help Father work/protect my little brothers and sisters/go out on my own/go hunting with the grown-ups/be as tough as my big brother/support myself/lift the big axe/drive the sheep up the hill/go to sea with the grown-ups/help Mother with the chores/go somewhere far away/be brave", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
+    "help Father with his work/protect my little brothers and sisters/go out on my own/go hunting with the grown-ups/be as tough as my big brother/support myself/lift the big axe/drive the sheep up the hill/go to sea with the grown-ups/help Mother with the chores/go somewhere far away/be brave", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "stop being treated like a baby/make Mother and Father happy/eat whatever I want/stay up late/make my own choices/protect my family/teach my little brothers and sisters things/see the world/make lots of friends/have everyone do what I say", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "I want to {1} with {0}, and not have to go home right away", // 想和{}一起{}，最好不用马上回家
     "my friends/the neighbor’s kids/my big brother and sister/my little brother/my cousin/the kids at the village gate/my best friend/my big cousin", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "splash in the river/catch dragonflies/climb trees/play hide-and-seek/make mud pies/run up the hillside/collect pretty stones/watch the ants move house/jump rope/copy birdsongs/stomp in puddles in the rain/pick wild berries", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "I want to get the hang of {}, then try to {}", // 想把{}学明白，再试着{}
     "this machine/a foreign language/bookkeeping/electrical work/fixing bicycles/photography/the sewing machine/typing/reading blueprints/new ways of farming/the ins and outs of business/the lathe/sending telegrams/first aid", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "find a better job/open a little shop/teach the kids at home/get a certificate/try my luck in a big city/pick up odd jobs/help the neighbors/earn a bit more/fix things at home myself/take on an apprentice/change trades/make something of myself/ease the load on my parents/get out of this small town", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "find a better job/open a little shop/teach the kids at home/get a certificate/make my way in a big city/pick up odd jobs/help the neighbors/earn a bit more/fix things at home myself/take on an apprentice/change trades/make something of myself/ease the load on my parents/get out of this small town", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "I want to see {} for myself, and on that day I’ll {}", // 想亲眼看到{}，到那天我要{}
     "the train reach our town/electricity in every home/every child in school/the new bridge finished/tall buildings rise in the city/a plane fly overhead/the days of war end/my child grow up and do well/running water come to the village/the countries across the sea/my child get into university/my own grandchild born", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "bring the whole family/stand right at the front/remember the day well/celebrate properly/tell everyone/wear my best clothes/take a photo to keep/treat the neighbors to a meal/cook something good for the family/tell my parents at their graves/laugh to my heart’s content", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "bring the whole family/stand right at the front/fix it all in my memory/celebrate properly/tell everyone/wear my best clothes/take a photo to keep/treat the neighbors to a meal/cook something good for the family/tell my parents at their graves/laugh to my heart’s content", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "While I still have the strength, I want to {} and then {}", // 趁还有力气，想{}，再{}
     "visit my old home/fix up the old house/teach my grandchildren my craft/visit my daughter who married far away/make arrangements for my funeral/see old friends/bring the family records up to date/make a pilgrimage/grow one more season of vegetables/tell my grandchildren about the old days/repay the kindnesses I owe/see the sea once", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "rest with an easy mind/spend more time with the children/enjoy some good meals/sit in the sun/settle something on my mind/talk with my old companion/let everything go/see the newest grandchildren/put the family’s affairs in order/wander around/have a good long sleep", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
@@ -2757,7 +2757,7 @@ export const language: LanguageData = {
     "get good at my work/perfect my craft/be a good craftsman/work fast and well/make the best things/finish my apprenticeship soon/satisfy my master/do a beautiful job/become one of the best in my trade/master this skill/stop making mistakes at work/learn a new craft/stand on my own/train good apprentices/make my hands more skillful/learn this trade inside out/make things people admire/spot what’s wrong at a glance", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
     "grow stronger/build up my body/carry heavy loads/run faster/fight off wild beasts/protect my family/walk this whole road in one go/move big rocks/get stronger arms/work all day without tiring/build real strength/stop being bullied/carry two buckets of water/endure more than others/climb the tallest tree/draw a stiff bow/walk long distances/hold this family up", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
     "go back to my hometown/see my old home once more/go back to see my parents/return to my roots/go back to familiar places/set foot on my native soil again/stay a few days in the old house/see the people back home/go home for the festival/set off for home/go home soon/hear my home dialect/go back to the village where I was born/spend my last days at home/go back to tend my ancestors’ graves/eat the food of home/be back with my family/walk the road outside my door again", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
-    "learn to write my name/learn to read and write/learn a new skill/understand more about the world/find a good master/learn the healing herbs/learn to count/understand the speech of strangers/see more of the world/learn to read the sky/understand how things came to be/learn to tell a good story/learn to read/study with a teacher/know more/learn the way/write down what I know/understand how the world works", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
+    "learn to write my name/learn to read and write/learn a new skill/understand more about the world/find a good master/learn the healing herbs/learn to count/understand the speech of strangers/see more of the world/learn to read the sky/understand how things came to be/learn to tell a good story/learn to read/study with a teacher/know more/learn to find my way/write down what I know/understand how the world works", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
     "make my family proud/earn people’s respect/win everyone’s approval/make a name for myself/make my parents proud/impress the whole village/have a good name/be remembered/be trusted/achieve something great/hold my head up high/win people over/become a leader/be invited to teach/earn a word of real praise/show everyone what I can do/be respected/bring honor to my ancestors", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "have a few quiet days/live a settled life/stay out of trouble/have some time alone/stop worrying/live out my days in peace/get away from the noise/get a good night’s sleep/live somewhere secluded/stop rushing around/live a plain life/have fewer troubles/be left undisturbed/slow my days down/enjoy some peace at home/put my work down/feel at ease every day/live without quarrels", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "grow up fast/get taller soon/be as tall as Father/become a grown-up/make my own decisions/go out and make my way soon/be as capable as my big brother and sister/do grown-up work at home/support myself/protect my little brothers and sisters/be treated like a grown-up/go somewhere far away when I grow up/learn a skill early/become somebody great/grow big and strong/stop being called a little kid/go out with the grown-ups/do what grown-ups do", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
@@ -2773,7 +2773,7 @@ export const language: LanguageData = {
     "He often joked about his own looks, and the cartoons of his day loved to exaggerate his long, gaunt face.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
     "Plutarch wrote that her charm lay more in her conversation and bearing than in her looks, which were not beyond compare.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
     "In the first televised debate of 1960, his calm, camera-ready presence left a deep impression on viewers.", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
-    "Abandoned by his father and orphaned of his mother young, he lived in poverty, lost his wife early and died in Baltimore at forty.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
+    "His father left and his mother died when he was small; he lived in poverty, lost his wife early and died in Baltimore at forty.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
     "I want to set out the ritual vessels the way the grown-ups do", // 想像大人那样摆好祭祀用的礼器
     "I want to master the rites and music that the Duke of Zhou laid down", // 想把周公定下的礼乐学通
     "I hope some ruler will put my ideas to use", // 希望有一位国君肯用我的主张
@@ -2856,7 +2856,7 @@ export const language: LanguageData = {
     "I hope my first set of prints sells", // 希望画的第一套版画能卖出去
     "I want to draw a hundred different things so people know I can draw anything", // 想画一百种不同的东西，让人知道我什么都能画
     "I hope heaven gives me five more years, so I can become a true painter", // 希望老天再给我五年，好成为真正的画工
-    "I want to know all the scripture I’ve learned by heart", // 想把学过的经文都背熟
+    "I want to learn by heart every scripture I’ve studied", // 想把学过的经文都背熟
     "I hope to reach Mecca safely on the pilgrimage", // 希望能平安走到麦加朝觐
     "I want to see the farthest countries of the East", // 想去看看东方最远的那些国家
     "I hope to serve quietly as a judge in my hometown", // 希望在故乡安安稳稳做个法官
