@@ -1139,6 +1139,7 @@ export const language: LanguageData = {
     "French protectorate", // 法国保护时期
     "Independent kingdom", // 独立王国时期
     "Years of war", // 战乱时期
+    "Chenla", // 真腊时期
     "Lan Xang", // 澜沧王国
     "Three kingdoms of Laos", // 三国分立时期
     "Independent kingdom", // 王国独立时期
@@ -1154,6 +1155,7 @@ export const language: LanguageData = {
     "Republic", // 共和国时期
     "Indianized kingdoms", // 印度化王国时期
     "Srivijaya", // 室利佛逝时期
+    "Singhasari kingdom", // 新柯沙里王朝
     "Majapahit", // 满者伯夷时期
     "Islamic sultanates", // 伊斯兰苏丹国时期
     "Dutch colonial era", // 荷兰殖民时期
@@ -1177,6 +1179,7 @@ export const language: LanguageData = {
     "German and Belgian rule", // 德国与比利时统治时期
     "Early independence", // 独立初期
     "Civil war", // 内战时期
+    "Pre-Aksumite period", // 前阿克苏姆时期
     "Kingdom of Aksum", // 阿克苏姆王国时期
     "Zagwe dynasty", // 扎格维王朝
     "Solomonic dynasty", // 所罗门王朝
@@ -1200,6 +1203,7 @@ export const language: LanguageData = {
     "Fatimid and Ayyubid dynasties", // 法蒂玛与阿尤布王朝
     "Mamluk and Ottoman era", // 马穆鲁克与奥斯曼时期
     "Muhammad Ali dynasty", // 穆罕默德·阿里王朝
+    "Kingdom of Kerma", // 早期库施王国时期
     "Egyptian rule", // 埃及统治时期
     "Kingdom of Kush", // 库施王国
     "Nubian kingdoms", // 努比亚诸王国时期
@@ -1233,6 +1237,7 @@ export const language: LanguageData = {
     "Post-Gupta kingdoms", // 后笈多诸国时期
     "Delhi Sultanate", // 德里苏丹国
     "Mughal Empire", // 莫卧儿帝国
+    "British rule", // 英国统治时期
     "British Raj", // 英属印度时期
     "Sangam period", // 桑伽姆时期
     "Kalabhra and Pallava era", // 卡拉布拉与帕拉瓦时期
@@ -1240,7 +1245,6 @@ export const language: LanguageData = {
     "Pandya dynasty", // 潘地亚王朝
     "Vijayanagara Empire", // 毗奢耶那伽罗帝国
     "Nayak period", // 纳耶克时期
-    "British rule", // 英国统治时期
     "Satavahana dynasty", // 百乘王朝
     "Vakataka dynasty", // 伐卡塔卡王朝
     "Chalukya and Rashtrakuta era", // 遮娄其与拉什特拉库塔时期
@@ -1250,6 +1254,7 @@ export const language: LanguageData = {
     "Indo-Greek and Kushan era", // 印度-希腊与贵霜时期
     "Hephthalites and regional kingdoms", // 嚈哒与诸王国时期
     "Ghaznavid and Delhi Sultanate era", // 伽色尼与德里苏丹国时期
+    "Durrani and Sikh rule", // 杜兰尼与锡克统治时期
     "Pala and Sena dynasties", // 波罗与犀那王朝
     "Delhi and Bengal sultanates", // 德里与孟加拉苏丹国时期
     "Mughal rule", // 莫卧儿统治时期
@@ -1295,6 +1300,7 @@ export const language: LanguageData = {
     "Russian Empire", // 俄罗斯帝国
     "Soviet era", // 苏维埃时期
     "Scythian era", // 斯基泰时期
+    "Migration Period", // 民族大迁徙时期
     "Lithuanian and Polish rule", // 立陶宛与波兰统治时期
     "Cossack Hetmanate", // 哥萨克国时期
     "Russian imperial rule", // 俄罗斯帝国统治时期
@@ -1318,12 +1324,13 @@ export const language: LanguageData = {
     "People’s Republic", // 人民共和国时期
     "Slavic tribes", // 斯拉夫部落时期
     "Great Moravia", // 大摩拉维亚时期
+    "Duchy of Bohemia", // 波希米亚公国时期
     "Kingdom of Bohemia", // 波希米亚王国时期
     "Habsburg rule", // 哈布斯堡统治时期
     "First Republic", // 第一共和国
     "German occupation", // 德占时期
     "Postwar and socialist era", // 战后与社会主义时期
-    "Migration Period", // 民族大迁徙时期
+    "Bavarian and Frankish rule", // 巴伐利亚与法兰克统治时期
     "Babenberg dynasty", // 巴本贝格王朝
     "Habsburg dynasty", // 哈布斯堡王朝
     "Anschluss", // 德奥合并时期
@@ -1344,13 +1351,13 @@ export const language: LanguageData = {
     "Czechoslovakia", // 捷克斯洛伐克时期
     "Slovak State", // 斯洛伐克国时期
     "Frankish era", // 法兰克时期
+    "Holy Roman Empire", // 神圣罗马帝国时期
     "Burgundian and Habsburg Netherlands", // 勃艮第与哈布斯堡尼德兰时期
     "Eighty Years’ War", // 八十年战争时期
     "Dutch Republic", // 荷兰共和国
     "French rule", // 法国统治时期
     "Kingdom of the Netherlands", // 尼德兰王国
     "Alemanni and Burgundians", // 阿勒曼尼与勃艮第时期
-    "Holy Roman Empire", // 神圣罗马帝国时期
     "Old Swiss Confederacy", // 旧瑞士邦联
     "Helvetic Republic", // 赫尔维蒂共和国
     "Restoration era", // 邦联复兴时期
@@ -1367,6 +1374,7 @@ export const language: LanguageData = {
     "House of Aviz", // 阿维斯王朝
     "Iberian Union", // 伊比利亚联合时期
     "House of Braganza", // 布拉干萨王朝
+    "Minoan Crete", // 克里特文明
     "Mycenaean civilization", // 迈锡尼文明
     "Greek Dark Ages", // 希腊黑暗时代
     "Archaic period", // 古风时期
@@ -1426,13 +1434,13 @@ export const language: LanguageData = {
     "Haitian rule", // 海地统治时期
     "Trujillo era", // 特鲁希略时期
     "Post-liberation era", // 解放后时期
+    "Indigenous cultures", // 原住民诸文化时期
     "Early republic", // 建国初期
     "Civil War and Reconstruction", // 内战与重建时期
     "Gilded Age", // 镀金时代
     "Archaic period", // 古代期
     "Woodland period", // 林地期
     "Mississippian period", // 密西西比时期
-    "Indigenous cultures", // 原住民诸文化时期
     "New France", // 新法兰西时期
     "British North America", // 英属北美时期
     "Indigenous nations", // 原住民部落时期
@@ -1469,6 +1477,7 @@ export const language: LanguageData = {
     "Arab caliphates", // 阿拉伯哈里发时期
     "Mongol and Turkic dynasties", // 蒙古及突厥诸王朝时期
     "British mandate and kingdom", // 英国托管与王国时期
+    "Bronze Age city-states", // 青铜时代城邦时期
     "Aramaean states", // 阿拉米诸国时期
     "Assyrian, Babylonian and Persian rule", // 亚述、巴比伦与波斯统治时期
     "Fatimid and Seljuk era", // 法蒂玛与塞尔柱时期
@@ -1483,6 +1492,7 @@ export const language: LanguageData = {
     "Canaanite city-states", // 迦南城邦时期
     "Kingdoms of Israel and Judah", // 以色列与犹大王国时期
     "Babylonian, Persian and Hellenistic era", // 巴比伦、波斯与希腊化时期
+    "Hasmonean kingdom", // 哈斯蒙尼王朝
     "British mandate", // 英国托管时期
     "Jordanian and Egyptian rule", // 约旦与埃及管辖时期
     "Israeli occupation", // 以色列占领时期
@@ -1611,7 +1621,6 @@ export const language: LanguageData = {
     "Croatian duchies", // 克罗地亚诸公国时期
     "Kingdom of Croatia", // 克罗地亚王国
     "Croatia in union with Hungary", // 克匈联合时期
-    "Bavarian and Frankish rule", // 巴伐利亚与法兰克统治时期
     "Paeonia and Macedon", // 派奥尼亚与马其顿时期
     "Bulgarian Empire", // 保加利亚帝国时期
     "Byzantine and Serbian rule", // 拜占庭与塞尔维亚统治时期
@@ -1623,6 +1632,13 @@ export const language: LanguageData = {
     "Livonian and Danish rule", // 利沃尼亚与丹麦统治时期
     "Greek city-kingdoms", // 希腊城邦王国时期
     "Lusignans and Venice", // 吕西尼昂与威尼斯时期
+    "Johor Sultanate", // 柔佛苏丹国时期
+    "Banate and Kingdom of Bosnia", // 波斯尼亚公国与王国时期
+    "Austro-Hungarian rule", // 奥匈帝国统治时期
+    "Icelandic Commonwealth", // 冰岛联邦时期
+    "Norwegian and Danish rule", // 挪威与丹麦统治时期
+    "Principality of Zeta", // 泽塔公国时期
+    "Petrović-Njegoš dynasty", // 彼得罗维奇王朝
     "Toddler", // 幼儿
     "Student", // 学生
     "Child", // 孩童
