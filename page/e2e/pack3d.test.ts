@@ -13,6 +13,8 @@ import { distDir, launchBrowser, newContext, outputDir, type PageServer, servePa
 
 const harnessDir = join(outputDir, "pack3d-harness");
 let harnessServer: PageServer;
+/** One harness page at 900 × 820 for the tests that do not need a fresh one (set-up is slow on software GL). */
+let shared: Page;
 let gameServer: PageServer;
 let browser: Browser;
 
@@ -30,15 +32,16 @@ before(async () => {
 main.harness { display: flex; flex-direction: column; align-items: center; padding-top: 24px; }
 .home { display: flex; flex-direction: column; align-items: center; width: 100%; }
 .stage { min-height: 360px; }
-.tray-wrap { width: 100%; max-width: 720px; margin-top: 12px; }
-.tray-pack { width: 96px; height: 124px; display: grid; place-items: center; border: 0; background: none; }
-.pose-gallery { display: flex; flex-wrap: wrap; gap: 4px; padding: 8px; justify-content: center; }
+.mini-row { display: flex; flex-wrap: wrap; gap: 6px; justify-content: center; padding: 16px; max-width: 720px; }
+.mini-pack { width: 96px; height: 128px; display: grid; place-items: center; border: 0; background: none; }
+.pose-gallery { display: flex; flex-wrap: wrap; gap: 4px; padding: 8px; max-width: 640px; margin: 0 auto; }
 .swap-strip { display: block; width: 100%; }
 </style></head><body><script src="harness.js"></script></body></html>`,
   );
   harnessServer = await servePage(harnessDir);
   gameServer = await servePage();
   browser = await launchBrowser({ webgl: true });
+  shared = await openHarness();
 });
 
 after(async () => {
@@ -104,16 +107,15 @@ async function runFrames(page: Page, from: number, to: number, step = 16): Promi
 
 describe("the pack renderer", () => {
   test("both shaders compile and link, in high precision", async () => {
-    const page = await openHarness();
+    const page = shared;
     const result = await page.evaluate(() => pack3d.compile());
     assert.equal(result.error, "");
     assert.ok(result.ok);
     assert.ok(result.highp >= 16, `fragment high precision: ${result.highp} bits`);
-    await page.context().close();
   });
 
   test("the silhouette: a whole pack, a half-torn body, the strip pass alone and flown off", async () => {
-    const page = await openHarness();
+    const page = shared;
     const cases: [string, { tear: number; pass: number; kappa?: number; fly?: number }, Record<string, number>][] = [
       [
         "whole",
@@ -132,13 +134,12 @@ describe("the pack renderer", () => {
         assert.equal(alpha[point], value, `${name}: alpha at ${point}`);
       }
     }
-    await page.context().close();
   });
 });
 
 describe("the home pack", () => {
   test("a lost context shows the pack's picture; a restored one brings the renderer back", async () => {
-    const page = await openHarness();
+    const page = shared;
     await page.evaluate(() => pack3d.loseBig());
     await page.waitForFunction(() => pack3d.status().fallback);
     assert.deepEqual(
@@ -156,43 +157,48 @@ describe("the home pack", () => {
     assert.equal(after.fallback, false);
     assert.equal(after.canvasVisible, true);
     assert.equal(await page.locator(".pack-fallback").count(), 0);
-    await page.context().close();
   });
 
   test("pictures: idle, half torn, flying off, from behind and the globe pack, at two window sizes", async () => {
+    const page = shared;
+    const stage = page.locator("#stage");
+    let t = 1000;
+    /** Runs frames for `ms` from the current time. */
+    const run = async (ms: number, step = 16) => {
+      await runFrames(page, t, t + ms, step);
+      t += ms + step;
+    };
     for (const [size, viewport] of [
-      ["900x820", { width: 900, height: 820 }],
       ["phone", { width: 390, height: 844 }],
+      ["900x820", { width: 900, height: 820 }],
     ] as const) {
-      const page = await openHarness(viewport);
-      const stage = page.locator("#stage");
-      await runFrames(page, 1000, 3000, 40);
+      await page.setViewportSize(viewport);
+      await run(2000, 40);
       await stage.screenshot({ path: join(outputDir, `pack3d-${size}-idle.png`) });
       await page.evaluate(() => pack3d.setTear(0.5, true, 3));
-      await runFrames(page, 3016, 3400);
+      await run(400);
       await stage.screenshot({ path: join(outputDir, `pack3d-${size}-half-torn.png`) });
       await page.evaluate(() => pack3d.setTear(1, false, 4));
-      await runFrames(page, 3416, 3500);
-      await page.evaluate(() => pack3d.open(3516));
-      await runFrames(page, 3516, 3700);
+      await run(100);
+      await page.evaluate((at) => pack3d.open(at), t);
+      await run(200);
       assert.ok((await page.evaluate(() => pack3d.status().pieces)) >= 110, "the opening's burst");
       await stage.screenshot({ path: join(outputDir, `pack3d-${size}-fly-off.png`) });
       await page.evaluate(() => pack3d.closeOpening());
-      await runFrames(page, 3716, 6000, 40);
+      await run(2000, 40);
       // The spin-in passes the back face about 0.1 s after it starts.
       await page.evaluate(() => pack3d.replaySpin());
-      await runFrames(page, 6016, 6116);
+      await run(100);
       await stage.screenshot({ path: join(outputDir, `pack3d-${size}-back.png`) });
-      await page.context().close();
     }
-    const globe = await openHarness({ width: 900, height: 820 }, { key: "rare:1" });
-    await runFrames(globe, 1000, 3000, 40);
-    await globe.locator("#stage").screenshot({ path: join(outputDir, "pack3d-globe-rare.png") });
-    await globe.context().close();
+    await page.evaluate(() => pack3d.setPack("rare:1"));
+    await run(2000, 40);
+    await stage.screenshot({ path: join(outputDir, "pack3d-globe-rare.png") });
+    await page.evaluate(() => pack3d.setPack("base:1"));
   });
 
   test("pictures: packs of every kind from the front, turned, torn and from behind", async () => {
-    const page = await openHarness({ width: 1200, height: 900 });
+    const page = shared;
     await page.evaluate(() =>
       pack3d.poseGallery(
         ["base:1", "rare:1", "past:1", "gold:1", "goldFamous:1", "cn:1", "cnRare:1", "ancient:1"],
@@ -206,13 +212,12 @@ describe("the home pack", () => {
       ),
     );
     await page.locator(".pose-gallery").screenshot({ path: join(outputDir, "pack3d-poses.png") });
-    await page.context().close();
   });
 });
 
 describe("mini packs and the swap", () => {
   test("mini packs are rendered two a pass and shown as stills", async () => {
-    const page = await openHarness();
+    const page = shared;
     await page.evaluate(() =>
       pack3d.addTray(["base:1", "rare:1", "gold:1", "cn:1", "past:1", "goldFamous:1", "ancient:1"]),
     );
@@ -224,17 +229,14 @@ describe("mini packs and the swap", () => {
       state.items.every(([drawnAt, fallback]) => drawnAt === 168 && !fallback),
       JSON.stringify(state.items),
     );
-    await page.locator("#trayWrap").screenshot({ path: join(outputDir, "pack3d-minis.png") });
+    await page.locator("#minis").screenshot({ path: join(outputDir, "pack3d-minis.png") });
     const strip = await page.evaluate(() => pack3d.swapStrip("base:1", "gold:1"));
     assert.deepEqual(strip, { result: true, starts: 1, ends: 1 });
     await page.locator(".swap-strip").screenshot({ path: join(outputDir, "pack3d-swap-strip.png") });
-    await page.context().close();
   });
 
   test("a swap ends exactly once however it ends", async () => {
-    const page = await openHarness();
-    await page.evaluate(() => pack3d.addTray(["gold:1", "cn:1"]));
-    await page.evaluate(() => pack3d.drainMinis());
+    const page = shared;
     const endings: [string, (page: Page) => Promise<void>][] = [
       ["runs its course", async (p) => runFrames(p, 10_000, 10_900)],
       [
@@ -283,7 +285,6 @@ describe("mini packs and the swap", () => {
     await page.evaluate(() => pack3d.failCanvasAfter(2));
     const failed = await page.evaluate(() => pack3d.startSwap("kr:1", "jp:1"));
     assert.deepEqual(failed, { result: false, starts: 0, ends: 1 });
-    await page.context().close();
   });
 });
 
