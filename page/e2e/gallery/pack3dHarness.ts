@@ -222,6 +222,121 @@ function swapStrip(outKey: string, inKey: string): SwapRun {
   return run;
 }
 
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)] ?? 0;
+}
+
+/** Waits until the GL work submitted so far is done (software GL rasterises on the processor). */
+function finishGl(gl: WebGLRenderingContext): void {
+  gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+}
+
+/**
+ * Figures of the home loop and the mini renderer, in ms a frame: the script's
+ * own time (the call returns) and the time until the GL work is done, each
+ * beside its floor (a frame that only clears the same canvas), and how many
+ * frames draw while nothing moves.
+ */
+function bench(rounds = 40): Record<string, number> {
+  const gl = bigPack.gl!;
+  const out: Record<string, number> = {};
+  const timeFrames = (name: string, step: number, count: number, withFinish: boolean) => {
+    const times: number[] = [];
+    for (let i = 0; i < count; i++) {
+      const t = clock + step;
+      const start = performance.now();
+      frame(t);
+      if (withFinish) finishGl(gl);
+      times.push(performance.now() - start);
+    }
+    out[name] = median(times);
+  };
+  const floor = (withFinish: boolean) => {
+    const times: number[] = [];
+    for (let i = 0; i < rounds; i++) {
+      const start = performance.now();
+      gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
+      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+      if (withFinish) finishGl(gl);
+      times.push(performance.now() - start);
+    }
+    return median(times);
+  };
+  tear = 0;
+  dragging = false;
+  frame(clock + 1000);
+  timeFrames("home idle frame, script", 40, rounds, false);
+  timeFrames("home idle frame, done", 40, rounds, true);
+  tear = 0.5;
+  dragging = true;
+  timeFrames("home torn frame (two passes, ribbons), script", 16, rounds, false);
+  timeFrames("home torn frame (two passes, ribbons), done", 16, rounds, true);
+  tear = 0;
+  dragging = false;
+  ribbonBursts.length = 0;
+  frame(clock + 2000);
+  out["floor: clear-only frame, script"] = floor(false);
+  out["floor: clear-only frame, done"] = floor(true);
+  // Nothing moves: off the home screen, the page hidden, and under reduced motion once settled.
+  const drawsOver = (ms: number) => {
+    const before = bigPack.drawn;
+    let draws = 0;
+    for (let t = clock + 16; t <= clock + ms; t += 16) {
+      frame(t);
+      if (bigPack.drawn !== before) draws++;
+    }
+    return draws;
+  };
+  home = false;
+  wakePackLoop();
+  out["frames drawn in 2 s off the home screen"] = drawsOver(2000);
+  home = true;
+  hidden = true;
+  wakePackLoop();
+  out["frames drawn in 2 s with the page hidden"] = drawsOver(2000);
+  hidden = false;
+  return out;
+}
+
+/** The mini renderer: a new pack (faces painted and uploaded), a known pack at a new width, a still. */
+function benchMinis(keys: string[]): Record<string, number> {
+  const row = document.getElementById("minis")!;
+  const timed = (body: () => void) => {
+    const start = performance.now();
+    body();
+    return performance.now() - start;
+  };
+  const newPack: number[] = [];
+  const knownPack: number[] = [];
+  const still: number[] = [];
+  // The home loop sleeps meanwhile, so the frames time the mini packs alone.
+  home = false;
+  for (const key of keys) {
+    addTray([key]);
+    // One pass renders it (the budget allows two).
+    newPack.push(timed(() => frame(clock + 16)));
+    const canvas = row.lastElementChild!.querySelector("canvas")!;
+    const item = findMiniPack(canvas)!;
+    // The same pack at another width: its textures are cached, the render is not.
+    canvas.style.width = "85px";
+    const pass = () => {
+      wakeMiniPacks();
+      frame(clock + 16);
+    };
+    knownPack.push(timed(pass));
+    canvas.style.width = "84px";
+    item.drawnAt = 0;
+    still.push(timed(pass));
+  }
+  home = true;
+  return {
+    "mini: new pack (faces painted, uploaded, rendered)": median(newPack),
+    "mini: known pack at a new width (rendered)": median(knownPack),
+    "mini: still from the cache": median(still),
+  };
+}
+
 async function setup(options: { key?: string; reduced?: boolean } = {}): Promise<boolean> {
   markup();
   initPackCatalogue();
@@ -319,6 +434,8 @@ Object.assign(window, {
     miniState: () => ({ ok: miniPacks.ok, items: [...miniPacks.items].map((item) => [item.drawnAt, item.fallback]) }),
     startSwap,
     swapStrip,
+    bench,
+    benchMinis,
     poseGallery,
     swapState: () => ({ busy: swapLayers.busy, run: lastSwap, layers: swapLayers.layers === false ? "none" : "ok" }),
     loseSwapLayer: () => {

@@ -109,7 +109,7 @@ test("the swap flight: eased, one full turn, widest sideways halfway", () => {
   close(blendRect(a, b, 1, -90).x, 50, "the arc closes at the end");
   const pose = bigPackPose(2);
   const end = blendPose(pose, pose, 1, -1);
-  close(end.yaw, pose.yaw - 2 * Math.PI, "out pack turns −2π");
+  close(end.yaw, pose.yaw - 2 * Math.PI, "out pack turns a full turn back");
   close(blendPose(pose, pose, 0.5, 1).yaw, pose.yaw + Math.PI, "halfway the in pack has turned half");
 });
 

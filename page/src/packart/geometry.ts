@@ -156,7 +156,7 @@ export interface Rect {
   height: number;
 }
 
-/** The rectangle between a and b at G, pushed sideways by side·sin(πG) (an arc that is widest halfway). */
+/** The rectangle between a and b at G, pushed sideways by side·sin(pi·G) (an arc that is widest halfway). */
 export function blendRect(a: Rect, b: Rect, g: number, side: number): Rect {
   return {
     x: a.x + (b.x - a.x) * g + side * Math.sin(Math.PI * g),
