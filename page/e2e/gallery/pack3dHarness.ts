@@ -282,7 +282,8 @@ function bench(rounds = 40): Record<string, number> {
   const drawsOver = (ms: number) => {
     const before = bigPack.drawn;
     let draws = 0;
-    for (let t = clock + 16; t <= clock + ms; t += 16) {
+    const end = clock + ms;
+    for (let t = clock + 16; t <= end; t += 16) {
       frame(t);
       if (bigPack.drawn !== before) draws++;
     }
