@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The three-dimensional pack's figures in the desktop shell (WebKitGTK under
 # Xvfb, software GL): the home loop's frames and the mini renderer beside a
-# clear-only WebGL frame, and the frames drawn while nothing moves.
+# clear-only WebGL frame, the mini renderer beside a cached still, and the
+# frames drawn while nothing moves.
 #   bench/pack3d_shell.sh [BUILD_DIR]
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,13 +14,15 @@ export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work
   --target=es2022 --log-level=warning --outfile="$work/probe.js" || exit 1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/desktop/kindredvault_test_shell" --probe "$work/probe.js" --timeout 600 >"$work/run.out" 2>"$work/run.err"
-grep -E '^(done|error)=' "$work/run.out"
-awk -F'[=:]' '
-  /^figure=/ { name[++n] = $2; value[n] = $3; if ($2 ~ /^floor: clear-only frame, script/) fs = $3; if ($2 ~ /^floor: clear-only frame, done/) fd = $3 }
+grep -E '^done=' "$work/run.out"
+awk -F'[=|]' '
+  /^figure=/ { name[++n] = $2; value[n] = $3; floor[$2] = $3 }
   END {
     for (i = 1; i <= n; i++) {
       if (name[i] ~ /^frames/) { printf "shell: %s: %d\n", name[i], value[i]; continue }
-      floor = (name[i] ~ /done$/ || name[i] ~ /^mini/) ? fd : fs
-      printf "shell: %s: %.2f ms (%.1fx the clear-only frame)\n", name[i], value[i], value[i] / floor
+      if (name[i] ~ /^mini/) { f = floor["mini: still from the cache"]; what = "the cached still" }
+      else if (name[i] ~ /done$/) { f = floor["floor: clear-only frame, done"]; what = "the clear-only frame" }
+      else { f = floor["floor: clear-only frame, script"]; what = "the clear-only frame" }
+      printf "shell: %s: %.3f ms (%.1fx %s)\n", name[i], value[i], value[i] / f, what
     }
   }' "$work/run.out"

@@ -1,7 +1,8 @@
 // The three-dimensional pack in headless Chromium on software WebGL
 // (SwiftShader): the home loop's frame (idle, and torn with both passes and
-// the ribbons) and the mini renderer, in ms, each beside its floor measured
-// in the same run (a WebGL frame that only clears the same canvas), and the
+// the ribbons) beside a WebGL frame that only clears the same canvas, the
+// mini renderer beside drawing a cached still, all measured in the same run,
+// and the
 // frames drawn while nothing moves. "script" is the time until the frame's
 // call returns; "done" adds waiting for the GL work (on software GL that is
 // processor time too). The desktop shell's figures: bench/pack3d_shell.sh.
@@ -44,14 +45,17 @@ try {
 }
 
 function report(engine: string, figures: Figures): void {
-  const floorScript = figures["floor: clear-only frame, script"]!;
-  const floorDone = figures["floor: clear-only frame, done"]!;
+  const floors: [string, number, string][] = [
+    ["mini", figures["mini: still from the cache"]!, "the cached still"],
+    ["done", figures["floor: clear-only frame, done"]!, "the clear-only frame"],
+    ["script", figures["floor: clear-only frame, script"]!, "the clear-only frame"],
+  ];
   for (const [name, value] of Object.entries(figures)) {
     if (name.startsWith("frames")) {
       console.log(`${engine}: ${name}: ${value}`);
       continue;
     }
-    const floor = name.endsWith("done") || name.startsWith("mini") ? floorDone : floorScript;
-    console.log(`${engine}: ${name}: ${value.toFixed(2)} ms (${(value / floor).toFixed(1)}x the clear-only frame)`);
+    const [, floor, floorName] = floors.find(([kind]) => name.startsWith(kind) || name.endsWith(kind))!;
+    console.log(`${engine}: ${name}: ${value.toFixed(3)} ms (${(value / floor).toFixed(1)}x ${floorName})`);
   }
 }

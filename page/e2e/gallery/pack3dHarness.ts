@@ -241,24 +241,41 @@ function finishGl(gl: WebGLRenderingContext): void {
 function bench(rounds = 40): Record<string, number> {
   const gl = bigPack.gl!;
   const out: Record<string, number> = {};
+  // Script time over a batch (the page clock may be coarse), the time until done frame by frame.
   const timeFrames = (name: string, step: number, count: number, withFinish: boolean) => {
+    if (!withFinish) {
+      const start = performance.now();
+      for (let i = 0; i < count; i++) frame(clock + step);
+      out[name] = (performance.now() - start) / count;
+      finishGl(gl);
+      return;
+    }
     const times: number[] = [];
     for (let i = 0; i < count; i++) {
-      const t = clock + step;
       const start = performance.now();
-      frame(t);
-      if (withFinish) finishGl(gl);
+      frame(clock + step);
+      finishGl(gl);
       times.push(performance.now() - start);
     }
     out[name] = median(times);
   };
+  const clearFrame = () => {
+    gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
+    gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  };
   const floor = (withFinish: boolean) => {
+    if (!withFinish) {
+      const start = performance.now();
+      for (let i = 0; i < rounds; i++) clearFrame();
+      const each = (performance.now() - start) / rounds;
+      finishGl(gl);
+      return each;
+    }
     const times: number[] = [];
     for (let i = 0; i < rounds; i++) {
       const start = performance.now();
-      gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
-      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-      if (withFinish) finishGl(gl);
+      clearFrame();
+      finishGl(gl);
       times.push(performance.now() - start);
     }
     return median(times);
