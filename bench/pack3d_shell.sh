@@ -23,6 +23,7 @@ awk -F'[=|]' '
       if (name[i] ~ /^mini/) { f = floor["mini: still from the cache"]; what = "the cached still" }
       else if (name[i] ~ /done$/) { f = floor["floor: clear-only frame, done"]; what = "the clear-only frame" }
       else { f = floor["floor: clear-only frame, script"]; what = "the clear-only frame" }
-      printf "shell: %s: %.3f ms (%.1fx %s)\n", name[i], value[i], value[i] / f, what
+      if (f > 0) printf "shell: %s: %.3f ms (%.1fx %s)\n", name[i], value[i], value[i] / f, what
+      else printf "shell: %s: %.3f ms (below the clock'"'"'s 1 ms grain)\n", name[i], value[i]
     }
   }' "$work/run.out"
