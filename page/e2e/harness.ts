@@ -58,14 +58,18 @@ export async function servePage(root = distDir): Promise<PageServer> {
   };
 }
 
-/** Headless Debian Chromium with the flags this closed network needs. */
-export function launchBrowser(): Promise<Browser> {
+/**
+ * Headless Debian Chromium with the flags this closed network needs; with
+ * `webgl`, WebGL on the software rasteriser (SwiftShader through ANGLE),
+ * which headless Chromium otherwise may refuse.
+ */
+export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browser> {
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: [
       "--no-sandbox",
-      "--disable-gpu",
+      ...(options.webgl ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu"]),
       "--disable-quic",
       "--no-first-run",
       "--disable-background-networking",

@@ -13,6 +13,8 @@ import { initialLanguage, setLanguage } from "./i18n/page";
 import { currentLanguage } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { initModel } from "./model";
+import { resetRibbonState } from "./packart/homePack";
+import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
 import { installAboutButton, updateAboutButton } from "./shell/about";
@@ -74,11 +76,13 @@ export const startupSteps: readonly StartupStep[] = [
       // The sound unlock goes in before the chest input block so that it still sees every gesture.
       initSound({ soundOn: () => shellHooks.soundOn() });
       installSoundListeners();
-      initEffects({ reducedMotion: () => reducedMotionQuery.matches });
+      initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState });
       registerShellHooks({ playSound, suspendAudio, clearEffects, clearRibbons, resizeFxCanvas });
     },
   },
   { name: "shared elements and interface state", run: initSharedElements },
+  // The pack art's hooks and touch hold (before the chest input block); its WebGL waits until ready.
+  { name: "pack art hooks", run: initPackArt },
   { name: "screens and home line", run: initScreens },
   { name: "generic dialog", run: initDialog },
   {
@@ -122,6 +126,20 @@ export const startupSteps: readonly StartupStep[] = [
   // Marks the page ready; from here on save requests store the state (and the first one may go at once).
   { name: "finish start-up", run: finishGameStartup },
 ];
+
+/**
+ * Work that waits until the page has reported ready and painted a frame:
+ * the big pack's shaders and first faces (its spin-in hides the late frame).
+ */
+export function afterStartup(): void {
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      markStart("3D pack renderer");
+      startPackRenderer();
+      markEnd("3D pack renderer");
+    }, 0),
+  );
+}
 
 type StepObserver = (step: StartupStep) => void;
 let observer: StepObserver | null = null;

@@ -41,6 +41,8 @@ export interface ShellHooks {
   uploadPackFaces(): void;
   /** Drops every picture that carries translated text (faces, minis, swap layers). */
   dropTranslatedPictures(): void;
+  /** The display font of the pack faces has loaded: faces drawn before it are drawn again. */
+  packFaceFontLoaded(): void;
   // Screens and progression.
   backToHome(): void;
   openBinder(): void;
@@ -91,6 +93,7 @@ const defaults: ShellHooks = {
   replayPackSpin: noop,
   uploadPackFaces: noop,
   dropTranslatedPictures: noop,
+  packFaceFontLoaded: noop,
   backToHome: noop,
   openBinder: noop,
   openTrophyScreen: noop,

@@ -15,10 +15,7 @@ export function visualStartup(): void {
   markStart("visual: pack face font");
   if (document.fonts) {
     document.fonts.load(packFaceFont, "Vessaryn").then(
-      () => {
-        shellHooks.uploadPackFaces();
-        shellHooks.wakePackLoop();
-      },
+      () => shellHooks.packFaceFontLoaded(),
       () => {},
     );
   }

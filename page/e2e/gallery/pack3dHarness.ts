@@ -1,0 +1,470 @@
+// A test page of the three-dimensional pack: the home stage with the big pack
+// and its ribbons, a tray of mini packs and the swap layers, on a clock that
+// moves only when the test moves it. The browser test and the desktop shell's
+// test drive it through `window.pack3d`; not part of the game.
+
+import { initPackCatalogue } from "../../src/draw/catalogue";
+import { connectHomePack, setPackArtEnvironment } from "../../src/packart/env";
+import { packGlobeSpin } from "../../src/packart/faces";
+import { drawFacePair } from "../../src/packart/faceTextures";
+import { bigPackPose, poseMatrix } from "../../src/packart/geometry";
+import {
+  bigPack,
+  hidePackFallback,
+  initHomePack,
+  initPack3d,
+  replayPackSpin,
+  ribbonBursts,
+  showPackFallback,
+  tierGlow,
+  uploadPackFaces,
+  wakePackLoop,
+} from "../../src/packart/homePack";
+import { findMiniPack, initMiniPacks, miniPacks, registerMiniPack, wakeMiniPacks } from "../../src/packart/miniPacks";
+import { drawPackPass, loseContext, packContext, setupPackRenderer, uploadTexture } from "../../src/packart/renderer";
+import { animatePackSwap, ensureSwapLayers, swapLayers } from "../../src/packart/swap";
+import { initTouchDevice } from "../../src/portrait/device";
+import { compile, silhouette } from "./packProbes";
+
+let clock = 0;
+let frames: ((time: number) => void)[] = [];
+let home = true;
+let hidden = false;
+let tear = 0;
+let dragging = false;
+let tier = 0;
+let canvasFailures = 0;
+let canvasesBeforeFailure = 0;
+let bigLoser: WEBGL_lose_context | null = null;
+
+function markup(): void {
+  document.body.innerHTML = `
+<main class="harness">
+  <section id="homeView" class="home">
+    <div id="stage" class="stage">
+      <canvas id="ribbons" aria-hidden="true"></canvas>
+      <div class="halo"></div>
+      <div class="orbit"></div>
+      <div class="orbit second"></div>
+      <div class="pack-shadow"></div>
+      <div id="packWrap" class="pack-wrap has-interacted">
+        <canvas id="pack3d" aria-hidden="true"></canvas>
+        <button id="pouch" class="pouch" type="button"><span class="mouth"></span><i class="hint"></i></button>
+      </div>
+    </div>
+    <div id="minis" class="mini-row"></div>
+  </section>
+</main>`;
+}
+
+/** Runs every pending frame at `time` ms; the clock stands there until the next call. */
+function frame(time: number): number {
+  clock = time;
+  const due = frames;
+  frames = [];
+  for (const callback of due) callback(time);
+  return frames.length;
+}
+
+function status(pack = bigPack) {
+  return {
+    ok: pack.ok,
+    fallback: Boolean(pack.fallback && !pack.fallback.hidden && pack.fallback.src.startsWith("data:image/png")),
+    canvasVisible: pack.canvas?.style.visibility !== "hidden",
+    pieces: ribbonBursts.length,
+    spin: pack.spin,
+    face: pack.face,
+    pending: frames.length,
+  };
+}
+
+function addTray(keys: string[]): void {
+  const tray = document.getElementById("minis")!;
+  keys.forEach((key, i) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.className = "mini-pack";
+    button.style.setProperty("--i", String(i));
+    const canvas = document.createElement("canvas");
+
+    canvas.dataset.mini = key;
+    canvas.style.width = "84px";
+    canvas.style.height = "112px";
+    button.append(canvas);
+    tray.append(button);
+    registerMiniPack(canvas, key, 1.7 * i, i % 2 ? 0.07 : -0.07);
+  });
+}
+
+/** Runs mini passes until none is pending; returns how many renders each pass made. */
+function drainMinis(): number[] {
+  const passes: number[] = [];
+  let drawn = 0;
+  // The home loop shares the frames; a mini pass is pending while `raf` is set.
+  for (let i = 0; i < 20 && miniPacks.raf !== 0; i++) {
+    frame(clock + 16);
+    const now = [...miniPacks.items].filter((item) => item.drawnAt > 0).length;
+    passes.push(now - drawn);
+    drawn = now;
+  }
+  return passes;
+}
+
+interface SwapRun {
+  result: boolean;
+  starts: number;
+  ends: number;
+}
+
+let lastSwap: SwapRun | null = null;
+
+/** Starts a swap of the big pack with the first tray pack; the test runs its frames. */
+function startSwap(outKey: string, inKey: string, trayCanvasOverride?: Element): SwapRun {
+  const trayCanvas = trayCanvasOverride ?? document.querySelector<HTMLCanvasElement>("#minis canvas")!;
+  const box = trayCanvas.getBoundingClientRect();
+  const run: SwapRun = { result: false, starts: 0, ends: 0 };
+  const stage = document.getElementById("stage")!;
+  const item = findMiniPack(trayCanvas) ?? { phase: 0, roll: 0 };
+  run.result = animatePackSwap({
+    outKey,
+    inKey,
+    bigCanvas: bigPack.canvas!,
+    trayCanvas,
+    trayRect: { x: box.left, y: box.top, width: box.width, height: box.height },
+    fromMini: item,
+    toMini: item,
+    onStart: () => {
+      run.starts++;
+      stage.classList.add("swapping");
+    },
+    onEnd: () => {
+      run.ends++;
+      stage.classList.remove("swapping");
+    },
+  });
+  lastSwap = run;
+  return run;
+}
+
+/**
+ * Still renders of packs for a person to look at: each key at the given
+ * poses ([yaw, pitch, roll, tear]), copied from one offscreen renderer into
+ * a row of 2D canvases under the stage.
+ */
+function poseGallery(keys: string[], poses: [number, number, number, number][], size = 220): void {
+  const canvas = document.createElement("canvas");
+  canvas.width = size * 2;
+  canvas.height = Math.round(size * 2 * 1.3);
+  const gl = packContext(canvas, true)!;
+  const renderer = setupPackRenderer(gl, 44, 72);
+  const textures = [gl.createTexture(), gl.createTexture()];
+  const box = document.createElement("div");
+  box.className = "pose-gallery";
+  for (const key of keys) {
+    const [front, back] = drawFacePair(key, 1024);
+    gl.activeTexture(gl.TEXTURE0);
+    uploadTexture(gl, textures[0]!, front);
+    gl.activeTexture(gl.TEXTURE1);
+    uploadTexture(gl, textures[1]!, back);
+    gl.activeTexture(gl.TEXTURE0);
+    gl.bindTexture(gl.TEXTURE_2D, textures[0]!);
+    for (const [yaw, pitch, roll, tornTo] of poses) {
+      gl.viewport(0, 0, canvas.width, canvas.height);
+      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+      const settings = {
+        aspect: canvas.width / canvas.height,
+        spin: packGlobeSpin(key),
+        tear: tornTo,
+        kappa: 0.55 + 1.25 * tornTo,
+        glow: [...tierGlow[3]!].map((c) => c * Math.min(1, 3 * tornTo)) as [number, number, number],
+      };
+      const pose = { yaw, pitch, roll, scale: 1, time: 1.5 };
+      drawPackPass(renderer, pose, { ...settings, pass: 0 });
+      if (tornTo > 0) drawPackPass(renderer, pose, { ...settings, pass: 1 });
+      const copy = document.createElement("canvas");
+      copy.width = canvas.width;
+      copy.height = canvas.height;
+      copy.style.width = size + "px";
+      copy.getContext("2d")!.drawImage(canvas, 0, 0);
+      box.append(copy);
+    }
+  }
+  loseContext(gl);
+  document.body.append(box);
+}
+
+/** Runs a whole swap and copies both layers at five moments into one strip under the stage. */
+function swapStrip(outKey: string, inKey: string): SwapRun {
+  const run = startSwap(outKey, inKey);
+  const layers = ensureSwapLayers();
+  if (!run.result || !layers) return run;
+  const moments = [0, 190, 380, 570, 740];
+  const start = clock;
+  const strip = document.createElement("canvas");
+  const scale = 0.5;
+  const width = Math.round(layers[0].canvas.width * scale);
+  const height = Math.round(layers[0].canvas.height * scale);
+  strip.width = width * moments.length;
+  strip.height = height;
+  strip.className = "swap-strip";
+  const g = strip.getContext("2d")!;
+  g.fillStyle = "#efe6d6";
+  g.fillRect(0, 0, strip.width, strip.height);
+  moments.forEach((at, i) => {
+    frame(start + at);
+    // Right after the frame the layers still hold what it drew.
+    for (const layer of layers) g.drawImage(layer.canvas, i * width, 0, width, height);
+    g.strokeStyle = "#b9a98f";
+    g.strokeRect(i * width + 0.5, 0.5, width - 1, height - 1);
+  });
+  frame(start + 800);
+  document.body.append(strip);
+  return run;
+}
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)] ?? 0;
+}
+
+/** Waits until the GL work submitted so far is done (software GL rasterises on the processor). */
+function finishGl(gl: WebGLRenderingContext): void {
+  gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+}
+
+/**
+ * Figures of the home loop and the mini renderer, in ms a frame: the script's
+ * own time (the call returns) and the time until the GL work is done, each
+ * beside its floor (a frame that only clears the same canvas), and how many
+ * frames draw while nothing moves.
+ */
+function bench(rounds = 40): Record<string, number> {
+  const gl = bigPack.gl!;
+  const out: Record<string, number> = {};
+  // Script time over a batch (the page clock may be coarse), the time until done frame by frame.
+  const timeFrames = (name: string, step: number, count: number, withFinish: boolean) => {
+    if (!withFinish) {
+      const start = performance.now();
+      for (let i = 0; i < count; i++) frame(clock + step);
+      out[name] = (performance.now() - start) / count;
+      finishGl(gl);
+      return;
+    }
+    const times: number[] = [];
+    for (let i = 0; i < count; i++) {
+      const start = performance.now();
+      frame(clock + step);
+      finishGl(gl);
+      times.push(performance.now() - start);
+    }
+    out[name] = median(times);
+  };
+  const clearFrame = () => {
+    gl.viewport(0, 0, gl.drawingBufferWidth, gl.drawingBufferHeight);
+    gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  };
+  const floor = (withFinish: boolean) => {
+    if (!withFinish) {
+      const start = performance.now();
+      for (let i = 0; i < rounds; i++) clearFrame();
+      const each = (performance.now() - start) / rounds;
+      finishGl(gl);
+      return each;
+    }
+    const times: number[] = [];
+    for (let i = 0; i < rounds; i++) {
+      const start = performance.now();
+      clearFrame();
+      finishGl(gl);
+      times.push(performance.now() - start);
+    }
+    return median(times);
+  };
+  tear = 0;
+  dragging = false;
+  frame(clock + 1000);
+  timeFrames("home idle frame, script", 40, rounds, false);
+  timeFrames("home idle frame, done", 40, rounds, true);
+  tear = 0.5;
+  dragging = true;
+  timeFrames("home torn frame (two passes, ribbons), script", 16, rounds, false);
+  timeFrames("home torn frame (two passes, ribbons), done", 16, rounds, true);
+  tear = 0;
+  dragging = false;
+  ribbonBursts.length = 0;
+  frame(clock + 2000);
+  out["floor: clear-only frame, script"] = floor(false);
+  out["floor: clear-only frame, done"] = floor(true);
+  // Nothing moves: off the home screen, the page hidden, and under reduced motion once settled.
+  const drawsOver = (ms: number) => {
+    const before = bigPack.drawn;
+    let draws = 0;
+    const end = clock + ms;
+    for (let t = clock + 16; t <= end; t += 16) {
+      frame(t);
+      if (bigPack.drawn !== before) draws++;
+    }
+    return draws;
+  };
+  home = false;
+  wakePackLoop();
+  out["frames drawn in 2 s off the home screen"] = drawsOver(2000);
+  home = true;
+  hidden = true;
+  wakePackLoop();
+  out["frames drawn in 2 s with the page hidden"] = drawsOver(2000);
+  hidden = false;
+  return out;
+}
+
+/** The mini renderer: a new pack (faces painted and uploaded), a known pack at a new width, a still. */
+function benchMinis(keys: string[]): Record<string, number> {
+  const row = document.getElementById("minis")!;
+  const timed = (body: () => void) => {
+    const start = performance.now();
+    body();
+    return performance.now() - start;
+  };
+  const newPack: number[] = [];
+  const knownPack: number[] = [];
+  const still: number[] = [];
+  // The home loop sleeps meanwhile, so the frames time the mini packs alone.
+  home = false;
+  for (const key of keys) {
+    addTray([key]);
+    // One pass renders it (the budget allows two).
+    newPack.push(timed(() => frame(clock + 16)));
+    const canvas = row.lastElementChild!.querySelector("canvas")!;
+    const item = findMiniPack(canvas)!;
+    // The same pack at another width: its textures are cached, the render is not.
+    canvas.style.width = "85px";
+    const pass = () => {
+      wakeMiniPacks();
+      frame(clock + 16);
+    };
+    knownPack.push(timed(pass));
+    canvas.style.width = "84px";
+    item.drawnAt = 0;
+    still.push(timed(pass));
+  }
+  home = true;
+  return {
+    "mini: new pack (faces painted, uploaded, rendered)": median(newPack),
+    "mini: known pack at a new width (rendered)": median(knownPack),
+    "mini: still from the cache": median(still),
+  };
+}
+
+async function setup(options: { key?: string; reduced?: boolean } = {}): Promise<boolean> {
+  markup();
+  initPackCatalogue();
+  initTouchDevice();
+  await document.fonts.load("750 16px Kindred", "Vessaryn");
+  setPackArtEnvironment({
+    now: () => clock,
+    requestFrame: (callback) => {
+      frames.push(callback);
+      return frames.length;
+    },
+    cancelFrame: () => {},
+    pageHidden: () => hidden,
+    reducedMotion: () => options.reduced ?? false,
+    onHomeScreen: () => home,
+    createCanvas: () => {
+      if (canvasesBeforeFailure > 0) canvasesBeforeFailure--;
+      else if (canvasFailures > 0) {
+        canvasFailures--;
+        throw new Error("no canvas for this test");
+      }
+      return document.createElement("canvas");
+    },
+  });
+  connectHomePack({
+    tearProgress: () => tear,
+    tearDragging: () => dragging,
+    pendingTopTier: () => tier,
+  });
+  initHomePack();
+  initMiniPacks();
+  bigPack.packKey = options.key ?? "base:1";
+  const ok = initPack3d();
+  if (!ok) showPackFallback();
+  wakePackLoop();
+  return ok;
+}
+
+Object.assign(window, {
+  pack3d: {
+    setup,
+    frame,
+    status: () => status(),
+    compile,
+    silhouette,
+    setTear: (progress: number, drag: boolean, best = 0) => {
+      tear = progress;
+      dragging = drag;
+      tier = best;
+      bigPack.glow = [...tierGlow[best]!];
+      wakePackLoop();
+    },
+    open: (at: number) => {
+      bigPack.flyStart = at;
+      document.getElementById("stage")!.classList.add("opening");
+      wakePackLoop();
+    },
+    closeOpening: () => {
+      bigPack.flyStart = 0;
+      tear = 0;
+      dragging = false;
+      document.getElementById("stage")!.classList.remove("opening");
+    },
+    setPack: (key: string) => {
+      bigPack.packKey = key;
+      uploadPackFaces();
+      wakePackLoop();
+    },
+    replaySpin: () => {
+      replayPackSpin();
+      wakePackLoop();
+    },
+    setHome: (on: boolean) => {
+      home = on;
+    },
+    setHidden: (on: boolean) => {
+      hidden = on;
+    },
+    /** The canvas after the next `skip` ones cannot be made. */
+    failCanvasAfter: (skip: number) => {
+      canvasesBeforeFailure = skip;
+      canvasFailures = 1;
+    },
+    pending: () => frames.length,
+    loseBig: () => {
+      // A lost context no longer hands out its extensions: keep this one to restore it.
+      bigLoser = bigPack.gl!.getExtension("WEBGL_lose_context");
+      bigLoser!.loseContext();
+    },
+    restoreBig: () => bigLoser!.restoreContext(),
+    hideFallback: hidePackFallback,
+    addTray,
+    drainMinis,
+    wakeMinis: wakeMiniPacks,
+    miniState: () => ({ ok: miniPacks.ok, items: [...miniPacks.items].map((item) => [item.drawnAt, item.fallback]) }),
+    startSwap,
+    swapStrip,
+    bench,
+    benchMinis,
+    poseGallery,
+    swapState: () => ({ busy: swapLayers.busy, run: lastSwap, layers: swapLayers.layers === false ? "none" : "ok" }),
+    loseSwapLayer: () => {
+      const layers = ensureSwapLayers();
+      layers?.[0].gl.getExtension("WEBGL_lose_context")?.loseContext();
+    },
+    /** The pose matrix of the big pack's idle pose (for a sanity check against the page's float math). */
+    idleMatrix: (t: number) => {
+      const pose = bigPackPose(t);
+      return [...poseMatrix(pose.yaw, pose.pitch, pose.roll)];
+    },
+  },
+});
+document.documentElement.dataset.harness = "1";

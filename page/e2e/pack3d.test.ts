@@ -1,0 +1,318 @@
+// The three-dimensional pack in Chromium with software WebGL: the shaders,
+// the silhouette read back from the drawing buffer, context loss and restore,
+// the mini packs' frame budget, every ending of a swap, and pictures for a
+// person to look at (the home pack idle, torn, flying off and from behind,
+// several packs at several poses, the mini packs and a swap strip).
+import assert from "node:assert/strict";
+import { copyFile, mkdir, writeFile } from "node:fs/promises";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Browser, Page } from "playwright-core";
+import { bundleForPage } from "./bundle";
+import { distDir, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+
+const harnessDir = join(outputDir, "pack3d-harness");
+let harnessServer: PageServer;
+/** One harness page at 900 × 820 for the tests that do not need a fresh one (set-up is slow on software GL). */
+let shared: Page;
+let gameServer: PageServer;
+let browser: Browser;
+
+before(async () => {
+  await mkdir(harnessDir, { recursive: true });
+  await writeFile(
+    join(harnessDir, "harness.js"),
+    await bundleForPage(join(import.meta.dirname, "gallery/pack3dHarness.ts")),
+  );
+  await copyFile(join(distDir, "game.min.css"), join(harnessDir, "game.min.css"));
+  await writeFile(
+    join(harnessDir, "index.html"),
+    `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8"><title>3D pack</title>
+<link rel="stylesheet" href="game.min.css"><style>
+main.harness { display: flex; flex-direction: column; align-items: center; padding-top: 24px; }
+.home { display: flex; flex-direction: column; align-items: center; width: 100%; }
+.stage { min-height: 360px; }
+.mini-row { display: flex; flex-wrap: wrap; gap: 6px; justify-content: center; padding: 16px; max-width: 720px; }
+.mini-pack { width: 96px; height: 128px; display: grid; place-items: center; border: 0; background: none; }
+.pose-gallery { display: flex; flex-wrap: wrap; gap: 4px; padding: 8px; max-width: 640px; margin: 0 auto; }
+.swap-strip { display: block; width: 100%; }
+</style></head><body><script src="harness.js"></script></body></html>`,
+  );
+  harnessServer = await servePage(harnessDir);
+  gameServer = await servePage();
+  browser = await launchBrowser({ webgl: true });
+  shared = await openHarness();
+});
+
+after(async () => {
+  await browser?.close();
+  await harnessServer?.close();
+  await gameServer?.close();
+});
+
+type Harness = {
+  setup(options?: { key?: string; reduced?: boolean }): Promise<boolean>;
+  frame(time: number): number;
+  status(): { ok: boolean; fallback: boolean; canvasVisible: boolean; pieces: number; spin: number; pending: number };
+  compile(): { ok: boolean; error: string; renderer: string; highp: number };
+  silhouette(options: { tear: number; pass: number; kappa?: number; fly?: number }): Record<string, number>;
+  setTear(progress: number, drag: boolean, best?: number): void;
+  open(at: number): void;
+  closeOpening(): void;
+  setPack(key: string): void;
+  replaySpin(): void;
+  setHome(on: boolean): void;
+  setHidden(on: boolean): void;
+  failCanvasAfter(skip: number): void;
+  pending(): number;
+  loseBig(): void;
+  restoreBig(): void;
+  addTray(keys: string[]): void;
+  drainMinis(): number[];
+  miniState(): { ok: boolean; items: [number, boolean][] };
+  startSwap(outKey: string, inKey: string): { result: boolean; starts: number; ends: number };
+  swapStrip(outKey: string, inKey: string): { result: boolean; starts: number; ends: number };
+  swapState(): { busy: boolean; run: { result: boolean; starts: number; ends: number } | null; layers: string };
+  loseSwapLayer(): void;
+  poseGallery(keys: string[], poses: [number, number, number, number][], size?: number): void;
+};
+
+declare const pack3d: Harness;
+
+async function openHarness(
+  viewport = { width: 900, height: 820 },
+  options: { key?: string; reduced?: boolean } = {},
+): Promise<Page> {
+  const context = await newContext(browser, { viewport });
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(harnessServer.url);
+  await page.waitForSelector("html[data-harness]");
+  const ok = await page.evaluate((given) => pack3d.setup(given), options);
+  assert.equal(ok, true, "the big pack's renderer is set up");
+  assert.deepEqual(errors, []);
+  return page;
+}
+
+/** Runs the harness's frames every `step` ms from `from` to `to`. */
+async function runFrames(page: Page, from: number, to: number, step = 16): Promise<void> {
+  await page.evaluate(
+    ({ start, end, every }) => {
+      for (let t = start; t <= end; t += every) pack3d.frame(t);
+    },
+    { start: from, end: to, every: step },
+  );
+}
+
+describe("the pack renderer", () => {
+  test("both shaders compile and link, in high precision", async () => {
+    const page = shared;
+    const result = await page.evaluate(() => pack3d.compile());
+    assert.equal(result.error, "");
+    assert.ok(result.ok);
+    assert.ok(result.highp >= 16, `fragment high precision: ${result.highp} bits`);
+  });
+
+  test("the silhouette: a whole pack, a half-torn body, the strip pass alone and flown off", async () => {
+    const page = shared;
+    const cases: [string, { tear: number; pass: number; kappa?: number; fly?: number }, Record<string, number>][] = [
+      [
+        "whole",
+        { tear: 0, pass: 0 },
+        { centre: 255, cornerBottomLeft: 0, cornerTopRight: 0, stripLeft: 255, stripRight: 255, belowTearLeft: 255 },
+      ],
+      ["half torn body", { tear: 0.5, pass: 0 }, { stripLeft: 0, stripRight: 255, belowTearLeft: 255, centre: 255 }],
+      ["strip pass, nothing torn", { tear: 0, pass: 1 }, { stripLeft: 0, stripRight: 0, centre: 0 }],
+      // Nearly no curl: the whole strip in its place, nothing of the body.
+      ["strip pass, all torn", { tear: 1, pass: 1, kappa: 0.0001 }, { stripLeft: 255, stripRight: 255, bodyMiddle: 0 }],
+      ["strip flown off", { tear: 1, pass: 1, fly: 1 }, { stripLeft: 0, stripRight: 0, bodyMiddle: 0 }],
+    ];
+    for (const [name, options, expected] of cases) {
+      const alpha = await page.evaluate((given) => pack3d.silhouette(given), options);
+      for (const [point, value] of Object.entries(expected)) {
+        assert.equal(alpha[point], value, `${name}: alpha at ${point}`);
+      }
+    }
+  });
+});
+
+describe("the home pack", () => {
+  test("a lost context shows the pack's picture; a restored one brings the renderer back", async () => {
+    const page = shared;
+    await page.evaluate(() => pack3d.loseBig());
+    await page.waitForFunction(() => pack3d.status().fallback);
+    assert.deepEqual(
+      await page.evaluate(() => {
+        const { ok, fallback, canvasVisible } = pack3d.status();
+        return { ok, fallback, canvasVisible };
+      }),
+      { ok: false, fallback: true, canvasVisible: false },
+    );
+    // The loop still runs (the ribbons need it) and draws no pack.
+    await runFrames(page, 100, 400);
+    await page.evaluate(() => pack3d.restoreBig());
+    await page.waitForFunction(() => pack3d.status().ok);
+    const after = await page.evaluate(() => pack3d.status());
+    assert.equal(after.fallback, false);
+    assert.equal(after.canvasVisible, true);
+    assert.equal(await page.locator(".pack-fallback").count(), 0);
+  });
+
+  test("pictures: idle, half torn, flying off, from behind and the globe pack, at two window sizes", async () => {
+    const page = shared;
+    const stage = page.locator("#stage");
+    let t = 1000;
+    /** Runs frames for `ms` from the current time. */
+    const run = async (ms: number, step = 16) => {
+      await runFrames(page, t, t + ms, step);
+      t += ms + step;
+    };
+    for (const [size, viewport] of [
+      ["phone", { width: 390, height: 844 }],
+      ["900x820", { width: 900, height: 820 }],
+    ] as const) {
+      await page.setViewportSize(viewport);
+      await run(2000, 40);
+      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-idle.png`) });
+      await page.evaluate(() => pack3d.setTear(0.5, true, 3));
+      await run(400);
+      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-half-torn.png`) });
+      await page.evaluate(() => pack3d.setTear(1, false, 4));
+      await run(100);
+      await page.evaluate((at) => pack3d.open(at), t);
+      await run(200);
+      assert.ok((await page.evaluate(() => pack3d.status().pieces)) >= 110, "the opening's burst");
+      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-fly-off.png`) });
+      await page.evaluate(() => pack3d.closeOpening());
+      await run(2000, 40);
+      // The spin-in passes the back face about 0.1 s after it starts.
+      await page.evaluate(() => pack3d.replaySpin());
+      await run(100);
+      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-back.png`) });
+    }
+    await page.evaluate(() => pack3d.setPack("rare:1"));
+    await run(2000, 40);
+    await stage.screenshot({ path: join(outputDir, "pack3d-globe-rare.png") });
+    await page.evaluate(() => pack3d.setPack("base:1"));
+  });
+
+  test("pictures: packs of every kind from the front, turned, torn and from behind", async () => {
+    const page = shared;
+    await page.evaluate(() =>
+      pack3d.poseGallery(
+        ["base:1", "rare:1", "past:1", "gold:1", "goldFamous:1", "cn:1", "cnRare:1", "ancient:1"],
+        [
+          [0, -0.05, -0.07, 0],
+          [0.5, 0.05, 0.05, 0],
+          [-0.35, -0.12, -0.07, 0.6],
+          [Math.PI - 0.3, -0.05, 0.07, 0],
+        ],
+        150,
+      ),
+    );
+    await page.locator(".pose-gallery").screenshot({ path: join(outputDir, "pack3d-poses.png") });
+  });
+});
+
+describe("mini packs and the swap", () => {
+  test("mini packs are rendered two a pass and shown as stills", async () => {
+    const page = shared;
+    await page.evaluate(() =>
+      pack3d.addTray(["base:1", "rare:1", "gold:1", "cn:1", "past:1", "goldFamous:1", "ancient:1"]),
+    );
+    const passes = await page.evaluate(() => pack3d.drainMinis());
+    assert.deepEqual(passes, [2, 2, 2, 1]);
+    const state = await page.evaluate(() => pack3d.miniState());
+    assert.equal(state.ok, true, "the shared renderer works");
+    assert.ok(
+      state.items.every(([drawnAt, fallback]) => drawnAt === 168 && !fallback),
+      JSON.stringify(state.items),
+    );
+    await page.locator("#minis").screenshot({ path: join(outputDir, "pack3d-minis.png") });
+    const strip = await page.evaluate(() => pack3d.swapStrip("base:1", "gold:1"));
+    assert.deepEqual(strip, { result: true, starts: 1, ends: 1 });
+    await page.locator(".swap-strip").screenshot({ path: join(outputDir, "pack3d-swap-strip.png") });
+  });
+
+  test("a swap ends exactly once however it ends", async () => {
+    const page = shared;
+    const endings: [string, (page: Page) => Promise<void>][] = [
+      ["runs its course", async (p) => runFrames(p, 10_000, 10_900)],
+      [
+        "home left",
+        async (p) => {
+          await runFrames(p, 10_000, 10_200);
+          await p.evaluate(() => pack3d.setHome(false));
+          await runFrames(p, 10_216, 10_300);
+          await p.evaluate(() => pack3d.setHome(true));
+        },
+      ],
+      [
+        "page hidden",
+        async (p) => {
+          await runFrames(p, 10_000, 10_100);
+          await p.evaluate(() => pack3d.setHidden(true));
+          await runFrames(p, 10_116, 10_200);
+          await p.evaluate(() => pack3d.setHidden(false));
+        },
+      ],
+      [
+        "context lost",
+        async (p) => {
+          await runFrames(p, 10_000, 10_100);
+          await p.evaluate(() => pack3d.loseSwapLayer());
+          await p.waitForFunction(() => !pack3d.swapState().busy);
+          await runFrames(p, 10_116, 10_300);
+        },
+      ],
+    ];
+    for (const [name, end] of endings) {
+      await page.evaluate(() => pack3d.frame(9_984));
+      const started = await page.evaluate(() => pack3d.startSwap("base:1", "gold:1"));
+      assert.equal(started.result, true, name);
+      await end(page);
+      // A later frame or finish call changes nothing.
+      await runFrames(page, 11_000, 11_100);
+      const state = await page.evaluate(() => pack3d.swapState());
+      assert.equal(state.busy, false, name);
+      assert.equal(state.run?.ends, 1, `${name}: onEnd once`);
+      assert.ok((state.run?.starts ?? 0) <= 1, `${name}: onStart at most once`);
+      assert.equal(await page.locator("#stage.swapping").count(), 0, name);
+    }
+    // After the context loss the layers are made anew (two canvases); faces that cannot be drawn then
+    // finish the swap at once.
+    await page.evaluate(() => pack3d.failCanvasAfter(2));
+    const failed = await page.evaluate(() => pack3d.startSwap("kr:1", "jp:1"));
+    assert.deepEqual(failed, { result: false, starts: 0, ends: 1 });
+  });
+});
+
+test("the game's home screen shows the WebGL pack after start-up", async () => {
+  for (const [size, viewport] of [
+    ["900x820", { width: 900, height: 820 }],
+    ["phone", { width: 390, height: 844 }],
+  ] as const) {
+    const context = await newContext(browser, { viewport });
+    const page = await context.newPage();
+    await page.goto(gameServer.url);
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    await page.waitForFunction(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length === 1, null, {
+      timeout: 120_000,
+    });
+    assert.equal(await page.locator(".pack-fallback").count(), 0, "WebGL, not the picture");
+    // Ninety frames: the spin-in has settled (each frame moves it by at most 50 ms).
+    await page.evaluate(
+      () =>
+        new Promise<void>((done) => {
+          let left = 90;
+          const next = () => (--left > 0 ? requestAnimationFrame(next) : done());
+          requestAnimationFrame(next);
+        }),
+    );
+    const box = await page.locator("#pack3d").evaluate((canvas: HTMLCanvasElement) => [canvas.width, canvas.height]);
+    assert.ok(box[1]! > 200, `the pack canvas is sized to its box, not left at 300 × 150: ${box}`);
+    await page.screenshot({ path: join(outputDir, `pack3d-game-home-${size}.png`) });
+    await context.close();
+  }
+});

@@ -1,0 +1,236 @@
+import assert from "node:assert/strict";
+import { afterEach, beforeEach, test } from "node:test";
+import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
+import { connectHomePack, noteTouch, resetHomePackInputs } from "./env";
+import { faceCanvasCache } from "./faceTextures";
+import {
+  bigPack,
+  cancelFacePreload,
+  initHomePack,
+  preloadPackFaces,
+  replayPackSpin,
+  ribbonBursts,
+  ribbonPieceCap,
+  stepBigPack,
+  wakePackLoop,
+} from "./homePack";
+
+/** The ribbon canvas: a CSS box and a 2D context that counts its clears and fills. */
+class RibbonCanvas {
+  width = 1;
+  height = 1;
+  clientWidth = 900;
+  clientHeight = 820;
+  clears = 0;
+  fills = 0;
+  private gradient = { addColorStop: () => {} };
+  private context = {
+    globalAlpha: 1,
+    fillStyle: "" as unknown,
+    setTransform: () => {},
+    clearRect: () => void this.clears++,
+    createLinearGradient: () => this.gradient,
+    createRadialGradient: () => this.gradient,
+    beginPath: () => {},
+    moveTo: () => {},
+    lineTo: () => {},
+    closePath: () => {},
+    quadraticCurveTo: () => {},
+    arc: () => {},
+    fill: () => void this.fills++,
+    fillRect: () => void this.fills++,
+  };
+  getContext(): unknown {
+    return this.context;
+  }
+  getBoundingClientRect() {
+    return { left: 0, top: 0, width: 900, height: 820 };
+  }
+}
+
+const stageClasses = new Set<string>();
+let env: FakePackEnvironment;
+let ribbons: RibbonCanvas;
+let tear = 0;
+let dragging = false;
+
+beforeEach(() => {
+  env = fakePackEnvironment();
+  ribbons = new RibbonCanvas();
+  stageClasses.clear();
+  tear = 0;
+  dragging = false;
+  initHomePack({
+    canvas: null,
+    ribbons: ribbons as unknown as HTMLCanvasElement,
+    stage: { classList: { contains: (name: string) => stageClasses.has(name) } } as unknown as HTMLElement,
+    pouch: {
+      getBoundingClientRect: () => ({ left: 372, top: 300, width: 156, height: 225 }),
+    } as unknown as HTMLElement,
+  });
+  connectHomePack({ tearProgress: () => tear, tearDragging: () => dragging });
+  faceCanvasCache.clear();
+});
+
+afterEach(() => {
+  cancelFacePreload();
+  resetHomePackInputs();
+});
+
+/** Runs the home loop's frames every `step` ms up to `until`; returns how many frames drew. */
+function runLoop(step: number, until: number): number {
+  let drawn = 0;
+  while (env.clock.frames.size > 0 && env.clock.time + step <= until) {
+    const before = bigPack.drawn;
+    env.clock.frame(env.clock.time + step);
+    if (bigPack.drawn !== before) drawn++;
+  }
+  return drawn;
+}
+
+test("off the home screen or with the page hidden a wake does one empty frame and the loop sleeps", () => {
+  const cases: [boolean, boolean][] = [
+    [false, false],
+    [true, true],
+  ];
+  for (const [home, hidden] of cases) {
+    env.home = home;
+    env.hidden = hidden;
+    wakePackLoop();
+    wakePackLoop();
+    assert.equal(env.clock.frames.size, 1, "one frame pending at most");
+    env.clock.frame(100);
+    assert.equal(env.clock.frames.size, 0);
+    assert.equal(bigPack.raf, 0);
+    assert.equal(bigPack.drawn, 0);
+  }
+});
+
+test("idle frames are drawn at most every 40 ms; during a tear every frame is", () => {
+  wakePackLoop();
+  assert.equal(runLoop(16, 1000), 20, "an idle second at 60 frames a second draws every third frame");
+  assert.ok(env.clock.frames.size > 0, "the loop keeps running on the home screen");
+  tear = 0.3;
+  const start = env.clock.time;
+  assert.equal(runLoop(16, start + 160), 10);
+});
+
+test("under reduced motion the pack stands still, squares at once and the loop stops when nothing moves", () => {
+  env.reduced = true;
+  bigPack.spin = 1;
+  const idle = stepBigPack(5000);
+  assert.equal(bigPack.spin, 0);
+  assert.deepEqual(
+    [idle.pose.yaw, idle.pose.pitch, idle.pose.roll, idle.pose.scale].map((value) => value + 0),
+    [0, 0, -0.07, 1],
+  );
+  tear = 0.2;
+  stepBigPack(5016);
+  assert.equal(bigPack.face, 1, "square to the player at once");
+  tear = 0;
+  stepBigPack(5032);
+  assert.equal(bigPack.face, 0, "and back at once");
+  wakePackLoop();
+  runLoop(16, 6000);
+  assert.equal(env.clock.frames.size, 0, "asleep");
+  assert.equal(ribbonBursts.length, 0, "no confetti under reduced motion");
+});
+
+test("the entrance spin starts nearly a turn back at 55 % size and halves about every 0.2 s", () => {
+  replayPackSpin();
+  bigPack.flyStart = 123;
+  replayPackSpin();
+  assert.equal(bigPack.flyStart, 0);
+  bigPack.last = 1000;
+  const first = stepBigPack(1000);
+  assert.ok(Math.abs(first.pose.scale - 0.55) < 1e-9);
+  assert.ok(first.pose.yaw < -5.5, "nearly a full turn back");
+  for (let t = 1016; t <= 1200; t += 16) stepBigPack(t);
+  assert.ok(bigPack.spin > 0.45 && bigPack.spin < 0.56, `spin ${bigPack.spin} after 0.2 s`);
+});
+
+test("a first frame after a long pause moves the animations by 50 ms at most", () => {
+  bigPack.last = 1000;
+  tear = 1;
+  stepBigPack(61_000);
+  assert.ok(Math.abs(bigPack.face - (1 - Math.exp(-11 * 0.05))) < 1e-12);
+  assert.ok(Math.abs(bigPack.spin - Math.exp(-3.4 * 0.05)) < 1e-12);
+});
+
+test("the fly-off runs over 430 ms from the opening", () => {
+  bigPack.flyStart = 1000;
+  const at = (t: number) => stepBigPack(t).fly;
+  assert.equal(at(1000), 0);
+  assert.ok(Math.abs(at(1215) - 0.5 ** 1.4) < 1e-12);
+  assert.equal(at(1430), 1);
+  assert.equal(at(2000), 1);
+});
+
+test("an opening throws exactly one burst of 110 pieces, whatever the frame rate", () => {
+  for (const step of [8, 33]) {
+    ribbonBursts.length = 0;
+    tear = 1;
+    dragging = true;
+    bigPack.flyStart = 0;
+    env.clock.time = 10_000;
+    wakePackLoop();
+    runLoop(step, 10_100);
+    const before = ribbonBursts.length;
+    assert.ok(before < 20, `${before} pieces from the tear alone`);
+    bigPack.flyStart = env.clock.time;
+    runLoop(step, env.clock.time + step);
+    const burst = ribbonBursts.length - before;
+    assert.ok(burst >= 110 && burst <= 110 + 5, `burst of ${burst} at ${step} ms frames`);
+    const after = ribbonBursts.length;
+    runLoop(step, env.clock.time + 200);
+    assert.ok(ribbonBursts.length - after < 40, `no second burst at ${step} ms frames`);
+  }
+});
+
+test("confetti is capped, finishes its life after the tear ends, and the canvas is cleared once more", () => {
+  tear = 1;
+  dragging = true;
+  ribbonBursts.length = 0;
+  bigPack.flyStart = 16;
+  wakePackLoop();
+  runLoop(16, 48);
+  for (let i = 0; i < 300; i++) ribbonBursts.push({ ...ribbonBursts[0]! });
+  runLoop(16, 64);
+  assert.equal(ribbonBursts.length, ribbonPieceCap());
+  tear = 0;
+  dragging = false;
+  bigPack.flyStart = 0;
+  runLoop(16, 64 + 1500);
+  assert.equal(ribbonBursts.length, 0, "every piece has lived out its life");
+  assert.equal(bigPack.mouthDirty, false);
+  const clears = ribbons.clears;
+  runLoop(16, env.clock.time + 200);
+  assert.equal(ribbons.clears, clears, "nothing left to clear");
+});
+
+test("the preloader warms four packs, the current first, one every 220 ms, and waits for the player", () => {
+  bigPack.packKey = "gold:1";
+  preloadPackFaces(["base:1", "gold:1", "cn:1", "jp:1", "kr:1", "us:1"]);
+  env.clock.advance(999);
+  assert.equal(faceCanvasCache.size, 0, "nothing in the first second");
+  env.clock.advance(1);
+  assert.deepEqual([...faceCanvasCache.keys()], ["gold:1"]);
+  // A touch just before the next step holds it: it looks again in 300 ms steps.
+  env.clock.advance(200);
+  noteTouch();
+  env.clock.advance(20);
+  assert.equal(faceCanvasCache.size, 1);
+  env.clock.advance(300);
+  assert.deepEqual([...faceCanvasCache.keys()], ["gold:1", "base:1"]);
+  env.clock.advance(2000);
+  assert.deepEqual([...faceCanvasCache.keys()], ["gold:1", "base:1", "cn:1", "jp:1"]);
+  assert.equal(env.clock.timers.size, 0, "done");
+});
+
+test("the preloader stops when the home screen is left", () => {
+  preloadPackFaces(["base:1", "cn:1"]);
+  env.home = false;
+  env.clock.advance(5000);
+  assert.equal(faceCanvasCache.size, 0);
+  assert.equal(env.clock.timers.size, 0);
+});

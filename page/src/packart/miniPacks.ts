@@ -1,0 +1,373 @@
+// The small three-dimensional packs of the tray and the market. They are
+// not animated in WebGL: one shared offscreen renderer draws each pack once
+// as a still into the item's own 2D canvas, and the stylesheet sways the
+// canvas. Stills are cached, renders are rationed per frame, and canvases
+// that are hidden, off screen or not laid out wait until they can be seen.
+
+import { lruGet, lruPut } from "../portrait/lru";
+import { inTouchHold, packEnv, touchHoldUntil } from "./env";
+import { packGlobeSpin } from "./faces";
+import { drawFacePair, miniFaceTextureSize, packImageUrl } from "./faceTextures";
+import { miniMesh, miniPackPose, miniSwayDelay } from "./geometry";
+import {
+  bindFaces,
+  drawPackPass,
+  loseContext,
+  type PackRenderer,
+  packContext,
+  setupPackRenderer,
+  uploadTexture,
+} from "./renderer";
+
+export interface MiniPackItem {
+  /** The 2D canvas in the page; its `data-mini` attribute holds the pack key. */
+  canvas: HTMLCanvasElement;
+  ctx: CanvasRenderingContext2D | null;
+  key: string;
+  phase: number;
+  roll: number;
+  /** Canvas width (device pixels) at which it was last drawn; 0 = must be drawn. */
+  drawnAt: number;
+  /** It shows the still picture instead of a render. */
+  fallback: boolean;
+}
+
+export interface MiniPackRegistry {
+  ok: boolean;
+  tried: boolean;
+  items: Set<MiniPackItem>;
+  /** PackKey → [front, back] 512 × 512 textures of the shared renderer. */
+  tex: Map<string, [WebGLTexture | null, WebGLTexture | null]>;
+  raf: number;
+  W: number;
+  H: number;
+  canvas: HTMLCanvasElement | null;
+  gl: WebGLRenderingContext | null;
+  renderer: PackRenderer | null;
+  retry: number;
+}
+
+export const miniPacks: MiniPackRegistry = {
+  ok: false,
+  tried: false,
+  items: new Set(),
+  tex: new Map(),
+  raf: 0,
+  W: 300,
+  H: 400,
+  canvas: null,
+  gl: null,
+  renderer: null,
+  retry: 0,
+};
+
+/** "key|phase|width" → a finished render at that width. */
+export const miniStillCache = new Map<string, HTMLCanvasElement>();
+
+/** Canvas → the last visibility its observer reported (none yet counts as visible). */
+const miniVisibility = new WeakMap<Element, boolean>();
+
+export interface MiniObserver {
+  observe(target: Element): void;
+  unobserve(target: Element): void;
+}
+
+let miniObserver: MiniObserver | null = null;
+let miniHoldTimer = 0;
+const recoverBound = new WeakSet<object>();
+
+export function miniTextureCapacity(): number {
+  return packEnv.touch ? 8 : 16;
+}
+
+export function miniStillCapacity(): number {
+  return packEnv.touch ? 24 : 48;
+}
+
+export function miniRenderBudget(): number {
+  return packEnv.touch ? 1 : 2;
+}
+
+/**
+ * Starts the registry empty and connects its visibility observer: the page's
+ * intersection observer by default, none where the page has none (then
+ * unseen canvases are retried every 400 ms).
+ */
+export function initMiniPacks(
+  observer: ((report: (target: Element, visible: boolean) => void) => MiniObserver) | null = browserObserver(),
+): void {
+  for (const item of miniPacks.items) miniObserver?.unobserve(item.canvas);
+  miniPacks.items.clear();
+  miniPacks.tex.clear();
+  miniPacks.ok = false;
+  miniPacks.tried = false;
+  miniPacks.canvas = null;
+  miniPacks.gl = null;
+  miniPacks.renderer = null;
+  if (miniPacks.raf) packEnv.cancelFrame(miniPacks.raf);
+  miniPacks.raf = 0;
+  if (miniPacks.retry) packEnv.clearTimer(miniPacks.retry);
+  miniPacks.retry = 0;
+  if (miniHoldTimer) packEnv.clearTimer(miniHoldTimer);
+  miniHoldTimer = 0;
+  miniStillCache.clear();
+  miniObserver = observer
+    ? observer((target, visible) => {
+        miniVisibility.set(target, visible);
+        if (visible) wakeMiniPacks();
+      })
+    : null;
+}
+
+function browserObserver(): ((report: (target: Element, visible: boolean) => void) => MiniObserver) | null {
+  if (typeof IntersectionObserver !== "function") return null;
+  return (report) =>
+    new IntersectionObserver((entries) => {
+      for (const entry of entries) report(entry.target, entry.isIntersecting);
+    });
+}
+
+/** Wakes the mini packs when the page is shown again and when the window is resized. */
+export function installMiniPackListeners(): void {
+  document.addEventListener("visibilitychange", wakeMiniPacks);
+  window.addEventListener("resize", wakeMiniPacks);
+}
+
+/** Shows a small swaying 3D view of the pack in `canvas`. */
+export function registerMiniPack(canvas: HTMLCanvasElement, key: string, phase = 0, roll = 0): void {
+  miniPacks.items.add({ canvas, ctx: canvas.getContext("2d"), key, phase, roll, drawnAt: 0, fallback: false });
+  miniObserver?.observe(canvas);
+  canvas.classList.add("mini-sway");
+  canvas.style.setProperty("--ph", miniSwayDelay(phase));
+  if (miniPacks.raf === 0) requestMiniFrame();
+}
+
+export function unregisterMiniPack(canvas: HTMLCanvasElement | null | undefined): void {
+  if (!canvas) return;
+  const item = findMiniPack(canvas);
+  if (!item) return;
+  miniPacks.items.delete(item);
+  miniObserver?.unobserve(canvas);
+}
+
+/** The item of a canvas (the tray and the chest flights read its phase and roll). */
+export function findMiniPack(canvas: Element): MiniPackItem | undefined {
+  for (const item of miniPacks.items) if (item.canvas === canvas) return item;
+  return undefined;
+}
+
+function requestMiniFrame(): void {
+  miniPacks.raf = packEnv.requestFrame(miniFrame) || -1;
+}
+
+/** Requests one pass when items exist, none is pending and the page is visible. */
+export function wakeMiniPacks(): void {
+  if (miniPacks.items.size === 0 || miniPacks.raf !== 0 || packEnv.pageHidden()) return;
+  requestMiniFrame();
+}
+
+/** For the language switch: every texture and still goes, every item is drawn anew. */
+export function dropMiniPictures(): void {
+  const gl = miniPacks.gl;
+  if (gl) for (const [front, back] of miniPacks.tex.values()) deleteTextures(gl, front, back);
+  miniPacks.tex.clear();
+  miniStillCache.clear();
+  for (const item of miniPacks.items) item.drawnAt = 0;
+  wakeMiniPacks();
+}
+
+function deleteTextures(gl: WebGLRenderingContext, front: WebGLTexture | null, back: WebGLTexture | null): void {
+  gl.deleteTexture(front);
+  gl.deleteTexture(back);
+}
+
+/** Sets up the shared offscreen renderer (on the first render, and again after a restored context). */
+export function initMiniRenderer(): void {
+  miniPacks.tried = true;
+  miniPacks.ok = false;
+  const canvas = miniPacks.canvas ?? packEnv.createCanvas();
+  miniPacks.canvas = canvas;
+  canvas.width = miniPacks.W;
+  canvas.height = miniPacks.H;
+  let gl: WebGLRenderingContext | null = null;
+  try {
+    gl = packContext(canvas, true);
+    if (!gl) return;
+    miniPacks.renderer = setupPackRenderer(gl, miniMesh.columns, miniMesh.rows);
+    miniPacks.gl = gl;
+    miniPacks.ok = true;
+  } catch (error) {
+    console.warn("Mini pack renderer interrupted", error);
+    return;
+  }
+  if (recoverBound.has(canvas)) return;
+  recoverBound.add(canvas);
+  canvas.addEventListener("webglcontextlost", (event) => {
+    event.preventDefault();
+    miniPacks.ok = false;
+    miniPacks.tex.clear();
+  });
+  canvas.addEventListener("webglcontextrestored", () => {
+    miniPacks.tried = false;
+    miniPacks.ok = false;
+    miniPacks.tex.clear();
+    initMiniRenderer();
+    if (!miniPacks.ok) return;
+    for (const item of miniPacks.items) if (item.fallback || !item.drawnAt) item.drawnAt = 0;
+    wakeMiniPacks();
+  });
+}
+
+/** The 512 × 512 face textures of a pack in the shared renderer. */
+function miniFaceTextures(key: string): [WebGLTexture | null, WebGLTexture | null] {
+  const cached = lruGet(miniPacks.tex, key);
+  if (cached) return cached;
+  const gl = miniPacks.gl!;
+  const faces = drawFacePair(key, miniFaceTextureSize);
+  const pair: [WebGLTexture | null, WebGLTexture | null] = [gl.createTexture(), gl.createTexture()];
+  gl.activeTexture(gl.TEXTURE0);
+  uploadTexture(gl, pair[0], faces[0]);
+  uploadTexture(gl, pair[1], faces[1]);
+  return lruPut(miniPacks.tex, key, pair, miniTextureCapacity(), ([front, back]) => deleteTextures(gl, front, back));
+}
+
+function stillKey(item: MiniPackItem, width: number): string {
+  return item.key + "|" + String(item.phase) + "|" + String(width);
+}
+
+/** Sizes the item's canvas to `w` device pixels wide (twice its CSS size) when it differs. */
+function sizeItemCanvas(item: MiniPackItem, w: number): void {
+  if (item.canvas.width !== w) {
+    item.canvas.width = w;
+    item.canvas.height = Math.round(2 * item.canvas.clientHeight);
+  }
+}
+
+/** Renders an item once, at its phase's fixed pose, and keeps the still. */
+export function renderMiniPack(item: MiniPackItem, ms: number): void {
+  const renderer = miniPacks.renderer!;
+  const gl = renderer.gl;
+  const s = ms / 1000;
+  const [front, back] = miniFaceTextures(item.key);
+  bindFaces(gl, front, back);
+  const hover = item.canvas.matches(":hover") ? 1 : 0;
+  const pose = miniPackPose(s, item, hover);
+  if (packEnv.reducedMotion()) {
+    pose.yaw = 0;
+    pose.pitch = 0;
+  }
+  gl.viewport(0, 0, miniPacks.W, miniPacks.H);
+  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  drawPackPass(renderer, pose, { aspect: 0.75, spin: packGlobeSpin(item.key) });
+  sizeItemCanvas(item, Math.round(2 * item.canvas.clientWidth));
+  const context = item.ctx;
+  if (!context) return;
+  context.clearRect(0, 0, item.canvas.width, item.canvas.height);
+  context.drawImage(miniPacks.canvas!, 0, 0, item.canvas.width, item.canvas.height);
+  const still = packEnv.createCanvas();
+  still.width = item.canvas.width;
+  still.height = item.canvas.height;
+  still.getContext("2d")?.drawImage(item.canvas, 0, 0);
+  lruPut(miniStillCache, stillKey(item, item.canvas.width), still, miniStillCapacity());
+}
+
+function hiddenByPage(canvas: HTMLCanvasElement): boolean {
+  return canvas.hidden || canvas.closest("[hidden]") !== null;
+}
+
+function showFallback(item: MiniPackItem, w: number): void {
+  item.fallback = true;
+  const key = item.key;
+  let url: string;
+  try {
+    url = packImageUrl(key);
+  } catch (error) {
+    console.warn("Mini pack picture interrupted", error);
+    return;
+  }
+  packEnv.loadImage(url, (image) => {
+    const canvas = item.canvas;
+    if (!canvas.isConnected || item.key !== key || canvas.dataset.mini !== key || !item.fallback) return;
+    sizeItemCanvas(item, w);
+    const context = item.ctx;
+    if (!context) return;
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    context.drawImage(image, canvas.width * 0.1, canvas.height * 0.05, canvas.width * 0.8, canvas.height * 0.9);
+  });
+}
+
+/** One pass over the items, on an animation frame. */
+export function miniFrame(): void {
+  miniPacks.raf = 0;
+  let renders = 0;
+  let unseen = false;
+  let overBudget = false;
+  for (const item of [...miniPacks.items]) {
+    const canvas = item.canvas;
+    if (!canvas.isConnected) {
+      miniPacks.items.delete(item);
+      miniObserver?.unobserve(canvas);
+      continue;
+    }
+    if (hiddenByPage(canvas)) continue;
+    if (miniVisibility.get(canvas) === false) {
+      unseen = true;
+      continue;
+    }
+    const w = Math.round(2 * canvas.clientWidth);
+    if (item.drawnAt === w && w !== 0) continue;
+    if (!canvas.offsetParent || w === 0) {
+      unseen = true;
+      continue;
+    }
+    if (inTouchHold()) {
+      if (miniHoldTimer) packEnv.clearTimer(miniHoldTimer);
+      miniHoldTimer = packEnv.setTimer(
+        () => {
+          miniHoldTimer = 0;
+          wakeMiniPacks();
+        },
+        touchHoldUntil - packEnv.now() + 1,
+      );
+      continue;
+    }
+    const still = lruGet(miniStillCache, stillKey(item, w));
+    if (still) {
+      sizeItemCanvas(item, w);
+      item.ctx?.clearRect(0, 0, canvas.width, canvas.height);
+      item.ctx?.drawImage(still, 0, 0);
+      item.fallback = false;
+    } else if (renders >= miniRenderBudget()) {
+      overBudget = true;
+      continue;
+    } else {
+      renders++;
+      if (!miniPacks.tried) initMiniRenderer();
+      let rendered = false;
+      if (miniPacks.ok && miniPacks.gl && !miniPacks.gl.isContextLost()) {
+        try {
+          renderMiniPack(item, (1.3 * item.phase + 0.6) * 1000);
+          item.fallback = false;
+          rendered = true;
+        } catch (error) {
+          console.warn("Mini pack interrupted", error);
+        }
+      }
+      if (!rendered) showFallback(item, w);
+    }
+    item.drawnAt = w;
+  }
+  if (overBudget) wakeMiniPacks();
+  if (unseen && !miniObserver && !packEnv.pageHidden()) {
+    if (miniPacks.retry) packEnv.clearTimer(miniPacks.retry);
+    miniPacks.retry = packEnv.setTimer(() => {
+      miniPacks.retry = 0;
+      wakeMiniPacks();
+    }, 400);
+  }
+}
+
+/** Releases the shared renderer's context at once (a test page that is done with it). */
+export function releaseMiniRenderer(): void {
+  loseContext(miniPacks.gl);
+}

@@ -1,0 +1,73 @@
+// The three-dimensional pack's start-up: connecting it to the browser, the
+// touch hold, the shell's pack-art hooks and, once the page is ready, the
+// WebGL renderer of the big pack (or its picture where WebGL is missing).
+
+import { registerShellHooks } from "../shell/hooks";
+import { installTouchHold, setPackArtEnvironment } from "./env";
+import { faceCanvasCache, packImageCache } from "./faceTextures";
+import {
+  cancelFacePreload,
+  initHomePack,
+  initPack3d,
+  redrawPackFacesInFont,
+  replayPackSpin,
+  showPackFallback,
+  uploadPackFaces,
+  wakePackLoop,
+} from "./homePack";
+import { dropMiniPictures, initMiniPacks, installMiniPackListeners, wakeMiniPacks } from "./miniPacks";
+import { finishSwap, forgetLayerFaces } from "./swap";
+
+/**
+ * Every picture that carries a translated pack name goes: the face and
+ * picture caches, the mini packs' textures and stills, the swap layers'
+ * faces. The big pack's faces are drawn anew by the shell's following
+ * `uploadPackFaces`.
+ */
+export function dropTranslatedPictures(): void {
+  faceCanvasCache.clear();
+  packImageCache.clear();
+  dropMiniPictures();
+  forgetLayerFaces();
+}
+
+let rendererStarted = false;
+
+/**
+ * Connects the pack art to the page (no WebGL yet): the environment, the
+ * elements, the touch hold (before the chest input block, so that it sees
+ * every press), the mini-pack registry and the shell's hooks.
+ */
+export function initPackArt(): void {
+  setPackArtEnvironment();
+  installTouchHold();
+  initHomePack();
+  initMiniPacks();
+  installMiniPackListeners();
+  rendererStarted = false;
+  registerShellHooks({
+    wakePackLoop,
+    wakeMiniPacks,
+    finishSwap,
+    cancelFacePreload,
+    replayPackSpin,
+    uploadPackFaces,
+    dropTranslatedPictures,
+    packFaceFontLoaded: () => {
+      // Faces drawn before the font arrived are drawn again in it; before the renderer starts there are none.
+      if (rendererStarted) redrawPackFacesInFont();
+    },
+  });
+}
+
+/**
+ * The big pack's renderer, or its picture where WebGL is missing. Run after
+ * the page reports ready: compiling the shaders and painting the first faces
+ * is the pack art's largest single cost, and the pack's spin-in hides the
+ * frame it arrives late.
+ */
+export function startPackRenderer(): void {
+  rendererStarted = true;
+  if (!initPack3d()) showPackFallback();
+  wakePackLoop();
+}

@@ -1,0 +1,198 @@
+// The pack renderer: one WebGL program over a pillow mesh, set up once per
+// canvas (the big pack, the mini renderer and each layer own one), and the
+// drawing of one pass of one pack.
+
+import { earthTexture } from "../portrait/earth";
+import { type PackPose, packMesh, poseMatrix } from "./geometry";
+import { packFragmentShader, packVertexShader } from "./shaders";
+
+/** The fourteen uniform locations of a pack program. */
+export interface PackUniforms {
+  uM: WebGLUniformLocation | null;
+  uTear: WebGLUniformLocation | null;
+  uPass: WebGLUniformLocation | null;
+  uFly: WebGLUniformLocation | null;
+  uAspect: WebGLUniformLocation | null;
+  uKappa: WebGLUniformLocation | null;
+  uScale: WebGLUniformLocation | null;
+  uTime: WebGLUniformLocation | null;
+  uAlpha: WebGLUniformLocation | null;
+  uGlow: WebGLUniformLocation | null;
+  uTex: WebGLUniformLocation | null;
+  uTexB: WebGLUniformLocation | null;
+  uTexE: WebGLUniformLocation | null;
+  uSpin: WebGLUniformLocation | null;
+}
+
+const uniformNames: readonly (keyof PackUniforms)[] = [
+  "uM",
+  "uTear",
+  "uPass",
+  "uFly",
+  "uAspect",
+  "uKappa",
+  "uScale",
+  "uTime",
+  "uAlpha",
+  "uGlow",
+  "uTex",
+  "uTexB",
+  "uTexE",
+  "uSpin",
+];
+
+export interface PackRenderer {
+  gl: WebGLRenderingContext;
+  program: WebGLProgram;
+  u: PackUniforms;
+  /** Vertices of the mesh, drawn whole. */
+  count: number;
+  earth: WebGLTexture;
+}
+
+/** The context every pack canvas asks for; the mini renderer keeps its picture for copying. */
+export function packContext(
+  canvas: HTMLCanvasElement | OffscreenCanvas,
+  preserveDrawingBuffer = false,
+): WebGLRenderingContext | null {
+  const options = { alpha: true, antialias: true, premultipliedAlpha: true, preserveDrawingBuffer };
+  return (canvas.getContext("webgl", options) as WebGLRenderingContext | null) ?? null;
+}
+
+function compile(gl: WebGLRenderingContext, kind: number, source: string): WebGLShader {
+  const shader = gl.createShader(kind);
+  if (!shader) throw new Error("no shader object (context lost?)");
+  gl.shaderSource(shader, source);
+  gl.compileShader(shader);
+  if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
+    const log = gl.getShaderInfoLog(shader) ?? "";
+    gl.deleteShader(shader);
+    throw new Error(log || "shader did not compile");
+  }
+  return shader;
+}
+
+/** Compiles and links the pack program with `aP` at location 0; throws the info log on failure. */
+export function linkPackProgram(gl: WebGLRenderingContext): WebGLProgram {
+  const vertex = compile(gl, gl.VERTEX_SHADER, packVertexShader);
+  const fragment = compile(gl, gl.FRAGMENT_SHADER, packFragmentShader);
+  const program = gl.createProgram();
+  if (!program) throw new Error("no program object (context lost?)");
+  gl.attachShader(program, vertex);
+  gl.attachShader(program, fragment);
+  gl.bindAttribLocation(program, 0, "aP");
+  gl.linkProgram(program);
+  if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
+    throw new Error(gl.getProgramInfoLog(program) || "pack program did not link");
+  }
+  // The program keeps them; flagging them now frees them with it.
+  gl.deleteShader(vertex);
+  gl.deleteShader(fragment);
+  return program;
+}
+
+/** Face textures: mipmapped so that small packs stay smooth, clamped at the edges. */
+export function uploadTexture(gl: WebGLRenderingContext, texture: WebGLTexture | null, canvas: TexImageSource): void {
+  gl.bindTexture(gl.TEXTURE_2D, texture);
+  gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+  gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, canvas);
+  gl.generateMipmap(gl.TEXTURE_2D);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR_MIPMAP_LINEAR);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+}
+
+/** The earth: no mipmaps, repeating around the longitude, clamped at the poles. */
+function uploadEarth(gl: WebGLRenderingContext, texture: WebGLTexture | null): void {
+  gl.bindTexture(gl.TEXTURE_2D, texture);
+  gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+  gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, earthTexture() as unknown as TexImageSource);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.REPEAT);
+  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+}
+
+/**
+ * Sets up a pack renderer on a context: program, the mesh of C × R quads a
+ * sheet, the uniforms, the earth on unit 2, depth test and premultiplied
+ * blending. Throws when the program does not compile or link.
+ */
+export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, rows: number): PackRenderer {
+  const program = linkPackProgram(gl);
+  gl.useProgram(program);
+  const mesh = packMesh(columns, rows);
+  const buffer = gl.createBuffer();
+  gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+  gl.bufferData(gl.ARRAY_BUFFER, mesh, gl.STATIC_DRAW);
+  gl.enableVertexAttribArray(0);
+  gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
+  const u = {} as PackUniforms;
+  for (const name of uniformNames) u[name] = gl.getUniformLocation(program, name);
+  gl.uniform1i(u.uTex, 0);
+  gl.uniform1i(u.uTexB, 1);
+  gl.uniform1i(u.uTexE, 2);
+  const earth = gl.createTexture();
+  if (!earth) throw new Error("no texture object (context lost?)");
+  gl.activeTexture(gl.TEXTURE2);
+  uploadEarth(gl, earth);
+  gl.activeTexture(gl.TEXTURE0);
+  gl.enable(gl.DEPTH_TEST);
+  gl.enable(gl.BLEND);
+  gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
+  gl.clearColor(0, 0, 0, 0);
+  return { gl, program, u, count: mesh.length / 3, earth };
+}
+
+/** Binds the front and back face textures to units 0 and 1. */
+export function bindFaces(gl: WebGLRenderingContext, front: WebGLTexture | null, back: WebGLTexture | null): void {
+  gl.activeTexture(gl.TEXTURE0);
+  gl.bindTexture(gl.TEXTURE_2D, front);
+  gl.activeTexture(gl.TEXTURE1);
+  gl.bindTexture(gl.TEXTURE_2D, back);
+  gl.activeTexture(gl.TEXTURE0);
+}
+
+/** The uniforms of one pass besides the pose. */
+export interface PassSettings {
+  aspect: number;
+  spin: number;
+  tear?: number;
+  kappa?: number;
+  glow?: readonly [number, number, number];
+  pass?: number;
+  fly?: number;
+  alpha?: number;
+}
+
+const matrix = new Float32Array(9);
+
+/**
+ * Draws the whole mesh once with the pose and the settings; a pack that is
+ * not being torn takes the defaults (no tear, curvature 0.55, no glow, the
+ * body pass, fully opaque).
+ */
+export function drawPackPass(renderer: PackRenderer, pose: PackPose, settings: PassSettings): void {
+  const { gl, u } = renderer;
+  gl.uniformMatrix3fv(u.uM, false, poseMatrix(pose.yaw, pose.pitch, pose.roll, matrix));
+  gl.uniform1f(u.uAspect, settings.aspect);
+  gl.uniform1f(u.uScale, pose.scale);
+  gl.uniform1f(u.uTime, pose.time);
+  gl.uniform1f(u.uSpin, settings.spin);
+  gl.uniform1f(u.uTear, settings.tear ?? 0);
+  gl.uniform1f(u.uKappa, settings.kappa ?? 0.55);
+  const glow = settings.glow ?? [0, 0, 0];
+  gl.uniform3f(u.uGlow, glow[0], glow[1], glow[2]);
+  gl.uniform1f(u.uPass, settings.pass ?? 0);
+  gl.uniform1f(u.uFly, settings.fly ?? 0);
+  gl.uniform1f(u.uAlpha, settings.alpha ?? 1);
+  gl.drawArrays(gl.TRIANGLES, 0, renderer.count);
+}
+
+/** Frees a context at once where the platform can (a failed set-up must not hold a context). */
+export function loseContext(gl: WebGLRenderingContext | null): void {
+  gl?.getExtension("WEBGL_lose_context")?.loseContext();
+}
