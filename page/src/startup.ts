@@ -8,6 +8,9 @@
 
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { startCardDraw } from "./draw/init";
+import { installNameSheet } from "./draw/nameSheet";
+import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { initialLanguage, setLanguage } from "./i18n/page";
 import { currentLanguage } from "./i18n/records";
@@ -26,7 +29,14 @@ import { installLanguageButton, installLanguageListeners, updateLanguageButton }
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
 import { registerGameStateHooks } from "./shell/progressHooks";
 import { showStartupFailure } from "./shell/ready";
-import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
+import {
+  applyTabLayout,
+  initialScreenKey,
+  initScreens,
+  initSharedElements,
+  installNavigation,
+  updateHomeCount,
+} from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
 import { markEnd, markStart } from "./startupMarks";
@@ -57,6 +67,7 @@ export const startupSteps: readonly StartupStep[] = [
       registerGameStateHooks();
     },
   },
+  { name: "pending draw", run: startCardDraw },
   {
     name: "localisation",
     run: () => registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage }),
@@ -86,6 +97,8 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       installNavigation();
       installDialogListeners();
+      installNameSheet();
+      connectDrawViews({ updateHomeCount });
     },
   },
   { name: "visual start-up", run: visualStartup },
