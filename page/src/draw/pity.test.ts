@@ -106,10 +106,13 @@ describe("updatePity", () => {
     const n = [{ tier: 0 }];
     gameState.draws = 1;
     updatePity(n);
-    assert.deepEqual([gameState.pity, gameState.pitySR], [
-      { off: false, boost: 0 },
-      { off: false, boost: 0 },
-    ]);
+    assert.deepEqual(
+      [gameState.pity, gameState.pitySR],
+      [
+        { off: false, boost: 0 },
+        { off: false, boost: 0 },
+      ],
+    );
     for (let draws = 2; draws <= 6; draws++) {
       gameState.draws = draws;
       updatePity(n);
