@@ -221,7 +221,8 @@ export function prerollRest(first: CardRecord, queue: readonly CardKey[], packKe
 /**
  * Puts the pending draw aside under its pack. The parked draws stay within
  * the limit that loading and importing a save apply: parking one more drops
- * the oldest. Does not save; its callers do.
+ * the oldest, never the current pack's (which is about to be restored).
+ * Does not save; its callers do.
  */
 export function parkPending(): void {
   const draw = gameState.pending;
@@ -231,8 +232,10 @@ export function parkPending(): void {
   const parked = gameState.parked;
   // The newest park goes last, so a draw parked again is no longer the oldest.
   if (Object.hasOwn(parked, key)) delete parked[key];
-  const held = Object.keys(parked);
-  for (let i = 0; i <= held.length - parkedLimit; i++) delete parked[held[i]!];
+  // The current pack's parked draw is about to be restored: never the one to go.
+  const held = Object.keys(parked).filter((pack) => pack !== gameState.currentPack);
+  const over = Object.keys(parked).length + 1 - parkedLimit;
+  for (let i = 0; i < over && i < held.length; i++) delete parked[held[i]!];
   parked[key] = draw;
   pendingCard = null;
   gameState.pending = null;
