@@ -119,7 +119,7 @@ export function rankTargetedCard(tier: number, group?: number, owned: OwnedKeys 
   if (!hasDesignatedNumbers(tier)) return null;
   const n = designatedNumber(tier, random());
   if (excludedNumbers.has(n)) return null;
-  const person = personWithOverrides(n);
+  const person = personWithOverrides(n, true);
   if (person.historical) return null;
   if (group !== undefined && (regionGroupOf(person) !== group || !acceptInGroup(person, group, random))) return null;
   for (let attempt = 0; attempt < rankTargetTries; attempt++) {
@@ -140,7 +140,7 @@ export function randomCardOfTier(tier: number, group?: number, owned: OwnedKeys 
   }
   const n = 1 + Math.floor(random() * ordinaryCardCount);
   if (excludedNumbers.has(n)) return null;
-  const person = personWithOverrides(n);
+  const person = personWithOverrides(n, true);
   if (
     group !== undefined &&
     (person.historical || regionGroupOf(person) !== group || !acceptInGroup(person, group, random))

@@ -8,6 +8,7 @@
 
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
+import { rememberRomanized } from "../people/romanize";
 import { applyStoredWish, avoidRecentWish, pushWishHistory, wishHistoryLength } from "../people/wishes";
 import type { CardKey } from "../state/cardKey";
 import {
@@ -97,7 +98,7 @@ function recentNames(): Set<string> {
   const names = new Set<string>();
   for (let i = Math.max(0, keys.length - wishHistoryLength); i < keys.length; i++) {
     const key = keys[i]!;
-    names.add(personWithOverrides(Number(key.slice(0, key.indexOf(":")))).name);
+    names.add(personWithOverrides(Number(key.slice(0, key.indexOf(":"))), true).name);
   }
   return names;
 }
@@ -122,6 +123,16 @@ export function namesakeCard(name: string): CardRecord {
 }
 
 /**
+ * The draw builds its candidates without remembering their names' Latin
+ * forms (thousands of them would flush the bounded name memory); the card it
+ * keeps has its name remembered, as every shown card's is.
+ */
+function keepName(card: CardRecord): CardRecord {
+  if (!card.historical) rememberRomanized(card.name, card.profile);
+  return card;
+}
+
+/**
  * One card of a pack with the queue that goes with it. Reads the collection,
  * `draws`, `wishHistory` and the pity counters; changes nothing.
  */
@@ -130,6 +141,12 @@ export function drawPack(
   drama: DramaState = currentDrama(),
   level: number = gameState.level.lv,
 ): DrawResult {
+  const result = drawFromPack(packKey, drama, level);
+  keepName(result.person);
+  return result;
+}
+
+function drawFromPack(packKey: string, drama: DramaState, level: number): DrawResult {
   const record = packOfKey(packKey);
   if (record.famous) {
     const card = drawFamousPack(record) ?? drawPack(defaultPackKey, drama, level).person;
@@ -242,7 +259,7 @@ export function parkPending(): void {
 }
 
 function storeNameDraw(card: CardRecord): void {
-  pendingCard = card;
+  pendingCard = keepName(card);
   gameState.pending = {
     cards: [cardKeyOf(card)],
     queue: [...currentDrama().queue],

@@ -136,7 +136,7 @@ function searchNumbers(
   for (let attempt = 0; attempt < budget; attempt++) {
     const n = designated ? designatedNumber(t, random()) : 1 + Math.floor(random() * ordinaryCardCount);
     if (excludedNumbers.has(n)) continue;
-    const person = personWithOverrides(n);
+    const person = personWithOverrides(n, true);
     if (person.historical || !admits(person)) continue;
     for (const age of filterAges(filter, person, designated)) {
       const card = cardAtAge(person, age);
@@ -175,7 +175,7 @@ export function pastLifeCard(name: string): CardRecord {
   for (let attempt = 0; attempt < pastLifeAttempts; attempt++) {
     const n = designated ? designatedNumber(tier, g()) : 1 + Math.floor(g() * ordinaryCardCount);
     if (excludedNumbers.has(n)) continue;
-    const person = personWithOverrides(n);
+    const person = personWithOverrides(n, true);
     if (person.historical) continue;
     const ages = designated
       ? designatedFractions.map((f) => Math.floor(person.maxAge * f))
