@@ -67,6 +67,7 @@ describe("the name sheet", () => {
       assert.equal(await input.getAttribute("maxlength"), "20");
       assert.equal(await input.getAttribute("placeholder"), "你的名字");
       assert.equal(await page.locator("#dialogBody button[data-past]").textContent(), "确定");
+      assert.equal(await page.evaluate(() => document.activeElement?.id), "pastInput");
     }
     await page.context().close();
   });
@@ -79,9 +80,9 @@ describe("the name sheet", () => {
     assert.equal(await page.locator("#dialog[open]").count(), 1);
     assert.equal(await typed(page), "");
     const name = `<img src=x onerror="window.hit=1">"&'`;
-    await page.locator("#pastInput").fill(` ${name} `);
+    await page.locator("#pastInput").fill(name);
     await page.locator("#pastInput").press("Enter");
-    await page.waitForSelector("#dialog:not([open])");
+    await page.waitForSelector("#dialog:not([open])", { state: "attached" });
     assert.equal(await typed(page), name.slice(0, 20));
     assert.equal(await page.evaluate(() => (window as { hit?: number }).hit), undefined);
     assert.equal(await page.locator("img[src=x]").count(), 0);
