@@ -2,7 +2,8 @@
 // database: the model is built, the stored value (a new player's when none)
 // goes through the real loader and repair, and the pending draw is read back.
 
-import { initPendingDraw, setPendingCard, setTypedName } from "../src/draw/packDraw";
+import { startCardDraw } from "../src/draw/init";
+import { setPendingCard, setTypedName } from "../src/draw/packDraw";
 import { initModel } from "../src/model";
 import { type GameState, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
@@ -22,6 +23,6 @@ export function startDrawState(stored?: unknown): GameState {
   setPendingCard(null);
   setTypedName("");
   const state = startGameState(storedValue(stored));
-  initPendingDraw();
+  startCardDraw();
   return state;
 }

@@ -6,8 +6,10 @@ import type { CardRecord } from "../people/card";
 import { registerDramaRepair, registerPackRepair } from "../state/repairServices";
 import { packCatalogue, packCountOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
+import { languageNameLists } from "./data/languageNames";
 import { dramaRequirement, normalizeDrama, validFamousKeys } from "./drama";
 import { cardInterest } from "./interest";
+import { initNameLanguages } from "./nameLanguage";
 import { initPendingDraw } from "./packDraw";
 
 /** Model step, after the catalogue: the repair judges stored storylines, pending draws and pack keys by the draw's rules. */
@@ -21,7 +23,8 @@ export function initCardDraw(): void {
   registerPackRepair({ hasPackId: (id) => packCatalogue.has(id), packOfKey, packCountOf });
 }
 
-/** Start-up step after the game state: the pending card and typed name from the stored draw. */
+/** Start-up step after the game state: the pending card and typed name from the stored draw, and the name languages. */
 export function startCardDraw(): void {
   initPendingDraw();
+  initNameLanguages(languageNameLists);
 }
