@@ -8,6 +8,7 @@
 
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw } from "./draw/init";
 import { installNameSheet } from "./draw/nameSheet";
 import { connectDrawViews } from "./draw/packDraw";
@@ -133,7 +134,14 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   // Marks the page ready; from here on save requests store the state (and the first one may go at once).
-  { name: "finish start-up", run: finishGameStartup },
+  {
+    name: "finish start-up",
+    run: () => {
+      finishGameStartup();
+      // The draw's famous index, in slices of a few milliseconds after the page is ready.
+      buildFamousIndexInSlices((slice) => window.setTimeout(slice, 20));
+    },
+  },
 ];
 
 type StepObserver = (step: StartupStep) => void;

@@ -4,9 +4,10 @@
 // ordinary draws and the UR fallback all draw from it.
 //
 // Building it makes one card per interval of every figure (about 3,200
-// cards, a quarter of a second), so it is built at its first use, not during
-// the page's start-up; `warmFamousIndex` lets the page build it in an idle
-// moment after start-up. The result is the same whenever it is built.
+// cards; a second or more in a cold engine), so it is not built during the
+// page's start-up: the page builds it in small slices after start-up
+// (`buildFamousIndexInSlices`), and a draw that comes first finishes it at
+// once. The result is the same however it is built.
 
 import { excludedNumbers, famousRows } from "../figures/lookup";
 import { attributeBreakpoints } from "../people/attributes";
@@ -45,10 +46,16 @@ interface FamousIndex {
 
 let index: FamousIndex | null = null;
 
-function buildIndex(): FamousIndex {
-  const byTier: FamousInterval[][] = [[], [], [], [], []];
-  for (const row of famousRows) {
-    const identity = personWithOverrides(row[0]);
+/** The index while it is being built in slices: the lists so far and the next figure row. */
+let partial: { byTier: FamousInterval[][]; next: number } | null = null;
+
+/** Files the intervals of the next `rows` figures; true once every figure is filed. */
+function buildRows(rows: number): boolean {
+  partial ??= { byTier: [[], [], [], [], []], next: 0 };
+  const { byTier } = partial;
+  const end = Math.min(famousRows.length, partial.next + rows);
+  for (; partial.next < end; partial.next++) {
+    const identity = personWithOverrides(famousRows[partial.next]![0]);
     const breaks = attributeBreakpoints(identity);
     for (let i = 1; i < breaks.length; i++) {
       const start = breaks[i - 1]!;
@@ -57,16 +64,19 @@ function buildIndex(): FamousIndex {
       byTier[card.tier]!.push([span / (identity.maxAge + 1), { identity, start, span, score: card.score }]);
     }
   }
+  if (partial.next < famousRows.length) return false;
   const totals = byTier.map((list) => list.reduce((sum, [weight]) => sum + weight, 0));
   const urPersons = new Set(byTier[4]!.map(([, entry]) => entry.identity.id)).size;
   let designatedUr = 0;
   for (const [tier, , count] of designatedRanges) if (tier === 4) designatedUr += count;
-  return { byTier, totals, urShare: urPersons / (urPersons + designatedUr) };
+  index = { byTier, totals, urShare: urPersons / (urPersons + designatedUr) };
+  partial = null;
+  return true;
 }
 
 function famousIndex(): FamousIndex {
-  index ??= buildIndex();
-  return index;
+  if (index === null) buildRows(Number.POSITIVE_INFINITY);
+  return index!;
 }
 
 /** The intervals of each tier 0..4, in figure order then by age. */
@@ -84,9 +94,22 @@ export function famousUrShare(): number {
   return famousIndex().urShare;
 }
 
-/** Builds the index now when it is not built yet (an idle moment after start-up). */
+/** Builds the index now when it is not built yet. */
 export function warmFamousIndex(): void {
   famousIndex();
+}
+
+/**
+ * Builds the index in slices of a few figures, each slice run by `schedule`
+ * (the page passes a short timer), so that no slice holds the page for
+ * long. A draw that needs the index before the last slice finishes the rest
+ * at once; the index is the same either way.
+ */
+export function buildFamousIndexInSlices(schedule: (slice: () => void) => void, rowsPerSlice = 24): void {
+  const slice = () => {
+    if (index === null && !buildRows(rowsPerSlice)) schedule(slice);
+  };
+  schedule(slice);
 }
 
 /** Whether the index has been built (for the start-up figures). */
