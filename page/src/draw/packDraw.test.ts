@@ -66,6 +66,24 @@ describe("drawPack", () => {
   });
 });
 
+describe("the UR swap", () => {
+  test("a drawn UR turns into an unowned special card; with both owned the UR stays", () => {
+    gameState.draws = 5;
+    gameState.level = { lv: 150, charge: 0 };
+    // A full UR pity makes the tier UR; a constant low draw takes every chance, the swap's included.
+    gameState.urPity = 500;
+    replaceChance({ ordinary: () => 0.01, secure: () => 0.5 });
+    const first = drawPack("base:1").person;
+    assert.equal(cardKeyOf(first), "1635859085:480");
+    own("1635859085:480");
+    assert.equal(cardKeyOf(drawPack("base:1").person), "4469487301:840");
+    own("4469487301:840");
+    const kept = drawPack("base:1").person;
+    assert.equal(kept.tier, 4);
+    assert.ok(!["1635859085:480", "4469487301:840"].includes(cardKeyOf(kept)));
+  });
+});
+
 describe("collectCard", () => {
   test("stores a wish only when it differs from the card's own, and removes a stale one", () => {
     const card = cardFromKey("123456789:400");
