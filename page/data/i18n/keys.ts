@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":82,"vocabulary":872,"talents":464,"labels":2} as const;
+export const coreBlocks = {"interface":88,"vocabulary":872,"talents":464,"labels":2} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -85,6 +85,12 @@ export const coreKeys: readonly string[] = [
   "前1000000分之一",
   "前100000000分之一",
   "存档奖杯统计不完整。",
+  "前世回忆包",
+  "测一测你的前世是谁",
+  "同名之缘包",
+  "随机找到一个历史上和你同名同姓的人",
+  "你的名字",
+  "确定",
   "视频主页",
   "社交主页",
   "电子邮件",

@@ -31,7 +31,7 @@ export function askTypedName(): boolean {
   const texts = namePackTexts[pack];
   openDialog(
     texts.title,
-    html`<p class="gift-lead">${texts.lead}</p><input class="gift-input" id="pastInput" type="text" maxlength="${typedNameLimit}" autocomplete="off" placeholder="你的名字"><div class="share-actions"><button type="button" class="claim" data-past>确定</button></div>`,
+    html`<p class="gift-lead">${texts.lead}</p><input class="gift-input" id="pastInput" type="text" maxlength="20" autocomplete="off" placeholder="你的名字"><div class="share-actions"><button type="button" class="claim" data-past>确定</button></div>`,
   );
   // The sheet asks for one thing: the caret waits in its field.
   byId<HTMLInputElement>("pastInput").focus({ preventScroll: true });
