@@ -11,6 +11,8 @@
 // keys, the least a draw of that many cards could cost.
 
 import { packCatalogue } from "../../page/src/draw/catalogue";
+import { languageNameLists } from "../../page/src/draw/data/languageNames";
+import { initNameLanguages, nameTokenLanguages } from "../../page/src/draw/nameLanguage";
 import { replaceChance } from "../../page/src/draw/chance";
 import { famousByTier, famousIndexBuilt } from "../../page/src/draw/famousIndex";
 import { preparePending, setPendingCard } from "../../page/src/draw/packDraw";
@@ -26,6 +28,21 @@ const rounds = Number((typeof process !== "undefined" && process.env.DRAW_BENCH_
 
 replaceChance({ ordinary: seededRandom(2026, 1), secure: seededRandom(2026, 2) });
 startDrawState();
+
+// The name-language token table, built at the first namesake name, beside the floor of
+// splitting the same lists into words.
+const namesStart = now();
+initNameLanguages(languageNameLists);
+nameTokenLanguages();
+const namesBuild = now() - namesStart;
+const namesFloorStart = now();
+let words = 0;
+for (const list of Object.values(languageNameLists)) words += (list as string).split(" ").length;
+const namesFloor = now() - namesFloorStart;
+write(
+  `${engine} name-language token table (first namesake name, ${words} names): ${namesBuild.toFixed(2)} ms, ` +
+    `floor (splitting the lists) ${namesFloor.toFixed(2)} ms`,
+);
 
 // The famous index, built at its first use: one card per interval of every figure.
 const indexStart = now();

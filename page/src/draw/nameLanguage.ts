@@ -129,25 +129,34 @@ export function browserLanguages(): BrowserLanguages {
   return { preferred: nav?.languages ?? [], interface: nav?.language ?? "" };
 }
 
-let tokenLanguages: Map<string, string[]> = new Map();
+let nameLists: Readonly<Record<string, string>> = {};
+let tokenLanguages: Map<string, string[]> | null = null;
 
-/** Name → the languages (in table order) whose common-name list holds it. */
+/** Name → the languages (in table order) whose common-name list holds it; built at its first use. */
 export function nameTokenLanguages(): ReadonlyMap<string, readonly string[]> {
+  if (tokenLanguages === null) {
+    const table = new Map<string, string[]>();
+    for (const language of nameLanguages) {
+      for (const name of new Set((nameLists[language] ?? "").split(" "))) {
+        if (name === "") continue;
+        const languages = table.get(name);
+        if (languages) languages.push(language);
+        else table.set(name, [language]);
+      }
+    }
+    tokenLanguages = table;
+  }
   return tokenLanguages;
 }
 
-/** Builds the token table from each language's space-separated list of names (start-up, after the state). */
+/**
+ * Takes each language's space-separated list of common names (start-up,
+ * after the state). The token table is built from them at the first name
+ * that needs it, so the page's start-up pays nothing for it.
+ */
 export function initNameLanguages(lists: Readonly<Record<string, string>>): void {
-  const table = new Map<string, string[]>();
-  for (const language of nameLanguages) {
-    for (const name of new Set((lists[language] ?? "").split(" "))) {
-      if (name === "") continue;
-      const languages = table.get(name);
-      if (languages) languages.push(language);
-      else table.set(name, [language]);
-    }
-  }
-  tokenLanguages = table;
+  nameLists = lists;
+  tokenLanguages = null;
 }
 
 /** Latin text reduced to plain letters: accents dropped, ß ss, đ d, ı i, ł l, lower case. */
@@ -171,8 +180,9 @@ export function nameLanguage(name: string, browser: BrowserLanguages = browserLa
   const tokens = foldLatinName(name)
     .split(/[^a-z]+/)
     .filter((token) => token !== "");
+  const table = nameTokenLanguages();
   tokens.forEach((token, i) => {
-    const known = tokenLanguages.get(token);
+    const known = table.get(token);
     if (known) {
       for (const language of known) add(language, 3 / known.length);
     } else {
@@ -189,7 +199,7 @@ export function nameLanguage(name: string, browser: BrowserLanguages = browserLa
       if (best) add(best[1], best[2]);
     }
     if (i === 0 && tokens.length >= 2) {
-      for (const language of tokenLanguages.get(token + tokens[1]) ?? []) add(language, 1);
+      for (const language of table.get(token + tokens[1]) ?? []) add(language, 1);
     }
   });
   if (tokens.length > 0 && tokens.every((token) => token.length <= 12 && pinyinSyllable.test(token))) add("zh", 1.2);
