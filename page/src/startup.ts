@@ -138,8 +138,12 @@ export const startupSteps: readonly StartupStep[] = [
     name: "finish start-up",
     run: () => {
       finishGameStartup();
-      // The draw's famous index, in slices of a few milliseconds after the page is ready.
-      buildFamousIndexInSlices((slice) => window.setTimeout(slice, 20));
+      // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.
+      let wait = 1000;
+      buildFamousIndexInSlices((slice) => {
+        window.setTimeout(slice, wait);
+        wait = 40;
+      });
     },
   },
 ];

@@ -105,7 +105,7 @@ export function warmFamousIndex(): void {
  * long. A draw that needs the index before the last slice finishes the rest
  * at once; the index is the same either way.
  */
-export function buildFamousIndexInSlices(schedule: (slice: () => void) => void, rowsPerSlice = 24): void {
+export function buildFamousIndexInSlices(schedule: (slice: () => void) => void, rowsPerSlice = 8): void {
   const slice = () => {
     if (index === null && !buildRows(rowsPerSlice)) schedule(slice);
   };
