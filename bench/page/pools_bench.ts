@@ -61,9 +61,13 @@ for (let i = 1; i <= 2000; i++) {
   const person = personWithOverrides(i * 49_999_991);
   cards.push(cardAtAge(person, Math.floor(person.maxAge / 2)));
 }
-measure("cardInterest", (n) => {
-  for (let i = 0; i < n; i++) sink += cardInterest(cards[i % cards.length]!);
-});
+measure(
+  "cardInterest",
+  (n) => {
+    for (let i = 0; i < n; i++) sink += cardInterest(cards[i % cards.length]!);
+  },
+  { firstOps: 20_000 },
+);
 const buildStart = now();
 for (const card of cards) cardAtAge(card, card.age);
 const perBuild = ((now() - buildStart) * 1000) / cards.length;

@@ -26,13 +26,23 @@ function parsePools(): CuratedPools {
   if (curatedPoolLists.length !== poolTierCount * poolGroupCount * poolBandCount) {
     throw new Error(`curated pools: ${curatedPoolLists.length} lists`);
   }
+  // Plain nested arrays, read-only by their type: freezing 330 lists would
+  // cost the first pack more than splitting them does.
+  const tiers: CardKey[][][][] = [];
   let next = 0;
-  const list = (): readonly CardKey[] => {
-    const text = curatedPoolLists[next++]!;
-    return Object.freeze(text === "" ? [] : text.split(" "));
-  };
-  const freezeOf = <T>(length: number, make: () => T): readonly T[] => Object.freeze(Array.from({ length }, make));
-  return freezeOf(poolTierCount, () => freezeOf(poolGroupCount, () => freezeOf(poolBandCount, list)));
+  for (let t = 0; t < poolTierCount; t++) {
+    const groups: CardKey[][][] = [];
+    for (let g = 0; g < poolGroupCount; g++) {
+      const bands: CardKey[][] = [];
+      for (let b = 0; b < poolBandCount; b++) {
+        const text = curatedPoolLists[next++]!;
+        bands.push(text === "" ? [] : text.split(" "));
+      }
+      groups.push(bands);
+    }
+    tiers.push(groups);
+  }
+  return tiers;
 }
 
 /** The pools, split at the first call and fixed for the page's life. */
