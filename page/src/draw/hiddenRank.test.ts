@@ -18,6 +18,18 @@ describe("modInverse", () => {
     });
   }
 
+  test("gives m × inverse ≡ 1 for numbers coprime to 1e11 of every size", () => {
+    const random = seededRandom(7, 11);
+    for (let i = 0; i < 5000; i++) {
+      let m = Math.floor(random() * 10 ** (1 + 11 * random()));
+      if (m % 2 === 0) m += 1;
+      if (m % 5 === 0) m += 2;
+      const inverse = modInverse(m);
+      assert.ok(inverse >= 0 && inverse < ordinaryCardCount);
+      assert.equal((BigInt(m) * BigInt(inverse)) % BigInt(ordinaryCardCount), 1n, `${m}`);
+    }
+  });
+
   test("refuses numbers that share a factor with 1e11, and non-integers", () => {
     for (const m of [0, 2, 5, 10, 2654435760, 1.5, -3, Number.NaN]) assert.throws(() => modInverse(m), RangeError);
   });

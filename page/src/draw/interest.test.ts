@@ -1,9 +1,11 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { famousRows } from "../figures/lookup";
+import { talentIndexByName } from "../figures/talents";
 import { initModel } from "../model";
 import { cardAtAge } from "../people/card";
 import { personWithOverrides } from "../people/person";
+import { talentJobs } from "../people/roles";
 import type { CardRecord } from "../people/types";
 import {
   cardInterest,
@@ -91,6 +93,10 @@ describe("foldName and nameInterest", () => {
     ],
     ["two equal parts", { name: "约翰·彼得·约翰" }, 3],
     ["a repeated run", { name: "阿卡阿卡" }, 2],
+    ["a repeated run across a blank and a case change", { name: "Lala LALA" }, 2],
+    ["a repeated run of characters beyond the basic plane", { name: "𠀀𠀁𠀀𠀁" }, 2],
+    ["one such character twice is no run of two", { name: "李𠀀𠀀" }, 0],
+    ["a run met only once", { name: "阿卡阿" }, 0],
     ["a nature word as one of several parts", { name: "白云·马" }, 1],
     ["a nature word as the whole name", { name: "白云" }, 0],
     ["an ordinary name", { name: "李安" }, 0],
@@ -138,6 +144,23 @@ describe("talentInterest", () => {
     assert.equal(talentInterest(fixture({ tags: [{ i: 0, rank: 5, tier: 4 }] })), 0);
     const figure = famousCardOf(famousRows[0]![0]);
     assert.equal(talentInterest({ ...figure, tags: [early(4)] }), 0);
+  });
+
+  test("a modern adult whose leading job talent is not their work scores 2 above the talent's tier", () => {
+    const row = talentJobs.find((job) => talentIndexByName.has(job.talent))!;
+    const jobTag = (tier: number) => ({ i: talentIndexByName.get(row.talent)!, rank: 10 ** (9 - 2 * tier), tier });
+    const modern = { year: 2000, age: 360 };
+    const cases: [string, Partial<CardRecord>, number][] = [
+      ["tier SR, another job", { ...modern, tags: [jobTag(2)], role: "农夫" }, 4],
+      ["tier UR, capped", { ...modern, tags: [jobTag(4)], role: "农夫" }, 6],
+      ["working at it", { ...modern, tags: [jobTag(3)], role: row.fits[0]! }, 0],
+      ["before 1950", { year: 1940, age: 360, tags: [jobTag(3)], role: "农夫" }, 0],
+      ["under 18", { year: 2000, age: 215, tags: [jobTag(3)], role: "农夫" }, 0],
+      ["tier R, too weak to lead", { ...modern, tags: [jobTag(1)], role: "农夫" }, 0],
+    ];
+    for (const [why, overrides, expected] of cases) {
+      assert.equal(talentInterest(fixture(overrides)), expected, why);
+    }
   });
 });
 

@@ -36,11 +36,16 @@ export const natureNameParts: ReadonlySet<string> = new Set([
   "白石",
 ]);
 
-const foldedAway = /[\s·・.'’-]/gu;
+// Every character of the class is in the basic plane, so code units serve
+// (and engines compile the pattern without the slower Unicode mode).
+const foldedAway = /[\s·・.'’-]/;
+const foldedAwayAll = /[\s·・.'’-]/g;
 
 /** A name reduced for comparison: NFKC, without blanks and name separators, in lower case. */
 export function foldName(text: string): string {
-  return text.normalize("NFKC").replace(foldedAway, "").toLowerCase();
+  const normal = text.normalize("NFKC");
+  // Most names hold nothing to remove; the test is cheaper than a replace.
+  return (foldedAway.test(normal) ? normal.replace(foldedAwayAll, "") : normal).toLowerCase();
 }
 
 let famousNames: Set<string> | null = null;
@@ -57,8 +62,24 @@ export function famousNameSet(): ReadonlySet<string> {
   return famousNames;
 }
 
-// A run of two or more characters (code points) followed at once by itself.
+// A run of two or more characters (code points) followed at once by itself,
+// for names that hold characters beyond the basic plane.
 const repeatedRun = /(.{2,})\1/su;
+const surrogate = /[\ud800-\udfff]/;
+
+/** True when a run of two or more characters of t is followed at once by itself. */
+function hasRepeatedRun(t: string): boolean {
+  if (surrogate.test(t)) return repeatedRun.test(t);
+  // Without surrogates every code unit is a character: compare in place.
+  for (let size = 2; 2 * size <= t.length; size++) {
+    for (let i = 0; i + 2 * size <= t.length; i++) {
+      let k = 0;
+      while (k < size && t.charCodeAt(i + k) === t.charCodeAt(i + size + k)) k++;
+      if (k === size) return true;
+    }
+  }
+  return false;
+}
 
 /** 0..3 for the name; the first rule that applies decides. */
 export function nameInterest(card: Pick<CardRecord, "historical" | "name">): number {
@@ -66,47 +87,96 @@ export function nameInterest(card: Pick<CardRecord, "historical" | "name">): num
   const folded = foldName(card.name);
   if (famousNameSet().has(folded)) return 3;
   const parts = card.name.split("·");
-  if (new Set(parts).size < parts.length) return 3;
-  if (repeatedRun.test(folded)) return 2;
+  for (let i = 1; i < parts.length; i++) if (parts.indexOf(parts[i]!) < i) return 3;
+  if (hasRepeatedRun(folded)) return 2;
   if (parts.length > 1 && parts.some((part) => natureNameParts.has(part))) return 1;
   return 0;
 }
 
-const ascending = "0123456789";
-const descending = "9876543210";
-
-// Digit patterns by strength, tested strongest first; the first group with a match decides.
-const patternGroups: readonly { value: number; shapes: readonly RegExp[]; texts: readonly string[] }[] = [
-  { value: 3, shapes: [/(\d\d)\1\1\1/, /(\d{3})\1\1/], texts: ["123321", "314159", "5201314"] },
-  { value: 2, shapes: [/(\d\d)\1\1/, /(\d{3})\1/], texts: ["12121", "89898", "24680", "13579", "8888", "6666"] },
-  { value: 1, shapes: [/(\d\d)\1/], texts: ["1314", "520520", "250250", "6767"] },
+// Digit patterns by strength, tested strongest first; the first group with a
+// match decides. A repeat [size, times] is a group of `size` digits standing
+// `times` times in a row.
+interface PatternGroup {
+  value: number;
+  repeats: readonly (readonly number[])[];
+  texts: readonly string[];
+}
+const patternGroups: readonly PatternGroup[] = [
+  {
+    value: 3,
+    repeats: [
+      [2, 4],
+      [3, 3],
+    ],
+    texts: ["123321", "314159", "5201314"],
+  },
+  {
+    value: 2,
+    repeats: [
+      [2, 3],
+      [3, 2],
+    ],
+    texts: ["12121", "89898", "24680", "13579", "8888", "6666"],
+  },
+  { value: 1, repeats: [[2, 2]], texts: ["1314", "520520", "250250", "6767"] },
 ];
 
-/** 0..3 for the card number's digits: runs, straights, mirrors and lucky patterns, the strongest counts. */
+function matchesGroup(t: string, group: PatternGroup): boolean {
+  for (let k = 0; k < group.repeats.length; k++) {
+    const repeat = group.repeats[k]!;
+    if (hasRepeatedGroup(t, repeat[0]!, repeat[1]!)) return true;
+  }
+  for (let k = 0; k < group.texts.length; k++) if (t.includes(group.texts[k]!)) return true;
+  return false;
+}
+
+/** True when some group of `size` digits stands `times` times in a row in t. */
+function hasRepeatedGroup(t: string, size: number, times: number): boolean {
+  const span = size * times;
+  for (let i = 0; i + span <= t.length; i++) {
+    let j = size;
+    while (j < span && t.charCodeAt(i + j) === t.charCodeAt(i + (j % size))) j++;
+    if (j === span) return true;
+  }
+  return false;
+}
+
+/** True when the r digits of t from i read the same backwards. */
+function isMirror(t: string, i: number, r: number): boolean {
+  for (let k = 0; k < r >> 1; k++) if (t.charCodeAt(i + k) !== t.charCodeAt(i + r - 1 - k)) return false;
+  return true;
+}
+
+/**
+ * 0..3 for the card number's digits: runs, straights, mirrors and lucky
+ * patterns, the strongest counts. Runs for every candidate of a draw, so it
+ * walks the digits without building substrings.
+ */
 export function numberPatternInterest(cardNumber: number): number {
   const t = String(cardNumber);
   let n = 0;
-  // Runs of four or more equal digits.
-  let runStart = 0;
-  for (let i = 1; i <= t.length; i++) {
-    if (i < t.length && t[i] === t[runStart]) continue;
-    const length = i - runStart;
-    if (length >= 4) n = Math.max(n, Math.min(3, length - 3));
-    runStart = i;
+  // Runs of four or more equal digits, and straights: runs of digits that rise
+  // or fall by one (pieces of 0123456789 or 9876543210), of length 4 or more.
+  let same = 1;
+  let rising = 1;
+  let falling = 1;
+  for (let i = 1; i < t.length; i++) {
+    const step = t.charCodeAt(i) - t.charCodeAt(i - 1);
+    same = step === 0 ? same + 1 : 1;
+    rising = step === 1 ? rising + 1 : 1;
+    falling = step === -1 ? falling + 1 : 1;
+    if (same >= 4) n = Math.max(n, Math.min(3, same - 3));
+    const straight = Math.max(rising, falling);
+    if (straight >= 4) n = Math.max(n, Math.min(3, straight - 3));
   }
-  // Straights and mirrors of length 4 to 7 anywhere.
-  for (let r = 4; r <= 7; r++) {
+  // Mirrors of length 5 and 6 score 1, of length 7 score 2.
+  for (let r = 5; r <= 7 && n < 2; r++) {
     for (let i = 0; i + r <= t.length; i++) {
-      const piece = t.slice(i, i + r);
-      if (ascending.includes(piece) || descending.includes(piece)) n = Math.max(n, Math.min(3, r - 3));
-      if (r >= 5 && piece === [...piece].reverse().join("")) n = Math.max(n, r === 7 ? 2 : 1);
+      if (isMirror(t, i, r)) n = Math.max(n, r === 7 ? 2 : 1);
     }
   }
-  for (const group of patternGroups) {
-    if (group.shapes.some((shape) => shape.test(t)) || group.texts.some((text) => t.includes(text))) {
-      n = Math.max(n, group.value);
-      break;
-    }
+  for (let k = 0; k < patternGroups.length; k++) {
+    if (matchesGroup(t, patternGroups[k]!)) return Math.max(n, patternGroups[k]!.value);
   }
   return n;
 }
