@@ -26,6 +26,7 @@ import {
   regionGroupOf,
 } from "./catalogue";
 import { random, secureRandom } from "./chance";
+import { type CuratedPools, curatedPools } from "./curatedPools";
 import { type DramaState, dramaRequirement } from "./drama";
 import { type FamousCandidate, famousByTier, famousCandidates, famousTierTotals, famousUrShare } from "./famousIndex";
 import { numberOfHiddenRank } from "./hiddenRank";
@@ -41,21 +42,22 @@ export interface DrawResult {
 }
 
 /** The curated pool keys, [tier 0..4][region group 0..10][interest band 0..5]. */
-export type PoolTable = readonly (readonly (readonly (readonly CardKey[])[])[])[];
+export type PoolTable = CuratedPools;
 
 const emptyOwned: OwnedKeys = { has: () => false };
 const noNames: ReadonlySet<string> = new Set();
 const allGroups: readonly number[] = Object.freeze([0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
 
-let pools: PoolTable | null = null;
+/** A test's own small pool table; null: the shipped curated pools. */
+let poolsInUse: PoolTable | null = null;
 
-/** Sets the curated pool table the draw reads (start-up, or a test's small table). */
+/** Replaces the curated pools with a test's table; null puts the shipped pools back. */
 export function useCuratedPools(table: PoolTable | null): void {
-  pools = table;
+  poolsInUse = table;
 }
 
 function poolList(tier: number, group: number, band: number): readonly CardKey[] {
-  return pools?.[tier]?.[group]?.[band] ?? [];
+  return (poolsInUse ?? curatedPools())[tier]?.[group]?.[band] ?? [];
 }
 
 /** Chance that a famous card of the drawn tier is slipped into an ordinary draw (UR from the index). */
