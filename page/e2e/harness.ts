@@ -112,6 +112,15 @@ export async function animationsSettled(page: Page): Promise<void> {
  * wall clock does on a busy machine.
  */
 export async function pauseClock(page: Page): Promise<void> {
-  const now = await page.evaluate(() => Date.now());
-  await page.clock.pauseAt(now + 10);
+  // On a busy machine the page's clock can pass the chosen moment before the
+  // pause reaches it (the page may be running its own work): choose again.
+  for (let attempt = 1; ; attempt++) {
+    const now = await page.evaluate(() => Date.now());
+    try {
+      await page.clock.pauseAt(now + 10);
+      return;
+    } catch (error) {
+      if (attempt >= 20 || !String(error).includes("fast-forward to the past")) throw error;
+    }
+  }
 }
