@@ -2,6 +2,8 @@
 // have not landed yet stood in by recorders, and a handle on window for the
 // browser tests. Served in place of game.min.js by buildProbeDist.
 import { audioContext } from "../src/audio/engine";
+import { askTypedName } from "../src/draw/nameSheet";
+import { typedName } from "../src/draw/packDraw";
 import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
 import { sceneCacheCapacity } from "../src/portrait/portraits";
 import { openDialog } from "../src/shell/dialog";
@@ -10,6 +12,7 @@ import { Markup } from "../src/shell/html";
 import { showScreen } from "../src/shell/screens";
 import { currentScreen, type ScreenKey } from "../src/shell/uiState";
 import { observeStartup, runStartup } from "../src/startup";
+import { gameState } from "../src/state/gameState";
 
 interface ProbeConfig {
   progress?: ProgressView;
@@ -52,6 +55,13 @@ Object.assign(window, {
     openDialog: (title: string, body: string, onOutside?: (() => void) | null) =>
       openDialog(title, Markup.fixed(body), onOutside ?? null),
     currentScreen: () => currentScreen,
+    /** The name sheet for a pack key made current, as the pack opening asks it; what it stored. */
+    askTypedName: (packKey: string) => {
+      gameState.currentPack = packKey;
+      return askTypedName();
+    },
+    typedName: () => typedName,
+    pendingDraw: () => gameState.pending,
     setChestsCollecting: (on: boolean) => {
       chests = on;
     },

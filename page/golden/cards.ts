@@ -4,33 +4,13 @@
 // life and at their greatest age, and the special numbers. Saves hold only
 // card keys and wish ids, so any change here changes players' cards.
 
+import { numberOfHiddenRank } from "../src/draw/hiddenRank";
 import { famousRows } from "../src/figures/lookup";
 import { initModel } from "../src/model";
 import { cardFromKey, initCardModel } from "../src/people/card";
 import { birthEpochs } from "../src/people/epochs";
 import { personWithOverrides, specialCards } from "../src/people/person";
-import { designatedHashAddend, designatedHashForTier, designatedHashMultiplier } from "../src/state/ranks";
-
-const modulus = 100_000_000_000n;
-
-/** The inverse of a number modulo 1e11 (it must be coprime to 10). */
-function inverse(a: bigint): bigint {
-  let [r0, r1] = [a % modulus, modulus];
-  let [s0, s1] = [1n, 0n];
-  while (r1 !== 0n) {
-    const q = r0 / r1;
-    [r0, r1] = [r1, r0 - q * r1];
-    [s0, s1] = [s1, s0 - q * s1];
-  }
-  return ((s0 % modulus) + modulus) % modulus;
-}
-
-/** The card number whose designated hash is h. */
-function numberOfHash(h: number): number {
-  const m = inverse(BigInt(designatedHashMultiplier));
-  const nMinus1 = (((BigInt(h) - BigInt(designatedHashAddend)) % modulus) + modulus) % modulus;
-  return Number((nMinus1 * m) % modulus) + 1;
-}
+import { designatedHashForTier } from "../src/state/ranks";
 
 const ageShares = [0, 0.13, 0.3, 0.5, 0.7, 0.9, 1];
 
@@ -51,7 +31,7 @@ export function cardSnapshotKeys(): string[] {
   // Designated numbers of every tier at the planted search's first and last trial ages.
   for (let tier = 1; tier <= 4; tier++) {
     for (let k = 0; k < 25; k++) {
-      const n = numberOfHash(designatedHashForTier(tier, k / 25));
+      const n = numberOfHiddenRank(designatedHashForTier(tier, k / 25));
       keys.push(at(n, 0.3), at(n, 0.9));
     }
   }

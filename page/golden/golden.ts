@@ -4,6 +4,7 @@
 // here; `make golden-reference` rewrites the reference after an intended change.
 
 import { cardLines } from "./cards";
+import { drawLines } from "./draw";
 import { figureLines } from "./figures";
 import { numericLines } from "./numeric";
 import { peopleLines } from "./people";
@@ -19,6 +20,7 @@ const sections: [string, () => string[]][] = [
   ["figures", figureLines],
   ["wishes", wishLines],
   ["cards", cardLines],
+  ["draw", drawLines],
 ];
 
 for (const [name, lines] of sections) {

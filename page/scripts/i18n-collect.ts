@@ -44,8 +44,9 @@ export const untranslatedTexts: readonly string[] = ["导出存档", "导入存�
 /** The two labels of a talent's detail that follow the talents. */
 export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
-/** View sources whose Chinese strings are shown to players, scanned in this order. */
+/** View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. */
 const viewFolders = ["src/shell", "src/state"];
+const viewFiles = ["src/draw/nameSheet.ts"];
 
 const watchedAttribute = /\b(?:aria-label|title|placeholder|alt)="([^"]*)"/g;
 
@@ -148,6 +149,7 @@ function viewSources(): string[] {
       if (name.endsWith(".ts") && !name.endsWith(".test.ts")) files.push(join(pageRoot, folder, name));
     }
   }
+  for (const file of viewFiles) files.push(join(pageRoot, file));
   return files;
 }
 

@@ -5,6 +5,7 @@
 
 import { courtRoleTimeline } from "../data/figures/authored/cardFacts";
 import { initPackCatalogue } from "./draw/catalogue";
+import { initCardDraw } from "./draw/init";
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables, type TableSources } from "./i18n/tables";
@@ -48,6 +49,9 @@ const modelSteps: ModelStep[] = [
   { name: "card builder", run: initCardModel },
   // The pack catalogue holds the shared tierWeights array that the level tables rewrite.
   { name: "pack catalogue", run: initPackCatalogue },
+  // The draw's rules for the game state's repair, before any state is loaded.
+  // (The famous index is built at its first use, not here: see draw/famousIndex.ts.)
+  { name: "card draw", run: initCardDraw },
   // The language tables, with the Traditional converter built in their order;
   // after the wish registry, whose templates each language expands.
   {

@@ -8,6 +8,10 @@
 
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { buildFamousIndexInSlices } from "./draw/famousIndex";
+import { startCardDraw } from "./draw/init";
+import { installNameSheet } from "./draw/nameSheet";
+import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { initialLanguage, setLanguage } from "./i18n/page";
 import { currentLanguage } from "./i18n/records";
@@ -28,7 +32,14 @@ import { installLanguageButton, installLanguageListeners, updateLanguageButton }
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
 import { registerGameStateHooks } from "./shell/progressHooks";
 import { showStartupFailure } from "./shell/ready";
-import { applyTabLayout, initialScreenKey, initScreens, initSharedElements, installNavigation } from "./shell/screens";
+import {
+  applyTabLayout,
+  initialScreenKey,
+  initScreens,
+  initSharedElements,
+  installNavigation,
+  updateHomeCount,
+} from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
 import { markEnd, markStart } from "./startupMarks";
@@ -59,6 +70,7 @@ export const startupSteps: readonly StartupStep[] = [
       registerGameStateHooks();
     },
   },
+  { name: "pending draw", run: startCardDraw },
   {
     name: "localisation",
     run: () => registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage }),
@@ -90,6 +102,8 @@ export const startupSteps: readonly StartupStep[] = [
     run: () => {
       installNavigation();
       installDialogListeners();
+      installNameSheet();
+      connectDrawViews({ updateHomeCount });
     },
   },
   { name: "visual start-up", run: visualStartup },
@@ -124,7 +138,18 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   // Marks the page ready; from here on save requests store the state (and the first one may go at once).
-  { name: "finish start-up", run: finishGameStartup },
+  {
+    name: "finish start-up",
+    run: () => {
+      finishGameStartup();
+      // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.
+      let wait = 1000;
+      buildFamousIndexInSlices((slice) => {
+        window.setTimeout(slice, wait);
+        wait = 40;
+      });
+    },
+  },
 ];
 
 /**

@@ -84,6 +84,12 @@ export const language: LanguageData = {
     "Top 1 in 1,000,000", // 前1000000分之一
     "Top 1 in 100,000,000", // 前100000000分之一
     "The trophy statistics in the save are incomplete.", // 存档奖杯统计不完整。
+    "Past Life Pack", // 前世回忆包
+    "Find out who you were in a past life", // 测一测你的前世是谁
+    "Namesake Pack", // 同名之缘包
+    "Find someone in history who shares your name", // 随机找到一个历史上和你同名同姓的人
+    "Your name", // 你的名字
+    "OK", // 确定
     "Video channel", // 视频主页
     "Social profile", // 社交主页
     "Email", // 电子邮件
@@ -95,8 +101,6 @@ export const language: LanguageData = {
     "Oceania Pack", // 大洋洲包
     "Rare Pack", // 稀有包
     "Gold Pack", // 黄金包
-    "Past Lives Pack", // 前世回忆包
-    "Namesake Pack", // 同名之缘包
     "China Pack", // 中国包
     "Rare China Pack", // 稀有中国包
     "Japan Pack", // 日本包

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":166,"vocabulary":1658,"talents":462,"labels":2,"wishes":299} as const;
+export const coreBlocks = {"interface":170,"vocabulary":1658,"talents":462,"labels":2,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -85,6 +85,12 @@ export const coreKeys: readonly string[] = [
   "前1000000分之一",
   "前100000000分之一",
   "存档奖杯统计不完整。",
+  "前世回忆包",
+  "测一测你的前世是谁",
+  "同名之缘包",
+  "随机找到一个历史上和你同名同姓的人",
+  "你的名字",
+  "确定",
   "视频主页",
   "社交主页",
   "电子邮件",
@@ -96,8 +102,6 @@ export const coreKeys: readonly string[] = [
   "大洋洲包",
   "稀有包",
   "黄金包",
-  "前世回忆包",
-  "同名之缘包",
   "中国包",
   "稀有中国包",
   "日本包",

@@ -166,9 +166,13 @@ export function basePerson(n: number, quiet = false): BasePerson {
   };
 }
 
-/** The person with the fixed data of the special card numbers applied; the entry point for every caller. */
-export function personWithOverrides(n: number): BasePerson {
-  const person = basePerson(n);
+/**
+ * The person with the fixed data of the special card numbers applied; the
+ * entry point for every caller. `quiet` as for basePerson: a search that
+ * builds thousands of candidates remembers only the names it keeps.
+ */
+export function personWithOverrides(n: number, quiet = false): BasePerson {
+  const person = basePerson(n, quiet);
   const special = specialCards.get(n);
   if (!special) return person;
   return {

@@ -1,0 +1,118 @@
+// The storyline counters that pace the draw. Each counts the cards down to the
+// next one that must be interesting and holds the interest that card must
+// reach: counter 0 asks every 3 to 6 cards for interest 6 or 7, counter 1
+// every 9 to 12 cards for interest 9. A card that reaches a counter's least
+// target starts it over early; a counter that stands at 1 stays there until a
+// card meets it. The record also carries the queue of historical cards that
+// the draw serves later.
+
+import { famousByNumber } from "../figures/lookup";
+import type { CardKey } from "../state/cardKey";
+import { isCardKey } from "../state/gameState";
+import type { RandomSource } from "../state/random";
+import { cardInterest } from "./interest";
+
+export interface DramaCounter {
+  /** Least target interest; while the counter stands above 1, a card of at least this interest starts it over. */
+  low: number;
+  /** Greatest target interest. */
+  high: number;
+  /** Fewest cards in one countdown. */
+  minimum: number;
+  /** Most cards in one countdown. */
+  maximum: number;
+}
+
+export const dramaCounters: readonly Readonly<DramaCounter>[] = Object.freeze([
+  Object.freeze({ low: 6, high: 7, minimum: 3, maximum: 6 }),
+  Object.freeze({ low: 9, high: 9, minimum: 9, maximum: 12 }),
+]);
+
+/** The game state's `drama` record; fields in this order. */
+export interface DramaState {
+  /** Per counter, the cards still to come up to and including the one that must be interesting. */
+  left: number[];
+  /** Per counter, the interest that card must reach. */
+  targets: number[];
+  /** Keys of historical cards that the draw serves later, oldest first; repeats allowed. */
+  queue: CardKey[];
+}
+
+/** A uniform integer in a..b. The ordinary random source unless a source is passed. */
+export function randomIntBetween(a: number, b: number, random: RandomSource = Math.random): number {
+  return a + Math.floor(random() * (b - a + 1));
+}
+
+/** The entries of a list that are valid keys of historical persons, in order, repeats kept; [] for anything else. */
+export function validFamousKeys(value: unknown): CardKey[] {
+  if (!Array.isArray(value)) return [];
+  return value.filter(
+    (key): key is CardKey => isCardKey(key) && famousByNumber.has(Number(key.slice(0, key.indexOf(":")))),
+  );
+}
+
+function entryOf(record: unknown, field: string, index: number): unknown {
+  if (typeof record !== "object" || record === null) return undefined;
+  const list = (record as Record<string, unknown>)[field];
+  return Array.isArray(list) ? list[index] : undefined;
+}
+
+function isIntegerIn(value: unknown, lo: number, hi: number): value is number {
+  return typeof value === "number" && Number.isInteger(value) && value >= lo && value <= hi;
+}
+
+/**
+ * A valid drama record from a stored one (or from nothing, for a new player):
+ * every count or target that is not an integer in its counter's range is drawn
+ * afresh, and the queue keeps only valid keys of historical persons. Never fails.
+ */
+export function normalizeDrama(saved?: unknown, random: RandomSource = Math.random): DramaState {
+  const left = dramaCounters.map((counter, i) => {
+    const stored = entryOf(saved, "left", i);
+    return isIntegerIn(stored, 1, counter.maximum)
+      ? stored
+      : randomIntBetween(counter.minimum, counter.maximum, random);
+  });
+  const targets = dramaCounters.map((counter, i) => {
+    const stored = entryOf(saved, "targets", i);
+    return isIntegerIn(stored, counter.low, counter.high)
+      ? stored
+      : randomIntBetween(counter.low, counter.high, random);
+  });
+  const queue = validFamousKeys(
+    typeof saved === "object" && saved !== null ? (saved as { queue?: unknown }).queue : undefined,
+  );
+  return { left, targets, queue };
+}
+
+/** 0, or the interest that the next card must reach: the largest target of the counters that stand at 1. */
+export function dramaRequirement(drama: Pick<DramaState, "left" | "targets">): number {
+  let requirement = 0;
+  dramaCounters.forEach((_, i) => {
+    if (drama.left[i] === 1) requirement = Math.max(requirement, drama.targets[i]!);
+  });
+  return requirement;
+}
+
+/**
+ * The record after a card is collected: a counter the card meets starts over
+ * with a fresh count and target, any other counts down and stops at 1. The
+ * queue becomes the one that came with the card's draw. The argument is not changed.
+ */
+export function updateDrama(
+  drama: DramaState,
+  card: Parameters<typeof cardInterest>[0],
+  queue: readonly CardKey[],
+  random: RandomSource = Math.random,
+): DramaState {
+  const v = cardInterest(card);
+  const left: number[] = [];
+  const targets: number[] = [];
+  dramaCounters.forEach((counter, i) => {
+    const due = drama.left[i] === 1;
+    const met = due ? v >= drama.targets[i]! : v >= counter.low;
+    left.push(met ? randomIntBetween(counter.minimum, counter.maximum, random) : Math.max(1, drama.left[i]! - 1));
+    targets.push(met ? randomIntBetween(counter.low, counter.high, random) : drama.targets[i]!);
+  });
+  return { left, targets, queue: [...queue] };
+}

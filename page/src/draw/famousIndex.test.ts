@@ -1,0 +1,35 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { famousRows } from "../figures/lookup";
+import { initModel } from "../model";
+import { cardAtAge } from "../people/card";
+import { buildFamousIndexInSlices, famousByTier, famousIndexBuilt, famousUrShare } from "./famousIndex";
+
+test("built in slices, the index files every month of every figure once, under the tier of its first month", () => {
+  initModel();
+  const waiting: (() => void)[] = [];
+  buildFamousIndexInSlices((slice) => waiting.push(slice), 200);
+  let slices = 0;
+  while (waiting.length > 0) {
+    waiting.shift()!();
+    slices++;
+  }
+  assert.equal(slices, Math.ceil(famousRows.length / 200));
+  assert.equal(famousIndexBuilt(), true);
+
+  const weightOf = new Map<number, number>();
+  famousByTier().forEach((list, tier) => {
+    for (const [weight, entry] of list) {
+      const id = entry.identity.id;
+      weightOf.set(id, (weightOf.get(id) ?? 0) + weight);
+      const card = cardAtAge(entry.identity, entry.start);
+      assert.equal(card.tier, tier);
+      assert.equal(card.score, entry.score);
+    }
+  });
+  assert.equal(weightOf.size, famousRows.length);
+  for (const row of famousRows) {
+    assert.ok(Math.abs(weightOf.get(row[0])! - 1) < 1e-12, `weights of ${row[0]}`);
+  }
+  assert.ok(famousUrShare() > 0 && famousUrShare() < 1);
+});

@@ -1,0 +1,30 @@
+// The card draw's start-up steps: what the game state's repair needs of the
+// draw (registered before the state is loaded), and the pending draw and the
+// name tables that follow the loaded state.
+
+import type { CardRecord } from "../people/card";
+import { registerDramaRepair, registerPackRepair } from "../state/repairServices";
+import { packCatalogue, packCountOf, packOfKey } from "./catalogue";
+import { random } from "./chance";
+import { languageNameLists } from "./data/languageNames";
+import { dramaRequirement, normalizeDrama, validFamousKeys } from "./drama";
+import { cardInterest } from "./interest";
+import { initNameLanguages } from "./nameLanguage";
+import { initPendingDraw } from "./packDraw";
+
+/** Model step, after the catalogue: the repair judges stored storylines, pending draws and pack keys by the draw's rules. */
+export function initCardDraw(): void {
+  registerDramaRepair<CardRecord>({
+    normalizeDrama: (saved) => normalizeDrama(saved, random),
+    validFamousKeys,
+    cardInterest,
+    dramaRequirement: (drama) => dramaRequirement(drama as unknown as Parameters<typeof dramaRequirement>[0]),
+  });
+  registerPackRepair({ hasPackId: (id) => packCatalogue.has(id), packOfKey, packCountOf });
+}
+
+/** Start-up step after the game state: the pending card and typed name from the stored draw, and the name languages. */
+export function startCardDraw(): void {
+  initPendingDraw();
+  initNameLanguages(languageNameLists);
+}

@@ -1,0 +1,28 @@
+// A live game state for the draw's tests and benchmarks, without a page or a
+// database: the model is built, the stored value (a new player's when none)
+// goes through the real loader and repair, and the pending draw is read back.
+
+import { startCardDraw } from "../src/draw/init";
+import { setPendingCard, setTypedName } from "../src/draw/packDraw";
+import { initModel } from "../src/model";
+import { type GameState, startGameState } from "../src/state/gameState";
+import type { LocalSaveStore } from "../src/state/persistence";
+
+/** A save store that hands the loader one stored value and never writes. */
+function storedValue(value: unknown): LocalSaveStore {
+  return {
+    loadedSave: () => value,
+    hasRevision: () => false,
+    holdBackWrites: () => {},
+  } as unknown as LocalSaveStore;
+}
+
+/** Starts the page's game state from a stored value (undefined: a new player). */
+export function startDrawState(stored?: unknown): GameState {
+  initModel();
+  setPendingCard(null);
+  setTypedName("");
+  const state = startGameState(storedValue(stored));
+  startCardDraw();
+  return state;
+}
