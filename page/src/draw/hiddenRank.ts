@@ -21,7 +21,7 @@ import { designatedHashAddend, designatedHashMultiplier } from "../state/ranks";
 export function modInverse(m: number): number {
   if (!Number.isSafeInteger(m) || m < 0) throw new RangeError(`modInverse: ${m} is not a non-negative integer`);
   let r0 = ordinaryCardCount;
-  let r1 = m % ordinaryCardCount; // the first step of the algorithm, when m ≥ 1e11
+  let r1 = m % ordinaryCardCount; // the first step of the algorithm, when m is 1e11 or more
   let s0 = 0;
   let s1 = 1;
   while (r1 !== 0) {
@@ -50,7 +50,7 @@ let hashInverse: number | null = null;
 
 /**
  * The card number n in 1..1e11 whose designated hash, `designatedHash`(n − 1),
- * is h (an integer 0 ≤ h < 1e11).
+ * is h (an integer from 0 to 1e11 - 1).
  */
 export function numberOfHiddenRank(h: number): number {
   if (!Number.isSafeInteger(h) || h < 0 || h >= ordinaryCardCount) {
