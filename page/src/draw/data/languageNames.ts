@@ -118,7 +118,7 @@ export const languageNameLists = {
     "truong tuan van vo vu",
   // Thai, in the usual Roman spelling.
   th:
-    "anan arthit bunmee chaiwat chaiyaporn kaewmanee kanokwan kanya kittisak malee nattapong niran " +
+    "anan arthit boonmee chaiwat chaiyaporn kaewmanee kanokwan kanya kittisak malee nattapong niran " +
     "nittaya pim ploy pranee prasert rattana rattanakorn saetang sakchai siriporn sirisuk sombat somboon " +
     "somchai somporn somsak somsri srisuk sukprasert sunee supaporn surachai thanawat thongdee wanida " +
     "wichai wongsawat",
