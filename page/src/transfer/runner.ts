@@ -46,6 +46,7 @@ export function setShellBridge(invoke: ShellInvoke | null): void {
 
 /** Shows a status in the About sheet's status line, when one is shown. */
 export function setTransferStatus(text: string): void {
+  if (typeof document === "undefined") return;
   const status = document.getElementById("saveTransferStatus");
   if (status !== null) status.textContent = text;
 }
