@@ -51,8 +51,8 @@ async function openGame(progress: object, viewport = { width: 900, height: 820 }
   return page;
 }
 
-const homeCount = (page: Page) => page.locator("#homeCount").textContent();
-const status = (page: Page) => page.locator("#saveTransferStatus").textContent();
+const homeCount = async (page: Page) => (await page.locator("#homeCount").textContent()) ?? "";
+const status = async (page: Page) => (await page.locator("#saveTransferStatus").textContent()) ?? "";
 
 /** Opens About and picks a file for the import. */
 async function pickFile(page: Page, path: string): Promise<void> {
