@@ -8,7 +8,7 @@
 // a running CRC-32 over every line before the end line.
 
 import { keysPerPage } from "../state/cardKey";
-import { encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
+import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
 import type { GameState } from "../state/gameState";
 import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
 import { defineMember } from "../state/values";
@@ -73,10 +73,29 @@ function singleFileProgress(state: GameState): Record<string, unknown> {
   const save: Record<string, unknown> = {};
   for (const [name, value] of Object.entries(state)) {
     if (name === "keys") defineMember(save, name, encodeCompactKeys(state.keys));
-    else if (name === "cardWishes") defineMember(save, name, Object.fromEntries(Object.entries(state.cardWishes)));
+    else if (name === "cardWishes") defineMember(save, name, wishObject(state.keys));
     else defineMember(save, name, value);
   }
   return save;
+}
+
+/** The collection's stored wishes as a plain object, read from the store's page tables (not key by key through the map). */
+function wishObject(keys: GameState["keys"]): Record<string, number> {
+  const wishes: Record<string, number> = {};
+  const store = cardStoreOf(keys);
+  if (store === undefined) return wishes;
+  for (const [page, table] of store.wishes) {
+    const base = page * keysPerPage;
+    if (table instanceof Map) {
+      for (const slot of [...table.keys()].sort((a, b) => a - b))
+        defineMember(wishes, store.keyAt(base + slot), table.get(slot));
+    } else {
+      const cards = Math.min(keysPerPage, store.length - base);
+      for (let slot = 0; slot < cards; slot++)
+        if (table[slot] !== 0) defineMember(wishes, store.keyAt(base + slot), table[slot]);
+    }
+  }
+  return wishes;
 }
 
 /** The single JSON file's text built from J: format and version in front, the checksum of J at the end. */

@@ -151,6 +151,9 @@ export async function readJsonSave(text: string, report: ReportCall): Promise<Im
   const save = file.save as Record<string, unknown>;
   if (typeof save.keys !== "string") refuse(transferTexts.invalid);
   if (save.keys.length / 8 > maxImportCards) refuse(transferTexts.tooManyCards);
+  // Parsing and the checksum are one task; the page runs in between before the cards are decoded.
+  report();
+  await pause();
   const collection = decodeCompactKeys(save.keys);
   const data = await validateSave(save, collection, false, report);
   return { data, prefs };
@@ -293,6 +296,10 @@ export async function validateSave(
     }
   }
 
+  // The page runs between the checks of the collection and those of the rest.
+  report();
+  await pause();
+
   // 5. Packs.
   for (const [key, count] of Object.entries(packs as Record<string, unknown>)) {
     if (!isSavedPackKey(key) || !isSafeIntIn(count, 1)) invalid();
@@ -357,6 +364,7 @@ export async function validateSave(
     storageFlags.hadStoredState = hadStoredState;
   }
   if (!same) invalid();
+  await pause();
 
   // 12. The progress with its collection and the collection's wishes.
   report();
