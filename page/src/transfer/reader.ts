@@ -20,7 +20,7 @@ import {
   type ReportCall,
 } from "./format";
 import { refuse, transferTexts } from "./texts";
-import { checkEnvelope, type ImportResult, parseSaveJson, validateSave } from "./validate";
+import { checkEnvelope, type ImportResult, parseSaveJson, pause, validateSave } from "./validate";
 
 /** The shell's command call: a command name and its named arguments. */
 export type ShellInvoke = (command: string, args?: Record<string, unknown>) => Promise<unknown>;
@@ -131,7 +131,13 @@ export async function readChunkedSave(
       if (next.done) return refuse(transferTexts.earlyEnd);
       return next.value;
     };
+    // Records decoded from one piece of input follow each other at once; after 12 ms the page runs.
+    let lastPause = performance.now();
     const readRecord = async (): Promise<unknown> => {
+      if (performance.now() - lastPause >= 12) {
+        await pause();
+        lastPause = performance.now();
+      }
       const line = await nextLine();
       register = crc32Update(crc32Update(register, line), "\n");
       return parseSaveJson(line);

@@ -251,6 +251,13 @@ export async function validateSave(
   if (total > maxImportCards) refuse(transferTexts.tooManyCards);
   const lifespans = new LifespanLookup();
   let lastReport = performance.now();
+  // Long lists are checked in runs; after 12 ms of checking the page runs before the next run.
+  const breathe = async (): Promise<void> => {
+    if (performance.now() - lastReport < 12) return;
+    report();
+    await pause();
+    lastReport = performance.now();
+  };
   for (let page = 0; page * keysPerPage < total; page++) {
     const bytes = pageBytesOf(collection, page)!;
     for (let o = 0; o < bytes.length; o += 6) {
@@ -272,10 +279,13 @@ export async function validateSave(
   for (const name of ["favorites", "gifted"]) {
     const list = progress[name];
     if (!Array.isArray(list) || list.length > total) invalid();
-    const marks = positionMarks((list as unknown[]).length, total);
-    for (const entry of list as unknown[]) {
+    const entries = list as unknown[];
+    const marks = positionMarks(entries.length, total);
+    for (let i = 0; i < entries.length; i++) {
+      const entry = entries[i];
       const position = typeof entry === "string" ? collection.indexOf(entry) : -1;
       if (position < 0 || !marks.mark(position)) invalid();
+      if ((i & 1023) === 1023) await breathe();
     }
   }
 
@@ -289,9 +299,12 @@ export async function validateSave(
       [pastLives as Record<string, unknown>, isShortName],
     ];
     for (const [map, valueOk] of maps) {
-      for (const [key, value] of Object.entries(map)) {
+      const entries = Object.entries(map);
+      for (let i = 0; i < entries.length; i++) {
+        const [key, value] = entries[i]!;
         if (cardWordOf(key) < 0) refuse(transferTexts.badCardKey);
         if (!collection.includes(key) || !valueOk(value)) invalid();
+        if ((i & 1023) === 1023) await breathe();
       }
     }
   }
