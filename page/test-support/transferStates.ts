@@ -16,7 +16,7 @@ export function figureKeys(count: number): string[] {
   return [...famousByNumber.keys()].slice(0, count).map((number) => number + ":0");
 }
 
-/** `count` distinct valid card keys in a seeded order; a few carry an age up to their person's lifespan. */
+/** `count` distinct valid card keys in a seeded order, each at an age within its person's lifespan (as play makes them). */
 export function validCardKeys(count: number, seed = 1): string[] {
   const random = seededRandom(seed);
   const keys: string[] = [];
@@ -24,7 +24,7 @@ export function validCardKeys(count: number, seed = 1): string[] {
   let number = 1_000_000 + Math.floor(random() * 1e9);
   while (keys.length < count) {
     number += 1 + Math.floor(random() * 5000);
-    const age = keys.length % 61 === 0 ? Math.floor(random() * (Math.min(lifespanOf(number), 1463) + 1)) : 0;
+    const age = Math.floor(random() * (Math.min(lifespanOf(number), 1463) + 1));
     const key = number + ":" + age;
     if (!isCanonicalCardKey(key) || !isCardKey(key) || seen.has(key)) continue;
     seen.add(key);
