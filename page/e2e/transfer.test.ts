@@ -17,13 +17,16 @@ import { launchBrowser, newContext, outputDir, type PageServer, servePage } from
 let server: PageServer;
 let browser: Browser;
 let work: string;
-/** A chunked save of 70,000 cards, written by the game's own modules. */
+/** A chunked save of 65,536 cards (the fewest that export in the chunked form), written by the game's own modules. */
 let bigSave: string;
 let bigImage: Record<string, unknown>;
+/** A chunked save of a few cards, for the refusals. */
+let smallSave: string;
 
 before(async () => {
   initModel();
-  const state = startWith(storedProgress(70_000, 4));
+  smallSave = [...chunkedSaveRecords(startWith(storedProgress(40, 6)), () => {})].join("");
+  const state = startWith(storedProgress(65_536, 4));
   bigImage = progressImage(state);
   bigSave = [...chunkedSaveRecords(state, () => {})].join("");
   server = await servePage();
@@ -98,13 +101,13 @@ describe("save transfer in a browser", () => {
     const page = await openGame({ keys: ["9:0"], draws: 1 }, { width: 390, height: 844 });
     await pickFile(page, path);
     await page.waitForSelector("#saveReplace");
-    assert.equal(await page.locator("#saveIncoming").textContent(), "文件进度：70000 张收藏，已开 71234 包，等级 7");
+    assert.equal(await page.locator("#saveIncoming").textContent(), "文件进度：65536 张收藏，已开 66770 包，等级 7");
     await page.screenshot({ path: join(outputDir, "import-sheet-390x844.png") });
     const reloaded = page.waitForEvent("load");
     await page.click("#saveReplace");
     await reloaded;
     await page.waitForSelector("html[data-kindred-ready='true']");
-    assert.match(await homeCount(page), /已开启 71,234 包/);
+    assert.match(await homeCount(page), /已开启 66,770 包/);
 
     await page.click("#aboutButton");
     const download = page.waitForEvent("download");
@@ -120,12 +123,12 @@ describe("save transfer in a browser", () => {
   test("refused files are named in the status line and change nothing", async () => {
     const page = await openGame({ keys: ["5:0", "8:30"], draws: 3 });
     const before = await homeCount(page);
-    const lines = bigSave.split("\n");
+    const lines = smallSave.split("\n");
     const cases: [string, string, string][] = [
       ["broken.json", '{"format":', transferTexts.badJson],
-      ["changed.cards", bigSave.replace('"sound":false', '"sound":true '), transferTexts.checksum],
+      ["changed.cards", smallSave.replace('"sound":false', '"sound":true '), transferTexts.checksum],
       ["crlf.cards", lines.slice(0, 3).join("\r\n"), transferTexts.badJson],
-      ["cut.cards", bigSave.slice(0, -1), transferTexts.unfinishedLine],
+      ["cut.cards", smallSave.slice(0, -1), transferTexts.unfinishedLine],
       [
         "markup.json",
         '{"format":"vessaroon-save","version":"<img src=x onerror=alert(1)>"}',
@@ -152,7 +155,7 @@ describe("save transfer in a browser", () => {
 
   test("the cancel button ends a running import with its text", async () => {
     const path = join(work, "cancel.cards");
-    await writeFile(path, bigSave);
+    await writeFile(path, smallSave);
     const page = await openGame({ keys: ["5:0"], draws: 2 });
     // The cancel button is pressed the moment it appears, while the file is still being read.
     await page.evaluate(() => {
