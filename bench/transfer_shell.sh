@@ -42,7 +42,7 @@ for cards in "${counts[@]}"; do
   cat "$run/in.cards" >"$run/floor.cards"
   floor_ms=$(( ($(date +%s%N) - start) / 1000000 ))
   size=$(stat -c %s "$run/in.cards")
-  label="shell $(printf "%'d" "$cards") cards, chunked ($((size / 1048576)) MiB)"
+  label="shell $cards cards, chunked ($(awk "BEGIN { printf \"%.1f\", $size / 1048576 }") MiB)"
   echo "$label: import to the sheet $(value import-ms "$run/stdout") ms, longest gap $(value import-longest-gap-ms "$run/stdout") ms"
   echo "$label: commit and reload to ready $(value commit-ms "$run/stdout") ms, longest gap before the reload $(value commit-longest-gap-ms "$run/stdout") ms"
   echo "$label: export to written $(value export-ms "$run/stdout") ms, longest gap $(value export-longest-gap-ms "$run/stdout") ms ($(value export "$run/stdout"))"
