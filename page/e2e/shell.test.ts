@@ -191,10 +191,8 @@ describe("generic dialog", () => {
     // Escape on the author sheet goes back to About, wired, with the focus on the author row.
     await page.keyboard.press("Escape");
     assert.deepEqual(await dialogState(page), { open: true, title: "关于", focus: "aboutAuthor" });
-    assert.equal(
-      await page.locator("#savePicker").getAttribute("accept"),
-      ".json,.cards,application/json,application/octet-stream",
-    );
+    // The save transfer's wiring ran again on the rebuilt sheet: it narrows the picker's types.
+    assert.equal(await page.locator("#savePicker").getAttribute("accept"), ".json,.cards,application/json");
 
     // A backdrop click on the author sheet also goes back; a click on the dialog's own box does nothing.
     await page.click("#aboutAuthor");

@@ -45,6 +45,7 @@ import { visualStartup } from "./shell/visual";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
 import { openLocalSave } from "./state/persistence";
+import { installSaveTransfer } from "./transfer/runner";
 
 export interface StartupStep {
   name: string;
@@ -137,6 +138,8 @@ export const startupSteps: readonly StartupStep[] = [
       fitEntryLabels();
     },
   },
+  // The About sheet's save controls are wired each time it opens; this only adds that listener.
+  { name: "save transfer", run: installSaveTransfer },
   // Marks the page ready; from here on save requests store the state (and the first one may go at once).
   {
     name: "finish start-up",

@@ -404,3 +404,11 @@ export function randomGroup(rng: RandomSource = Math.random): number {
   catalogueReady();
   return pickWeighted(groupWeights, rng);
 }
+
+/**
+ * The exact form of a pack key that a save may carry: a pack id (no colon),
+ * a colon and a count of exactly 1, 3, 5 or 10, nothing else. Saves are
+ * checked with it as well as against the catalogue, since a looser test
+ * would let arbitrary text through wherever a pack key ends up in markup.
+ */
+export const exactPackKeyPattern = /^[^:]+:(?:1|3|5|10)$/;

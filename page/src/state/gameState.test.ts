@@ -132,7 +132,7 @@ describe("loadState", () => {
         "parked",
       ]);
       assert.deepEqual(state.packs, { "base:1": 10 });
-      assert.deepEqual(state.level, { lv: 1, charge: 0 });
+      assert.deepEqual(state.level, { lv: 1, charge: 0, tints: [] });
       assert.equal(storageFlags.hadStoredState, false);
       assert.equal(storageFlags.storageFailed, false);
     }

@@ -242,7 +242,7 @@ export function defaultGameState(): LoadedState {
     freeUsed: [],
     giftDay: null,
     trophy: null,
-    level: { lv: 1, charge: 0 },
+    level: { lv: 1, charge: 0, tints: [] },
     parked: {},
   } as LoadedState;
 }
@@ -604,7 +604,7 @@ export function startGameState(save: LocalSaveStore = localSave): GameState {
   const state = outcome.state;
   state.keys = toCollection(state.keys);
   state.cardWishes = wishMapFor(state.keys, state.cardWishes);
-  if (!state.level) state.level = { lv: 1, charge: 0 };
+  if (!state.level) state.level = { lv: 1, charge: 0, tints: [] };
   gameState = state as GameState;
   applyLevelWeights();
   return gameState;

@@ -1,0 +1,124 @@
+// Save export and import in headless Chromium on the real game page, for
+// 65,535 cards (the largest single JSON file), 100,000 and 1,000,000 cards
+// (the chunked file): the import from the file picker to the confirmation
+// sheet, the commit from "替换进度" to the reloaded page being ready, and the
+// export from the click to the download. Each stands with the longest
+// main-thread task while it ran (long-task entries) and the peak JS heap
+// (sampled every 50 ms over the DevTools protocol). The import's floor, in
+// the same page, is reading the same file whole and decoding it as UTF-8.
+// Usage: (cd page && npx tsx ../bench/page/transfer.mts [COUNTS...])
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { launchBrowser, newContext, servePage } from "../../page/e2e/harness";
+import { initModel } from "../../page/src/model";
+import { chunkedSaveRecords, singleSaveFile } from "../../page/src/transfer/format";
+import { startWith, storedProgress } from "../../page/test-support/transferStates";
+
+type Page = Awaited<ReturnType<Awaited<ReturnType<typeof launchBrowser>>["newPage"]>>;
+
+const counts = process.argv.slice(2).map(Number);
+initModel();
+const dir = await mkdtemp(join(tmpdir(), "kindred-transfer-bench-"));
+const server = await servePage();
+const browser = await launchBrowser();
+const ms = (value: number) => Math.round(value) + " ms";
+const mb = (bytes: number) => (bytes / 1048576).toFixed(0) + " MiB";
+
+/** Runs a step while sampling the heap; returns its time, longest task and peak heap. */
+async function measure(page: Page, step: () => Promise<unknown>) {
+  const client = await page.context().newCDPSession(page);
+  await client.send("Performance.enable");
+  await page.evaluate(() => {
+    (window as unknown as { longest: number }).longest = 0;
+  });
+  let peak = 0;
+  let sampling = true;
+  const sampler = (async () => {
+    while (sampling) {
+      try {
+        const { metrics } = await client.send("Performance.getMetrics");
+        peak = Math.max(peak, metrics.find((metric: { name: string; value: number }) => metric.name === "JSHeapUsedSize")?.value ?? 0);
+      } catch {
+        // The page is reloading.
+      }
+      await new Promise((done) => setTimeout(done, 50));
+    }
+  })();
+  const start = performance.now();
+  await step();
+  const total = performance.now() - start;
+  sampling = false;
+  await sampler;
+  const longest = await page.evaluate(() => (window as unknown as { longest: number }).longest);
+  return { total, longest, peak };
+}
+
+const ready = (page: Page) => page.waitForSelector("html[data-kindred-ready='true']", { timeout: 600_000 });
+
+try {
+  for (const count of counts.length > 0 ? counts : [65_535, 100_000, 1_000_000]) {
+    const state = startWith(storedProgress(count, 16));
+    const single = count < 65_536;
+    const path = join(dir, single ? "save.json" : "save.cards");
+    await writeFile(path, single ? singleSaveFile(state) : [...chunkedSaveRecords(state, () => {})].join(""));
+    const context = await newContext(browser, { acceptDownloads: true });
+    await context.addInitScript(() => {
+      localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+      const w = window as unknown as { longest: number };
+      w.longest = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) w.longest = Math.max(w.longest, entry.duration);
+      }).observe({ type: "longtask", buffered: false });
+    });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await ready(page);
+    const label = `chromium ${count.toLocaleString("en")} cards, ${single ? "single JSON" : "chunked"}`;
+
+    // The floor: the same file read whole and decoded, through an input of its own.
+    await page.evaluate(() => {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.id = "benchFile";
+      input.hidden = true;
+      document.body.append(input);
+    });
+    await page.setInputFiles("#benchFile", path);
+    const floor = (await page.evaluate(async () => {
+      const file = (document.getElementById("benchFile") as HTMLInputElement).files![0]!;
+      const start = performance.now();
+      new TextDecoder("utf-8", { fatal: true }).decode(await file.arrayBuffer());
+      return performance.now() - start;
+    })) as number;
+    await page.click("#aboutButton");
+    const imported = await measure(page, async () => {
+      const chooser = page.waitForEvent("filechooser");
+      await page.click("#saveImport");
+      await (await chooser).setFiles(path);
+      await page.waitForSelector("#saveReplace", { timeout: 600_000 });
+    });
+    const committed = await measure(page, async () => {
+      const loaded = page.waitForEvent("load", { timeout: 600_000 });
+      await page.click("#saveReplace");
+      await loaded;
+      await ready(page);
+    });
+    await page.click("#aboutButton");
+    const exported = await measure(page, async () => {
+      const download = page.waitForEvent("download", { timeout: 600_000 });
+      await page.click("#saveExport");
+      await download;
+    });
+    const line = (what: string, run: { total: number; longest: number; peak: number }, extra = "") =>
+      console.log(`${label}: ${what} ${ms(run.total)}${extra}, longest task ${ms(run.longest)}, peak JS heap ${mb(run.peak)}`);
+    line("import to the sheet", imported, ` (${(imported.total / floor).toFixed(1)}x reading and decoding the file, ${ms(floor)})`);
+    line("commit and reload to ready", committed);
+    line("export to the download", exported);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await server.close();
+  await rm(dir, { recursive: true, force: true });
+}

@@ -1,0 +1,210 @@
+// The two forms of a save file, written from a game state.
+//
+// The single JSON file is one line: {"format","version", the six members of J,
+// "checksum"}, where J is the compact JSON of {ruleset, progressSchema,
+// clientVersion, exportedAt, preferences, save} and the checksum is the
+// CRC-32 of J's UTF-8. The chunked file is a magic line and one JSON record a
+// line (header, pages of 4,096 cards, favourites and gifted pages, end) with
+// a running CRC-32 over every line before the end line.
+
+import { keysPerPage } from "../state/cardKey";
+import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
+import type { GameState } from "../state/gameState";
+import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
+import { defineMember } from "../state/values";
+import { gameVersion, rulesetTag } from "../state/version";
+import { crc32Update, crcHex, isOverSize, saveChecksum } from "./crc";
+import { refuse, transferTexts } from "./texts";
+
+export const saveFormat = "vessaroon-save";
+export const saveFormatVersion = 3;
+/** The chunked file's first line, with its line feed. */
+export const magicLine = "VESSAROON3\n";
+/** The single JSON file is written only for fewer cards than this. */
+export const singleFileCardLimit = 65_536;
+/** The largest record line, line feed included, in bytes of UTF-8. */
+export const maxRecordBytes = 4_194_304;
+/** The largest piece of text sent to the shell in one write (262,144 / 3). */
+export const maxPieceUnits = 87_381;
+/** The largest base64 chunk the shell may answer a read with. */
+export const maxShellChunk = 349_528;
+/** A picked file is read in slices of this many bytes. */
+export const fileSliceBytes = 262_144;
+/** The largest `keyCount` the format can carry. */
+export const maxHeaderKeyCount = 4_294_967_295;
+/**
+ * The largest collection an import accepts: far above anything play reaches
+ * (a card a pack), and small enough that a crafted file cannot make the page
+ * hold more than about 200 MB of card data.
+ */
+export const maxImportCards = 10_000_000;
+
+/** The members of the collection that the two forms carry apart from the rest of the progress. */
+export const collectionMembers = ["keys", "cardWishes", "favorites", "gifted", "nameOverrides", "pastLives"] as const;
+
+export interface SaveEnvelope {
+  format: string;
+  version: number;
+  ruleset: string;
+  progressSchema: string;
+  clientVersion: string;
+  exportedAt: string;
+  preferences: Record<string, string>;
+}
+
+/** A new envelope for a file written now, with the preferences local storage holds now. */
+export function makeEnvelope(
+  preferences: Record<string, string> = readPreferences(),
+  now: Date = new Date(),
+): SaveEnvelope {
+  return {
+    format: saveFormat,
+    version: saveFormatVersion,
+    ruleset: rulesetTag,
+    progressSchema: progressSchemaKey,
+    clientVersion: gameVersion,
+    exportedAt: now.toISOString(),
+    preferences,
+  };
+}
+
+/** The progress object of the single file: the state in its own order, the collection as compact keys and a plain wish object. */
+function singleFileProgress(state: GameState): Record<string, unknown> {
+  const save: Record<string, unknown> = {};
+  for (const [name, value] of Object.entries(state)) {
+    if (name === "keys") defineMember(save, name, encodeCompactKeys(state.keys));
+    else if (name === "cardWishes") defineMember(save, name, wishObject(state.keys));
+    else defineMember(save, name, value);
+  }
+  return save;
+}
+
+/** The collection's stored wishes as a plain object, read from the store's page tables (not key by key through the map). */
+function wishObject(keys: GameState["keys"]): Record<string, number> {
+  const wishes: Record<string, number> = {};
+  const store = cardStoreOf(keys);
+  if (store === undefined) return wishes;
+  for (const [page, table] of store.wishes) {
+    const base = page * keysPerPage;
+    if (table instanceof Map) {
+      for (const slot of [...table.keys()].sort((a, b) => a - b))
+        defineMember(wishes, store.keyAt(base + slot), table.get(slot));
+    } else {
+      const cards = Math.min(keysPerPage, store.length - base);
+      for (let slot = 0; slot < cards; slot++)
+        if (table[slot] !== 0) defineMember(wishes, store.keyAt(base + slot), table[slot]);
+    }
+  }
+  return wishes;
+}
+
+/** The single JSON file's text built from J: format and version in front, the checksum of J at the end. */
+export function assembleSingleFile(j: string, checksum: string = saveChecksum(j)): string {
+  return `{"format":"${saveFormat}","version":${saveFormatVersion},${j.slice(1, -1)},"checksum":"${checksum}"}`;
+}
+
+/** The single JSON file of a state (the caller checks the card count and the size). */
+export function singleSaveFile(state: GameState, envelope: SaveEnvelope = makeEnvelope()): string {
+  const j = JSON.stringify({
+    ruleset: envelope.ruleset,
+    progressSchema: envelope.progressSchema,
+    clientVersion: envelope.clientVersion,
+    exportedAt: envelope.exportedAt,
+    preferences: envelope.preferences,
+    save: singleFileProgress(state),
+  });
+  return assembleSingleFile(j);
+}
+
+/** The single file when the state may travel in it (fewer than 65,536 cards and within 64 MiB), else null. */
+export function singleSaveFileOrNull(state: GameState, envelope?: SaveEnvelope): string | null {
+  if (state.keys.length >= singleFileCardLimit) return null;
+  const text = singleSaveFile(state, envelope);
+  return isOverSize(text, maxJsonSaveBytes) ? null : text;
+}
+
+/** The transfer's progress call: with a text it also shows it; it fails when the transfer must stop. */
+export type ReportCall = (text?: string) => void;
+
+/** [slot, text] pairs of a name map, grouped by page of the collection, slots ascending. */
+function pairsByPage(state: GameState, names: Record<string, string>): Map<number, [number, string][]> {
+  const pages = new Map<number, [number, string][]>();
+  for (const [key, text] of Object.entries(names)) {
+    const index = state.keys.indexOf(key);
+    // Names of cards not owned are dropped by every load; they never travel.
+    if (index < 0) continue;
+    const page = Math.floor(index / keysPerPage);
+    let list = pages.get(page);
+    if (list === undefined) {
+      list = [];
+      pages.set(page, list);
+    }
+    list.push([index % keysPerPage, text]);
+  }
+  for (const list of pages.values()) list.sort((a, b) => a[0] - b[0]);
+  return pages;
+}
+
+/**
+ * The lines of the chunked file, each with its line feed, each built only
+ * when asked for. Every line is measured against the 4 MiB record limit and
+ * fed to the running CRC before it is handed on.
+ */
+export function* chunkedSaveRecords(
+  state: GameState,
+  report: ReportCall,
+  envelope: SaveEnvelope = makeEnvelope(),
+): Generator<string, void, undefined> {
+  let register = crc32Update(0xffffffff, magicLine);
+  const line = (record: unknown): string => {
+    const text = JSON.stringify(record) + "\n";
+    if (isOverSize(text, maxRecordBytes)) refuse(transferTexts.recordTooLarge);
+    register = crc32Update(register, text);
+    return text;
+  };
+  yield magicLine;
+
+  const keys = state.keys;
+  const rest: Record<string, unknown> = {};
+  for (const [name, value] of Object.entries(state)) {
+    if (!(collectionMembers as readonly string[]).includes(name)) defineMember(rest, name, value);
+  }
+  yield line({
+    type: "header",
+    ...envelope,
+    trophy: exportTrophySummary(keys),
+    keyCount: keys.length,
+    favoriteCount: state.favorites.length,
+    giftedCount: state.gifted.length,
+    save: rest,
+  });
+
+  const anyNames = Object.keys(state.nameOverrides).length > 0 || Object.keys(state.pastLives).length > 0;
+  const names = anyNames ? pairsByPage(state, state.nameOverrides) : new Map<number, [number, string][]>();
+  const past = anyNames ? pairsByPage(state, state.pastLives) : new Map<number, [number, string][]>();
+  for (let start = 0; start < keys.length; start += keysPerPage) {
+    report("正在导出卡片 " + start + " / " + keys.length);
+    const page = start / keysPerPage;
+    yield line({
+      type: "keys",
+      start,
+      keys: encodeKeyPage(keys, start, Math.min(keysPerPage, keys.length - start)),
+      wishes: encodeWishPageText(keys, page),
+      names: names.get(page) ?? [],
+      past: past.get(page) ?? [],
+    });
+  }
+  for (const type of ["favorites", "gifted"] as const) {
+    const list = state[type];
+    for (let start = 0; start < list.length; start += keysPerPage) {
+      report();
+      yield line({ type, start, keys: encodeKeyPage(list, start, Math.min(keysPerPage, list.length - start)) });
+    }
+  }
+  yield JSON.stringify({ type: "end", checksum: crcHex(register) }) + "\n";
+}
+
+/** The name a browser download is offered under: the UTC date of now and the form's extension. */
+export function downloadName(extension: ".json" | ".cards", now: Date = new Date()): string {
+  return "Vessaryn-存档-" + now.toISOString().slice(0, 10) + extension;
+}

@@ -1,0 +1,205 @@
+// The export and import runs against a scripted stand-in for the shell's
+// save-file commands: what the page sends, in which order, and how a cancel,
+// a refusal of the shell or a cancelled dialog end a run.
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+import { progressImage, startWith, storedProgress } from "../../test-support/transferStates";
+import { initModel } from "../model";
+import { encodeBase64 } from "../state/base64";
+import type { GameState } from "../state/gameState";
+import { chunkedSaveRecords, type ReportCall } from "./format";
+import { importSave, linePieces, writeChunkedSave } from "./runner";
+import { transferTexts } from "./texts";
+
+before(() => initModel());
+
+interface Call {
+  command: string;
+  args: Record<string, unknown>;
+}
+
+/** A shell whose commands answer from `answers` (a value or a function of the call); every call is kept. */
+function fakeShell(answers: Record<string, unknown>) {
+  const calls: Call[] = [];
+  const invoke = async (command: string, args: Record<string, unknown> = {}) => {
+    calls.push({ command, args });
+    const answer = answers[command];
+    return typeof answer === "function" ? answer(args, calls) : answer;
+  };
+  return { calls, invoke };
+}
+
+const noReport: ReportCall = () => {};
+
+async function failureOf(run: Promise<unknown>): Promise<string> {
+  try {
+    await run;
+    return "no failure";
+  } catch (error) {
+    return error instanceof Error ? error.message : String(error);
+  }
+}
+
+describe("pieces sent to the shell", () => {
+  test("at most 87,381 units, never splitting a surrogate pair", () => {
+    const high = "\ud840";
+    const cases: [string, number[]][] = [
+      ["a".repeat(87_380) + high + "\udc00", [87_380, 2]],
+      ["a".repeat(87_381), [87_381]],
+      ["a".repeat(87_382), [87_381, 1]],
+      ["a".repeat(87_379) + "𠀀" + "b", [87_381, 1]],
+      ["", []],
+    ];
+    for (const [line, lengths] of cases) {
+      const pieces = [...linePieces(line)];
+      assert.deepEqual(
+        pieces.map((piece) => piece.length),
+        lengths,
+      );
+      assert.equal(pieces.join(""), line);
+    }
+  });
+});
+
+describe("the chunked export through the shell", () => {
+  let state: GameState;
+  before(() => {
+    state = startWith(storedProgress(20_000, 5));
+  });
+
+  test("opens a writer, writes every line in order, and commits", async () => {
+    const shell = fakeShell({ open_save_writer: "7" });
+    await writeChunkedSave(noReport, state, shell.invoke);
+    const commands = shell.calls.map((call) => call.command);
+    assert.equal(commands[0], "open_save_writer");
+    assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "7", commit: true } });
+    const writes = shell.calls.filter((call) => call.command === "write_save_chunk");
+    assert.ok(writes.every((call) => call.args.handle === "7" && (call.args.text as string).length <= 87_381));
+    const written = writes.map((call) => call.args.text).join("");
+    const expected = [...chunkedSaveRecords(state, noReport)].join("");
+    // Only the export time differs between two runs.
+    const withoutTime = (text: string) => text.replace(/"exportedAt":"[^"]*"/, "").replace(/"checksum":"\w+"/, "");
+    assert.equal(withoutTime(written), withoutTime(expected));
+  });
+
+  test("a cancel while writing drops the file: finish with commit false, and the cancel text", async () => {
+    const shell = fakeShell({ open_save_writer: "3" });
+    let reports = 0;
+    const report: ReportCall = () => {
+      if (++reports > 4) throw new Error(transferTexts.cancelled);
+    };
+    assert.equal(await failureOf(writeChunkedSave(report, state, shell.invoke)), transferTexts.cancelled);
+    assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "3", commit: false } });
+    assert.equal(shell.calls.filter((call) => call.args.commit === true).length, 0);
+  });
+
+  test("a refused write ends the export with the shell's text; the failing close is ignored", async () => {
+    const shell = fakeShell({
+      open_save_writer: "4",
+      write_save_chunk: () => Promise.reject("磁盘已满 (os error 28)"),
+      finish_save_file: () => Promise.reject("文件会话已关闭"),
+    });
+    assert.equal(await failureOf(writeChunkedSave(noReport, state, shell.invoke)), "磁盘已满 (os error 28)");
+    assert.deepEqual(shell.calls.at(-1)?.args, { handle: "4", commit: false });
+  });
+
+  test("a cancelled save dialog writes nothing", async () => {
+    const shell = fakeShell({ open_save_writer: null });
+    await writeChunkedSave(noReport, state, shell.invoke);
+    assert.deepEqual(
+      shell.calls.map((call) => call.command),
+      ["open_save_writer"],
+    );
+  });
+});
+
+describe("the import through the shell", () => {
+  /** A shell that reads `bytes` back in base64 chunks of 262,144 bytes. */
+  function readerShell(bytes: Uint8Array, extra: Record<string, unknown> = {}) {
+    let at = 0;
+    return fakeShell({
+      open_save_reader: "9",
+      read_save_chunk: () => {
+        const chunk = bytes.subarray(at, at + 262_144);
+        at += chunk.length;
+        return encodeBase64(chunk);
+      },
+      finish_save_file: null,
+      ...extra,
+    });
+  }
+
+  test("reads a chunked file to its end and closes the session without committing", async () => {
+    const state = startWith(storedProgress(9000, 8));
+    const text = [...chunkedSaveRecords(state, noReport)].join("");
+    const shell = readerShell(new TextEncoder().encode(text));
+    const reports: string[] = [];
+    const result = await importSave(null, (status) => void (status && reports.push(status)), shell.invoke);
+    assert.deepEqual(progressImage(result!.data), progressImage(state));
+    assert.deepEqual(reports.slice(0, 3), [
+      "正在读取卡片 4096 / 9000",
+      "正在读取卡片 8192 / 9000",
+      "正在读取卡片 9000 / 9000",
+    ]);
+    assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "9", commit: false } });
+  });
+
+  const failures: [string, Record<string, unknown>, string][] = [
+    ["a chunk over 349,528 characters", { read_save_chunk: "A".repeat(349_532) }, transferTexts.chunkTooLarge],
+    ["a chunk that is not base64", { read_save_chunk: "not base64!" }, transferTexts.chunkNotBase64],
+    [
+      "a refused close after a refused file: the file's refusal is shown",
+      { finish_save_file: () => Promise.reject("文件会话已关闭") },
+      transferTexts.incompatible,
+    ],
+  ];
+  for (const [name, answers, text] of failures) {
+    test(name, async () => {
+      const shell = readerShell(new TextEncoder().encode(JSON.stringify({})), answers);
+      const failure = await failureOf(importSave(null, noReport, shell.invoke));
+      assert.equal(failure, text);
+      assert.ok(shell.calls.some((call) => call.command === "finish_save_file" && call.args.commit === false));
+    });
+  }
+
+  test("a refused close alone fails an otherwise good import", async () => {
+    const state = startWith(storedProgress(3, 8));
+    const text = [...chunkedSaveRecords(state, noReport)].join("");
+    const shell = readerShell(new TextEncoder().encode(text), {
+      finish_save_file: () => Promise.reject("文件会话已关闭"),
+    });
+    assert.equal(await failureOf(importSave(null, noReport, shell.invoke)), "文件会话已关闭");
+  });
+
+  test("a JSON text from the shell is refused once it passes 64 MiB, without reading on", async () => {
+    const chunk = encodeBase64(new Uint8Array(262_144).fill(32));
+    let reads = 0;
+    const shell = fakeShell({
+      open_save_reader: "2",
+      read_save_chunk: () => (++reads > 1000 ? "" : chunk),
+      finish_save_file: null,
+    });
+    assert.equal(await failureOf(importSave(null, noReport, shell.invoke)), transferTexts.jsonTooLarge);
+    assert.equal(reads, 257);
+  });
+
+  test("a cancelled open dialog imports nothing", async () => {
+    const shell = fakeShell({ open_save_reader: null });
+    assert.equal(await importSave(null, noReport, shell.invoke), undefined);
+    assert.deepEqual(
+      shell.calls.map((call) => call.command),
+      ["open_save_reader"],
+    );
+  });
+
+  test("a cancel while reading ends the import at the next piece and still closes the session", async () => {
+    const state = startWith(storedProgress(9000, 8));
+    const shell = readerShell(new TextEncoder().encode([...chunkedSaveRecords(state, noReport)].join("")));
+    let reports = 0;
+    const report: ReportCall = () => {
+      if (++reports > 3) throw new Error(transferTexts.cancelled);
+    };
+    assert.equal(await failureOf(importSave(null, report, shell.invoke)), transferTexts.cancelled);
+    assert.deepEqual(shell.calls.at(-1)?.args, { handle: "9", commit: false });
+  });
+});

@@ -1,0 +1,331 @@
+// Export and import from the About sheet: one transfer at a time with a
+// cancel button and a guard against changes of the progress, the save form
+// chosen by size, the text moved through the desktop shell's save-file
+// commands or, in a browser, a download and the file picker, an import
+// confirmed on its own sheet and committed by rewriting the whole stored save
+// and reloading the page. Every status and error is set as text.
+
+import { openDialog } from "../shell/dialog";
+import { byId, focusQuietly } from "../shell/dom";
+import { html } from "../shell/html";
+import { dialogElement } from "../shell/screens";
+import { type GameState, gameState } from "../state/gameState";
+import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
+import { utf8Length } from "./crc";
+import {
+  chunkedSaveRecords,
+  downloadName,
+  magicLine,
+  maxPieceUnits,
+  type ReportCall,
+  singleSaveFileOrNull,
+} from "./format";
+import { readChunkedSave, type ShellInvoke, saveTextSource } from "./reader";
+import { refuse, TransferError, transferTexts } from "./texts";
+import { type ImportResult, readJsonSave } from "./validate";
+
+/** The shell's command call, found once when the transfer is installed; null in a browser. */
+let shellInvoke: ShellInvoke | null = null;
+let transferBusy = false;
+
+/** The accepted types of the save picker. */
+export const savePickerTypes = ".json,.cards,application/json";
+
+/** Finds the shell's command bridge among the window's globals (null in an ordinary browser). */
+export function findShellBridge(): ShellInvoke | null {
+  const shell = (globalThis as { kindredShell?: { invoke?: unknown } }).kindredShell;
+  if (shell === undefined || shell === null || typeof shell.invoke !== "function") return null;
+  const invoke = shell.invoke as ShellInvoke;
+  return (command, args) => invoke(command, args);
+}
+
+/** Lets a test or a harness set the bridge (null: the browser paths). */
+export function setShellBridge(invoke: ShellInvoke | null): void {
+  shellInvoke = invoke;
+}
+
+/** Shows a status in the About sheet's status line, when one is shown. */
+export function setTransferStatus(text: string): void {
+  if (typeof document === "undefined") return;
+  const status = document.getElementById("saveTransferStatus");
+  if (status !== null) status.textContent = text;
+}
+
+/** The text of a failure: a plain text unchanged, the game's own refusals as they are, anything else the generic text. */
+export function transferErrorText(error: unknown): string {
+  if (typeof error === "string") return error;
+  if (error instanceof TransferError) return error.message;
+  // The card codecs and the persistence refuse with the game's own Chinese texts.
+  if (error instanceof Error && /[\u4e00-\u9fff]/.test(error.message)) return error.message;
+  return transferTexts.fileFailed;
+}
+
+export function showTransferError(error: unknown): void {
+  const text = transferErrorText(error);
+  if (text === transferTexts.fileFailed) console.error("Save transfer failed", error);
+  setTransferStatus(text);
+}
+
+/** The summary line of a progress on the import sheet. */
+export function transferSummary(progress: { keys: { length: number }; draws: number; level: { lv: number } }): string {
+  return progress.keys.length + " 张收藏，已开 " + progress.draws + " 包，等级 " + progress.level.lv;
+}
+
+type TransferTask = (report: ReportCall) => Promise<ImportResult | undefined>;
+
+/** Runs one export or import; a second one asked for meanwhile is ignored. */
+export async function runTransfer(task: TransferTask): Promise<void> {
+  if (transferBusy) return;
+  transferBusy = true;
+  const serial = localSave.changeSerial;
+  const importButton = byId<HTMLButtonElement>("saveImport");
+  const exportButton = byId<HTMLButtonElement>("saveExport");
+  importButton.disabled = true;
+  exportButton.disabled = true;
+  let cancelled = false;
+  const cancel = document.createElement("button");
+  cancel.type = "button";
+  cancel.className = "claim save-cancel";
+  cancel.textContent = transferTexts.cancelButton;
+  cancel.addEventListener("click", () => {
+    cancelled = true;
+    cancel.disabled = true;
+  });
+  document.getElementById("saveTransferStatus")?.after(cancel);
+  const report: ReportCall = (text) => {
+    if (cancelled || !importButton.isConnected || !dialogElement.open) refuse(transferTexts.cancelled);
+    if (localSave.changeSerial !== serial) refuse(transferTexts.changed);
+    if (text !== undefined) setTransferStatus(text);
+  };
+  try {
+    const result = await task(report);
+    if (result) {
+      report();
+      confirmImport(result, serial);
+    }
+  } catch (error) {
+    if (importButton.isConnected) showTransferError(error);
+  } finally {
+    cancel.remove();
+    importButton.disabled = false;
+    exportButton.disabled = false;
+    transferBusy = false;
+  }
+}
+
+/** Exports the live progress: the single JSON file when it fits, else the chunked file. */
+export async function exportSave(report: ReportCall, state: GameState = gameState): Promise<undefined> {
+  const text = singleSaveFileOrNull(state);
+  if (text === null) {
+    await writeChunkedSave(report, state);
+    return;
+  }
+  if (shellInvoke === null) {
+    downloadSave(text, ".json", "application/json");
+    return;
+  }
+  const written = await shellInvoke("export_save_json", { text });
+  setTransferStatus(written === true ? transferTexts.exported : transferTexts.exportCancelled);
+}
+
+/**
+ * The pieces a line is sent to the shell in: at most 87,381 UTF-16 units,
+ * one less where a piece would end on the first half of a surrogate pair.
+ */
+export function* linePieces(line: string, limit: number = maxPieceUnits): Generator<string> {
+  for (let start = 0; start < line.length; ) {
+    let end = Math.min(line.length, start + limit);
+    const last = line.charCodeAt(end - 1);
+    if (end < line.length && last >= 0xd800 && last <= 0xdbff) end--;
+    yield line.slice(start, end);
+    start = end;
+  }
+}
+
+/** Writes the chunked file: through the shell's writer session, or as one browser download. */
+export async function writeChunkedSave(
+  report: ReportCall,
+  state: GameState = gameState,
+  invoke: ShellInvoke | null = shellInvoke,
+): Promise<void> {
+  let handle: unknown = null;
+  if (invoke !== null) {
+    handle = await invoke("open_save_writer");
+    if (handle === null || handle === undefined) {
+      setTransferStatus(transferTexts.exportCancelled);
+      return;
+    }
+  }
+  const kept: string[] = [];
+  let committed = false;
+  try {
+    let lastPause = performance.now();
+    for (const line of chunkedSaveRecords(state, report)) {
+      report();
+      if (invoke !== null) {
+        for (const piece of linePieces(line)) await invoke("write_save_chunk", { handle, text: piece });
+      } else kept.push(line);
+      if (performance.now() - lastPause >= 16) {
+        await new Promise((resolve) => setTimeout(resolve, 0));
+        lastPause = performance.now();
+      }
+    }
+    report();
+    if (invoke !== null) {
+      await invoke("finish_save_file", { handle, commit: true });
+      committed = true;
+      setTransferStatus(transferTexts.exported);
+    } else downloadSave(kept, ".cards", "application/octet-stream");
+  } finally {
+    if (invoke !== null && !committed) {
+      try {
+        await invoke("finish_save_file", { handle, commit: false });
+      } catch {
+        // The export has failed already; the shell drops its unfinished file either way.
+      }
+    }
+  }
+}
+
+/** Hands a file to the browser as a download named with today's UTC date. */
+export function downloadSave(content: string | string[], extension: ".json" | ".cards", type: string): void {
+  const url = URL.createObjectURL(new Blob(typeof content === "string" ? [content] : content, { type }));
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = downloadName(extension);
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 30_000);
+  setTransferStatus(transferTexts.downloaded);
+}
+
+/** Reads and checks a picked file, or a file chosen in the shell's open dialog; undefined when the player cancelled. */
+export async function importSave(
+  file: Blob | null,
+  report: ReportCall,
+  invoke: ShellInvoke | null = shellInvoke,
+): Promise<ImportResult | undefined> {
+  let handle: string | null = null;
+  if (file === null) {
+    const opened = invoke === null ? null : await invoke("open_save_reader");
+    if (opened === null || opened === undefined) {
+      setTransferStatus(transferTexts.importCancelled);
+      return undefined;
+    }
+    handle = String(opened);
+  }
+  const source = saveTextSource(file ?? { handle: handle!, invoke }, report);
+  let outcome: ImportResult | undefined;
+  let failure: unknown;
+  let failed = false;
+  try {
+    outcome = await readSave(file, source, report);
+  } catch (error) {
+    failed = true;
+    failure = error;
+  }
+  await source.return(undefined);
+  if (handle !== null && invoke !== null) {
+    try {
+      await invoke("finish_save_file", { handle, commit: false });
+    } catch (error) {
+      if (!failed) {
+        failed = true;
+        failure = error;
+      }
+    }
+  }
+  if (failed) throw failure;
+  return outcome;
+}
+
+/** Tells the two forms apart by their first line and reads the file in its form. */
+async function readSave(file: Blob | null, source: AsyncGenerator<string, void>, report: ReportCall) {
+  let gathered = "";
+  while (gathered.length < magicLine.length) {
+    const next = await source.next();
+    if (next.done) break;
+    gathered += next.value;
+  }
+  if (gathered.startsWith(magicLine)) {
+    return readChunkedSave(gathered.slice(magicLine.length), { [Symbol.asyncIterator]: () => source }, report);
+  }
+  if (file !== null && file.size > maxJsonSaveBytes) refuse(transferTexts.jsonTooLarge);
+  const parts = [gathered];
+  let size = utf8Length(gathered);
+  for (;;) {
+    if (size > maxJsonSaveBytes) refuse(transferTexts.jsonTooLarge);
+    const next = await source.next();
+    if (next.done) break;
+    parts.push(next.value);
+    size += utf8Length(next.value);
+  }
+  return readJsonSave(parts.join(""), report);
+}
+
+/** The import sheet: both progresses side by side, "取消" back to About, "替换进度" commits and reloads. */
+export function confirmImport(result: ImportResult, serial: number): void {
+  openDialog(
+    "导入存档",
+    html`<div class="save-confirm">
+<p id="saveCurrent" class="save-summary"></p>
+<p id="saveIncoming" class="save-summary save-incoming"></p>
+<p class="save-warning">继续会替换当前设备的游戏进度，包括收藏和待揭开的卡包。卡面按此规则版本还原。</p>
+<p id="saveTransferStatus" role="status"></p>
+<div class="share-actions"><button id="saveCancel" type="button" class="claim">取消</button><button id="saveReplace" type="button" class="claim">替换进度</button></div>
+</div>`,
+  );
+  byId("saveCurrent").textContent = "当前进度：" + transferSummary(gameState);
+  byId("saveIncoming").textContent = "文件进度：" + transferSummary(result.data);
+  const cancel = byId<HTMLButtonElement>("saveCancel");
+  const replace = byId<HTMLButtonElement>("saveReplace");
+  cancel.addEventListener("click", () => byId("aboutButton").click());
+  replace.addEventListener("click", async () => {
+    if (localSave.changeSerial !== serial) {
+      setTransferStatus(transferTexts.changed);
+      return;
+    }
+    cancel.disabled = true;
+    replace.disabled = true;
+    try {
+      await replaceSave(result.data, result.prefs, result.trophy);
+      location.reload();
+    } catch (error) {
+      showTransferError(error);
+      cancel.disabled = false;
+      replace.disabled = false;
+    }
+  });
+  focusQuietly(cancel);
+}
+
+/** Wires the About sheet's save controls; runs each time the sheet has just been built. */
+function wireAboutSheet(): void {
+  const picker = document.getElementById("savePicker") as HTMLInputElement | null;
+  const exportButton = document.getElementById("saveExport");
+  const importButton = document.getElementById("saveImport");
+  if (picker === null || exportButton === null || importButton === null) return;
+  picker.accept = savePickerTypes;
+  exportButton.onclick = () => void runTransfer((report) => exportSave(report));
+  importButton.onclick = () => {
+    if (shellInvoke === null) {
+      picker.value = "";
+      picker.click();
+    } else void runTransfer((report) => importSave(null, report));
+  };
+  picker.onchange = () => {
+    const file = picker.files?.[0];
+    if (file !== undefined) void runTransfer((report) => importSave(file, report));
+  };
+}
+
+/**
+ * The start-up step of the save transfer: finds the shell's bridge and wires
+ * the save controls each time About opens (this listener follows the About
+ * button's own, so the sheet is already built).
+ */
+export function installSaveTransfer(): void {
+  shellInvoke = findShellBridge();
+  byId("aboutButton").addEventListener("click", wireAboutSheet);
+}

@@ -1,0 +1,38 @@
+// The fixed texts of the save transfer: its refusals and its status lines.
+// Each is shown as text in the About sheet's status line, never as markup.
+
+export const transferTexts = {
+  // Refusals of a file.
+  invalid: "文件包含无效或不兼容的存档数据，当前进度未更改。",
+  incompatible: "此文件的存档版本或游戏规则与当前版本不兼容。",
+  badJson: "无法读取 JSON，文件可能已损坏。",
+  badCardKey: "存档包含无效卡片编号或月龄。",
+  checksum: "存档校验未通过，文件可能不完整或已被改动。",
+  chunkTooLarge: "文件读取块超出上限。",
+  chunkNotBase64: "文件读取块无法解码。",
+  emptyRead: "文件读取提前中断。",
+  badUtf8: "存档必须是有效的 UTF-8 文本。",
+  recordTooLarge: "单个存档记录块过大。",
+  unfinishedLine: "存档末行不完整。",
+  earlyEnd: "分块存档提前结束。",
+  afterEnd: "分块存档结束标记之后还有数据。",
+  jsonTooLarge: "单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。",
+  tooManyCards: "存档卡片超过 10,000,000 张，超出本游戏可导入的上限。",
+  // The run of a transfer.
+  cancelled: "已取消文件操作。",
+  changed: "当前进度已有变化，请重新选择存档。",
+  exported: "存档已导出。",
+  exportCancelled: "已取消导出。",
+  downloaded: "存档已交给浏览器下载。",
+  importCancelled: "已取消导入。",
+  fileFailed: "文件操作失败，请检查文件或存储权限。",
+  cancelButton: "取消文件操作",
+} as const;
+
+/** An import or export refused with one of the texts above (or a text of the card codecs). */
+export class TransferError extends Error {}
+
+/** Fails with a transfer text. */
+export function refuse(text: string): never {
+  throw new TransferError(text);
+}
