@@ -27,9 +27,9 @@ export function secureRandom(): number {
   return secureSource();
 }
 
-/** A uniform integer in a..b (both included) from the ordinary source. */
-export function randomIntBetween(a: number, b: number): number {
-  return a + Math.floor(random() * (b - a + 1));
+/** A uniform integer in a..b (both included), from the ordinary source unless another is passed. */
+export function randomIntBetween(a: number, b: number, source: UnitSource = random): number {
+  return a + Math.floor(source() * (b - a + 1));
 }
 
 /** Replaces the sources (tests only); null puts the platform's sources back. */

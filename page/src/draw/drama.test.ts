@@ -5,14 +5,8 @@ import { initModel } from "../model";
 import { cardAtAge } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import type { CardRecord } from "../people/types";
-import {
-  type DramaState,
-  dramaRequirement,
-  normalizeDrama,
-  randomIntBetween,
-  updateDrama,
-  validFamousKeys,
-} from "./drama";
+import { randomIntBetween } from "./chance";
+import { type DramaState, dramaRequirement, normalizeDrama, updateDrama, validFamousKeys } from "./drama";
 import { cardInterest } from "./interest";
 
 initModel();

@@ -10,6 +10,7 @@ import { famousByNumber } from "../figures/lookup";
 import type { CardKey } from "../state/cardKey";
 import { isCardKey } from "../state/gameState";
 import type { RandomSource } from "../state/random";
+import { random as chanceRandom, randomIntBetween } from "./chance";
 import { cardInterest } from "./interest";
 
 export interface DramaCounter {
@@ -38,11 +39,6 @@ export interface DramaState {
   queue: CardKey[];
 }
 
-/** A uniform integer in a..b. The ordinary random source unless a source is passed. */
-export function randomIntBetween(a: number, b: number, random: RandomSource = Math.random): number {
-  return a + Math.floor(random() * (b - a + 1));
-}
-
 /** The entries of a list that are valid keys of historical persons, in order, repeats kept; [] for anything else. */
 export function validFamousKeys(value: unknown): CardKey[] {
   if (!Array.isArray(value)) return [];
@@ -66,7 +62,7 @@ function isIntegerIn(value: unknown, lo: number, hi: number): value is number {
  * every count or target that is not an integer in its counter's range is drawn
  * afresh, and the queue keeps only valid keys of historical persons. Never fails.
  */
-export function normalizeDrama(saved?: unknown, random: RandomSource = Math.random): DramaState {
+export function normalizeDrama(saved?: unknown, random: RandomSource = chanceRandom): DramaState {
   const left = dramaCounters.map((counter, i) => {
     const stored = entryOf(saved, "left", i);
     return isIntegerIn(stored, 1, counter.maximum)
@@ -103,7 +99,7 @@ export function updateDrama(
   drama: DramaState,
   card: Parameters<typeof cardInterest>[0],
   queue: readonly CardKey[],
-  random: RandomSource = Math.random,
+  random: RandomSource = chanceRandom,
 ): DramaState {
   const v = cardInterest(card);
   const left: number[] = [];
