@@ -4,12 +4,12 @@
 // person to look at (the home pack idle, torn, flying off and from behind,
 // several packs at several poses, the mini packs and a swap strip).
 import assert from "node:assert/strict";
-import { copyFile, mkdir, writeFile } from "node:fs/promises";
+import { mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { distDir, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { copyGameStyles, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
 
 const harnessDir = join(outputDir, "pack3d-harness");
 let harnessServer: PageServer;
@@ -24,7 +24,7 @@ before(async () => {
     join(harnessDir, "harness.js"),
     await bundleForPage(join(import.meta.dirname, "gallery/pack3dHarness.ts")),
   );
-  await copyFile(join(distDir, "game.min.css"), join(harnessDir, "game.min.css"));
+  await copyGameStyles(harnessDir);
   await writeFile(
     join(harnessDir, "index.html"),
     `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8"><title>3D pack</title>
