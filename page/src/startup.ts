@@ -15,6 +15,7 @@ import { translate } from "./i18n/translate";
 import { initModel } from "./model";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
+import { installCardScreens } from "./screens/init";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
@@ -81,6 +82,8 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "shared elements and interface state", run: initSharedElements },
   { name: "screens and home line", run: initScreens },
   { name: "generic dialog", run: initDialog },
+  // Before the shell's language listeners: the binder's sort labels relabel first.
+  { name: "card screens", run: installCardScreens },
   {
     name: "navigation and dialog listeners",
     run: () => {
