@@ -2,17 +2,18 @@
 // then a handle on window that shows a chosen card key, stands in for the
 // pack opening (a pack's remaining cards), the trophies and the batch, and
 // seeds the collection. Served in place of game.min.js by the card tests.
-import { shellHooks, registerShellHooks } from "../src/shell/hooks";
-import { showScreen } from "../src/shell/screens";
-import { currentScreen, shownCardSource } from "../src/shell/uiState";
+
 import { cardFromKey } from "../src/people/card";
 import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
-import { renderCardStack } from "../src/screens/stack";
 import { setOpenedPack } from "../src/screens/packRun";
 import { revealTimers } from "../src/screens/reveal";
-import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
+import { renderCardStack } from "../src/screens/stack";
+import { registerShellHooks, shellHooks } from "../src/shell/hooks";
+import { showScreen } from "../src/shell/screens";
+import { currentScreen, shownCardSource } from "../src/shell/uiState";
 import { runStartup } from "../src/startup";
+import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
 
 const sounds: [string, number][] = [];
 let trophyChecks = 0;

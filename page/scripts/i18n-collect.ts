@@ -37,7 +37,10 @@ export const untranslatedTexts: readonly string[] = ["导出存档", "导入存�
 export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /** View sources whose Chinese strings are shown to players, scanned in this order. */
-const viewFolders = ["src/shell", "src/state"];
+const viewFolders = ["src/shell", "src/state", "src/screens"];
+
+/** View sources whose texts are shown as they stand in every language. */
+const untranslatedSources = new Set(["sortLabels.ts"]);
 
 const watchedAttribute = /\b(?:aria-label|title|placeholder|alt)="([^"]*)"/g;
 
@@ -137,7 +140,9 @@ function viewSources(): string[] {
   const files: string[] = [];
   for (const folder of viewFolders) {
     for (const name of readdirSync(join(pageRoot, folder)).sort()) {
-      if (name.endsWith(".ts") && !name.endsWith(".test.ts")) files.push(join(pageRoot, folder, name));
+      if (name.endsWith(".ts") && !name.endsWith(".test.ts") && !untranslatedSources.has(name)) {
+        files.push(join(pageRoot, folder, name));
+      }
     }
   }
   return files;

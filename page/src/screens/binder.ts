@@ -94,19 +94,17 @@ export function renderBinder(): void {
   setBinderView({ page });
   pager.hidden = pages === 1;
   pager.innerHTML =
-    '<button type="button" data-page="-1" aria-label="上一页"' +
-    (page === 0 ? " disabled" : "") +
-    ">" +
+    '<button type="button" data-page="-1" aria-label="上一页">' +
     chevronLeft +
     "</button><span><b>" +
     (page + 1) +
     "</b> / " +
     pages +
-    '</span><button type="button" data-page="1" aria-label="下一页"' +
-    (page === pages - 1 ? " disabled" : "") +
-    ">" +
+    '</span><button type="button" data-page="1" aria-label="下一页">' +
     chevronRight +
     "</button>";
+  pager.querySelector<HTMLButtonElement>('[data-page="-1"]')!.disabled = page === 0;
+  pager.querySelector<HTMLButtonElement>('[data-page="1"]')!.disabled = page === pages - 1;
   if (result.length === 0) {
     list.innerHTML = '<p class="empty">' + (favoritesOnly ? "暂无收藏" : "暂无卡片") + "</p>";
     return;

@@ -67,8 +67,8 @@ export function cardMarkup(card: CardView, options: CardMarkupOptions): string {
     '</span><h2 id="personName" tabindex="-1">' +
     escapeHtml(displayName(card, options.language, options.nameOverrides)) +
     '</h2><span class="card-score" aria-label="' +
-    card.score +
-    ' 分">' +
+    escapeHtml(card.score + " 分") +
+    '">' +
     card.score +
     "</span></div>";
   html += '<p class="origin"><span>' + birthDateText(card) + "出生</span> · " + birthplaceHtml(card);
@@ -94,7 +94,9 @@ export function cardMarkup(card: CardView, options: CardMarkupOptions): string {
     html +=
       '<div class="life-line' +
       lifeKey +
-      '" role="progressbar" aria-label="已度过的寿命" aria-valuenow="' +
+      '" role="progressbar" aria-label="' +
+      "已度过的寿命" +
+      '" aria-valuenow="' +
       Math.round(share) +
       '"><i style="width:' +
       share.toFixed(2) +

@@ -82,10 +82,8 @@ export function cardGradeButton(card: Pick<CardView, "tier" | "score">, key: str
     '" data-score-rank="' +
     escapeHtml(key) +
     '" aria-label="' +
-    tk +
-    " " +
-    card.score +
-    '，查看卡片排名">' +
+    escapeHtml(tk + " " + card.score + "，查看卡片排名") +
+    '">' +
     tk +
     "<strong>" +
     card.score +
