@@ -3,6 +3,7 @@
 // pack opening (a pack's remaining cards), the trophies and the batch, and
 // seeds the collection. Served in place of game.min.js by the card tests.
 
+import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
 import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
@@ -10,7 +11,7 @@ import { setOpenedPack } from "../src/screens/packRun";
 import { revealTimers } from "../src/screens/reveal";
 import { renderCardStack } from "../src/screens/stack";
 import { registerShellHooks, shellHooks } from "../src/shell/hooks";
-import { showScreen } from "../src/shell/screens";
+import { showScreen, updateHomeCount } from "../src/shell/screens";
 import { currentScreen, shownCardSource } from "../src/shell/uiState";
 import { runStartup } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
@@ -57,6 +58,7 @@ void runStartup().then((ok) => {
       own: (keys: string[]) => {
         for (const key of keys) if (!gameState.keys.includes(key)) gameState.keys.push(key);
         saveState();
+        updateHomeCount();
         return gameState.keys.length;
       },
       /** Appends `count` ordinary keys from a fixed stride, for a large collection. */
@@ -65,6 +67,7 @@ void runStartup().then((ok) => {
         for (let i = 0; i < count; i++) keys.push(first + i * 7919 + ":" + (i % 240));
         gameState.keys.push(...keys);
         saveState();
+        updateHomeCount();
         return gameState.keys.length;
       },
       favourites: () => [...gameState.favorites],
@@ -73,6 +76,15 @@ void runStartup().then((ok) => {
         if (pastLife !== null) gameState.pastLives[key] = pastLife;
       },
       timers: () => revealTimers.length,
+      /** Leaves the result screen as the home button would. */
+      leave: () => shellHooks.backToHome(),
+      setLanguage: (code: string) => setLanguage(code, false),
+      /** Attribute `index` of the card of `key` (6: the lifespan). */
+      sortValue: (key: string, index: number) => {
+        const c = card(key);
+        return index < 6 ? c.attributes[index]!.score : (c.life ?? -1);
+      },
+      tierOf: (key: string) => card(key).tier,
       screen: () => currentScreen,
       source: () => shownCardSource,
     },
