@@ -63,9 +63,7 @@ void runStartup().then((ok) => {
       },
       /** Appends `count` ordinary keys from a fixed stride, for a large collection. */
       ownMany: (count: number, first = 1000) => {
-        const keys: string[] = [];
-        for (let i = 0; i < count; i++) keys.push(first + i * 7919 + ":" + (i % 240));
-        gameState.keys.push(...keys);
+        for (let i = 0; i < count; i++) gameState.keys.push(first + i * 7919 + ":" + (i % 240));
         saveState();
         updateHomeCount();
         return gameState.keys.length;

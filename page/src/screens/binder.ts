@@ -4,7 +4,6 @@
 // own labels in every language.
 
 import { currentLanguage } from "../i18n/records";
-import { cardFromKey } from "../people/card";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
 import { byId, focusQuietly } from "../shell/dom";
 import { formatCount } from "../shell/format";
@@ -13,21 +12,13 @@ import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
 import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
 import { cardWithOverrides, gameState } from "../state/gameState";
 import { rarityTiers } from "../state/rarity";
-import { BinderPager, BinderSortRows, binderPageSize, type PagerEnvironment, type SortEntry } from "./binderPager";
+import { BinderPager, BinderSortRows, binderPageSize, type PagerEnvironment } from "./binderPager";
+import { binderSortEntry } from "./binderSortEntry";
 import { binderTileMarkup } from "./cardMarkup";
 import type { CardView } from "./cardText";
-import { lifeOf } from "./cardText";
 import { showCard } from "./cardView";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "./favourites";
 import { binderSortLabels } from "./sortLabels";
-
-/** A card's tier and sort values, from the card builder (stored wish and name do not matter). */
-export function binderSortEntry(key: string): SortEntry {
-  const card = cardFromKey(key) as unknown as CardView;
-  const values = card.attributes.map((a) => a.score);
-  values.push(lifeOf(card) ?? -1);
-  return { tier: card.tier, values };
-}
 
 /** The collection's sort rows, made on the binder's first use. */
 let sortRows: BinderSortRows | null = null;

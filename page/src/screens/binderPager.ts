@@ -32,6 +32,8 @@ const wideMark = -32768;
 export interface KeyList {
   readonly length: number;
   readonly [index: number]: string;
+  /** The index of a key, or −1; the collection answers through its own index. */
+  indexOf(key: string): number;
 }
 
 /**
@@ -222,7 +224,11 @@ export function BinderPager(
   const sliced = n > sliceThreshold;
   const groups = new Map<number, Group>();
   let length = 0;
-  let c = n - 1;
+  // With the favourites filter only the favourites' own indexes are walked, newest first.
+  const pending = favourites === null ? null : favourites.values();
+  const found: number[] = [];
+  let walk: Uint32Array | null = null;
+  let w = n - 1;
 
   const step = (resumed: boolean): PagerResult | undefined => {
     if (resumed) {
@@ -239,12 +245,26 @@ export function BinderPager(
       env.later(() => step(true));
       return undefined;
     }
-    for (; c >= 0; c--) {
-      if (sliced && (c & 63) === 0 && over()) {
+    if (pending !== null && walk === null) {
+      for (let k = 1; ; k++) {
+        const next = pending.next();
+        if (next.done) break;
+        const c = keys.indexOf(next.value);
+        if (c >= 0) found.push(c);
+        if ((k & 63) === 0 && over()) {
+          env.later(() => step(true));
+          return undefined;
+        }
+      }
+      walk = Uint32Array.from(found).sort();
+      w = walk.length - 1;
+    }
+    for (; w >= 0; w--) {
+      if (sliced && (w & 63) === 0 && over()) {
         env.later(() => step(true));
         return undefined;
       }
-      if (favourites !== null && !favourites.has(keys[c]!)) continue;
+      const c = walk === null ? w : walk[w]!;
       if (tier !== null && rows.tier(c) !== tier) continue;
       const value = sort < 0 ? 0 : rows.value(c, sort);
       let group = groups.get(value);
