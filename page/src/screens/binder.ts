@@ -107,10 +107,32 @@ export function renderBinder(): void {
       binderTileMarkup(card, keys[u]!, u, favourites.has(keys[u]!), currentLanguage, gameState.nameOverrides),
     )
     .join("");
-  for (const [u, canvas] of list.querySelectorAll<PortraitCanvas>(".thumb canvas").entries()) {
-    drawPortrait(canvas, cards[u]!);
-  }
+  const canvases = [...list.querySelectorAll<PortraitCanvas>(".thumb canvas")];
+  drawTilePortraits(canvases.map((canvas, u) => [canvas, cards[u]!] as const));
   keepBuildingRows();
+}
+
+let portraitRun = 0;
+
+/**
+ * Draws the tiles' portraits, each in its own task: making a scene is the
+ * costly part of a page, and twenty in one task would hold the page for
+ * hundreds of milliseconds. A newer page stops the drawing of an older one.
+ */
+function drawTilePortraits(queue: readonly (readonly [PortraitCanvas, CardView])[]): void {
+  const run = ++portraitRun;
+  let next = 0;
+  const step = () => {
+    if (run !== portraitRun) return;
+    const start = performance.now();
+    while (next < queue.length) {
+      const [canvas, card] = queue[next++]!;
+      if (canvas.isConnected) drawPortrait(canvas, card);
+      if (performance.now() - start > 4) break;
+    }
+    if (next < queue.length) window.setTimeout(step, 0);
+  };
+  window.setTimeout(step, 0);
 }
 
 let rowTimer = 0;
