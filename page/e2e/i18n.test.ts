@@ -157,7 +157,8 @@ describe("the language sheet and the switch", () => {
       other: "图鉴",
       title: "Trophies",
       count: "1,234 cards",
-      sortLabel: "图鉴排序",
+      // The binder relabels its selector from its own table; the page translation leaves it alone.
+      sortLabel: "Sort collection",
       sortTitle: "奖杯",
     });
     assert.equal(result.settledAgain, true, "the observer's own writes cause no further writes");

@@ -89,7 +89,9 @@ describe("screens", () => {
   test("tabs remember their scroll position; the result screen opens at the top without the dock", async () => {
     const page = await openProbe();
     await page.evaluate(() => {
-      const list = document.getElementById("binderList") as HTMLElement;
+      // Filler after the binder's list, which the binder redraws whenever it opens.
+      const list = document.createElement("div");
+      document.getElementById("binderView")!.append(list);
       list.innerHTML = Array.from({ length: 80 }, (_, i) => `<div style="height:60px">${i}</div>`).join("");
     });
     await page.click("#binderButton");

@@ -45,8 +45,11 @@ export const untranslatedTexts: readonly string[] = ["导出存档", "导入存�
 export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /** View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. */
-const viewFolders = ["src/shell", "src/state"];
+const viewFolders = ["src/shell", "src/state", "src/screens"];
 const viewFiles = ["src/draw/nameSheet.ts"];
+
+/** View sources whose texts are shown as they stand in every language. */
+const untranslatedSources = new Set(["sortLabels.ts"]);
 
 const watchedAttribute = /\b(?:aria-label|title|placeholder|alt)="([^"]*)"/g;
 
@@ -146,7 +149,9 @@ function viewSources(): string[] {
   const files: string[] = [];
   for (const folder of viewFolders) {
     for (const name of readdirSync(join(pageRoot, folder)).sort()) {
-      if (name.endsWith(".ts") && !name.endsWith(".test.ts")) files.push(join(pageRoot, folder, name));
+      if (name.endsWith(".ts") && !name.endsWith(".test.ts") && !untranslatedSources.has(name)) {
+        files.push(join(pageRoot, folder, name));
+      }
     }
   }
   for (const file of viewFiles) files.push(join(pageRoot, file));

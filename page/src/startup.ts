@@ -21,6 +21,7 @@ import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
+import { installCardScreens } from "./screens/init";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
@@ -98,6 +99,8 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "pack art hooks", run: initPackArt },
   { name: "screens and home line", run: initScreens },
   { name: "generic dialog", run: initDialog },
+  // Before the shell's language listeners: the binder's sort labels relabel first.
+  { name: "card screens", run: installCardScreens },
   {
     name: "navigation and dialog listeners",
     run: () => {

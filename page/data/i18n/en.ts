@@ -84,6 +84,58 @@ export const language: LanguageData = {
     "Top 1 in 1,000,000", // 前1000000分之一
     "Top 1 in 100,000,000", // 前100000000分之一
     "The trophy statistics in the save are incomplete.", // 存档奖杯统计不完整。
+    "Collected", // 已收录
+    "cards", // 张卡
+    "favorites", // 张已收藏
+    "Sorting the collection…", // 正在整理图鉴…
+    "Previous page", // 上一页
+    "Next page", // 下一页
+    "No favorites yet", // 暂无收藏
+    "No cards yet", // 暂无卡片
+    "More", // 查看更多
+    "pts", // 分
+    "born", // 出生
+    "Female", // 女
+    "Male", // 男
+    "Age when drawn", // 抽到时
+    "Years left", // 还能活
+    "Lifespan, see lifespan rank", // 一生寿命，查看寿命排名
+    "Lifespan", // 一生寿命
+    "Unknown", // 未详
+    "Share of life lived", // 已度过的寿命
+    "Wish at this age", // 此时的愿望
+    "Talents", // 天赋
+    "None", // 无
+    "y", // 岁
+    "mo", // 个月
+    "Unfavorite", // 取消收藏
+    "y", // 年
+    "Born in", // 出生于
+    "month", // 月
+    "day", // 日
+    ", see card rank", // ，查看卡片排名
+    "tier", // 级
+    ", above", // ，超越了
+    "% of humans, see rank", // % 的人类，查看排名
+    "Radar chart of the six attributes", // 六项属性雷达图
+    "Rank among all humans", // 全人类排名
+    "in a past life:", // 的前世是：
+    "Back to collection", // 返回图鉴
+    "Back", // 返回
+    "No.", // 第
+    "/", // 名 /
+    "people", // 人
+    "Card rank", // 卡片排名
+    "Lifespan rank", // 寿命排名
+    "No rank yet", // 暂无排名
+    "Above", // 超越了
+    "% of humans.", // % 的人类。
+    "place", // 名
+    "Born too early", // 生得太早
+    "only around", // 要到
+    "did it appear.", // 年前后才出现。
+    "Shows in", // 可体现于
+    "Next card", // 下一张
     "Past Life Pack", // 前世回忆包
     "Find out who you were in a past life", // 测一测你的前世是谁
     "Namesake Pack", // 同名之缘包
@@ -2295,8 +2347,6 @@ export const language: LanguageData = {
     "Letting no small mistake slip through.", // 不放过细小的差错。
     "Orderliness", // 条理性
     "Doing things in a tidy, well-ordered way.", // 做事井井有条、先后分明。
-    "Born too early", // 生得太早
-    "Shows in", // 可体现于
     "I hope I get well soon", // 希望身体早点好
     "I hope this sickness passes quickly", // 希望病快点好起来
     "I just want the pain to stop", // 想不再疼了

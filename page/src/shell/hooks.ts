@@ -6,6 +6,8 @@
 // sound engine, no pack loop to wake without a pack). Nothing is registered
 // at import time.
 
+import type { BatchTracker } from "../audio/engine";
+
 /** What the home line and the sound switch read of the game state. */
 export interface ProgressView {
   /** Packs opened so far. */
@@ -26,7 +28,8 @@ export interface ShellHooks {
   guideSeen(): boolean;
   hadStoredState(): boolean;
   // Sound and effects.
-  playSound(name: string, arg?: number): void;
+  /** With a batch card's tracker, every sound started is recorded in it. */
+  playSound(name: string, arg?: number, tracker?: BatchTracker | null): void;
   /** Suspends the audio context when one exists; may reject. */
   suspendAudio(): Promise<void> | undefined;
   clearEffects(): void;
@@ -58,6 +61,12 @@ export interface ShellHooks {
   renderScreen(screen: string): void;
   batchActive(): boolean;
   chestsCollecting(): boolean;
+  /** Updates the trophies after a shown card (the last of its pack). */
+  checkTrophies(): void;
+  /** A batch card's sounds are all scheduled: the batch may wait for their end. */
+  awaitBatchSounds(tracker: unknown): void;
+  /** A batch card's visuals are done; `quick` for a card flipped in at once. */
+  batchVisualDone(tracker: unknown, quick: boolean): void;
   // Card details (the result card's click routing and the talent sheets).
   showAllTalents(): void;
   showLifespanRank(): void;
@@ -106,6 +115,9 @@ const defaults: ShellHooks = {
   renderScreen: noop,
   batchActive: () => false,
   chestsCollecting: () => false,
+  checkTrophies: noop,
+  awaitBatchSounds: noop,
+  batchVisualDone: noop,
   showAllTalents: noop,
   showLifespanRank: noop,
   showTalent: noop,

@@ -1,0 +1,103 @@
+// The binder of a large collection in headless Chromium, on the real page
+// (the card screens' test build of the page script): the time from a sort,
+// filter or tab click to the first tile of its page, and the longest
+// main-thread task meanwhile (the browser's long-task entries, 50 ms and up,
+// and the longest gap between animation frames). Each figure stands beside
+// its floor measured in the same page: the newest-first page, which lists
+// nothing (a slice of the collection read backwards).
+// The first sort of a session makes the sort rows of every card (one card
+// build each), in 12 ms slices; later sorts and filters read those rows.
+// Usage: (cd page && npx tsx ../bench/page/binder.mts [CARDS ...])   default 100000 1000000
+import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { bundleForPage } from "../../page/e2e/bundle";
+import { distDir, launchBrowser, newContext, servePage } from "../../page/e2e/harness";
+
+/** What this benchmark asks of a page. */
+interface Page {
+  evaluate(script: string): Promise<unknown>;
+}
+
+const sizes = process.argv.slice(2).map(Number).filter((n) => n > 0);
+const dir = await mkdtemp(join(tmpdir(), "kindred-binder-bench-"));
+await cp(distDir, dir, { recursive: true });
+await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.dirname, "../../page/e2e/cardProbe.ts")));
+const server = await servePage(dir);
+const browser = await launchBrowser();
+
+interface Timing {
+  ms: number;
+  longestTask: number;
+  longestFrameGap: number;
+}
+
+/** Runs `action` in the page and waits for the first tile; the longest task and frame gap meanwhile. */
+async function timed(page: Page, action: string): Promise<Timing> {
+  return (await page.evaluate(`new Promise((done) => {
+    let longestTask = 0;
+    let longestFrameGap = 0;
+    let last = performance.now();
+    let frames = true;
+    const observer = new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) longestTask = Math.max(longestTask, entry.duration);
+    });
+    observer.observe({ type: "longtask" });
+    const frame = (t) => {
+      longestFrameGap = Math.max(longestFrameGap, t - last);
+      last = t;
+      if (frames) requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+    const list = document.getElementById("binderList");
+    list.replaceChildren();
+    const start = performance.now();
+    ${action};
+    const check = () => {
+      if (list.querySelector(".binder-card")) {
+        const ms = performance.now() - start;
+        frames = false;
+        setTimeout(() => { observer.disconnect(); done({ ms, longestTask, longestFrameGap }); }, 60);
+      } else setTimeout(check, 5);
+    };
+    check();
+  })`)) as Timing;
+}
+
+const show = (label: string, t: Timing, floor?: Timing) =>
+  console.log(
+    `chromium ${label}: ${t.ms.toFixed(0)} ms to the first tile` +
+      (floor ? ` (${(t.ms / floor.ms).toFixed(1)}x the newest-first page, ${floor.ms.toFixed(0)} ms)` : "") +
+      `, longest task ${t.longestTask ? t.longestTask.toFixed(0) + " ms" : "under 50 ms"}, longest frame gap ${t.longestFrameGap.toFixed(0)} ms`,
+  );
+
+try {
+  for (const size of sizes.length ? sizes : [100_000, 1_000_000]) {
+    const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForSelector("html[data-cards-ready]");
+    const label = `${size.toLocaleString("en")} cards`;
+    await page.evaluate(`window.kindredCards.ownMany(${size})`);
+    await page.evaluate(`window.kindredCards.leave(); document.getElementById("binderButton").click()`);
+    await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
+    const select = (value: string) =>
+      `(() => { const s = document.getElementById("binderSort"); s.value = "${value}"; s.dispatchEvent(new Event("change")); })()`;
+    const floor = await timed(page, `document.getElementById("allTab").click()`);
+    show(`${label}, newest first (the floor)`, floor);
+    show(`${label}, first sort of the session (makes every card's sort row)`, await timed(page, select("2")), floor);
+    show(`${label}, sorted by another attribute`, await timed(page, select("4")), floor);
+    show(`${label}, sorted by lifespan`, await timed(page, select("7")), floor);
+    show(
+      `${label}, tier SR only, newest first`,
+      await timed(page, `${select("0")}; document.querySelector('#tierFilter [data-tier="2"]').click()`),
+      floor,
+    );
+    show(`${label}, the next page`, await timed(page, `document.querySelector('#binderPager [data-page="1"]').click()`), floor);
+    await context.close();
+  }
+} finally {
+  await browser.close();
+  await server.close();
+  await rm(dir, { recursive: true });
+}

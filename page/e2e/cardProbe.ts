@@ -1,0 +1,91 @@
+// A test build of the page script for the card screens: the real start-up,
+// then a handle on window that shows a chosen card key, stands in for the
+// pack opening (a pack's remaining cards), the trophies and the batch, and
+// seeds the collection. Served in place of game.min.js by the card tests.
+
+import { setLanguage } from "../src/i18n/page";
+import { cardFromKey } from "../src/people/card";
+import type { CardView } from "../src/screens/cardText";
+import { showCard } from "../src/screens/cardView";
+import { setOpenedPack } from "../src/screens/packRun";
+import { revealTimers } from "../src/screens/reveal";
+import { renderCardStack } from "../src/screens/stack";
+import { registerShellHooks, shellHooks } from "../src/shell/hooks";
+import { showScreen, updateHomeCount } from "../src/shell/screens";
+import { currentScreen, shownCardSource } from "../src/shell/uiState";
+import { runStartup } from "../src/startup";
+import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
+
+const sounds: [string, number][] = [];
+let trophyChecks = 0;
+let batch = false;
+
+const card = (key: string) => cardFromKey(key) as unknown as CardView;
+
+void runStartup().then((ok) => {
+  const play = shellHooks.playSound;
+  registerShellHooks({
+    playSound: (name, arg, tracker) => {
+      sounds.push([name, arg ?? 0]);
+      play(name, arg, tracker);
+    },
+    checkTrophies: () => {
+      trophyChecks++;
+    },
+    batchActive: () => batch,
+    backToHome: () => {
+      renderCardStack(0);
+      showScreen("home");
+    },
+  });
+  Object.assign(window, {
+    kindredCards: {
+      ready: ok,
+      sounds,
+      trophyChecks: () => trophyChecks,
+      /** Shows a card key as a drawn card of `source`, with its entrance when `reveal`. */
+      show: (key: string, source: "home" | "batch" | "binder" | "gift" = "home", reveal = true) =>
+        showCard(source === "binder" ? (cardWithOverrides(key) as unknown as CardView) : card(key), source, reveal),
+      /** Opens a pack: its first card shown from home with its entrance, the others waiting behind it. */
+      openPack: (keys: string[]) => {
+        setOpenedPack(keys.length, keys.slice(1).map(card));
+        showCard(card(keys[0]!), "home", true);
+      },
+      setBatch: (on: boolean) => {
+        batch = on;
+      },
+      /** Appends keys to the collection (skipping owned ones) and stores the state. */
+      own: (keys: string[]) => {
+        for (const key of keys) if (!gameState.keys.includes(key)) gameState.keys.push(key);
+        saveState();
+        updateHomeCount();
+        return gameState.keys.length;
+      },
+      /** Appends `count` ordinary keys from a fixed stride, for a large collection. */
+      ownMany: (count: number, first = 1000) => {
+        for (let i = 0; i < count; i++) gameState.keys.push(first + i * 7919 + ":" + (i % 240));
+        saveState();
+        updateHomeCount();
+        return gameState.keys.length;
+      },
+      favourites: () => [...gameState.favorites],
+      setName: (key: string, name: string, pastLife: string | null) => {
+        gameState.nameOverrides[key] = name;
+        if (pastLife !== null) gameState.pastLives[key] = pastLife;
+      },
+      timers: () => revealTimers.length,
+      /** Leaves the result screen as the home button would. */
+      leave: () => shellHooks.backToHome(),
+      setLanguage: (code: string) => setLanguage(code, false),
+      /** Attribute `index` of the card of `key` (6: the lifespan). */
+      sortValue: (key: string, index: number) => {
+        const c = card(key);
+        return index < 6 ? c.attributes[index]!.score : (c.life ?? -1);
+      },
+      tierOf: (key: string) => card(key).tier,
+      screen: () => currentScreen,
+      source: () => shownCardSource,
+    },
+  });
+  document.documentElement.dataset.cardsReady = "true";
+});

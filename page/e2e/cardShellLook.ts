@@ -1,0 +1,38 @@
+// The card screens inside the desktop shell: the card probe's start-up on the
+// game's page, then the card or binder named in `window.cardShellShot`,
+// reported to the shell once it is drawn (cards_shell_look.sh).
+import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
+import "./cardProbe";
+
+interface ShellReport {
+  webkit?: { messageHandlers?: { testReport?: { postMessage(text: string): void } } };
+  cardShellShot?: string;
+  kindredCards?: {
+    show(key: string, source: string, reveal: boolean): void;
+    own(keys: string[]): number;
+  };
+}
+
+const page = window as ShellReport;
+const report = (text: string) => page.webkit?.messageHandlers?.testReport?.postMessage(text);
+window.addEventListener("error", (event) => {
+  if (!String(event.message).includes("test build runs instead")) report("error=" + event.message);
+});
+
+const shot = page.cardShellShot ?? "generated-0";
+const watch = new MutationObserver(() => {
+  if (!document.documentElement.dataset.cardsReady) return;
+  watch.disconnect();
+  const cards = page.kindredCards!;
+  const [kind, tier] = shot.split("-") as [string, string];
+  if (kind === "binder") {
+    cards.own([...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)]);
+    document.getElementById("binderButton")!.click();
+  } else {
+    const key = (kind === "figure" ? figureTierKeys : generatedTierKeys)[Number(tier)]!;
+    cards.show(key, "binder", false);
+  }
+  // Portraits of binder tiles are drawn a task apart; a second is plenty for ten.
+  setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => report("shown=" + shot))), 1000);
+});
+watch.observe(document.documentElement, { attributes: true, attributeFilter: ["data-cards-ready"] });

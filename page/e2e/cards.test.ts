@@ -1,0 +1,374 @@
+// The card screens in Chromium: the reveal by tier on the page clock, the
+// stack of a multi-card pack and its swipe, favourites across a reload, the
+// binder's paging, sorting and filters, and pictures of a card of every tier.
+import assert from "node:assert/strict";
+import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Browser, Page } from "playwright-core";
+import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
+import { bundleForPage } from "./bundle";
+import {
+  animationsSettled,
+  distDir,
+  launchBrowser,
+  newContext,
+  outputDir,
+  type PageServer,
+  servePage,
+} from "./harness";
+
+type Source = "home" | "batch" | "binder" | "gift";
+
+interface CardsHandle {
+  sounds: [string, number][];
+  trophyChecks(): number;
+  show(key: string, source?: Source, reveal?: boolean): void;
+  openPack(keys: string[]): void;
+  own(keys: string[]): number;
+  ownMany(count: number, first?: number): number;
+  favourites(): string[];
+  timers(): number;
+  leave(): void;
+  setLanguage(code: string): void;
+  sortValue(key: string, index: number): number;
+  tierOf(key: string): number;
+  screen(): string;
+}
+
+declare global {
+  interface Window {
+    kindredCards: CardsHandle;
+  }
+}
+
+const shots = join(outputDir, "cards");
+let server: PageServer;
+let browser: Browser;
+
+before(async () => {
+  await mkdir(shots, { recursive: true });
+  const dir = await mkdtemp(join(tmpdir(), "kindred-cards-"));
+  await cp(distDir, dir, { recursive: true });
+  await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.dirname, "cardProbe.ts")));
+  server = await servePage(dir);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+interface OpenOptions {
+  width?: number;
+  height?: number;
+  reducedMotion?: "reduce" | "no-preference";
+  clock?: boolean;
+}
+
+/** A fresh page (empty storage) with the card probe started. */
+async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors: string[] }> {
+  const context = await newContext(browser, {
+    viewport: { width: options.width ?? 900, height: options.height ?? 820 },
+    reducedMotion: options.reducedMotion ?? "reduce",
+  });
+  const page = await context.newPage();
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  if (options.clock) await page.clock.install();
+  await page.goto(server.url);
+  await page.waitForSelector("html[data-cards-ready]");
+  if (options.clock) {
+    // Paused a second ahead: far enough that a busy machine has not passed it yet.
+    const now = await page.evaluate(() => Date.now());
+    await page.clock.pauseAt(now + 1000);
+  }
+  return { page, errors };
+}
+
+const cards = <T>(page: Page, run: (handle: CardsHandle, arg: never) => T, arg?: unknown) =>
+  page.evaluate(([body, value]) => new Function("h", "a", `return (${body})(h, a)`)(window.kindredCards, value), [
+    run.toString(),
+    arg,
+  ] as const) as Promise<Awaited<T>>;
+
+/** The dock's binder button, once the dock has faded in for a player who owns cards. */
+async function openBinder(page: Page): Promise<void> {
+  await page.locator("#binderButton").waitFor({ state: "visible" });
+  await page.click("#binderButton");
+  await page.waitForFunction(() => window.kindredCards.screen() === "binder");
+}
+
+const classes = (page: Page, selector: string) => page.locator(selector).evaluate((e) => [...e.classList]);
+
+describe("a card of every tier, for people to look at", () => {
+  for (const [label, width, height] of [
+    ["desktop", 900, 820],
+    ["phone", 390, 844],
+  ] as const) {
+    test(`at ${label} size`, async () => {
+      const { page, errors } = await openPage({ width, height });
+      const keys = [
+        ...generatedTierKeys.map((key, tier) => [`generated-${tier}`, key] as const),
+        ...figureTierKeys.flatMap((key, tier) => (key ? [[`figure-${tier}`, key] as const] : [])),
+      ];
+      for (const [name, key] of keys) {
+        await cards(page, (h, k: string) => h.show(k, "binder", false), key);
+        await animationsSettled(page);
+        // The whole card is on screen, and its text fits without growing it (or it is marked to grow).
+        await page.screenshot({ path: join(shots, `${label}-${name}.png`) });
+        const box = await page.locator("#personCard").boundingBox();
+        assert.ok(
+          box && box.width > 200 && box.x >= 0 && box.x + box.width <= width,
+          `${name} fits across: ${JSON.stringify(box)}`,
+        );
+      }
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+describe("the reveal sequence on the page clock", () => {
+  // [tier, face up at, call-to-action ready at, the "reveal" sound's argument or null]
+  const table: [number, number, number, number | null][] = [
+    [0, 0, 650, 0],
+    [1, 0, 1250, 1],
+    [2, 700, 2600, 2],
+    [3, 2600, 4700, 4],
+    [4, 4000, 7000, null],
+  ];
+  for (const [tier, faceUp, ready, revealArg] of table) {
+    test(`tier ${tier}: face up at ${faceUp} ms, ready at ${ready} ms`, async () => {
+      const { page, errors } = await openPage({ reducedMotion: "no-preference", clock: true });
+      await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[tier]!);
+      const held = async () => (await classes(page, "#personCard")).includes("hold");
+      const waiting = async () => (await classes(page, "#resultView .cta-row")).includes("waiting");
+      assert.equal(await held(), faceUp > 0, "held before its time");
+      if (faceUp > 0) {
+        await page.clock.runFor(faceUp - 1);
+        assert.ok(await held());
+        await page.clock.runFor(1);
+        assert.equal(await held(), false);
+      }
+      await page.clock.runFor(Math.max(0, ready - 1 - Math.max(0, faceUp)));
+      assert.ok(await waiting(), "still waiting just before");
+      assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
+      await page.clock.runFor(1);
+      assert.equal(await waiting(), false);
+      assert.equal(await cards(page, (h) => h.trophyChecks()), 1, "the last card of its pack checks the trophies");
+      await page.clock.runFor(12000);
+      const sounds = await cards(page, (h) => h.sounds);
+      const reveals = sounds.filter(([name]) => name === "reveal").map(([, arg]) => arg);
+      assert.deepEqual(reveals, revealArg === null ? [] : [revealArg]);
+      if (tier === 1) assert.deepEqual(sounds[0], ["flip", 0]);
+      assert.equal(await cards(page, (h) => h.trophyChecks()), 1);
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+
+  test("leaving in the middle of a UR entrance stops every step at once", async () => {
+    const { page, errors } = await openPage({ reducedMotion: "no-preference", clock: true });
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
+    await page.clock.runFor(2500);
+    assert.ok((await classes(page, "#rays")).includes("go"));
+    assert.ok((await classes(page, "#urSplash")).includes("go"));
+    await cards(page, (h) => h.leave());
+    assert.equal(await cards(page, (h) => h.screen()), "home");
+    assert.equal(await cards(page, (h) => h.timers()), 0);
+    const heard = (await cards(page, (h) => h.sounds)).length;
+    await page.clock.runFor(12000);
+    assert.equal((await cards(page, (h) => h.sounds)).length, heard, "no sound after leaving");
+    for (const id of ["#rays", "#urSplash", "#beat"]) assert.equal((await classes(page, id)).includes("go"), false, id);
+    assert.equal(await page.locator("#dim").evaluate((e) => (e as HTMLElement).style.opacity), "0");
+    assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("with reduced motion a card is lit at once and silent, and a last card checks the trophies at once", async () => {
+    const { page } = await openPage({ reducedMotion: "reduce" });
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
+    assert.deepEqual(await classes(page, "#personCard"), ["card", "rarity-frame", "UR"]);
+    assert.ok((await classes(page, "#cardStage")).includes("lit"));
+    assert.equal(await cards(page, (h) => h.trophyChecks()), 1);
+    assert.deepEqual(await cards(page, (h) => h.sounds), []);
+    await page.context().close();
+  });
+});
+
+describe("the stack of a multi-card pack", () => {
+  const pack = Array.from({ length: 10 }, (_, i) => `${90000079191 + i * 104729}:${200 + i}`);
+
+  test("ten cards: sheets, steps, progress and dots, then home after the last", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h, keys: string[]) => h.openPack(keys), pack);
+    assert.equal(await page.locator("#cardStack .stack-sheet").count(), 9);
+    const style = await page.locator("#cardStage").evaluate((e) => {
+      const s = (e as HTMLElement).style;
+      return [
+        s.getPropertyValue("--stack-step-x"),
+        s.getPropertyValue("--stack-step-y"),
+        s.getPropertyValue("--stack-overhang"),
+      ];
+    });
+    assert.equal(Number.parseFloat(style[0]!), 28 / 9);
+    assert.equal(Number.parseFloat(style[1]!), 40 / 9);
+    assert.ok(Math.abs(Number.parseFloat(style[2]!) - 40) < 1e-9);
+    assert.equal(await page.locator("#resultProgress").textContent(), "1 / 10");
+    assert.equal(await page.locator("#againDots i.on").count(), 1);
+    assert.equal(await page.locator("#againLabel").textContent(), "下一张");
+    for (let k = 2; k <= 10; k++) {
+      await page.click("#againButton");
+      await page.waitForFunction((n) => document.getElementById("resultProgress")?.textContent === `${n} / 10`, k);
+    }
+    assert.equal(await page.locator("#cardStack .stack-sheet").count(), 0);
+    assert.equal(await page.locator("#againLabel").textContent(), "下一包");
+    await page.click("#againButton");
+    await page.waitForFunction(() => window.kindredCards.screen() === "home");
+    const sounds = (await cards(page, (h) => h.sounds)).map(([name]) => name);
+    assert.deepEqual(sounds.slice(-2), ["flip", "tick"]);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("a swipe of 60 px advances, one of 50 px or a mostly vertical one does not", async () => {
+    const { page } = await openPage({ reducedMotion: "no-preference" });
+    // Lit at once: a pack of N cards has nothing to wait for but the 650 ms of its first card.
+    await cards(page, (h, keys: string[]) => h.openPack(keys), pack.slice(0, 3));
+    await page.waitForFunction(() => !document.querySelector("#resultView .cta-row")?.classList.contains("waiting"));
+    const box = (await page.locator("#personCard").boundingBox())!;
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 3;
+    const swipe = async (dx: number, dy: number) => {
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      for (let step = 1; step <= 6; step++) await page.mouse.move(x + (dx * step) / 6, y + (dy * step) / 6);
+      await page.mouse.up();
+    };
+    const position = () => page.locator("#resultProgress").textContent();
+    await swipe(50, 0);
+    await swipe(-45, 40);
+    await page.waitForTimeout(300);
+    assert.equal(await position(), "1 / 3");
+    assert.equal(await page.locator("#personCard").evaluate((e) => e.classList.contains("swiping")), false);
+    await swipe(60, 4);
+    await page.waitForFunction(() => document.getElementById("resultProgress")?.textContent === "2 / 3");
+    await page.context().close();
+  });
+});
+
+describe("favourites and the binder", () => {
+  const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+
+  test("favourites keep their order and survive a reload", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h, keys: string[]) => h.own(keys), owned);
+    for (const key of [owned[2]!, owned[0]!, owned[5]!]) {
+      await cards(page, (h, k: string) => h.show(k, "binder", false), key);
+      await page.click("#favoriteButton");
+      assert.equal(await page.locator("#favoriteButton").getAttribute("aria-pressed"), "true");
+    }
+    await cards(page, (h, k: string) => h.show(k, "binder", false), owned[0]!);
+    await page.click("#favoriteButton");
+    assert.equal(await page.locator("#favoriteButton").getAttribute("aria-label"), "收藏档案");
+    await cards(page, (h, k: string) => h.show(k, "binder", false), owned[0]!);
+    await page.click("#favoriteButton");
+    const expected = [owned[2]!, owned[5]!, owned[0]!];
+    assert.deepEqual(await cards(page, (h) => h.favourites()), expected);
+    // The save is written at once; a reload reads it back.
+    await page.waitForTimeout(300);
+    await page.reload();
+    await page.waitForSelector("html[data-cards-ready]");
+    assert.deepEqual(await cards(page, (h) => h.favourites()), expected);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("paging, tier filter, favourites tab, sorting and the language relabel", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h, keys: string[]) => h.own(keys), owned);
+    await cards(page, (h) => h.ownMany(12));
+    await openBinder(page);
+    assert.equal(await page.locator("#binderCount").textContent(), "已收录 21 张卡 · 0 张已收藏");
+    assert.equal(await page.locator("#binderList .binder-card").count(), 20);
+    assert.equal(await page.locator("#binderPager").isVisible(), true);
+    assert.equal(await page.locator("#binderPager span").textContent(), "1 / 2");
+    assert.ok(await page.locator('#binderPager [data-page="-1"]').isDisabled());
+    await page.click('#binderPager [data-page="1"]');
+    assert.equal(await page.locator("#binderList .binder-card").count(), 1);
+    // Newest first: the oldest card is alone on page 2.
+    assert.equal(await page.locator("#binderList [data-person]").getAttribute("data-person"), owned[0]);
+
+    await page.click('#tierFilter [data-tier="3"]');
+    assert.equal(
+      (await page.locator("#binderPager span").count()) === 0 || !(await page.locator("#binderPager").isVisible()),
+      true,
+    );
+    const ssr = await page
+      .locator("#binderList [data-person]")
+      .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")));
+    assert.deepEqual(ssr, [figureTierKeys[3], generatedTierKeys[3]]);
+    assert.equal(await page.locator('#tierFilter [data-tier="3"]').getAttribute("aria-pressed"), "true");
+    await page.click('#tierFilter [data-tier="3"]');
+    assert.equal(await page.locator('#tierFilter [data-tier="3"]').getAttribute("aria-pressed"), "false");
+    assert.equal(await page.locator("#binderList .binder-card").count(), 20);
+
+    await page.click("#favoritesTab");
+    assert.equal(await page.locator("#binderList .empty").textContent(), "暂无收藏");
+    await page.click("#allTab");
+    await page.locator(`#binderList [data-favorite="${owned[4]}"]`).click();
+    assert.equal(await page.locator("#binderCount").textContent(), "已收录 21 张卡 · 1 张已收藏");
+    await page.click("#favoritesTab");
+    assert.equal(await page.locator("#binderList .binder-card").count(), 1);
+    await page.locator(`#binderList [data-favorite="${owned[4]}"]`).click();
+    assert.equal(await page.locator("#binderList .empty").textContent(), "暂无收藏");
+    assert.equal(await page.evaluate(() => document.activeElement?.id), "favoritesTab");
+    await page.click("#allTab");
+
+    // Sorted by 智力 (option 2): scores fall page by page; ties keep newest first.
+    await page.selectOption("#binderSort", "2");
+    const listed = await page
+      .locator("#binderList [data-person]")
+      .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")!));
+    const scores: number[] = [];
+    for (const key of listed) scores.push(await cards(page, (h, k: string) => h.sortValue(k, 1), key));
+    assert.deepEqual(
+      scores,
+      [...scores].sort((a, b) => b - a),
+    );
+    assert.equal(await page.locator("#binderSort").getAttribute("data-sorted"), "");
+
+    await cards(page, (h) => h.setLanguage("en"));
+    assert.equal(await page.locator("#binderSort option:checked").textContent(), "Intellect");
+    assert.equal(await page.locator("#binderSort").getAttribute("aria-label"), "Sort collection");
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("a large collection shows 正在整理图鉴… and then its sorted page", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h) => h.ownMany(9000));
+    await openBinder(page);
+    assert.equal(await page.locator("#binderList .binder-card").count(), 20);
+    await page.selectOption("#binderSort", "7");
+    assert.equal(await page.locator("#binderList").textContent(), "正在整理图鉴…");
+    assert.equal(await page.locator("#binderPager").isVisible(), false);
+    await page.waitForSelector("#binderList .binder-card", { timeout: 60_000 });
+    const listed = await page
+      .locator("#binderList [data-person]")
+      .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")!));
+    const lives: number[] = [];
+    for (const key of listed) lives.push(await cards(page, (h, k: string) => h.sortValue(k, 6), key));
+    assert.deepEqual(
+      lives,
+      [...lives].sort((a, b) => b - a),
+    );
+    assert.equal(await page.locator("#binderPager span").textContent(), "1 / 450");
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+});

@@ -1,0 +1,267 @@
+// The binder screen: the owned cards twenty to a page, newest first or
+// sorted by an attribute or the lifespan, optionally only favourites and only
+// one tier. The listing comes from BinderPager; the sort control carries its
+// own labels in every language.
+
+import { currentLanguage } from "../i18n/records";
+import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
+import { byId, focusQuietly } from "../shell/dom";
+import { formatCount } from "../shell/format";
+import { shellHooks } from "../shell/hooks";
+import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
+import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
+import { cardWithOverrides, gameState } from "../state/gameState";
+import { rarityTiers } from "../state/rarity";
+import { BinderPager, BinderSortRows, binderPageSize, type PagerEnvironment } from "./binderPager";
+import { binderSortEntry } from "./binderSortEntry";
+import { binderTileMarkup } from "./cardMarkup";
+import type { CardView } from "./cardText";
+import { showCard } from "./cardView";
+import { setFavoriteButton, showCardRank, toggleFavorite } from "./favourites";
+import { binderSortLabels } from "./sortLabels";
+
+/** The collection's sort rows, made on the binder's first use. */
+let sortRows: BinderSortRows | null = null;
+
+function rows(): BinderSortRows {
+  sortRows ??= new BinderSortRows(binderSortEntry);
+  return sortRows;
+}
+
+const pagerEnvironment: PagerEnvironment = {
+  now: () => performance.now(),
+  later: (run) => {
+    window.setTimeout(run, 0);
+  },
+  binderShown: () => document.body.dataset.screen === "binder",
+};
+
+/** The sort index of the select: −1 newest first, 0..5 an attribute, 6 the lifespan. */
+function sortIndex(): number {
+  const value = Number((byId<HTMLSelectElement>("binderSort").value || "0").trim());
+  return Number.isInteger(value) && value >= 0 && value <= 7 ? value - 1 : -1;
+}
+
+/** "已收录 N 张卡 · M 张已收藏". */
+export function updateBinderCount(): void {
+  byId("binderCount").textContent =
+    "已收录 " + formatCount(gameState.keys.length) + " 张卡 · " + formatCount(gameState.favorites.length) + " 张已收藏";
+}
+
+const chevronLeft =
+  '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="M10 3 5 8l5 5" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/></svg>';
+const chevronRight =
+  '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="m6 3 5 5-5 5" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/></svg>';
+
+/** Draws the binder from the current state. */
+export function renderBinder(): void {
+  const favourites = new Set(gameState.favorites);
+  const list = byId("binderList");
+  const pager = byId("binderPager");
+  const result = BinderPager(
+    gameState.keys,
+    favoritesOnly ? favourites : null,
+    binderTierFilter,
+    sortIndex(),
+    rows(),
+    renderBinder,
+    pagerEnvironment,
+  );
+  if (!result) {
+    list.textContent = "正在整理图鉴…";
+    pager.hidden = true;
+    return;
+  }
+  const filter = byId("tierFilter");
+  filter.classList.toggle("active", binderTierFilter !== null);
+  for (const button of filter.querySelectorAll<HTMLElement>("[data-tier]")) {
+    button.setAttribute("aria-pressed", String(Number(button.dataset.tier) === binderTierFilter));
+  }
+  byId("allTab").setAttribute("aria-pressed", String(!favoritesOnly));
+  byId("favoritesTab").setAttribute("aria-pressed", String(favoritesOnly));
+  updateBinderCount();
+  const pages = Math.max(1, Math.ceil(result.length / binderPageSize));
+  const page = Math.min(binderPage, pages - 1);
+  setBinderView({ page });
+  pager.hidden = pages === 1;
+  pager.innerHTML =
+    '<button type="button" data-page="-1" aria-label="上一页">' +
+    chevronLeft +
+    "</button><span><b>" +
+    (page + 1) +
+    "</b> / " +
+    pages +
+    '</span><button type="button" data-page="1" aria-label="下一页">' +
+    chevronRight +
+    "</button>";
+  pager.querySelector<HTMLButtonElement>('[data-page="-1"]')!.disabled = page === 0;
+  pager.querySelector<HTMLButtonElement>('[data-page="1"]')!.disabled = page === pages - 1;
+  if (result.length === 0) {
+    list.innerHTML = '<p class="empty">' + (favoritesOnly ? "暂无收藏" : "暂无卡片") + "</p>";
+    return;
+  }
+  const keys = result.page(page * binderPageSize, binderPageSize);
+  const cards = keys.map((key) => cardWithOverrides(key) as unknown as CardView);
+  list.innerHTML = cards
+    .map((card, u) =>
+      binderTileMarkup(card, keys[u]!, u, favourites.has(keys[u]!), currentLanguage, gameState.nameOverrides),
+    )
+    .join("");
+  const canvases = [...list.querySelectorAll<PortraitCanvas>(".thumb canvas")];
+  drawTilePortraits(canvases.map((canvas, u) => [canvas, cards[u]!] as const));
+  keepBuildingRows();
+}
+
+let portraitRun = 0;
+
+/**
+ * Draws the tiles' portraits, each in its own task: making a scene is the
+ * costly part of a page, and twenty in one task would hold the page for
+ * hundreds of milliseconds. A newer page stops the drawing of an older one.
+ */
+function drawTilePortraits(queue: readonly (readonly [PortraitCanvas, CardView])[]): void {
+  const run = ++portraitRun;
+  let next = 0;
+  const step = () => {
+    if (run !== portraitRun) return;
+    const start = performance.now();
+    while (next < queue.length) {
+      const [canvas, card] = queue[next++]!;
+      if (canvas.isConnected) drawPortrait(canvas, card);
+      if (performance.now() - start > 4) break;
+    }
+    if (next < queue.length) window.setTimeout(step, 0);
+  };
+  window.setTimeout(step, 0);
+}
+
+let rowTimer = 0;
+
+/**
+ * While the binder shows, the sort rows of cards not yet covered are made in
+ * slices between other work, so a later sort or tier filter finds them ready.
+ */
+function keepBuildingRows(): void {
+  if (rowTimer !== 0) return;
+  const keys = gameState.keys;
+  if (rows().covers(keys)) return;
+  rowTimer = window.setTimeout(() => {
+    rowTimer = 0;
+    if (currentScreen !== "binder") return;
+    const start = performance.now();
+    if (!rows().extend(keys, () => performance.now() - start > 12)) keepBuildingRows();
+  }, 0);
+}
+
+/** Shows the binder. */
+export function openBinder(): void {
+  renderBinder();
+  showScreen("binder");
+  keepBuildingRows();
+}
+
+function scrollToTop(): void {
+  mainScroller.scrollTop = 0;
+  tabScrollMemory.binder = 0;
+}
+
+/** Sets the sort control's labels for the current language, keeping the chosen sort. */
+export function relabelBinderSort(): void {
+  const select = byId<HTMLSelectElement>("binderSort");
+  const value = select.value || "0";
+  const row = binderSortLabels[currentLanguage] ?? binderSortLabels.zh!;
+  select.setAttribute("aria-label", row[0]!);
+  select.setAttribute("title", row[1]!);
+  const options = row.slice(2).map((label, i) => new Option(label, String(i)));
+  select.replaceChildren(...options);
+  select.value = value;
+}
+
+/** The tier buttons, the binder's controls and its grade-button listener. */
+export function installBinder(): void {
+  sortRows = null;
+  rowTimer = 0;
+  const filter = byId("tierFilter");
+  filter.innerHTML = rarityTiers
+    .map(
+      (tier, i) =>
+        '<button type="button" class="rarity ' +
+        tier.key +
+        '" data-tier="' +
+        i +
+        '" aria-pressed="false">' +
+        tier.key +
+        "</button>",
+    )
+    .join("");
+  document.addEventListener("langchange", relabelBinderSort);
+  byId("allTab").addEventListener("click", () => {
+    shellHooks.playSound("tick");
+    setBinderView({ favoritesOnly: false, page: 0 });
+    renderBinder();
+  });
+  byId("favoritesTab").addEventListener("click", () => {
+    shellHooks.playSound("tick");
+    setBinderView({ favoritesOnly: true, page: 0 });
+    renderBinder();
+  });
+  filter.addEventListener("click", (event) => {
+    const button = (event.target as Element | null)?.closest<HTMLElement>("[data-tier]");
+    if (!button) return;
+    shellHooks.playSound("tick");
+    const tier = Number(button.dataset.tier);
+    setBinderView({ tierFilter: binderTierFilter === tier ? null : tier, page: 0 });
+    renderBinder();
+  });
+  const select = byId<HTMLSelectElement>("binderSort");
+  select.addEventListener("change", () => {
+    shellHooks.playSound("tick");
+    setBinderView({ page: 0 });
+    select.toggleAttribute("data-sorted", select.value !== "0");
+    renderBinder();
+    scrollToTop();
+  });
+  byId("binderPager").addEventListener("click", (event) => {
+    const button = (event.target as Element | null)?.closest<HTMLButtonElement>("[data-page]");
+    if (!button || button.disabled) return;
+    shellHooks.playSound("tick");
+    setBinderView({ page: binderPage + Number(button.dataset.page) });
+    renderBinder();
+    scrollToTop();
+  });
+  const list = byId("binderList");
+  list.addEventListener("click", (event) => {
+    const target = event.target as Element | null;
+    const heart = target?.closest<HTMLElement>("[data-favorite]");
+    if (heart) {
+      const key = heart.dataset.favorite!;
+      const on = toggleFavorite(key, heart);
+      if (favoritesOnly && !on) {
+        renderBinder();
+        focusQuietly(byId("favoritesTab"));
+      } else {
+        setFavoriteButton(heart, on);
+        updateBinderCount();
+      }
+      return;
+    }
+    const open = target?.closest<HTMLElement>("[data-person]");
+    if (open) {
+      shellHooks.playSound("flip");
+      showCard(cardWithOverrides(open.dataset.person!) as unknown as CardView, "binder");
+    }
+  });
+  // The grade button of a tile opens the card's rank sheet, for a card the player owns.
+  byId("binderView").addEventListener("click", (event) => {
+    if (!(event.target instanceof Element)) return;
+    const key = event.target.closest<HTMLElement>("[data-score-rank]")?.getAttribute("data-score-rank");
+    if (!key) return;
+    let owned = false;
+    try {
+      owned = gameState.keys.includes(key);
+    } catch {
+      owned = false;
+    }
+    if (owned) showCardRank(cardWithOverrides(key) as unknown as CardView);
+  });
+}
