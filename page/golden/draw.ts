@@ -6,7 +6,7 @@
 import { languageNameLists } from "../src/draw/data/languageNames";
 import { famousByTier, famousTierTotals, famousUrShare } from "../src/draw/famousIndex";
 import { foldLatinName, initNameLanguages, nameLanguage, nameProfiles } from "../src/draw/nameLanguage";
-import { pastLifeCard, pastLifeHash } from "../src/draw/specialPacks";
+import { pastLifeCard, pastLifeHash } from "../src/draw/themedPacks";
 import { initModel } from "../src/model";
 import { cardKeyOf } from "../src/people/card";
 

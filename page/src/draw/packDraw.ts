@@ -26,7 +26,7 @@ import { type PackRecord, packCountOf, packIdOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
 import { type DramaState, updateDrama } from "./drama";
 import { applyCardToLevel, applyPity, applyUrPity, levelSnapshot } from "./pity";
-import { pastLifeCard, searchFilteredPack, searchNamesake } from "./specialPacks";
+import { pastLifeCard, searchFilteredPack, searchNamesake } from "./themedPacks";
 
 /** The two name packs, whose card follows from the name the player types. */
 export type NamePackId = "past" | "namesake";

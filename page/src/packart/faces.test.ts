@@ -9,8 +9,8 @@ import { drawFamousTitle, drawPackFace, fitPlainTitle, packDescriptor, packGlobe
 initPackCatalogue();
 setEarthCanvasMaker(() => new TrackingCanvas(1024, 512) as never);
 
-const originalTranslate = shellHooks.translate;
-afterEach(() => registerShellHooks({ translate: originalTranslate }));
+const savedTranslate = shellHooks.translate;
+afterEach(() => registerShellHooks({ translate: savedTranslate }));
 
 const countries = "cn jp kr in pk vn th ph id tr ir ar eg ng et ke gb fr de it es gr ru us mx br pe au".split(" ");
 const themes = "kid youth elder women men genius beauty lucky strong happy warrior".split(" ");

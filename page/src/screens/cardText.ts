@@ -138,8 +138,8 @@ export function displayName(
   }
   if (language === "ja" && historical && japanOrderCountries.has(historical.country)) return toTraditional(card.name);
   if (!language.startsWith("zh") && historical) {
-    const original = famousByNumber.get(card.id)?.[16];
-    return typeof original === "string" && original !== "" ? original : card.name;
+    const ownScriptName = famousByNumber.get(card.id)?.[16];
+    return typeof ownScriptName === "string" && ownScriptName !== "" ? ownScriptName : card.name;
   }
   return card.name;
 }

@@ -10,7 +10,7 @@ import type { BasePerson } from "../people/types";
 import { gameState } from "../state/gameState";
 import { packOfKey } from "./catalogue";
 import { drawPack } from "./packDraw";
-import { famousNameLookup, filterAges, matchesFilter, pastLifeCard, pastLifeHash } from "./specialPacks";
+import { famousNameLookup, filterAges, matchesFilter, pastLifeCard, pastLifeHash } from "./themedPacks";
 
 before(() => {
   scriptDraw([], 31);
