@@ -2,6 +2,7 @@
 // must not change, and the shape each culture's names take.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { natureNameParts } from "../draw/interest";
 import { authoredNameSources } from "./data/index";
 import { parseEntries } from "./data/source";
 import { cultureKeys, nameTables, romanizationOrder } from "./nameTables";
@@ -231,28 +232,8 @@ test("each culture's names take its own shape", () => {
   }
   // The nature words the interest score looks for stand in the lists as bynames.
   const byname = new Set(cultureKeys.flatMap((key) => cultureNames[key]![2]));
-  const nature = [
-    "岩雀",
-    "赤石",
-    "小鹿",
-    "北风",
-    "芦苇",
-    "细雨",
-    "白羽",
-    "星火",
-    "稻香",
-    "雨季",
-    "白鹭",
-    "河湾",
-    "木棉",
-    "玉米",
-    "雨水",
-    "白云",
-    "山谷",
-    "白石",
-  ];
   const authoredAll = cultureKeys.every((key) => !isAuthored(key));
-  if (authoredAll) for (const word of nature) assert.ok(byname.has(word), word);
+  if (authoredAll) for (const word of natureNameParts) assert.ok(byname.has(word), word);
 });
 
 // Chinese given names are every first character paired with every second one, so a pair can

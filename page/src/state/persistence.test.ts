@@ -23,7 +23,7 @@ import {
   progressSchemaKey,
   showNoticeBanner,
 } from "./persistence";
-import type { TrophySummarySaved } from "./trophySummary";
+import { type TrophySummarySaved, trophyCounterNames } from "./trophySummary";
 
 before(() => {
   initTalentTable();
@@ -479,26 +479,7 @@ describe("replaceSave", () => {
     stats: {
       tiers: [count, 0, 0, 0, 0],
       attr: [0, 0, 0, 0, 0, 0],
-      ...Object.fromEntries(
-        [
-          "famous",
-          "old",
-          "now",
-          "elders",
-          "century",
-          "babies",
-          "gifted",
-          "genius",
-          "peak",
-          "hex",
-          "total",
-          "places",
-          "placeMax",
-          "eraMin",
-          "roles",
-          "talents",
-        ].map((name) => [name, 0]),
-      ),
+      ...Object.fromEntries(trophyCounterNames.map((name) => [name, 0])),
     } as TrophySummarySaved["stats"],
     eras: [0, 0, count, 0, 0],
     places: [["Rome", count]],
