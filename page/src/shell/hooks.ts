@@ -7,6 +7,7 @@
 // at import time.
 
 import type { BatchTracker } from "../audio/engine";
+import type { CardRecord } from "../people/types";
 
 /** What the home line and the sound switch read of the game state. */
 export interface ProgressView {
@@ -67,6 +68,29 @@ export interface ShellHooks {
   awaitBatchSounds(tracker: unknown): void;
   /** A batch card's visuals are done; `quick` for a card flipped in at once. */
   batchVisualDone(tracker: unknown, quick: boolean): void;
+  // Progression, as the opening road, the market and the gifts reach it.
+  /** Counts the day of an opened pack for the streak trophies; neither saves nor checks. */
+  updateStreak(): void;
+  /** Records a committed pack's cards (first card first) for the trophies; neither saves nor checks. */
+  recordPackTrophies(packKey: string, cards: readonly CardRecord[]): void;
+  /** Adds each card's experience to the stored level and queues its flight to the level bar. */
+  awardCardExperience(tiers: readonly number[]): void;
+  /** After a batch: the shown level catches up with the stored one at once, celebrating a rise. */
+  catchUpShownLevel(): void;
+  /** Starts the experience flights of the opened cards (home screen). */
+  runExpFlights(): void;
+  trophiesReady(): boolean;
+  showNextTrophyBanner(): void;
+  flyTrophyExperience(): void;
+  /** Adds one to a trophy counter ("market", "shares", "gifts"), saves and checks the trophies. */
+  countTrophyEvent(counter: string): void;
+  updateMarketBadge(): void;
+  // The opening road, as the chests, the market and the batch reach it.
+  renderTray(): void;
+  syncCurrentPack(): void;
+  updatePileCount(): void;
+  /** Puts the opening machinery back to an idle pack; never touches the game state. */
+  recoverOpening(): void;
   // Card details (the result card's click routing and the talent sheets).
   showAllTalents(): void;
   showLifespanRank(): void;
@@ -118,6 +142,20 @@ const defaults: ShellHooks = {
   checkTrophies: noop,
   awaitBatchSounds: noop,
   batchVisualDone: noop,
+  updateStreak: noop,
+  recordPackTrophies: noop,
+  awardCardExperience: noop,
+  catchUpShownLevel: noop,
+  runExpFlights: noop,
+  trophiesReady: () => false,
+  showNextTrophyBanner: noop,
+  flyTrophyExperience: noop,
+  countTrophyEvent: noop,
+  updateMarketBadge: noop,
+  renderTray: noop,
+  syncCurrentPack: noop,
+  updatePileCount: noop,
+  recoverOpening: noop,
   showAllTalents: noop,
   showLifespanRank: noop,
   showTalent: noop,

@@ -19,6 +19,11 @@ export let openingBusy = false;
 export let favoritesOnly = false;
 export let binderTierFilter: number | null = null;
 export let binderPage = 0;
+/**
+ * Packs already counted in `gameState.packs` but still flying to the tray
+ * from a chest: the tray and the pile count show the count minus these.
+ */
+export const reservedPacks = new Map<string, number>();
 
 /** Written only by showScreen. */
 export function setCurrentScreen(key: ScreenKey): void {
@@ -52,4 +57,5 @@ export function resetInterfaceState(): void {
   favoritesOnly = false;
   binderTierFilter = null;
   binderPage = 0;
+  reservedPacks.clear();
 }

@@ -1,0 +1,122 @@
+// The player's level twice over: the stored level in the game state, which
+// changes the moment experience is earned and drives the draws, and the shown
+// level of the home screen's bar, which lags behind while experience is still
+// flying to the bar. This module holds the one writer of the stored level,
+// the award records that say how far the shown level lags, and the rule that
+// derives the shown level from the two. It has no DOM: the bar, the flights
+// and the trophies build on it.
+
+import { applyLevelWeights, gameState, type LevelState } from "../state/gameState";
+import { cellsPerLevel, tierExperience } from "../state/levels";
+
+/** Where an award's flight rises from: the binder entry for cards, the trophy entry for trophy steps. */
+export type ExpSource = "pack" | "dock";
+
+/**
+ * One award of experience, already added to the stored level, perhaps not
+ * yet visible on the bar. The flights add their own fields to it.
+ */
+export interface ExpTag {
+  tier: number;
+  from: ExpSource;
+  /** A name, " exp+", then the cells: "UR卡 exp+16", "奖杯 exp+4". */
+  label: string;
+  /** Counted into the shown level at once; its flight then lights no cells. */
+  credited?: boolean;
+  /** Cells of this award already lit on the shown bar. */
+  filled?: number;
+}
+
+/** Each tier's name in experience tags, N to UR. */
+export const expTierNames: readonly string[] = Object.freeze(["普通卡", "稀有卡", "超稀有卡", "SSR卡", "UR卡"]);
+
+/** The cells a card (or trophy cup) of a tier is worth; none for a tier outside the table. */
+export function tierCells(tier: number): number {
+  return (Number.isInteger(tier) && tierExperience[tier]) || 0;
+}
+
+export function makeExpTag(tier: number, from: ExpSource, name?: string): ExpTag {
+  return { tier, from, label: `${name ?? expTierNames[tier] ?? ""} exp+${tierCells(tier)}` };
+}
+
+/**
+ * The pending awards, in the order the shown level takes them back: card tags
+ * not yet flying, the card flight run in the air, trophy awards not yet
+ * flying, trophy awards flying. The flights and trophies change these lists
+ * in place (never reassign them), so every reader sees one set.
+ */
+export const cardExpQueue: ExpTag[] = [];
+export const cardFlightsInAir: ExpTag[] = [];
+export const trophyExpQueue: ExpTag[] = [];
+export const trophyFlights: ExpTag[] = [];
+
+/** The level the bar shows; never saved. Its charge may rest at 10 until the next shown cell rolls it over. */
+export const displayLevel: { lv: number; charge: number; tints: number[] } = { lv: 1, charge: 0, tints: [] };
+
+function levelUp(level: LevelState): void {
+  level.charge = 0;
+  level.lv += 1;
+  level.tints = [];
+  gameState.chests = (gameState.chests || 0) + 1;
+}
+
+/**
+ * Adds a tier's cells to the stored level: the only writer of
+ * `gameState.level` after start-up. Each level completed grants one chest;
+ * the stored charge never rests at 10. Re-applies the tier weights even when
+ * no level was gained. Does not save: the caller asks for a save.
+ */
+export function addExperience(tier: number): void {
+  const level = gameState.level;
+  if (!Array.isArray(level.tints)) level.tints = [];
+  const cells = tierCells(tier);
+  for (let i = 0; i < cells; i++) {
+    if (level.charge >= cellsPerLevel) levelUp(level);
+    level.charge += 1;
+    level.tints.push(tier);
+  }
+  if (level.charge >= cellsPerLevel) levelUp(level);
+  applyLevelWeights();
+}
+
+/**
+ * The shown level: the stored level with every pending award not yet
+ * credited taken back, newest first, cell by cell. Stepping back over a
+ * level shows that level's cells as tier N; the result never goes below
+ * level 1 with an empty bar.
+ */
+export function shownLevelOf(
+  stored: LevelState,
+  pending: readonly ExpTag[],
+): { lv: number; charge: number; tints: number[] } {
+  let lv = stored.lv;
+  let charge = stored.charge;
+  const tints = Array.isArray(stored.tints) ? stored.tints.slice(0, charge) : [];
+  while (tints.length < charge) tints.push(0);
+  for (const award of [...pending].reverse()) {
+    if (award.credited) continue;
+    let unseen = Math.max(0, tierCells(award.tier) - (award.filled ?? 0));
+    while (unseen > 0) {
+      if (charge === 0) {
+        if (lv <= 1) break;
+        lv -= 1;
+        charge = cellsPerLevel;
+        tints.length = 0;
+        for (let i = 0; i < cellsPerLevel; i++) tints.push(0);
+      }
+      charge -= 1;
+      tints.pop();
+      unseen -= 1;
+    }
+  }
+  return { lv, charge, tints };
+}
+
+/** Sets `displayLevel` from the stored level and the four lists of pending awards. */
+export function recomputeDisplayLevel(): void {
+  const pending = [...cardExpQueue, ...cardFlightsInAir, ...trophyExpQueue, ...trophyFlights];
+  const shown = shownLevelOf(gameState.level, pending);
+  displayLevel.lv = shown.lv;
+  displayLevel.charge = shown.charge;
+  displayLevel.tints = shown.tints;
+}
