@@ -50,6 +50,12 @@ export const cardFlightsInAir: ExpTag[] = [];
 export const trophyExpQueue: ExpTag[] = [];
 export const trophyFlights: ExpTag[] = [];
 
+/**
+ * Set when a trophy award raised the stored level: the next start of the
+ * trophy flights credits every pending award at once and shows the level-up.
+ */
+export const trophyAwards = { levelRise: false };
+
 /** The level the bar shows; never saved. Its charge may rest at 10 until the next shown cell rolls it over. */
 export const displayLevel: { lv: number; charge: number; tints: number[] } = { lv: 1, charge: 0, tints: [] };
 
