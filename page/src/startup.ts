@@ -22,6 +22,7 @@ import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
 import { installCardScreens } from "./screens/init";
+import { installOpeningRoad } from "./screens/road";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
@@ -110,6 +111,8 @@ export const startupSteps: readonly StartupStep[] = [
       connectDrawViews({ updateHomeCount });
     },
   },
+  // The tear, the opening and the tray: after the dialog and the card screens they reach.
+  { name: "opening road", run: installOpeningRoad },
   { name: "visual start-up", run: visualStartup },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   {

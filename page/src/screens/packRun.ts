@@ -16,6 +16,11 @@ export function setOpenedPack(size: number, rest: readonly CardView[]): void {
   remainingCards = [...rest];
 }
 
+/** No card of the pack is left to show (a new commit starts, or the player went home). */
+export function clearRemainingCards(): void {
+  remainingCards = [];
+}
+
 /** Takes the next card of the pack, or null when none remains. */
 export function takeNextCard(): CardView | null {
   return remainingCards.shift() ?? null;

@@ -91,6 +91,15 @@ export interface ShellHooks {
   updatePileCount(): void;
   /** Puts the opening machinery back to an idle pack; never touches the game state. */
   recoverOpening(): void;
+  // The batch opening, as the opening road reaches it.
+  /** Ends the batch loop and brings its controls back (the first step of the opening's recovery). */
+  stopBatch(): void;
+  /** Stops the sounds and tracker of the batch card on the result screen. */
+  stopBatchTracker(): void;
+  /** Shows a committed batch card in place of the ordinary result screen. */
+  presentBatchCard(card: CardRecord): void;
+  /** Shows or hides the batch button for the current pack and level. */
+  updateBatchButton(): void;
   // Card details (the result card's click routing and the talent sheets).
   showAllTalents(): void;
   showLifespanRank(): void;
@@ -156,6 +165,10 @@ const defaults: ShellHooks = {
   syncCurrentPack: noop,
   updatePileCount: noop,
   recoverOpening: noop,
+  stopBatch: noop,
+  stopBatchTracker: noop,
+  presentBatchCard: noop,
+  updateBatchButton: noop,
   showAllTalents: noop,
   showLifespanRank: noop,
   showTalent: noop,

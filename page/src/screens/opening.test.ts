@@ -1,0 +1,211 @@
+import assert from "node:assert/strict";
+import { after, afterEach, beforeEach, describe, test } from "node:test";
+import { startDrawState } from "../../test-support/drawState";
+import { ElementStandIn } from "../../test-support/elementStandIn";
+import { ManualClock } from "../../test-support/packArtDoubles";
+import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { pendingCard, preparePending, typedName } from "../draw/packDraw";
+import { cardKeyOf } from "../people/card";
+import type { CardRecord } from "../people/types";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
+import { openingBusy, resetInterfaceState, setOpeningBusy } from "../shell/uiState";
+import { gameState } from "../state/gameState";
+import { commitOpening, openDelayPending, openPack, recoverOpening } from "./opening";
+import { openedPackSize, remainingCards } from "./packRun";
+import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tearState";
+
+const originalHooks = { ...shellHooks };
+let saves = 0;
+let awarded: number[][] = [];
+let recorded: { pack: string; keys: string[] }[] = [];
+
+beforeEach(() => {
+  scriptDraw([], 23);
+  resetInterfaceState();
+  saves = 0;
+  awarded = [];
+  recorded = [];
+  registerShellHooks({
+    saveState: () => void saves++,
+    awardCardExperience: (tiers) => void awarded.push([...tiers]),
+    recordPackTrophies: (pack, cards) => void recorded.push({ pack, keys: cards.map((card) => cardKeyOf(card)) }),
+  });
+});
+afterEach(() => registerShellHooks(originalHooks));
+after(() => unscriptDraw());
+
+/** A player with these packs, the first of them current, and its cards drawn and stored. */
+function withPendingPack(packs: Record<string, number>, current = Object.keys(packs)[0]!): void {
+  startDrawState({ keys: ["12:0"], draws: 4, packs, currentPack: current, baseLimited: true });
+  preparePending();
+  saves = 0;
+}
+
+describe("committing an opened pack", () => {
+  test("a 5-card draw: its five stored keys join the collection in order, with one save", () => {
+    withPendingPack({ "base:1": 2, "base:5": 2 }, "base:5");
+    const draw = gameState.pending!;
+    const stored = [draw.cards[0]!, ...draw.rest!.map((entry) => entry.key)];
+    const tiers = [pendingCard!.tier, ...draw.rest!.map((entry) => entry.tier)];
+    const before = gameState.keys.length;
+    const shown = commitOpening(false);
+    assert.equal(cardKeyOf(shown), stored[0]);
+    assert.deepEqual([...gameState.keys].slice(before), stored, "+5 keys, first card first");
+    assert.deepEqual(
+      remainingCards.map((card) => cardKeyOf(card)),
+      stored.slice(1),
+    );
+    assert.equal(openedPackSize, 5);
+    assert.equal(gameState.draws, 5);
+    assert.deepEqual(gameState.packs, { "base:1": 2, "base:5": 1 });
+    assert.equal(gameState.currentPack, "base:5");
+    assert.equal(gameState.pending, null);
+    assert.equal(saves, 1, "one save for the whole commit");
+    assert.deepEqual(awarded, [tiers], "one award of every card's tier, in order");
+    assert.deepEqual(recorded, [{ pack: "base:5", keys: stored }]);
+    assert.ok(pendingCard, "the open delay, not the commit, clears the pending card");
+  });
+
+  test("in a batch the experience goes straight to the stored level, without flights", () => {
+    withPendingPack({ "base:1": 3 });
+    const cells = gameState.level.tints?.length ?? 0;
+    commitOpening(true);
+    assert.deepEqual(awarded, []);
+    assert.ok((gameState.level.tints?.length ?? 0) > cells || gameState.level.lv > 1);
+  });
+
+  const lastPackCases: [string, Record<string, number>, string, Record<string, number>][] = [
+    ["basic packs come first", { "base:5": 1, "base:3": 2, "base:1": 4 }, "base:1", { "base:3": 2, "base:1": 4 }],
+    ["else the first owned kind", { "base:5": 1, "base:3": 2 }, "base:3", { "base:3": 2 }],
+    ["else the empty basic pack", { "base:5": 1 }, "base:1", {}],
+  ];
+  for (const [label, packs, current, left] of lastPackCases) {
+    test(`the last pack of a kind goes and another becomes current: ${label}`, () => {
+      withPendingPack(packs, "base:5");
+      commitOpening(false);
+      assert.deepEqual(gameState.packs, left);
+      assert.equal(gameState.currentPack, current);
+    });
+  }
+
+  test("a stored draw without its pre-drawn rest still yields the whole pack", () => {
+    startDrawState({
+      keys: [],
+      packs: { "base:3": 1 },
+      currentPack: "base:3",
+      baseLimited: true,
+      pending: { cards: ["12:0"], queue: [], wishId: 0, pack: "base:3" },
+    });
+    commitOpening(false);
+    assert.equal(gameState.keys.length, 3);
+    assert.equal(gameState.keys[0], "12:0");
+    assert.equal(remainingCards.length, 2);
+  });
+
+  const namedCases: [string, "pastLives" | "nameOverrides", boolean][] = [
+    ["past", "pastLives", false],
+    ["namesake", "nameOverrides", true],
+  ];
+  for (const [pack, field, renamed] of namedCases) {
+    test(`a ${pack} pack keeps the typed name with its card`, () => {
+      startDrawState({
+        keys: [],
+        packs: { [`${pack}:1`]: 1 },
+        currentPack: `${pack}:1`,
+        baseLimited: true,
+        pending: { cards: ["12:0"], queue: [], wishId: 0, pack: `${pack}:1`, name: "Alice", rest: [] },
+      });
+      const shown = commitOpening(false);
+      assert.equal(gameState[field]["12:0"], "Alice");
+      assert.equal(shown.name === "Alice", renamed);
+      assert.equal(typedName, "");
+    });
+  }
+});
+
+describe("opening and recovering", () => {
+  let clock: ManualClock;
+  let stage: ElementStandIn;
+  let pouch: ElementStandIn;
+
+  beforeEach(() => {
+    clock = new ManualClock();
+    stage = new ElementStandIn();
+    pouch = new ElementStandIn(200, 280);
+    setTearEnvironment(
+      {
+        packWrap: new ElementStandIn().asElement,
+        pouch: pouch.asElement,
+        stage: stage.asElement,
+        now: () => clock.time,
+        requestFrame: clock.requestFrame,
+        cancelFrame: clock.cancelFrame,
+        setTimer: clock.setTimer,
+        clearTimer: clock.clearTimer,
+        reducedMotion: () => false,
+      },
+      false,
+    );
+  });
+
+  test("nothing is opened without a torn seal, a pending card, an owned pack, or while busy", () => {
+    const cases: [string, () => void][] = [
+      ["sealed", () => setTearProgress(0.99)],
+      ["busy", () => setOpeningBusy(true)],
+      [
+        "not owned",
+        () => {
+          gameState.packs = {};
+        },
+      ],
+    ];
+    for (const [label, arrange] of cases) {
+      withPendingPack({ "base:1": 2 });
+      resetInterfaceState();
+      setTearProgress(1);
+      arrange();
+      openPack();
+      assert.equal(gameState.draws, 4, label);
+      assert.ok(gameState.pending, label);
+    }
+    startDrawState({ packs: { "base:1": 2 }, baseLimited: true });
+    setTearProgress(1);
+    openPack();
+    assert.equal(gameState.draws, 0, "no pending card");
+  });
+
+  test("the fly-off runs and the card waits for the open delay; the state is committed at once", () => {
+    withPendingPack({ "base:1": 2 });
+    setTearProgress(1);
+    openPack();
+    assert.equal(gameState.draws, 5);
+    assert.equal(gameState.pending, null);
+    assert.ok(openingBusy);
+    assert.ok(stage.classes.has("opening"));
+    assert.equal(pouch.getAttribute("aria-busy"), "true");
+    assert.ok(openDelayPending());
+  });
+
+  test("recovery during the open delay leaves the committed pack alone and no stale card pending", () => {
+    withPendingPack({ "base:1": 2 });
+    setTearProgress(1);
+    openPack();
+    setTearDrag({ id: 3, x: 0, y: 0, start: 0, control: pouch.asElement, active: true, travel: 144 });
+    const committed = JSON.stringify(gameState);
+    recoverOpening();
+    assert.equal(JSON.stringify(gameState), committed, "the game state is untouched");
+    assert.equal(openingBusy, false);
+    assert.equal(tearDrag, null);
+    assert.equal(tearProgress, 0);
+    assert.equal(stage.classes.has("opening"), false);
+    assert.equal(pouch.getAttribute("aria-busy"), null);
+    assert.equal(openDelayPending(), false);
+    assert.equal(pendingCard, null, "the opened card is no longer waiting behind the pack");
+    // The next tap draws a fresh card for the next pack.
+    preparePending();
+    const next: CardRecord | null = pendingCard;
+    clock.advance(1000);
+    assert.ok(next);
+    assert.equal(pendingCard, next, "no late end of the delay clears it");
+  });
+});

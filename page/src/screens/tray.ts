@@ -1,0 +1,292 @@
+// The tray of owned packs under the big pack: one small swaying 3D pack per
+// owned kind other than the current one, with its count. Choosing one swaps
+// it with the current pack (the state changes at the click, the animation
+// follows); a card already drawn for the old pack is parked with it. The
+// tray also keeps the current pack valid when its last pack is used.
+
+import { packCountOf, packOfKey } from "../draw/catalogue";
+import { parkPending, pendingCard } from "../draw/packDraw";
+import { bigPack, preloadPackFaces, uploadPackFaces, wakePackLoop } from "../packart/homePack";
+import { findMiniPack, registerMiniPack, unregisterMiniPack, wakeMiniPacks } from "../packart/miniPacks";
+import { animatePackSwap, swapLayers } from "../packart/swap";
+import { shellHooks } from "../shell/hooks";
+import { openingBusy, reservedPacks } from "../shell/uiState";
+import { defaultPackKey, gameState } from "../state/gameState";
+import { tearDrag, tearEnv, tearProgress } from "./tearState";
+
+/** A tray pack is being swapped with the current pack; tearing, chests and the batch wait. */
+export let traySwapBusy = false;
+
+/** Owned packs of `key` that are not still flying from a chest. */
+export function availablePackCount(key: string): number {
+  const owned = Object.hasOwn(gameState.packs, key) ? gameState.packs[key]! : 0;
+  return Math.max(0, owned - (reservedPacks.get(key) ?? 0));
+}
+
+export function formatPackCount(key: string): string {
+  return "×" + String(availablePackCount(key));
+}
+
+/** Keys with a count above 0, in the order they were added, the basic pack first. */
+export function ownedPackKeys(): string[] {
+  const keys = Object.keys(gameState.packs).filter((key) => gameState.packs[key]! > 0);
+  const base = keys.indexOf(defaultPackKey);
+  if (base > 0) {
+    keys.splice(base, 1);
+    keys.unshift(defaultPackKey);
+  }
+  return keys;
+}
+
+/** The current pack is owned (packs still flying from a chest count). */
+export function currentPackOwned(): boolean {
+  const key = gameState.currentPack;
+  return Object.hasOwn(gameState.packs, key) && gameState.packs[key]! > 0;
+}
+
+function trayElement(): HTMLElement | null {
+  return document.getElementById("tray");
+}
+
+/** The tray button's accessible name: the pack's name and its cards per pack. */
+function trayLabel(key: string): string {
+  return packOfKey(key).name + " " + packCountOf(key) + "张";
+}
+
+function makeTrayButton(key: string): HTMLButtonElement {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.className = "tray-pack tray-new";
+  button.setAttribute("role", "listitem");
+  button.dataset.pack = key;
+  button.setAttribute("aria-label", trayLabel(key));
+  const art = document.createElement("span");
+  art.className = "tray-art";
+  const canvas = document.createElement("canvas");
+  canvas.dataset.mini = key;
+  canvas.setAttribute("aria-hidden", "true");
+  art.append(canvas);
+  const count = document.createElement("b");
+  count.className = "tray-count";
+  button.append(art, count);
+  button.addEventListener("animationend", (event) => {
+    if (event.target !== button) return;
+    if (event.animationName === "tray-pack-in") button.classList.remove("tray-new");
+    else if (event.animationName === "tray-landed") button.classList.remove("landed");
+  });
+  return button;
+}
+
+/** Rebuilds the tray from the state; buttons are kept by pack key, so their minis and entries survive. */
+export function renderTray(): void {
+  const tray = trayElement();
+  const wrap = document.getElementById("trayWrap");
+  if (!tray || !wrap) return;
+  const keys = ownedPackKeys().filter((key) => key !== gameState.currentPack);
+  wrap.hidden = false;
+  wrap.classList.toggle("tray-none", keys.length === 0);
+  const existing = new Map<string, HTMLButtonElement>();
+  for (const child of [...tray.children]) {
+    const button = child as HTMLButtonElement;
+    const key = button.dataset.pack ?? "";
+    if (keys.includes(key) && !existing.has(key)) existing.set(key, button);
+    else {
+      unregisterMiniPack(button.querySelector("canvas"));
+      button.remove();
+    }
+  }
+  let created = false;
+  keys.forEach((key, r) => {
+    let button = existing.get(key);
+    if (!button) {
+      button = makeTrayButton(key);
+      created = true;
+    }
+    if (tray.children[r] !== button) tray.insertBefore(button, tray.children[r] ?? null);
+    if (!existing.has(key)) {
+      const canvas = button.querySelector("canvas")!;
+      registerMiniPack(canvas, key, 1.7 * r, r % 2 === 1 ? 0.07 : -0.07);
+      existing.set(key, button);
+    }
+    const index = String(r);
+    if (button.style.getPropertyValue("--i") !== index) button.style.setProperty("--i", index);
+    const count = button.querySelector<HTMLElement>(".tray-count")!;
+    const text = formatPackCount(key);
+    if (count.textContent !== text) count.textContent = text;
+    const visibility = availablePackCount(key) === 0 ? "hidden" : "";
+    if (button.style.visibility !== visibility) button.style.visibility = visibility;
+  });
+  if (created) preloadPackFaces(ownedPackKeys());
+  updatePileCount();
+  wakeMiniPacks();
+}
+
+/** The current pack's count beside the big pack, the empty state and the batch button. */
+export function updatePileCount(): void {
+  const n = availablePackCount(gameState.currentPack);
+  const pile = document.getElementById("pileCount");
+  if (pile) {
+    pile.hidden = false;
+    const text = "×" + String(n);
+    if (pile.textContent !== text) pile.textContent = text;
+  }
+  tearEnv.stage?.classList.toggle("no-packs", n < 1);
+  shellHooks.updateBatchButton();
+}
+
+/** Makes sure the current pack is owned, shows it on the big pack and rebuilds the tray. */
+export function syncCurrentPack(): void {
+  if (!currentPackOwned()) {
+    const next = ownedPackKeys()[0] ?? defaultPackKey;
+    if (next !== gameState.currentPack) {
+      gameState.currentPack = next;
+      shellHooks.saveState();
+    }
+  }
+  if (bigPack.packKey !== gameState.currentPack) {
+    bigPack.packKey = gameState.currentPack;
+    uploadPackFaces();
+    wakePackLoop();
+  }
+  renderTray();
+}
+
+/** The tray pack under a click: the swap. */
+export function trayChoice(event: Event): void {
+  const target = event.target instanceof Element ? event.target : null;
+  const button = target?.closest<HTMLElement>("[data-pack]");
+  if (!button || traySwapBusy || openingBusy || tearDrag || tearProgress > 0) return;
+  const incoming = button.dataset.pack!;
+  const outgoing = gameState.currentPack;
+  const canvas = button.querySelector<HTMLCanvasElement>("canvas");
+  traySwapBusy = true;
+  shellHooks.playSound("flip");
+  const stage = tearEnv.stage;
+  let finished = false;
+  const finish = () => {
+    if (finished) return;
+    finished = true;
+    stage?.classList.remove("swapping");
+    if (canvas) canvas.style.visibility = "";
+    traySwapBusy = false;
+  };
+  try {
+    const mini = canvas ? findMiniPack(canvas) : undefined;
+    const fromMini = { phase: mini?.phase ?? 0, roll: mini?.roll ?? 0 };
+    const box = canvas?.getBoundingClientRect();
+    const rect = { x: box?.left ?? 0, y: box?.top ?? 0, width: box?.width ?? 0, height: box?.height ?? 0 };
+    gameState.currentPack = incoming;
+    shellHooks.saveState();
+    if (pendingCard) {
+      // The card drawn for the old pack waits with it until it is opened.
+      parkPending();
+      shellHooks.saveState();
+    }
+    // The chosen button now stands for the pack that left the big place.
+    button.dataset.pack = outgoing;
+    if (canvas) canvas.dataset.mini = outgoing;
+    const count = button.querySelector(".tray-count");
+    if (count) count.textContent = formatPackCount(outgoing);
+    button.setAttribute("aria-label", trayLabel(outgoing));
+    if (mini) {
+      mini.key = outgoing;
+      mini.drawnAt = 0;
+      wakeMiniPacks();
+    }
+    bigPack.packKey = incoming;
+    uploadPackFaces();
+    wakePackLoop();
+    updatePileCount();
+    let animated = false;
+    if (!tearEnv.reducedMotion() && bigPack.ok && bigPack.canvas && canvas) {
+      animated = animatePackSwap({
+        outKey: outgoing,
+        inKey: incoming,
+        bigCanvas: bigPack.canvas,
+        trayCanvas: canvas,
+        trayRect: rect,
+        fromMini,
+        toMini: mini ?? fromMini,
+        onStart: () => {
+          stage?.classList.add("swapping");
+          canvas.style.visibility = "hidden";
+        },
+        onEnd: finish,
+      });
+    }
+    if (!animated) finish();
+  } catch (error) {
+    console.warn("Pack selection interrupted", error);
+    swapLayers.finish?.();
+    finish();
+    try {
+      syncCurrentPack();
+    } catch {
+      // The view is synchronised again at the next return home.
+    }
+  }
+}
+
+/** Mouse-drag scrolling of a horizontal list (touch scrolls natively); a drag never clicks. */
+export function enableDragScroll(list: HTMLElement): void {
+  let drag: { id: number; x: number; y: number; scroll: number; active: boolean } | null = null;
+  let dragged = false;
+  const end = () => {
+    drag = null;
+    list.classList.remove("mouse-scrolling");
+  };
+  list.addEventListener("pointerdown", (event) => {
+    if (!event.isPrimary || event.button !== 0) return;
+    dragged = false;
+    if (event.pointerType === "mouse" && list.scrollWidth > list.clientWidth) {
+      drag = { id: event.pointerId, x: event.clientX, y: event.clientY, scroll: list.scrollLeft, active: false };
+    }
+  });
+  window.addEventListener("pointermove", (event) => {
+    if (!drag || event.pointerId !== drag.id) return;
+    if ((event.buttons & 1) === 0) {
+      end();
+      return;
+    }
+    const dx = event.clientX - drag.x;
+    const dy = event.clientY - drag.y;
+    if (!drag.active) {
+      if (Math.max(Math.abs(dx), Math.abs(dy)) < 6) return;
+      if (Math.abs(dx) <= Math.abs(dy)) {
+        end();
+        return;
+      }
+      drag.active = true;
+      dragged = true;
+      try {
+        list.setPointerCapture(event.pointerId);
+      } catch {
+        // The pointer may already be gone.
+      }
+      list.classList.add("mouse-scrolling");
+    }
+    list.scrollLeft = drag.scroll - dx;
+  });
+  const endFor = (event: PointerEvent) => {
+    if (drag && event.pointerId === drag.id) end();
+  };
+  window.addEventListener("pointerup", endFor);
+  window.addEventListener("pointercancel", endFor);
+  list.addEventListener("lostpointercapture", endFor);
+  window.addEventListener("blur", end);
+  list.addEventListener(
+    "click",
+    (event) => {
+      if (!dragged || event.detail === 0) return;
+      dragged = false;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    },
+    { capture: true },
+  );
+}
+
+/** Back to the start of a page load (tests). */
+export function resetTray(): void {
+  traySwapBusy = false;
+}
