@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { after, afterEach, beforeEach, describe, test } from "node:test";
+import { after, afterEach, beforeEach, describe, type TestContext, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
@@ -185,6 +185,28 @@ describe("opening and recovering", () => {
     assert.equal(pouch.getAttribute("aria-busy"), "true");
     assert.ok(openDelayPending());
   });
+
+  for (const [motion, delay] of [
+    [false, 470],
+    [true, 45],
+  ] as const) {
+    test(`the card comes up ${delay} ms after the tear completes${motion ? " under reduced motion" : ""}`, (t: TestContext) => {
+      // Node has no card view: its failure shows when the delay has ended, and the pack is idle again.
+      const warn = t.mock.method(console, "warn", () => {});
+      setTearEnvironment({ reducedMotion: () => motion }, false);
+      withPendingPack({ "base:1": 2 });
+      setTearProgress(1);
+      openPack();
+      clock.advance(delay - 1);
+      assert.ok(openDelayPending() && openingBusy);
+      clock.advance(1);
+      assert.equal(openDelayPending(), false);
+      assert.equal(openingBusy, false);
+      assert.equal(pendingCard, null);
+      assert.equal(stage.classes.has("opening"), false);
+      assert.equal(warn.mock.calls[0]?.arguments[0], "Card presentation interrupted");
+    });
+  }
 
   test("recovery during the open delay leaves the committed pack alone and no stale card pending", () => {
     withPendingPack({ "base:1": 2 });

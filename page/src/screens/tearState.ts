@@ -30,6 +30,8 @@ export interface TearEnvironment {
   packWrap: HTMLElement | null;
   pouch: HTMLElement | null;
   stage: HTMLElement | null;
+  /** Any other element of the page by id (the tray's), or null. */
+  element(id: string): HTMLElement | null;
   /** Milliseconds on the clock of the frame timestamps. */
   now(): number;
   requestFrame(callback: (time: number) => void): number;
@@ -45,6 +47,7 @@ function browserTearEnvironment(): TearEnvironment {
     packWrap: find("packWrap"),
     pouch: find("pouch"),
     stage: find("stage"),
+    element: find,
     now: () => performance.now(),
     requestFrame: (callback) => requestAnimationFrame(callback),
     cancelFrame: (id) => cancelAnimationFrame(id),
@@ -58,6 +61,7 @@ export let tearEnv: TearEnvironment = {
   packWrap: null,
   pouch: null,
   stage: null,
+  element: () => null,
   now: () => 0,
   requestFrame: () => 0,
   cancelFrame: () => {},

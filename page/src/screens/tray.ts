@@ -44,10 +44,6 @@ export function currentPackOwned(): boolean {
   return Object.hasOwn(gameState.packs, key) && gameState.packs[key]! > 0;
 }
 
-function trayElement(): HTMLElement | null {
-  return document.getElementById("tray");
-}
-
 /** The tray button's accessible name: the pack's name and its cards per pack. */
 function trayLabel(key: string): string {
   return packOfKey(key).name + " " + packCountOf(key) + "张";
@@ -79,8 +75,8 @@ function makeTrayButton(key: string): HTMLButtonElement {
 
 /** Rebuilds the tray from the state; buttons are kept by pack key, so their minis and entries survive. */
 export function renderTray(): void {
-  const tray = trayElement();
-  const wrap = document.getElementById("trayWrap");
+  const tray = tearEnv.element("tray");
+  const wrap = tearEnv.element("trayWrap");
   if (!tray || !wrap) return;
   const keys = ownedPackKeys().filter((key) => key !== gameState.currentPack);
   wrap.hidden = false;
@@ -124,7 +120,7 @@ export function renderTray(): void {
 /** The current pack's count beside the big pack, the empty state and the batch button. */
 export function updatePileCount(): void {
   const n = availablePackCount(gameState.currentPack);
-  const pile = document.getElementById("pileCount");
+  const pile = tearEnv.element("pileCount");
   if (pile) {
     pile.hidden = false;
     const text = "×" + String(n);

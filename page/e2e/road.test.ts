@@ -1,0 +1,358 @@
+// The opening road in Chromium on the real page: the card is stored before
+// the seal moves, the tap and wobble rules, the spring back, reduced motion,
+// a reload in the middle of an opening, a failing card view, and the tray's
+// order and swap. Pictures of home with the tray, a half-torn pack and the
+// result go to the test output.
+import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Browser, BrowserContextOptions, Page } from "playwright-core";
+import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+
+let server: PageServer;
+let browser: Browser;
+// The tray swap animates only where the big pack has WebGL (software WebGL: slow, so only where needed).
+let glBrowser: Browser | null = null;
+
+before(async () => {
+  server = await servePage();
+  browser = await launchBrowser();
+  await mkdir(outputDir, { recursive: true });
+});
+
+after(async () => {
+  await glBrowser?.close();
+  await browser?.close();
+  await server?.close();
+});
+
+/** A busy machine stretches the page's start-up well beyond the usual limits. */
+const patience = 120_000;
+
+interface StoredPlayer {
+  packs?: Record<string, number>;
+  currentPack?: string;
+  keys?: string[];
+  draws?: number;
+}
+
+/** The real page for a returning player (the older local-storage form, migrated at the first start). */
+async function openGame(player: StoredPlayer = {}, options: BrowserContextOptions = {}, webgl = false): Promise<Page> {
+  if (webgl) glBrowser ??= await launchBrowser({ webgl: true });
+  const context = await newContext(webgl ? glBrowser! : browser, { viewport: { width: 900, height: 820 }, ...options });
+  context.setDefaultTimeout(patience);
+  const stored = {
+    keys: ["5:12"],
+    draws: 3,
+    guideSeen: true,
+    baseLimited: true,
+    packs: { "base:1": 6 },
+    currentPack: "base:1",
+    ...player,
+  };
+  await context.addInitScript((value) => {
+    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+    if (localStorage.getItem("kindred-vault-pixel-2") === null) {
+      localStorage.setItem("kindred-vault-pixel-2", value);
+    }
+  }, JSON.stringify(stored));
+  const page = await context.newPage();
+  page.on("pageerror", (error) => console.log("page error:", error.message));
+  await page.goto(server.url, { timeout: patience });
+  await page.waitForSelector("html[data-kindred-ready='true']");
+  return page;
+}
+
+interface Head {
+  revision: number;
+  keyCount: number;
+  raw: { draws: number; pending: { cards: string[] } | null; currentPack: string; packs: Record<string, number> };
+}
+
+function storedHead(page: Page): Promise<Head | undefined> {
+  return page.evaluate(
+    () =>
+      new Promise<Head | undefined>((resolve, reject) => {
+        const open = indexedDB.open("kindred-vault-pixel-2-compact");
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const db = open.result;
+          if (!db.objectStoreNames.contains("state")) {
+            db.close();
+            resolve(undefined);
+            return;
+          }
+          const request = db.transaction("state").objectStore("state").get("kindred-vault-pixel-2");
+          request.onsuccess = () => {
+            db.close();
+            resolve(request.result as Head | undefined);
+          };
+        };
+      }),
+  );
+}
+
+/** Polls the stored head until `ok` holds for it. */
+async function storedWhen(page: Page, ok: (head: Head) => boolean, what: string): Promise<Head> {
+  const deadline = Date.now() + patience;
+  for (;;) {
+    const head = await storedHead(page);
+    if (head && ok(head)) return head;
+    if (Date.now() > deadline) throw new Error("never stored: " + what);
+    await page.waitForTimeout(40);
+  }
+}
+
+const tearValue = (page: Page) =>
+  page.evaluate(() => document.getElementById("packWrap")!.style.getPropertyValue("--tear"));
+
+/** The pouch's seal line and the drag a full tear takes there. */
+async function sealLine(page: Page) {
+  const box = (await page.locator("#pouch").boundingBox())!;
+  const travel = Math.min(170, Math.max(92, box.width * 0.72));
+  return { x: box.x + 16, y: box.y + box.height * 0.12, travel };
+}
+
+/** The card number on the result screen. */
+async function shownNumber(page: Page): Promise<string> {
+  await page.waitForSelector("#resultView:not([hidden])");
+  const serial = (await page.locator("#personCard .serial").first().textContent()) ?? "";
+  return String(Number(serial.replace(/\D/g, "")));
+}
+
+const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
+
+describe("the tear", () => {
+  test("a drag that becomes a tear stores the card first; a reload keeps it, and it is the card opened", async () => {
+    const page = await openGame();
+    const { x, y } = await sealLine(page);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + 8, y);
+    const head = await storedWhen(page, (h) => h.raw.pending !== null, "the pending draw");
+    const key = head.raw.pending!.cards[0]!;
+    assert.equal(head.raw.draws, 3, "nothing is opened yet");
+    await page.mouse.up();
+    await page.waitForFunction(
+      () => document.getElementById("packWrap")!.style.getPropertyValue("--tear") === "0.000%",
+    );
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.equal((await storedHead(page))?.raw.pending?.cards[0], key);
+    await page.locator("#pouch").click();
+    assert.equal(await shownNumber(page), numberOf(key));
+    const opened = await storedWhen(page, (h) => h.raw.draws === 4, "the opening");
+    assert.equal(opened.raw.pending, null);
+    await page.context().close();
+  });
+
+  test("released at 60 % the seal springs back to sealed, falling all the way", async () => {
+    const page = await openGame();
+    const { x, y, travel } = await sealLine(page);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + 10, y);
+    await page.mouse.move(x + 0.6 * travel, y, { steps: 4 });
+    await page.waitForFunction(() => document.getElementById("packWrap")!.classList.contains("torn"));
+    // Every frame's value from the release on.
+    await page.evaluate(() => {
+      const seen: number[] = [];
+      (window as unknown as { tearSeen: number[] }).tearSeen = seen;
+      const wrap = document.getElementById("packWrap")!;
+      const sample = () => {
+        seen.push(Number.parseFloat(wrap.style.getPropertyValue("--tear")));
+        if (seen.at(-1)! > 0) requestAnimationFrame(sample);
+      };
+      document.getElementById("pouch")!.addEventListener("pointerup", () => requestAnimationFrame(sample), {
+        once: true,
+      });
+    });
+    await page.mouse.up();
+    await page.waitForFunction(() => (window as unknown as { tearSeen: number[] }).tearSeen.at(-1) === 0);
+    const seen = await page.evaluate(() => (window as unknown as { tearSeen: number[] }).tearSeen);
+    assert.ok(seen[0]! > 50, `starts near where it was let go (${seen[0]})`);
+    for (let i = 1; i < seen.length; i++) assert.ok(seen[i]! <= seen[i - 1]!, "never rises");
+    assert.equal((await storedHead(page))?.raw.draws, 3, "nothing opened");
+    await page.context().close();
+  });
+
+  for (const [wobble, opens] of [
+    [8, true],
+    [12, false],
+  ] as const) {
+    test(`a press with a vertical wobble of ${wobble} px ${opens ? "opens the pack" : "does nothing"}`, async () => {
+      const page = await openGame();
+      const { x, y } = await sealLine(page);
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x, y + wobble, { steps: 2 });
+      // The release also sends the click that follows a moved press.
+      await page.mouse.up();
+      if (opens) {
+        await page.waitForSelector("#resultView:not([hidden])");
+        await storedWhen(page, (h) => h.raw.draws === 4, "the opening");
+      } else {
+        await page.evaluate(() => new Promise((done) => setTimeout(done, 900)));
+        assert.equal(await page.locator("#homeView").isVisible(), true);
+        assert.equal(await tearValue(page), "0.000%");
+        assert.equal((await storedHead(page))?.raw.draws ?? 3, 3);
+      }
+      await page.context().close();
+    });
+  }
+
+  test("under reduced motion a released drag drops at once and a tap shows the card", async () => {
+    const page = await openGame({}, { reducedMotion: "reduce" });
+    const { x, y, travel } = await sealLine(page);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + 10, y);
+    await page.mouse.move(x + 0.5 * travel, y, { steps: 3 });
+    await page.waitForFunction(() => document.getElementById("packWrap")!.classList.contains("torn"));
+    // Read in the release's own task: the seal is already back.
+    const atRelease = page.evaluate(
+      () =>
+        new Promise<string>((done) =>
+          document
+            .getElementById("pouch")!
+            .addEventListener(
+              "pointerup",
+              () => setTimeout(() => done(document.getElementById("packWrap")!.style.getPropertyValue("--tear"))),
+              { once: true },
+            ),
+        ),
+    );
+    await page.mouse.up();
+    assert.equal(await atRelease, "0.000%");
+    await page.locator("#pouch").click();
+    await page.waitForSelector("#resultView:not([hidden])");
+    assert.equal(await page.locator("#personCard").evaluate((card) => card.classList.contains("hold")), false);
+    await page.context().close();
+  });
+});
+
+describe("the opening", () => {
+  test("a reload during the open delay keeps the opened card", async () => {
+    const page = await openGame();
+    await page.locator("#pouch").click();
+    await page.waitForSelector("#stage.opening");
+    const head = await storedWhen(page, (h) => h.raw.draws === 4, "the commit");
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    const after = await storedHead(page);
+    assert.equal(after?.keyCount, head.keyCount);
+    assert.equal(after?.keyCount, 2, "the opened card is in the collection");
+    assert.equal(after?.raw.pending, null);
+    assert.equal(after?.raw.packs["base:1"], 5);
+    await page.context().close();
+  });
+
+  test("a card view that fails leaves an idle pack and the cards kept", async () => {
+    const page = await openGame();
+    const warnings: string[] = [];
+    page.on("console", (message) => {
+      if (message.type() === "warning") warnings.push(message.text());
+    });
+    // The card view cannot find one of its elements.
+    await page.evaluate(() => document.getElementById("pastLine")!.remove());
+    await page.locator("#pouch").click();
+    await page.waitForFunction(() => !document.getElementById("pouch")!.hasAttribute("aria-busy"));
+    await storedWhen(page, (h) => h.raw.draws === 4 && h.keyCount === 2, "the committed card");
+    assert.ok(warnings.some((text) => text.startsWith("Card presentation interrupted")));
+    assert.equal(await page.locator("#homeView").isVisible(), true);
+    assert.equal(await tearValue(page), "0.000%");
+    assert.equal(await page.locator("#stage.opening").count(), 0);
+    // The pack opens again: nothing was left busy.
+    await page.locator("#pouch").click();
+    await storedWhen(page, (h) => h.raw.draws === 5, "the second opening");
+    await page.context().close();
+  });
+
+  for (const [label, viewport] of [
+    ["900x820", { width: 900, height: 820 }],
+    ["390x844", { width: 390, height: 844 }],
+  ] as const) {
+    test(`pictures at ${label}: home with the tray, a half-torn pack, the result`, async () => {
+      const page = await openGame(
+        { packs: { "base:1": 6, "base:5": 2, "rare:1": 1, "gold:1": 1 } },
+        { viewport },
+        true,
+      );
+      await page.waitForFunction(() => document.querySelectorAll("#tray .tray-pack").length === 3);
+      await page.waitForTimeout(1200);
+      await page.screenshot({ path: join(outputDir, `road-home-${label}.png`) });
+      const { x, y, travel } = await sealLine(page);
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x + 10, y);
+      await page.mouse.move(x + 0.5 * travel, y, { steps: 4 });
+      await page.waitForTimeout(400);
+      await page.screenshot({ path: join(outputDir, `road-half-torn-${label}.png`) });
+      await page.mouse.move(x + travel + 20, y, { steps: 3 });
+      await page.mouse.up();
+      await page.waitForSelector("#resultView:not([hidden])");
+      await page.waitForTimeout(2500);
+      await page.screenshot({ path: join(outputDir, `road-result-${label}.png`) });
+      await page.context().close();
+    });
+  }
+});
+
+describe("the tray", () => {
+  const trayKeys = (page: Page) =>
+    page.evaluate(() => [...document.querySelectorAll<HTMLElement>("#tray .tray-pack")].map((b) => b.dataset.pack));
+
+  test("basic packs first, then the other kinds in the order they came; the current pack is not in it", async () => {
+    const page = await openGame({ packs: { "gold:1": 1, "rare:1": 2, "base:1": 3 }, currentPack: "rare:1" });
+    assert.deepEqual(await trayKeys(page), ["base:1", "gold:1"]);
+    assert.equal(await page.locator("#pileCount").textContent(), "×2");
+    assert.deepEqual(await page.locator("#tray .tray-count").allTextContents(), ["×3", "×1"]);
+    await page.context().close();
+  });
+
+  test("a swap parks the drawn card with its pack, and that pack yields it when it comes back", async () => {
+    const page = await openGame({ packs: { "base:1": 3, "gold:1": 1 } }, {}, true);
+    const { x, y } = await sealLine(page);
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + 8, y);
+    await page.mouse.up();
+    const key = (await storedWhen(page, (h) => h.raw.pending !== null, "the pending draw")).raw.pending!.cards[0]!;
+    await page.waitForFunction(
+      () => document.getElementById("packWrap")!.style.getPropertyValue("--tear") === "0.000%",
+    );
+    await page.locator('#tray [data-pack="gold:1"]').click();
+    const swapped = await storedWhen(page, (h) => h.raw.currentPack === "gold:1", "the swap");
+    assert.equal(swapped.raw.pending, null, "the card is parked, not pending");
+    await page.waitForFunction(() => !document.getElementById("stage")!.classList.contains("swapping"));
+    await page.waitForFunction(() => document.querySelector('#tray [data-pack="base:1"]') !== null);
+    // Until the swap has ended, a click is ignored; then the basic pack comes back.
+    await page.waitForFunction(() => {
+      document.querySelector<HTMLElement>('#tray [data-pack="base:1"]')!.click();
+      return document.querySelector('#tray [data-pack="gold:1"]') !== null;
+    });
+    await storedWhen(page, (h) => h.raw.currentPack === "base:1", "the swap back");
+    await page.waitForFunction(() => !document.getElementById("stage")!.classList.contains("swapping"));
+    await page.locator("#pouch").click();
+    assert.equal(await shownNumber(page), numberOf(key), "the same card number");
+    await page.context().close();
+  });
+
+  test("a second click during the swap is ignored", async () => {
+    const page = await openGame({ packs: { "base:1": 3, "gold:1": 1, "rare:1": 1 } }, {}, true);
+    await page.waitForTimeout(500);
+    const during = await page.evaluate(() => {
+      const tray = document.getElementById("tray")!;
+      tray.querySelector<HTMLElement>('[data-pack="gold:1"]')!.click();
+      tray.querySelector<HTMLElement>('[data-pack="rare:1"]')!.click();
+      return document.getElementById("stage")!.classList.contains("swapping");
+    });
+    const head = await storedWhen(page, (h) => h.raw.currentPack !== "base:1", "the swap");
+    assert.equal(head.raw.currentPack, "gold:1");
+    await page.waitForFunction(() => !document.getElementById("stage")!.classList.contains("swapping"));
+    assert.deepEqual(await trayKeys(page), ["base:1", "rare:1"]);
+    assert.equal(during, false, "the animation starts on the next frame");
+    await page.context().close();
+  });
+});

@@ -1,0 +1,49 @@
+import assert from "node:assert/strict";
+import { beforeEach, describe, test } from "node:test";
+import { startDrawState } from "../../test-support/drawState";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
+import { reservedPacks, resetInterfaceState } from "../shell/uiState";
+import { gameState } from "../state/gameState";
+import { availablePackCount, currentPackOwned, formatPackCount, ownedPackKeys, syncCurrentPack } from "./tray";
+
+beforeEach(() => {
+  resetInterfaceState();
+});
+
+describe("the owned packs", () => {
+  test("in the order they came, the basic pack first, empty kinds left out", () => {
+    startDrawState({ packs: { "gold:1": 1, "rare:1": 0, "base:5": 2, "base:1": 3 }, baseLimited: true });
+    gameState.packs["rare:1"] = 0;
+    assert.deepEqual(ownedPackKeys(), ["base:1", "gold:1", "base:5"]);
+  });
+
+  test("packs still flying from a chest are counted as owned but not shown as available", () => {
+    startDrawState({ packs: { "base:1": 1, "gold:1": 2 }, currentPack: "gold:1", baseLimited: true });
+    reservedPacks.set("gold:1", 2);
+    reservedPacks.set("base:1", 5);
+    assert.equal(availablePackCount("gold:1"), 0);
+    assert.equal(availablePackCount("base:1"), 0, "never below 0");
+    assert.equal(availablePackCount("mega:10"), 0);
+    assert.equal(formatPackCount("gold:1"), "×0");
+    assert.equal(currentPackOwned(), true, "the tear may still open it");
+    reservedPacks.set("gold:1", 1);
+    assert.equal(formatPackCount("gold:1"), "×1");
+  });
+
+  test("a used-up current pack is replaced by the next owned one, saved once", () => {
+    let saves = 0;
+    const original = { ...shellHooks };
+    registerShellHooks({ saveState: () => void saves++ });
+    try {
+      startDrawState({ packs: { "gold:1": 1, "base:1": 2 }, currentPack: "gold:1", baseLimited: true });
+      delete gameState.packs["gold:1"];
+      syncCurrentPack();
+      assert.equal(gameState.currentPack, "base:1");
+      assert.equal(saves, 1);
+      syncCurrentPack();
+      assert.equal(saves, 1, "nothing to change, nothing saved");
+    } finally {
+      registerShellHooks(original);
+    }
+  });
+});
