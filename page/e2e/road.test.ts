@@ -121,6 +121,12 @@ async function shownNumber(page: Page): Promise<string> {
   return String(Number(serial.replace(/\D/g, "")));
 }
 
+/** A tap on the pack (it floats, so it is never "stable" for a locator's click). */
+async function tapPack(page: Page): Promise<void> {
+  const box = (await page.locator("#pouch").boundingBox())!;
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+}
+
 const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
 
 describe("the tear", () => {
@@ -140,7 +146,7 @@ describe("the tear", () => {
     await page.reload();
     await page.waitForSelector("html[data-kindred-ready='true']");
     assert.equal((await storedHead(page))?.raw.pending?.cards[0], key);
-    await page.locator("#pouch").click();
+    await tapPack(page);
     assert.equal(await shownNumber(page), numberOf(key));
     const opened = await storedWhen(page, (h) => h.raw.draws === 4, "the opening");
     assert.equal(opened.raw.pending, null);
@@ -225,7 +231,7 @@ describe("the tear", () => {
     );
     await page.mouse.up();
     assert.equal(await atRelease, "0.000%");
-    await page.locator("#pouch").click();
+    await tapPack(page);
     await page.waitForSelector("#resultView:not([hidden])");
     assert.equal(await page.locator("#personCard").evaluate((card) => card.classList.contains("hold")), false);
     await page.context().close();
@@ -235,7 +241,7 @@ describe("the tear", () => {
 describe("the opening", () => {
   test("a reload during the open delay keeps the opened card", async () => {
     const page = await openGame();
-    await page.locator("#pouch").click();
+    await tapPack(page);
     await page.waitForSelector("#stage.opening");
     const head = await storedWhen(page, (h) => h.raw.draws === 4, "the commit");
     await page.reload();
@@ -256,7 +262,7 @@ describe("the opening", () => {
     });
     // The card view cannot find one of its elements.
     await page.evaluate(() => document.getElementById("pastLine")!.remove());
-    await page.locator("#pouch").click();
+    await tapPack(page);
     await page.waitForFunction(() => !document.getElementById("pouch")!.hasAttribute("aria-busy"));
     await storedWhen(page, (h) => h.raw.draws === 4 && h.keyCount === 2, "the committed card");
     assert.ok(warnings.some((text) => text.startsWith("Card presentation interrupted")));
@@ -264,7 +270,7 @@ describe("the opening", () => {
     assert.equal(await tearValue(page), "0.000%");
     assert.equal(await page.locator("#stage.opening").count(), 0);
     // The pack opens again: nothing was left busy.
-    await page.locator("#pouch").click();
+    await tapPack(page);
     await storedWhen(page, (h) => h.raw.draws === 5, "the second opening");
     await page.context().close();
   });
@@ -334,7 +340,7 @@ describe("the tray", () => {
     });
     await storedWhen(page, (h) => h.raw.currentPack === "base:1", "the swap back");
     await page.waitForFunction(() => !document.getElementById("stage")!.classList.contains("swapping"));
-    await page.locator("#pouch").click();
+    await tapPack(page);
     assert.equal(await shownNumber(page), numberOf(key), "the same card number");
     await page.context().close();
   });

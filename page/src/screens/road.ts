@@ -28,6 +28,14 @@ export function installOpeningRoad(): void {
   });
   connectOpeningViews({ updateHomeCount });
   registerShellHooks({ backToHome, renderTray, syncCurrentPack, updatePileCount, recoverOpening });
+  // The language switch redraws the home parts: the tray is ours, the rest belongs to whoever registered before.
+  const previous = shellHooks.renderHomeParts;
+  registerShellHooks({
+    renderHomeParts: () => {
+      previous();
+      renderTray();
+    },
+  });
   setTearProgress(tearProgress);
   syncCurrentPack();
   shellHooks.updateMarketBadge();

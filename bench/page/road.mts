@@ -1,0 +1,118 @@
+// The opening road in headless Chromium on the built page: the time from a
+// tap on the home pack to the result screen, with full motion and under
+// reduced motion, each against its floor (the auto tear and the open delay
+// the page waits by design: 760 + 470 ms, or 240 + 45 ms); and the longest
+// main-thread task while a 10-card pack opens (the commit, the fly-off and
+// the first card's view), against the longest task of the same page idling
+// on its home screen for as long.
+// Usage: (cd page && PAGE_DIST=../build/dist npx tsx ../bench/page/road.mts [ROUNDS])
+import { launchBrowser, newContext, servePage } from "../../page/e2e/harness";
+
+type Browser = Awaited<ReturnType<typeof launchBrowser>>;
+type Page = Awaited<ReturnType<Browser["newPage"]>>;
+
+const rounds = Number(process.argv[2] ?? 5);
+const floors = { full: 760 + 470, reduced: 240 + 45 };
+
+function median(values: number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)]!;
+}
+
+async function openGame(browser: Browser, url: string, reduced: boolean, packs: Record<string, number>): Promise<Page> {
+  const context = await newContext(browser, {
+    viewport: { width: 900, height: 820 },
+    reducedMotion: reduced ? "reduce" : "no-preference",
+  });
+  context.setDefaultTimeout(180_000);
+  const stored = JSON.stringify({ keys: ["5:12"], draws: 3, guideSeen: true, baseLimited: true, packs, currentPack: Object.keys(packs)[0] });
+  await context.addInitScript((value) => {
+    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+    if (localStorage.getItem("kindred-vault-pixel-2") === null) localStorage.setItem("kindred-vault-pixel-2", value);
+    // Long tasks from the first moment on, read by the benchmark.
+    const tasks: { start: number; duration: number }[] = [];
+    (window as unknown as { longTasks: typeof tasks }).longTasks = tasks;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) tasks.push({ start: entry.startTime, duration: entry.duration });
+    }).observe({ type: "longtask", buffered: true });
+  }, stored);
+  const page = await context.newPage();
+  await page.goto(url, { timeout: 180_000 });
+  await page.waitForSelector("html[data-kindred-ready='true']");
+  // Let the start-up's late work (the 3D pack, the face preloader) pass.
+  await page.waitForTimeout(2500);
+  return page;
+}
+
+/** From the tap's event to the result screen shown, on the page's clock. */
+async function tapToResult(page: Page): Promise<number> {
+  const ms = await page.evaluate(
+    () =>
+      new Promise<number>((done) => {
+        const view = document.getElementById("resultView")!;
+        const pouch = document.getElementById("pouch")!;
+        let start = 0;
+        pouch.addEventListener("click", () => (start = performance.now()), { capture: true, once: true });
+        new MutationObserver((_, observer) => {
+          if (!view.hidden) {
+            observer.disconnect();
+            done(performance.now() - start);
+          }
+        }).observe(view, { attributes: true, attributeFilter: ["hidden"] });
+        pouch.click();
+      }),
+  );
+  // The result screen's way home (its back button, hidden for a fresh card, runs the same return).
+  await page.evaluate(() => document.getElementById("resultBack")!.click());
+  await page.waitForSelector("#homeView:not([hidden])");
+  await page.waitForTimeout(600);
+  return ms;
+}
+
+const longestSince = (page: Page, from: number) =>
+  page.evaluate(
+    (t: number) =>
+      Math.max(
+        0,
+        ...(window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks
+          .filter((task) => task.start >= t)
+          .map((task) => task.duration),
+      ),
+    from,
+  );
+
+const server = await servePage();
+const browser = await launchBrowser();
+try {
+  for (const reduced of [false, true]) {
+    const page = await openGame(browser, server.url, reduced, { "base:1": rounds + 2 });
+    const times: number[] = [];
+    for (let i = 0; i < rounds; i++) times.push(await tapToResult(page));
+    const floor = reduced ? floors.reduced : floors.full;
+    const m = median(times);
+    console.log(
+      `chromium tap to result screen, ${reduced ? "reduced motion" : "full motion"}, median of ${rounds}: ${m.toFixed(1)} ms, floor ${floor} ms, ratio ${(m / floor).toFixed(3)}`,
+    );
+    await page.context().close();
+  }
+  const page = await openGame(browser, server.url, false, { "base:10": rounds + 2 });
+  const idle: number[] = [];
+  const opening: number[] = [];
+  for (let i = 0; i < rounds; i++) {
+    const t0 = await page.evaluate(() => performance.now());
+    await page.waitForTimeout(1400);
+    idle.push(await longestSince(page, t0));
+    const t1 = await page.evaluate(() => performance.now());
+    await tapToResult(page);
+    opening.push(await longestSince(page, t1));
+  }
+  const a = median(opening);
+  const b = median(idle);
+  console.log(
+    `chromium longest main-thread task opening a 10-card pack, median of ${rounds}: ${a.toFixed(0)} ms; idle home as long: ${b.toFixed(0)} ms (tasks under 50 ms are not reported: 0 = none)`,
+  );
+  await page.context().close();
+} finally {
+  await browser.close();
+  await server.close();
+}
