@@ -361,6 +361,11 @@ export function packCountOf(key: string): number {
   return Number.isNaN(count) || count === 0 ? 1 : count;
 }
 
+/** A pack key's name with its cards per pack, "基础包 5张": the accessible name of a pack in a list. */
+export function packLabel(key: string): string {
+  return packOfKey(key).name + " " + String(packCountOf(key)) + "张";
+}
+
 /** The tier keys a pack shows: a famous pack's regular tiers then "UR", else every tier of nonzero weight now. */
 export function packTierKeys(key: string): string[] {
   const record = packOfKey(key);

@@ -37,7 +37,7 @@ export const autoTearDuration = 760;
 export const reducedAutoTearDuration = 240;
 /** A pointer that ends within this distance of its press, never having torn, is a tap. */
 export const tapRadius = 10;
-/** A drag becomes a tear only when |dx| ≥ this ratio × |dy|. */
+/** A drag becomes a tear only when |dx| >= this ratio times |dy|. */
 export const tearAngleRatio = 0.58;
 
 function dialogOpen(): boolean {

@@ -1,6 +1,8 @@
 import assert from "node:assert/strict";
 import { beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
+import { packLabel } from "../draw/catalogue";
+import { textPatterns } from "../i18n/patterns";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { reservedPacks, resetInterfaceState } from "../shell/uiState";
 import { gameState } from "../state/gameState";
@@ -46,4 +48,17 @@ describe("the owned packs", () => {
       registerShellHooks(original);
     }
   });
+});
+
+test("a tray pack's accessible name is in the form the translations know", () => {
+  startDrawState();
+  const form = textPatterns.find(([key]) => key === "packN")![1];
+  for (const [key, label] of [
+    ["base:5", "基础包 5张"],
+    ["rare:1", "稀有包 1张"],
+    ["nowhere:10", "基础包 10张"],
+  ] as const) {
+    assert.equal(packLabel(key), label);
+    assert.match(label, form);
+  }
 });

@@ -4,7 +4,7 @@
 // follows); a card already drawn for the old pack is parked with it. The
 // tray also keeps the current pack valid when its last pack is used.
 
-import { packCountOf, packOfKey } from "../draw/catalogue";
+import { packLabel } from "../draw/catalogue";
 import { parkPending, pendingCard } from "../draw/packDraw";
 import { bigPack, preloadPackFaces, uploadPackFaces, wakePackLoop } from "../packart/homePack";
 import { findMiniPack, registerMiniPack, unregisterMiniPack, wakeMiniPacks } from "../packart/miniPacks";
@@ -44,18 +44,13 @@ export function currentPackOwned(): boolean {
   return Object.hasOwn(gameState.packs, key) && gameState.packs[key]! > 0;
 }
 
-/** The tray button's accessible name: the pack's name and its cards per pack. */
-function trayLabel(key: string): string {
-  return packOfKey(key).name + " " + packCountOf(key) + "张";
-}
-
 function makeTrayButton(key: string): HTMLButtonElement {
   const button = document.createElement("button");
   button.type = "button";
   button.className = "tray-pack tray-new";
   button.setAttribute("role", "listitem");
   button.dataset.pack = key;
-  button.setAttribute("aria-label", trayLabel(key));
+  button.setAttribute("aria-label", packLabel(key));
   const art = document.createElement("span");
   art.className = "tray-art";
   const canvas = document.createElement("canvas");
@@ -183,7 +178,7 @@ export function trayChoice(event: Event): void {
     if (canvas) canvas.dataset.mini = outgoing;
     const count = button.querySelector(".tray-count");
     if (count) count.textContent = formatPackCount(outgoing);
-    button.setAttribute("aria-label", trayLabel(outgoing));
+    button.setAttribute("aria-label", packLabel(outgoing));
     if (mini) {
       mini.key = outgoing;
       mini.drawnAt = 0;
