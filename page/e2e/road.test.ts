@@ -217,20 +217,19 @@ describe("the tear", () => {
     await page.mouse.move(x + 0.5 * travel, y, { steps: 3 });
     await page.waitForFunction(() => document.getElementById("packWrap")!.classList.contains("torn"));
     // Read in the release's own task: the seal is already back.
-    const atRelease = page.evaluate(
-      () =>
-        new Promise<string>((done) =>
-          document
-            .getElementById("pouch")!
-            .addEventListener(
-              "pointerup",
-              () => setTimeout(() => done(document.getElementById("packWrap")!.style.getPropertyValue("--tear"))),
-              { once: true },
-            ),
-        ),
-    );
+    await page.evaluate(() => {
+      const wrap = document.getElementById("packWrap")!;
+      document
+        .getElementById("pouch")!
+        .addEventListener(
+          "pointerup",
+          () => setTimeout(() => wrap.setAttribute("data-at-release", wrap.style.getPropertyValue("--tear"))),
+          { once: true },
+        );
+    });
     await page.mouse.up();
-    assert.equal(await atRelease, "0.000%");
+    await page.waitForSelector("#packWrap[data-at-release]", { state: "attached" });
+    assert.equal(await page.locator("#packWrap").getAttribute("data-at-release"), "0.000%");
     await tapPack(page);
     await page.waitForSelector("#resultView:not([hidden])");
     assert.equal(await page.locator("#personCard").evaluate((card) => card.classList.contains("hold")), false);

@@ -29,8 +29,8 @@ export interface PackArtEnvironment {
 
 /**
  * The state of the tear and of the opening, read by the home loop. The
- * pack-opening area supplies these readers when it lands
- * (`connectHomePack`); until then the pack is never torn.
+ * opening road supplies these readers at its start-up step
+ * (`connectHomePack`); before it (and in tests) the pack is never torn.
  */
 export interface HomePackInputs {
   /** 0..1: how far the seal strip is torn. */
