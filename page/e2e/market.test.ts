@@ -318,27 +318,38 @@ describe("pictures of the market, for people to look at", () => {
         await page.clock.runFor(1_500);
         await animationsSettled(page);
       };
+      // The screen from its top, and scrolled to the end of the shelf.
+      const photograph = async (name: string) => {
+        for (const [part, top] of [
+          ["top", 0],
+          ["end", 1e6],
+        ] as const) {
+          await page.evaluate((y) => document.querySelector("#frame>main")!.scrollTo(0, y), top);
+          await page.clock.runFor(200);
+          await page.screenshot({ path: join(shots, `${label}-${name}-${part}.png`), timeout: 120_000 });
+        }
+      };
       await openMarket(page);
       await settle();
-      await page.screenshot({ path: join(shots, `${label}-fresh.png`), fullPage: true });
+      await photograph("fresh");
 
       await page.click("[data-base]");
       await page.click('[data-claim="1"]');
       await page.click('[data-claim="4"]');
       await page.clock.runFor(63_000);
       await settle();
-      await page.screenshot({ path: join(shots, `${label}-claimed-timers.png`), fullPage: true });
+      await photograph("claimed-timers");
 
       await market(page, (h) => h.setLevel(12));
       await settle();
-      await page.screenshot({ path: join(shots, `${label}-famous-open.png`), fullPage: true });
+      await photograph("famous-open");
 
       await market(page, (h) => h.setLanguage("en"));
       await settle();
-      await page.screenshot({ path: join(shots, `${label}-english.png`), fullPage: true });
+      await photograph("english");
       await market(page, (h) => h.home());
       await settle();
-      await page.screenshot({ path: join(shots, `${label}-home-badge.png`) });
+      await page.screenshot({ path: join(shots, `${label}-home-badge.png`), timeout: 120_000 });
       assert.deepEqual(errors, []);
       await page.context().close();
     });

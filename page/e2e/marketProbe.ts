@@ -49,12 +49,17 @@ void runStartup().then((ok) => {
         Object.assign(gameState.market!, fields);
         if (currentScreen === "market") shellHooks.renderScreen("market");
       },
+      /** Draws the market screen as the language switch does. */
+      render: () => shellHooks.renderScreen("market"),
       market: () => structuredClone(gameState.market),
       packs: () => ({ ...gameState.packs }),
       freeUsed: () => [...gameState.freeUsed],
       screen: () => currentScreen,
       home: () => shellHooks.backToHome(),
       setOpeningBusy,
+      setSound: (on: boolean) => {
+        gameState.sound = on;
+      },
       setLanguage: (code: string) => setLanguage(code, false),
     },
   });
