@@ -346,6 +346,12 @@ describe("pictures of the market, for people to look at", () => {
 
       await market(page, (h) => h.setLanguage("en"));
       await settle();
+      // The language switch draws the screen again, in the new language's words.
+      assert.equal(await text(page, "#freeTimer"), "Free at level 10");
+      assert.match(await text(page, "#marketTimer"), /^Shelf resets \d\d:\d\d:\d\d$/);
+      assert.match(await text(page, "#baseTimer"), /^Resets 00:0[34]:\d\d$/);
+      assert.equal(await text(page, "[data-free]"), "Claim free1");
+      assert.equal(await text(page, '[data-claim="1"]'), "Claimed");
       await photograph("english");
       await market(page, (h) => h.home());
       await settle();
