@@ -256,7 +256,7 @@ describe("the shelf", () => {
 
   test("offers are placed as text: a stored key carrying markup stays an attribute value", async () => {
     const { page, errors } = await openPage();
-    const hostile = "cn:3:<img src=x onerror=window.marketHacked=1>";
+    const hostile = 'cn:3:"><img src=x onerror="window.marketHacked=1">';
     await openMarket(page);
     await market(
       page,
