@@ -9,6 +9,7 @@ import { initCardDraw } from "./draw/init";
 import { initFigureTalentsAndWishes } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables, type TableSources } from "./i18n/tables";
+import { initMarketRules } from "./market/rules";
 import { initCardModel } from "./people/card";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
@@ -52,6 +53,8 @@ const modelSteps: ModelStep[] = [
   // The draw's rules for the game state's repair, before any state is loaded.
   // (The famous index is built at its first use, not here: see draw/famousIndex.ts.)
   { name: "card draw", run: initCardDraw },
+  // The market's rule for stored market records, before any state is loaded.
+  { name: "market rules", run: initMarketRules },
   // The language tables, with the Traditional converter built in their order;
   // after the wish registry, whose templates each language expands.
   {

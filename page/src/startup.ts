@@ -16,6 +16,7 @@ import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effec
 import { initialLanguage, setLanguage } from "./i18n/page";
 import { currentLanguage } from "./i18n/records";
 import { translate } from "./i18n/translate";
+import { installMarket } from "./market/view";
 import { initModel } from "./model";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
@@ -115,6 +116,8 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "opening road", run: installOpeningRoad },
   { name: "visual start-up", run: visualStartup },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
+  // After the entry icons, which the market button's badge sits in.
+  { name: "market", run: installMarket },
   {
     name: "screen key and keyboard mode",
     run: () => {

@@ -136,6 +136,12 @@ export const language: LanguageData = {
     "did it appear.", // 年前后才出现。
     "Shows in", // 可体现于
     "Next card", // 下一张
+    "Claim free", // 免费领取
+    "Claimed", // 已领取
+    "Free at level", // 级可免费领取
+    "Claim", // 领取
+    "Shelf resets", // 货架重置
+    "Resets", // 重置
     "Past Life Pack", // 前世回忆包
     "Find out who you were in a past life", // 测一测你的前世是谁
     "Namesake Pack", // 同名之缘包

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":222,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":228,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -137,6 +137,12 @@ export const coreKeys: readonly string[] = [
   "年前后才出现。",
   "可体现于",
   "下一张",
+  "免费领取",
+  "已领取",
+  "级可免费领取",
+  "领取",
+  "货架重置",
+  "重置",
   "前世回忆包",
   "测一测你的前世是谁",
   "同名之缘包",

@@ -1,0 +1,67 @@
+// A test build of the page script for the market: the real start-up, then a
+// handle on window that sets the stored level, reads the market record and
+// the packs owned, stands in for the trophy counters, and records sounds.
+// Served in place of game.min.js by the market tests.
+
+import { setLanguage } from "../src/i18n/page";
+import { registerShellHooks, shellHooks } from "../src/shell/hooks";
+import { showScreen } from "../src/shell/screens";
+import { currentScreen, setOpeningBusy } from "../src/shell/uiState";
+import { observeStartup, runStartup } from "../src/startup";
+import { gameState, type MarketRecord } from "../src/state/gameState";
+
+const sounds: string[] = [];
+const trophyEvents: string[] = [];
+
+// A player who has opened a few packs: the dock is shown from the start
+// (for a new player it fades in only after the first pack).
+observeStartup((step) => {
+  if (step.name === "pending draw") gameState.draws = 12;
+});
+
+void runStartup().then((ok) => {
+  const play = shellHooks.playSound;
+  registerShellHooks({
+    playSound: (name, arg, tracker) => {
+      sounds.push(name);
+      play(name, arg, tracker);
+    },
+    countTrophyEvent: (counter) => {
+      trophyEvents.push(counter);
+    },
+    backToHome: () => {
+      showScreen("home");
+      shellHooks.updateMarketBadge();
+    },
+  });
+  Object.assign(window, {
+    kindredMarket: {
+      ready: ok,
+      sounds,
+      trophyEvents,
+      /** Sets the stored level (as experience would) and redraws the shown market. */
+      setLevel: (lv: number) => {
+        gameState.level = { lv, charge: 0, tints: [] };
+        if (currentScreen === "market") shellHooks.renderScreen("market");
+      },
+      /** Replaces fields of the stored market record and redraws the shown market. */
+      editMarket: (fields: Partial<MarketRecord>) => {
+        Object.assign(gameState.market!, fields);
+        if (currentScreen === "market") shellHooks.renderScreen("market");
+      },
+      /** Draws the market screen as the language switch does. */
+      render: () => shellHooks.renderScreen("market"),
+      market: () => structuredClone(gameState.market),
+      packs: () => ({ ...gameState.packs }),
+      freeUsed: () => [...gameState.freeUsed],
+      screen: () => currentScreen,
+      home: () => shellHooks.backToHome(),
+      setOpeningBusy,
+      setSound: (on: boolean) => {
+        gameState.sound = on;
+      },
+      setLanguage: (code: string) => setLanguage(code, false),
+    },
+  });
+  document.documentElement.dataset.marketReady = "true";
+});
