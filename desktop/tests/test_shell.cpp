@@ -104,6 +104,17 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         while (!g_file_test(release.c_str(), G_FILE_TEST_EXISTS)) g_usleep(20'000);
       };
+    } else if (option == "--serve-dir") {
+      seams.serve_instead = [dir = std::string(value)](const std::string& path) -> std::optional<vessaryn::PageResponse> {
+        const std::string name = path == "/" ? "/index.html" : path;
+        std::ifstream in(dir + name, std::ios::binary);
+        if (!in) return std::nullopt;
+        vessaryn::PageResponse response;
+        response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        response.content_type = vessaryn::content_type_for(name);
+        if (name.ends_with(".html")) response.content_security_policy = vessaryn::make_app_config().content_security_policy();
+        return response;
+      };
     } else if (option == "--timeout") {
       timeout = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
     } else {

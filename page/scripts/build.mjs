@@ -32,6 +32,20 @@ await esbuild.build({
   plugins: [dataAsJson],
 });
 
+// The small first script in the head: it starts reading the stored save
+// before the game script arrives (src/early.ts).
+await esbuild.build({
+  entryPoints: [join(root, "src/early.ts")],
+  outfile: join(out, "early.js"),
+  bundle: true,
+  format: "iife",
+  target: ["es2022", "safari16"],
+  minify: true,
+  legalComments: "none",
+  charset: "utf8",
+  logLevel: "warning",
+});
+
 await esbuild.build({
   entryPoints: [join(root, "styles/game.css")],
   outfile: join(out, "game.min.css"),
@@ -63,7 +77,7 @@ for (const name of await readdir(join(root, "static"))) {
 
 // Every page file is written, and nothing that would be left out of the shell.
 const fontFaces = (await readdir(join(root, "styles/fonts"))).filter((name) => name.endsWith(".woff"));
-const written = ["game.min.js", "game.min.css", ...fontFaces, ...(await readdir(join(root, "static")))].sort();
+const written = ["early.js", "game.min.js", "game.min.css", ...fontFaces, ...(await readdir(join(root, "static")))].sort();
 const listed = [...pageFiles].sort();
 if (written.join() !== listed.join()) {
   console.error(
