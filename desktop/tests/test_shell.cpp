@@ -3,7 +3,7 @@
 //
 //   kindredvault_test_shell [--probe FILE]... [--probe-at-start FILE]...
 //                           [--timeout SECONDS] [--dialogs FILE] [--floor] [--stamp]
-//                           [--hold-exit FILE]
+//                           [--hold-exit FILE] [--serve-dir DIR]
 //
 // With --dialogs, file dialogs are not shown: each is answered by the next
 // line of FILE, a path or "cancel" (and "cancel" once the lines run out).
@@ -16,7 +16,10 @@
 // start-up benchmark's floor); --stamp starts each printed report with the
 // wall-clock time it arrived, in seconds with microseconds. --hold-exit keeps
 // the process from ending after its window has closed (it prints "closed")
-// until FILE exists, as a copy still finishing its work would.
+// until FILE exists, as a copy still finishing its work would. --serve-dir
+// serves the pages from the files in DIR instead of the embedded ones (with
+// the configured policy on HTML pages), so a benchmark can compare builds of
+// the page without building the shell again.
 #include <glib.h>
 
 #include <cstdio>
