@@ -9,11 +9,15 @@
 # Prints each start, the page's own breakdown (bench/startup_probe.js) and, as
 # its last line, the two medians and their ratio; above it the processor time
 # of a whole start, which the load of other work on the machine changes less.
-#   bench/shell_startup.sh [BUILD_DIR] [ROUNDS]   (default build, 9 rounds)
+#   bench/shell_startup.sh [BUILD_DIR] [ROUNDS] [PAGE_DIR]   (default build, 9 rounds)
+# With PAGE_DIR the game's pages are served from that folder (a page build:
+# `cd page && node scripts/build.mjs --out DIR`) instead of the embedded ones,
+# so that two builds of the page can be compared without building the shell.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 rounds=${2:-9}
+pages=${3:+$(cd "$3" && pwd)}
 shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
@@ -33,6 +37,7 @@ start_one() {  # start_one KIND NAME: one start with fresh storage; KIND game or
   local dir="$work/$2" extra=()
   mkdir -p "$dir"
   [ "$1" = floor ] && extra=(--floor)
+  [ "$1" = game ] && [ -n "$pages" ] && extra=(--serve-dir "$pages")
   local before after
   children_cpu >"$work/cpu"; before=$(<"$work/cpu")
   local begin=$EPOCHREALTIME
@@ -57,7 +62,7 @@ for round in $(seq "$rounds"); do
 done
 INNER
 : >"$work/starts"
-work=$work shell=$shell probe=$here/startup_probe.js rounds=$rounds \
+work=$work shell=$shell probe=$here/startup_probe.js rounds=$rounds pages=$pages \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/runs.sh"
 
 python3 - "$work/starts" <<'PY'

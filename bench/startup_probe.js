@@ -46,7 +46,7 @@
         if (node.nodeName === "LINK" && node.rel === "stylesheet") {
           note("stylesheet element");
         } else if (node.nodeName === "SCRIPT" && node.src) {
-          note("script element");
+          note(node.src.endsWith("/early.js") ? "early script element" : "script element");
         }
       }
     }

@@ -93,6 +93,8 @@ TEST_F(BuiltPages, ServingTable) {
       {"/terms.html%", "index.html", "text/html; charset=utf-8", true},
       {"/terms.html%7", "index.html", "text/html; charset=utf-8", true},
       {"/game.min.js", "game.min.js", "text/javascript; charset=utf-8", false},
+      // The first script, in the head: a missing one would be answered with the start page.
+      {"/early.js", "early.js", "text/javascript; charset=utf-8", false},
       {"/game.min.css", "game.min.css", "text/css; charset=utf-8", false},
       {"/site.css", "site.css", "text/css; charset=utf-8", false},
       // The stylesheet's font faces: a missing one would be answered with the start page.

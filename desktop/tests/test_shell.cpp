@@ -3,7 +3,7 @@
 //
 //   kindredvault_test_shell [--probe FILE]... [--probe-at-start FILE]...
 //                           [--timeout SECONDS] [--dialogs FILE] [--floor] [--stamp]
-//                           [--hold-exit FILE]
+//                           [--hold-exit FILE] [--serve-dir DIR]
 //
 // With --dialogs, file dialogs are not shown: each is answered by the next
 // line of FILE, a path or "cancel" (and "cancel" once the lines run out).
@@ -16,7 +16,10 @@
 // start-up benchmark's floor); --stamp starts each printed report with the
 // wall-clock time it arrived, in seconds with microseconds. --hold-exit keeps
 // the process from ending after its window has closed (it prints "closed")
-// until FILE exists, as a copy still finishing its work would.
+// until FILE exists, as a copy still finishing its work would. --serve-dir
+// serves the pages from the files in DIR instead of the embedded ones (with
+// the configured policy on HTML pages), so a benchmark can compare builds of
+// the page without building the shell again.
 #include <glib.h>
 
 #include <cstdio>
@@ -103,6 +106,17 @@ int main(int argc, char** argv) {
         std::printf("closed\n");
         std::fflush(stdout);
         while (!g_file_test(release.c_str(), G_FILE_TEST_EXISTS)) g_usleep(20'000);
+      };
+    } else if (option == "--serve-dir") {
+      seams.serve_instead = [dir = std::string(value)](const std::string& path) -> std::optional<vessaryn::PageResponse> {
+        const std::string name = path == "/" ? "/index.html" : path;
+        std::ifstream in(dir + name, std::ios::binary);
+        if (!in) return std::nullopt;
+        vessaryn::PageResponse response;
+        response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        response.content_type = vessaryn::content_type_for(name);
+        if (name.ends_with(".html")) response.content_security_policy = vessaryn::make_app_config().content_security_policy();
+        return response;
       };
     } else if (option == "--timeout") {
       timeout = static_cast<unsigned>(std::strtoul(value, nullptr, 10));

@@ -5,6 +5,7 @@ import { copyFile, mkdir, readdir, readFile, writeFile } from "node:fs/promises"
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
+import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
 import { pageValues, readSettings, renderPage } from "./static-pages.mjs";
 
@@ -29,7 +30,21 @@ await esbuild.build({
   // compiled once this runs (the start-up benchmark reads it).
   banner: { js: 'performance.mark("vessaryn:script start");' },
   // The data tables go in as JSON texts, which the engines read much faster.
-  plugins: [dataAsJson],
+  plugins: [builtTablesPlugin, dataAsJson],
+});
+
+// The small first script in the head: it starts reading the stored save
+// before the game script arrives (src/early.ts).
+await esbuild.build({
+  entryPoints: [join(root, "src/early.ts")],
+  outfile: join(out, "early.js"),
+  bundle: true,
+  format: "iife",
+  target: ["es2022", "safari16"],
+  minify: true,
+  legalComments: "none",
+  charset: "utf8",
+  logLevel: "warning",
 });
 
 await esbuild.build({
@@ -63,7 +78,13 @@ for (const name of await readdir(join(root, "static"))) {
 
 // Every page file is written, and nothing that would be left out of the shell.
 const fontFaces = (await readdir(join(root, "styles/fonts"))).filter((name) => name.endsWith(".woff"));
-const written = ["game.min.js", "game.min.css", ...fontFaces, ...(await readdir(join(root, "static")))].sort();
+const written = [
+  "early.js",
+  "game.min.js",
+  "game.min.css",
+  ...fontFaces,
+  ...(await readdir(join(root, "static"))),
+].sort();
 const listed = [...pageFiles].sort();
 if (written.join() !== listed.join()) {
   console.error(

@@ -3,6 +3,7 @@
 // Usage: node scripts/bundle-script.mjs ENTRY.ts OUT.js
 import { resolve } from "node:path";
 import * as esbuild from "esbuild";
+import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
 
 const [entry, out] = process.argv.slice(2);
@@ -19,5 +20,5 @@ await esbuild.build({
   charset: "utf8",
   logLevel: "warning",
   // The data tables in the form the page ships them, so the golden run checks that form.
-  plugins: [dataAsJson],
+  plugins: [builtTablesPlugin, dataAsJson],
 });

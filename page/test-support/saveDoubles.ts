@@ -7,6 +7,7 @@ import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
 import { type GameState, startGameState } from "../src/state/gameState";
 import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
+import type { SaveRead } from "../src/state/saveRead";
 
 export { IDBFactory };
 
@@ -54,8 +55,15 @@ export interface TestWindow {
   notice: () => string;
 }
 
-/** A page's persistence without running its start-up. */
-export function newSaveStore(factory: IDBFactory, storage: MemoryStorage): Omit<TestWindow, "state"> {
+/**
+ * A page's persistence without running its start-up; `early` stands for the
+ * read that the page's first script started.
+ */
+export function newSaveStore(
+  factory: IDBFactory,
+  storage: MemoryStorage,
+  early?: Promise<SaveRead>,
+): Omit<TestWindow, "state"> {
   const notices: string[] = [];
   const flags = { storageFailed: false };
   let ready = false;
@@ -67,6 +75,11 @@ export function newSaveStore(factory: IDBFactory, storage: MemoryStorage): Omit<
       ready = true;
     },
     flags,
+    earlySaveRead: () => {
+      const taken = early;
+      early = undefined;
+      return taken;
+    },
   });
   return { save, notices, flags, ready: () => ready, notice: () => save.noticeText };
 }
@@ -75,9 +88,9 @@ export function newSaveStore(factory: IDBFactory, storage: MemoryStorage): Omit<
 export async function openWindow(
   factory: IDBFactory,
   storage: MemoryStorage,
-  { finish = true }: { finish?: boolean } = {},
+  { finish = true, early }: { finish?: boolean; early?: Promise<SaveRead> } = {},
 ): Promise<TestWindow> {
-  const page = newSaveStore(factory, storage);
+  const page = newSaveStore(factory, storage, early);
   await page.save.openLocalSave();
   // The page's own start-up lines, on this window's store.
   const state = startGameState(page.save) as SavableState & GameState;

@@ -5,7 +5,7 @@ import { test } from "node:test";
 import { natureNameParts } from "../draw/interest";
 import { authoredNameSources } from "./data/index";
 import { parseEntries } from "./data/source";
-import { cultureKeys, nameTables, romanizationOrder } from "./nameTables";
+import { cultureKeys, nameTables, nameTablesFromStored, romanizationOrder, storeNameTables } from "./nameTables";
 import { pinyinTable } from "./romanize";
 
 // Culture: profile, extra (or null) and final sizes (male/female/family), Latin map size (or null).
@@ -263,4 +263,13 @@ test("no Chinese given name reads as a word no parent would choose", () => {
       for (const char of name) assert.ok(!unfitCharacters.includes(char), `${key} ${name}`);
     }
   }
+});
+
+test("the stored form the page build bundles gives the same tables, every map in its order", () => {
+  const stored = storeNameTables();
+  const made = nameTablesFromStored(JSON.parse(JSON.stringify(stored)));
+  // The stored form lists every map's entries in order, so comparing it compares the orders too.
+  assert.deepEqual(storeNameTables(made), storeNameTables(nameTables()));
+  assert.deepEqual([...made.romanizationMaps.keys()], [...nameTables().romanizationMaps.keys()]);
+  assert.equal(made.cultureNames.india?.[0].length, nameTables().cultureNames.india?.[0].length);
 });

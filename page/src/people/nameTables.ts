@@ -3,6 +3,7 @@
 // per-culture maps of Latin and native-script forms. Built once at start-up.
 
 import { splitSlash } from "../state/random";
+import { builtNameTables } from "./data/builtNameTables";
 import {
   chineseGivenNameParts,
   chineseProfileNames,
@@ -276,11 +277,55 @@ function buildTables(): NameTables {
   };
 }
 
+/** The name tables as plain data, maps as entry lists in their order: the form the page build stores. */
+export interface StoredNameTables {
+  cultureProfiles: Record<string, CultureProfile>;
+  cultureNames: Record<string, [string[], string[], string[]]>;
+  syllableCompounds: [string, string][];
+  romanizationMaps: [string, [string, string][]][];
+  nativeNameMaps: [string, [string, [string, string][]][]][];
+}
+
+/** The tables in their stored form. */
+export function storeNameTables(built: NameTables = buildTables()): StoredNameTables {
+  const entries = (map: ReadonlyMap<string, string>): [string, string][] => [...map];
+  const cultureNames: StoredNameTables["cultureNames"] = {};
+  for (const [key, [male, female, family]] of Object.entries(built.cultureNames)) {
+    cultureNames[key] = [[...male], [...female], [...family]];
+  }
+  return {
+    cultureProfiles: { ...built.cultureProfiles },
+    cultureNames,
+    syllableCompounds: entries(built.syllableCompounds),
+    romanizationMaps: [...built.romanizationMaps].map(([key, map]) => [key, entries(map)]),
+    nativeNameMaps: [...built.nativeNameMaps].map(([language, byCulture]) => [
+      language,
+      [...byCulture].map(([key, map]) => [key, entries(map)]),
+    ]),
+  };
+}
+
+/** The tables from their stored form: only the maps are made. */
+export function nameTablesFromStored(stored: StoredNameTables): NameTables {
+  return {
+    cultureProfiles: stored.cultureProfiles,
+    cultureNames: stored.cultureNames,
+    syllableCompounds: new Map(stored.syllableCompounds),
+    romanizationMaps: new Map(stored.romanizationMaps.map(([key, entries]) => [key, new Map(entries)])),
+    nativeNameMaps: new Map(
+      stored.nativeNameMaps.map(([language, byCulture]) => [
+        language,
+        new Map(byCulture.map(([key, entries]) => [key, new Map(entries)])),
+      ]),
+    ),
+  };
+}
+
 let tables: NameTables | null = null;
 
-/** Builds the name tables; called once at start-up, idempotent. */
+/** Makes the name tables (from their stored form where the build put it there); called once at start-up, idempotent. */
 export function initNameTables(): void {
-  if (!tables) tables = buildTables();
+  if (!tables) tables = builtNameTables ? nameTablesFromStored(builtNameTables) : buildTables();
 }
 
 export function nameTables(): NameTables {

@@ -67,6 +67,8 @@ describe("index.html", () => {
       '<meta name="description" content="Open card packs and discover people from across human history.">',
       "<title>Vessaryn</title>",
       "SIL OPEN FONT LICENSE Version 1.1",
+      // The first read of the save starts before the stylesheet, which a script would wait for.
+      '<script src="early.js"></script>',
       '<link rel="stylesheet" href="game.min.css">',
       `<link rel="canonical" href="${escapeMarkup(settings.maker.site)}">`,
     ];
@@ -75,6 +77,7 @@ describe("index.html", () => {
       at.every((i, k) => i >= 0 && (k === 0 || i > (at[k - 1] ?? 0))),
       JSON.stringify(at),
     );
+    assert.equal(head.match(/<script\b/g)?.length, 1, "the head's one script is the first read of the save");
     // The whole licence travels with the font, with the font's own attribution line.
     assert.match(
       head,
@@ -111,6 +114,7 @@ describe("index.html", () => {
     const scripts = [...body.matchAll(/<script\b[^>]*>([\s\S]*?)<\/script>/g)];
     assert.equal(scripts.length, 1);
     assert.equal(scripts[0]?.[0], '<script src="game.min.js"></script>');
+
     assert.match(body, /<script src="game\.min\.js"><\/script>\s*<\/body>\s*<\/html>\s*$/);
     // No inline handlers either: the policy would refuse them.
     assert.doesNotMatch(body, /\son[a-z]+="/);

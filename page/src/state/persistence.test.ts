@@ -23,6 +23,7 @@ import {
   progressSchemaKey,
   showNoticeBanner,
 } from "./persistence";
+import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
 import { type TrophySummarySaved, trophyCounterNames } from "./trophySummary";
 
 before(() => {
@@ -470,6 +471,75 @@ describe("older forms", () => {
     const again = await openWindow(factory, storage);
     assert.deepEqual([...again.state.keys], ["7:7"]);
     assert.equal(again.state.draws, 2);
+  });
+});
+
+describe("the read started by the page's first script", () => {
+  /** Counts the opens of the current database from here on. */
+  const countOpens = () => {
+    const open = factory.open.bind(factory);
+    let count = 0;
+    factory.open = (name: string, version?: number) => {
+      if (name === databaseName) count++;
+      return open(name, version);
+    };
+    return () => count;
+  };
+
+  test("the start-up takes it over: the same save, one connection, and writes go on through it", async () => {
+    await storedCollection(5000, { "4500:0": 3 });
+    const opens = countOpens();
+    const early = readSave(factory);
+    const window = await openWindow(factory, storage, { early });
+    assert.equal(opens(), 1);
+    assert.equal(window.state.keys.length, 5000);
+    assert.equal(window.state.cardWishes["4500:0"], 3);
+    window.state.draws = 9;
+    window.save.requestSave(window.state);
+    await settle(window);
+    assert.equal(window.notice(), "");
+    assert.equal(((await readDatabase(factory)).head!.raw as { draws: number }).draws, 9);
+  });
+
+  test("an older database it finds is migrated as at any start", async () => {
+    const legacy = { version: 1, raw: { keys: ["3:4"], draws: 8 } };
+    await writeRaw(factory, legacyDatabaseName, 1, [["state", progressSchemaKey, legacy]]);
+    const window = await openWindow(factory, storage, { early: readSave(factory) });
+    await settle(window);
+    assert.deepEqual([...window.state.keys], ["3:4"]);
+    assert.equal((await readDatabase(factory)).head?.revision, 1);
+  });
+
+  test("a version change before the start-up took it over stops writing, with its notice", async () => {
+    await storedCollection(3);
+    const early = readSave(factory);
+    await early;
+    const newer = await openRaw(factory, databaseName, 3);
+    newer.close();
+    const window = await openWindow(factory, storage, { early });
+    assert.equal(window.state.keys.length, 3);
+    assert.equal(window.notice(), persistenceTexts.versionChanged);
+    window.save.requestSave(window.state);
+    await settle(window);
+    assert.equal(window.flags.storageFailed, true);
+  });
+
+  test("its failure is the start-up's failed read: the defaults show and nothing is written", async () => {
+    await storedCollection(3);
+    const early = Promise.reject(new DOMException("refused", "UnknownError"));
+    const window = await openWindow(factory, storage, { early });
+    assert.equal(window.state.keys.length, 0);
+    assert.equal(window.notices[0], persistenceTexts.readFailed);
+    await settle(window);
+    assert.equal((await readDatabase(factory)).head?.keyCount, 3);
+  });
+
+  test("the page's hand-over gives the read once", async () => {
+    beginEarlySaveRead();
+    const taken = takeEarlySaveRead();
+    assert.ok(taken instanceof Promise);
+    assert.equal(takeEarlySaveRead(), undefined);
+    (await taken!).db.close();
   });
 });
 

@@ -30,6 +30,17 @@ import {
   takeDirtyWishPages,
   wishMapFor,
 } from "./collection";
+import {
+  databaseName,
+  databaseVersion,
+  legacyDatabaseName,
+  progressSchemaKey,
+  readSave,
+  type SaveRead,
+  type StoredTables,
+  storeNames,
+  takeEarlySaveRead,
+} from "./saveRead";
 import { storageFlags } from "./storageFlags";
 import {
   checkTrophySummaryFor,
@@ -40,11 +51,7 @@ import {
 } from "./trophySummary";
 import { defineMember, isPlainObject, isSafeIntIn, jsonCopy } from "./values";
 
-/** The identity of the stored progress's schema. */
-export const progressSchemaKey = "kindred-vault-pixel-2";
-export const databaseName = progressSchemaKey + "-compact";
-export const legacyDatabaseName = progressSchemaKey + "-kindred";
-export const databaseVersion = 2;
+export { databaseName, databaseVersion, legacyDatabaseName, progressSchemaKey };
 /** The local-storage keys that saves carry, in this order. */
 export const preferenceKeys: readonly string[] = Object.freeze(["kindred-lang", "kindred-author-note-2026-12-03"]);
 /** The largest single-file JSON save (64 MiB). */
@@ -72,8 +79,6 @@ export const persistenceTexts = {
 
 /** A refusal of the persistence itself (as opposed to an error of the storage engine). */
 export class PersistenceError extends Error {}
-
-const storeNames = ["state", "keyChunks", "wishChunks"] as const;
 
 /** A game state as the persistence sees it: the collection, its wishes and the rest. */
 export interface SavableState {
@@ -112,6 +117,8 @@ export interface PersistenceEnvironment {
   markReady(): void;
   /** The page's storage flags (shared with the loader and the home line). */
   flags: { storageFailed: boolean };
+  /** The save read that the page's first script started, if any (taken once). */
+  earlySaveRead?(): Promise<SaveRead> | undefined;
 }
 
 // ---------------------------------------------------------------------------
@@ -140,23 +147,6 @@ export function writePreferencesTo(storage: () => Storage, prefs: unknown): void
     const value = Object.hasOwn(prefs, key) ? prefs[key] : undefined;
     if (typeof value === "string") local.setItem(key, value);
   }
-}
-
-// ---------------------------------------------------------------------------
-// Small IndexedDB helpers
-
-function requestDone<T>(request: IDBRequest<T>): Promise<T> {
-  return new Promise((resolve, reject) => {
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
-
-function transactionDone(tx: IDBTransaction): Promise<void> {
-  return new Promise((resolve, reject) => {
-    tx.oncomplete = () => resolve();
-    tx.onabort = () => reject(tx.error ?? new PersistenceError(persistenceTexts.aborted));
-  });
 }
 
 function isByteArray(value: unknown): value is Uint8Array {
@@ -193,22 +183,15 @@ interface CompactRead {
   wishPages: number[];
 }
 
-/** The head and every chunk, read in one read-only transaction; undefined when there is no head. */
-async function readCompactSave(db: IDBDatabase): Promise<CompactRead | undefined> {
-  const tx = db.transaction([...storeNames], "readonly");
-  const headRequest = tx.objectStore("state").get(progressSchemaKey);
-  const keyIndexes = tx.objectStore("keyChunks").getAllKeys();
-  const keyValues = tx.objectStore("keyChunks").getAll();
-  const wishIndexes = tx.objectStore("wishChunks").getAllKeys();
-  const wishValues = tx.objectStore("wishChunks").getAll();
-  await transactionDone(tx);
-  const stored: unknown = headRequest.result;
+/** The head and every chunk as read, checked and decoded; undefined when there is no head. */
+function decodeCompactSave(tables: StoredTables): CompactRead | undefined {
+  const stored: unknown = tables.head;
   const head = stored === undefined ? undefined : checkHead(stored);
   const n = head?.keyCount ?? 0;
   const m = Math.ceil(n / keysPerPage);
   const keys = collectionFromPages([]);
-  const chunkKeys = keyIndexes.result;
-  const chunks = keyValues.result as unknown[];
+  const chunkKeys = tables.keyIndexes;
+  const chunks = tables.keyValues;
   let loaded = 0;
   for (let i = 0; i < chunkKeys.length; i++) {
     const bytes = chunks[i];
@@ -225,8 +208,8 @@ async function readCompactSave(db: IDBDatabase): Promise<CompactRead | undefined
     if (head.version !== 1 || !isPlainObject(oldWishes)) throw new PersistenceError(persistenceTexts.badOldWishes);
   }
   const cardWishes = wishMapFor(keys, oldWishes as Record<string, unknown> | undefined);
-  const wishKeys = wishIndexes.result;
-  const wishChunks = wishValues.result as unknown[];
+  const wishKeys = tables.wishIndexes;
+  const wishChunks = tables.wishValues;
   const wishPages: number[] = [];
   for (let i = 0; i < wishKeys.length; i++) {
     const k = wishKeys[i];
@@ -241,49 +224,13 @@ async function readCompactSave(db: IDBDatabase): Promise<CompactRead | undefined
   return { head, keys, cardWishes, wishPages };
 }
 
-/** The older database's state, or undefined when it does not exist; never creates it. */
-async function readLegacySave(factory: IDBFactory): Promise<Record<string, unknown> | undefined> {
-  if (typeof factory.databases === "function") {
-    try {
-      const list = await factory.databases();
-      if (!list.some((info) => info.name === legacyDatabaseName)) return undefined;
-    } catch {
-      // Listing is only a shortcut; the guarded open below decides.
-    }
+/** The older database's state from its head record as read; undefined when there is none. */
+function checkLegacyHead(record: unknown): Record<string, unknown> | undefined {
+  if (record === undefined) return undefined;
+  if (!isPlainObject(record) || record.version !== 1 || !isPlainObject(record.raw) || !Array.isArray(record.raw.keys)) {
+    throw new PersistenceError(persistenceTexts.badLegacy);
   }
-  let creating = false;
-  let db: IDBDatabase;
-  try {
-    db = await new Promise<IDBDatabase>((resolve, reject) => {
-      const request = factory.open(legacyDatabaseName);
-      request.onupgradeneeded = () => {
-        // Opening would create the database: abort, so it never exists.
-        creating = true;
-        request.transaction?.abort();
-      };
-      request.onsuccess = () => resolve(request.result);
-      request.onerror = () => reject(request.error);
-    });
-  } catch (error) {
-    if (creating) return undefined;
-    throw error;
-  }
-  try {
-    const tx = db.transaction("state", "readonly");
-    const record: unknown = await requestDone(tx.objectStore("state").get(progressSchemaKey));
-    if (record === undefined) return undefined;
-    if (
-      !isPlainObject(record) ||
-      record.version !== 1 ||
-      !isPlainObject(record.raw) ||
-      !Array.isArray(record.raw.keys)
-    ) {
-      throw new PersistenceError(persistenceTexts.badLegacy);
-    }
-    return record.raw;
-  } finally {
-    db.close();
-  }
+  return record.raw;
 }
 
 // ---------------------------------------------------------------------------
@@ -335,28 +282,31 @@ export class LocalSaveStore {
   /** Opens the database and reads the stored save; never fails (a failure stops writing and says so). */
   async openLocalSave(): Promise<void> {
     try {
-      const factory = this.env.indexedDB();
-      if (factory === undefined) throw new PersistenceError("IndexedDB is not available");
-      const db = await new Promise<IDBDatabase>((resolve, reject) => {
-        const request = factory.open(databaseName, databaseVersion);
-        request.onupgradeneeded = () => {
-          const upgrading = request.result;
-          for (const name of storeNames) {
-            if (!upgrading.objectStoreNames.contains(name)) upgrading.createObjectStore(name);
-          }
-        };
-        request.onsuccess = () => resolve(request.result);
-        request.onerror = () => reject(request.error);
-      });
+      // The page's first script has usually started this read already.
+      const early = this.env.earlySaveRead?.();
+      let reading: Promise<SaveRead>;
+      if (early !== undefined) {
+        reading = early;
+      } else {
+        const factory = this.env.indexedDB();
+        if (factory === undefined) throw new PersistenceError("IndexedDB is not available");
+        reading = readSave(factory);
+      }
+      const { db, tables, legacyHead, versionChanged } = await reading;
       this.db = db;
-      db.onversionchange = () => {
-        db.close();
+      const stopForVersionChange = () => {
         this.writingStopped = true;
         this.showPersistenceNotice(persistenceTexts.versionChanged);
       };
-      const read = await readCompactSave(db);
+      db.onversionchange = () => {
+        db.close();
+        stopForVersionChange();
+      };
+      // Closed for another page's version change before this page took it over.
+      if (versionChanged()) stopForVersionChange();
+      const read = decodeCompactSave(tables);
       if (read === undefined) {
-        this.startupSave = await readLegacySave(factory);
+        this.startupSave = checkLegacyHead(legacyHead);
         return;
       }
       const { head, keys, cardWishes, wishPages } = read;
@@ -765,6 +715,7 @@ const pageEnvironment: PersistenceEnvironment = {
     if (typeof document !== "undefined") document.documentElement.dataset.kindredReady = "true";
   },
   flags: storageFlags,
+  earlySaveRead: takeEarlySaveRead,
 };
 
 /** The page's persistence. */

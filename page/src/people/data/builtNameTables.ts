@@ -1,0 +1,8 @@
+// The name tables in their finished form, filled in by the page build
+// (scripts/built-tables.mjs) so that the page does not build them at every
+// start. Here, unbuilt, it holds nothing and the tables are built at run time
+// (tests and tools); both give the same tables (nameData.test.ts).
+
+import type { StoredNameTables } from "../nameTables";
+
+export const builtNameTables: StoredNameTables | null = null;
