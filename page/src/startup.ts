@@ -21,6 +21,8 @@ import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
+import { resetLevelVisuals } from "./progress/flights";
+import { installProgression } from "./progress/init";
 import { installCardScreens } from "./screens/init";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
@@ -90,7 +92,7 @@ export const startupSteps: readonly StartupStep[] = [
       // The sound unlock goes in before the chest input block so that it still sees every gesture.
       initSound({ soundOn: () => shellHooks.soundOn() });
       installSoundListeners();
-      initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState });
+      initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState, resetLevelVisuals });
       registerShellHooks({ playSound, suspendAudio, clearEffects, clearRibbons, resizeFxCanvas });
     },
   },
@@ -112,6 +114,8 @@ export const startupSteps: readonly StartupStep[] = [
   },
   { name: "visual start-up", run: visualStartup },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
+  // The level bar, the level-up dialog and the chests with the page's visibility handler.
+  { name: "level bar and chests", run: installProgression },
   {
     name: "screen key and keyboard mode",
     run: () => {

@@ -91,6 +91,10 @@ export interface ShellHooks {
   updatePileCount(): void;
   /** Puts the opening machinery back to an idle pack; never touches the game state. */
   recoverOpening(): void;
+  /** Shows or hides the batch button by the stored level and the busy states (the level bar calls it). */
+  updateBatchButton(): void;
+  /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
+  cancelTearGesture(): void;
   // Card details (the result card's click routing and the talent sheets).
   showAllTalents(): void;
   showLifespanRank(): void;
@@ -156,6 +160,8 @@ const defaults: ShellHooks = {
   syncCurrentPack: noop,
   updatePileCount: noop,
   recoverOpening: noop,
+  updateBatchButton: noop,
+  cancelTearGesture: noop,
   showAllTalents: noop,
   showLifespanRank: noop,
   showTalent: noop,
