@@ -74,6 +74,7 @@ interface OpenOptions {
   /** Canvases refuse WebGL, as on a machine without it. */
   noWebgl?: boolean;
   webgl?: boolean;
+  locale?: string;
 }
 
 /** A fresh page (empty storage) with the level probe started and its clock paused. */
@@ -81,6 +82,7 @@ async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors
   const context = await newContext(options.webgl ? webglBrowser : browser, {
     viewport: { width: options.width ?? 900, height: options.height ?? 820 },
     reducedMotion: options.reducedMotion ?? "no-preference",
+    ...(options.locale ? { locale: options.locale } : {}),
   });
   await context.addInitScript((noWebgl) => {
     localStorage.setItem("kindred-author-note-2026-12-03", "seen");
@@ -250,6 +252,33 @@ describe("experience flights and the level-up", () => {
     assert.notDeepEqual(after, before, "the odds of level 12, not of the shown level 1");
     await advance(page, 600);
     await page.screenshot({ path: join(shots, "odds-sheet-desktop.png") });
+    await page.context().close();
+  });
+});
+
+describe("in English", () => {
+  test("the tags, the level-up dialog and the odds sheet read in English", async () => {
+    const { page } = await openPage({ locale: "en-US", reducedMotion: "reduce" });
+    const chinese = (selector: string) =>
+      page.evaluate(
+        (s) =>
+          [...document.querySelectorAll(s)]
+            .flatMap((e) => [e.textContent ?? "", e.getAttribute("aria-label") ?? ""])
+            .filter((text) => /[\u4e00-\u9fff]/.test(text)),
+        selector,
+      );
+    await run(page, "setLevel(1, 9, [])");
+    await run(page, "award([4])");
+    await run(page, "runFlights()");
+    assert.deepEqual((await state(page)).dialog, ["1", "3"]);
+    await advance(page, 50);
+    assert.deepEqual(await chinese("#levelDialog, #levelRow"), []);
+    await advance(page, 1000);
+    await page.screenshot({ path: join(shots, "level-up-dialog-english.png") });
+    await tap(page, "#levelDialogOk");
+    await page.evaluate(() => document.getElementById("levelInfo")!.click());
+    await advance(page, 50);
+    assert.deepEqual(await chinese("#dialog"), []);
     await page.context().close();
   });
 });

@@ -1,14 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { initModel } from "../model";
-import {
-  availableChests,
-  chestsForTap,
-  chestsPerTap,
-  chestTierOf,
-  formatPackCount,
-  rollChestPack,
-} from "./chestRules";
+import { availableChests, chestsForTap, chestsPerTap, chestTierOf, formatPackCount, rollChestPack } from "./chestRules";
 import { shelfPacks } from "./shelves";
 
 /** A random source that returns the given values in order. */

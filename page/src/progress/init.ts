@@ -11,6 +11,7 @@ import { cancelChestFlights, chestsCollecting, initChests, releaseChestTextures,
 import { catchUpShownLevel, clearTrophyTags, resetFlightState, runExpFlights, runTrophyExpFlights } from "./flights";
 import { connectChestBadge, initLevelBar, renderLevelBar } from "./levelBar";
 import { installLevelDialog } from "./levelDialog";
+import { addLevelTexts } from "./texts";
 
 /**
  * The page hidden: trophy tags go, a tray swap and a tear gesture end, the
@@ -44,6 +45,7 @@ export function onVisibilityChange(): void {
 
 /** The level block, then the chest block and the page's visibility handler; registers their calls. */
 export function installProgression(): void {
+  addLevelTexts();
   resetFlightState();
   installLevelDialog();
   initLevelBar();
