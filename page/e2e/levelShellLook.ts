@@ -20,9 +20,32 @@ window.addEventListener("error", (event) => {
   if (!String(event.message).includes("test build runs instead")) report("error=" + event.message);
 });
 
+// Warnings (a recovery, a fallback) are reported too, for the person reading the run.
+const warn = console.warn.bind(console);
+console.warn = (...args: unknown[]) => {
+  report("warning=" + args.map(String).join(" "));
+  warn(...args);
+};
+
 const shot = page.levelShellShot ?? "bar";
+let frames = 0;
+const count = () => {
+  frames++;
+  requestAnimationFrame(count);
+};
+requestAnimationFrame(count);
+const started = performance.now();
 const shown = (after: number) =>
-  setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => report("shown=" + shot))), after);
+  setTimeout(
+    () =>
+      requestAnimationFrame(() =>
+        requestAnimationFrame(() => {
+          report(`frames=${frames} in ${Math.round(performance.now() - started)} ms`);
+          report("shown=" + shot);
+        }),
+      ),
+    after,
+  );
 
 const watch = new MutationObserver(() => {
   if (!document.documentElement.dataset.levelsReady) return;
