@@ -6,6 +6,9 @@ import { askTypedName } from "../src/draw/nameSheet";
 import { typedName } from "../src/draw/packDraw";
 import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
 import { sceneCacheCapacity } from "../src/portrait/portraits";
+import { setChestsCollecting } from "../src/progress/chests";
+import { recomputeDisplayLevel } from "../src/progress/experience";
+import { renderLevelBar } from "../src/progress/levelBar";
 import { openDialog } from "../src/shell/dialog";
 import { type ProgressView, registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { Markup } from "../src/shell/html";
@@ -21,12 +24,10 @@ interface ProbeConfig {
 const config: ProbeConfig = (window as { kindredProbeConfig?: ProbeConfig }).kindredProbeConfig ?? {};
 const trace: string[] = [];
 const sounds: string[] = [];
-let chests = false;
 let progress: ProgressView = config.progress ?? { draws: 0, owned: 0, storageFailed: false };
 
 registerShellHooks({
   readProgress: () => progress,
-  chestsCollecting: () => chests,
   backToHome: () => showScreen("home"),
   openBinder: () => showScreen("binder"),
   openMarketScreen: () => showScreen("market"),
@@ -62,8 +63,13 @@ Object.assign(window, {
     },
     typedName: () => typedName,
     pendingDraw: () => gameState.pending,
-    setChestsCollecting: (on: boolean) => {
-      chests = on;
+    /** The chests' collecting state (and its input cover), as a tap on the chest sets it. */
+    setChestsCollecting: (on: boolean) => setChestsCollecting(on),
+    /** A stored level (and the shown one with it): the market entry shows from level 2. */
+    setLevel: (lv: number) => {
+      gameState.level = { lv, charge: 0, tints: [] };
+      recomputeDisplayLevel();
+      renderLevelBar();
     },
     setProgress: (next: ProgressView) => {
       progress = next;

@@ -26,6 +26,7 @@ interface Probe {
   openDialog(title: string, html: string, onOutside?: (() => void) | null): void;
   currentScreen(): string;
   setChestsCollecting(on: boolean): void;
+  setLevel(lv: number): void;
   audioState(): string;
   touchSized(): { sceneCache: number; burst: number };
 }
@@ -88,6 +89,8 @@ const dockState = (page: Page) =>
 describe("screens", () => {
   test("tabs remember their scroll position; the result screen opens at the top without the dock", async () => {
     const page = await openProbe();
+    // The market entry shows from level 2.
+    await page.evaluate(() => window.kindredProbe.setLevel(2));
     await page.evaluate(() => {
       // Filler after the binder's list, which the binder redraws whenever it opens.
       const list = document.createElement("div");

@@ -22,6 +22,8 @@ import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
+import { resetLevelVisuals } from "./progress/flights";
+import { installProgression } from "./progress/init";
 import { installCardScreens } from "./screens/init";
 import { installOpeningRoad } from "./screens/road";
 import { installAboutButton, updateAboutButton } from "./shell/about";
@@ -92,7 +94,7 @@ export const startupSteps: readonly StartupStep[] = [
       // The sound unlock goes in before the chest input block so that it still sees every gesture.
       initSound({ soundOn: () => shellHooks.soundOn() });
       installSoundListeners();
-      initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState });
+      initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState, resetLevelVisuals });
       registerShellHooks({ playSound, suspendAudio, clearEffects, clearRibbons, resizeFxCanvas });
     },
   },
@@ -118,6 +120,8 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
   { name: "market", run: installMarket },
+  // The level bar, the level-up dialog and the chests with the page's visibility handler.
+  { name: "level bar and chests", run: installProgression },
   {
     name: "screen key and keyboard mode",
     run: () => {

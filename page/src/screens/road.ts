@@ -10,7 +10,15 @@ import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { dialogElement, updateHomeCount } from "../shell/screens";
 import { backToHome, connectOpeningViews, recoverOpening } from "./opening";
 import { installTearGesture } from "./tear";
-import { setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tearState";
+import {
+  cancelTearFrame,
+  endTearDrag,
+  setTearEnvironment,
+  setTearMoved,
+  setTearProgress,
+  tearDrag,
+  tearProgress,
+} from "./tearState";
 import { enableDragScroll, renderTray, syncCurrentPack, trayChoice, traySwapBusy, updatePileCount } from "./tray";
 
 export function installOpeningRoad(): void {
@@ -27,7 +35,7 @@ export function installOpeningRoad(): void {
     pendingTopTier,
   });
   connectOpeningViews({ updateHomeCount });
-  registerShellHooks({ backToHome, renderTray, syncCurrentPack, updatePileCount, recoverOpening });
+  registerShellHooks({ backToHome, renderTray, syncCurrentPack, updatePileCount, recoverOpening, cancelTearGesture });
   // The language switch redraws the home parts: the tray is ours, the rest belongs to whoever registered before.
   const previous = shellHooks.renderHomeParts;
   registerShellHooks({
@@ -39,4 +47,13 @@ export function installOpeningRoad(): void {
   setTearProgress(tearProgress);
   syncCurrentPack();
   shellHooks.updateMarketBadge();
+}
+
+/** The page was hidden mid-drag: the drag ends and the seal goes back to closed; the game state is untouched. */
+function cancelTearGesture(): void {
+  if (tearDrag === null) return;
+  endTearDrag();
+  cancelTearFrame();
+  setTearMoved(false);
+  setTearProgress(0);
 }

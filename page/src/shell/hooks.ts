@@ -100,6 +100,8 @@ export interface ShellHooks {
   presentBatchCard(card: CardRecord): void;
   /** Shows or hides the batch button for the current pack and level. */
   updateBatchButton(): void;
+  /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
+  cancelTearGesture(): void;
   // Card details (the result card's click routing and the talent sheets).
   showAllTalents(): void;
   showLifespanRank(): void;
@@ -169,6 +171,7 @@ const defaults: ShellHooks = {
   stopBatchTracker: noop,
   presentBatchCard: noop,
   updateBatchButton: noop,
+  cancelTearGesture: noop,
   showAllTalents: noop,
   showLifespanRank: noop,
   showTalent: noop,

@@ -1,0 +1,87 @@
+// A test build of the page script for the level bar, the experience flights
+// and the chests: the real start-up, then a handle on window that sets the
+// stored level, awards card experience as an opening would, returns home as
+// the opening road would, and reads the state back. Served in place of
+// game.min.js by the level tests.
+
+import { chestsCollecting } from "../src/progress/chests";
+import { displayLevel, recomputeDisplayLevel } from "../src/progress/experience";
+import { renderLevelBar } from "../src/progress/levelBar";
+import { registerShellHooks, shellHooks } from "../src/shell/hooks";
+import { showScreen } from "../src/shell/screens";
+import { currentScreen, reservedPacks, type ScreenKey } from "../src/shell/uiState";
+import { runStartup } from "../src/startup";
+import { gameState } from "../src/state/gameState";
+
+const sounds: string[] = [];
+const saves: string[] = [];
+const calls: string[] = [];
+
+void runStartup().then((ok) => {
+  const play = shellHooks.playSound;
+  const save = shellHooks.saveState;
+  registerShellHooks({
+    playSound: (name, arg, tracker) => {
+      sounds.push(name);
+      play(name, arg, tracker);
+    },
+    // What was stored at each save request: the packs and the chest count.
+    saveState: () => {
+      saves.push(JSON.stringify({ packs: gameState.packs, chests: gameState.chests }));
+      save();
+    },
+    renderTray: () => void calls.push("renderTray"),
+    updatePileCount: () => void calls.push("updatePileCount"),
+    syncCurrentPack: () => void calls.push("syncCurrentPack"),
+    checkTrophies: () => void calls.push("checkTrophies"),
+    backToHome: () => showScreen("home"),
+    openBinder: () => showScreen("binder"),
+  });
+  Object.assign(window, {
+    kindredLevels: {
+      ready: ok,
+      sounds,
+      saves,
+      calls,
+      /** Sets the stored level and chests; the bar shows them at once. */
+      setLevel: (lv: number, charge: number, tints: number[], chests = 0) => {
+        gameState.level = { lv, charge, tints };
+        gameState.chests = chests;
+        // A returning player: the home screen shows its level row and dock at once.
+        gameState.draws = Math.max(1, gameState.draws);
+        document.body.classList.remove("fresh");
+        recomputeDisplayLevel();
+        renderLevelBar();
+      },
+      /** An opening's commit: each card's experience, stored and saved before anything moves. */
+      award: (tiers: number[]) => {
+        shellHooks.awardCardExperience(tiers);
+        shellHooks.saveState();
+      },
+      /** The return home runs the flights 350 ms after it. */
+      runFlights: () => shellHooks.runExpFlights(),
+      showScreen: (key: ScreenKey) => showScreen(key),
+      state: () => ({
+        stored: { ...gameState.level, tints: [...(gameState.level.tints ?? [])] },
+        shown: { ...displayLevel, tints: [...displayLevel.tints] },
+        chests: gameState.chests,
+        packs: { ...gameState.packs },
+        reserved: Object.fromEntries(reservedPacks),
+        collecting: chestsCollecting,
+        screen: currentScreen,
+        levelNum: document.getElementById("levelNum")!.textContent,
+        cellsOn: document.querySelectorAll("#levelBar > .on").length,
+        tags: [...document.querySelectorAll(".exp-tag")].map((tag) => tag.textContent),
+        dialog: document.getElementById("levelDialog")!.hidden
+          ? null
+          : [document.querySelector(".lu-old")?.textContent, document.querySelector(".lu-new")?.textContent],
+        badge: document.getElementById("chestBadge")!.hidden
+          ? null
+          : document.getElementById("chestBadge")!.textContent,
+        market: !document.getElementById("marketButton")!.hidden,
+        gift: !document.getElementById("giftButton")!.hidden,
+      }),
+    },
+  });
+  document.documentElement.dataset.levelsReady = "true";
+});
