@@ -21,6 +21,7 @@ import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
+import { startTrophies } from "./progress/trophies";
 import { installCardScreens } from "./screens/init";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
@@ -111,6 +112,8 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   { name: "visual start-up", run: visualStartup },
+  // The trophy record, view and hooks; the first check once the collection's statistics are counted.
+  { name: "trophies", run: () => startTrophies() },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   {
     name: "screen key and keyboard mode",
