@@ -99,6 +99,8 @@ describe("the track table", () => {
     assert.equal(track("body").goal(20), "拥有 20 张体质达到 R 的卡");
     assert.equal(track("twin").goal(5), "5 次在一包里开出 2 张以上 SR");
     assert.equal(translate(track("luck").goal(5), "en"), "5 cards with Luck at R");
+    assert.equal(translate(track("sr").goal(1), "en"), "Own 1 SR card");
+    assert.equal(translate(track("past").goal(1), "en"), "Recall 1 past life");
   });
 });
 
