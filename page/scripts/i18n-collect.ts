@@ -22,6 +22,7 @@ import { nationTable, stoneAgeLabel } from "../src/people/nations";
 import { specialCards } from "../src/people/person";
 import { roleTexts } from "../src/people/roles";
 import { commonWishes, famousStageWishes, specialStageWishes, wishById, wishTemplates } from "../src/people/wishes";
+import { trophyTracks } from "../src/progress/trophyTracks";
 import { makerLinks } from "../src/shell/maker";
 
 const pageRoot = fileURLToPath(new URL("../", import.meta.url));
@@ -46,7 +47,7 @@ export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /** View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. */
 const viewFolders = ["src/shell", "src/state", "src/screens", "src/market"];
-const viewFiles = ["src/draw/nameSheet.ts"];
+const viewFiles = ["src/draw/nameSheet.ts", "src/progress/trophyScreen.ts"];
 
 /** View sources whose texts are shown as they stand in every language. */
 const untranslatedSources = new Set(["sortLabels.ts"]);
@@ -173,6 +174,8 @@ function interfaceTexts(): string[] {
   for (const link of makerLinks) texts.push(link.label);
   // Pack names, shown on the shelves, the pack faces and the result screen.
   for (const pack of packCatalogue.values()) texts.push(pack.name);
+  // Trophy track names, on the trophy screen and the banner (their goals are read by the number patterns).
+  for (const track of trophyTracks) texts.push(track.name);
   return texts;
 }
 

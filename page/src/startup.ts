@@ -24,6 +24,7 @@ import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
 import { resetLevelVisuals } from "./progress/flights";
 import { installProgression } from "./progress/init";
+import { startTrophies } from "./progress/trophies";
 import { installCardScreens } from "./screens/init";
 import { installOpeningRoad } from "./screens/road";
 import { installAboutButton, updateAboutButton } from "./shell/about";
@@ -122,6 +123,8 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "market", run: installMarket },
   // The level bar, the level-up dialog and the chests with the page's visibility handler.
   { name: "level bar and chests", run: installProgression },
+  // The trophy record, view and hooks; the first check once the collection's statistics are counted.
+  { name: "trophies", run: () => startTrophies() },
   {
     name: "screen key and keyboard mode",
     run: () => {

@@ -148,6 +148,7 @@ export const language: LanguageData = {
     "Find someone in history who shares your name", // 随机找到一个历史上和你同名同姓的人
     "Your name", // 你的名字
     "OK", // 确定
+    "Counting your collection…", // 正在统计收藏……
     "Video channel", // 视频主页
     "Social profile", // 社交主页
     "Email", // 电子邮件
@@ -233,6 +234,47 @@ export const language: LanguageData = {
     "Strength Pack", // 强壮包
     "Happiness Pack", // 幸福包
     "Warrior Pack", // 战士包
+    "Pack Opener", // 开包
+    "Collector", // 收藏
+    "Level", // 等级
+    "Full House", // 全家福
+    "Globetrotter", // 环游
+    "Hometown Club", // 同乡会
+    "Time Traveler", // 穿越
+    "Ancients", // 上古
+    "Contemporaries", // 同时代
+    "All Trades", // 百业
+    "Long Lives", // 长寿
+    "Centenarians", // 百岁
+    "Cradle", // 襁褓
+    "Polymath", // 博学
+    "Many Talents", // 多才
+    "Prodigy", // 天纵
+    "Peak", // 极致
+    "All-Rounder", // 六边形
+    "Robust", // 强健
+    "Bright Minds", // 聪慧
+    "Joyful", // 喜乐
+    "Renowned", // 闻名
+    "Good Looks", // 俊美
+    "Lucky", // 幸运
+    "Sampler", // 尝鲜
+    "High Roller", // 豪气
+    "Gold Rush", // 淘金
+    "Connoisseur", // 识货
+    "Double Joy", // 双喜
+    "Lucky Streak", // 欧气
+    "Dry Spell", // 非酋
+    "Night Owl", // 夜猫子
+    "Early Bird", // 早起
+    "Regular", // 常来
+    "Market Regular", // 常客
+    "Picky", // 挑剔
+    "Past Lives", // 前世
+    "Namesakes", // 同名
+    "Favorites", // 心头好
+    "Share", // 分享
+    "Supporter", // 支持
     "East Africa", // 东非
     "West Asia", // 西亚
     "South Asia", // 南亚

@@ -150,6 +150,14 @@ describe("English plural fixer", () => {
       ["0.1 cards", "0.1 cards"],
       ["1 cardsharp", "1 cardsharp"],
       ["1 peoples", "1 peoples"],
+      ["Own 1 SR cards", "Own 1 SR card"],
+      ["Open 1 ten-card packs", "Open 1 ten-card pack"],
+      ["Open 1 Gold Packs", "Open 1 Gold Pack"],
+      ["Recall 1 past lives, find 1 namesakes", "Recall 1 past life, find 1 namesake"],
+      ["Claim 1 gifts", "Claim 1 gift"],
+      ["1 talents of SSR or above", "1 talent of SSR or above"],
+      ["Own 11 SR cards", "Own 11 SR cards"],
+      ["1 lively cards", "1 lively cards"],
     ];
     for (const [text, expected] of cases) assert.equal(englishPost(text), expected, text);
   });

@@ -121,23 +121,30 @@ function fillTemplate(
 const pluralWords: Readonly<Record<string, string>> = {
   cards: "card",
   packs: "pack",
+  Packs: "Pack",
   times: "time",
   friends: "friend",
   trophies: "trophy",
   levels: "level",
+  talents: "talent",
+  gifts: "gift",
+  namesakes: "namesake",
+  lives: "life",
 };
 
 /**
- * The English plural fixer: "1 cards" → "1 card", "1 people" → "1 person". A 1
- * counts only at the start or after a character that is no digit, full stop
- * or comma, so 11 cards and 2,1 cards stay as they are.
+ * The English plural fixer: "1 cards" → "1 card", "1 people" → "1 person",
+ * also with one qualifying word between ("1 SR cards", "1 past lives",
+ * "1 ten-card packs"). A 1 counts only at the start or after a character that
+ * is no digit, full stop or comma, so 11 cards and 2,1 cards stay as they are.
  */
 export function englishPost(text: string): string {
   if (!text.includes("1 ")) return text;
   return text
     .replace(
-      /(^|[^\d.,])1 (cards|packs|times|friends|trophies|levels)\b/g,
-      (_match, lead: string, word: string) => lead + "1 " + pluralWords[word],
+      /(^|[^\d.,])1 ((?:N|R|SR|SSR|UR|past|ten-card|Gold) )?(cards|packs|Packs|times|friends|trophies|levels|talents|gifts|namesakes|lives)\b/g,
+      (_match, lead: string, qualifier: string | undefined, word: string) =>
+        lead + "1 " + (qualifier ?? "") + pluralWords[word],
     )
     .replace(/(^|[^\d.,])1 people\b/g, (_match, lead: string) => lead + "1 person");
 }

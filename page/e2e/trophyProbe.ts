@@ -1,0 +1,44 @@
+// A test build of the page script for the trophies: the real start-up, then a
+// handle on window that stands in for the pack opening's commit (the calls it
+// makes into the trophies) and reads the trophy record back.
+import { collectCard, pendingCard, preparePending, setPendingCard } from "../src/draw/packDraw";
+import { trophyBannerQueue } from "../src/progress/trophyCheck";
+import { shellHooks } from "../src/shell/hooks";
+import { updateHomeCount } from "../src/shell/screens";
+import { runStartup } from "../src/startup";
+import { gameState, saveState } from "../src/state/gameState";
+
+/** One pack of the current kind opened and committed as the opening does it, then the check after its card. */
+function openPack(): void {
+  preparePending();
+  const card = pendingCard;
+  const draw = gameState.pending;
+  if (!card || !draw) throw new Error("no pending draw");
+  collectCard(card, draw.queue);
+  setPendingCard(null);
+  gameState.pending = null;
+  gameState.draws += 1;
+  shellHooks.updateStreak();
+  shellHooks.recordPackTrophies(draw.pack, [card]);
+  shellHooks.awardCardExperience([card.tier]);
+  saveState();
+  shellHooks.checkTrophies();
+}
+
+void runStartup().then((ok) => {
+  Object.assign(window, {
+    kindredTrophies: {
+      ready: ok,
+      trophiesReady: () => shellHooks.trophiesReady(),
+      openPacks: (count: number) => {
+        for (let i = 0; i < count; i++) openPack();
+        updateHomeCount();
+        return gameState.draws;
+      },
+      openScreen: () => shellHooks.openTrophyScreen(),
+      seen: () => ({ ...gameState.trophy?.seen }),
+      bannersWaiting: () => trophyBannerQueue.length,
+    },
+  });
+  document.documentElement.dataset.trophiesReady = "true";
+});
