@@ -71,6 +71,7 @@ check "the earlier card.png is untouched" test "$(cat "$work/downloads/card.png"
 check "the first picture is card (1).png, 600 x 800" is_picture "$work/downloads/card (1).png"
 check "the second picture is card (2).png, 600 x 800" is_picture "$work/downloads/card (2).png"
 check "nothing else was written there" test "$(ls -A "$work/downloads" | wc -l)" = 3
+check "the share picture shows in the dialog" has_line "$work/run.out" "picture=true 600x800 230"
 check "the gift preview shows" has_line "$work/run.out" "preview=shown"
 check "the shell closed normally" has_line "$work/run.out" "exit=0"
 [ "$failures" -gt 0 ] && cat "$work/run.err"

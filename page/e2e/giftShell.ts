@@ -32,7 +32,7 @@ const shellAnswer = () => Promise.race([event("kindredtest-downloaded"), event("
 const shot = (name: string) =>
   new Promise<void>((done) => {
     report("shot=" + name);
-    setTimeout(done, 1500);
+    setTimeout(done, 3000);
   });
 
 async function run(): Promise<void> {
@@ -44,6 +44,8 @@ async function run(): Promise<void> {
   document.getElementById("shareButton")!.click();
   await frames();
   await shot("share-dialog");
+  const shown = document.querySelector<HTMLImageElement>("#dialogBody img.share-picture")!;
+  report(`picture=${shown.complete} ${shown.naturalWidth}x${shown.naturalHeight} ${shown.getBoundingClientRect().width}`);
   const save = document.querySelector<HTMLButtonElement>('[data-share="save"]')!;
   for (let i = 1; i <= 2; i++) {
     const answer = shellAnswer();
