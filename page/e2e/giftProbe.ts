@@ -76,6 +76,7 @@ void runStartup().then((ok) => {
       screen: () => currentScreen,
       source: () => shownCardSource,
       grid: () => ({ ...codeGrid }),
+      readImage: (image: HTMLImageElement) => readCodeFromPicture(image),
       cells: (code: string) => gridCells(code),
       /** Draws a card's picture, keeps it under the name, and returns its PNG data URL. */
       draw: (name: string, key: string, code: string) => {

@@ -45,7 +45,9 @@ async function run(): Promise<void> {
   await frames();
   await shot("share-dialog");
   const shown = document.querySelector<HTMLImageElement>("#dialogBody img.share-picture")!;
-  report(`picture=${shown.complete} ${shown.naturalWidth}x${shown.naturalHeight} ${shown.getBoundingClientRect().width}`);
+  report(
+    `picture=${shown.complete} ${shown.naturalWidth}x${shown.naturalHeight} ${shown.getBoundingClientRect().width}`,
+  );
   const save = document.querySelector<HTMLButtonElement>('[data-share="save"]')!;
   for (let i = 1; i <= 2; i++) {
     const answer = shellAnswer();

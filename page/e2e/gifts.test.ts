@@ -46,6 +46,7 @@ interface GiftsHandle {
   grid(): { x: number; y: number; cell: number; n: number };
   cells(code: string): boolean[];
   draw(name: string, key: string, code: string): string;
+  readImage(image: HTMLImageElement): string | null;
   pixels(name: string, points: [number, number][]): number[][];
   read(
     name: string,
@@ -61,7 +62,10 @@ declare global {
 
 const shots = join(outputDir, "gifts");
 let server: PageServer;
+/** The same files on another port: another origin, whose pictures taint a canvas. */
+let otherOrigin: PageServer;
 let browser: Browser;
+let servedDir: string;
 
 before(async () => {
   await mkdir(shots, { recursive: true });
@@ -69,12 +73,15 @@ before(async () => {
   await cp(distDir, dir, { recursive: true });
   await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.dirname, "giftProbe.ts")));
   server = await servePage(dir);
+  otherOrigin = await servePage(dir);
+  servedDir = dir;
   browser = await launchBrowser();
 });
 
 after(async () => {
   await browser?.close();
   await server?.close();
+  await otherOrigin?.close();
 });
 
 interface OpenOptions {
@@ -82,6 +89,8 @@ interface OpenOptions {
   height?: number;
   /** Installs the page clock at this instant (and a time zone east of UTC). */
   at?: Date;
+  /** Lets the page load pictures of another origin, which the page's own policy refuses. */
+  bypassCSP?: boolean;
 }
 
 async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors: string[] }> {
@@ -90,6 +99,7 @@ async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors
     reducedMotion: "reduce",
     acceptDownloads: true,
     timezoneId: "Asia/Shanghai",
+    bypassCSP: options.bypassCSP ?? false,
   });
   const page = await context.newPage();
   const errors: string[] = [];
@@ -215,6 +225,28 @@ describe("the share picture", () => {
     assert.deepEqual(errors, []);
     await page.context().close();
   });
+});
+
+test("a picture of another origin cannot be read: no code, and nothing thrown", async () => {
+  const { page, errors } = await openPage({ bypassCSP: true });
+  const key = generatedTierKeys[1]!;
+  const url = await gifts(page, (h, [k, c]: string[]) => h.draw("p", k!, c!), [key, await codeOf(page, key)]);
+  await writeFile(join(servedDir, "shared-card.png"), Buffer.from(url.split(",")[1]!, "base64"));
+  const read = (base: string) =>
+    page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      try {
+        return { code: window.kindredGifts.readImage(image) };
+      } catch (error) {
+        return { thrown: String(error) };
+      }
+    }, base + "shared-card.png");
+  assert.deepEqual(await read(server.url), { code: (await codeOf(page, key)).replace(/-/g, "") });
+  assert.deepEqual(await read(otherOrigin.url), { code: null });
+  assert.deepEqual(errors, []);
+  await page.context().close();
 });
 
 describe("the share dialog", () => {

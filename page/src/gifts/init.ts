@@ -2,10 +2,10 @@
 // the share button, the probe of an optional host bridge, the gift-quota
 // lines in the translation tables, then the gift entry and dialog listeners.
 
+import { giftQuotaAdditions } from "../../data/i18n/giftQuota";
 import { extendTranslations } from "../i18n/tables";
 import { initGiftCodec } from "./codec";
 import { installGiftListeners, installShareButton, probeHostBridge } from "./dialogs";
-import { giftQuotaAdditions } from "../../data/i18n/giftQuota";
 
 export function installGifts(): void {
   initGiftCodec();
