@@ -473,6 +473,7 @@ describe("the gift dialog", () => {
     // A file past the size limit is refused before it is decoded (made in the page: too large to send).
     const oversized = await page.evaluate(() => {
       const input = document.getElementById("giftFile") as HTMLInputElement;
+      document.getElementById("giftMessage")!.textContent = "";
       const files = new DataTransfer();
       files.items.add(new File([new Uint8Array(41 * 1024 * 1024)], "huge.png", { type: "image/png" }));
       input.files = files.files;
