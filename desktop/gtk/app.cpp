@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../core/app_config.hpp"
+#include "../core/downloads.hpp"
 #include "../core/page_files.hpp"
 #include "../core/save_files.hpp"
 #include "../core/web_process_env.hpp"
@@ -126,7 +127,8 @@ void tell_test_page(Host& host, const char* event) {
 }
 
 // The view never leaves our origin: links out, dropped files and script
-// navigations elsewhere are ignored, and no new window opens.
+// navigations elsewhere are ignored, and no new window opens. A link to a blob
+// of our own page (the share picture's download) is saved as a file instead.
 gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer data) {
   auto* host = static_cast<Host*>(data);
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
@@ -138,15 +140,58 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
     WebKitNavigationAction* action =
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri && is_app_url(uri)) {
-      webkit_policy_decision_use(decision);
-    } else {
-      webkit_policy_decision_ignore(decision);
-      tell_test_page(*host, "kindredtest-refused");
+    switch (uri ? navigation_choice(uri) : NavigationChoice::Refuse) {
+      case NavigationChoice::Open:
+        webkit_policy_decision_use(decision);
+        break;
+      case NavigationChoice::Download:
+        webkit_policy_decision_download(decision);
+        break;
+      case NavigationChoice::Refuse:
+        webkit_policy_decision_ignore(decision);
+        tell_test_page(*host, "kindredtest-refused");
+        break;
     }
     return TRUE;
   }
   return FALSE;
+}
+
+// A download of our page gets the first free name for its suggested name in
+// the user's download folder; nothing is overwritten.
+gboolean decide_download_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  const std::string folder = download_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir());
+  g_mkdir_with_parents(folder.c_str(), 0700);
+  const std::string path = unique_download_path(folder, suggested ? suggested : "",
+                                                [](const std::string& p) { return g_file_test(p.c_str(), G_FILE_TEST_EXISTS); });
+  if (path.empty()) {
+    webkit_download_cancel(download);
+    return TRUE;
+  }
+  webkit_download_set_allow_overwrite(download, FALSE);
+  webkit_download_set_destination(download, path.c_str());
+  if (host->seams->on_report) std::fprintf(stderr, "download to %s\n", path.c_str());
+  return TRUE;
+}
+
+void download_finished(WebKitDownload*, gpointer data) { tell_test_page(*static_cast<Host*>(data), "kindredtest-downloaded"); }
+
+void download_failed(WebKitDownload*, GError* error, gpointer data) {
+  std::fprintf(stderr, "download failed: %s\n", error ? error->message : "unknown error");
+  tell_test_page(*static_cast<Host*>(data), "kindredtest-download-failed");
+}
+
+// Only our own view downloads; anything else is cancelled.
+void download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  if (webkit_download_get_web_view(download) != host->view) {
+    webkit_download_cancel(download);
+    return;
+  }
+  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_download_destination), host);
+  g_signal_connect(download, "finished", G_CALLBACK(download_finished), host);
+  g_signal_connect(download, "failed", G_CALLBACK(download_failed), host);
 }
 
 GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
@@ -243,6 +288,7 @@ WebKitWebView* make_view(Host& host) {
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
   webkit_web_context_register_uri_scheme(context, scheme.c_str(), serve_request, &host, nullptr);
+  g_signal_connect(context, "download-started", G_CALLBACK(download_started), &host);
 
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_enable_developer_extras(settings, config.window.developer_tools);

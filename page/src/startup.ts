@@ -13,6 +13,7 @@ import { startCardDraw } from "./draw/init";
 import { installNameSheet } from "./draw/nameSheet";
 import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
+import { installGifts } from "./gifts/init";
 import { initialLanguage, setLanguage } from "./i18n/page";
 import { currentLanguage } from "./i18n/records";
 import { translate } from "./i18n/translate";
@@ -106,6 +107,8 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "generic dialog", run: initDialog },
   // Before the shell's language listeners: the binder's sort labels relabel first.
   { name: "card screens", run: installCardScreens },
+  // The gift codec, the share button and the gift listeners; the quota lines join the tables before the language applies.
+  { name: "sharing and gifts", run: installGifts },
   {
     name: "navigation and dialog listeners",
     run: () => {

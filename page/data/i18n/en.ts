@@ -142,6 +142,24 @@ export const language: LanguageData = {
     "Claim", // 领取
     "Shelf resets", // 货架重置
     "Resets", // 重置
+    "Not recognized", // 无法识别
+    "You already have this card", // 已拥有这张卡
+    "Daily gift limit reached", // 今日礼物已领完
+    "Claimed today", // 今日已领取
+    "gifts", // 份礼物
+    "Share", // 分享
+    "Only cards you opened yourself can be shared", // 只能分享自己打开卡包获得的卡片
+    "Let someone else have this card too!", // 让其他人也拥有这张卡！
+    "Save image", // 保存图片
+    "Copy code", // 复制代码
+    "Sharing doesn't cost you the card. Others can claim it through Gifts on the home screen.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Copied", // 已复制
+    "Copy failed", // 复制失败
+    "Long-press the image to save", // 长按图片保存
+    "Claim a card someone shared with you!", // 领取其他人分享给你的卡！
+    "Paste a code", // 粘贴代码
+    "From photos", // 从相册导入
+    "Confirm claim", // 确认领取
     "Past Life Pack", // 前世回忆包
     "Find out who you were in a past life", // 测一测你的前世是谁
     "Namesake Pack", // 同名之缘包
@@ -273,7 +291,6 @@ export const language: LanguageData = {
     "Past Lives", // 前世
     "Namesakes", // 同名
     "Favorites", // 心头好
-    "Share", // 分享
     "Supporter", // 支持
     "East Africa", // 东非
     "West Asia", // 西亚

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":270,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":287,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -143,6 +143,24 @@ export const coreKeys: readonly string[] = [
   "领取",
   "货架重置",
   "重置",
+  "无法识别",
+  "已拥有这张卡",
+  "今日礼物已领完",
+  "今日已领取",
+  "份礼物",
+  "分享",
+  "只能分享自己打开卡包获得的卡片",
+  "让其他人也拥有这张卡！",
+  "保存图片",
+  "复制代码",
+  "分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取",
+  "已复制",
+  "复制失败",
+  "长按图片保存",
+  "领取其他人分享给你的卡！",
+  "粘贴代码",
+  "从相册导入",
+  "确认领取",
   "前世回忆包",
   "测一测你的前世是谁",
   "同名之缘包",
@@ -274,7 +292,6 @@ export const coreKeys: readonly string[] = [
   "前世",
   "同名",
   "心头好",
-  "分享",
   "支持",
   "东非",
   "西亚",

@@ -1,0 +1,76 @@
+// Sharing and gifts inside the desktop shell (gifts_shell_e2e.sh): the gift
+// probe's start-up on the game's page, then the share dialog of an owned card
+// whose picture is saved twice through the web view's download, and the gift
+// dialog with a preview. Each step is reported to the shell, which takes its
+// pictures and checks the saved files.
+import { generatedTierKeys } from "../test-support/tierCards";
+import "./giftProbe";
+
+interface ShellReport {
+  webkit?: { messageHandlers?: { testReport?: { postMessage(text: string): void } } };
+  kindredGifts?: {
+    own(keys: string[]): void;
+    showOwned(key: string): void;
+    encode(id: number, age: number, wish: number): string;
+  };
+}
+
+const page = window as ShellReport;
+const report = (text: string) => page.webkit?.messageHandlers?.testReport?.postMessage(text);
+window.addEventListener("error", (event) => {
+  if (!String(event.message).includes("test build runs instead")) report("error=" + event.message);
+});
+
+const frames = () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done())));
+const event = (name: string) =>
+  new Promise<string>((done) => {
+    const finished = () => done(name);
+    window.addEventListener(name, finished, { once: true });
+  });
+const shellAnswer = () => Promise.race([event("kindredtest-downloaded"), event("kindredtest-download-failed")]);
+/** Asks the shell for a picture of the window and leaves it a moment to take it (for people to look at, not checked). */
+const shot = (name: string) =>
+  new Promise<void>((done) => {
+    report("shot=" + name);
+    setTimeout(done, 3000);
+  });
+
+async function run(): Promise<void> {
+  const gifts = page.kindredGifts!;
+  const key = generatedTierKeys[4]!;
+  gifts.own([key]);
+  gifts.showOwned(key);
+  await frames();
+  document.getElementById("shareButton")!.click();
+  await frames();
+  await shot("share-dialog");
+  const shown = document.querySelector<HTMLImageElement>("#dialogBody img.share-picture")!;
+  report(
+    `picture=${shown.complete} ${shown.naturalWidth}x${shown.naturalHeight} ${shown.getBoundingClientRect().width}`,
+  );
+  const save = document.querySelector<HTMLButtonElement>('[data-share="save"]')!;
+  for (let i = 1; i <= 2; i++) {
+    const answer = shellAnswer();
+    save.click();
+    report(`save${i}=` + (await answer));
+  }
+  report("button=" + save.textContent);
+  (document.getElementById("dialog") as HTMLDialogElement).close();
+  document.getElementById("giftButton")!.click();
+  await frames();
+  await shot("gift-dialog");
+  const [id, age] = generatedTierKeys[3]!.split(":").map(Number) as [number, number];
+  (document.getElementById("giftInput") as HTMLTextAreaElement).value = gifts.encode(id, age, 0);
+  document.querySelector<HTMLButtonElement>('[data-gift="claim"]')!.click();
+  await frames();
+  await shot("gift-preview");
+  report("preview=" + (document.querySelector('[data-gift="confirm"]') ? "shown" : "missing"));
+  report("done");
+}
+
+const watch = new MutationObserver(() => {
+  if (document.documentElement.dataset.giftsReady === undefined) return;
+  watch.disconnect();
+  run().catch((error) => report("error=" + String(error)));
+});
+watch.observe(document.documentElement, { attributes: true, attributeFilter: ["data-gifts-ready"] });
