@@ -21,6 +21,7 @@ import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
+import { startSortRowWarmup } from "./screens/binder";
 import { installCardScreens } from "./screens/init";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
@@ -148,6 +149,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "finish start-up",
     run: () => {
       finishGameStartup();
+      // The binder's sort rows: read from their store, the missing ones built between other work.
+      startSortRowWarmup();
       // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.
       let wait = 1000;
       buildFamousIndexInSlices((slice) => {

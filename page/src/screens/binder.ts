@@ -11,6 +11,7 @@ import { shellHooks } from "../shell/hooks";
 import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
 import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
 import { cardWithOverrides, gameState } from "../state/gameState";
+import { localSave } from "../state/persistence";
 import { rarityTiers } from "../state/rarity";
 import { BinderPager, BinderSortRows, binderPageSize, type PagerEnvironment } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
@@ -19,6 +20,7 @@ import type { CardView } from "./cardText";
 import { showCard } from "./cardView";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "./favourites";
 import { binderSortLabels } from "./sortLabels";
+import { warmSortRows } from "./sortRowStore";
 
 /** The collection's sort rows, made on the binder's first use. */
 let sortRows: BinderSortRows | null = null;
@@ -28,13 +30,54 @@ function rows(): BinderSortRows {
   return sortRows;
 }
 
+/** True while the stored sort rows are being read in. */
+let rowsArriving = false;
+
 const pagerEnvironment: PagerEnvironment = {
   now: () => performance.now(),
   later: (run) => {
     window.setTimeout(run, 0);
   },
   binderShown: () => document.body.dataset.screen === "binder",
+  rowsArriving: () => rowsArriving,
 };
+
+/** A pause that also waits out a running import, which has the processor and the database to itself. */
+function pauseOutsideImport(run: () => void, ms: number): void {
+  window.setTimeout(function wait() {
+    if (localSave.importRunning) window.setTimeout(wait, 250);
+    else run();
+  }, ms);
+}
+
+/**
+ * From a few seconds after start-up, the sort rows of the whole collection
+ * are read from their store and the missing ones built in short slices, so
+ * that the first sort or tier filter of a session finds them ready.
+ */
+export function startSortRowWarmup(delayMs = 2000): void {
+  const keys = gameState.keys;
+  const warm = () => {
+    warmSortRows(
+      keys,
+      rows(),
+      binderSortEntry,
+      {
+        now: () => performance.now(),
+        later: pauseOutsideImport,
+        indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
+      },
+      () => gameState.keys === keys,
+      (on) => {
+        rowsArriving = on;
+      },
+    ).catch((error: unknown) => {
+      rowsArriving = false;
+      console.error("Binder sort rows:", error);
+    });
+  };
+  pauseOutsideImport(warm, delayMs);
+}
 
 /** The sort index of the select: −1 newest first, 0..5 an attribute, 6 the lifespan. */
 function sortIndex(): number {
