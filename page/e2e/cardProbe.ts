@@ -6,6 +6,7 @@
 import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
 import type { CardView } from "../src/screens/cardText";
+import { sortRowWarmup } from "../src/screens/binder";
 import { showCard } from "../src/screens/cardView";
 import { setOpenedPack } from "../src/screens/packRun";
 import { revealTimers } from "../src/screens/reveal";
@@ -84,6 +85,8 @@ void runStartup().then((ok) => {
       },
       tierOf: (key: string) => card(key).tier,
       screen: () => currentScreen,
+      /** The report of the sort rows' warm-up after start-up, once it ends. */
+      sortRowWarmup: () => sortRowWarmup,
       source: () => shownCardSource,
     },
   });

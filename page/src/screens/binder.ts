@@ -20,7 +20,7 @@ import type { CardView } from "./cardText";
 import { showCard } from "./cardView";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "./favourites";
 import { binderSortLabels } from "./sortLabels";
-import { warmSortRows } from "./sortRowStore";
+import { type WarmReport, warmSortRows } from "./sortRowStore";
 
 /** The collection's sort rows, made on the binder's first use. */
 let sortRows: BinderSortRows | null = null;
@@ -50,6 +50,9 @@ function pauseOutsideImport(run: () => void, ms: number): void {
   }, ms);
 }
 
+/** The session's warm-up of the sort rows, once started: its report, or null when it failed. */
+export let sortRowWarmup: Promise<WarmReport | null> | null = null;
+
 /**
  * From a few seconds after start-up, the sort rows of the whole collection
  * are read from their store and the missing ones built in short slices, so
@@ -57,6 +60,10 @@ function pauseOutsideImport(run: () => void, ms: number): void {
  */
 export function startSortRowWarmup(delayMs = 2000): void {
   const keys = gameState.keys;
+  let finish: (report: WarmReport | null) => void = () => {};
+  sortRowWarmup = new Promise((resolve) => {
+    finish = resolve;
+  });
   const warm = () => {
     warmSortRows(
       keys,
@@ -71,9 +78,10 @@ export function startSortRowWarmup(delayMs = 2000): void {
       (on) => {
         rowsArriving = on;
       },
-    ).catch((error: unknown) => {
+    ).then(finish, (error: unknown) => {
       rowsArriving = false;
       console.error("Binder sort rows:", error);
+      finish(null);
     });
   };
   pauseOutsideImport(warm, delayMs);

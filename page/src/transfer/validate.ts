@@ -20,6 +20,7 @@ import {
 } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
+import { formatCount } from "../state/random";
 import { repairServices } from "../state/repairServices";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
@@ -269,7 +270,7 @@ export async function validateSave(
       if (excludedNumbers.has(number) || !lifespans.allows(number, age)) invalid();
     }
     if (performance.now() - lastReport >= 12) {
-      report("正在校验卡片 " + Math.min(total, (page + 1) * keysPerPage) + " / " + total);
+      report("正在校验卡片 " + formatCount(Math.min(total, (page + 1) * keysPerPage)) + " / " + formatCount(total));
       await pause();
       lastReport = performance.now();
     }
