@@ -6,7 +6,7 @@
 import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
 import type { CardView } from "../src/screens/cardText";
-import { sortRowWarmup } from "../src/screens/binder";
+import { holdSortRowWarmup, sortRowWarmup } from "../src/screens/binder";
 import { showCard } from "../src/screens/cardView";
 import { setOpenedPack } from "../src/screens/packRun";
 import { revealTimers } from "../src/screens/reveal";
@@ -87,6 +87,8 @@ void runStartup().then((ok) => {
       screen: () => currentScreen,
       /** The report of the sort rows' warm-up after start-up, once it ends. */
       sortRowWarmup: () => sortRowWarmup,
+      /** Holds the warm-up, so that a test sees the binder build the rows itself. */
+      holdSortRowWarmup,
       source: () => shownCardSource,
     },
   });

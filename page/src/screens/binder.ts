@@ -42,10 +42,18 @@ const pagerEnvironment: PagerEnvironment = {
   rowsArriving: () => rowsArriving,
 };
 
+/** Set by tools that test or measure the binder's own build of the rows: the warm-up waits. */
+let warmupHeld = false;
+
+/** Holds the sort rows' warm-up (true) until released (false). */
+export function holdSortRowWarmup(held: boolean): void {
+  warmupHeld = held;
+}
+
 /** A pause that also waits out a running import, which has the processor and the database to itself. */
 function pauseOutsideImport(run: () => void, ms: number): void {
   window.setTimeout(function wait() {
-    if (localSave.importRunning) window.setTimeout(wait, 250);
+    if (localSave.importRunning || warmupHeld) window.setTimeout(wait, 250);
     else run();
   }, ms);
 }

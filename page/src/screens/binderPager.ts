@@ -77,6 +77,11 @@ export class BinderSortRows {
     this.wide.clear();
   }
 
+  /** Makes room for `size` rows at once, so a long build does not grow the arrays step by step. */
+  reserve(size: number): void {
+    this.grow(size);
+  }
+
   private grow(size: number): void {
     if (size <= this.tiers.length) return;
     const capacity = Math.max(size, Math.ceil(this.tiers.length * 1.5), 1024);

@@ -104,12 +104,21 @@ async function openRowDatabase(env: WarmEnvironment): Promise<IDBDatabase | null
   }
 }
 
-/** The stored record of page k, or undefined (none, or the database failed or closed). */
-async function readRecord(db: IDBDatabase, k: number): Promise<unknown> {
+/** Records read in one request: fewer round trips, each record still small enough to take in one slice. */
+const readBatch = 8;
+
+/** The stored records of pages k..k + readBatch − 1 by page, or an empty map (none, or the database failed or closed). */
+async function readRecords(db: IDBDatabase, k: number): Promise<Map<number, unknown>> {
   try {
-    return await request(db.transaction(storeName).objectStore(storeName).get(k));
+    const found = await request(
+      db
+        .transaction(storeName)
+        .objectStore(storeName)
+        .getAll(IDBKeyRange.bound(k, k + readBatch - 1)),
+    );
+    return new Map(found.map((record) => [(record as { chunk: number }).chunk, record]));
   } catch {
-    return undefined;
+    return new Map();
   }
 }
 
@@ -195,6 +204,9 @@ export async function warmSortRows(
   try {
     const n = keys.length;
     const chunks = Math.ceil(n / rowChunkSize);
+    rows.reserve(n);
+    // Records read ahead, by page (undefined: read, and nothing stored).
+    let batch = new Map<number, unknown>();
     arriving(db !== null);
     for (let k = 0; k < chunks; k++) {
       const from = k * rowChunkSize;
@@ -207,11 +219,17 @@ export async function warmSortRows(
       if (rows.count >= to) continue;
       let stored = 0;
       if (db && rows.count === from) {
-        const record = await readRecord(db, k);
-        if (!current()) {
-          report.stopped = "superseded";
-          return report;
+        if (!batch.has(k)) {
+          batch = await readRecords(db, k);
+          batch.set(k, batch.get(k));
+          for (let j = k + 1; j < k + readBatch; j++) if (!batch.has(j)) batch.set(j, undefined);
+          if (!current()) {
+            report.stopped = "superseded";
+            return report;
+          }
         }
+        const record = batch.get(k);
+        batch.delete(k);
         const start = env.now();
         const found = rows.count === from ? usableRows(record, keys, k, entryOf) : null;
         if (found && rows.adopt(keys, from, found)) {

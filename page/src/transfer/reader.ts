@@ -204,7 +204,7 @@ export async function readChunkedSave(
           decodeWishPageText(collection, start / keysPerPage, page.wishes as string);
           readPairs(page.names, start, count, nameOverrides);
           readPairs(page.past, start, count, pastLives);
-          report("正在读取卡片 " + formatCount(collection.length) + " / " + formatCount(keyCount));
+          report("正在读取卡片 " + formatCount(collection.length) + " / " + formatCount(keyCount as number));
         } else {
           const list = type === "favorites" ? favorites : gifted;
           for (const key of decodeCompactKeys(page.keys)) list.push(key);
