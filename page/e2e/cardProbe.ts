@@ -5,8 +5,8 @@
 
 import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
-import type { CardView } from "../src/screens/cardText";
 import { holdSortRowWarmup, sortRowWarmup } from "../src/screens/binder";
+import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
 import { setOpenedPack } from "../src/screens/packRun";
 import { revealTimers } from "../src/screens/reveal";
