@@ -50,10 +50,10 @@ export function holdSortRowWarmup(held: boolean): void {
   warmupHeld = held;
 }
 
-/** A pause that also waits out a running import, which has the processor and the database to itself. */
-function pauseOutsideImport(run: () => void, ms: number): void {
+/** A pause that also waits out a running export or import, which has the processor and the database to itself. */
+function pauseOutsideTransfer(run: () => void, ms: number): void {
   window.setTimeout(function wait() {
-    if (localSave.importRunning || warmupHeld) window.setTimeout(wait, 250);
+    if (localSave.importRunning || shellHooks.transferRunning() || warmupHeld) window.setTimeout(wait, 250);
     else run();
   }, ms);
 }
@@ -79,7 +79,7 @@ export function startSortRowWarmup(delayMs = 2000): void {
       binderSortEntry,
       {
         now: () => performance.now(),
-        later: pauseOutsideImport,
+        later: pauseOutsideTransfer,
         indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
       },
       () => gameState.keys === keys,
@@ -92,7 +92,7 @@ export function startSortRowWarmup(delayMs = 2000): void {
       finish(null);
     });
   };
-  pauseOutsideImport(warm, delayMs);
+  pauseOutsideTransfer(warm, delayMs);
 }
 
 /** The sort index of the select: −1 newest first, 0..5 an attribute, 6 the lifespan. */
