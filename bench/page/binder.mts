@@ -5,8 +5,11 @@
 // and the longest gap between animation frames). Each figure stands beside
 // its floor measured in the same page: the newest-first page, which lists
 // nothing (a slice of the collection read backwards).
-// The first sort of a session makes the sort rows of every card (one card
+// A sort before the rows exist makes the sort rows of every card (one card
 // build each), in 12 ms slices; later sorts and filters read those rows.
+// After a reload: the rows made after start-up and stored (the first session
+// after the cards arrived), then read back (a later session), and a later
+// session's first sort.
 // Usage: (cd page && npx tsx ../bench/page/binder.mts [CARDS ...])   default 100000 1000000
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -94,6 +97,30 @@ try {
       floor,
     );
     show(`${label}, the next page`, await timed(page, `document.querySelector('#binderPager [data-page="1"]').click()`), floor);
+    // A new session of the same collection: the rows are made after start-up (first session) or read back.
+    for (const session of ["the first session after the cards arrived", "a later session"]) {
+      await page.reload();
+      await page.waitForSelector("html[data-cards-ready]");
+      const warm = (await page.evaluate(`new Promise((done) => {
+        let longestTask = 0;
+        const observer = new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) longestTask = Math.max(longestTask, entry.duration);
+        });
+        observer.observe({ type: "longtask" });
+        const start = performance.now();
+        window.kindredCards.sortRowWarmup().then((report) => {
+          observer.disconnect();
+          done({ ms: performance.now() - start, longestTask, ...report });
+        });
+      })`)) as { ms: number; longestTask: number; read: number; built: number; written: number; longestSlice: number };
+      console.log(
+        `chromium ${label}, ${session}: sort rows ready ${(warm.ms / 1000).toFixed(1)} s after ready (${warm.read.toLocaleString("en")} read back, ${warm.built.toLocaleString("en")} built, ${warm.written} pages stored), longest slice ${warm.longestSlice.toFixed(1)} ms, longest task ${warm.longestTask ? warm.longestTask.toFixed(0) + " ms" : "under 50 ms"}`,
+      );
+    }
+    await page.evaluate(`document.getElementById("binderButton").click()`);
+    await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
+    const newFloor = await timed(page, `document.getElementById("allTab").click()`);
+    show(`${label}, a later session's first sort`, await timed(page, select("2")), newFloor);
     await context.close();
   }
 } finally {

@@ -5,6 +5,7 @@
 
 import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
+import { holdSortRowWarmup, sortRowWarmup } from "../src/screens/binder";
 import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
 import { setOpenedPack } from "../src/screens/packRun";
@@ -84,6 +85,10 @@ void runStartup().then((ok) => {
       },
       tierOf: (key: string) => card(key).tier,
       screen: () => currentScreen,
+      /** The report of the sort rows' warm-up after start-up, once it ends. */
+      sortRowWarmup: () => sortRowWarmup,
+      /** Holds the warm-up, so that a test sees the binder build the rows itself. */
+      holdSortRowWarmup,
       source: () => shownCardSource,
     },
   });

@@ -35,6 +35,7 @@ interface CardsHandle {
   sortValue(key: string, index: number): number;
   tierOf(key: string): number;
   screen(): string;
+  holdSortRowWarmup(held: boolean): void;
 }
 
 declare global {
@@ -351,6 +352,7 @@ describe("favourites and the binder", () => {
 
   test("a large collection shows 正在整理图鉴… and then its sorted page", async () => {
     const { page, errors } = await openPage();
+    await cards(page, (h) => h.holdSortRowWarmup(true));
     await cards(page, (h) => h.ownMany(9000));
     await openBinder(page);
     assert.equal(await page.locator("#binderList .binder-card").count(), 20);

@@ -46,7 +46,7 @@ export const untranslatedTexts: readonly string[] = ["导出存档", "导入存�
 export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /** View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. */
-const viewFolders = ["src/shell", "src/state", "src/screens", "src/market", "src/gifts"];
+const viewFolders = ["src/shell", "src/state", "src/screens", "src/market", "src/gifts", "src/transfer"];
 const viewFiles = ["src/draw/nameSheet.ts", "src/progress/trophyScreen.ts"];
 
 /** View sources whose texts are shown as they stand in every language. */

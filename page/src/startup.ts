@@ -26,6 +26,7 @@ import { initPortraits } from "./portrait/portraits";
 import { resetLevelVisuals } from "./progress/flights";
 import { installProgression } from "./progress/init";
 import { startTrophies } from "./progress/trophies";
+import { startSortRowWarmup } from "./screens/binder";
 import { installCardScreens } from "./screens/init";
 import { installOpeningRoad } from "./screens/road";
 import { installAboutButton, updateAboutButton } from "./shell/about";
@@ -164,6 +165,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "finish start-up",
     run: () => {
       finishGameStartup();
+      // The binder's sort rows: read from their store, the missing ones built between other work.
+      startSortRowWarmup();
       // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.
       let wait = 1000;
       buildFamousIndexInSlices((slice) => {

@@ -160,6 +160,39 @@ export const language: LanguageData = {
     "Paste a code", // 粘贴代码
     "From photos", // 从相册导入
     "Confirm claim", // 确认领取
+    "Exporting cards", // 正在导出卡片
+    "Vessaryn-save-", // Vessaryn-存档-
+    "Reading cards", // 正在读取卡片
+    "cards, opened", // 张收藏，已开
+    "packs, level", // 包，等级
+    "Continuing replaces the game progress on this device, including your collection and unopened packs. Cards are restored under this ruleset version.", // 继续会替换当前设备的游戏进度，包括收藏和待揭开的卡包。卡面按此规则版本还原。
+    "Cancel", // 取消
+    "Replace progress", // 替换进度
+    "Current progress:", // 当前进度：
+    "Progress in the file:", // 文件进度：
+    "The file contains invalid or incompatible save data. Your current progress has not been changed.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
+    "This file's save version or game rules are not compatible with this version of the game.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "The JSON could not be read. The file may be damaged.", // 无法读取 JSON，文件可能已损坏。
+    "The save failed its checksum. The file may be incomplete or altered.", // 存档校验未通过，文件可能不完整或已被改动。
+    "A block read from the file is larger than allowed.", // 文件读取块超出上限。
+    "A block read from the file could not be decoded.", // 文件读取块无法解码。
+    "Reading the file stopped early.", // 文件读取提前中断。
+    "A save must be valid UTF-8 text.", // 存档必须是有效的 UTF-8 文本。
+    "A record in the save is too large.", // 单个存档记录块过大。
+    "The last line of the save is incomplete.", // 存档末行不完整。
+    "The chunked save ends too early.", // 分块存档提前结束。
+    "The chunked save has data after its end marker.", // 分块存档结束标记之后还有数据。
+    "A single JSON save cannot exceed 64 MiB. For a large save, use the .cards file the game exports.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
+    "The save holds more than 10,000,000 cards, above the most this game can import.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "File operation cancelled.", // 已取消文件操作。
+    "Your progress has changed since. Please choose the save again.", // 当前进度已有变化，请重新选择存档。
+    "Save exported.", // 存档已导出。
+    "Export cancelled.", // 已取消导出。
+    "The save was handed to the browser to download.", // 存档已交给浏览器下载。
+    "Import cancelled.", // 已取消导入。
+    "The file operation failed. Please check the file or storage permissions.", // 文件操作失败，请检查文件或存储权限。
+    "Cancel file operation", // 取消文件操作
+    "Checking cards", // 正在校验卡片
     "Past Life Pack", // 前世回忆包
     "Find out who you were in a past life", // 测一测你的前世是谁
     "Namesake Pack", // 同名之缘包
@@ -2741,6 +2774,11 @@ export const language: LanguageData = {
     "shelfReset": "Shelf resets",
     "goldLv": "Free at level $1",
     "opened": "Opened $1 packs",
+    "exporting": "Exporting cards $1 / $2",
+    "reading": "Reading cards $1 / $2",
+    "checking": "Checking cards $1 / $2",
+    "progressNow": "Current progress: $1 cards, $2 packs opened, level $3",
+    "progressFile": "Progress in the file: $1 cards, $2 packs opened, level $3",
     "g_open": "Open $1 packs",
     "g_cards": "Own $1 cards",
     "g_level": "Reach level $1",

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":287,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":320,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -161,6 +161,39 @@ export const coreKeys: readonly string[] = [
   "粘贴代码",
   "从相册导入",
   "确认领取",
+  "正在导出卡片",
+  "Vessaryn-存档-",
+  "正在读取卡片",
+  "张收藏，已开",
+  "包，等级",
+  "继续会替换当前设备的游戏进度，包括收藏和待揭开的卡包。卡面按此规则版本还原。",
+  "取消",
+  "替换进度",
+  "当前进度：",
+  "文件进度：",
+  "文件包含无效或不兼容的存档数据，当前进度未更改。",
+  "此文件的存档版本或游戏规则与当前版本不兼容。",
+  "无法读取 JSON，文件可能已损坏。",
+  "存档校验未通过，文件可能不完整或已被改动。",
+  "文件读取块超出上限。",
+  "文件读取块无法解码。",
+  "文件读取提前中断。",
+  "存档必须是有效的 UTF-8 文本。",
+  "单个存档记录块过大。",
+  "存档末行不完整。",
+  "分块存档提前结束。",
+  "分块存档结束标记之后还有数据。",
+  "单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。",
+  "存档卡片超过 10,000,000 张，超出本游戏可导入的上限。",
+  "已取消文件操作。",
+  "当前进度已有变化，请重新选择存档。",
+  "存档已导出。",
+  "已取消导出。",
+  "存档已交给浏览器下载。",
+  "已取消导入。",
+  "文件操作失败，请检查文件或存储权限。",
+  "取消文件操作",
+  "正在校验卡片",
   "前世回忆包",
   "测一测你的前世是谁",
   "同名之缘包",

@@ -43,6 +43,12 @@ export const textPatterns: readonly (readonly [key: string, expression: RegExp])
   ["goldLv", /^([\d,]+)级可免费领取$/],
   // The home line's count of opened packs.
   ["opened", /^已开启 ([\d,]+) 包$/],
+  // The save transfer's progress lines and the two progress summaries of the import sheet.
+  ["exporting", /^正在导出卡片 ([\d,]+) \/ ([\d,]+)$/],
+  ["reading", /^正在读取卡片 ([\d,]+) \/ ([\d,]+)$/],
+  ["checking", /^正在校验卡片 ([\d,]+) \/ ([\d,]+)$/],
+  ["progressNow", /^当前进度：([\d,]+) 张收藏，已开 ([\d,]+) 包，等级 ([\d,]+)$/],
+  ["progressFile", /^文件进度：([\d,]+) 张收藏，已开 ([\d,]+) 包，等级 ([\d,]+)$/],
   ["g_open", /^开启 ([\d,]+) 包$/],
   ["g_cards", /^拥有 ([\d,]+) 张卡$/],
   ["g_level", /^升到 ([\d,]+) 级$/],

@@ -180,6 +180,16 @@ describe("the tables after a headless start-up", () => {
       ["基础包连抽", "Open all basic packs"],
       ["已开启 1 包", "Opened 1 pack"],
       ["已开启 1,234 包", "Opened 1,234 packs"],
+      // The save transfer's progress lines and import summaries.
+      ["正在导出卡片 1,040,384 / 1,000,000,000", "Exporting cards 1,040,384 / 1,000,000,000"],
+      ["正在读取卡片 4,096 / 9,000", "Reading cards 4,096 / 9,000"],
+      ["正在校验卡片 0 / 1", "Checking cards 0 / 1"],
+      ["当前进度：1 张收藏，已开 1 包，等级 1", "Current progress: 1 card, 1 pack opened, level 1"],
+      [
+        "文件进度：65536 张收藏，已开 66770 包，等级 7",
+        "Progress in the file: 65536 cards, 66770 packs opened, level 7",
+      ],
+      ["已取消导出。", "Export cancelled."],
       ["稀有日本包", "Rare Japan Pack"],
 
       ["投资家", "Investor"],

@@ -11,6 +11,7 @@ import { shellHooks } from "../shell/hooks";
 import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
 import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
 import { cardWithOverrides, gameState } from "../state/gameState";
+import { localSave } from "../state/persistence";
 import { rarityTiers } from "../state/rarity";
 import { BinderPager, BinderSortRows, binderPageSize, type PagerEnvironment } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
@@ -19,6 +20,7 @@ import type { CardView } from "./cardText";
 import { showCard } from "./cardView";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "./favourites";
 import { binderSortLabels } from "./sortLabels";
+import { type WarmReport, warmSortRows } from "./sortRowStore";
 
 /** The collection's sort rows, made on the binder's first use. */
 let sortRows: BinderSortRows | null = null;
@@ -28,13 +30,70 @@ function rows(): BinderSortRows {
   return sortRows;
 }
 
+/** True while the stored sort rows are being read in. */
+let rowsArriving = false;
+
 const pagerEnvironment: PagerEnvironment = {
   now: () => performance.now(),
   later: (run) => {
     window.setTimeout(run, 0);
   },
   binderShown: () => document.body.dataset.screen === "binder",
+  rowsArriving: () => rowsArriving,
 };
+
+/** Set by tools that test or measure the binder's own build of the rows: the warm-up waits. */
+let warmupHeld = false;
+
+/** Holds the sort rows' warm-up (true) until released (false). */
+export function holdSortRowWarmup(held: boolean): void {
+  warmupHeld = held;
+}
+
+/** A pause that also waits out a running export or import, which has the processor and the database to itself. */
+function pauseOutsideTransfer(run: () => void, ms: number): void {
+  window.setTimeout(function wait() {
+    if (localSave.importRunning || shellHooks.transferRunning() || warmupHeld) window.setTimeout(wait, 250);
+    else run();
+  }, ms);
+}
+
+/** The session's warm-up of the sort rows, once started: its report, or null when it failed. */
+export let sortRowWarmup: Promise<WarmReport | null> | null = null;
+
+/**
+ * From a few seconds after start-up, the sort rows of the whole collection
+ * are read from their store and the missing ones built in short slices, so
+ * that the first sort or tier filter of a session finds them ready.
+ */
+export function startSortRowWarmup(delayMs = 2000): void {
+  const keys = gameState.keys;
+  let finish: (report: WarmReport | null) => void = () => {};
+  sortRowWarmup = new Promise((resolve) => {
+    finish = resolve;
+  });
+  const warm = () => {
+    warmSortRows(
+      keys,
+      rows(),
+      binderSortEntry,
+      {
+        now: () => performance.now(),
+        later: pauseOutsideTransfer,
+        indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
+      },
+      () => gameState.keys === keys,
+      (on) => {
+        rowsArriving = on;
+      },
+    ).then(finish, (error: unknown) => {
+      rowsArriving = false;
+      console.error("Binder sort rows:", error);
+      finish(null);
+    });
+  };
+  pauseOutsideTransfer(warm, delayMs);
+}
 
 /** The sort index of the select: −1 newest first, 0..5 an attribute, 6 the lifespan. */
 function sortIndex(): number {

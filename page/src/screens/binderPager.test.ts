@@ -207,4 +207,48 @@ describe("BinderSortRows", () => {
     );
     assert.equal(rows.value(0, 6), -1);
   });
+
+  test("the stored form carries rows over exactly, wide values included, and only onto the next index", () => {
+    const keys = collection(6);
+    const { rows } = rowsOf((c) => ({ tier: c % 5, values: [c === 4 ? 70000 : c, 1, 2, 3, 4, 5, c === 2 ? -1 : 900] }));
+    rows.extend(keys, never);
+    assert.equal(rows.rowsOf(keys, 2, 7), null, "past the computed rows");
+    const head = rows.rowsOf(keys, 0, 3)!;
+    const tail = rows.rowsOf(keys, 3, 6)!;
+    const { rows: copy, counted } = rowsOf(() => assert.fail("adopted rows are not built"));
+    assert.equal(copy.adopt(keys, 3, tail), false, "a gap before the stored rows");
+    assert.ok(copy.adopt(keys, 0, head));
+    assert.ok(copy.adopt(keys, 3, tail));
+    assert.ok(copy.covers(keys));
+    assert.equal(counted.calls, 0);
+    for (let c = 0; c < 6; c++) {
+      assert.equal(copy.tier(c), rows.tier(c));
+      for (let k = 0; k < 7; k++) assert.equal(copy.value(c, k), rows.value(c, k));
+    }
+    assert.equal(copy.value(4, 0), 70000);
+  });
+});
+
+describe("BinderPager with rows being read in", () => {
+  test("waits for arriving rows instead of building them, then builds what is still missing", () => {
+    const keys = collection(30);
+    const { rows, counted } = rowsOf((c) => entry(0, c));
+    const env = Object.assign(fakePage(), { arriving: true, rowsArriving: () => env.arriving });
+    let ready = 0;
+    assert.equal(
+      BinderPager(keys, null, null, 0, rows, () => ready++, env),
+      undefined,
+    );
+    env.runAll = (
+      (runAll) => () =>
+        env.arriving ? 0 : runAll()
+    )(env.runAll);
+    assert.equal(counted.calls, 0);
+    env.arriving = false;
+    assert.equal(env.runAll(), 1);
+    assert.equal(ready, 1);
+    const result = BinderPager(keys, null, null, 0, rows, () => ready++, env)!;
+    assert.equal(counted.calls, 30);
+    assert.deepEqual(result.page(0, 2).map(index), [29, 28]);
+  });
 });

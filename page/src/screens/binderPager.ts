@@ -36,6 +36,15 @@ export interface KeyList {
   indexOf(key: string): number;
 }
 
+/** Sort rows of consecutive indexes in their compact form, as a cache keeps them. */
+export interface StoredRows {
+  tiers: Uint8Array;
+  /** Seven values a card; a card whose values do not fit 16 bits is listed in `wide`. */
+  values: Int16Array;
+  /** [index relative to the first row, its seven exact values]. */
+  wide: [number, number[]][];
+}
+
 /**
  * The sort rows of one collection, by index. Valid while the collection only
  * grows; a truncation or a replaced key at the last computed index (an import,
@@ -68,6 +77,11 @@ export class BinderSortRows {
     this.wide.clear();
   }
 
+  /** Makes room for `size` rows at once, so a long build does not grow the arrays step by step. */
+  reserve(size: number): void {
+    this.grow(size);
+  }
+
   private grow(size: number): void {
     if (size <= this.tiers.length) return;
     const capacity = Math.max(size, Math.ceil(this.tiers.length * 1.5), 1024);
@@ -81,12 +95,13 @@ export class BinderSortRows {
 
   /**
    * Computes rows for the cards not yet covered, oldest first, until `keys`
-   * is covered or `stop()` says the slice is over (asked every 16 cards).
-   * Returns true when every card has its row.
+   * is covered (up to index `limit` − 1 when given) or `stop()` says the
+   * slice is over (asked every 16 cards). Returns true when every card up to
+   * the limit has its row.
    */
-  extend(keys: KeyList, stop: () => boolean): boolean {
+  extend(keys: KeyList, stop: () => boolean, limit = keys.length): boolean {
     this.check(keys);
-    const n = keys.length;
+    const n = Math.min(keys.length, limit);
     this.grow(n);
     const first = this.count;
     let c = first;
@@ -110,6 +125,42 @@ export class BinderSortRows {
       this.count = c;
     }
     return this.count >= n;
+  }
+
+  /**
+   * The rows of indexes from..to − 1 in their stored form (copies), or null
+   * unless every one of them is computed for `keys`.
+   */
+  rowsOf(keys: KeyList, from: number, to: number): StoredRows | null {
+    this.check(keys);
+    if (from < 0 || to <= from || to > this.count) return null;
+    const wide: [number, number[]][] = [];
+    for (const [c, values] of this.wide) if (c >= from && c < to) wide.push([c - from, [...values]]);
+    return {
+      tiers: this.tiers.slice(from, to),
+      values: this.values.slice(from * sortValueCount, to * sortValueCount),
+      wide,
+    };
+  }
+
+  /**
+   * Takes stored rows for the cards from index `from` on, when the computed
+   * rows end exactly there (else nothing changes and the answer is false).
+   * The caller has checked that the rows belong to these very keys.
+   */
+  adopt(keys: KeyList, from: number, rows: StoredRows): boolean {
+    this.check(keys);
+    const count = rows.tiers.length;
+    if (from !== this.count || count === 0 || from + count > keys.length) return false;
+    if (rows.values.length !== count * sortValueCount) return false;
+    this.grow(from + count);
+    this.tiers.set(rows.tiers, from);
+    this.values.set(rows.values, from * sortValueCount);
+    for (const [c, values] of rows.wide)
+      if (c >= 0 && c < count) this.wide.set(from + c, values.slice(0, sortValueCount));
+    this.count = from + count;
+    this.lastKey = keys[this.count - 1]!;
+    return true;
   }
 
   tier(index: number): number {
@@ -157,6 +208,8 @@ export interface PagerEnvironment {
   now(): number;
   later(run: () => void): void;
   binderShown(): boolean;
+  /** True while stored rows are being read in: the listing waits for them instead of computing rows. */
+  rowsArriving?(): boolean;
 }
 
 function newestFirst(keys: KeyList): PagerResult {
@@ -241,7 +294,8 @@ export function BinderPager(
     const start = env.now();
     const over = () => env.now() - start > sliceMs;
     // First every card needs its row; these are costly and always sliced.
-    if (needsRows && !rows.extend(keys, over)) {
+    // Rows that are being read from the store are cheaper to wait for.
+    if (needsRows && !rows.covers(keys) && (env.rowsArriving?.() || !rows.extend(keys, over))) {
       env.later(() => step(true));
       return undefined;
     }

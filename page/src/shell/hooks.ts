@@ -62,6 +62,8 @@ export interface ShellHooks {
   renderScreen(screen: string): void;
   batchActive(): boolean;
   chestsCollecting(): boolean;
+  /** True while a save export or import runs (background work waits for it). */
+  transferRunning(): boolean;
   /** Updates the trophies after a shown card (the last of its pack). */
   checkTrophies(): void;
   /** A batch card's sounds are all scheduled: the batch may wait for their end. */
@@ -150,6 +152,7 @@ const defaults: ShellHooks = {
   renderScreen: noop,
   batchActive: () => false,
   chestsCollecting: () => false,
+  transferRunning: () => false,
   checkTrophies: noop,
   awaitBatchSounds: noop,
   batchVisualDone: noop,

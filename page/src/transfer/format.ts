@@ -11,6 +11,7 @@ import { keysPerPage } from "../state/cardKey";
 import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
 import type { GameState } from "../state/gameState";
 import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
+import { formatCount } from "../state/random";
 import { defineMember } from "../state/values";
 import { gameVersion, rulesetTag } from "../state/version";
 import { crc32Update, crcHex, isOverSize, saveChecksum } from "./crc";
@@ -183,7 +184,7 @@ export function* chunkedSaveRecords(
   const names = anyNames ? pairsByPage(state, state.nameOverrides) : new Map<number, [number, string][]>();
   const past = anyNames ? pairsByPage(state, state.pastLives) : new Map<number, [number, string][]>();
   for (let start = 0; start < keys.length; start += keysPerPage) {
-    report("正在导出卡片 " + start + " / " + keys.length);
+    report("正在导出卡片 " + formatCount(start) + " / " + formatCount(keys.length));
     const page = start / keysPerPage;
     yield line({
       type: "keys",

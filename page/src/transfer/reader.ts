@@ -7,6 +7,7 @@ import { decodeBase64 } from "../state/base64";
 import { keysPerPage } from "../state/cardKey";
 import { appendKeyPage, decodeCompactKeys, decodeWishPageText, wishMapFor } from "../state/collection";
 import { checkTrophySummary } from "../state/persistence";
+import { formatCount } from "../state/random";
 import { defineMember, isPlainObject, isSafeIntIn } from "../state/values";
 import { crc32Update, crcHex, isOverSize } from "./crc";
 import {
@@ -203,7 +204,7 @@ export async function readChunkedSave(
           decodeWishPageText(collection, start / keysPerPage, page.wishes as string);
           readPairs(page.names, start, count, nameOverrides);
           readPairs(page.past, start, count, pastLives);
-          report("正在读取卡片 " + collection.length + " / " + keyCount);
+          report("正在读取卡片 " + formatCount(collection.length) + " / " + formatCount(keyCount as number));
         } else {
           const list = type === "favorites" ? favorites : gifted;
           for (const key of decodeCompactKeys(page.keys)) list.push(key);

@@ -137,9 +137,9 @@ describe("the import through the shell", () => {
     const result = await importSave(null, (status) => void (status && reports.push(status)), shell.invoke);
     assert.deepEqual(progressImage(result!.data), progressImage(state));
     assert.deepEqual(reports.slice(0, 3), [
-      "正在读取卡片 4096 / 9000",
-      "正在读取卡片 8192 / 9000",
-      "正在读取卡片 9000 / 9000",
+      "正在读取卡片 4,096 / 9,000",
+      "正在读取卡片 8,192 / 9,000",
+      "正在读取卡片 9,000 / 9,000",
     ]);
     assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "9", commit: false } });
   });

@@ -7,6 +7,7 @@
 
 import { openDialog } from "../shell/dialog";
 import { byId, focusQuietly } from "../shell/dom";
+import { registerShellHooks } from "../shell/hooks";
 import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { type GameState, gameState } from "../state/gameState";
@@ -327,5 +328,6 @@ function wireAboutSheet(): void {
  */
 export function installSaveTransfer(): void {
   shellInvoke = findShellBridge();
+  registerShellHooks({ transferRunning: () => transferBusy });
   byId("aboutButton").addEventListener("click", wireAboutSheet);
 }

@@ -20,6 +20,7 @@ import {
 } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
+import { formatCount } from "../state/random";
 import { repairServices } from "../state/repairServices";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
@@ -251,6 +252,7 @@ export async function validateSave(
   if (total > maxImportCards) refuse(transferTexts.tooManyCards);
   const lifespans = new LifespanLookup();
   let lastReport = performance.now();
+  let lastPause = lastReport;
   // Long lists are checked in runs; after 12 ms of checking the page runs before the next run.
   const breathe = async (): Promise<void> => {
     if (performance.now() - lastReport < 12) return;
@@ -261,6 +263,13 @@ export async function validateSave(
   for (let page = 0; page * keysPerPage < total; page++) {
     const bytes = pageBytesOf(collection, page)!;
     for (let o = 0; o < bytes.length; o += 6) {
+      // A page of generated people costs tens of milliseconds in a slower engine: the page also runs
+      // inside it, while the status line keeps its count of whole pages.
+      if (o % 3072 === 0 && o > 0 && performance.now() - lastPause >= 12) {
+        report();
+        await pause();
+        lastPause = performance.now();
+      }
       const high = bytes[o]! * 256 + bytes[o + 1]!;
       const low = ((bytes[o + 2]! * 256 + bytes[o + 3]!) * 256 + bytes[o + 4]!) * 256 + bytes[o + 5]!;
       const word = high * 4294967296 + low;
@@ -269,9 +278,10 @@ export async function validateSave(
       if (excludedNumbers.has(number) || !lifespans.allows(number, age)) invalid();
     }
     if (performance.now() - lastReport >= 12) {
-      report("正在校验卡片 " + Math.min(total, (page + 1) * keysPerPage) + " / " + total);
+      report("正在校验卡片 " + formatCount(Math.min(total, (page + 1) * keysPerPage)) + " / " + formatCount(total));
       await pause();
       lastReport = performance.now();
+      lastPause = lastReport;
     }
   }
 
