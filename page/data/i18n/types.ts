@@ -37,7 +37,11 @@ export interface LanguageData {
   /** Lined up with `famousWishKeys`. */
   famousWishes: readonly string[];
   layers: LayerValues;
-  /** English only: birth dates written by code, {month} {day} {year} slots. */
+  /**
+   * Birth dates written by code, {month} {day} {year} slots, for a language
+   * that names the month (English, Spanish); without it the four birth-date
+   * patterns are text templates with the month number.
+   */
   dates?: {
     readonly months: readonly string[];
     readonly bornDBC: string;

@@ -17,11 +17,14 @@ before(() => {
   initModel();
   translations.set("de", fixtureRecord({ 图鉴: "Sammlung" }, { cards: "$1 Karten", quote: "„$1“" }));
   translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
+  // French for plural choices: its rules call both 0 and 1 singular.
+  translations.set("fr", fixtureRecord({}, { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2" }));
 });
 
 after(() => {
   translations.delete("de");
   translations.delete("ja");
+  translations.delete("fr");
 });
 
 describe("translate", () => {
@@ -46,6 +49,22 @@ describe("translate", () => {
       ["1,234张", "en", "1,234 cards"],
       ["1,234张", "de", "1.234 Karten"],
       ["1234张", "de", "1234 Karten"],
+    ];
+    for (const [text, language, expected] of cases)
+      assert.equal(translate(text, language), expected, text + " " + language);
+  });
+
+  test("a plural choice takes the singular form only for a count the language calls one", () => {
+    const cases: [string, string, string][] = [
+      ["1张", "fr", "1 carte"],
+      ["0张", "fr", "0 carte"],
+      ["2张", "fr", "2 cartes"],
+      ["1,000张", "fr", "1\u202f000 cartes"],
+      ["拥有 1 张 SR", "fr", "Une carte SR"],
+      ["拥有 12 张 UR", "fr", "12 cartes UR"],
+      ["1张", "es", "1 carta"],
+      ["0张", "es", "0 cartas"],
+      ["21张", "es", "21 cartas"],
     ];
     for (const [text, language, expected] of cases)
       assert.equal(translate(text, language), expected, text + " " + language);
