@@ -97,8 +97,8 @@ export const language: LanguageData = {
     "nacimiento", // 出生
     "Mujer", // 女
     "Hombre", // 男
-    "Edad al conseguirla", // 抽到时
-    "Le queda por vivir", // 还能活
+    "Edad al salir", // 抽到时
+    "Años por vivir", // 还能活
     "Longevidad, ver clasificación de longevidad", // 一生寿命，查看寿命排名
     "Longevidad", // 一生寿命
     "Desconocido", // 未详
@@ -106,10 +106,10 @@ export const language: LanguageData = {
     "Su deseo a esta edad", // 此时的愿望
     "Talentos", // 天赋
     "Ninguno", // 无
-    "a.", // 岁
-    "m.", // 个月
+    " a.", // 岁
+    " m.", // 个月
     "Quitar de favoritas", // 取消收藏
-    "a.", // 年
+    " a.", // 年
     "Nació en", // 出生于
     "mes", // 月
     "día", // 日
@@ -2656,7 +2656,7 @@ export const language: LanguageData = {
     "countX": "×$1",
     "birthplace": "Nació en $1",
     "yearAD": "$1",
-    "yearsM": "a. $1 m.",
+    "yearsM": " a. $1 m.",
     "quote": "«$1»",
     "rankOf": "N.º $1 de $2",
     "rankN": "N.º $1",
@@ -2670,7 +2670,7 @@ export const language: LanguageData = {
     "ageY": "$1 {1:año|años}",
     "ageYM": "$1 a. $2 m.",
     "ageM": "$1 {1:mes|meses}",
-    "yearsMonths": "a. $1 m.",
+    "yearsMonths": " a. $1 m.",
     "collected": "$1 {1:carta|cartas} · $2 {2:favorita|favoritas}",
     "rankAria": "$1 $2, ver clasificación de la carta",
     "shelfReset": "Renovación del estante",

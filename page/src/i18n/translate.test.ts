@@ -68,6 +68,8 @@ describe("translate", () => {
     ];
     for (const [text, language, expected] of cases)
       assert.equal(translate(text, language), expected, text + " " + language);
+    // A choice is read in the template only, never in a typed name put into it.
+    assert.equal(translate("{1:x|y}张三的前世是：", "es"), "{1:x|y}张三 en una vida pasada:");
   });
 
   test("the first pattern that matches and has a template wins, and its Chinese groups are translated", () => {
