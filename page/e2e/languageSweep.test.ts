@@ -1,9 +1,10 @@
 // Every full language with data, on the real start-up with the card probe:
-// home, a result card of each tier (generated people and historical figures)
-// and the binder, at 900 × 820 and at phone size. No Chinese may be left on
-// screen outside the few labels that stay Chinese by design, no unfilled
-// slot and no empty translated label; the pictures land in the test output
-// for people to look at.
+// home with its About and language sheets, a result card of each tier
+// (generated people and historical figures) with its detail sheets, and the
+// binder, at 900 × 820 and at phone size. No Chinese may be left on screen
+// outside the few labels that stay Chinese by design, no unfilled slot and
+// no empty translated label; the pictures land in the test output for
+// people to look at.
 import assert from "node:assert/strict";
 import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -116,9 +117,24 @@ describe("every full language reads without Chinese", () => {
           await page.screenshot({ path: join(shots, `${code}-${label}-${name}.png`) });
         };
         await collect("home");
+        await page.click("#aboutButton");
+        await collect("about");
+        await page.keyboard.press("Escape");
+        await page.click("#langButton");
+        await collect("language");
+        await page.keyboard.press("Escape");
         for (const [i, key] of owned.entries()) {
           await run(page, (h, k: string) => h.show(k, "home", false), key);
           await collect(`card-${i}`);
+        }
+        // The detail sheets of the last card: its rank, an attribute's rank, the lifespan and a talent.
+        for (const selector of ["[data-score-rank]", "[data-attribute]", '[data-attribute="6"]', "[data-ability]"]) {
+          const target = page.locator(`#resultView ${selector}`).first();
+          if ((await target.count()) === 0) continue;
+          await target.click();
+          await page.locator("dialog[open]").first().waitFor();
+          await collect(`sheet-${selector.replace(/\W+/g, "")}`);
+          await page.keyboard.press("Escape");
         }
         await run(page, (h) => h.leave());
         await page.locator("#binderButton").waitFor({ state: "visible" });

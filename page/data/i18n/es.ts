@@ -3294,6 +3294,11 @@ export const language: LanguageData = {
       "Sobre de leyendas de América", // 美洲名人包
       "Sobre de leyendas", // 名人包
     ],
+    aboutLabels: [
+      "Acerca de", // 关于
+      "Política de privacidad", // 隐私政策
+      "Contacto", // 联系
+    ],
     home: [
       "Inicio", // 主页
     ],

@@ -8,7 +8,7 @@
 export interface LayerValues {
   /** The five legends pack names. */
   legendPacks?: readonly string[];
-  /** "关于", "隐私政策", "联系" (English only: every other language falls back to it). */
+  /** "关于", "隐私政策", "联系"; a language without them falls back to English. */
   aboutLabels?: readonly string[];
   /** "主页". */
   home?: readonly string[];

@@ -109,7 +109,7 @@ describe("every full language on its own", () => {
 });
 
 describe("Spanish", () => {
-  test("counts agree in number, numbers group the Spanish way, dates name the month", () => {
+  test("counts agree in number, numbers group and decimals read the Spanish way, dates name the month", () => {
     const cases: [string, string][] = [
       ["1张", "1 carta"],
       ["3张", "3 cartas"],
@@ -130,10 +130,13 @@ describe("Spanish", () => {
       ["稀有日本包", "Sobre raro de Japón"],
       [
         "智力，88 分，SR级，超越了 99.5% 的人类，查看排名",
-        "Inteligencia, 88 pts, rango SR, por encima del 99.5 % de la humanidad, ver clasificación",
+        "Inteligencia, 88 pts, rango SR, por encima del 99,5 % de la humanidad, ver clasificación",
       ],
       ["想和爹娘再一起吃顿饭", "Quiero compartir una comida con mis padres una vez más"],
       ["投资家", "Inversor"],
+      ["关于", "Acerca de"],
+      ["超越了 99.50% 的人类。", "Por encima del 99,50 % de la humanidad."],
+      ["超越了 7% 的人类。", "Por encima del 7 % de la humanidad."],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "es"), expected, text);
   });

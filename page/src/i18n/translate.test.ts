@@ -72,6 +72,12 @@ describe("translate", () => {
     assert.equal(translate("{1:x|y}张三的前世是：", "es"), "{1:x|y}张三 en una vida pasada:");
   });
 
+  test("a decimal takes the language's decimal mark and keeps its decimals", () => {
+    assert.equal(translate("超越了 99.50% 的人类。", "en"), "Above 99.50% of humans.");
+    assert.equal(translate("超越了 99.50% 的人类。", "es"), "Por encima del 99,50 % de la humanidad.");
+    assert.equal(translate("超越了 12% 的人类。", "es"), "Por encima del 12 % de la humanidad.");
+  });
+
   test("the first pattern that matches and has a template wins, and its Chinese groups are translated", () => {
     assert.equal(lookupTranslation("en", "稀有日本包"), "Rare Japan Pack");
     assert.equal(translate("稀有某某包", "en"), "Rare 某某 Pack", "a group without any entry stays Chinese");

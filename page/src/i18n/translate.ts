@@ -14,6 +14,7 @@ import { toTraditional } from "./traditional";
 const partSeparator = " · ";
 const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
 const digitsAndCommas = /^[\d,]+$/;
+const plainDecimal = /^\d+\.\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
@@ -29,6 +30,28 @@ export function formatNumber(value: number, language: string): string {
     numberFormats.set(language, format);
   }
   return format.format(value);
+}
+
+const decimalFormats = new Map<string, Intl.NumberFormat>();
+
+/**
+ * A decimal such as "99.50" with the language's own decimal mark and the same
+ * number of decimals (Spanish and German 99,50; English keeps 99.50).
+ */
+export function formatDecimal(text: string, language: string): string {
+  const decimals = text.length - text.indexOf(".") - 1;
+  const key = language + ":" + decimals;
+  let format = decimalFormats.get(key);
+  if (!format) {
+    const options = { minimumFractionDigits: decimals, maximumFractionDigits: decimals, useGrouping: false };
+    try {
+      format = new Intl.NumberFormat(language, options);
+    } catch {
+      format = new Intl.NumberFormat("en", options);
+    }
+    decimalFormats.set(key, format);
+  }
+  return format.format(Number(text));
 }
 
 export function translate(text: string, language: string = currentLanguage): string {
@@ -147,6 +170,7 @@ function fillTemplate(
     if (!convert) return group;
     if (cjkTest(group)) return translate(group, language);
     if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
+    if (plainDecimal.test(group)) return formatDecimal(group, language);
     return group;
   });
 }
