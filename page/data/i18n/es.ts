@@ -17,7 +17,7 @@ export const language: LanguageData = {
     "Toca para abrir el sobre o arrastra el precinto hacia la derecha", // 点击开包，或向右拖动封口
     "Mis sobres", // 我的卡包
     "La vida que te ha tocado", // 抽到的人生档案
-    "Favorita", // 收藏档案
+    "Marcar como favorita", // 收藏档案
     "Ordenar la colección", // 图鉴排序
     "De mayor a menor", // 从高到低排序
     "Páginas", // 翻页
@@ -93,7 +93,7 @@ export const language: LanguageData = {
     "Aún no tienes favoritas", // 暂无收藏
     "Aún no tienes cartas", // 暂无卡片
     "Ver más", // 查看更多
-    "ptos.", // 分
+    "pts", // 分
     "nacimiento", // 出生
     "Mujer", // 女
     "Hombre", // 男
@@ -136,9 +136,9 @@ export const language: LanguageData = {
     "aproximadamente.", // 年前后才出现。
     "Se refleja en", // 可体现于
     "Siguiente carta", // 下一张
-    "Sobre de Vidas Pasadas", // 前世回忆包
+    "Sobre de vidas pasadas", // 前世回忆包
     "Descubre quién fuiste en una vida pasada", // 测一测你的前世是谁
-    "Sobre de Tocayos", // 同名之缘包
+    "Sobre de tocayos", // 同名之缘包
     "Encuentra al azar a alguien de la historia con tu mismo nombre y apellido", // 随机找到一个历史上和你同名同姓的人
     "Tu nombre", // 你的名字
     "Aceptar", // 确定
@@ -318,7 +318,7 @@ export const language: LanguageData = {
     "Japón", // 日本
     "Marruecos", // 摩洛哥
     "Uzbekistán", // 乌兹别克斯坦
-    "Reino Unido", // 英国
+    "el Reino Unido", // 英国
     "Kazajistán", // 哈萨克斯坦
     "Corea del Norte", // 朝鲜
     "Ucrania", // 乌克兰
@@ -340,7 +340,7 @@ export const language: LanguageData = {
     "Chequia", // 捷克
     "Bélgica", // 比利时
     "Albania", // 阿尔巴尼亚
-    "Países Bajos", // 荷兰
+    "los Países Bajos", // 荷兰
     "México", // 墨西哥
     "Pakistán", // 巴基斯坦
     "Polonia", // 波兰
@@ -488,7 +488,7 @@ export const language: LanguageData = {
     "Primera esposa de Mahoma", // 穆罕默德首任妻子
     "Profeta", // 先知
     "Poetisa árabe", // 阿拉伯女诗人
-    "Ministro de franca crítica", // 谏臣
+    "Ministro de palabra franca", // 谏臣
     "Médico y farmacólogo de la dinastía Tang", // 唐代医药学家
     "Califa", // 哈里发
     "Monje budista de la dinastía Tang", // 唐代高僧
@@ -664,7 +664,7 @@ export const language: LanguageData = {
     "Mariscal", // 元帅
     "Pensador de la transición Ming-Qing", // 明末清初思想家
     "Comandante en jefe del ejército parlamentario", // 议会军总司令
-    "Interventor general de Finanzas", // 财政总监
+    "Controlador general de Finanzas", // 财政总监
     "Fabulista", // 寓言诗人
     "Gran pensionario", // 大议长
     "Epistológrafo", // 书信作家
@@ -687,7 +687,7 @@ export const language: LanguageData = {
     "Trovador armenio", // 亚美尼亚吟游诗人
     "Novelista de la dinastía Qing", // 清代小说家
     "Ministro de Asuntos Exteriores", // 外交大臣
-    "Amante real de Francia", // 法王情妇
+    "Favorita del rey de Francia", // 法王情妇
     "Padre de la economía", // 经济学之父
     "Aventurero", // 冒险家
     "Político radical", // 激进派政治家
@@ -821,7 +821,7 @@ export const language: LanguageData = {
     "Emperador de Japón", // 天皇
     "Jefe del Estado Mayor austrohúngaro", // 奥匈总参谋长
     "Líder independentista", // 独立运动领袖
-    "Revolucionario de Voluntad del Pueblo", // 民意党人
+    "Miembro de Naródnaya Volia", // 民意党人
     "Inmunólogo", // 免疫学家
     "Jefe de la Francia de Vichy", // 维希法国元首
     "Fundador del psicoanálisis", // 精神分析学奠基人
@@ -1493,7 +1493,7 @@ export const language: LanguageData = {
     "Culturas indígenas", // 原住民诸文化时期
     "Primera república", // 建国初期
     "Guerra de Secesión y Reconstrucción", // 内战与重建时期
-    "Gilded Age", // 镀金时代
+    "Edad Dorada", // 镀金时代
     "Período arcaico", // 古代期
     "Período Woodland", // 林地期
     "Período misisipiano", // 密西西比时期
@@ -1695,9 +1695,9 @@ export const language: LanguageData = {
     "Dominio noruego y danés", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastía Petrović-Njegoš", // 彼得罗维奇王朝
-    "Niño pequeño", // 幼儿
+    "Primera infancia", // 幼儿
     "Estudiante", // 学生
-    "Niño", // 孩童
+    "Infancia", // 孩童
     "Campesino", // 农民
     "Obrero de fábrica", // 工厂工人
     "Albañil", // 建筑工
