@@ -2250,7 +2250,7 @@ export const language: LanguageData = {
     "Capacidad de salto", // 弹跳力
     "Saltar alto y caer con firmeza.", // 起跳高、落地稳。
     "Soltura en el agua", // 水性
-    "Se siente en el agua como pez en el agua, relajado y cómodo.", // 天生亲水，在水里放松自如。
+    "Sentirse como pez en el agua, con calma y soltura.", // 天生亲水，在水里放松自如。
     "Resistencia al dolor", // 耐痛
     "Mantener la calma ante el dolor.", // 面对疼痛仍能保持镇定。
     "Buena digestión", // 消化力
@@ -2258,7 +2258,7 @@ export const language: LanguageData = {
     "Pulso firme", // 手稳
     "Manos que apenas tiemblan en los trabajos delicados.", // 做精细动作时双手几乎不抖。
     "Energía matutina", // 晨间精力
-    "Despertarse lleno de energía.", // 一早醒来就精神饱满。
+    "Despertar con la energía a tope.", // 一早醒来就精神饱满。
     "Cálculo mental", // 心算
     "Hacer cuentas rápidamente sin papel ni lápiz.", // 不用纸笔就能快速算出结果。
     "Razonamiento lógico", // 逻辑推理
@@ -2355,7 +2355,7 @@ export const language: LanguageData = {
     "Ojalá pueda pagarme las medicinas", // 希望能买得起药
     "Ojalá haya dinero para un médico cuando enferme alguien de mi familia", // 希望家里人病了能有钱看
     "Quiero encontrar un buen médico", // 想找个好大夫
-    "Ojalá alguien me cuide cuando esté enfermo", // 希望病了有人照顾
+    "Ojalá alguien me cuide cuando enferme", // 希望病了有人照顾
     "Quiero estar siempre al lado de mi familia", // 想一直陪在家人身边
     "Ojalá mi familia nunca tenga que separarse", // 希望一家人别分开
     "Quiero estar con la persona que amo", // 想和心上人在一起
@@ -2398,7 +2398,7 @@ export const language: LanguageData = {
     "Quiero volver a casa", // 想回家
     "Ojalá pueda ver mi tierra una vez más", // 希望能再回故乡看一眼
     "Quiero probar otra vez la comida de casa", // 想再吃一口家里做的饭
-    "Quiero volver al lugar donde viví de niño", // 想回到小时候住的地方
+    "Quiero volver al lugar donde viví en mi infancia", // 想回到小时候住的地方
     "Quiero aprender a escribir mi nombre", // 想学会写自己的名字
     "Quiero aprender unas cuantas letras más", // 想多认几个字
     "Quiero aprender algo nuevo", // 想学点新东西
@@ -2407,14 +2407,14 @@ export const language: LanguageData = {
     "Ojalá la gente me tenga en buena estima", // 希望大家能看得起我
     "Quiero que mi maestro me elogie", // 想得到师父的夸奖
     "Ojalá la gente recuerde mi nombre", // 希望别人记住我的名字
-    "Quiero vivir tranquilo", // 想安安静静地过日子
+    "Quiero vivir en paz", // 想安安静静地过日子
     "Ojalá tenga un poco de paz", // 希望能清静一点
     "Quiero descansar como es debido", // 想好好歇一歇
     "Ojalá nadie venga a molestarme", // 希望没人来打扰
     "Quiero hacerme mayor pronto", // 想快些长成大人
     "Ojalá crezca pronto", // 希望自己快点长高
     "Quiero trabajar como los mayores", // 想像大人一样干活
-    "Quiero decidir pronto por mí mismo", // 想早点自己做主
+    "Quiero decidir pronto por mi cuenta", // 想早点自己做主
     "Quiero oír un cuento más", // 想再听一个故事
     "Quiero salir a jugar", // 想出去玩
     "Ojalá no llueva mañana", // 希望明天不下雨
@@ -2423,7 +2423,7 @@ export const language: LanguageData = {
     "Ojalá todos en casa tengan suficiente para comer", // 希望家里人都能吃饱饭
     "Ojalá mañana también haya comida", // 希望明天也有饭吃
     "Quiero una buena comida caliente", // 想好好吃一顿热饭
-    "Ojalá me haga rico", // 希望能赚大钱
+    "Ojalá haga fortuna", // 希望能赚大钱
     "Quiero ahorrar lo suficiente para que mi familia viva mejor", // 想攒够钱，让家里人过得好一点
     "Ojalá no vuelva a faltarme el dinero", // 希望手头别再缺钱
     "Quiero saldar mis deudas", // 想还清欠的钱
@@ -2569,7 +2569,7 @@ export const language: LanguageData = {
     "Quiero escribir unas memorias de mi vida", // 想把一辈子的经历写成回忆录
     "Quiero correr más rápido que nadie", // 想跑得比所有人都快
     "Ojalá pueda entrenar un rato en el campo cada día", // 希望每天都能去场上练一会儿
-    "Quiero ser tan bueno como los campeones", // 想像那些冠军一样厉害
+    "Quiero estar a la altura de los campeones", // 想像那些冠军一样厉害
     "Ojalá me elija el entrenador", // 希望能被教练选中
     "Ojalá gane el campeonato esta vez", // 希望这次比赛能拿冠军
     "Ojalá las lesiones me respeten", // 希望伤病别找上我
@@ -3276,7 +3276,7 @@ export const language: LanguageData = {
     "Ojalá haya menos miserables en el mundo", // 希望悲惨世界里的人能少一些
     "Ojalá conozca en el baile a alguien con quien hablar de libros", // 希望舞会上能遇到一个会聊书的人
     "Ojalá esta vez el editor no me devuelva el manuscrito", // 希望出版商这次别再把稿子退回来
-    "Ojalá me haga escritor cuando acabe la guerra", // 希望战争结束以后能当上作家
+    "Ojalá llegue a ser escritora cuando acabe la guerra", // 希望战争结束以后能当上作家
     "Ojalá mi hermana y yo podamos seguir juntas", // 希望能和姐姐一直待在一起
     "Ojalá el delfín me crea y me deje levantar el asedio de Orleans", // 希望王太子相信我，让我去解奥尔良之围
     "Ojalá pueda salir de la prisión del enemigo", // 希望能从敌人的牢里出去
