@@ -3,15 +3,17 @@
 // in each list below.
 
 import { language as en } from "./en";
+import { language as es } from "./es";
 import type { LanguageData } from "./types";
 import { traditional } from "./zhHant";
 
 /** Every full language's file, in load order; English first, since it is every language's fallback. */
 export const fullLanguageFiles: readonly { code: string; file: string; title: string }[] = [
   { code: "en", file: "en.ts", title: "English" },
+  { code: "es", file: "es.ts", title: "Spanish" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, es };
 
 export { traditional };

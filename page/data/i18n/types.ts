@@ -8,7 +8,7 @@
 export interface LayerValues {
   /** The five legends pack names. */
   legendPacks?: readonly string[];
-  /** "关于", "隐私政策", "联系" (English only: every other language falls back to it). */
+  /** "关于", "隐私政策", "联系"; a language without them falls back to English. */
   aboutLabels?: readonly string[];
   /** "主页". */
   home?: readonly string[];
@@ -37,7 +37,11 @@ export interface LanguageData {
   /** Lined up with `famousWishKeys`. */
   famousWishes: readonly string[];
   layers: LayerValues;
-  /** English only: birth dates written by code, {month} {day} {year} slots. */
+  /**
+   * Birth dates written by code, {month} {day} {year} slots, for a language
+   * that names the month (English, Spanish); without it the four birth-date
+   * patterns are text templates with the month number.
+   */
   dates?: {
     readonly months: readonly string[];
     readonly bornDBC: string;

@@ -13,7 +13,7 @@ import { lastCardNumber } from "../figures/numbers";
 import { authoredProfileOf } from "../figures/profiles";
 import { type LanguageRecord, type Template, translations } from "./records";
 import { initTraditional } from "./traditional";
-import { englishPost, formatNumber, translateWishTemplates, type WishTemplate } from "./translate";
+import { englishPost, formatDecimal, formatNumber, translateWishTemplates, type WishTemplate } from "./translate";
 
 /** The full languages in load order; English first. */
 export const fullLanguageOrder: readonly string[] = [
@@ -81,7 +81,7 @@ function formatters(code: string, data: LanguageData): [string, Template][] {
           name: name ?? "",
           score: score ?? "",
           tier: tier === undefined ? "" : fillNamed(data.attrAria.tier, { tier }),
-          percent: percent ?? "",
+          percent: percent !== undefined && /^\d+\.\d+$/.test(percent) ? formatDecimal(percent, code) : (percent ?? ""),
         }),
     ],
   ];
@@ -227,7 +227,8 @@ export function buildLanguageTables(sources: TableSources = {}): void {
   eachLayerLanguage((record, _layers, data) => {
     if (data.pats.goldLv) record.pats.set("goldLv", data.pats.goldLv);
   });
-  setAll(english, layerKeys.aboutLabels, englishData.layers.aboutLabels);
+  // The About sheet's own labels: English first, then every language that translates them.
+  eachLayerLanguage((record, layers) => setAll(record, layerKeys.aboutLabels, layers.aboutLabels));
   eachLayerLanguage((record, layers) => setAll(record, layerKeys.home, layers.home));
 
   const investor = investorKeys();

@@ -17,11 +17,14 @@ before(() => {
   initModel();
   translations.set("de", fixtureRecord({ 图鉴: "Sammlung" }, { cards: "$1 Karten", quote: "„$1“" }));
   translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
+  // French for plural choices: its rules call both 0 and 1 singular.
+  translations.set("fr", fixtureRecord({}, { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2" }));
 });
 
 after(() => {
   translations.delete("de");
   translations.delete("ja");
+  translations.delete("fr");
 });
 
 describe("translate", () => {
@@ -49,6 +52,30 @@ describe("translate", () => {
     ];
     for (const [text, language, expected] of cases)
       assert.equal(translate(text, language), expected, text + " " + language);
+  });
+
+  test("a plural choice takes the singular form only for a count the language calls one", () => {
+    const cases: [string, string, string][] = [
+      ["1张", "fr", "1 carte"],
+      ["0张", "fr", "0 carte"],
+      ["2张", "fr", "2 cartes"],
+      ["1,000张", "fr", "1\u202f000 cartes"],
+      ["拥有 1 张 SR", "fr", "Une carte SR"],
+      ["拥有 12 张 UR", "fr", "12 cartes UR"],
+      ["1张", "es", "1 carta"],
+      ["0张", "es", "0 cartas"],
+      ["21张", "es", "21 cartas"],
+    ];
+    for (const [text, language, expected] of cases)
+      assert.equal(translate(text, language), expected, text + " " + language);
+    // A choice is read in the template only, never in a typed name put into it.
+    assert.equal(translate("{1:x|y}张三的前世是：", "es"), "{1:x|y}张三 en una vida pasada:");
+  });
+
+  test("a decimal takes the language's decimal mark and keeps its decimals", () => {
+    assert.equal(translate("超越了 99.50% 的人类。", "en"), "Above 99.50% of humans.");
+    assert.equal(translate("超越了 99.50% 的人类。", "es"), "Por encima del 99,50 % de la humanidad.");
+    assert.equal(translate("超越了 12% 的人类。", "es"), "Por encima del 12 % de la humanidad.");
   });
 
   test("the first pattern that matches and has a template wins, and its Chinese groups are translated", () => {

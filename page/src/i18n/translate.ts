@@ -14,6 +14,7 @@ import { toTraditional } from "./traditional";
 const partSeparator = " · ";
 const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
 const digitsAndCommas = /^[\d,]+$/;
+const plainDecimal = /^\d+\.\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
@@ -29,6 +30,28 @@ export function formatNumber(value: number, language: string): string {
     numberFormats.set(language, format);
   }
   return format.format(value);
+}
+
+const decimalFormats = new Map<string, Intl.NumberFormat>();
+
+/**
+ * A decimal such as "99.50" with the language's own decimal mark and the same
+ * number of decimals (Spanish and German 99,50; English keeps 99.50).
+ */
+export function formatDecimal(text: string, language: string): string {
+  const decimals = text.length - text.indexOf(".") - 1;
+  const key = language + ":" + decimals;
+  let format = decimalFormats.get(key);
+  if (!format) {
+    const options = { minimumFractionDigits: decimals, maximumFractionDigits: decimals, useGrouping: false };
+    try {
+      format = new Intl.NumberFormat(language, options);
+    } catch {
+      format = new Intl.NumberFormat("en", options);
+    }
+    decimalFormats.set(key, format);
+  }
+  return format.format(Number(text));
 }
 
 export function translate(text: string, language: string = currentLanguage): string {
@@ -97,6 +120,38 @@ export function lookupTranslation(language: string, text: string): string | null
   return null;
 }
 
+const pluralRules = new Map<string, Intl.PluralRules>();
+const pluralChoice = /\{([1-9]):([^|{}]*)\|([^|{}]*)\}/g;
+
+/** "one" or another category of the language's plural rules (the platform's locale data). */
+function pluralCategory(value: number, language: string): string {
+  let rules = pluralRules.get(language);
+  if (!rules) {
+    try {
+      rules = new Intl.PluralRules(language);
+    } catch {
+      rules = new Intl.PluralRules("en");
+    }
+    pluralRules.set(language, rules);
+  }
+  return rules.select(value);
+}
+
+/**
+ * A template's plural choices, "{n:singular|plural}": the singular form when
+ * group n is a count that the language's plural rules call "one" (Spanish 1,
+ * French 0 and 1), else the plural form. A group that is no count keeps the
+ * plural form. This is how languages other than English write "1 carta" and
+ * "2 cartas" with one template.
+ */
+function choosePluralForms(template: string, groups: ArrayLike<string | undefined>, language: string): string {
+  return template.replace(pluralChoice, (_choice, digit: string, one: string, other: string) => {
+    const group = (groups[Number(digit)] ?? "").replace(/,/g, "");
+    if (!/^\d+$/.test(group)) return other;
+    return pluralCategory(Number(group), language) === "one" ? one : other;
+  });
+}
+
 /**
  * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a
  * translated text or a typed name is never read as a slot. With `convert`,
@@ -109,11 +164,13 @@ function fillTemplate(
   language: string,
   convert: boolean,
 ): string {
+  if (convert && template.includes("{")) template = choosePluralForms(template, groups, language);
   return template.replace(/\$([1-9])/g, (_slot, digit: string) => {
     const group = groups[Number(digit)] ?? "";
     if (!convert) return group;
     if (cjkTest(group)) return translate(group, language);
     if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
+    if (plainDecimal.test(group)) return formatDecimal(group, language);
     return group;
   });
 }

@@ -1,0 +1,152 @@
+// Every full language with data, on the real start-up with the card probe:
+// home with its About and language sheets, a result card of each tier
+// (generated people and historical figures) with its detail sheets, and the
+// binder, at 900 × 820 and at phone size. No Chinese may be left on screen
+// outside the few labels that stay Chinese by design, no unfilled slot and
+// no empty translated label; the pictures land in the test output for
+// people to look at.
+import assert from "node:assert/strict";
+import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import type { Browser, Page } from "playwright-core";
+import { languageData } from "../data/i18n/index";
+import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
+import { bundleForPage } from "./bundle";
+import {
+  animationsSettled,
+  distDir,
+  launchBrowser,
+  newContext,
+  outputDir,
+  type PageServer,
+  servePage,
+} from "./harness";
+
+interface SweepHandle {
+  show(key: string, source: string, reveal: boolean): void;
+  own(keys: string[]): number;
+  leave(): void;
+  setLanguage(code: string): void;
+  screen(): string;
+}
+
+/** Labels that read in Chinese in every language, by design (the save buttons and the author's signature). */
+const allowed = (text: string) => ["导出存档", "导入存档", "返回关于"].includes(text) || text.startsWith("原作者");
+
+const shots = join(outputDir, "languages");
+const languages = Object.keys(languageData).filter((code) => code !== "en");
+const owned = [...generatedTierKeys, ...figureTierKeys.filter((key): key is string => key !== null)];
+let server: PageServer;
+let browser: Browser;
+
+before(async () => {
+  await mkdir(shots, { recursive: true });
+  const dir = await mkdtemp(join(tmpdir(), "kindred-languages-"));
+  await cp(distDir, dir, { recursive: true });
+  await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.dirname, "cardProbe.ts")));
+  server = await servePage(dir);
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+/** Visible texts and watched attributes that still hold an ideograph, a $n or {n} slot, or nothing at all. */
+const leftovers = (page: Page) =>
+  page.evaluate(() => {
+    const cjk = /[\u4e00-\u9fff]/;
+    const slot = /\$\d|\{\d?\}|\{\d:/;
+    const found: string[] = [];
+    const visible = (e: Element) => (e as HTMLElement).offsetParent !== null || e.closest("dialog[open]") !== null;
+    const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT | NodeFilter.SHOW_TEXT);
+    for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+      const owner = n.nodeType === Node.TEXT_NODE ? n.parentElement! : (n as Element);
+      if (owner.closest("[translate=no], [aria-hidden=true], script, style, #authorNote") || !visible(owner)) continue;
+      if (n.nodeType === Node.TEXT_NODE) {
+        const text = n.textContent ?? "";
+        if (cjk.test(text) || slot.test(text)) found.push(text.trim());
+      } else {
+        for (const name of ["aria-label", "title", "placeholder", "alt"]) {
+          const value = (n as Element).getAttribute(name);
+          if (value === null) continue;
+          if (cjk.test(value) || slot.test(value)) found.push(value);
+          else if (value.trim() === "" && name !== "alt") found.push(`(empty ${name} on ${(n as Element).tagName})`);
+        }
+      }
+    }
+    return found;
+  });
+
+const run = <T>(page: Page, body: (handle: SweepHandle, arg: never) => T, arg?: unknown) =>
+  page.evaluate(
+    ([source, value]) =>
+      new Function("h", "a", `return (${source})(h, a)`)(
+        (window as unknown as { kindredCards: SweepHandle }).kindredCards,
+        value,
+      ),
+    [body.toString(), arg] as const,
+  ) as Promise<Awaited<T>>;
+
+describe("every full language reads without Chinese", () => {
+  for (const code of languages) {
+    for (const [label, width, height] of [
+      ["desktop", 900, 820],
+      ["phone", 390, 844],
+    ] as const) {
+      test(`${code} at ${label} size: home, a result card of every tier and the binder`, async () => {
+        const context = await newContext(browser, { viewport: { width, height }, reducedMotion: "reduce" });
+        await context.addInitScript(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
+        const page = await context.newPage();
+        const errors: string[] = [];
+        page.on("pageerror", (error) => errors.push(String(error)));
+        await page.goto(server.url);
+        await page.waitForSelector("html[data-cards-ready]");
+        await run(page, (h, keys: string[]) => h.own(keys), owned);
+        await run(page, (h, c: string) => h.setLanguage(c), code);
+        await page.waitForFunction((c) => document.documentElement.lang === c, code);
+
+        const found = new Map<string, string[]>();
+        const collect = async (name: string) => {
+          await animationsSettled(page);
+          const left = (await leftovers(page)).filter((text) => !allowed(text));
+          if (left.length > 0) found.set(name, left);
+          await page.screenshot({ path: join(shots, `${code}-${label}-${name}.png`) });
+        };
+        await collect("home");
+        await page.click("#aboutButton");
+        await collect("about");
+        await page.keyboard.press("Escape");
+        await page.click("#langButton");
+        await collect("language");
+        await page.keyboard.press("Escape");
+        for (const [i, key] of owned.entries()) {
+          await run(page, (h, k: string) => h.show(k, "home", false), key);
+          await collect(`card-${i}`);
+        }
+        // The detail sheets of the last card: its rank, an attribute's rank, the lifespan and a talent.
+        for (const selector of ["[data-score-rank]", "[data-attribute]", '[data-attribute="6"]', "[data-ability]"]) {
+          const target = page.locator(`#resultView ${selector}`).first();
+          if ((await target.count()) === 0) continue;
+          await target.click();
+          await page.locator("dialog[open]").first().waitFor();
+          await collect(`sheet-${selector.replace(/\W+/g, "")}`);
+          await page.keyboard.press("Escape");
+        }
+        await run(page, (h) => h.leave());
+        await page.locator("#binderButton").waitFor({ state: "visible" });
+        await page.click("#binderButton");
+        await page.waitForFunction(
+          () => (window as unknown as { kindredCards: SweepHandle }).kindredCards.screen() === "binder",
+        );
+        await collect("binder");
+        assert.deepEqual(Object.fromEntries(found), {});
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+    }
+  }
+});

@@ -1,0 +1,143 @@
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { courtRoleTimeline, specialRoleTimeline } from "../../data/figures/authored/cardFacts";
+import { languageData } from "../../data/i18n/index";
+import { packCatalogue, regionGroups } from "../draw/catalogue";
+import { famousRows, lastCardNumber } from "../figures/lookup";
+import { authoredProfileOf } from "../figures/profiles";
+import { talentTable } from "../figures/talents";
+import { wishTextEnglish } from "../figures/wishes";
+import { initModel } from "../model";
+import { cardAtAge } from "../people/card";
+import { eraTables } from "../people/data/eras";
+import { historicalPerson } from "../people/historical";
+import { nationTable, stoneAgeLabel } from "../people/nations";
+import { personWithOverrides } from "../people/person";
+import { roleTexts } from "../people/roles";
+import { courtWish, wishById } from "../people/wishes";
+import { textPatterns } from "./patterns";
+import { cjkTest, type LanguageRecord, translations } from "./records";
+import { translate } from "./translate";
+
+// Each full language must read on its own: these checks run with the English
+// record set aside, so a text that only the English fallback covers fails.
+const languages = Object.keys(languageData).filter((code) => code !== "en");
+let english: LanguageRecord;
+
+before(() => {
+  initModel();
+  english = translations.get("en")!;
+  translations.delete("en");
+});
+
+after(() => translations.set("en", english));
+
+/** The texts of `texts` that still show Chinese in `code` without the English fallback. */
+const untranslated = (texts: Iterable<string>, code: string) =>
+  [...new Set(texts)].filter((text) => text !== "" && cjkTest(translate(text, code)));
+
+function modelTexts(): Set<string> {
+  const texts = new Set<string>(["青少年", "史前时期", stoneAgeLabel(-20000), stoneAgeLabel(-5000)]);
+  for (const talent of talentTable) {
+    texts.add(talent.name).add(talent.description);
+    if (talent.examples) texts.add(talent.examples);
+  }
+  for (const row of famousRows) {
+    const person = historicalPerson(row);
+    texts
+      .add(person.historical!.title)
+      .add(person.place)
+      .add(person.region)
+      .add("出生于" + person.place);
+  }
+  for (const role of roleTexts()) texts.add(role);
+  for (const row of nationTable.values()) texts.add(row.label).add(row.laterLabel ?? row.label);
+  for (const rows of eraTables.values()) for (const [, label] of rows) texts.add(label);
+  for (const pack of packCatalogue.values()) texts.add(pack.name);
+  for (const group of regionGroups) texts.add(group);
+  for (const [, title] of [...courtRoleTimeline, ...specialRoleTimeline]) texts.add(title);
+  return texts;
+}
+
+describe("every full language on its own", () => {
+  for (const code of languages) {
+    test(`${code}: every template, and every talent, title, place, role, nation, era and pack name`, () => {
+      const record = translations.get(code)!;
+      assert.deepEqual(
+        textPatterns.map(([key]) => key).filter((key) => !record.pats.has(key)),
+        ["giftQuota"],
+        "every pattern but the gifts' quota line, which the gifts area adds",
+      );
+      assert.deepEqual(untranslated(modelTexts(), code), []);
+    });
+
+    test(`${code}: every registered wish, figure's wish, court and investor line, quoted as cards show them`, () => {
+      const wishes = [
+        ...wishById.slice(1).map((wish) => wish!.text),
+        ...wishTextEnglish.keys(),
+        courtWish!.text,
+        ...(authoredProfileOf(lastCardNumber)?.[3] ?? []).map((wish) => wish[1]),
+      ];
+      assert.deepEqual(
+        untranslated(
+          wishes.map((text) => "「" + text + "」"),
+          code,
+        ),
+        [],
+      );
+      const quote = translations.get(code)!.pats.get("quote") as string;
+      const [open, close] = quote.split("$1");
+      for (const text of wishes.slice(0, 50)) {
+        const shown = translate("「" + text + "」", code);
+        assert.ok(shown.startsWith(open!) && shown.endsWith(close!), shown);
+      }
+    });
+
+    test(`${code}: cards drawn across the card numbers show no Chinese`, () => {
+      const shown: string[] = [];
+      for (let k = 1; k <= 300; k++) {
+        const person = personWithOverrides(Math.floor((k * 333_333_333.7) % 100_000_000_000) + 1);
+        for (const age of [0, 150, 400, 900]) {
+          const card = cardAtAge(person, age);
+          shown.push(card.role, card.nation, card.era, "出生于" + (card.nation || card.place));
+          if (card.wish) shown.push("「" + card.wish + "」");
+        }
+      }
+      assert.deepEqual(untranslated(shown, code), []);
+    });
+  }
+});
+
+describe("Spanish", () => {
+  test("counts agree in number, numbers group and decimals read the Spanish way, dates name the month", () => {
+    const cases: [string, string][] = [
+      ["1张", "1 carta"],
+      ["3张", "3 cartas"],
+      ["12,345张", "12.345 cartas"],
+      ["1,234张", "1234 cartas"],
+      ["已开启 1 包", "1 sobre abierto"],
+      ["已收录 1 张卡 · 0 张已收藏", "1 carta · 0 favoritas"],
+      ["连续 1 天开包", "Abre sobres 1 día seguido"],
+      ["连续 7 天开包", "Abre sobres 7 días seguidos"],
+      ["拥有 1 张 SSR", "Consigue 1 carta SSR"],
+      ["拥有 3 张体质达到 R 的卡", "3 cartas con Físico en R"],
+      ["1岁", "1 año"],
+      ["1个月", "1 mes"],
+      ["全人类排名前10,000分之一", "1 de cada 10.000 en toda la humanidad"],
+      ["公元前12年3月5日出生", "Nació el 5 de marzo del año 12 a. C."],
+      ["公元1,998年12月出生", "Nació en diciembre de 1998"],
+      ["出生于黄河流域", "Nació en la cuenca del río Amarillo"],
+      ["稀有日本包", "Sobre raro de Japón"],
+      [
+        "智力，88 分，SR级，超越了 99.5% 的人类，查看排名",
+        "Inteligencia, 88 pts, rango SR, por encima del 99,5 % de la humanidad, ver clasificación",
+      ],
+      ["想和爹娘再一起吃顿饭", "Quiero compartir una comida con mis padres una vez más"],
+      ["投资家", "Inversor"],
+      ["关于", "Acerca de"],
+      ["超越了 99.50% 的人类。", "Por encima del 99,50 % de la humanidad."],
+      ["超越了 7% 的人类。", "Por encima del 7 % de la humanidad."],
+    ];
+    for (const [text, expected] of cases) assert.equal(translate(text, "es"), expected, text);
+  });
+});
