@@ -4,6 +4,8 @@
 // Served in place of game.min.js by the market tests.
 
 import { setLanguage } from "../src/i18n/page";
+import { recomputeDisplayLevel } from "../src/progress/experience";
+import { renderLevelBar } from "../src/progress/levelBar";
 import { registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { showScreen } from "../src/shell/screens";
 import { currentScreen, setOpeningBusy } from "../src/shell/uiState";
@@ -14,9 +16,13 @@ const sounds: string[] = [];
 const trophyEvents: string[] = [];
 
 // A player who has opened a few packs: the dock is shown from the start
-// (for a new player it fades in only after the first pack).
+// (for a new player it fades in only after the first pack), and the market
+// entry with it (it unlocks at level 2).
 observeStartup((step) => {
-  if (step.name === "pending draw") gameState.draws = 12;
+  if (step.name === "pending draw") {
+    gameState.draws = 12;
+    gameState.level = { lv: 2, charge: 0, tints: [] };
+  }
 });
 
 void runStartup().then((ok) => {
@@ -42,6 +48,8 @@ void runStartup().then((ok) => {
       /** Sets the stored level (as experience would) and redraws the shown market. */
       setLevel: (lv: number) => {
         gameState.level = { lv, charge: 0, tints: [] };
+        recomputeDisplayLevel();
+        renderLevelBar();
         if (currentScreen === "market") shellHooks.renderScreen("market");
       },
       /** Replaces fields of the stored market record and redraws the shown market. */

@@ -20,6 +20,12 @@ let work: string;
 /** A chunked save of 65,536 cards (the fewest that export in the chunked form), written by the game's own modules. */
 let bigSave: string;
 let bigImage: Record<string, unknown>;
+
+/** A progress image without the market's shelf of the quarter hour (slot, offers, claims). */
+function withoutShelf(image: Record<string, unknown>): Record<string, unknown> {
+  const { slot: _slot, offers: _offers, claimed: _claimed, ...market } = image.market as Record<string, unknown>;
+  return { ...image, market };
+}
 /** A chunked save of a few cards, for the refusals. */
 let smallSave: string;
 
@@ -117,7 +123,8 @@ describe("save transfer in a browser", () => {
     const text = await readFile((await file.path())!, "utf8");
     assert.ok(text.startsWith("VESSAROON3\n"));
     const result = await readChunkedSave(text.slice(11), (async function* () {})(), () => {});
-    assert.deepEqual(progressImage(result.data), bigImage);
+    // The reloaded game draws a new shelf for the file's past quarter hour as it starts; the rest carries over.
+    assert.deepEqual(withoutShelf(progressImage(result.data)), withoutShelf(bigImage));
   });
 
   test("refused files are named in the status line and change nothing", async () => {

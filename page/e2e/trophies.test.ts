@@ -148,13 +148,16 @@ describe("the trophy screen", () => {
     await animationsSettled(page);
     await page.screenshot({ path: join(shots, "desktop-after-50-packs.png") });
 
-    // Stored with the progress: a reload announces nothing again.
+    // Stored with the progress: a reload announces nothing again. Only the level track may move: the
+    // fifty packs' experience had not flown to the bar, and a reload shows the stored level at once.
     await page.reload();
     await page.waitForSelector("html[data-trophies-ready]");
     await pauseClock(page);
-    assert.deepEqual(await trophies(page, (h) => h.seen()), seen);
-    assert.equal(await trophies(page, (h) => h.bannersWaiting()), 0);
-    assert.equal(await page.locator("#trophyBanner").isHidden(), true);
+    const again = await trophies(page, (h) => h.seen());
+    assert.deepEqual({ ...again, level: 0 }, { ...seen, level: 0 });
+    const levelBanners = (again.level ?? 0) > (seen.level ?? 0) ? 1 : 0;
+    const visible = (await page.locator("#trophyBanner").isVisible()) ? 1 : 0;
+    assert.equal((await trophies(page, (h) => h.bannersWaiting())) + visible, levelBanners);
     assert.deepEqual(errors, []);
     await page.context().close();
   });
