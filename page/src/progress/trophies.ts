@@ -24,6 +24,8 @@ import { isFirstTrophyRun, normaliseTrophyState, recordPackTrophies, updateStrea
 export const statsSliceMs = 12;
 /** At start-up only a short first slice: a larger count goes on after the page is ready. */
 export const startupStatsMs = 4;
+/** Cards counted that are worth a save of their own. */
+export const savedCountThreshold = 4096;
 
 export interface StatsScheduler {
   now(): number;
@@ -43,19 +45,26 @@ const pageScheduler: StatsScheduler = {
  * first check (silent on a first run). Each slice stops once `budget` ms
  * have passed; the result is the same however it is sliced.
  */
-export function catchUpTrophyStats(firstRun: boolean, scheduler: StatsScheduler, budget = startupStatsMs): void {
+export function catchUpTrophyStats(
+  firstRun: boolean,
+  scheduler: StatsScheduler,
+  budget = startupStatsMs,
+  countedBefore = 0,
+): void {
   const start = scheduler.now();
   const holder = trophySummaryHolder();
-  const counted = uncoveredCards(holder, gameState.keys) > 0;
+  const uncovered = uncoveredCards(holder, gameState.keys);
   const done = extendTrophySummary(holder, gameState.keys, () => scheduler.now() - start >= budget);
+  const counted = countedBefore + uncovered - uncoveredCards(holder, gameState.keys);
   if (!done) {
-    scheduler.later(() => catchUpTrophyStats(firstRun, scheduler, statsSliceMs));
+    scheduler.later(() => catchUpTrophyStats(firstRun, scheduler, statsSliceMs, counted));
     return;
   }
   setTrophiesReady(true);
   const list = checkTrophies(firstRun);
-  // The counted statistics are kept with the progress, so the next start need not count them again.
-  if (counted) saveState();
+  // A long count is kept with the progress at once, so the next start need not do it again;
+  // a short one goes with the next save.
+  if (counted >= savedCountThreshold) saveState();
   if (currentScreen === "trophy") renderTrophies(list);
 }
 
