@@ -97,7 +97,7 @@ export const language: LanguageData = {
     "nacimiento", // 出生
     "Mujer", // 女
     "Hombre", // 男
-    "Edad al salir", // 抽到时
+    "Edad al sacarla", // 抽到时
     "Años por vivir", // 还能活
     "Longevidad, ver clasificación de longevidad", // 一生寿命，查看寿命排名
     "Longevidad", // 一生寿命
@@ -1890,13 +1890,13 @@ export const language: LanguageData = {
     "Largas caminatas, labranza, carreras de fondo", // 跋涉、耕作、长跑
     "Potencia explosiva", // 爆发力
     "Un don para reunir en un instante la fuerza de todo el cuerpo y esprintar, saltar o lanzar.", // 在一瞬间调动全身力量，完成冲刺、跳跃或投掷的天赋。
-    "Esprintar, salto de longitud, levantar cargas pesadas", // 短跑、跳远、搬起重物
+    "Esprintar, saltar lejos, levantar cargas pesadas", // 短跑、跳远、搬起重物
     "Coordinación corporal", // 身体协调
     "Un don para mover brazos, piernas y tronco en armonía, con precisión y sin malgastar esfuerzo.", // 让四肢与躯干配合流畅，动作准确又省力的天赋。
     "Gimnasia, escalada, pasos de baile", // 体操、攀爬、舞步
     "Reflejos", // 反应速度
     "Un don para reaccionar rápido ante sonidos, destellos o movimientos repentinos.", // 对突然出现的声音、光线或动作迅速作出反应的天赋。
-    "Atrapar pelotas, esquivar, esgrima", // 接球、躲闪、击剑
+    "Atrapar pelotas, esquivar golpes, practicar esgrima", // 接球、躲闪、击剑
     "Coordinación ojo-mano", // 手眼协调
     "Un don para que las manos sigan con exactitud lo que ven los ojos, en trabajos finos o rápidos.", // 让双手准确跟上眼睛所见，完成精细或快速动作的天赋。
     "Tiro con arco, enhebrar agujas, golpear la pelota", // 射箭、穿针、击球
@@ -1911,16 +1911,16 @@ export const language: LanguageData = {
     "Relatar lo ocurrido, recordar caminos, testificar", // 复述经过、认路、作证
     "Aprendizaje de idiomas", // 语言习得
     "Un don para entender, aprender y usar nuevos idiomas con rapidez.", // 快速听懂、学会并运用新语言的天赋。
-    "Aprender idiomas, aprender dialectos, interpretar", // 学外语、学方言、做口译
+    "Estudiar idiomas, aprender dialectos, hacer de intérprete", // 学外语、学方言、做口译
     "Oído musical", // 音高辨识
     "Un don para distinguir y recordar la altura de los sonidos con precisión.", // 准确分辨和记住声音高低的天赋。
     "Afinar, cantar afinado, reconocer melodías", // 调音、唱准、辨认曲调
     "Sentido del ritmo", // 节奏感
     "Un don para sentir el compás y seguirlo con firmeza.", // 感知并稳稳跟上节拍与律动的天赋。
-    "Tocar el tambor, bailar, cantos de remo", // 击鼓、跳舞、划船号子
+    "Tocar el tambor, bailar, entonar cantos de remo", // 击鼓、跳舞、划船号子
     "Reconocimiento de patrones", // 图案辨识
     "Un don para descubrir enseguida orden, formas y repeticiones en medio del caos.", // 从杂乱中迅速发现规律、图形和重复的天赋。
-    "Aprender a leer, resolver acertijos, leer cartas celestes", // 认字、解谜、看星图
+    "Aprender a leer, resolver acertijos, interpretar cartas celestes", // 认字、解谜、看星图
     "Percepción emocional", // 情绪感知
     "Un don para leer los sentimientos ajenos en rostros, voces y gestos.", // 从表情、语气和举止中读出他人情绪的天赋。
     "Consolar, negociar, cuidar de los niños", // 安慰、谈判、照看孩子
@@ -2365,7 +2365,7 @@ export const language: LanguageData = {
     "Ojalá mis padres sigan fuertes", // 希望爹娘身体硬朗
     "Ojalá no llegue a mi familia ninguna enfermedad ni desgracia", // 希望家里人没病没灾
     "Ojalá viva un poco más", // 希望能活得久一点
-    "Quiero unos cuantos años más", // 想多活几年
+    "Quiero vivir unos cuantos años más", // 想多活几年
     "Ojalá llegue a los cien años", // 希望能活到一百岁
     "Quiero ver qué traen los días que vienen", // 想看看以后的日子
     "Ojalá pueda comer hasta saciarme todos los días", // 希望每天都能吃饱
@@ -2621,7 +2621,7 @@ export const language: LanguageData = {
     "Quiero apartar algo de dinero para fundar una escuela", // 想拿出一部分钱来办学堂
     "Quiero ver mundo", // 想去外面看看
     "Ojalá mis padres no discutieran tanto", // 希望爹娘别总是吵架
-    "Quiero hacer algo que de verdad quiera hacer", // 想做一件自己真正想做的事
+    "Quiero dedicarme a algo que de verdad me llene", // 想做一件自己真正想做的事
     "Ojalá encuentre a alguien que me entienda", // 希望能遇到懂我的人
     "Quiero irme de casa y abrirme camino", // 想离开家出去闯一闯
     "Ojalá mi familia no tenga que preocuparse más por mí", // 希望家里人不用再为我担心
@@ -2681,28 +2681,28 @@ export const language: LanguageData = {
     "g_level": "Llega al nivel $1",
     "g_tier": "Consigue $1 {1:carta|cartas} $2",
     "g_rainbow": "Reúne las $1 rarezas",
-    "g_places": "Personas de $1 {1:lugar|lugares}",
-    "g_home": "$1 {1:persona|personas} de un mismo lugar",
-    "g_eras": "$1 {1:persona|personas} de cada una de las cinco épocas",
-    "g_old": "$1 {1:persona nacida|personas nacidas} antes del 5000 a. C.",
-    "g_now": "$1 {1:persona nacida|personas nacidas} después de 1950",
-    "g_roles": "$1 {1:oficio distinto|oficios distintos}",
-    "g_elders": "$1 {1:persona que pasó|personas que pasaron} de los 80 años",
-    "g_century": "$1 {1:persona que pasó|personas que pasaron} de los 100 años",
-    "g_babies": "$1 {1:persona|personas} de menos de 1 año",
-    "g_talents": "$1 {1:talento distinto|talentos distintos}",
-    "g_gifted": "$1 {1:carta|cartas} con 3 o más talentos",
-    "g_genius": "$1 {1:talento|talentos} de SSR o superior",
-    "g_peak": "$1 {1:carta|cartas} con un atributo SSR",
-    "g_hex": "$1 {1:carta|cartas} con los seis atributos en 60 o más",
-    "g_attr": "$1 {1:carta|cartas} con $2 en R",
+    "g_places": "Reúne personas de $1 {1:región|regiones}",
+    "g_home": "Reúne $1 {1:persona|personas} de una misma región",
+    "g_eras": "Reúne $1 {1:persona|personas} de cada una de las cinco épocas",
+    "g_old": "Reúne $1 {1:persona nacida|personas nacidas} antes del 5000 a. C.",
+    "g_now": "Reúne $1 {1:persona nacida|personas nacidas} después de 1950",
+    "g_roles": "Reúne $1 {1:oficio distinto|oficios distintos}",
+    "g_elders": "Reúne $1 {1:persona que vivió|personas que vivieron} más de 80 años",
+    "g_century": "Reúne $1 {1:persona que vivió|personas que vivieron} más de 100 años",
+    "g_babies": "Reúne $1 {1:bebé|bebés} de menos de 1 año",
+    "g_talents": "Reúne $1 {1:talento distinto|talentos distintos}",
+    "g_gifted": "Consigue $1 {1:carta|cartas} con 3 o más talentos",
+    "g_genius": "Consigue $1 {1:talento|talentos} de rango SSR o superior",
+    "g_peak": "Consigue $1 {1:carta|cartas} con un atributo de rango SSR",
+    "g_hex": "Consigue $1 {1:carta|cartas} con los seis atributos en 60 o más",
+    "g_attr": "Consigue $1 {1:carta|cartas} con $2 de rango R",
     "g_kinds": "Abre $1 {1:tipo|tipos} de sobre",
     "g_ten": "Abre $1 {1:sobre|sobres} de 10 cartas",
     "g_gold": "Abre $1 {1:sobre dorado|sobres dorados}",
     "g_blue": "Abre $1 {1:sobre|sobres} de tipo raro",
-    "g_twin": "2 o más SR en un mismo sobre, $1 {1:vez|veces}",
-    "g_hot": "R o superior en $1 {1:sobre|sobres} {1:seguido|seguidos}",
-    "g_dry": "Solo N en $1 {1:sobre|sobres} {1:seguido|seguidos}",
+    "g_twin": "Saca 2 o más SR en un mismo sobre $1 {1:vez|veces}",
+    "g_hot": "Saca R o superior en $1 {1:sobre|sobres} {1:seguido|seguidos}",
+    "g_dry": "Saca solo N en $1 {1:sobre|sobres} {1:seguido|seguidos}",
     "g_night": "Abre $1 {1:sobre|sobres} entre las 0 y las 5 h",
     "g_dawn": "Abre $1 {1:sobre|sobres} entre las 5 y las 8 h",
     "g_streak": "Abre sobres $1 {1:día|días} {1:seguido|seguidos}",
@@ -2711,7 +2711,7 @@ export const language: LanguageData = {
     "g_past": "Recuerda $1 {1:vida pasada|vidas pasadas}",
     "g_namesake": "Encuentra $1 {1:tocayo|tocayos}",
     "g_fav": "Marca $1 {1:carta|cartas} como {1:favorita|favoritas}",
-    "g_shares": "Comparte $1 {1:carta|cartas}",
+    "g_shares": "Comparte cartas $1 {1:vez|veces}",
     "g_gifts": "Reclama $1 {1:regalo|regalos}",
     "g_total": "Consigue $1 {1:trofeo|trofeos}",
     "expGain": "$1 EXP+$2",
