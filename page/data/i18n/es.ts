@@ -3100,8 +3100,8 @@ export const language: LanguageData = {
     "Ojalá todos los cadetes de Whampoa lleguen a ser buenos oficiales", // 希望黄埔的学生都能成为好军官
     "Ojalá vuelva a ver Xikou antes de morir", // 希望有生之年还能回到溪口看看
     "Ojalá terminen pronto mis días como rehén en Zhao", // 希望在赵国当人质的日子早点结束
-    "Ojalá Qin barra a los seis reinos", // 希望秦国能扫平六国
-    "Ojalá todos los ejes de los carros, las escrituras y las medidas bajo el cielo sean uno solo", // 希望天下的车轨、文字和度量都能统一
+    "Ojalá Qin acabe con los otros seis reinos", // 希望秦国能扫平六国
+    "Ojalá se unifiquen en todo el reino el ancho de los carros, la escritura y las medidas", // 希望天下的车轨、文字和度量都能统一
     "Ojalá los alquimistas encuentren de verdad el elixir de la inmortalidad", // 希望方士们真能找到长生不老的仙药
     "Quiero que mi padre me enseñe a disparar flechas a caballo", // 想跟父亲学会在马背上射箭
     "Ojalá mi madre y mis hermanos sobrevivan a este invierno", // 希望母亲和弟弟们熬过这个冬天
@@ -3158,7 +3158,7 @@ export const language: LanguageData = {
     "Ojalá pueda mejorar todavía un poco el retrato de la dama", // 希望那幅女士的画像能再改好一点
     "Ojalá esta noche mi padre no me saque otra vez de la cama para practicar", // 希望父亲今晚别再逼我半夜起来练琴
     "Ojalá aprenda bien composición con Haydn en Viena", // 希望到维也纳以后能跟海顿学好作曲
-    "Ojalá deje pronto de zumbarme los oídos", // 希望耳朵里的嗡嗡声快点停下来
+    "Ojalá dejen pronto de zumbarme los oídos", // 希望耳朵里的嗡嗡声快点停下来
     "Ojalá el público sienta la alegría de esta sinfonía coral", // 希望听众们能懂这首合唱里的欢乐
     "Quiero que toda Europa me oiga tocar", // 想让全欧洲的人都听听我弹琴
     "Ojalá pueda vivir libre en Viena escribiendo música", // 希望能在维也纳靠写曲子过上自由的日子
