@@ -122,7 +122,7 @@ export const language: LanguageData = {
     "en una vida pasada:", // 的前世是：
     "Volver a la colección", // 返回图鉴
     "Volver", // 返回
-    "N.º", // 第
+    "Puesto", // 第
     "de", // 名 /
     "personas", // 人
     "Clasificación de la carta", // 卡片排名
@@ -295,7 +295,7 @@ export const language: LanguageData = {
     "Grecia", // 希腊
     "Turquía", // 土耳其
     "Irán", // 伊朗
-    "India", // 印度
+    "la India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
     "Libia", // 利比亚
@@ -2658,8 +2658,8 @@ export const language: LanguageData = {
     "yearAD": "$1",
     "yearsM": " a. $1 m.",
     "quote": "«$1»",
-    "rankOf": "N.º $1 de $2",
-    "rankN": "N.º $1",
+    "rankOf": "Puesto $1 de $2",
+    "rankN": "Puesto $1",
     "peopleN": "$1 {1:persona|personas}",
     "beyond": "Por encima del $1 % de la humanidad.",
     "tooEarly": "$1 no aparece hasta aproximadamente el año $2.",
