@@ -224,7 +224,7 @@ export const language: LanguageData = {
     "Sobre de genios", // 天才包
     "Sobre de bellezas", // 美人包
     "Sobre de la suerte", // 幸运包
-    "Sobre de fuerza", // 强壮包
+    "Sobre de la fuerza", // 强壮包
     "Sobre de la felicidad", // 幸福包
     "Sobre de guerreros", // 战士包
     "África Oriental", // 东非
