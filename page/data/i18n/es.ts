@@ -23,7 +23,7 @@ export const language: LanguageData = {
     "Páginas", // 翻页
     "Secciones", // 入口
     "Idioma", // 语言
-    "Una carta para los jugadores", // 给玩家的一封信
+    "Mensaje para los jugadores", // 给玩家的一封信
     "Regalos", // 礼物
     "Volver a los sobres", // 返回开包
     "Siguiente sobre", // 下一包
