@@ -23,7 +23,7 @@ export const language: LanguageData = {
     "Páginas", // 翻页
     "Secciones", // 入口
     "Idioma", // 语言
-    "Una carta para los jugadores", // 给玩家的一封信
+    "Mensaje para los jugadores", // 给玩家的一封信
     "Regalos", // 礼物
     "Volver a los sobres", // 返回开包
     "Siguiente sobre", // 下一包
@@ -97,7 +97,7 @@ export const language: LanguageData = {
     "nacimiento", // 出生
     "Mujer", // 女
     "Hombre", // 男
-    "Edad al salir", // 抽到时
+    "Edad al sacarla", // 抽到时
     "Años por vivir", // 还能活
     "Longevidad, ver clasificación de longevidad", // 一生寿命，查看寿命排名
     "Longevidad", // 一生寿命
@@ -122,7 +122,7 @@ export const language: LanguageData = {
     "en una vida pasada:", // 的前世是：
     "Volver a la colección", // 返回图鉴
     "Volver", // 返回
-    "N.º", // 第
+    "Puesto", // 第
     "de", // 名 /
     "personas", // 人
     "Clasificación de la carta", // 卡片排名
@@ -282,7 +282,7 @@ export const language: LanguageData = {
     "Sobre de genios", // 天才包
     "Sobre de bellezas", // 美人包
     "Sobre de la suerte", // 幸运包
-    "Sobre de fuerza", // 强壮包
+    "Sobre de la fuerza", // 强壮包
     "Sobre de la felicidad", // 幸福包
     "Sobre de guerreros", // 战士包
     "", // 开包
@@ -393,7 +393,7 @@ export const language: LanguageData = {
     "Grecia", // 希腊
     "Turquía", // 土耳其
     "Irán", // 伊朗
-    "India", // 印度
+    "la India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
     "Libia", // 利比亚
@@ -1988,13 +1988,13 @@ export const language: LanguageData = {
     "Largas caminatas, labranza, carreras de fondo", // 跋涉、耕作、长跑
     "Potencia explosiva", // 爆发力
     "Un don para reunir en un instante la fuerza de todo el cuerpo y esprintar, saltar o lanzar.", // 在一瞬间调动全身力量，完成冲刺、跳跃或投掷的天赋。
-    "Esprintar, salto de longitud, levantar cargas pesadas", // 短跑、跳远、搬起重物
+    "Esprintar, saltar lejos, levantar cargas pesadas", // 短跑、跳远、搬起重物
     "Coordinación corporal", // 身体协调
     "Un don para mover brazos, piernas y tronco en armonía, con precisión y sin malgastar esfuerzo.", // 让四肢与躯干配合流畅，动作准确又省力的天赋。
     "Gimnasia, escalada, pasos de baile", // 体操、攀爬、舞步
     "Reflejos", // 反应速度
     "Un don para reaccionar rápido ante sonidos, destellos o movimientos repentinos.", // 对突然出现的声音、光线或动作迅速作出反应的天赋。
-    "Atrapar pelotas, esquivar, esgrima", // 接球、躲闪、击剑
+    "Atrapar pelotas, esquivar golpes, practicar esgrima", // 接球、躲闪、击剑
     "Coordinación ojo-mano", // 手眼协调
     "Un don para que las manos sigan con exactitud lo que ven los ojos, en trabajos finos o rápidos.", // 让双手准确跟上眼睛所见，完成精细或快速动作的天赋。
     "Tiro con arco, enhebrar agujas, golpear la pelota", // 射箭、穿针、击球
@@ -2009,16 +2009,16 @@ export const language: LanguageData = {
     "Relatar lo ocurrido, recordar caminos, testificar", // 复述经过、认路、作证
     "Aprendizaje de idiomas", // 语言习得
     "Un don para entender, aprender y usar nuevos idiomas con rapidez.", // 快速听懂、学会并运用新语言的天赋。
-    "Aprender idiomas, aprender dialectos, interpretar", // 学外语、学方言、做口译
+    "Estudiar idiomas, aprender dialectos, hacer de intérprete", // 学外语、学方言、做口译
     "Oído musical", // 音高辨识
     "Un don para distinguir y recordar la altura de los sonidos con precisión.", // 准确分辨和记住声音高低的天赋。
     "Afinar, cantar afinado, reconocer melodías", // 调音、唱准、辨认曲调
     "Sentido del ritmo", // 节奏感
     "Un don para sentir el compás y seguirlo con firmeza.", // 感知并稳稳跟上节拍与律动的天赋。
-    "Tocar el tambor, bailar, cantos de remo", // 击鼓、跳舞、划船号子
+    "Tocar el tambor, bailar, entonar cantos de remo", // 击鼓、跳舞、划船号子
     "Reconocimiento de patrones", // 图案辨识
     "Un don para descubrir enseguida orden, formas y repeticiones en medio del caos.", // 从杂乱中迅速发现规律、图形和重复的天赋。
-    "Aprender a leer, resolver acertijos, leer cartas celestes", // 认字、解谜、看星图
+    "Aprender a leer, resolver acertijos, interpretar cartas celestes", // 认字、解谜、看星图
     "Percepción emocional", // 情绪感知
     "Un don para leer los sentimientos ajenos en rostros, voces y gestos.", // 从表情、语气和举止中读出他人情绪的天赋。
     "Consolar, negociar, cuidar de los niños", // 安慰、谈判、照看孩子
@@ -2463,7 +2463,7 @@ export const language: LanguageData = {
     "Ojalá mis padres sigan fuertes", // 希望爹娘身体硬朗
     "Ojalá no llegue a mi familia ninguna enfermedad ni desgracia", // 希望家里人没病没灾
     "Ojalá viva un poco más", // 希望能活得久一点
-    "Quiero unos cuantos años más", // 想多活几年
+    "Quiero vivir unos cuantos años más", // 想多活几年
     "Ojalá llegue a los cien años", // 希望能活到一百岁
     "Quiero ver qué traen los días que vienen", // 想看看以后的日子
     "Ojalá pueda comer hasta saciarme todos los días", // 希望每天都能吃饱
@@ -2487,7 +2487,7 @@ export const language: LanguageData = {
     "Quiero dejar de deber dinero", // 想不再欠别人的钱
     "Quiero dominar bien mi trabajo", // 想把手里的活做熟
     "Quiero aprender bien un oficio", // 想学好一门手艺
-    "Ojalá mi oficio se vuelva un poco más fino", // 希望手艺能再精一点
+    "Ojalá pueda afinar un poco más mi oficio", // 希望手艺能再精一点
     "Quiero ser un buen artesano", // 想当个好工匠
     "Ojalá fuera un poco más fuerte", // 希望自己力气再大一点
     "Quiero hacerme más fuerte", // 想变得更强壮
@@ -2512,7 +2512,7 @@ export const language: LanguageData = {
     "Quiero hacerme mayor pronto", // 想快些长成大人
     "Ojalá crezca pronto", // 希望自己快点长高
     "Quiero trabajar como los mayores", // 想像大人一样干活
-    "Quiero decidir pronto por mi cuenta", // 想早点自己做主
+    "Quiero tomar pronto mis propias decisiones", // 想早点自己做主
     "Quiero oír un cuento más", // 想再听一个故事
     "Quiero salir a jugar", // 想出去玩
     "Ojalá no llueva mañana", // 希望明天不下雨
@@ -2719,7 +2719,7 @@ export const language: LanguageData = {
     "Quiero apartar algo de dinero para fundar una escuela", // 想拿出一部分钱来办学堂
     "Quiero ver mundo", // 想去外面看看
     "Ojalá mis padres no discutieran tanto", // 希望爹娘别总是吵架
-    "Quiero hacer algo que de verdad quiera hacer", // 想做一件自己真正想做的事
+    "Quiero dedicarme a algo que de verdad me llene", // 想做一件自己真正想做的事
     "Ojalá encuentre a alguien que me entienda", // 希望能遇到懂我的人
     "Quiero irme de casa y abrirme camino", // 想离开家出去闯一闯
     "Ojalá mi familia no tenga que preocuparse más por mí", // 希望家里人不用再为我担心
@@ -2756,8 +2756,8 @@ export const language: LanguageData = {
     "yearAD": "$1",
     "yearsM": " a. $1 m.",
     "quote": "«$1»",
-    "rankOf": "N.º $1 de $2",
-    "rankN": "N.º $1",
+    "rankOf": "Puesto $1 de $2",
+    "rankN": "Puesto $1",
     "peopleN": "$1 {1:persona|personas}",
     "beyond": "Por encima del $1 % de la humanidad.",
     "tooEarly": "$1 no aparece hasta aproximadamente el año $2.",
@@ -2779,28 +2779,28 @@ export const language: LanguageData = {
     "g_level": "Llega al nivel $1",
     "g_tier": "Consigue $1 {1:carta|cartas} $2",
     "g_rainbow": "Reúne las $1 rarezas",
-    "g_places": "Personas de $1 {1:lugar|lugares}",
-    "g_home": "$1 {1:persona|personas} de un mismo lugar",
-    "g_eras": "$1 {1:persona|personas} de cada una de las cinco épocas",
-    "g_old": "$1 {1:persona nacida|personas nacidas} antes del 5000 a. C.",
-    "g_now": "$1 {1:persona nacida|personas nacidas} después de 1950",
-    "g_roles": "$1 {1:oficio distinto|oficios distintos}",
-    "g_elders": "$1 {1:persona que pasó|personas que pasaron} de los 80 años",
-    "g_century": "$1 {1:persona que pasó|personas que pasaron} de los 100 años",
-    "g_babies": "$1 {1:persona|personas} de menos de 1 año",
-    "g_talents": "$1 {1:talento distinto|talentos distintos}",
-    "g_gifted": "$1 {1:carta|cartas} con 3 o más talentos",
-    "g_genius": "$1 {1:talento|talentos} de SSR o superior",
-    "g_peak": "$1 {1:carta|cartas} con un atributo SSR",
-    "g_hex": "$1 {1:carta|cartas} con los seis atributos en 60 o más",
-    "g_attr": "$1 {1:carta|cartas} con $2 en R",
+    "g_places": "Reúne personas de $1 {1:región|regiones}",
+    "g_home": "Reúne $1 {1:persona|personas} de una misma región",
+    "g_eras": "Reúne $1 {1:persona|personas} de cada una de las cinco épocas",
+    "g_old": "Reúne $1 {1:persona nacida|personas nacidas} antes del 5000 a. C.",
+    "g_now": "Reúne $1 {1:persona nacida|personas nacidas} después de 1950",
+    "g_roles": "Reúne $1 {1:oficio distinto|oficios distintos}",
+    "g_elders": "Reúne $1 {1:persona que vivió|personas que vivieron} más de 80 años",
+    "g_century": "Reúne $1 {1:persona que vivió|personas que vivieron} más de 100 años",
+    "g_babies": "Reúne $1 {1:bebé|bebés} de menos de 1 año",
+    "g_talents": "Reúne $1 {1:talento distinto|talentos distintos}",
+    "g_gifted": "Consigue $1 {1:carta|cartas} con 3 o más talentos",
+    "g_genius": "Consigue $1 {1:talento|talentos} de rango SSR o superior",
+    "g_peak": "Consigue $1 {1:carta|cartas} con un atributo de rango SSR",
+    "g_hex": "Consigue $1 {1:carta|cartas} con los seis atributos en 60 o más",
+    "g_attr": "Consigue $1 {1:carta|cartas} con $2 de rango R",
     "g_kinds": "Abre $1 {1:tipo|tipos} de sobre",
     "g_ten": "Abre $1 {1:sobre|sobres} de 10 cartas",
     "g_gold": "Abre $1 {1:sobre dorado|sobres dorados}",
     "g_blue": "Abre $1 {1:sobre|sobres} de tipo raro",
-    "g_twin": "2 o más SR en un mismo sobre, $1 {1:vez|veces}",
-    "g_hot": "R o superior en $1 {1:sobre|sobres} {1:seguido|seguidos}",
-    "g_dry": "Solo N en $1 {1:sobre|sobres} {1:seguido|seguidos}",
+    "g_twin": "Saca 2 o más SR en un mismo sobre $1 {1:vez|veces}",
+    "g_hot": "Saca R o superior en $1 {1:sobre|sobres} {1:seguido|seguidos}",
+    "g_dry": "Saca solo N en $1 {1:sobre|sobres} {1:seguido|seguidos}",
     "g_night": "Abre $1 {1:sobre|sobres} entre las 0 y las 5 h",
     "g_dawn": "Abre $1 {1:sobre|sobres} entre las 5 y las 8 h",
     "g_streak": "Abre sobres $1 {1:día|días} {1:seguido|seguidos}",
@@ -2809,7 +2809,7 @@ export const language: LanguageData = {
     "g_past": "Recuerda $1 {1:vida pasada|vidas pasadas}",
     "g_namesake": "Encuentra $1 {1:tocayo|tocayos}",
     "g_fav": "Marca $1 {1:carta|cartas} como {1:favorita|favoritas}",
-    "g_shares": "Comparte $1 {1:carta|cartas}",
+    "g_shares": "Comparte cartas $1 {1:vez|veces}",
     "g_gifts": "Reclama $1 {1:regalo|regalos}",
     "g_total": "Consigue $1 {1:trofeo|trofeos}",
     "expGain": "$1 EXP+$2",
@@ -2833,7 +2833,7 @@ export const language: LanguageData = {
     "el dinero que tengo/el ahorro de la familia/lo poco que he guardado/el jornal de este mes/lo que saque de vender el grano/el dinero que llevo encima/el dinero del fondo del arcón/el dinero que pedí prestado", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
     "Quiero encontrar un médico de confianza para {0}, {1}", // 想给{}找个靠得住的大夫，{}
     "mi padre/mi madre/mi hijo/mi pareja de toda la vida/la abuela/el abuelo/mi hermanita enferma/los mayores de la casa", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "cueste lo que cueste/aunque tenga que andar mucho/para no tener que ir suplicando ayuda/para que nadie vuelva a estafarnos/para que el enfermo sufra menos/para tener a quién acudir en el futuro/que lo cure en una sola visita/y ya iré ahorrando el dinero poco a poco", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "cueste lo que cueste/aunque tenga que andar mucho/sin tener que ir suplicando ayuda/y que nadie vuelva a estafarnos/y que sufra menos/y tener a quién acudir en adelante/que sepa curar a la primera/y ya iré ahorrando el dinero poco a poco", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Ojalá se me cure pronto {0} para poder {1}", // 希望{}赶紧好，好让我{}
     "la tos/la fiebre/el dolor de tripa/la rodilla raspada/el dolor de garganta/el sarpullido/el dolor de muelas/el tobillo torcido/esta enfermedad/la conjuntivitis", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "salir a jugar/jugar al escondite con mis amigos/pescar en el río/trepar a los árboles/correr más rápido que nadie/salir con los mayores/ayudar en casa/ir a ver el jaleo/comer algo rico/dejar esa medicina tan amarga/dormir bien/coger fruta en el bosque", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
@@ -2847,7 +2847,7 @@ export const language: LanguageData = {
     "el nacimiento de mi nieto/la boda de mi hijo/el día de una buena cosecha/el fin de la guerra/a mi hijo ya adulto/el nacimiento de mi bisnieto/nuestra casa nueva terminada/el regreso de mi hijo desde tierras lejanas/la boda de mi hija/tiempos de paz/el próximo año de bonanza/a mi nieta aprendiendo a hablar/a todos mis hijos viviendo bien/cómo cambia mi pueblo/el regreso de los viajeros/cómo florece otra vez el viejo árbol/la boda de mi nieto/a toda la familia reunida", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "Ojalá viva hasta una edad muy avanzada y tenga siempre a {0} {1}", // 希望自己能活到很老，{}也一直{}
     "mi familia/mi amor/mis amigos/mis hijos/mi pareja de toda la vida/la gente que me rodea", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "cerca/bien/a salvo/a mi lado/con buena salud/entre risas y charlas/con comida en la mesa/acordándose de mí", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "cerca/bien/a salvo/a mi lado/con buena salud/entre risas y charlas/sin pasar hambre/acordándose de mí", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Ojalá {0} esté siempre a mi lado para {1}", // 希望{}永远在我身边，还能陪我{}
     "mamá/papá/la abuela/el abuelo/mi hermana mayor/mi hermano mayor", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "jugar conmigo/contarme secretos/dormir a mi lado/jugar al escondite conmigo/mirar las estrellas conmigo/ir al río conmigo/comer conmigo/cantar conmigo/caminar muy lejos conmigo/verme crecer/celebrar las fiestas conmigo/hacer castillos de arena conmigo", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
@@ -2862,7 +2862,7 @@ export const language: LanguageData = {
     "una cueva donde resguardarme/un risco que corte el viento/leña seca/un sitio donde pasar la noche/un campamento con agua/un terreno más alto/pieles bastante gruesas/hierba seca para encender fuego/ramas para un refugio/a los compañeros que perdí por el camino/el camino de vuelta al campamento/un claro llano", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
     "Quiero ir a ver {0} y volver para contárselo todo a {1}", // 想去看看{}，回来把见到的都讲给{}听
     "lo que hay tras las montañas/dónde acaba el río/el gran mar/la montaña que echa humo/el bosque lejano/adónde vuelan los pájaros/dónde se pone el sol/el norte helado/otras tribus/las grandes praderas", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
-    "los niños/los ancianos del clan/mis padres/mis hermanitos/todos/mis compañeros/los que guardan el campamento/mi hijo/la persona que amo/la abuela", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
+    "los niños/los ancianos del clan/mis padres/mis hermanitos/los demás/mis compañeros/los que guardan el campamento/mi hijo/la persona que amo/la abuela", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
     "Ojalá {0} llegue a tiempo y aún quede grano en casa para {1}", // 希望{}赶得上，到了{}家里还有粮
     "la lluvia/la cosecha de otoño/la siembra/el trigo nuevo/el arroz temprano/la labranza de primavera/esta lluvia/la siega/el grano nuevo/la cosecha de la próxima temporada", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "el invierno/la primavera/los meses de escasez/las grandes nevadas/las fiestas/el próximo verano/el hambre de primavera/estas fechas del año que viene", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
@@ -2877,13 +2877,13 @@ export const language: LanguageData = {
     "Quiero dominar mejor {0}, hasta que {1}", // 想把{}练得更熟，做到{}
     "mi oficio/el tejido/la herrería/la carpintería/la cestería/la cocina/la costura/el manejo del carro/las cuentas/la alfarería/el manejo de la barca/la elaboración de bebidas/la albañilería/la reparación de cosas/el teñido", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
     "pueda hacerlo con los ojos cerrados/mi maestro me dé su aprobación/todos vengan a buscarme/haga en un día el trabajo de dos/todos alaben lo que hago/pueda tener aprendices/no tenga que repetir nada/trabaje rápido y bien/me haga un nombre en el oficio/pueda mantener con ello a mi familia/nadie sea más cuidadoso que yo/todo lo que haga merezca enseñarse", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
-    "Quiero {0} con mis propias fuerzas, para que {1}", // 想靠自己的力气{}，以后{}
-    "construir una casa/llevar a casa a mi compañero herido/mantener a mi familia/cazar una gran pieza/cargar con el peso de la familia/apartar la gran roca de la puerta/construir un puente/cavar un pozo/cortar leña para todo el invierno/cargar grano por encima de la montaña", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
-    "nunca tenga que suplicar a nadie/mi familia pueda vivir tranquila/nadie me menosprecie/los niños tengan en quién apoyarse/no me dé miedo hacerme viejo/pueda aguantar los peores días/mis padres dejen de preocuparse/pueda hablar con seguridad/todos puedan confiar en mí", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
+    "Quiero {0} con mis propias fuerzas; así {1}", // 想靠自己的力气{}，以后{}
+    "construir una casa/llevar a casa a mi compañero herido/mantener a mi familia/cazar una gran pieza/llevar el peso de la casa/apartar la gran roca de la puerta/construir un puente/cavar un pozo/cortar leña para todo el invierno/cargar grano por encima de la montaña", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
+    "no tendré que suplicar a nadie/mi familia podrá vivir tranquila/nadie me menospreciará/los niños tendrán en quién apoyarse/no me dará miedo hacerme viejo/aguantaré los peores días/mis padres dejarán de preocuparse/podré hablar con seguridad/todos podrán confiar en mí", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Quiero volver a {0} y {1}", // 想回{}，{}
     "mi vieja casa/la aldea donde crecí/la tierra donde nací/la vieja casa junto al río/la tierra de mis abuelos/mi tierra tras las montañas/mi tierra natal/la casa de la abuela/la calle donde crecí/la casa con patio de mi infancia/la aldea de pescadores junto al mar/la casa de mis antepasados/la cañada donde vivía", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "ver el viejo árbol/beber otra vez del pozo de allí/ver a los viejos vecinos que quedan/quedarme unos buenos días/comer la comida de mi tierra/recorrer los caminos de mi infancia/limpiar la vieja casa/charlar con los amigos de la infancia/sentarme toda una tarde a la puerta/dar una vuelta por allí/enseñar a mis hijos el camino/oír de nuevo el habla de mi tierra", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
-    "Ojalá pueda volver una vez más a {0} y esta vez poder {1}", // 希望还有机会回一趟{}，这次能{}
+    "ver el viejo árbol/beber otra vez del pozo de allí/ver a los viejos vecinos que quedan/quedarme unos buenos días/comer la comida de mi tierra/recorrer los caminos de mis primeros años/dejar limpio y en orden el viejo hogar/charlar con los amigos de la infancia/sentarme toda una tarde a la puerta/dar una vuelta por allí/enseñar a mis hijos el camino/oír de nuevo el habla de mi tierra", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "Ojalá pueda volver una vez más a {0} y, esta vez, {1}", // 希望还有机会回一趟{}，这次能{}
     "Quiero ir a {0}, {1}", // 想去{}，{}
     "la desembocadura del gran río/la costa/algún sitio lleno de gente/un lugar muy, muy lejano/la otra ladera de las montañas/la tierra santa de la que habla la gente/las tierras cálidas del sur/la tierra de la que otros me han hablado/algún lugar donde nieve/ese lugar de los cuentos", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "para ver cómo vive allí la gente/para ampliar horizontes/para ver mundo/para comprobar si de verdad es como dicen/para traer alguna novedad curiosa/quizá incluso para quedarme a vivir/aunque sea solo un día/solo para echar un vistazo y volver/para andar caminos que nunca he andado/para probar suerte mientras soy joven", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
@@ -2892,7 +2892,7 @@ export const language: LanguageData = {
     "tomar mis propias decisiones/evitar que me engañen/enseñárselo a mis hijos/ayudar a la gente del pueblo/ganarme la vida con ello/ir a cualquier parte sin miedo/ahorrarle penurias a mi familia/probar suerte más lejos/ganarme el respeto de la gente/dejar lo que sé a los que vengan después/tomar algunos aprendices/mantenerme por mi cuenta/sacar a otros de apuros/depender menos de los demás", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Ojalá alguien se fije en mi talento para {0}; así podría {1}", // 希望有人看出我{}的本事，好让我{}
     "tejer/cultivar la tierra/forjar el hierro/cocinar/llevar cuentas/cantar/coser/trabajar la madera/criar ganado/reconocer hierbas medicinales/contar historias/montar a caballo", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "ganarme por fin algo de respeto/ganar un jornal más/llegar a maestro/tener voz en el pueblo/recibir encargos de ayuda/tomar un aprendiz/ganarme un elogio/conseguir un trabajo mejor/llenar de orgullo a mi familia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "ganarme por fin algo de respeto/ganar un jornal más/llegar a maestro/tener voz en el pueblo/ser alguien con quien la gente cuente/tomar un aprendiz/ganarme un elogio/conseguir un trabajo mejor/llenar de orgullo a mi familia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Cuando {0}, quiero vivir {1}", // 想在{}以后，过上{}的日子
     "haya criado a mis hijos/pasen estos tiempos difíciles/acabe esta guerra/termine el trabajo de esta temporada/ya no pueda trabajar/me haya mudado a un sitio tranquilo/haya cumplido con lo que debo/pase este invierno/haya transmitido mi oficio/mis hijos tengan su propia familia/me haya ido de este lugar lleno de líos/pase esta tormenta", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "en silencio/sin rendir cuentas a nadie/viendo las flores abrirse y marchitarse/sin que nadie me moleste/con sencillez/durmiendo de un tirón cada noche/sin que me falte comida ni ropa/con calma/sin prisas/sin miedo/mirando las nubes al sol/con toda mi familia cerca", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
@@ -2903,7 +2903,7 @@ export const language: LanguageData = {
     "mis amigos/los niños de los vecinos/mis hermanos mayores/mi hermanito/mi prima/los niños de la entrada del pueblo/mi mejor amigo/mi primo mayor", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "chapotear en el río/cazar libélulas/trepar a los árboles/jugar al escondite/hacer pasteles de barro/subir corriendo la colina/recoger piedras bonitas/ver a las hormigas mudarse/saltar a la comba/imitar el canto de los pájaros/saltar en los charcos bajo la lluvia/coger moras silvestres", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Quiero aprender bien {0} y luego intentar {1}", // 想把{}学明白，再试着{}
-    "esta máquina/un idioma extranjero/la contabilidad/el trabajo de electricista/a arreglar bicicletas/la fotografía/la máquina de coser/mecanografía/a leer planos/las nuevas formas de cultivar/los entresijos del comercio/el torno/a enviar telegramas/primeros auxilios", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "a manejar esta máquina/un idioma extranjero/la contabilidad/el trabajo de electricista/a arreglar bicicletas/la fotografía/a usar la máquina de coser/la mecanografía/a leer planos/las nuevas formas de cultivar/los entresijos del comercio/a manejar el torno/a enviar telegramas/primeros auxilios", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "encontrar un trabajo mejor/abrir una tiendecita/enseñárselo a los niños de casa/sacarme un título/probar suerte en una gran ciudad/hacer algunos trabajillos/ayudar a los vecinos/ganar algo más/arreglar yo las cosas de casa/tomar un aprendiz/cambiar de oficio/hacer algo grande/aliviar la carga de mis padres/salir de este pueblo", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Quiero ver con mis propios ojos {0}, y ese día pienso {1}", // 想亲眼看到{}，到那天我要{}
     "la llegada del tren a nuestro pueblo/la luz eléctrica en todas las casas/a todos los niños en la escuela/el puente nuevo terminado/los edificios altos de la ciudad/un avión volando sobre mi cabeza/el fin de los días de guerra/el éxito de mi hijo ya adulto/el agua corriente en el pueblo/los países del otro lado del mar/a mi hijo entrando en la universidad/el nacimiento de mi propio nieto", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
@@ -2915,21 +2915,21 @@ export const language: LanguageData = {
     "Quiero/Anhelo/Espero poder/Solo quiero/Lo único que quiero es/Ojalá pueda/Ojalá pudiera", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "bajar esta fiebre/dejar de toser/dormir una noche de un tirón/recuperar las fuerzas/levantarme pronto de la cama/caminar con más soltura/curarme pronto esta herida/librarme de este dolor de cabeza/comer sin que me siente mal/calmar este dolor/recuperar el aliento/volver a andar bien/librarme de esta enfermedad/volver a ponerme en pie/tener fuerzas para trabajar/superar esta enfermedad/recuperarme pronto/sufrir menos dolores", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
     "pagar un médico/pagar las medicinas/pagarme un tratamiento/conseguir buenas medicinas para mis padres/encontrar un médico de confianza/tener quien me cuide si enfermo/conseguir un buen médico para mi hijo/ahorrar para el médico/descansar cuando esté enfermo en vez de aguantar/vivir más cerca de un médico/cuidar bien de mi familia enferma/tener algunas medicinas en casa/descansar unos días cuando enferme/ahorrarle sufrimiento al enfermo/quedarme junto al enfermo/aprender a cuidar enfermos/dejar de preocuparme por lo que cuestan las medicinas/llevar al enfermo a un médico de la ciudad", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
-    "quedarme con mi familia/envejecer junto a mi amor/mantener unida a la familia/quedarme al lado de mis padres/ver crecer a mis hijos/envejecer junto a mi pareja/seguir viendo a mis amigos/ver a mi familia todos los días/no separarme nunca de los míos/esperar a que vuelva el que partió/formar un hogar con la persona que amo/reunir a la familia alrededor de la mesa/encontrar a los parientes que perdimos/juntarme a menudo con mis hermanos/pasar toda la vida con mi familia/hacerle compañía a mi amor/cuidar de este hogar/ver una vez más a mi familia lejana", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
-    "ver crecer a los niños sanos y salvos/ver a mis padres llegar a los cien años/librar a mi familia de enfermedades/mantener con vida a toda la familia/proteger a los pequeños de la casa/librar a los niños de toda desgracia/dar a mis padres una vejez tranquila/hacer que la familia pase el invierno a salvo/ahorrarles penurias a los niños/no perder a ninguno de los míos/proteger a mi familia de esta peste/llevar a los niños a un lugar seguro/proteger a mi familia de la guerra/ver volver sano y salvo al que partió/tener a los niños bien comidos y abrigados/velar por cada uno de los míos/ahorrarles preocupaciones a los mayores/ver crecer a mis nietos", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
+    "quedarme con mi familia/envejecer junto a mi amor/mantener unida a la familia/quedarme al lado de mis padres/ver crecer a mis hijos/envejecer junto a mi pareja/seguir viendo a mis amigos/ver a mi familia todos los días/seguir siempre junto a los míos/esperar a que vuelva el que partió/formar un hogar con la persona que amo/reunir a la familia alrededor de la mesa/encontrar a los parientes que perdimos/juntarme a menudo con mis hermanos/pasar toda la vida con mi familia/hacerle compañía a mi amor/cuidar de este hogar/ver una vez más a mi familia lejana", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
+    "ver crecer a los niños sanos y salvos/ver a mis padres llegar a los cien años/librar a mi familia de enfermedades/mantener con vida a toda la familia/proteger a los pequeños de la casa/librar a los niños de toda desgracia/dar a mis padres una vejez tranquila/hacer que la familia pase el invierno a salvo/ahorrarles penurias a los niños/conservar a todos los míos/proteger a mi familia de esta peste/llevar a los niños a un lugar seguro/proteger a mi familia de la guerra/ver volver sano y salvo al que partió/tener a los niños bien comidos y abrigados/velar por cada uno de los míos/ahorrarles preocupaciones a los mayores/ver crecer a mis nietos", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "vivir muchísimos años/vivir hasta ver la casa llena de nietos/pasar de los cien años/seguir fuerte en la vejez/vivir veinte años más/vivir hasta ver crecer a mis nietos/vivir cien años/llegar a muy mayor/vivir más que nadie/vivir hasta que se me ponga el pelo blanco/ver muy lejos en el futuro/ver unas cuantas primaveras más/vivir hasta ver tiempos mejores/seguir andando y corriendo de mayor/vivir hasta quedarme sin dientes/seguir contemplando este mundo/vivir hasta que ya no pueda andar/vivir unos cuantos años más", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "comer hasta hartarme/tomar una comida caliente/comer carne todos los días/no volver a pasar hambre/dar de comer a mi familia/sobrevivir a la hambruna/guardar grano suficiente para el invierno/darme un buen festín/probar el grano nuevo/cosechar más grano/tener algo que comer/comerme un trozo de pastel dulce/comer en cada comida/evitar que los niños pasen hambre/llenar una tinaja de grano/tomarme un cuenco de sopa caliente/comerme un pollo asado/tener siempre la olla llena", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
-    "tener un sitio donde quedarme/vivir en un lugar más cálido/encontrar dónde resguardarme de la lluvia/construir una casa sólida/dormir en un sitio seco/tener un hogar propio/pasar este invierno/dormir esta noche junto al fuego/encontrar un lugar seguro donde parar/tener una manta gruesa/dejar de dormir a la intemperie/arreglar el tejado/mudarme a una casa más amplia/pasar la noche a salvo de las fieras/encontrar agua limpia/vivir más cerca del agua/tener un rincón resguardado del viento/tener a toda la familia bajo un mismo techo", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
+    "comer hasta hartarme/tomar una comida caliente/comer carne todos los días/dejar de pasar hambre/dar de comer a mi familia/sobrevivir a la hambruna/guardar grano suficiente para el invierno/darme un buen festín/probar el grano nuevo/cosechar más grano/tener algo que comer/comerme un trozo de pastel dulce/tener comida todos los días/evitar que los niños pasen hambre/llenar una tinaja de grano/tomarme un cuenco de sopa caliente/comerme un pollo asado/tener siempre la olla llena", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "tener un sitio donde quedarme/vivir en un lugar más cálido/encontrar dónde resguardarme de la lluvia/construir una casa sólida/dormir en un sitio seco/tener un hogar propio/sobrevivir a este invierno/dormir esta noche junto al fuego/encontrar un lugar seguro donde parar/tener una manta gruesa/dejar de dormir a la intemperie/arreglar el tejado/mudarme a una casa más amplia/pasar la noche a salvo de las fieras/encontrar agua limpia/vivir más cerca del agua/tener un rincón resguardado del viento/tener a toda la familia bajo un mismo techo", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "viajar muy lejos/ver cosas que nunca he visto/ver el mar/saber qué hay tras las montañas/ver cómo vive la gente en otros lugares/recorrer el mundo/vislumbrar el futuro/ver con mis propios ojos los lugares de leyenda/ir muy lejos con todos/subir a la montaña más alta/ver dónde acaba el río/ir adonde nadie ha ido/conocer a gente distinta/ver salir el sol sobre el mar/saber lo grande que es el cielo/salir del lugar donde me crie/ver cosas nuevas/vivir una vida distinta de esta", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "ganar más dinero/ahorrar un poco/saldar mis deudas/dejar de preocuparme por el dinero/darle un respiro a mi familia/tener dinero propio/ganar lo suficiente para construir una casa/sacar algo más por mis cosas/hacer algún negocio pequeño/encontrar un trabajo mejor pagado/mandar dinero a casa/hacer una pequeña fortuna/ahorrar para la vejez/vender mis cosas a buen precio/cobrar el jornal que me deben/vivir con un poco más de holgura/dejar de pedir prestado/tener algo de dinero a mano", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
     "dominar mi trabajo/perfeccionar mi oficio/ser un buen artesano/trabajar rápido y bien/hacer las mejores piezas/terminar pronto mi aprendizaje/dejar satisfecho a mi maestro/hacer un trabajo precioso/llegar a ser de los mejores de mi oficio/dominar este arte/dejar de cometer errores en el trabajo/aprender un oficio nuevo/valerme por mi cuenta/formar buenos aprendices/tener unas manos más hábiles/conocer este oficio a fondo/hacer cosas que la gente admire/ver de un vistazo dónde está el fallo", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
-    "ganar fuerza/fortalecer el cuerpo/cargar con trabajos pesados/correr más rápido/hacer frente a las fieras/proteger a mi familia/recorrer todo este camino de una vez/mover rocas grandes/tener más fuerza en los brazos/trabajar todo el día sin cansarme/tener una fuerza de verdad/no dejar que nadie abuse de mí/cargar dos cubos de agua/aguantar más que nadie/trepar al árbol más alto/tensar un arco duro/caminar largas distancias/sacar adelante a esta familia", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
+    "ganar fuerza/fortalecer el cuerpo/cargar con trabajos pesados/correr más rápido/hacer frente a las fieras/proteger a mi familia/recorrer todo este camino de una vez/mover rocas grandes/tener más fuerza en los brazos/trabajar todo el día sin cansarme/tener una fuerza de verdad/hacerme respetar/cargar dos cubos de agua/aguantar más que nadie/trepar al árbol más alto/tensar un arco duro/caminar largas distancias/sacar adelante a esta familia", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
     "volver a mi tierra/ver una vez más mi vieja casa/volver a ver a mis padres/volver a mis raíces/volver a los lugares de siempre/pisar de nuevo mi tierra/pasar unos días en la vieja casa/ver a la gente de mi tierra/volver a casa por las fiestas/emprender el camino de vuelta/volver pronto a casa/oír el habla de mi tierra/volver a la aldea donde nací/acabar mis días en mi tierra/volver a cuidar las tumbas de mis antepasados/comer la comida de mi tierra/volver junto a los míos/recorrer otra vez el camino de mi casa", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
     "aprender a escribir mi nombre/aprender a leer y escribir/aprender algo nuevo/entender mejor el mundo/encontrar un buen maestro/conocer las hierbas medicinales/aprender a contar/entender el habla de los forasteros/ver más mundo/aprender a leer el cielo/saber cómo empezó todo/aprender a contar bien una historia/aprender a leer/estudiar con un maestro/saber más/aprender a orientarme/anotar lo que sé/entender cómo funciona el mundo", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
     "hacer que mi familia se sienta orgullosa de mí/ganarme el respeto de la gente/tener la aprobación de todos/hacerme un nombre/llenar de orgullo a mis padres/impresionar a todo el pueblo/tener buena fama/dejar huella/ganarme la confianza de todos/lograr algo grande/ir con la cabeza bien alta/ganarme a la gente/llegar a ser un líder/llegar a enseñar a otros/recibir un elogio sincero/demostrar a todos lo que valgo/inspirar respeto/honrar a mis antepasados", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "tener unos días tranquilos/llevar una vida estable/mantenerme lejos de líos/estar a solas un rato/dejar de preocuparme/vivir en paz lo que me queda/alejarme del ruido/dormir bien una noche/vivir en un lugar apartado/dejar de ir de aquí para allá/llevar una vida sencilla/tener menos disgustos/vivir sin que nadie me moleste/vivir sin prisas/disfrutar de un poco de paz en casa/dejar a un lado el trabajo/vivir a gusto cada día/vivir sin peleas", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "hacerme mayor pronto/crecer rápido/crecer hasta la altura de papá/convertirme en adulto/tomar mis propias decisiones/salir pronto a abrirme camino/ser tan capaz como mis hermanos mayores/hacer en casa trabajo de mayores/mantenerme por mi cuenta/proteger a mis hermanitos/recibir trato de adulto/irme muy lejos cuando sea mayor/aprender pronto un oficio/llegar a ser alguien importante/crecer con fuerza y salud/dejar de ser el pequeño de la casa/salir con los mayores/hacer lo que hacen los mayores", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
-    "oír un cuento más/jugar un ratito más/chapotear en el río/jugar con mis amigos/subirme a un árbol/cazar mariposas/jugar hasta hartarme/correr fuera todo el día/jugar con todos/ir a ver la fiesta/hacer un gran muñeco de barro/recoger piedras bonitas/jugar con el perrito/esconderme en el pajar/no tener que acostarme pronto/saltar en los charcos bajo la lluvia/oír las historias de los mayores/aprender a silbar", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "oír un cuento más/jugar un ratito más/chapotear en el río/jugar con mis amigos/subirme a un árbol/cazar mariposas/jugar hasta hartarme/correr fuera todo el día/jugar con todos/ir a ver la fiesta/hacer un gran muñeco de barro/recoger piedras bonitas/jugar con el perrito/esconderme en el pajar/acostarme más tarde/saltar en los charcos bajo la lluvia/oír las historias de los mayores/aprender a silbar", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
     "A los veintiún años le diagnosticaron una enfermedad de la motoneurona y le dieron dos años de vida; vivió más de cincuenta años más.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3198,8 +3198,8 @@ export const language: LanguageData = {
     "Ojalá todos los cadetes de Whampoa lleguen a ser buenos oficiales", // 希望黄埔的学生都能成为好军官
     "Ojalá vuelva a ver Xikou antes de morir", // 希望有生之年还能回到溪口看看
     "Ojalá terminen pronto mis días como rehén en Zhao", // 希望在赵国当人质的日子早点结束
-    "Ojalá Qin barra a los seis reinos", // 希望秦国能扫平六国
-    "Ojalá todos los ejes de los carros, las escrituras y las medidas bajo el cielo sean uno solo", // 希望天下的车轨、文字和度量都能统一
+    "Ojalá Qin acabe con los otros seis reinos", // 希望秦国能扫平六国
+    "Ojalá se unifiquen en todo el reino el ancho de los carros, la escritura y las medidas", // 希望天下的车轨、文字和度量都能统一
     "Ojalá los alquimistas encuentren de verdad el elixir de la inmortalidad", // 希望方士们真能找到长生不老的仙药
     "Quiero que mi padre me enseñe a disparar flechas a caballo", // 想跟父亲学会在马背上射箭
     "Ojalá mi madre y mis hermanos sobrevivan a este invierno", // 希望母亲和弟弟们熬过这个冬天
@@ -3256,7 +3256,7 @@ export const language: LanguageData = {
     "Ojalá pueda mejorar todavía un poco el retrato de la dama", // 希望那幅女士的画像能再改好一点
     "Ojalá esta noche mi padre no me saque otra vez de la cama para practicar", // 希望父亲今晚别再逼我半夜起来练琴
     "Ojalá aprenda bien composición con Haydn en Viena", // 希望到维也纳以后能跟海顿学好作曲
-    "Ojalá deje pronto de zumbarme los oídos", // 希望耳朵里的嗡嗡声快点停下来
+    "Ojalá dejen pronto de zumbarme los oídos", // 希望耳朵里的嗡嗡声快点停下来
     "Ojalá el público sienta la alegría de esta sinfonía coral", // 希望听众们能懂这首合唱里的欢乐
     "Quiero que toda Europa me oiga tocar", // 想让全欧洲的人都听听我弹琴
     "Ojalá pueda vivir libre en Viena escribiendo música", // 希望能在维也纳靠写曲子过上自由的日子

@@ -120,7 +120,7 @@ describe("Spanish", () => {
       ["连续 1 天开包", "Abre sobres 1 día seguido"],
       ["连续 7 天开包", "Abre sobres 7 días seguidos"],
       ["拥有 1 张 SSR", "Consigue 1 carta SSR"],
-      ["拥有 3 张体质达到 R 的卡", "3 cartas con Físico en R"],
+      ["拥有 3 张体质达到 R 的卡", "Consigue 3 cartas con Físico de rango R"],
       ["1岁", "1 año"],
       ["1个月", "1 mes"],
       ["全人类排名前10,000分之一", "1 de cada 10.000 en toda la humanidad"],
