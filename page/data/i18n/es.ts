@@ -136,70 +136,70 @@ export const language: LanguageData = {
     "aproximadamente.", // 年前后才出现。
     "Se refleja en", // 可体现于
     "Siguiente carta", // 下一张
-    "", // 免费领取
-    "", // 已领取
-    "", // 级可免费领取
-    "", // 领取
-    "", // 货架重置
-    "", // 重置
-    "", // 无法识别
-    "", // 已拥有这张卡
-    "", // 今日礼物已领完
-    "", // 今日已领取
-    "", // 份礼物
-    "", // 分享
-    "", // 只能分享自己打开卡包获得的卡片
-    "", // 让其他人也拥有这张卡！
-    "", // 保存图片
-    "", // 复制代码
-    "", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
-    "", // 已复制
-    "", // 复制失败
-    "", // 长按图片保存
-    "", // 领取其他人分享给你的卡！
-    "", // 粘贴代码
-    "", // 从相册导入
-    "", // 确认领取
-    "", // 正在导出卡片
-    "", // Vessaryn-存档-
-    "", // 正在读取卡片
-    "", // 张收藏，已开
-    "", // 包，等级
-    "", // 继续会替换当前设备的游戏进度，包括收藏和待揭开的卡包。卡面按此规则版本还原。
-    "", // 取消
-    "", // 替换进度
-    "", // 当前进度：
-    "", // 文件进度：
-    "", // 文件包含无效或不兼容的存档数据，当前进度未更改。
-    "", // 此文件的存档版本或游戏规则与当前版本不兼容。
-    "", // 无法读取 JSON，文件可能已损坏。
-    "", // 存档校验未通过，文件可能不完整或已被改动。
-    "", // 文件读取块超出上限。
-    "", // 文件读取块无法解码。
-    "", // 文件读取提前中断。
-    "", // 存档必须是有效的 UTF-8 文本。
-    "", // 单个存档记录块过大。
-    "", // 存档末行不完整。
-    "", // 分块存档提前结束。
-    "", // 分块存档结束标记之后还有数据。
-    "", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
-    "", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
-    "", // 已取消文件操作。
-    "", // 当前进度已有变化，请重新选择存档。
-    "", // 存档已导出。
-    "", // 已取消导出。
-    "", // 存档已交给浏览器下载。
-    "", // 已取消导入。
-    "", // 文件操作失败，请检查文件或存储权限。
-    "", // 取消文件操作
-    "", // 正在校验卡片
+    "Reclamar gratis", // 免费领取
+    "Reclamado", // 已领取
+    "Gratis al nivel", // 级可免费领取
+    "Reclamar", // 领取
+    "Renovación del estante", // 货架重置
+    "Renovación", // 重置
+    "No reconocido", // 无法识别
+    "Ya tienes esta carta", // 已拥有这张卡
+    "Ya has reclamado todos los regalos de hoy", // 今日礼物已领完
+    "Hoy has reclamado", // 今日已领取
+    "regalos", // 份礼物
+    "Compartir", // 分享
+    "Solo puedes compartir cartas que hayas sacado tú al abrir un sobre", // 只能分享自己打开卡包获得的卡片
+    "¡Que alguien más tenga también esta carta!", // 让其他人也拥有这张卡！
+    "Guardar imagen", // 保存图片
+    "Copiar código", // 复制代码
+    "Al compartirla no pierdes la carta; los demás pueden reclamarla desde Regalos, en Inicio", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Copiado", // 已复制
+    "No se ha podido copiar", // 复制失败
+    "Mantén pulsada la imagen para guardarla", // 长按图片保存
+    "¡Reclama una carta que alguien ha compartido contigo!", // 领取其他人分享给你的卡！
+    "Pegar código", // 粘贴代码
+    "Desde la galería", // 从相册导入
+    "Confirmar", // 确认领取
+    "Exportando cartas", // 正在导出卡片
+    "Vessaryn-partida-", // Vessaryn-存档-
+    "Leyendo cartas", // 正在读取卡片
+    "cartas,", // 张收藏，已开
+    "sobres abiertos, nivel", // 包，等级
+    "Si continúas, se reemplazará el progreso de este dispositivo, incluidos tu colección y los sobres sin abrir. Las cartas se restaurarán con esta versión de las reglas.", // 继续会替换当前设备的游戏进度，包括收藏和待揭开的卡包。卡面按此规则版本还原。
+    "Cancelar", // 取消
+    "Reemplazar progreso", // 替换进度
+    "Progreso actual:", // 当前进度：
+    "Progreso del archivo:", // 文件进度：
+    "El archivo contiene datos de partida no válidos o incompatibles. Tu progreso actual no ha cambiado.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
+    "La versión de la partida o las reglas del juego de este archivo no son compatibles con esta versión.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "No se ha podido leer el JSON; puede que el archivo esté dañado.", // 无法读取 JSON，文件可能已损坏。
+    "La partida guardada no ha superado la comprobación; puede que el archivo esté incompleto o se haya modificado.", // 存档校验未通过，文件可能不完整或已被改动。
+    "Un bloque leído del archivo supera el tamaño permitido.", // 文件读取块超出上限。
+    "No se ha podido descodificar un bloque leído del archivo.", // 文件读取块无法解码。
+    "La lectura del archivo se ha interrumpido antes de tiempo.", // 文件读取提前中断。
+    "La partida guardada debe ser texto UTF-8 válido.", // 存档必须是有效的 UTF-8 文本。
+    "Un registro de la partida guardada es demasiado grande.", // 单个存档记录块过大。
+    "La última línea de la partida guardada está incompleta.", // 存档末行不完整。
+    "La partida guardada por bloques termina antes de tiempo.", // 分块存档提前结束。
+    "La partida guardada por bloques tiene datos después de su marca de fin.", // 分块存档结束标记之后还有数据。
+    "Un archivo JSON no puede superar los 64 MiB; para una partida grande, usa el archivo .cards que exporta el juego.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
+    "La partida guardada tiene más de 10.000.000 de cartas, por encima del máximo que este juego puede importar.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "Operación con el archivo cancelada.", // 已取消文件操作。
+    "Tu progreso ha cambiado entretanto. Vuelve a elegir la partida guardada.", // 当前进度已有变化，请重新选择存档。
+    "Partida exportada.", // 存档已导出。
+    "Exportación cancelada.", // 已取消导出。
+    "La partida se ha pasado al navegador para que la descargue.", // 存档已交给浏览器下载。
+    "Importación cancelada.", // 已取消导入。
+    "No se ha podido completar la operación con el archivo. Comprueba el archivo o los permisos de almacenamiento.", // 文件操作失败，请检查文件或存储权限。
+    "Cancelar operación", // 取消文件操作
+    "Comprobando cartas", // 正在校验卡片
     "Sobre de vidas pasadas", // 前世回忆包
     "Descubre quién fuiste en una vida pasada", // 测一测你的前世是谁
     "Sobre de tocayos", // 同名之缘包
     "Encuentra al azar a alguien de la historia con tu mismo nombre y apellido", // 随机找到一个历史上和你同名同姓的人
     "Tu nombre", // 你的名字
     "Aceptar", // 确定
-    "", // 正在统计收藏……
+    "Contando tu colección…", // 正在统计收藏……
     "Canal de vídeo", // 视频主页
     "Perfil social", // 社交主页
     "Correo electrónico", // 电子邮件
@@ -285,46 +285,46 @@ export const language: LanguageData = {
     "Sobre de la fuerza", // 强壮包
     "Sobre de la felicidad", // 幸福包
     "Sobre de guerreros", // 战士包
-    "", // 开包
-    "", // 收藏
-    "", // 等级
-    "", // 全家福
-    "", // 环游
-    "", // 同乡会
-    "", // 穿越
-    "", // 上古
-    "", // 同时代
-    "", // 百业
-    "", // 长寿
-    "", // 百岁
-    "", // 襁褓
-    "", // 博学
-    "", // 多才
-    "", // 天纵
-    "", // 极致
-    "", // 六边形
-    "", // 强健
-    "", // 聪慧
-    "", // 喜乐
-    "", // 闻名
-    "", // 俊美
-    "", // 幸运
-    "", // 尝鲜
-    "", // 豪气
-    "", // 淘金
-    "", // 识货
-    "", // 双喜
-    "", // 欧气
-    "", // 非酋
-    "", // 夜猫子
-    "", // 早起
-    "", // 常来
-    "", // 常客
-    "", // 挑剔
-    "", // 前世
-    "", // 同名
-    "", // 心头好
-    "", // 支持
+    "Abresobres", // 开包
+    "Coleccionista", // 收藏
+    "Nivel", // 等级
+    "Foto de familia", // 全家福
+    "Trotamundos", // 环游
+    "Paisanos", // 同乡会
+    "Viaje en el tiempo", // 穿越
+    "Tiempos remotos", // 上古
+    "Contemporáneos", // 同时代
+    "Mil oficios", // 百业
+    "Vidas largas", // 长寿
+    "Centenarios", // 百岁
+    "En pañales", // 襁褓
+    "Polímata", // 博学
+    "Multitalento", // 多才
+    "Prodigio", // 天纵
+    "Cima", // 极致
+    "Todoterreno", // 六边形
+    "Fortaleza", // 强健
+    "Mentes brillantes", // 聪慧
+    "Alegría", // 喜乐
+    "Renombre", // 闻名
+    "Belleza", // 俊美
+    "Buena estrella", // 幸运
+    "De todo un poco", // 尝鲜
+    "A lo grande", // 豪气
+    "Fiebre del oro", // 淘金
+    "Buen ojo", // 识货
+    "Doble alegría", // 双喜
+    "Racha de suerte", // 欧气
+    "Mala racha", // 非酋
+    "Ave nocturna", // 夜猫子
+    "Madrugón", // 早起
+    "Día tras día", // 常来
+    "Habitual del mercado", // 常客
+    "Exigente", // 挑剔
+    "Vidas pasadas", // 前世
+    "Tocayos", // 同名
+    "Favoritas", // 心头好
+    "Generosidad", // 支持
     "África Oriental", // 东非
     "Asia Occidental", // 西亚
     "Asia del Sur", // 南亚
@@ -2816,7 +2816,12 @@ export const language: LanguageData = {
     "pastOf": "$1 en una vida pasada:",
     "packN": "$1 · $2 {2:carta|cartas}",
     "rarePack": "Sobre raro de $1",
-    "pack": "Sobre de $1"
+    "pack": "Sobre de $1",
+    "exporting": "Exportando cartas $1 / $2",
+    "reading": "Leyendo cartas $1 / $2",
+    "checking": "Comprobando cartas $1 / $2",
+    "progressNow": "Progreso actual: $1 {1:carta|cartas}, $2 {2:sobre abierto|sobres abiertos}, nivel $3",
+    "progressFile": "Progreso del archivo: $1 {1:carta|cartas}, $2 {2:sobre abierto|sobres abiertos}, nivel $3",
   },
   topOf: "1 de cada {n} en toda la humanidad",
   attrAria: {"text":"{name}, {score} pts{tier}, por encima del {percent} % de la humanidad, ver clasificación","tier":", rango {tier}"},
