@@ -14,7 +14,7 @@ import { commitOpening, openDelayPending, openPack, recoverOpening } from "./ope
 import { openedPackSize, remainingCards } from "./packRun";
 import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tearState";
 
-const originalHooks = { ...shellHooks };
+const hooksBefore = { ...shellHooks };
 let saves = 0;
 let awarded: number[][] = [];
 let recorded: { pack: string; keys: string[] }[] = [];
@@ -31,7 +31,7 @@ beforeEach(() => {
     recordPackTrophies: (pack, cards) => void recorded.push({ pack, keys: cards.map((card) => cardKeyOf(card)) }),
   });
 });
-afterEach(() => registerShellHooks(originalHooks));
+afterEach(() => registerShellHooks(hooksBefore));
 after(() => unscriptDraw());
 
 /** A player with these packs, the first of them current, and its cards drawn and stored. */

@@ -23,7 +23,7 @@ import {
   tearTravel,
 } from "./tearState";
 
-const originalHooks = { ...shellHooks };
+const hooksBefore = { ...shellHooks };
 let clock: ManualClock;
 let wrap: ElementStandIn;
 let pouch: ElementStandIn;
@@ -58,7 +58,7 @@ beforeEach(() => {
   connect();
   startDrawState({ keys: ["12:0"], draws: 2, packs: { "base:1": 3 }, baseLimited: true });
 });
-afterEach(() => registerShellHooks(originalHooks));
+afterEach(() => registerShellHooks(hooksBefore));
 after(() => unscriptDraw());
 
 function pointer(type: string, x: number, y: number): PointerEvent {

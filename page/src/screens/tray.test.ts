@@ -34,7 +34,7 @@ describe("the owned packs", () => {
 
   test("a used-up current pack is replaced by the next owned one, saved once", () => {
     let saves = 0;
-    const original = { ...shellHooks };
+    const hooksBefore = { ...shellHooks };
     registerShellHooks({ saveState: () => void saves++ });
     try {
       startDrawState({ packs: { "gold:1": 1, "base:1": 2 }, currentPack: "gold:1", baseLimited: true });
@@ -45,7 +45,7 @@ describe("the owned packs", () => {
       syncCurrentPack();
       assert.equal(saves, 1, "nothing to change, nothing saved");
     } finally {
-      registerShellHooks(original);
+      registerShellHooks(hooksBefore);
     }
   });
 });
