@@ -354,7 +354,8 @@ describe("level chests", () => {
 
   test("a save with a huge chest count opens a tap's share and leaves the rest for the next tap", async () => {
     const { page } = await openPage({ reducedMotion: "reduce" });
-    await run(page, "setLevel(90000, 0, [], 89999)");
+    // Below level 10, so no level trophy banner lies over the chest button.
+    await run(page, "setLevel(9, 0, [], 89999)");
     await tap(page, "#levelChest");
     const s = await state(page);
     assert.ok(s.chests >= 89999 - 50 && s.chests < 89999, `${s.chests} chests left`);

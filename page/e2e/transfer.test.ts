@@ -11,7 +11,7 @@ import { initModel } from "../src/model";
 import { chunkedSaveRecords } from "../src/transfer/format";
 import { readChunkedSave } from "../src/transfer/reader";
 import { transferTexts } from "../src/transfer/texts";
-import { progressImage, startWith, storedProgress } from "../test-support/transferStates";
+import { progressImage, startWith, storedProgress, withoutShelf } from "../test-support/transferStates";
 import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
@@ -20,12 +20,6 @@ let work: string;
 /** A chunked save of 65,536 cards (the fewest that export in the chunked form), written by the game's own modules. */
 let bigSave: string;
 let bigImage: Record<string, unknown>;
-
-/** A progress image without the market's shelf of the quarter hour (slot, offers, claims). */
-function withoutShelf(image: Record<string, unknown>): Record<string, unknown> {
-  const { slot: _slot, offers: _offers, claimed: _claimed, ...market } = image.market as Record<string, unknown>;
-  return { ...image, market };
-}
 /** A chunked save of a few cards, for the refusals. */
 let smallSave: string;
 

@@ -6,13 +6,13 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { initModel } from "../src/model";
 import { chunkedSaveRecords } from "../src/transfer/format";
 import { readChunkedSave } from "../src/transfer/reader";
-import { progressImage, startWith, storedProgress } from "./transferStates";
+import { progressImage, startWith, storedProgress, withoutShelf } from "./transferStates";
 
 async function progressOf(path: string): Promise<Record<string, unknown>> {
   const text = readFileSync(path, "utf8");
   if (!text.startsWith("VESSAROON3\n")) throw new Error(path + " is not a chunked save");
   const result = await readChunkedSave(text.slice(11), (async function* () {})(), () => {});
-  return progressImage(result.data);
+  return withoutShelf(progressImage(result.data));
 }
 
 initModel();
@@ -21,7 +21,9 @@ if (mode === "write") {
   const state = startWith(storedProgress(Number(second), 16));
   writeFileSync(first!, [...chunkedSaveRecords(state, () => {})].join(""));
 } else if (mode === "same") {
-  // The check compares against the member set of a live game state.
+  // The check compares against the member set of a live game state; the
+  // market's shelf of the quarter hour is redrawn by a game started from a
+  // save whose quarter hour has passed, so it is left out.
   startWith(null);
   const [a, b] = [await progressOf(first!), await progressOf(second!)];
   const same = JSON.stringify(a) === JSON.stringify(b);

@@ -122,3 +122,14 @@ export function progressImage(progress: Record<string, unknown>): Record<string,
   }
   return image;
 }
+
+/**
+ * A progress image without the market's shelf of the quarter hour (slot,
+ * offers, claims): a game started from a save draws a new shelf when the
+ * save's quarter hour has passed, and keeps the rest of the market.
+ */
+export function withoutShelf(image: Record<string, unknown>): Record<string, unknown> {
+  if (image.market === null || typeof image.market !== "object") return image;
+  const { slot: _slot, offers: _offers, claimed: _claimed, ...market } = image.market as Record<string, unknown>;
+  return { ...image, market };
+}
