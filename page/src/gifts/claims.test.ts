@@ -5,7 +5,8 @@ import { translations } from "../i18n/records";
 import { extendTranslations } from "../i18n/tables";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
-import { dailyGiftLimit, formatLocalDate, giftFreeToday, giftQuotaText, todayGiftRecord } from "./claims";
+import { formatLocalDate } from "../shell/format";
+import { dailyGiftLimit, giftFreeToday, giftQuotaText, todayGiftRecord } from "./claims";
 
 before(() => initModel());
 

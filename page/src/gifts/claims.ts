@@ -6,6 +6,7 @@ import { cardFromKey } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import type { CardRecord } from "../people/types";
 import { applyStoredWish } from "../people/wishes";
+import { formatLocalDate } from "../shell/format";
 import type { CardKey } from "../state/cardKey";
 import { type GameState, type GiftDayCount, isCardKey } from "../state/gameState";
 import { giftCodec } from "./codec";
@@ -19,12 +20,6 @@ export const giftTexts = Object.freeze({
   owned: "已拥有这张卡",
   limit: "今日礼物已领完",
 });
-
-/** The local date as four-digit year, two-digit month and two-digit day joined by "-". */
-export function formatLocalDate(date: Date = new Date()): string {
-  const pad = (n: number) => String(n).padStart(2, "0");
-  return String(date.getFullYear()).padStart(4, "0") + "-" + pad(date.getMonth() + 1) + "-" + pad(date.getDate());
-}
 
 /** Today's record; a record of another day (or none) is replaced by a fresh one, stored with the next save. */
 export function todayGiftRecord(state: Pick<GameState, "giftDay">, now: Date = new Date()): GiftDayCount {

@@ -5,6 +5,7 @@ import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard } from "../draw/packDraw";
 import { textPatterns } from "../i18n/patterns";
 import { translate } from "../i18n/translate";
+import { formatLocalDate } from "../shell/format";
 import { registerShellHooks } from "../shell/hooks";
 import { gameState } from "../state/gameState";
 import type { SummaryHolder } from "./collectionStats";
@@ -21,14 +22,7 @@ import {
   useSummaryHolder,
 } from "./trophyCheck";
 import { trophyCountMarkup, trophyListMarkup, trophyScreenOrder } from "./trophyScreen";
-import {
-  formatLocalDate,
-  isFirstTrophyRun,
-  normaliseTrophyState,
-  recordPackTrophies,
-  trophyCounter,
-  updateStreak,
-} from "./trophyState";
+import { isFirstTrophyRun, normaliseTrophyState, recordPackTrophies, trophyCounter, updateStreak } from "./trophyState";
 import { computeTrophyProgress, stepCup, stepThreshold, totalTrack, trophyTracks } from "./trophyTracks";
 
 let holder: SummaryHolder;

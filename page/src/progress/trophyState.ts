@@ -4,6 +4,7 @@
 
 import { packCountOf, packIdOf, packOfKey } from "../draw/catalogue";
 import type { CardRecord } from "../people/types";
+import { formatLocalDate } from "../shell/format";
 import type { TrophyState } from "../state/gameState";
 
 /** A trophy record after start-up: its counters always present. */
@@ -41,15 +42,6 @@ function bump(n: Record<string, number>, name: string): number {
   const value = (Object.hasOwn(n, name) ? n[name]! : 0) + 1;
   n[name] = value;
   return value;
-}
-
-function pad2(n: number): string {
-  return n < 10 ? "0" + n : String(n);
-}
-
-/** "YYYY-MM-DD" of the local calendar date: the day of the streak and of the daily gift quota. */
-export function formatLocalDate(date: Date = new Date()): string {
-  return `${date.getFullYear()}-${pad2(date.getMonth() + 1)}-${pad2(date.getDate())}`;
 }
 
 /** The local day before `now`, by the calendar (a day of 23 or 25 hours stays one day). */

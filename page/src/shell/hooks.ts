@@ -93,6 +93,8 @@ export interface ShellHooks {
   updatePileCount(): void;
   /** Puts the opening machinery back to an idle pack; never touches the game state. */
   recoverOpening(): void;
+  /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
+  cancelTearGesture(): void;
   // The batch opening, as the opening road reaches it.
   /** Ends the batch loop and brings its controls back (the first step of the opening's recovery). */
   stopBatch(): void;
@@ -102,8 +104,6 @@ export interface ShellHooks {
   presentBatchCard(card: CardRecord): void;
   /** Shows or hides the batch button for the current pack and level. */
   updateBatchButton(): void;
-  /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
-  cancelTearGesture(): void;
   // Card details (the result card's click routing and the talent sheets).
   showAllTalents(): void;
   showLifespanRank(): void;
