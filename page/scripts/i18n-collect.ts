@@ -47,7 +47,12 @@ export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /** View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. */
 const viewFolders = ["src/shell", "src/state", "src/screens", "src/market", "src/gifts", "src/transfer"];
-const viewFiles = ["src/draw/nameSheet.ts", "src/progress/trophyScreen.ts"];
+const viewFiles = [
+  "src/draw/nameSheet.ts",
+  "src/progress/trophyScreen.ts",
+  "src/progress/experience.ts",
+  "src/progress/levelDialog.ts",
+];
 
 /** View sources whose texts are shown as they stand in every language. */
 const untranslatedSources = new Set(["sortLabels.ts"]);

@@ -114,7 +114,7 @@ export const language: LanguageData = {
     "month", // 月
     "day", // 日
     ", see card rank", // ，查看卡片排名
-    "tier", // 级
+    "level", // 级
     ", above", // ，超越了
     "% of humans, see rank", // % 的人类，查看排名
     "Radar chart of the six attributes", // 六项属性雷达图
@@ -200,6 +200,14 @@ export const language: LanguageData = {
     "Your name", // 你的名字
     "OK", // 确定
     "Counting your collection…", // 正在统计收藏……
+    "Common card", // 普通卡
+    "Rare card", // 稀有卡
+    "Super rare card", // 超稀有卡
+    "SSR card", // SSR卡
+    "UR card", // UR卡
+    "Awesome!", // 太棒了！
+    "Better odds with every level", // 升级后提升
+    "Note: clearing your browser data may erase your game progress!", // 注意：清理浏览器记录可能会导致游戏进度丢失！
     "Video channel", // 视频主页
     "Social profile", // 社交主页
     "Email", // 电子邮件

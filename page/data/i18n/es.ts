@@ -114,7 +114,7 @@ export const language: LanguageData = {
     "mes", // 月
     "día", // 日
     ", ver clasificación de la carta", // ，查看卡片排名
-    "rango", // 级
+    "nivel", // 级
     ", por encima del", // ，超越了
     "% de la humanidad, ver clasificación", // % 的人类，查看排名
     "Gráfico radial de los seis atributos", // 六项属性雷达图
@@ -200,6 +200,14 @@ export const language: LanguageData = {
     "Tu nombre", // 你的名字
     "Aceptar", // 确定
     "Contando tu colección…", // 正在统计收藏……
+    "Carta común", // 普通卡
+    "Carta rara", // 稀有卡
+    "Carta superrara", // 超稀有卡
+    "Carta SSR", // SSR卡
+    "Carta UR", // UR卡
+    "¡Genial!", // 太棒了！
+    "Mejores probabilidades en cada nivel", // 升级后提升
+    "Atención: borrar los datos del navegador puede hacerte perder el progreso del juego.", // 注意：清理浏览器记录可能会导致游戏进度丢失！
     "Canal de vídeo", // 视频主页
     "Perfil social", // 社交主页
     "Correo electrónico", // 电子邮件
@@ -2774,6 +2782,11 @@ export const language: LanguageData = {
     "shelfReset": "Renovación del estante",
     "goldLv": "Gratis al nivel $1",
     "opened": "$1 {1:sobre abierto|sobres abiertos}",
+    "exporting": "Exportando cartas $1 / $2",
+    "reading": "Leyendo cartas $1 / $2",
+    "checking": "Comprobando cartas $1 / $2",
+    "progressNow": "Progreso actual: $1 {1:carta|cartas}, $2 {2:sobre abierto|sobres abiertos}, nivel $3",
+    "progressFile": "Progreso del archivo: $1 {1:carta|cartas}, $2 {2:sobre abierto|sobres abiertos}, nivel $3",
     "g_open": "Abre $1 {1:sobre|sobres}",
     "g_cards": "Consigue $1 {1:carta|cartas}",
     "g_level": "Llega al nivel $1",
@@ -2816,12 +2829,7 @@ export const language: LanguageData = {
     "pastOf": "$1 en una vida pasada:",
     "packN": "$1 · $2 {2:carta|cartas}",
     "rarePack": "Sobre raro de $1",
-    "pack": "Sobre de $1",
-    "exporting": "Exportando cartas $1 / $2",
-    "reading": "Leyendo cartas $1 / $2",
-    "checking": "Comprobando cartas $1 / $2",
-    "progressNow": "Progreso actual: $1 {1:carta|cartas}, $2 {2:sobre abierto|sobres abiertos}, nivel $3",
-    "progressFile": "Progreso del archivo: $1 {1:carta|cartas}, $2 {2:sobre abierto|sobres abiertos}, nivel $3",
+    "pack": "Sobre de $1"
   },
   topOf: "1 de cada {n} en toda la humanidad",
   attrAria: {"text":"{name}, {score} pts{tier}, por encima del {percent} % de la humanidad, ver clasificación","tier":", rango {tier}"},

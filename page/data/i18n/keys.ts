@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":320,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":328,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -201,6 +201,14 @@ export const coreKeys: readonly string[] = [
   "你的名字",
   "确定",
   "正在统计收藏……",
+  "普通卡",
+  "稀有卡",
+  "超稀有卡",
+  "SSR卡",
+  "UR卡",
+  "太棒了！",
+  "升级后提升",
+  "注意：清理浏览器记录可能会导致游戏进度丢失！",
   "视频主页",
   "社交主页",
   "电子邮件",

@@ -11,7 +11,6 @@ import { cancelChestFlights, chestsCollecting, initChests, releaseChestTextures,
 import { catchUpShownLevel, clearTrophyTags, resetFlightState, runExpFlights, runTrophyExpFlights } from "./flights";
 import { connectChestBadge, initLevelBar, renderLevelBar } from "./levelBar";
 import { installLevelDialog } from "./levelDialog";
-import { addLevelTexts } from "./texts";
 
 /**
  * The page hidden: trophy tags go, a tray swap and a tear gesture end, the
@@ -45,7 +44,6 @@ export function onVisibilityChange(): void {
 
 /** The level block, then the chest block and the page's visibility handler; registers their calls. */
 export function installProgression(): void {
-  addLevelTexts();
   resetFlightState();
   installLevelDialog();
   initLevelBar();
