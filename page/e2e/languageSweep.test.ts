@@ -36,7 +36,9 @@ interface SweepHandle {
 const allowed = (text: string) => ["导出存档", "导入存档", "返回关于"].includes(text) || text.startsWith("原作者");
 
 const shots = join(outputDir, "languages");
-const languages = Object.keys(languageData).filter((code) => code !== "en");
+// SWEEP_LANGUAGES=ja,ko narrows the sweep to the languages being worked on.
+const only = process.env.SWEEP_LANGUAGES?.split(",").filter(Boolean);
+const languages = Object.keys(languageData).filter((code) => code !== "en" && (!only || only.includes(code)));
 const owned = [...generatedTierKeys, ...figureTierKeys.filter((key): key is string => key !== null)];
 let server: PageServer;
 let browser: Browser;
