@@ -70,6 +70,12 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
     });
   };
   checkList("core", lists.coreKeys, data.core);
+  const coreKeySet = new Set(lists.coreKeys);
+  for (const [key, value] of Object.entries(data.feminine ?? {})) {
+    if (!coreKeySet.has(key)) problems.push(`${code} feminine: ${key} is no core key`);
+    if (value.trim() === "") problems.push(`${code} feminine: no value for ${key}`);
+    if (!cjkLanguages.has(code) && cjkCharacter.test(value)) problems.push(`${code} feminine: CJK character in ${key}`);
+  }
   checkList("supplement", lists.supplementKeys, data.supplement);
   checkList("wishMap", lists.wishMapKeys, data.wishMap);
   // English shows the figures' wishes through the figures' own English table, so it holds none here.

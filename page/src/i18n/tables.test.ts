@@ -55,6 +55,7 @@ describe("the translation resource", () => {
       topOf: "Top {m}",
       wishMap: ["{0} goes to {2}", "Beijing"],
       layers: { ...en.layers, home: ["Home", "Start"] },
+      feminine: { 农民: "", 农妇: "Farmer" },
     };
     const problems = lintLanguage("en", broken, lists).join("\n");
     for (const expected of [
@@ -67,6 +68,8 @@ describe("the translation resource", () => {
       "slot {2} names no list",
       "1 alternatives for 2",
       "home has 2 values for 1",
+      "feminine: no value for 农民",
+      "feminine: 农妇 is no core key",
     ]) {
       assert.ok(problems.includes(expected), expected + "\n" + problems);
     }

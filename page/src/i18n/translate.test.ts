@@ -135,6 +135,23 @@ describe("translate", () => {
     );
   });
 
+  test("on a woman's card the parts after 女 take the language's feminine form where it has one", () => {
+    const es = translations.get("es")!;
+    const before = es.feminine;
+    es.feminine = new Map([["农民", "Campesina"]]);
+    try {
+      const cases: [string, string][] = [
+        ["公元1900年 · 女 · 农民", "1900 · Mujer · Campesina"],
+        ["公元1900年 · 男 · 农民", "1900 · Hombre · Campesino"],
+        ["农民 · 女", "Campesino · Mujer"],
+        ["女 · 医生", "Mujer · " + translate("医生", "es")],
+      ];
+      for (const [text, expected] of cases) assert.equal(translate(text, "es"), expected, text);
+    } finally {
+      es.feminine = before;
+    }
+  });
+
   test("parts joined by ' · ' are translated one by one", () => {
     assert.equal(translate("图鉴 · 市场", "en"), "Collection · Market");
     assert.equal(translate("图鉴 · 某某", "en"), "Collection · 某某");

@@ -114,9 +114,17 @@ export function lookupTranslation(language: string, text: string): string | null
   }
 
   if (text.includes(partSeparator)) {
+    // A card's line names the sex before the role ("… · 女 · 农民"): the parts after "女" take the
+    // language's feminine form where it has one.
+    let feminine = false;
     return text
       .split(partSeparator)
-      .map((part) => translate(part, language))
+      .map((part) => {
+        const core = part.trim();
+        const own = feminine ? record.feminine?.get(core) : undefined;
+        if (core === "女") feminine = true;
+        return own === undefined ? translate(part, language) : part.replace(core, () => own);
+      })
       .join(partSeparator);
   }
   return null;
