@@ -98,6 +98,17 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       if (n < 1 || n > groups) problems.push(`${code} pats: ${key} uses ${slot}, its pattern captures ${groups}`);
     }
     if (!cjkLanguages.has(code) && cjkCharacter.test(template)) problems.push(`${code} pats: CJK character in ${key}`);
+    for (const [choice, digit, body] of template.matchAll(/\{([1-9]):([^{}]*\|[^{}]*)\}/g)) {
+      if (Number(digit) > groups)
+        problems.push(`${code} pats: ${key} chooses by group ${digit}, its pattern captures ${groups}`);
+      const forms = body!.split("|");
+      const named = forms.map((form) => /^(zero|one|two|few|many|other)=/.exec(form)?.[1]);
+      if (named.every((name) => name !== undefined)) {
+        if (!named.includes("other")) problems.push(`${code} pats: ${key} has no "other" form in ${choice}`);
+      } else if (forms.length !== 2 || named.some((name) => name !== undefined)) {
+        problems.push(`${code} pats: ${key} mixes or miscounts forms in ${choice}`);
+      }
+    }
   }
   const named = (what: string, text: string, allowed: readonly string[]) => {
     for (const [, name] of text.matchAll(/\{(\w+)\}/g)) {

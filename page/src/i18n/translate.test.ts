@@ -19,12 +19,21 @@ before(() => {
   translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
   // French for plural choices: its rules call both 0 and 1 singular.
   translations.set("fr", fixtureRecord({}, { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2" }));
+  // Russian for plural choices named by category; its "opened" template names no "many" form on purpose.
+  translations.set(
+    "ru",
+    fixtureRecord(
+      {},
+      { cards: "$1 {1:one=карта|few=карты|many=карт|other=карты}", opened: "Открыто $1 {1:one=пак|other=паков}" },
+    ),
+  );
 });
 
 after(() => {
   translations.delete("de");
   translations.delete("ja");
   translations.delete("fr");
+  translations.delete("ru");
 });
 
 describe("translate", () => {
@@ -65,6 +74,13 @@ describe("translate", () => {
       ["1张", "es", "1 carta"],
       ["0张", "es", "0 cartas"],
       ["21张", "es", "21 cartas"],
+      ["1张", "ru", "1 карта"],
+      ["21张", "ru", "21 карта"],
+      ["3张", "ru", "3 карты"],
+      ["5张", "ru", "5 карт"],
+      ["11张", "ru", "11 карт"],
+      ["1,000张", "ru", "1\u00a0000 карт"],
+      ["已开启 5 包", "ru", "Открыто 5 паков"],
     ];
     for (const [text, language, expected] of cases)
       assert.equal(translate(text, language), expected, text + " " + language);

@@ -131,7 +131,9 @@ export function lookupTranslation(language: string, text: string): string | null
 }
 
 const pluralRules = new Map<string, Intl.PluralRules>();
-const pluralChoice = /\{([1-9]):([^|{}]*)\|([^|{}]*)\}/g;
+const pluralChoice = /\{([1-9]):([^{}]*\|[^{}]*)\}/g;
+/** A form named by its plural category: "few=карты". */
+const namedForm = /^(zero|one|two|few|many|other)=/;
 
 /** "one" or another category of the language's plural rules (the platform's locale data). */
 function pluralCategory(value: number, language: string): string {
@@ -148,17 +150,25 @@ function pluralCategory(value: number, language: string): string {
 }
 
 /**
- * A template's plural choices, "{n:singular|plural}": the singular form when
+ * A template's plural choices. "{n:singular|plural}": the singular form when
  * group n is a count that the language's plural rules call "one" (Spanish 1,
- * French 0 and 1), else the plural form. A group that is no count keeps the
- * plural form. This is how languages other than English write "1 carta" and
- * "2 cartas" with one template.
+ * French 0 and 1), else the plural form; this is how languages other than
+ * English write "1 carta" and "2 cartas" with one template. A language with
+ * more forms names each by its category, "{n:one=карта|few=карты|many=карт|other=карты}",
+ * and a category without a form takes "other". A group that is no count takes
+ * the plural form, or "other".
  */
 function choosePluralForms(template: string, groups: ArrayLike<string | undefined>, language: string): string {
-  return template.replace(pluralChoice, (_choice, digit: string, one: string, other: string) => {
+  return template.replace(pluralChoice, (choice, digit: string, body: string) => {
     const group = (groups[Number(digit)] ?? "").replace(/,/g, "");
-    if (!/^\d+$/.test(group)) return other;
-    return pluralCategory(Number(group), language) === "one" ? one : other;
+    const category = /^\d+$/.test(group) ? pluralCategory(Number(group), language) : "other";
+    const forms = body.split("|");
+    if (forms.every((form) => namedForm.test(form))) {
+      const named = new Map(forms.map((form) => [form.slice(0, form.indexOf("=")), form.slice(form.indexOf("=") + 1)]));
+      return named.get(category) ?? named.get("other") ?? "";
+    }
+    if (forms.length !== 2) return choice;
+    return category === "one" ? forms[0]! : forms[1]!;
   });
 }
 
