@@ -19,6 +19,11 @@ before(() => {
   translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
   // French for plural choices: its rules call both 0 and 1 singular.
   translations.set("fr", fixtureRecord({}, { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2" }));
+  // Arabic for the isolation of slot values in a right-to-left sentence.
+  translations.set(
+    "ar",
+    fixtureRecord({ 希望明天是晴天: "أتمنى أن يكون الغد مشمسًا" }, { cards: "$1 بطاقة", quote: "«$1»" }),
+  );
   // Russian for plural choices named by category; its "opened" template names no "many" form on purpose.
   translations.set(
     "ru",
@@ -34,6 +39,7 @@ after(() => {
   translations.delete("ja");
   translations.delete("fr");
   translations.delete("ru");
+  translations.delete("ar");
 });
 
 describe("translate", () => {
@@ -86,6 +92,12 @@ describe("translate", () => {
       assert.equal(translate(text, language), expected, text + " " + language);
     // A choice is read in the template only, never in a typed name put into it.
     assert.equal(translate("{1:x|y}张三的前世是：", "es"), "{1:x|y}张三 en una vida pasada:");
+  });
+
+  test("right to left: each slot's value is isolated in its own direction, the template's text is not", () => {
+    assert.match(translate("12张", "ar"), /^\u2068[^\u2068\u2069]+\u2069 بطاقة$/);
+    assert.equal(translate("「希望明天是晴天」", "ar"), "«\u2068أتمنى أن يكون الغد مشمسًا\u2069»");
+    assert.equal(translate("12张", "es"), "12 cartas", "a left-to-right language gets no isolates");
   });
 
   test("a decimal takes the language's decimal mark and keeps its decimals", () => {

@@ -172,6 +172,9 @@ function choosePluralForms(template: string, groups: ArrayLike<string | undefine
   });
 }
 
+/** Languages written right to left: a slot's value is isolated in their sentences. */
+const rightToLeft: ReadonlySet<string> = new Set(["ar"]);
+
 /**
  * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a
  * translated text or a typed name is never read as a slot. With `convert`,
@@ -185,20 +188,28 @@ function fillTemplate(
   convert: boolean,
 ): string {
   if (convert && template.includes("{")) template = choosePluralForms(template, groups, language);
+  // In a right-to-left sentence each slot's value (a number, a Latin name) keeps its own direction
+  // between first-strong and pop isolates, so "3 SR" or "Ada Lovelace" is never reordered around it.
+  const isolate = rightToLeft.has(language);
   return template.replace(/\$([1-9])/g, (_slot, digit: string, offset: number) => {
-    const group = groups[Number(digit)] ?? "";
-    if (!convert) return group;
-    // A negative year is the language's own year before the common era ("3000 BC"), never a
-    // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
-    if (negativeYear.test(group)) {
-      const year = translate("公元前" + group.slice(1) + "年", language);
-      return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
-    }
-    if (cjkTest(group)) return translate(group, language);
-    if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
-    if (plainDecimal.test(group)) return formatDecimal(group, language);
-    return group;
+    const value = slotValue(groups[Number(digit)] ?? "", template, offset, language, convert);
+    return isolate && value !== "" ? "\u2068" + value + "\u2069" : value;
   });
+}
+
+/** One group as its slot at `offset` of the template shows it. */
+function slotValue(group: string, template: string, offset: number, language: string, convert: boolean): string {
+  if (!convert) return group;
+  // A negative year is the language's own year before the common era ("3000 BC"), never a
+  // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
+  if (negativeYear.test(group)) {
+    const year = translate("公元前" + group.slice(1) + "年", language);
+    return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
+  }
+  if (cjkTest(group)) return translate(group, language);
+  if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
+  if (plainDecimal.test(group)) return formatDecimal(group, language);
+  return group;
 }
 
 const pluralWords: Readonly<Record<string, string>> = {
