@@ -102,7 +102,7 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       if (Number(digit) > groups)
         problems.push(`${code} pats: ${key} chooses by group ${digit}, its pattern captures ${groups}`);
       const forms = body!.split("|");
-      const named = forms.map((form) => /^(zero|one|two|few|many|other)=/.exec(form)?.[1]);
+      const named = forms.map((form) => /^(zero|one|two|few|many|other|\d+)=/.exec(form)?.[1]);
       if (named.every((name) => name !== undefined)) {
         if (!named.includes("other")) problems.push(`${code} pats: ${key} has no "other" form in ${choice}`);
       } else if (forms.length !== 2 || named.some((name) => name !== undefined)) {

@@ -29,7 +29,11 @@ before(() => {
     "ru",
     fixtureRecord(
       {},
-      { cards: "$1 {1:one=карта|few=карты|many=карт|other=карты}", opened: "Открыто $1 {1:one=пак|other=паков}" },
+      {
+        cards: "$1 {1:one=карта|few=карты|many=карт|other=карты}",
+        opened: "Открыто $1 {1:one=пак|other=паков}",
+        g_open: "{1:0=Ничего|one=Один пак|other=$1 паков}",
+      },
     ),
   );
 });
@@ -87,6 +91,9 @@ describe("translate", () => {
       ["11张", "ru", "11 карт"],
       ["1,000张", "ru", "1\u00a0000 карт"],
       ["已开启 5 包", "ru", "Открыто 5 паков"],
+      ["开启 0 包", "ru", "Ничего"],
+      ["开启 1 包", "ru", "Один пак"],
+      ["开启 10 包", "ru", "10 паков"],
     ];
     for (const [text, language, expected] of cases)
       assert.equal(translate(text, language), expected, text + " " + language);

@@ -132,8 +132,8 @@ export function lookupTranslation(language: string, text: string): string | null
 
 const pluralRules = new Map<string, Intl.PluralRules>();
 const pluralChoice = /\{([1-9]):([^{}]*\|[^{}]*)\}/g;
-/** A form named by its plural category: "few=карты". */
-const namedForm = /^(zero|one|two|few|many|other)=/;
+/** A form named by its plural category ("few=карты") or by an exact count, which comes first ("0=cartas"). */
+const namedForm = /^(zero|one|two|few|many|other|\d+)=/;
 
 /** "one" or another category of the language's plural rules (the platform's locale data). */
 function pluralCategory(value: number, language: string): string {
@@ -155,7 +155,9 @@ function pluralCategory(value: number, language: string): string {
  * French 0 and 1), else the plural form; this is how languages other than
  * English write "1 carta" and "2 cartas" with one template. A language with
  * more forms names each by its category, "{n:one=карта|few=карты|many=карт|other=карты}",
- * and a category without a form takes "other". A group that is no count takes
+ * and a category without a form takes "other"; a form named by a count wins for
+ * that count ("{1:0=cartas|one=carta|other=cartas}", where the language's rules
+ * call 0 singular but players write it plural). A group that is no count takes
  * the plural form, or "other".
  */
 function choosePluralForms(template: string, groups: ArrayLike<string | undefined>, language: string): string {
@@ -165,7 +167,8 @@ function choosePluralForms(template: string, groups: ArrayLike<string | undefine
     const forms = body.split("|");
     if (forms.every((form) => namedForm.test(form))) {
       const named = new Map(forms.map((form) => [form.slice(0, form.indexOf("=")), form.slice(form.indexOf("=") + 1)]));
-      return named.get(category) ?? named.get("other") ?? "";
+      const exact = /^\d+$/.test(group) ? named.get(String(Number(group))) : undefined;
+      return exact ?? named.get(category) ?? named.get("other") ?? "";
     }
     if (forms.length !== 2) return choice;
     return category === "one" ? forms[0]! : forms[1]!;
