@@ -2768,7 +2768,7 @@ export const language: LanguageData = {
     "rankN": "Posição $1",
     "peopleN": "$1 {1:pessoa|pessoas}",
     "beyond": "Acima de $1% da humanidade.",
-    "tooEarly": "$1 só aparece por volta do ano $2.",
+    "tooEarly": "$1: só aparece por volta do ano $2.",
     "bornBC": "Nasceu em $1 a.C.",
     "born": "Nasceu em $1",
     "yearBC": "$1 a.C.",
@@ -2777,16 +2777,16 @@ export const language: LanguageData = {
     "ageYM": "$1 a. $2 m.",
     "ageM": "$1 {1:mês|meses}",
     "yearsMonths": " a. $1 m.",
-    "collected": "$1 {1:carta|cartas} · $2 {2:favorita|favoritas}",
+    "collected": "Cartas: $1 · favoritas: $2",
     "rankAria": "$1 $2, ver ranking da carta",
     "shelfReset": "Renovação da vitrine",
     "goldLv": "Grátis no nível $1",
-    "opened": "$1 {1:pacote aberto|pacotes abertos}",
+    "opened": "Pacotes abertos: $1",
     "exporting": "Exportando cartas $1 / $2",
     "reading": "Lendo cartas $1 / $2",
     "checking": "Verificando cartas $1 / $2",
-    "progressNow": "Progresso atual: $1 {1:carta|cartas}, $2 {2:pacote aberto|pacotes abertos}, nível $3",
-    "progressFile": "Progresso do arquivo: $1 {1:carta|cartas}, $2 {2:pacote aberto|pacotes abertos}, nível $3",
+    "progressNow": "Progresso atual — cartas: $1, pacotes abertos: $2, nível $3",
+    "progressFile": "Progresso do arquivo — cartas: $1, pacotes abertos: $2, nível $3",
     "g_open": "Abra $1 {1:pacote|pacotes}",
     "g_cards": "Tenha $1 {1:carta|cartas}",
     "g_level": "Chegue ao nível $1",
@@ -2860,7 +2860,7 @@ export const language: LanguageData = {
     "o nascimento do meu neto/o casamento do meu filho/o dia de uma boa colheita/o fim da guerra/meu filho já adulto/o nascimento do meu bisneto/nossa casa nova pronta/a volta do meu filho de terras distantes/o casamento da minha filha/tempos de paz/o próximo ano de fartura/minha neta aprendendo a falar/todos os meus filhos vivendo bem/minha aldeia mudando/a volta de quem viajou/a velha árvore florindo de novo/o casamento do meu neto/a família toda reunida", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "Tomara que eu chegue a uma idade bem avançada e tenha sempre {0} {1}", // 希望自己能活到很老，{}也一直{}
     "minha família/meu amor/meus amigos/meus filhos/minha cara-metade/as pessoas à minha volta", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "por perto/bem/em segurança/ao meu lado/com saúde/entre risos e conversas/sem passar fome/lembrando de mim", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "por perto/feliz/em segurança/ao meu lado/com saúde/entre risos e conversas/sem passar fome/lembrando de mim", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Tomara que {0} fique sempre do meu lado para {1}", // 希望{}永远在我身边，还能陪我{}
     "a mamãe/o papai/a vovó/o vovô/minha irmã mais velha/meu irmão mais velho", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "brincar comigo/me contar segredos/dormir pertinho de mim/brincar de esconde-esconde comigo/olhar as estrelas comigo/ir ao rio comigo/comer comigo/cantar comigo/andar bem longe comigo/me ver crescer/passar as festas comigo/fazer castelos de areia comigo", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
@@ -2908,7 +2908,7 @@ export const language: LanguageData = {
     "finalmente ganhar algum respeito/ganhar um pagamento a mais/chegar a mestre/ter voz na aldeia/ser alguém com quem as pessoas contam/ter um aprendiz/ganhar um elogio/conseguir um trabalho melhor/encher minha família de orgulho", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Quando {0}, quero viver {1}", // 想在{}以后，过上{}的日子
     "eu tiver criado meus filhos/passarem estes tempos difíceis/esta guerra acabar/o trabalho desta estação terminar/eu não puder mais trabalhar/eu tiver me mudado para um lugar tranquilo/eu tiver cumprido o que devo/este inverno passar/eu tiver passado adiante meu ofício/meus filhos tiverem sua própria família/eu tiver saído deste lugar cheio de confusão/esta tormenta passar", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "em silêncio/sem dar satisfação a ninguém/vendo as flores abrirem e murcharem/sem ninguém me incomodar/com simplicidade/dormindo a noite inteira/sem faltar comida nem roupa/com calma/sem pressa/sem medo/olhando as nuvens ao sol/com toda a família por perto", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "em silêncio/sem dar satisfação a ninguém/vendo as flores abrirem e murcharem/sem ninguém me incomodar/com simplicidade/com noites de sono tranquilo/sem me faltar comida nem roupa/com calma/sem pressa/sem medo/olhando as nuvens ao sol/com toda a família por perto", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Quero crescer logo para {0} e também {1}", // 想快点长大，好{}，也能{}
     "ajudar o papai no trabalho/proteger meus irmãozinhos/sair por conta própria/ir caçar com os adultos/ser forte como meu irmão mais velho/ganhar meu próprio sustento/levantar o machado grande/levar as ovelhas para o morro/ir para o mar com os adultos/ajudar a mamãe nas tarefas/ir para algum lugar bem longe/ter coragem", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "deixar de ouvir que sou criança/deixar o papai e a mamãe felizes/comer o que eu quiser/dormir tarde/tomar minhas próprias decisões/proteger minha família/ensinar coisas aos meus irmãozinhos/conhecer o mundo/fazer muitos amigos/fazer todo mundo me obedecer", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
@@ -2917,12 +2917,12 @@ export const language: LanguageData = {
     "brincar na água do rio/caçar libélulas/subir em árvore/brincar de esconde-esconde/fazer bolinhos de barro/subir correndo o morro/catar pedras bonitas/ver as formigas se mudarem/pular corda/imitar o canto dos pássaros/pular nas poças na chuva/colher amoras silvestres", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Quero aprender direito {0} e depois tentar {1}", // 想把{}学明白，再试着{}
     "a mexer nesta máquina/uma língua estrangeira/contabilidade/o trabalho de eletricista/a consertar bicicletas/fotografia/a usar a máquina de costura/datilografia/a ler plantas/os novos jeitos de plantar/os segredos do comércio/a operar o torno/a mandar telegramas/primeiros socorros", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "arrumar um emprego melhor/abrir uma vendinha/ensinar às crianças de casa/tirar um diploma/tentar a sorte numa cidade grande/pegar uns bicos/ajudar os vizinhos/ganhar um pouco mais/consertar as coisas de casa sem chamar ninguém/ter um aprendiz/mudar de ramo/fazer algo grande/aliviar o peso dos meus pais/sair desta cidadezinha", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "arrumar um emprego melhor/abrir uma vendinha/ensinar às crianças de casa/tirar um diploma/ir ganhar a vida numa cidade grande/pegar uns bicos/ajudar os vizinhos/ganhar um pouco mais/consertar as coisas de casa sem chamar ninguém/ter um aprendiz/mudar de ramo/fazer algo grande/aliviar o peso dos meus pais/sair desta cidadezinha", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Quero ver com meus próprios olhos {0}, e nesse dia vou {1}", // 想亲眼看到{}，到那天我要{}
     "o trem chegando à nossa terra/a luz elétrica em todas as casas/todas as crianças na escola/a ponte nova pronta/os prédios altos da cidade/um avião passando sobre a minha cabeça/o fim dos dias de guerra/meu filho adulto e bem de vida/a água encanada na aldeia/os países do outro lado do mar/meu filho entrando na faculdade/o nascimento do meu próprio neto", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "levar a família toda/ficar na primeira fila/guardar bem esse dia na memória/comemorar como se deve/contar para todo mundo/vestir minha melhor roupa/tirar uma foto de lembrança/chamar os vizinhos para comer/cozinhar algo gostoso para a família/ir contar aos meus pais diante do túmulo deles/rir à vontade", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "levar a família toda/ficar na primeira fila/guardar bem esse dia na memória/comemorar como se deve/contar para todo mundo/vestir minha melhor roupa/tirar uma foto de lembrança/chamar os vizinhos para comer/cozinhar algo gostoso para a família/contar a novidade aos meus pais diante do túmulo deles/rir à vontade", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Enquanto ainda tenho forças, quero {0} e depois {1}", // 趁还有力气，想{}，再{}
-    "visitar minha velha casa/consertar a casa de sempre/ensinar meu ofício aos meus netos/visitar minha filha, que se casou longe/deixar meu enterro preparado/rever os velhos amigos/atualizar o livro da família/peregrinar a um lugar santo/cultivar mais uma safra de hortaliças/contar aos meus netos como tudo era antes/retribuir os favores que devo/ver o mar uma vez", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
+    "visitar minha velha casa/consertar a casa de sempre/ensinar meu ofício aos meus netos/visitar minha filha que se casou longe/deixar meu enterro preparado/rever os velhos amigos/atualizar o livro da família/peregrinar a um lugar santo/cultivar mais uma safra de hortaliças/contar aos meus netos como tudo era antes/retribuir os favores que devo/ver o mar uma vez", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "descansar de alma tranquila/passar mais tempo com as crianças/aproveitar umas boas refeições/tomar sol/tirar um peso das costas/conversar com minha cara-metade/esquecer de tudo/conhecer os netos recém-nascidos/deixar em ordem os assuntos da família/dar umas voltas por aí/dormir bem", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Quero/Sonho em/Espero poder/Só quero/Tudo o que eu quero é/Tomara que eu possa/Quem dera eu pudesse", // 想/盼着/希望能/只想/就想/愿能/但愿能
