@@ -97,8 +97,8 @@ export const language: LanguageData = {
     "nascimento", // 出生
     "Mulher", // 女
     "Homem", // 男
-    "Idade ao ser tirada", // 抽到时
-    "Anos de vida restantes", // 还能活
+    "Idade ao tirar", // 抽到时
+    "Vida restante", // 还能活
     "Longevidade, ver ranking de longevidade", // 一生寿命，查看寿命排名
     "Longevidade", // 一生寿命
     "Desconhecido", // 未详
@@ -2777,7 +2777,7 @@ export const language: LanguageData = {
     "ageYM": "$1 a. $2 m.",
     "ageM": "$1 {1:mês|meses}",
     "yearsMonths": " a. $1 m.",
-    "collected": "Cartas: $1 · favoritas: $2",
+    "collected": "Cartas: $1 · Favoritas: $2",
     "rankAria": "$1 $2, ver ranking da carta",
     "shelfReset": "Renovação da vitrine",
     "goldLv": "Grátis no nível $1",

@@ -149,7 +149,7 @@ describe("Portuguese", () => {
       ["3张", "3 cartas"],
       ["1,234张", "1.234 cartas"],
       ["已开启 0 包", "Pacotes abertos: 0"],
-      ["已收录 0 张卡 · 0 张已收藏", "Cartas: 0 · favoritas: 0"],
+      ["已收录 0 张卡 · 0 张已收藏", "Cartas: 0 · Favoritas: 0"],
       ["连续 1 天开包", "Abra pacotes 1 dia seguido"],
       ["连续 7 天开包", "Abra pacotes 7 dias seguidos"],
       ["拥有 3 张体质达到 R 的卡", "Tenha 3 cartas com Físico de classe R"],
