@@ -2826,12 +2826,12 @@ export const language: LanguageData = {
     "g_gifts": "Resgate $1 {1:presente|presentes}",
     "g_total": "Ganhe $1 {1:troféu|troféus}",
     "expGain": "$1 XP+$2",
-    "pastOf": "$1 em uma vida passada:",
+    "pastOf": "Em uma vida passada, $1 foi:",
     "packN": "$1 · $2 {2:carta|cartas}",
     "rarePack": "Pacote raro: $1",
     "pack": "Pacote: $1"
   },
-  topOf: "1 em cada {n} de toda a humanidade",
+  topOf: "1 em cada {n} em toda a humanidade",
   attrAria: {"text":"{name}, {score} pts{tier}, acima de {percent}% da humanidade, ver ranking","tier":", classe {tier}"},
   wishMap: [
     "Tomara que {0} passe logo e eu possa {1}", // 希望身上的{}早点过去，能{}

@@ -154,7 +154,7 @@ describe("Portuguese", () => {
       ["连续 7 天开包", "Abra pacotes 7 dias seguidos"],
       ["拥有 3 张体质达到 R 的卡", "Tenha 3 cartas com Físico de classe R"],
       ["1个月", "1 mês"],
-      ["全人类排名前10,000分之一", "1 em cada 10.000 de toda a humanidade"],
+      ["全人类排名前10,000分之一", "1 em cada 10.000 em toda a humanidade"],
       ["公元前3000年出生", "Nasceu em 3000 a.C."],
       ["公元前12年3月5日出生", "Nasceu em 5 de março de 12 a.C."],
       ["公元1998年12月出生", "Nasceu em dezembro de 1998"],
