@@ -650,7 +650,7 @@ export const language: LanguageData = {
     "Abadessa beneditina", // 本笃会女修道院长
     "Arcebispo de Cantuária", // 坎特伯雷大主教
     "Engenheiro mecânico", // 机械工程师
-    "Sultão", // 苏丹
+    "Sudão", // 苏丹
     "Filósofo judeu", // 犹太哲学家
     "Filósofo da escola da mente", // 心学家
     "Santo sufi", // 苏菲派圣徒
