@@ -114,7 +114,7 @@ export const language: LanguageData = {
     "mês", // 月
     "dia", // 日
     ", ver ranking da carta", // ，查看卡片排名
-    "classe", // 级
+    "nível", // 级
     ", acima de", // ，超越了
     "% da humanidade, ver ranking", // % 的人类，查看排名
     "Gráfico radar dos seis atributos", // 六项属性雷达图
@@ -2527,7 +2527,7 @@ export const language: LanguageData = {
     "Quero um brinquedo novo", // 想要一个新玩意儿
     "Tomara que eu possa comer até me fartar", // 希望能吃饱饭
     "Tomara que todos em casa tenham o bastante para comer", // 希望家里人都能吃饱饭
-    "Tomara que amanhã também tenha comida", // 希望明天也有饭吃
+    "Tomara que amanhã também haja o que comer", // 希望明天也有饭吃
     "Quero uma boa refeição quente", // 想好好吃一顿热饭
     "Tomara que eu faça fortuna", // 希望能赚大钱
     "Quero juntar o bastante para minha família viver melhor", // 想攒够钱，让家里人过得好一点
@@ -2876,7 +2876,7 @@ export const language: LanguageData = {
     "Quero ir ver {0} e voltar para contar tudo para {1}", // 想去看看{}，回来把见到的都讲给{}听
     "o que há além das montanhas/onde o rio termina/o grande mar/a montanha que solta fumaça/a floresta distante/para onde voam os pássaros/onde o sol se põe/o norte gelado/outras tribos/as grandes pradarias", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "as crianças/os anciãos do clã/meus pais/meus irmãozinhos/todo mundo/meus companheiros/quem guarda o acampamento/meu filho/a pessoa que eu amo/a vovó", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
-    "Tomara que {0} chegue a tempo e ainda haja grãos em casa para {1}", // 希望{}赶得上，到了{}家里还有粮
+    "Tomara que {0} não atrase e ainda haja grãos em casa para {1}", // 希望{}赶得上，到了{}家里还有粮
     "a chuva/a colheita de outono/a semeadura/o trigo novo/o arroz precoce/o preparo da terra na primavera/esta chuva/a ceifa/o grão novo/a colheita da próxima estação", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "o inverno/a primavera/os meses de escassez/as grandes nevascas/as festas/o próximo verão/a carestia da primavera/esta época do ano que vem", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Quero terminar {1} antes que {0}, para guardar mais comida este ano", // 想在{}之前做完{}，今年好多留些口粮
