@@ -141,3 +141,37 @@ describe("Spanish", () => {
     for (const [text, expected] of cases) assert.equal(translate(text, "es"), expected, text);
   });
 });
+
+describe("Portuguese", () => {
+  test("counts agree, numbers group the Brazilian way, BC years, and no slot leaves a bare preposition before an article", () => {
+    const cases: [string, string][] = [
+      ["1张", "1 carta"],
+      ["3张", "3 cartas"],
+      ["1,234张", "1.234 cartas"],
+      ["已开启 0 包", "Pacotes abertos: 0"],
+      ["已收录 0 张卡 · 0 张已收藏", "Cartas: 0 · Favoritas: 0"],
+      ["连续 1 天开包", "Abra pacotes 1 dia seguido"],
+      ["连续 7 天开包", "Abra pacotes 7 dias seguidos"],
+      ["拥有 3 张体质达到 R 的卡", "Tenha 3 cartas com Físico de classe R"],
+      ["1个月", "1 mês"],
+      ["全人类排名前10,000分之一", "1 em cada 10.000 em toda a humanidade"],
+      ["公元前3000年出生", "Nasceu em 3000 a.C."],
+      ["公元前12年3月5日出生", "Nasceu em 5 de março de 12 a.C."],
+      ["公元1998年12月出生", "Nasceu em dezembro de 1998"],
+      ["出生于日本", "Japão"],
+      ["出生于黄河流域", "Bacia do Rio Amarelo"],
+      ["稀有日本包", "Pacote raro do Japão"],
+      ["稀有印度包", "Pacote raro da Índia"],
+      ["菲律宾包", "Pacote das Filipinas"],
+      ["第 12 名 / 1,000 人", "Posição 12 de 1.000"],
+      [
+        "智力，88 分，SR级，超越了 99.5% 的人类，查看排名",
+        "Inteligência, 88 pts, classe SR, acima de 99,5% da humanidade, ver ranking",
+      ],
+      ["想回小时候住的村子，看看那棵老树", "Quero voltar à aldeia onde cresci e ver a velha árvore"],
+      ["想去海边，开开眼界", "Quero ir ao litoral, para ampliar os horizontes"],
+      ["「想回家」", "“Quero voltar para casa”"],
+    ];
+    for (const [text, expected] of cases) assert.equal(translate(text, "pt"), expected, text);
+  });
+});

@@ -36,7 +36,7 @@ export const binderSortLabels: Readonly<Record<string, readonly string[]>> = {
     "Ordenar coleção",
     "Ordenar do maior para o menor",
     "Mais recentes",
-    "Condição física",
+    "Físico",
     "Inteligência",
     "Felicidade",
     "Fama",
