@@ -78,6 +78,15 @@ describe("translate", () => {
     assert.equal(translate("超越了 12% 的人类。", "es"), "Por encima del 12 % de la humanidad.");
   });
 
+  test("a year before the common era in a sentence takes the language's own form, never a minus", () => {
+    const cases: [string, string, string][] = [
+      ["某某要到 -3000 年前后才出现。", "en", "某某 only appears around 3000 BC."],
+      ["某某要到 -3000 年前后才出现。", "es", "某某 no aparece hasta aproximadamente el año 3000 a. C."],
+      ["某某要到 1200 年前后才出现。", "en", "某某 only appears around 1200."],
+    ];
+    for (const [text, language, expected] of cases) assert.equal(translate(text, language), expected, text);
+  });
+
   test("the first pattern that matches and has a template wins, and its Chinese groups are translated", () => {
     assert.equal(lookupTranslation("en", "稀有日本包"), "Rare Japan Pack");
     assert.equal(translate("稀有某某包", "en"), "Rare 某某 Pack", "a group without any entry stays Chinese");

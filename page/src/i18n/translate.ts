@@ -15,6 +15,8 @@ const partSeparator = " · ";
 const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
 const digitsAndCommas = /^[\d,]+$/;
 const plainDecimal = /^\d+\.\d+$/;
+/** A year before the common era as the game's views write it in a sentence ("要到 -3000 年前后"). */
+const negativeYear = /^-\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
@@ -165,9 +167,15 @@ function fillTemplate(
   convert: boolean,
 ): string {
   if (convert && template.includes("{")) template = choosePluralForms(template, groups, language);
-  return template.replace(/\$([1-9])/g, (_slot, digit: string) => {
+  return template.replace(/\$([1-9])/g, (_slot, digit: string, offset: number) => {
     const group = groups[Number(digit)] ?? "";
     if (!convert) return group;
+    // A negative year is the language's own year before the common era ("3000 BC"), never a
+    // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
+    if (negativeYear.test(group)) {
+      const year = translate("公元前" + group.slice(1) + "年", language);
+      return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
+    }
     if (cjkTest(group)) return translate(group, language);
     if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
     if (plainDecimal.test(group)) return formatDecimal(group, language);
