@@ -89,6 +89,9 @@ describe("Japanese resource", () => {
         ["开启 10 包", "10パックを開封する"],
         ["连续 7 天开包", "7日連続でパックを開封する"],
         ["「想回家」", "「家に帰りたい」"],
+        // A year before the common era in a sentence, its 年 written once.
+        ["远古包要到 -3000 年前后才出现。", "太古パックは紀元前3000年頃まで登場しません。"],
+        ["现代包要到 1900 年前后才出现。", "現代パックは1900年頃まで登場しません。"],
       ];
       for (const [text, expected] of cases) assert.equal(translate(text, "ja"), expected, text);
     });
