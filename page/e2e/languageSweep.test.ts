@@ -12,6 +12,8 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { languageData } from "../data/i18n/index";
+import * as keys from "../data/i18n/keys";
+import { simplifiedOnlyCharacters } from "../test-support/simplifiedOnly";
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import {
@@ -61,10 +63,43 @@ after(async () => {
   await server?.close();
 });
 
-/** Visible texts and watched attributes that still hold an ideograph, a $n or {n} slot, or nothing at all. */
-const leftovers = (page: Page) =>
-  page.evaluate(() => {
-    const cjk = /[\u4e00-\u9fff]/;
+/**
+ * How Chinese left on screen is recognised. Most languages have no ideograph
+ * at all; Japanese writes ideographs itself, so there a leftover is a
+ * character only Simplified Chinese writes, or a Chinese source text shown as
+ * it is although Japanese has another text for it.
+ */
+interface LeftoverRule {
+  simplifiedOnly: string | null;
+  untranslated: string[];
+}
+
+const ideographic = new Set(["ja"]);
+
+function leftoverRule(code: string): LeftoverRule {
+  if (!ideographic.has(code)) return { simplifiedOnly: null, untranslated: [] };
+  const data = languageData[code]!;
+  const untranslated: string[] = [];
+  const pair = (keyList: readonly string[], values: readonly string[]) => {
+    keyList.forEach((key, i) => {
+      if (values[i] !== key) untranslated.push(key);
+    });
+  };
+  pair(keys.coreKeys, data.core);
+  pair(keys.supplementKeys, data.supplement);
+  return { simplifiedOnly: [...simplifiedOnlyCharacters()].join(""), untranslated };
+}
+
+/** Visible texts and watched attributes that still hold Chinese, a $n or {n} slot, or nothing at all. */
+const leftovers = (page: Page, rule: LeftoverRule) =>
+  page.evaluate((rule) => {
+    const ideograph = /[\u4e00-\u9fff]/;
+    const untranslated = new Set(rule.untranslated);
+    const only = rule.simplifiedOnly;
+    const cjk = {
+      test: (text: string) =>
+        only === null ? ideograph.test(text) : untranslated.has(text.trim()) || [...text].some((c) => only.includes(c)),
+    };
     const slot = /\$\d|\{\d?\}|\{\d:/;
     const found: string[] = [];
     const visible = (e: Element) => (e as HTMLElement).offsetParent !== null || e.closest("dialog[open]") !== null;
@@ -85,7 +120,7 @@ const leftovers = (page: Page) =>
       }
     }
     return found;
-  });
+  }, rule);
 
 const run = <T>(page: Page, body: (handle: SweepHandle, arg: never) => T, arg?: unknown) =>
   page.evaluate(
@@ -116,9 +151,10 @@ describe("every full language reads without Chinese", () => {
         await page.waitForFunction((c) => document.documentElement.lang === c, code);
 
         const found = new Map<string, string[]>();
+        const rule = leftoverRule(code);
         const collect = async (name: string) => {
           await animationsSettled(page);
-          const left = (await leftovers(page)).filter((text) => !allowed(text));
+          const left = (await leftovers(page, rule)).filter((text) => !allowed(text));
           if (left.length > 0) found.set(name, left);
           await page.screenshot({ path: join(shots, `${code}-${label}-${name}.png`) });
         };

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { courtRoleTimeline, specialRoleTimeline } from "../../data/figures/authored/cardFacts";
 import { languageData } from "../../data/i18n/index";
+import { simplifiedOnlyIn } from "../../test-support/simplifiedOnly";
 import { packCatalogue, regionGroups } from "../draw/catalogue";
 import { famousRows, lastCardNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
@@ -17,7 +18,7 @@ import { roleTexts } from "../people/roles";
 import { courtWish, wishById } from "../people/wishes";
 import { textPatterns } from "./patterns";
 import { cjkTest, type LanguageRecord, translations } from "./records";
-import { translate } from "./translate";
+import { lookupTranslation, translate } from "./translate";
 
 // Each full language must read on its own: these checks run with the English
 // record set aside, so a text that only the English fallback covers fails.
@@ -32,9 +33,20 @@ before(() => {
 
 after(() => translations.set("en", english));
 
-/** The texts of `texts` that still show Chinese in `code` without the English fallback. */
+/** Languages written with ideographs: a translated text may hold them, so a leftover is found otherwise. */
+const ideographic = new Set(["ja"]);
+
+/**
+ * The texts of `texts` that still show Chinese in `code` without the English
+ * fallback; in a language written with ideographs, the texts its table has no
+ * translation for and those shown with a character only Simplified Chinese writes.
+ */
 const untranslated = (texts: Iterable<string>, code: string) =>
-  [...new Set(texts)].filter((text) => text !== "" && cjkTest(translate(text, code)));
+  [...new Set(texts)].filter((text) => {
+    if (text === "") return false;
+    if (!ideographic.has(code)) return cjkTest(translate(text, code));
+    return lookupTranslation(code, text) === null || simplifiedOnlyIn(translate(text, code)).length > 0;
+  });
 
 function modelTexts(): Set<string> {
   const texts = new Set<string>(["青少年", "史前时期", stoneAgeLabel(-20000), stoneAgeLabel(-5000)]);

@@ -50,7 +50,7 @@ test("readiness and the list of seventeen", () => {
   assert.equal(isLanguageReady("zh"), true);
   assert.equal(isLanguageReady("zh-Hant"), true);
   assert.equal(isLanguageReady("it"), false);
-  assert.equal(isLanguageReady("ja"), false, "no record yet");
+  assert.equal(isLanguageReady("ru"), false, "no record yet");
   assert.equal(nativeName("zh-Hant"), "繁體中文");
   assert.equal(nativeName("xx"), "");
 });

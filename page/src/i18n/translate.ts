@@ -221,10 +221,13 @@ function slotValue(
 ): string {
   if (!convert) return group;
   // A negative year is the language's own year before the common era ("3000 BC"), never a
-  // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
+  // minus. Its last character is not written twice where the template goes on with the same
+  // one: an abbreviation's point that also ends the sentence ("… 3000 a. C." before the
+  // template's "."), or the year's counter ("紀元前3000年" before the template's "年頃").
   if (negativeYear.test(group)) {
     const year = translate("公元前" + group.slice(1) + "年", language);
-    return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
+    const last = year.charAt(year.length - 1);
+    return last !== "" && template.charAt(offset + 2) === last ? year.slice(0, -1) : year;
   }
   if (cjkTest(group)) return translate(group, language, context);
   if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
