@@ -112,7 +112,15 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
   };
   checkIdeographs("topOf", data.topOf);
   checkIdeographs("attrAria", data.attrAria.text + data.attrAria.tier);
-  if (data.dates) for (const text of [...data.dates.months, data.dates.bornDBC, data.dates.bornD, data.dates.bornMBC, data.dates.bornM]) checkIdeographs("dates", text);
+  if (data.dates)
+    for (const text of [
+      ...data.dates.months,
+      data.dates.bornDBC,
+      data.dates.bornD,
+      data.dates.bornMBC,
+      data.dates.bornM,
+    ])
+      checkIdeographs("dates", text);
   named("topOf", data.topOf, ["n"]);
   named("attrAria", data.attrAria.text, ["name", "score", "tier", "percent"]);
   named("attrAria tier", data.attrAria.tier, ["tier"]);
