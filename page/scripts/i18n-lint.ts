@@ -11,6 +11,12 @@ import { textPatterns } from "../src/i18n/patterns";
 /** Languages whose texts may hold CJK characters. */
 const cjkLanguages = new Set(["ja", "ko", "zh-Hant"]);
 
+/** Languages written without ideographs: Korean is Hangul only, so a Chinese character left in a value is untranslated. */
+const noIdeographLanguages = new Set(["ko"]);
+
+/** CJK ideographs, the compatibility ones included. */
+const ideograph = /[\u3400-\u4dbf\u4e00-\u9fff\uf900-\ufaff]/;
+
 /** Keys whose empty value is intended (none so far). */
 export const emptyAllowed: ReadonlySet<string> = new Set();
 
@@ -56,6 +62,10 @@ function wishSlotProblem(chinese: string, translated: string, lists: number): st
 /** Every problem of one language's data, as readable lines; none when it is sound. */
 export function lintLanguage(code: string, data: LanguageData, lists: KeyLists = keys): string[] {
   const problems: string[] = [];
+  const noIdeographs = noIdeographLanguages.has(code);
+  const checkIdeographs = (what: string, value: string) => {
+    if (noIdeographs && ideograph.test(value)) problems.push(`${code} ${what}: Chinese character in ${value}`);
+  };
   const checkList = (name: string, keyList: readonly string[], values: readonly string[]) => {
     if (values.length !== keyList.length) {
       problems.push(`${code} ${name}: ${values.length} values for ${keyList.length} keys`);
@@ -67,6 +77,7 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       if (!cjkLanguages.has(code) && cjkCharacter.test(value)) {
         problems.push(`${code} ${name}: CJK character in the value of ${key}: ${value}`);
       }
+      checkIdeographs(`${name} value of ${key}`, value);
     });
   };
   checkList("core", lists.coreKeys, data.core);
@@ -76,6 +87,8 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
     for (const [key, value] of Object.entries(words)) {
       if (!coreKeySet.has(key)) problems.push(`${code} contexts: ${key} is no core key`);
       if (value.trim() === "") problems.push(`${code} contexts: no value for ${key}`);
+      if (!cjkLanguages.has(code) && cjkCharacter.test(value)) problems.push(`${code} contexts: CJK character in ${key}`);
+      checkIdeographs(`contexts ${key}`, value);
     }
   }
   for (const [key, value] of Object.entries(data.feminine ?? {})) {
@@ -116,12 +129,24 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
         problems.push(`${code} pats: ${key} mixes or miscounts forms in ${choice}`);
       }
     }
+    checkIdeographs(`pats ${key}`, template);
   }
   const named = (what: string, text: string, allowed: readonly string[]) => {
     for (const [, name] of text.matchAll(/\{(\w+)\}/g)) {
       if (!allowed.includes(name!)) problems.push(`${code} ${what}: unknown slot {${name}}`);
     }
   };
+  checkIdeographs("topOf", data.topOf);
+  checkIdeographs("attrAria", data.attrAria.text + data.attrAria.tier);
+  if (data.dates)
+    for (const text of [
+      ...data.dates.months,
+      data.dates.bornDBC,
+      data.dates.bornD,
+      data.dates.bornMBC,
+      data.dates.bornM,
+    ])
+      checkIdeographs("dates", text);
   named("topOf", data.topOf, ["n"]);
   named("attrAria", data.attrAria.text, ["name", "score", "tier", "percent"]);
   named("attrAria tier", data.attrAria.tier, ["tier"]);
@@ -153,6 +178,7 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       if (value === "") problems.push(`${code} layers: empty value in ${name}`);
       if (!cjkLanguages.has(code) && cjkCharacter.test(value))
         problems.push(`${code} layers: CJK character in ${name}`);
+      checkIdeographs(`layers ${name}`, value);
     }
   }
   return problems;

@@ -12,7 +12,7 @@ export const giftLimitText = "今日礼物已领完";
 export const giftQuotaTexts: Readonly<Record<string, readonly [string, string]>> = Object.freeze({
   en: ["Gifts claimed today: $1 / $2", "Daily gift limit reached"],
   ja: ["今日受け取ったギフト：$1 / $2", "今日のギフト受け取り上限に達しました"],
-  ko: ["오늘 받은 선물: $1 / $2", "오늘 받을 수 있는 선물을 모두 받았습니다"],
+  ko: ["오늘 받은 선물: $1 / $2", "오늘 받을 수 있는 선물을 모두 받았어요"],
   es: ["Regalos recibidos hoy: $1 / $2", "Has alcanzado el límite diario de regalos"],
   pt: ["Presentes resgatados hoje: $1 / $2", "Você atingiu o limite diário de presentes"],
   fr: ["Cadeaux reçus aujourd’hui : $1 / $2", "Limite quotidienne de cadeaux atteinte"],

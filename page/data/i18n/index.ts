@@ -5,6 +5,7 @@
 import { language as en } from "./en";
 import { language as es } from "./es";
 import { language as ja } from "./ja";
+import { language as ko } from "./ko";
 import { language as pt } from "./pt";
 import type { LanguageData } from "./types";
 import { traditional } from "./zhHant";
@@ -13,11 +14,12 @@ import { traditional } from "./zhHant";
 export const fullLanguageFiles: readonly { code: string; file: string; title: string }[] = [
   { code: "en", file: "en.ts", title: "English" },
   { code: "ja", file: "ja.ts", title: "Japanese" },
+  { code: "ko", file: "ko.ts", title: "Korean" },
   { code: "es", file: "es.ts", title: "Spanish" },
   { code: "pt", file: "pt.ts", title: "Portuguese" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, es, pt };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt };
 
 export { traditional };

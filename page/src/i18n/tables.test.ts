@@ -87,6 +87,23 @@ describe("the translation resource", () => {
     }
   });
 
+  test("Korean is Hangul only: a Chinese character left in any Korean value is caught, Hangul is not", () => {
+    const ko = languageData.ko!;
+    const broken: LanguageData = {
+      ...ko,
+      core: [ko.core[0]!, "幸福", ...ko.core.slice(2)],
+      pats: { ...ko.pats, pack: "$1 包" },
+      topOf: "全 {n}",
+      layers: { ...ko.layers, home: ["主页"] },
+    };
+    const problems = lintLanguage("ko", broken).join("\n");
+    for (const expected of ["core value of aryn: Chinese character", "pats pack", "topOf", "layers home"]) {
+      assert.ok(problems.includes(expected), expected + "\n" + problems);
+    }
+    assert.equal(problems.split("\n").length, 4, problems);
+    assert.deepEqual(lintLanguage("ko", ko), []);
+  });
+
   test("Traditional corrections replace a wrong converted form of a text the game shows now", () => {
     const core = new Set(keys.coreKeys);
     for (const [simplified, corrected] of traditional.corrections) {
