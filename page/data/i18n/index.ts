@@ -2,6 +2,7 @@
 // change: its file here (a `LanguageData` lined up with keys.ts) and one line
 // in each list below.
 
+import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
 import type { LanguageData } from "./types";
@@ -11,9 +12,10 @@ import { traditional } from "./zhHant";
 export const fullLanguageFiles: readonly { code: string; file: string; title: string }[] = [
   { code: "en", file: "en.ts", title: "English" },
   { code: "es", file: "es.ts", title: "Spanish" },
+  { code: "de", file: "de.ts", title: "German" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, es };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, es, de };
 
 export { traditional };
