@@ -98,7 +98,7 @@ export const language: LanguageData = {
     "Weiblich", // 女
     "Männlich", // 男
     "Alter beim Ziehen", // 抽到时
-    "Verbleibende Jahre", // 还能活
+    "Noch zu leben", // 还能活
     "Lebensdauer, Lebensdauer-Rangliste ansehen", // 一生寿命，查看寿命排名
     "Lebensdauer", // 一生寿命
     "Unbekannt", // 未详
@@ -2149,7 +2149,7 @@ export const language: LanguageData = {
     "Weit hinaussegeln und Wind, Wellen und Strömungen meistern.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
     "Den Kurs nach Sternen, Kompass und Seekarten bestimmen.", // 凭星辰、罗盘和海图定出航向。
-    "Fahrkunst", // 驾驭
+    "Wagenlenken", // 驾驭
     "Pferde und Wagen lenken, Tempo und Richtung beherrschen.", // 驾驶马匹和车辆，控制速度与方向。
     "Kartografie", // 制图
     "Berge, Flüsse, Straßen und Städte genau in eine Karte zeichnen.", // 把山川、道路和城镇准确画成地图。
@@ -2831,7 +2831,7 @@ export const language: LanguageData = {
     "rarePack": "Seltenes $1-Pack",
     "pack": "$1-Pack"
   },
-  topOf: "Top 1 von {n} aller Menschen",
+  topOf: "Top 1 von {n} Menschen",
   attrAria: {"text":"{name}, {score} Pkt.{tier}, besser als {percent} % der Menschheit, Rangliste ansehen","tier":", Stufe {tier}"},
   wishMap: [
     "Ich hoffe, mit {0} ist es bald vorbei und ich kann wieder {1}", // 希望身上的{}早点过去，能{}
