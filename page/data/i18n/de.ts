@@ -296,7 +296,7 @@ export const language: LanguageData = {
     "Packöffner", // 开包
     "Sammler", // 收藏
     "Level", // 等级
-    "Volles Haus", // 全家福
+    "Familienfoto", // 全家福
     "Weltenbummler", // 环游
     "Heimatverein", // 同乡会
     "Zeitreisender", // 穿越
@@ -317,7 +317,7 @@ export const language: LanguageData = {
     "Berühmt", // 闻名
     "Gutes Aussehen", // 俊美
     "Glückspilz", // 幸运
-    "Probierer", // 尝鲜
+    "Entdeckerlust", // 尝鲜
     "Großzügig", // 豪气
     "Goldrausch", // 淘金
     "Kenner", // 识货
@@ -327,7 +327,7 @@ export const language: LanguageData = {
     "Nachteule", // 夜猫子
     "Frühaufsteher", // 早起
     "Stammgast", // 常来
-    "Marktstammgast", // 常客
+    "Stammkunde", // 常客
     "Wählerisch", // 挑剔
     "Frühere Leben", // 前世
     "Namensvettern", // 同名
