@@ -1178,7 +1178,7 @@ export const language: LanguageData = {
     "Kenianischer Schriftsteller", // 肯尼亚作家
     "Nigerianischer Musiker", // 尼日利亚音乐家
     "Musiker", // 音乐家
-    "Mafiajäger und Richter", // 反黑手党法官
+    "Anti-Mafia-Richter", // 反黑手党法官
     "Malischer Musiker", // 马里音乐家
     "Kenianische Umweltaktivistin", // 肯尼亚环保活动家
     "Sänger", // 歌唱家
@@ -1815,7 +1815,7 @@ export const language: LanguageData = {
     "Fahrer", // 司机
     "Essenslieferant", // 外卖员
     "Paketbote", // 快递员
-    "Fahrdienstfahrer", // 网约车司机
+    "Fahrer im Fahrdienst", // 网约车司机
     "Wachmann", // 保安
     "Reinigungskraft", // 清洁工
     "Haushaltshilfe", // 家政工
@@ -1842,7 +1842,7 @@ export const language: LanguageData = {
     "Soldat", // 士兵
     "Fitnesstrainer", // 健身教练
     "Streamer", // 主播
-    "Empfang im Fitnessstudio", // 健身房前台
+    "Empfangskraft im Fitnessstudio", // 健身房前台
     "Möbelpacker", // 搬家工人
     "Handwerker im Innenausbau", // 装修工
     "Versicherungsvertreter", // 保险推销员
