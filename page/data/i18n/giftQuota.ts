@@ -16,7 +16,7 @@ export const giftQuotaTexts: Readonly<Record<string, readonly [string, string]>>
   es: ["Regalos recibidos hoy: $1 / $2", "Has alcanzado el límite diario de regalos"],
   pt: ["Presentes resgatados hoje: $1 / $2", "Você atingiu o limite diário de presentes"],
   fr: ["Cadeaux reçus aujourd’hui : $1 / $2", "Limite quotidienne de cadeaux atteinte"],
-  de: ["Heute erhaltene Geschenke: $1 / $2", "Tägliches Geschenkelimit erreicht"],
+  de: ["Heute abgeholte Geschenke: $1 / $2", "Für heute sind alle Geschenke abgeholt"],
   it: ["Regali riscattati oggi: $1 / $2", "Limite giornaliero di regali raggiunto"],
   ru: ["Подарков получено сегодня: $1 / $2", "Достигнут дневной лимит подарков"],
   ar: ["الهدايا المستلمة اليوم: $1 / $2", "بلغت الحد اليومي للهدايا"],

@@ -2,6 +2,8 @@
 // change: its file here (a `LanguageData` lined up with keys.ts) and one line
 // in each list below.
 
+import { language as de } from "./de";
+import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
 import { language as ja } from "./ja";
@@ -17,9 +19,10 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "ko", file: "ko.ts", title: "Korean" },
   { code: "es", file: "es.ts", title: "Spanish" },
   { code: "pt", file: "pt.ts", title: "Portuguese" },
+  { code: "de", file: "de.ts", title: "German" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, de };
 
 export { traditional };
