@@ -17,7 +17,7 @@ export const giftQuotaTexts: Readonly<Record<string, readonly [string, string]>>
   pt: ["Presentes resgatados hoje: $1 / $2", "Você atingiu o limite diário de presentes"],
   fr: ["Cadeaux reçus aujourd’hui : $1 / $2", "Limite quotidienne de cadeaux atteinte"],
   de: ["Heute erhaltene Geschenke: $1 / $2", "Tägliches Geschenkelimit erreicht"],
-  it: ["Regali riscattati oggi: $1 / $2", "Limite giornaliero di regali raggiunto"],
+  it: ["Regali riscossi oggi: $1 / $2", "Hai riscosso tutti i regali di oggi"],
   ru: ["Подарков получено сегодня: $1 / $2", "Достигнут дневной лимит подарков"],
   ar: ["الهدايا المستلمة اليوم: $1 / $2", "بلغت الحد اليومي للهدايا"],
   hi: ["आज लिए गए उपहार: $1 / $2", "आज के उपहारों की सीमा पूरी हो गई"],
