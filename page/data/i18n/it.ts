@@ -103,7 +103,7 @@ export const language: LanguageData = {
     "Longevità", // 一生寿命
     "Sconosciuto", // 未详
     "Vita già vissuta", // 已度过的寿命
-    "Il desiderio a questa età", // 此时的愿望
+    "Desiderio a questa età", // 此时的愿望
     "Talenti", // 天赋
     "Nessuno", // 无
     " a.", // 岁
@@ -131,7 +131,7 @@ export const language: LanguageData = {
     "Meglio del", // 超越了
     "% dell'umanità.", // % 的人类。
     "posizione", // 名
-    "Nato troppo presto", // 生得太早
+    "In anticipo sui tempi", // 生得太早
     "compare solo verso", // 要到
     "circa.", // 年前后才出现。
     "Si riflette su", // 可体现于
@@ -296,29 +296,29 @@ export const language: LanguageData = {
     "Apribustine", // 开包
     "Collezionista", // 收藏
     "Livello", // 等级
-    "Scala reale", // 全家福
+    "Al completo", // 全家福
     "Giramondo", // 环游
     "Compaesani", // 同乡会
     "Viaggio nel tempo", // 穿越
-    "Antichissimi", // 上古
+    "Tempi remoti", // 上古
     "Contemporanei", // 同时代
     "Tutti i mestieri", // 百业
     "Lunga vita", // 长寿
     "Centenari", // 百岁
     "In fasce", // 襁褓
-    "Erudito", // 博学
-    "Pieno di talenti", // 多才
+    "Erudizione", // 博学
+    "Multitalento", // 多才
     "Prodigio", // 天纵
-    "Al massimo", // 极致
+    "Eccellenza", // 极致
     "Tuttofare", // 六边形
     "Robustezza", // 强健
     "Menti brillanti", // 聪慧
     "Allegria", // 喜乐
     "Celebrità", // 闻名
     "Bellezza", // 俊美
-    "Fortunato", // 幸运
-    "Assaggiatore", // 尝鲜
-    "Grande spendaccione", // 豪气
+    "Baciati dalla fortuna", // 幸运
+    "Assaggi", // 尝鲜
+    "Alla grande", // 豪气
     "Corsa all'oro", // 淘金
     "Intenditore", // 识货
     "Doppia gioia", // 双喜
@@ -331,7 +331,7 @@ export const language: LanguageData = {
     "Esigente", // 挑剔
     "Vite passate", // 前世
     "Omonimi", // 同名
-    "Del cuore", // 心头好
+    "Nel cuore", // 心头好
     "Sostenitore", // 支持
     "Africa orientale", // 东非
     "Asia occidentale", // 西亚
@@ -1830,7 +1830,7 @@ export const language: LanguageData = {
     "Elettricista", // 电工
     "Idraulico", // 水管工
     "Barbiere", // 理发师
-    "Manicure", // 美甲师
+    "Onicotecnico", // 美甲师
     "Sarto", // 裁缝
     "Pescatore", // 渔民
     "Minatore", // 矿工
@@ -2861,7 +2861,7 @@ export const language: LanguageData = {
     "Spero di arrivare a tarda età, con {0} sempre {1}", // 希望自己能活到很老，{}也一直{}
     "la mia famiglia/la persona che amo/i miei amici/i miei figli/la mia dolce metà/le persone care", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
     "accanto/in salute/al sicuro/vicino a me/lontano dalle malattie/col sorriso/a pancia piena/dalla mia parte", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
-    "Spero che {0} resti sempre con me e possa ancora {1} con me", // 希望{}永远在我身边，还能陪我{}
+    "Spero che {0} resti sempre accanto a me e che potremo ancora {1} insieme", // 希望{}永远在我身边，还能陪我{}
     "la mamma/il papà/la nonna/il nonno/mia sorella/mio fratello", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "giocare/sussurrare segreti/dormire/giocare a nascondino/guardare le stelle/andare al fiume/mangiare/cantare/fare lunghe camminate/crescere/festeggiare/fare castelli di sabbia", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Spero che {0}, così a casa tutti potranno mangiare {1}", // 希望{}，家里每个人都能吃上{}
@@ -2891,7 +2891,7 @@ export const language: LanguageData = {
     "il mio lavoro/la tessitura/il lavoro del fabbro/la falegnameria/l'intreccio dei cesti/la mia cucina/il cucito/la guida del carro/il far di conto/la cottura della ceramica/la guida della barca/l'arte di fare il vino/l'arte di tirare su muri/la mia abilità nel riparare le cose/la tintura", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
     "non sbagliare neanche a occhi chiusi/ottenere l'approvazione del maestro/far venire tutti da me/fare in un giorno il lavoro di due/sentire tutti lodare ciò che faccio/poter prendere degli apprendisti/non dover più rifare nulla/lavorare in fretta e bene/farmi un nome nel mestiere/mantenerci tutta la famiglia/superare tutti in precisione/fare bella figura in ogni cosa", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Vorrei riuscire con le mie sole forze a {0}, così in futuro {1}", // 想靠自己的力气{}，以后{}
-    "costruire una casa/riportare a casa in spalla un compagno ferito/mantenere la famiglia/abbattere una grossa preda/prendermi sulle spalle il peso della casa/spostare il masso davanti alla porta/costruire un ponte/scavare un pozzo/tagliare abbastanza legna per l'inverno/portare il grano oltre la montagna", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
+    "costruire una casa/riportare a casa in spalla un compagno ferito/mantenere la famiglia/catturare una grossa preda/prendermi sulle spalle il peso della casa/spostare il masso davanti alla porta/costruire un ponte/scavare un pozzo/tagliare abbastanza legna per l'inverno/portare il grano oltre la montagna", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
     "non dovrò chiedere niente a nessuno/la mia famiglia vivrà tranquilla/nessuno mi guarderà più dall'alto in basso/i miei figli avranno su chi contare/non avrò paura della vecchiaia/reggerò anche i giorni più duri/mamma e papà staranno tranquilli/parlerò a testa alta/tutti si fideranno di me", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Vorrei tornare {0} e {1}", // 想回{}，{}
     "al mio paese/nel villaggio della mia infanzia/nel mio luogo di nascita/nella vecchia casa sul fiume/dove vivevano i nonni/al paese oltre la montagna/nella mia terra/a casa della nonna/nella via della mia infanzia/nel cortile della mia infanzia/al villaggio di pescatori sul mare/nella casa degli avi/nella valle dove vivevo un tempo", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
@@ -2899,9 +2899,9 @@ export const language: LanguageData = {
     "Spero di avere ancora l'occasione di tornare {0}, e questa volta poter {1}", // 希望还有机会回一趟{}，这次能{}
     "Vorrei andare {0}, {1}", // 想去{}，{}
     "dove il grande fiume sfocia nel mare/al mare/dove c'è tanta gente e tanta vita/lontano lontano/oltre la montagna/nella terra santa di cui parla la gente/al caldo del sud/nella terra di cui mi hanno parlato/dove nevica/nei luoghi delle storie", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
-    "per vedere come vive la gente/per aprire gli occhi sul mondo/per fare esperienza/per vedere se è davvero come dicono/e riportare qualche cosa curiosa/e chissà, magari metterci radici/anche solo per un giorno/anche solo per dare un'occhiata e tornare/per percorrere strade mai percorse/finché sono giovane", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
+    "per vedere come vive la gente/per aprire gli occhi sul mondo/per fare esperienza/per vedere se è davvero come dicono/per riportare qualche cosa curiosa/e chissà, magari metterci radici/anche solo per un giorno/anche solo per dare un'occhiata e tornare/per percorrere strade mai percorse/finché sono giovane", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Vorrei imparare a {0}, così un giorno potrò {1}", // 想学会{}，以后就能{}
-    "leggere/scrivere lettere/fare i conti/curare i malati/riconoscere le erbe/fare le reti da pesca/far nascere i bambini/leggere le stelle/parlare la lingua dei forestieri/costruire barche/aggiustare la ruota ad acqua/cucire vestiti/lavorare il ferro/andare a cavallo/costruire case", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "leggere/scrivere lettere/fare i conti/curare i malati/riconoscere le erbe/fare le reti da pesca/far nascere i bambini/leggere le stelle/parlare la lingua dei forestieri/costruire barche/riparare la ruota ad acqua/cucire vestiti/lavorare il ferro/cavalcare/costruire case", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "decidere da me/non farmi imbrogliare/insegnarlo ai miei figli/dare una mano alla gente del villaggio/guadagnarmi da vivere/andare ovunque senza paura/far faticare meno la mia famiglia/cercare fortuna più lontano/farmi rispettare/lasciare ai posteri ciò che so/prendere qualche apprendista/mantenermi da me/aiutare gli altri nei loro guai/dipendere meno dagli altri", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Spero che qualcuno noti la mia bravura {0}, così potrò {1}", // 希望有人看出我{}的本事，好让我{}
     "nel tessere/nel coltivare la terra/nel lavorare il ferro/in cucina/nei conti/nel canto/nel cucito/in falegnameria/nell'allevare il bestiame/nel riconoscere le erbe/nel raccontare storie/nel cavalcare", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
@@ -2917,10 +2917,10 @@ export const language: LanguageData = {
     "giocare con l'acqua al fiume/acchiappare libellule/arrampicarmi sugli alberi/giocare a nascondino/fare torte di fango/correre su per la collina/raccogliere sassi belli/guardare le formiche che traslocano/saltare la corda/imitare il verso degli uccelli/saltare nelle pozzanghere sotto la pioggia/cogliere frutti selvatici", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Vorrei capire bene {0} e poi provare a {1}", // 想把{}学明白，再试着{}
     "questa macchina/le lingue straniere/la contabilità/il lavoro dell'elettricista/come si ripara una bicicletta/la fotografia/la macchina da cucire/la dattilografia/come si leggono i disegni tecnici/i nuovi metodi di coltivazione/i segreti del commercio/il tornio/come si manda un telegramma/il primo soccorso", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "trovare un lavoro migliore/aprire un negozietto tutto mio/insegnarlo ai bambini di casa/prendere un diploma/tentare la fortuna in una grande città/fare qualche lavoretto/dare una mano ai vicini/guadagnare di più/aggiustare da me le cose di casa/prendere un apprendista/cambiare mestiere/combinare qualcosa di buono/alleggerire il peso di mamma e papà/uscire da questo posto piccolo", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "trovare un lavoro migliore/mettere su un negozietto tutto mio/insegnarlo ai bambini di casa/prendere un diploma/tentare la fortuna in una grande città/fare qualche lavoretto/dare una mano ai vicini/guadagnare di più/riparare da me le cose di casa/prendere un apprendista/cambiare mestiere/combinare qualcosa di buono/rendere più leggero il peso di mamma e papà/uscire da questo posto piccolo", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Vorrei vedere con i miei occhi {0}, e quel giorno voglio {1}", // 想亲眼看到{}，到那天我要{}
     "il treno arrivare fin qui/la corrente elettrica in ogni casa/tutti i bambini andare a scuola/il nuovo ponte finito/i grattacieli in città/un aereo volarmi sopra la testa/la fine dei giorni di guerra/mio figlio diventare qualcuno/l'acqua corrente nel villaggio/i paesi al di là del mare/mio figlio entrare all'università/la nascita di mio nipote", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "portare tutta la famiglia/stare in prima fila/ricordare bene quel giorno/festeggiare come si deve/dirlo a tutti/mettermi il vestito più bello/scattare una foto per ricordo/offrire un pranzo ai vicini/cucinare qualcosa di buono per la famiglia/andarlo a dire sulla tomba di mamma e papà/ridere di gusto", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "portare tutta la famiglia/stare in prima fila/imprimermelo bene nella memoria/festeggiare come si deve/dirlo a tutti/mettermi il vestito più bello/scattare una foto per ricordo/offrire un pranzo ai vicini/cucinare qualcosa di buono per la famiglia/andarlo a dire sulla tomba di mamma e papà/ridere di gusto", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Finché ho ancora forze, vorrei {0} e poi {1}", // 趁还有力气，想{}，再{}
     "tornare a vedere il mio paese/sistemare la vecchia casa/insegnare il mestiere a mio nipote/andare a trovare mia figlia sposata lontano/preparare tutto per il mio funerale/rivedere i vecchi amici/aggiornare l'albero genealogico/andare in un luogo santo/coltivare l'orto ancora per una stagione/raccontare ai nipoti i tempi andati/ricambiare i favori ricevuti/vedere il mare ancora una volta", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "riposare in pace/stare di più con i figli/fare qualche buon pasto/stare al sole/togliermi un pensiero/parlare con la mia dolce metà/non pensare più a niente/vedere i nipoti appena nati/lasciare in ordine le cose di casa/girare un po'/fare una bella dormita", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
