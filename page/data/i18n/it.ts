@@ -1504,7 +1504,7 @@ export const language: LanguageData = {
     "Dacia", // 达契亚时期
     "Principati di Valacchia e Moldavia", // 瓦拉几亚与摩尔达维亚公国
     "Sovranità ottomana", // 奥斯曼宗主时期
-    "Principati Uniti e Regno", // 联合公国与王国时期
+    "Principati Uniti e Regno di Romania", // 联合公国与王国时期
     "Epoca socialista", // 社会主义时期
     "Insediamento slavo", // 斯拉夫定居时期
     "Dinastia Nemanjić", // 尼曼雅王朝
