@@ -16,8 +16,13 @@ export const giftQuotaTexts: Readonly<Record<string, readonly [string, string]>>
   es: ["Regalos recibidos hoy: $1 / $2", "Has alcanzado el límite diario de regalos"],
   pt: ["Presentes resgatados hoje: $1 / $2", "Você atingiu o limite diário de presentes"],
   fr: ["Cadeaux reçus aujourd’hui : $1 / $2", "Limite quotidienne de cadeaux atteinte"],
+<<<<<<< HEAD
   de: ["Heute abgeholte Geschenke: $1 / $2", "Für heute sind alle Geschenke abgeholt"],
   it: ["Regali riscattati oggi: $1 / $2", "Limite giornaliero di regali raggiunto"],
+=======
+  de: ["Heute erhaltene Geschenke: $1 / $2", "Tägliches Geschenkelimit erreicht"],
+  it: ["Regali riscossi oggi: $1 / $2", "Hai riscosso tutti i regali di oggi"],
+>>>>>>> lang-it
   ru: ["Подарков получено сегодня: $1 / $2", "Достигнут дневной лимит подарков"],
   ar: ["الهدايا المستلمة اليوم: $1 / $2", "بلغت الحد اليومي للهدايا"],
   hi: ["आज लिए गए उपहार: $1 / $2", "आज के उपहारों की सीमा पूरी हो गई"],
