@@ -4,6 +4,7 @@
 
 import { language as en } from "./en";
 import { language as es } from "./es";
+import { language as fr } from "./fr";
 import type { LanguageData } from "./types";
 import { traditional } from "./zhHant";
 
@@ -11,9 +12,10 @@ import { traditional } from "./zhHant";
 export const fullLanguageFiles: readonly { code: string; file: string; title: string }[] = [
   { code: "en", file: "en.ts", title: "English" },
   { code: "es", file: "es.ts", title: "Spanish" },
+  { code: "fr", file: "fr.ts", title: "French" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, es };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, es, fr };
 
 export { traditional };
