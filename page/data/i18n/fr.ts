@@ -110,7 +110,7 @@ export const language: LanguageData = {
     " mois", // 个月
     "Retirer des favorites", // 取消收藏
     " ans", // 年
-    "Lieu de naissance :", // 出生于
+    "Origine :", // 出生于
     "mois", // 月
     "jour", // 日
     ", voir le classement de la carte", // ，查看卡片排名
@@ -2150,7 +2150,7 @@ export const language: LanguageData = {
     "Navigation", // 导航
     "Fixer un cap d'après les étoiles, la boussole et les cartes marines.", // 凭星辰、罗盘和海图定出航向。
     "Conduite d'attelage", // 驾驭
-    "Mener chevaux et voitures en maîtrisant vitesse et direction.", // 驾驶马匹和车辆，控制速度与方向。
+    "Mener chevaux et attelages en maîtrisant vitesse et direction.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartographie", // 制图
     "Reporter fidèlement sur une carte montagnes, rivières, routes et villes.", // 把山川、道路和城镇准确画成地图。
     "Chant", // 歌唱
@@ -2760,7 +2760,7 @@ export const language: LanguageData = {
     "cards": "$1 {1:carte|cartes}",
     "times": "×$1",
     "countX": "×$1",
-    "birthplace": "Lieu de naissance : $1",
+    "birthplace": "Origine : $1",
     "yearAD": "$1",
     "yearsM": " ans $1 m",
     "quote": "« $1 »",
