@@ -87,7 +87,7 @@ export const language: LanguageData = {
     "Dans la collection", // 已收录
     "cartes", // 张卡
     "favorites", // 张已收藏
-    "Tri de la collection…", // 正在整理图鉴…
+    "Tri de la collection...", // 正在整理图鉴…
     "Page précédente", // 上一页
     "Page suivante", // 下一页
     "Pas encore de favorites", // 暂无收藏
@@ -116,7 +116,7 @@ export const language: LanguageData = {
     ", voir le classement de la carte", // ，查看卡片排名
     "niveau", // 级
     ", au-dessus de", // ，超越了
-    " % de l'humanité, voir le classement", // % 的人类，查看排名
+    " % de l'humanité, voir le classement", // % 的人类，查看排名
     "Graphique radar des six attributs", // 六项属性雷达图
     "Classement parmi toute l'humanité", // 全人类排名
     "dans une vie antérieure :", // 的前世是：
@@ -129,11 +129,11 @@ export const language: LanguageData = {
     "Classement de longévité", // 寿命排名
     "Pas encore de classement", // 暂无排名
     "Au-dessus de", // 超越了
-    " % de l'humanité.", // % 的人类。
+    " % de l'humanité.", // % 的人类。
     "place", // 名
     "Trop tôt dans l'histoire", // 生得太早
-    "n'apparaît que vers", // 要到
-    "environ.", // 年前后才出现。
+    "n'apparaît que vers l'an", // 要到
+    ".", // 年前后才出现。
     "Se reflète dans", // 可体现于
     "Carte suivante", // 下一张
     "Récupérer gratuitement", // 免费领取
@@ -199,7 +199,7 @@ export const language: LanguageData = {
     "Trouve au hasard quelqu'un de l'histoire qui porte exactement ton nom", // 随机找到一个历史上和你同名同姓的人
     "Ton nom", // 你的名字
     "OK", // 确定
-    "Décompte de ta collection…", // 正在统计收藏……
+    "Décompte de ta collection...", // 正在统计收藏……
     "Carte commune", // 普通卡
     "Carte rare", // 稀有卡
     "Carte super rare", // 超稀有卡
@@ -751,7 +751,7 @@ export const language: LanguageData = {
     "Dramaturge", // 剧作家
     "Miniaturiste", // 细密画家
     "Chah", // 沙阿
-    "Femme général", // 女将
+    "Générale", // 女将
     "Peintre flamand", // 佛兰德斯画家
     "Découvreur de la circulation sanguine", // 血液循环发现者
     "Chef parlementaire", // 议会领袖
