@@ -2806,7 +2806,7 @@ export const language: LanguageData = {
     "g_genius": "Possède $1 {1:talent|talents} de rang SSR ou plus",
     "g_peak": "Possède $1 {1:carte|cartes} avec un attribut de rang SSR",
     "g_hex": "Possède $1 {1:carte|cartes} avec les six attributs à 60 ou plus",
-    "g_attr": "Possède $1 {1:carte|cartes} avec $2 au rang R",
+    "g_attr": "Possède $1 {1:carte|cartes} de rang R en $2",
     "g_kinds": "Ouvre $1 {1:type|types} de paquets",
     "g_ten": "Ouvre $1 {1:paquet|paquets} de 10 cartes",
     "g_gold": "Ouvre $1 {1:Paquet doré|Paquets dorés}",
