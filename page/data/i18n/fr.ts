@@ -2950,7 +2950,7 @@ export const language: LanguageData = {
     "Condamné en 1952 pour homosexualité, il accepta un traitement hormonal pour éviter la prison et mourut à quarante et un ans.", // 1952年因同性恋行为被定罪，为免入狱接受激素治疗，四十一岁去世。
     "De santé fragile dès l'enfance, alité près d'un an après une rougeole, il mourut d'un cancer à trente-six ans.", // 自幼体弱多病，少年时患麻疹后卧床近一年，三十六岁死于癌症。
     "Fragile toute sa vie et longtemps rongé par une maladie des poumons, il mourut à Paris à trente-neuf ans.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
-    "Haut d'environ 1,93 m, il fendait des rails dans sa jeunesse et passait dans sa région pour un excellent lutteur.", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
+    "Haut d'environ 1,93 m, il fendait du bois pour gagner sa vie dans sa jeunesse et passait dans sa région pour un excellent lutteur.", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
     "Il se moquait volontiers de son propre physique, et les caricatures de son temps adoraient exagérer son long visage émacié.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
     "Selon Plutarque, son charme tenait davantage à sa conversation et à son allure qu'à sa beauté, qui n'avait rien d'incomparable.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
     "Lors du premier débat télévisé de 1960, son aisance devant la caméra a marqué les téléspectateurs.", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
@@ -3120,7 +3120,7 @@ export const language: LanguageData = {
     "J'espère que le courant alternatif éclairera toute une ville", // 希望交流电能点亮整座城市
     "J'espère que quelqu'un financera mon idée de transmettre l'électricité sans fil", // 希望有人肯出钱，让我把无线输电的设想变成真的
     "Je veux tracer dans le sable le cercle le plus parfait", // 想在沙地上画出最圆的圆
-    "J'espère correspondre avec les savants d'Alexandrie", // 希望能去亚历山大城和那里的学者通信
+    "J'espère aller à Alexandrie et échanger des lettres avec ses savants", // 希望能去亚历山大城和那里的学者通信
     "Je veux savoir combien d'argent on a mêlé à la couronne d'or du roi", // 想知道国王的金冠里到底掺了多少银
     "Pourvu que les Romains n'écrasent pas les figures que j'ai tracées par terre", // 希望罗马人别踩坏我画在地上的图形
     "Je veux livrer une bataille de boules de neige avec mon frère dans la cour et la gagner", // 想和哥哥在院子里打一场雪仗并且赢下来
@@ -3198,7 +3198,7 @@ export const language: LanguageData = {
     "Je veux apprendre de mon père l'art de coudre les tentes", // 想学会父亲缝帐篷的手艺
     "J'espère que dans chaque ville sur ma route, des gens voudront m'écouter", // 希望路上遇到的每座城都有人愿意听
     "Pourvu que cette lettre arrive sans encombre à Corinthe", // 希望这封信能平平安安送到哥林多
-    "Je veux entendre les marchands chanter les chansons de France", // 想听商人们讲法兰西那边的歌
+    "Je veux que les marchands me parlent des chansons de France", // 想听商人们讲法兰西那边的歌
     "J'espère que les jours de captivité passeront vite", // 希望战俘营里的日子快点过去
     "J'espère traiter les lépreux comme des frères", // 希望能像对待兄弟一样对待麻风病人
     "Je veux chanter une chanson au soleil, à la lune et aux oiseaux", // 想对着太阳、月亮和鸟儿唱一首歌
