@@ -5,8 +5,10 @@
 import { language as de } from "./de";
 import { language as de } from "./de";
 import { language as de } from "./de";
+import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
+import { language as fr } from "./fr";
 import { language as it } from "./it";
 import { language as ja } from "./ja";
 import { language as ko } from "./ko";
@@ -21,11 +23,12 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "ko", file: "ko.ts", title: "Korean" },
   { code: "es", file: "es.ts", title: "Spanish" },
   { code: "pt", file: "pt.ts", title: "Portuguese" },
+  { code: "fr", file: "fr.ts", title: "French" },
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, de, it };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it };
 
 export { traditional };

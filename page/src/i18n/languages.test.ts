@@ -34,7 +34,8 @@ test("the start-up language: a stored pick, else the browser's first acceptable 
     ["ZH-hant", ["de"], "de"],
     ["it", ["de"], "de"],
     ["xx", ["zh-tw"], "zh-Hant"],
-    ["fr", [], "en"],
+    ["fr", ["de"], "fr"],
+    ["ru", [], "en"],
   ];
   for (const [stored, browser, expected] of cases) {
     assert.equal(chooseInitialLanguage(stored, browser), expected, `${stored} ${browser.join(",")}`);

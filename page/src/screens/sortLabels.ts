@@ -48,7 +48,7 @@ export const binderSortLabels: Readonly<Record<string, readonly string[]>> = {
     "Trier la collection",
     "Trier par ordre décroissant",
     "Les plus récentes",
-    "Condition physique",
+    "Constitution",
     "Intelligence",
     "Bonheur",
     "Renommée",
