@@ -87,7 +87,8 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
     for (const [key, value] of Object.entries(words)) {
       if (!coreKeySet.has(key)) problems.push(`${code} contexts: ${key} is no core key`);
       if (value.trim() === "") problems.push(`${code} contexts: no value for ${key}`);
-      if (!cjkLanguages.has(code) && cjkCharacter.test(value)) problems.push(`${code} contexts: CJK character in ${key}`);
+      if (!cjkLanguages.has(code) && cjkCharacter.test(value))
+        problems.push(`${code} contexts: CJK character in ${key}`);
       checkIdeographs(`contexts ${key}`, value);
     }
   }

@@ -15,19 +15,9 @@ export const giftQuotaTexts: Readonly<Record<string, readonly [string, string]>>
   ko: ["오늘 받은 선물: $1 / $2", "오늘 받을 수 있는 선물을 모두 받았어요"],
   es: ["Regalos recibidos hoy: $1 / $2", "Has alcanzado el límite diario de regalos"],
   pt: ["Presentes resgatados hoje: $1 / $2", "Você atingiu o limite diário de presentes"],
-<<<<<<< HEAD
-  fr: ["Cadeaux reçus aujourd’hui : $1 / $2", "Limite quotidienne de cadeaux atteinte"],
-<<<<<<< HEAD
-  de: ["Heute abgeholte Geschenke: $1 / $2", "Für heute sind alle Geschenke abgeholt"],
-=======
   fr: ["Cadeaux récupérés aujourd'hui : $1 / $2", "Limite quotidienne de cadeaux atteinte"],
-  de: ["Heute erhaltene Geschenke: $1 / $2", "Tägliches Geschenkelimit erreicht"],
->>>>>>> lang-fr
-  it: ["Regali riscattati oggi: $1 / $2", "Limite giornaliero di regali raggiunto"],
-=======
-  de: ["Heute erhaltene Geschenke: $1 / $2", "Tägliches Geschenkelimit erreicht"],
+  de: ["Heute abgeholte Geschenke: $1 / $2", "Für heute sind alle Geschenke abgeholt"],
   it: ["Regali riscossi oggi: $1 / $2", "Hai riscosso tutti i regali di oggi"],
->>>>>>> lang-it
   ru: ["Подарков получено сегодня: $1 / $2", "Достигнут дневной лимит подарков"],
   ar: ["الهدايا المستلمة اليوم: $1 / $2", "بلغت الحد اليومي للهدايا"],
   hi: ["आज लिए गए उपहार: $1 / $2", "आज के उपहारों की सीमा पूरी हो गई"],

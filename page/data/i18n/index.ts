@@ -3,9 +3,6 @@
 // in each list below.
 
 import { language as de } from "./de";
-import { language as de } from "./de";
-import { language as de } from "./de";
-import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
 import { language as fr } from "./fr";
