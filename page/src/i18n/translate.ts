@@ -224,7 +224,15 @@ export function translateWishTemplates(
   templates: readonly WishTemplate[],
 ): number {
   const record = translations.get(language);
-  if (!record) return 0;
+  return record ? expandWishTemplates(record, wishMap, templates) : 0;
+}
+
+/** `translateWishTemplates` into a given record (one being built, before it joins the tables). */
+export function expandWishTemplates(
+  record: LanguageRecord,
+  wishMap: ReadonlyMap<string, string>,
+  templates: readonly WishTemplate[],
+): number {
   let written = 0;
   for (const [template, fillers] of templates) {
     const translated = wishMap.get(template);
