@@ -4,11 +4,14 @@
 // same number of entries into maps. Lookups are shown beside a plain map
 // lookup of the same texts. Figures only; nothing here is a test.
 
+import { languageData } from "../../page/data/i18n/index";
 import { coreKeys } from "../../page/data/i18n/keys";
+import type { LanguageData } from "../../page/data/i18n/types";
 import { initModel, languageTableSources } from "../../page/src/model";
 import { translations } from "../../page/src/i18n/records";
-import { buildLanguageTables } from "../../page/src/i18n/tables";
+import { buildLanguageTables, fullLanguageOrder } from "../../page/src/i18n/tables";
 import { translate } from "../../page/src/i18n/translate";
+import { languageData as standInLanguages } from "./standInLanguages";
 import { engine, measure, now, write as writeLine } from "./timing";
 
 const write = (line: string) => writeLine(`${engine} ${line}`);
@@ -35,9 +38,30 @@ if (tableMarks?.length === 2) {
   write(`language tables, first build at start-up: ${(tableMarks[1]!.startTime - tableMarks[0]!.startTime).toFixed(2)} ms`);
 }
 
+// Start-up builds English and Traditional Chinese and sets every other full
+// language aside until its first use. To measure with all sixteen records
+// before their translations exist, the languages without data are registered
+// with the Spanish values under their own codes (the stand-ins of the page
+// build's benchmarks, bench/page/standInLanguages.ts).
+const data = languageData as Record<string, LanguageData>;
+for (const code of fullLanguageOrder) if (!(code in data)) data[code] = standInLanguages[code]!;
+const lazyMs = best(10, () => buildLanguageTables(languageTableSources()));
+const eagerMs = best(5, () => buildLanguageTables(languageTableSources(), { eager: true }));
 const entries = [...translations.values()].reduce((sum, record) => sum + record.words.size + record.pats.size, 0);
-// Rebuilt as start-up builds them, with the wish templates that every full language expands.
-const buildMs = best(10, () => buildLanguageTables(languageTableSources()));
+const firstBuild: number[] = [];
+for (let k = 0; k < 10; k++) {
+  buildLanguageTables(languageTableSources());
+  const start = now();
+  translations.get("ja");
+  firstBuild.push(now() - start);
+}
+write(
+  `language tables at start-up (en and zh-Hant built, ${fullLanguageOrder.length - 1} languages at first use): ` +
+    `${lazyMs.toFixed(2)} ms; all ${translations.size} records at once: ${eagerMs.toFixed(2)} ms; ` +
+    `one language's first build: ${Math.min(...firstBuild).toFixed(2)} ms`,
+);
+// Rebuilt as the eager build makes them, for the floor below (the same entries copied into maps).
+const buildMs = eagerMs;
 const values = coreKeys.map((key) => translate(key, "en"));
 const floorKeys = Array.from({ length: entries }, (_, i) => coreKeys[i % coreKeys.length]! + (i >= coreKeys.length ? i : ""));
 const floorMs = best(10, () => {

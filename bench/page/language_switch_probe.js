@@ -52,6 +52,17 @@
     return ms;
   };
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+  // The first switch to a language builds its tables (only English and the
+  // start language are built at start-up); each is timed once, then again
+  // once built. With the stand-in build (bench/page/standInLanguages.ts)
+  // every one of these is a full language.
+  const firsts = [];
+  for (const code of ["es", "ja", "fr", "de"]) {
+    const first = await switchTo(code);
+    await switchTo("en");
+    firsts.push([code, first, await switchTo(code)]);
+    await switchTo("en");
+  }
   const times = {};
   const floors = [];
   for (let round = 0; round < 7; round++) {
@@ -63,6 +74,9 @@
   }
   const floorMs = median(floors);
   report("floor (two reads of every text node): " + floorMs.toFixed(2) + " ms");
+  for (const [code, first, again] of firsts) {
+    report("first switch en→" + code + " (builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
+  }
   for (const [pair, list] of Object.entries(times)) {
     const ms = median(list);
     report("switch " + pair + ": " + ms.toFixed(2) + " ms, " + (ms / floorMs).toFixed(1) + "x floor");

@@ -98,8 +98,10 @@ TEST_F(BuiltPages, ServingTable) {
       {"/game.min.css", "game.min.css", "text/css; charset=utf-8", false},
       {"/site.css", "site.css", "text/css; charset=utf-8", false},
       // The stylesheet's font faces: a missing one would be answered with the start page.
-      {"/kindred-regular.woff", "kindred-regular.woff", "font/woff", false},
-      {"/kindred-bold.woff", "kindred-bold.woff", "font/woff", false},
+      {"/kindred-regular-latin.woff", "kindred-regular-latin.woff", "font/woff", false},
+      {"/kindred-regular-han.woff", "kindred-regular-han.woff", "font/woff", false},
+      {"/kindred-bold-kana.woff", "kindred-bold-kana.woff", "font/woff", false},
+      {"/kindred-bold-hangul.woff", "kindred-bold-hangul.woff", "font/woff", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -148,20 +148,39 @@ describe("stylesheet contract", () => {
     }
   });
 
-  test("the embedded font has its Regular face at 400 and its Bold face at 750", async () => {
+  test("the embedded font has its Regular face at 400 and its Bold face at 750, each split by script", async () => {
     const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
     const page = await openPage(context);
     const faces = await page.evaluate(async () => {
+      const fontFiles = () =>
+        performance
+          .getEntriesByType("resource")
+          .map((entry) => entry.name.split("/").pop() ?? "")
+          .filter((name) => name.endsWith(".woff"))
+          .sort();
       const bold = await document.fonts.load("750 16px Kindred", "Vessaryn");
       const regular = await document.fonts.load("400 16px Kindred", "开包");
+      await document.fonts.ready;
+      const home = fontFiles();
+      const hangul = await document.fonts.load("400 16px Kindred", "한국어");
       return {
         bold: bold.map((face) => [face.family, face.weight, face.status]),
         regular: regular.map((face) => [face.family, face.weight, face.status]),
+        hangul: hangul.map((face) => [face.family, face.weight, face.status]),
+        home,
+        later: fontFiles().filter((name) => !home.includes(name)),
         stack: getComputedStyle(document.body).fontFamily,
       };
     });
     assert.deepEqual(faces.bold, [["Kindred", "750", "loaded"]]);
     assert.deepEqual(faces.regular, [["Kindred", "400", "loaded"]]);
+    // A Chinese home screen fetches the Latin and Chinese files only; Hangul comes when Korean text needs it.
+    assert.deepEqual(
+      faces.home.filter((name) => /kana|hangul/.test(name)),
+      [],
+    );
+    assert.deepEqual(faces.hangul, [["Kindred", "400", "loaded"]]);
+    assert.deepEqual(faces.later, ["kindred-regular-hangul.woff"]);
     assert.match(faces.stack, /^Kindred, system-ui, "PingFang SC", "Microsoft YaHei", sans-serif$/);
     await context.close();
   });

@@ -1,17 +1,21 @@
 // Builds the page files that the desktop shell embeds and the browser serves:
 // the game script, the game stylesheet, the start page and the static pages.
-// Usage: node scripts/build.mjs --out DIR
+// Usage: node scripts/build.mjs --out DIR [--language-index FILE]
 import { copyFile, mkdir, readdir, readFile, writeFile } from "node:fs/promises";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
+import { languageDataPlugin } from "./language-data.mjs";
 import { pageValues, readSettings, renderPage } from "./static-pages.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
 const outIndex = process.argv.indexOf("--out");
 const out = resolve(outIndex > 0 ? process.argv[outIndex + 1] : join(root, "dist"));
+// A benchmark's own language resource in place of data/i18n/index.ts (bench/page/standInLanguages.ts).
+const languagesIndex = process.argv.indexOf("--language-index");
+const languageData = languageDataPlugin(languagesIndex > 0 ? { index: process.argv[languagesIndex + 1] } : {});
 await mkdir(out, { recursive: true });
 
 // JavaScriptCore of WebKitGTK 2.40+ and current Chromium both take ES2022; the
@@ -29,8 +33,9 @@ await esbuild.build({
   // The first statement of the bundle: the script has been fetched, parsed and
   // compiled once this runs (the start-up benchmark reads it).
   banner: { js: 'performance.mark("vessaryn:script start");' },
-  // The data tables go in as JSON texts, which the engines read much faster.
-  plugins: [builtTablesPlugin, dataAsJson],
+  // The data tables go in as JSON texts, which the engines read much faster;
+  // each language's as a text parsed only when the language is first used.
+  plugins: [languageData, builtTablesPlugin, dataAsJson],
 });
 
 // The small first script in the head: it starts reading the stored save

@@ -5,6 +5,7 @@ import { resolve } from "node:path";
 import * as esbuild from "esbuild";
 import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
+import { languageDataPlugin } from "./language-data.mjs";
 
 const [entry, out] = process.argv.slice(2);
 if (!entry || !out) {
@@ -20,5 +21,5 @@ await esbuild.build({
   charset: "utf8",
   logLevel: "warning",
   // The data tables in the form the page ships them, so the golden run checks that form.
-  plugins: [builtTablesPlugin, dataAsJson],
+  plugins: [languageDataPlugin(), builtTablesPlugin, dataAsJson],
 });

@@ -1,6 +1,9 @@
 #!/usr/bin/python3
-"""Builds the game's font "Kindred": two WOFF subsets (Regular 400, Bold) of
-Noto Sans CJK SC that cover every character the game's texts use.
+"""Builds the game's font "Kindred": WOFF subsets of Noto Sans CJK SC in two
+weights (Regular 400, Bold 750) that cover every character the game's texts
+use, each weight split by script so that a page loads only the files whose
+characters it shows: Latin and common marks, Chinese characters (with the
+CJK and full-width punctuation), kana, and Hangul.
 
 Needs Debian's fonts-noto-cjk and python3-fonttools (only to re-run this
 script; the generated files are committed, so builds and tests need neither):
@@ -8,13 +11,18 @@ script; the generated files are committed, so builds and tests need neither):
     apt-get install fonts-noto-cjk python3-fonttools
     page/scripts/subset-font.py
 
-Writes into page/styles/fonts/:
-  kindred-regular.woff, kindred-bold.woff  the two faces (CFF outlines, WOFF)
-  LICENCE.txt         the font's attribution line and the SIL OFL 1.1 text
-  source-coverage.txt the code points Noto Sans CJK SC draws, as hex ranges;
-                      the font test uses it to tell "missing from the subset"
-                      (re-run this script) from "not drawable by this font at
-                      all" (the system fallback fonts draw it)
+Writes into page/styles/:
+  font.css                 the @font-face rules, one per weight and script,
+                           each with the unicode-range of its script
+  fonts/kindred-<weight>-<script>.woff
+                           the faces (CFF outlines, WOFF); weight regular or
+                           bold, script latin, han, kana or hangul
+  fonts/LICENCE.txt        the font's attribution line and the SIL OFL 1.1 text
+  fonts/source-coverage.txt the code points Noto Sans CJK SC draws, as hex
+                           ranges; the font test uses it to tell "missing from
+                           the subset" (re-run this script) from "not drawable
+                           by this font at all" (the system fallback fonts
+                           draw it)
 The texts scanned are listed in page/styles/fonts/text-sources.json.
 """
 
@@ -29,8 +37,65 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PAGE = os.path.dirname(HERE)
 OUT = os.path.join(PAGE, "styles", "fonts")
 NOTO = "/usr/share/fonts/opentype/noto"
-FACES = [("NotoSansCJK-Regular.ttc", "kindred-regular.woff", "Regular"),
-         ("NotoSansCJK-Bold.ttc", "kindred-bold.woff", "Bold")]
+FACES = [("NotoSansCJK-Regular.ttc", "regular", "Regular", 400),
+         ("NotoSansCJK-Bold.ttc", "bold", "Bold", 750)]
+STYLES = os.path.join(PAGE, "styles")
+
+# The scripts a weight is split into, by code point blocks. "latin" takes
+# every character that none of the others takes (Latin, Greek, Cyrillic,
+# general punctuation, arrows and the like), so every character belongs to
+# exactly one file. The CJK and full-width punctuation goes with the Chinese
+# characters, which it stands beside in Chinese and Japanese text.
+SCRIPTS = [
+    ("han", [(0x2E80, 0x2FFF), (0x3000, 0x303F), (0x30FB, 0x30FB), (0x3100, 0x312F), (0x3190, 0x31EF),
+             (0x3200, 0x33FF), (0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xF900, 0xFAFF), (0xFE10, 0xFE1F),
+             (0xFE30, 0xFE4F), (0xFF00, 0xFF64), (0xFFE0, 0xFFEF), (0x20000, 0x2FFFF)]),
+    ("kana", [(0x3040, 0x30FA), (0x30FC, 0x30FF), (0x31F0, 0x31FF), (0xFF65, 0xFF9F), (0x1B000, 0x1B16F)]),
+    ("hangul", [(0x1100, 0x11FF), (0x3130, 0x318F), (0xA960, 0xA97F), (0xAC00, 0xD7FF), (0xFFA0, 0xFFDC)]),
+]
+
+
+def complement(taken):
+    """The ranges of 0..10FFFF that none of `taken` covers."""
+    out, start = [], 0
+    for a, b in sorted(taken):
+        if a > start:
+            out.append((start, a - 1))
+        start = max(start, b + 1)
+    if start <= 0x10FFFF:
+        out.append((start, 0x10FFFF))
+    return out
+
+
+SCRIPTS.insert(0, ("latin", complement([r for _, ranges in SCRIPTS for r in ranges])))
+
+
+def script_of(point):
+    for name, ranges in SCRIPTS:
+        if any(a <= point <= b for a, b in ranges):
+            return name
+    raise AssertionError("U+%X belongs to no script" % point)
+
+
+def unicode_range(ranges):
+    return ", ".join("U+%X" % a if a == b else "U+%X-%X" % (a, b) for a, b in ranges)
+
+
+def font_css():
+    rules = ["/* The game font \"Kindred\": a subset of Noto Sans CJK SC in two weights, each",
+             "   split by script so that a page loads only the files whose characters it",
+             "   shows. Written by scripts/subset-font.py; licence notice in index.html. */"]
+    for _, weight, _, css_weight in FACES:
+        for name, ranges in SCRIPTS:
+            rules += ["@font-face {",
+                      "  font-family: Kindred;",
+                      "  font-style: normal;",
+                      "  font-weight: %d;" % css_weight,
+                      "  font-display: swap;",
+                      "  src: url(./fonts/kindred-%s-%s.woff) format(\"woff\");" % (weight, name),
+                      "  unicode-range: %s;" % unicode_range(ranges),
+                      "}"]
+    return "\n".join(rules) + "\n"
 COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
 FAMILY = "Kindred"
 
@@ -98,49 +163,62 @@ def licence_text(copyright_line):
     return head + "\n\n" + body + "\n"
 
 
+def subset_face(font, points, style, path):
+    options = subset.Options()
+    options.flavor = "woff"
+    options.hinting = False
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
+    options.name_languages = [0x409]
+    options.notdef_outline = True
+    options.layout_features = ["kern", "liga", "locl", "palt", "halt", "ccmp"]
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=points)
+    subsetter.subset(font)
+    name = font["name"]
+    for record in list(name.names):
+        if record.nameID in (1, 4, 16):
+            record.string = FAMILY if record.nameID != 4 else FAMILY + " " + style
+        elif record.nameID == 2:
+            record.string = style
+        elif record.nameID == 3:
+            record.string = FAMILY + "-" + style + ";subset of Noto Sans CJK SC"
+        elif record.nameID == 6:
+            record.string = FAMILY + "-" + style
+    if "CFF " in font:
+        cff = font["CFF "].cff
+        cff.fontNames = [FAMILY + "-" + style]
+    font.flavor = "woff"
+    # Keep the source font's timestamp, so the same texts give the same bytes.
+    font.recalcTimestamp = False
+    font.save(path)
+
+
 def main():
     with open(os.path.join(OUT, "text-sources.json"), encoding="utf-8") as handle:
         sources = json.load(handle)
     wanted = used_characters(sources)
     copyright_line = None
-    for source, target, style in FACES:
-        font = sc_font(os.path.join(NOTO, source))
-        cmap = font.getBestCmap()
+    for old in os.listdir(OUT):
+        if old.endswith(".woff"):
+            os.remove(os.path.join(OUT, old))
+    for source, weight, style, _ in FACES:
+        cmap = sc_font(os.path.join(NOTO, source)).getBestCmap()
         if style == "Regular":
+            font = sc_font(os.path.join(NOTO, source))
             with open(os.path.join(OUT, "source-coverage.txt"), "w", encoding="ascii") as handle:
                 handle.write("# Code points drawn by Noto Sans CJK SC (Debian fonts-noto-cjk), hex ranges.\n")
                 for a, b in ranges(cmap.keys()):
                     handle.write("%X\n" % a if a == b else "%X-%X\n" % (a, b))
             copyright_line = font["name"].getDebugName(0)
         covered = sorted(p for p in wanted if p in cmap)
-        options = subset.Options()
-        options.flavor = "woff"
-        options.hinting = False
-        options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]
-        options.name_languages = [0x409]
-        options.notdef_outline = True
-        options.layout_features = ["kern", "liga", "locl", "palt", "halt", "ccmp"]
-        subsetter = subset.Subsetter(options)
-        subsetter.populate(unicodes=covered)
-        subsetter.subset(font)
-        name = font["name"]
-        for record in list(name.names):
-            if record.nameID in (1, 4, 16):
-                record.string = FAMILY if record.nameID != 4 else FAMILY + " " + style
-            elif record.nameID == 2:
-                record.string = style
-            elif record.nameID == 3:
-                record.string = FAMILY + "-" + style + ";subset of Noto Sans CJK SC"
-            elif record.nameID == 6:
-                record.string = FAMILY + "-" + style
-        if "CFF " in font:
-            cff = font["CFF "].cff
-            cff.fontNames = [FAMILY + "-" + style]
-        font.flavor = "woff"
-        # Keep the source font's timestamp, so the same texts give the same bytes.
-        font.recalcTimestamp = False
-        font.save(os.path.join(OUT, target))
-        print("%s: %d characters, %d bytes" % (target, len(covered), os.path.getsize(os.path.join(OUT, target))))
+        for name, _ in SCRIPTS:
+            points = [p for p in covered if script_of(p) == name]
+            target = "kindred-%s-%s.woff" % (weight, name)
+            # A fresh copy of the source for every subset: subsetting changes the font in place.
+            subset_face(sc_font(os.path.join(NOTO, source)), points, style, os.path.join(OUT, target))
+            print("%s: %d characters, %d bytes" % (target, len(points), os.path.getsize(os.path.join(OUT, target))))
+    with open(os.path.join(STYLES, "font.css"), "w", encoding="utf-8") as handle:
+        handle.write(font_css())
     with open(os.path.join(OUT, "LICENCE.txt"), "w", encoding="utf-8") as handle:
         handle.write(licence_text(copyright_line))
 

@@ -15,7 +15,7 @@ import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { installGifts } from "./gifts/init";
 import { initialLanguage, setLanguage } from "./i18n/page";
-import { currentLanguage } from "./i18n/records";
+import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { installMarket } from "./market/view";
 import { initModel } from "./model";
@@ -82,7 +82,11 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "pending draw", run: startCardDraw },
   {
     name: "localisation",
-    run: () => registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage }),
+    run: () => {
+      registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage });
+      // The player's language is built now, beside English; the others when first picked or read.
+      translations.get(initialLanguage());
+    },
   },
   {
     name: "reduced motion and icons",

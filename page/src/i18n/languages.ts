@@ -37,9 +37,9 @@ export function nativeName(code: string): string {
   return languageList.find(([listed]) => listed === code)?.[1] ?? "";
 }
 
-/** True for "zh", else the `ready` flag of the code's record (false without one). */
+/** True for "zh", else the `ready` flag of the code's record (false without one); builds no record. */
 export function isLanguageReady(code: string): boolean {
-  return code === "zh" || translations.get(code)?.ready === true;
+  return code === "zh" || translations.isReady(code);
 }
 
 function acceptable(code: string): boolean {

@@ -24,8 +24,109 @@ export interface LanguageRecord {
   wishMap?: Map<string, string>;
 }
 
-/** Language code → record; filled once at start-up by the table builder. */
-export const translations: Map<string, LanguageRecord> = new Map();
+/**
+ * Language code → record. A language can be registered as deferred: it takes
+ * its place in the map's order at once, but its record is built by its
+ * builder the first time anything reads it (`get`, or a walk over the
+ * records), so a language nobody uses costs nothing. `has`, `keys`, `size`
+ * and `isReady` answer without building. Changes asked for a deferred
+ * language (`edit`) are kept and applied, in order, right after its build.
+ */
+export class LanguageTables extends Map<string, LanguageRecord> {
+  #deferred = new Map<
+    string,
+    { ready: boolean; build: () => LanguageRecord; edits: ((record: LanguageRecord) => void)[] }
+  >();
+
+  /** Registers a language whose record `build` makes on first use; `ready` is the flag that record will carry. */
+  defer(code: string, ready: boolean, build: () => LanguageRecord): void {
+    super.set(code, undefined as unknown as LanguageRecord);
+    this.#deferred.set(code, { ready, build, edits: [] });
+  }
+
+  /** True while a language is registered but not yet built. */
+  isDeferred(code: string): boolean {
+    return this.#deferred.has(code);
+  }
+
+  /** The `ready` flag of a language's record, without building it; false for a code without one. */
+  isReady(code: string): boolean {
+    const deferred = this.#deferred.get(code);
+    if (deferred) return deferred.ready;
+    return super.get(code)?.ready === true;
+  }
+
+  /** Applies a change to a language's record now, or right after its build while it is deferred; nothing without a record. */
+  edit(code: string, change: (record: LanguageRecord) => void): void {
+    const deferred = this.#deferred.get(code);
+    if (deferred) deferred.edits.push(change);
+    else {
+      const record = super.get(code);
+      if (record) change(record);
+    }
+  }
+
+  /** Builds every deferred language now, in the map's order. */
+  buildAll(): void {
+    for (const code of [...this.#deferred.keys()]) this.#build(code);
+  }
+
+  #build(code: string): void {
+    const deferred = this.#deferred.get(code);
+    if (!deferred) return;
+    // Stays deferred if the build throws, so a later read tries again instead of seeing half a record.
+    const record = deferred.build();
+    for (const change of deferred.edits) change(record);
+    this.#deferred.delete(code);
+    super.set(code, record);
+  }
+
+  override get(code: string): LanguageRecord | undefined {
+    // Every lookup passes here: with nothing deferred it costs one size test.
+    if (this.#deferred.size !== 0) this.#build(code);
+    return super.get(code);
+  }
+
+  override set(code: string, record: LanguageRecord): this {
+    this.#deferred.delete(code);
+    return super.set(code, record);
+  }
+
+  override delete(code: string): boolean {
+    this.#deferred.delete(code);
+    return super.delete(code);
+  }
+
+  override clear(): void {
+    this.#deferred.clear();
+    super.clear();
+  }
+
+  override values(): MapIterator<LanguageRecord> {
+    this.buildAll();
+    return super.values();
+  }
+
+  override entries(): MapIterator<[string, LanguageRecord]> {
+    this.buildAll();
+    return super.entries();
+  }
+
+  override [Symbol.iterator](): MapIterator<[string, LanguageRecord]> {
+    return this.entries();
+  }
+
+  override forEach(
+    visit: (record: LanguageRecord, code: string, map: Map<string, LanguageRecord>) => void,
+    self?: unknown,
+  ): void {
+    this.buildAll();
+    super.forEach(visit, self);
+  }
+}
+
+/** Language code → record; filled at start-up by the table builder, the deferred languages at first use. */
+export const translations: LanguageTables = new LanguageTables();
 
 /** True when the text holds a character of the main CJK ideograph block (U+4E00..U+9FFF). */
 export function cjkTest(text: string): boolean {

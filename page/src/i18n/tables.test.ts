@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { courtRoleTimeline, specialRoleTimeline } from "../../data/figures/authored/cardFacts";
+import { giftQuotaAdditions } from "../../data/i18n/giftQuota";
 import { languageData, traditional } from "../../data/i18n/index";
 import * as keys from "../../data/i18n/keys";
 import type { LanguageData } from "../../data/i18n/types";
@@ -19,9 +20,10 @@ import { nationTable, stoneAgeLabel } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import { roleTexts } from "../people/roles";
 import { wishById } from "../people/wishes";
+import { isLanguageReady } from "./languages";
 import { textPatterns } from "./patterns";
-import { cjkTest, translations } from "./records";
-import { buildLanguageTables } from "./tables";
+import { cjkTest, type LanguageRecord, translations } from "./records";
+import { buildLanguageTables, extendTranslations, fullLanguageOrder } from "./tables";
 import { toTraditional } from "./traditional";
 import { translate } from "./translate";
 
@@ -311,5 +313,87 @@ describe("the tables after a headless start-up", () => {
       buildLanguageTables(languageTableSources());
     }
     assert.equal(translations.get("en")!.words.get("才人"), "Palace Consort");
+  });
+});
+
+/**
+ * A record as plain data: its words and templates in their order, each
+ * formatter by what it writes for a few sample calls.
+ */
+function recordSnapshot(record: LanguageRecord): unknown {
+  const samples: (string | undefined)[][] = [
+    ["1234567"],
+    ["力量", "88", "SR", "99.50"],
+    ["力量", "88", undefined, "7.25"],
+    ["1990", "3", "5"],
+    ["44", "12"],
+  ];
+  return {
+    ready: record.ready,
+    words: [...record.words],
+    pats: [...record.pats].map(([key, template]) =>
+      typeof template === "string" ? [key, template] : [key, samples.map((args) => template(...args))],
+    ),
+    post: record.post?.("1 cards, 1 people"),
+    polish: record.polish?.("头发"),
+    wishMap: record.wishMap,
+  };
+}
+
+describe("languages built at first use", () => {
+  const fullCodes = fullLanguageOrder.filter((code) => code in languageData);
+
+  test("after a headless start-up only English and Traditional Chinese are built; the others are ready", () => {
+    buildLanguageTables(languageTableSources());
+    assert.deepEqual(
+      [...translations.keys()].filter((code) => !translations.isDeferred(code)),
+      ["en", "zh-Hant"],
+    );
+    for (const code of fullCodes) assert.equal(isLanguageReady(code), true, code);
+    assert.equal(
+      fullCodes.filter((code) => translations.isDeferred(code)).length,
+      fullCodes.length - 1,
+      "asking whether a language is ready builds nothing",
+    );
+    assert.equal(translate("图鉴", "es"), languageData.es!.core[keys.coreKeys.indexOf("图鉴")]);
+    assert.equal(translations.isDeferred("es"), false, "a lookup builds the language");
+  });
+
+  test("a language built at first use is the same, word for word and in order, as one built with all the others", () => {
+    buildLanguageTables(languageTableSources(), { eager: true });
+    extendTranslations(giftQuotaAdditions());
+    const eager = new Map([...translations].map(([code, record]) => [code, recordSnapshot(record)]));
+
+    buildLanguageTables(languageTableSources());
+    // Additions made while a language waits are applied after its build.
+    extendTranslations(giftQuotaAdditions());
+    assert.deepEqual([...translations.keys()], [...eager.keys()], "every language keeps its place in the order");
+    // Read in reverse order: no language's build may depend on another's.
+    for (const code of [...fullCodes].reverse()) {
+      assert.deepEqual(recordSnapshot(translations.get(code)!), eager.get(code), code);
+    }
+    for (const [code, record] of translations) assert.deepEqual(recordSnapshot(record), eager.get(code), code);
+  });
+
+  test("walking the records builds every language; a build that throws leaves the language waiting", () => {
+    buildLanguageTables(languageTableSources());
+    let fail = true;
+    translations.defer("xx", true, () => {
+      if (fail) throw new Error("broken data");
+      return { ready: true, words: new Map([["图鉴", "x"]]), pats: new Map() };
+    });
+    assert.throws(() => translations.get("xx"), /broken data/);
+    assert.equal(translations.isDeferred("xx"), true);
+    fail = false;
+    assert.equal(translations.get("xx")!.words.get("图鉴"), "x");
+    translations.delete("xx");
+    assert.equal(translations.has("xx"), false);
+
+    buildLanguageTables(languageTableSources());
+    assert.equal([...translations.values()].length, 2 + fullCodes.length - 1);
+    assert.equal(
+      fullCodes.some((code) => translations.isDeferred(code)),
+      false,
+    );
   });
 });

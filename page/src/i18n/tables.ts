@@ -1,19 +1,21 @@
-// Builds the language tables once at start-up, in a fixed order: English (the
-// fallback of every language) with its wish expansion, the Traditional
-// converter, the Traditional record, every other full language with its own
-// expansion, then the later layers. The data is the resource under
-// data/i18n/ (keys stored once, values lined up per language); the few
-// entries that other areas own (wish sentences, a court wish, the last
-// card's wishes) are derived here from their data.
+// Builds the language tables in a fixed order: English (the fallback of
+// every language) with its wish expansion, the Traditional converter and
+// record, then every other full language with its own expansion and the
+// later layers. English and Traditional are built at start-up; each other
+// language is built the first time it is read, which gives the same record
+// since every step of the order touches one language only. The data is the
+// resource under data/i18n/ (keys stored once, values lined up per
+// language); the few entries that other areas own (wish sentences, a court
+// wish, the last card's wishes) are derived here from their data.
 
 import { languageData, traditional } from "../../data/i18n/index";
 import { coreKeys, famousWishKeys, layerKeys, supplementKeys, wishMapKeys } from "../../data/i18n/keys";
-import type { LanguageData, LayerValues } from "../../data/i18n/types";
+import type { LanguageData } from "../../data/i18n/types";
 import { lastCardNumber } from "../figures/numbers";
 import { authoredProfileOf } from "../figures/profiles";
 import { type LanguageRecord, type Template, translations } from "./records";
 import { initTraditional } from "./traditional";
-import { englishPost, formatDecimal, formatNumber, translateWishTemplates, type WishTemplate } from "./translate";
+import { englishPost, expandWishTemplates, formatDecimal, formatNumber, type WishTemplate } from "./translate";
 
 /** The full languages in load order; English first. */
 export const fullLanguageOrder: readonly string[] = [
@@ -32,25 +34,6 @@ export const fullLanguageOrder: readonly string[] = [
   "tr",
   "vi",
   "th",
-];
-
-/** The order in which the later layers visit the full languages. */
-export const layerLanguageOrder: readonly string[] = [
-  "en",
-  "ja",
-  "ko",
-  "es",
-  "pt",
-  "fr",
-  "de",
-  "it",
-  "ru",
-  "id",
-  "tr",
-  "vi",
-  "th",
-  "hi",
-  "ar",
 ];
 
 /** What the tables take from other areas; each part is optional until its area provides it. */
@@ -135,14 +118,6 @@ function investorKeys(): string[] {
   return [...layerKeys.investor, ...wishes.map((wish) => wish[1])];
 }
 
-function eachLayerLanguage(visit: (record: LanguageRecord, layers: LayerValues, data: LanguageData) => void): void {
-  for (const code of layerLanguageOrder) {
-    const record = translations.get(code);
-    const data = languageData[code];
-    if (record && data) visit(record, data.layers, data);
-  }
-}
-
 /**
  * The fixes of the Traditional data applied to the converter's output: the
  * characters its table lacks, then the phrases it gets wrong, in one pass each.
@@ -171,90 +146,107 @@ function traditionalPolish(): (text: string) => string {
   };
 }
 
+/**
+ * One full language's whole record, every step of the load order that
+ * touches it, in that order: the core words and templates with the wish
+ * expansion, then the supplement and the later layers. Each step touches
+ * only its own language, so a record built alone, at any time, is the same
+ * as one built with all the others.
+ */
+function buildFullRecord(code: string, data: LanguageData, sources: TableSources): LanguageRecord {
+  const templates = sources.wishTemplates ?? [];
+  const record = newRecord(code, data);
+  if (code === "en") {
+    // English: its plural fixer, and the wish map that lives on the record until it is expanded.
+    record.post = englishPost;
+    record.wishMap = pairsOf(wishMapKeys, data.wishMap);
+    expandWishTemplates(record, record.wishMap, templates);
+    delete record.wishMap;
+  } else {
+    expandWishTemplates(record, pairsOf(wishMapKeys, data.wishMap), templates);
+  }
+  const layers = data.layers;
+  setAll(record, supplementKeys, data.supplement);
+  if (data.pats.birthplace) record.pats.set("birthplace", data.pats.birthplace);
+  setAll(record, layerKeys.legendPacks, layers.legendPacks);
+  if (sources.courtWish !== undefined && layers.court) {
+    const court = layers.court;
+    if (court[0]) record.words.set(sources.courtWish, court[0]);
+    (sources.courtTitles ?? []).slice(0, 5).forEach((title, i) => {
+      const value = court[i + 1];
+      if (value && !record.words.has(title)) record.words.set(title, value);
+    });
+  }
+  setAll(record, famousWishKeys, data.famousWishes);
+  if (data.pats.goldLv) record.pats.set("goldLv", data.pats.goldLv);
+  // The About sheet's own labels, for every language that translates them.
+  setAll(record, layerKeys.aboutLabels, layers.aboutLabels);
+  setAll(record, layerKeys.home, layers.home);
+  setAll(record, investorKeys(), layers.investor);
+  setAll(record, layerKeys.batch, layers.batch);
+  return record;
+}
+
+/** The Traditional Chinese record: the converter's fixes, the legends packs, the wish pairs and corrections, the investor and the batch button. */
+function buildTraditionalRecord(): LanguageRecord {
+  const hant: LanguageRecord = { ready: true, words: new Map(), pats: new Map(), polish: traditionalPolish() };
+  setAll(hant, layerKeys.legendPacks, traditional.layers.legendPacks);
+  for (const [simplified, traditionalText] of traditional.pairs) {
+    hant.words.set("「" + simplified + "」", "「" + traditionalText + "」");
+  }
+  for (const [simplified, traditionalText] of traditional.corrections) hant.words.set(simplified, traditionalText);
+  const hantInvestor = traditional.layers.investor ?? [];
+  investorKeys().forEach((key, i) => {
+    const value = hantInvestor[i];
+    if (!value) return;
+    if (i === 0) hant.words.set(key, value);
+    else hant.words.set("「" + key + "」", "「" + value + "」");
+  });
+  setAll(hant, layerKeys.batch, traditional.layers.batch);
+  return hant;
+}
+
 let built = false;
 
-/** Builds every language record once at start-up; later calls do nothing. */
+/** Builds the language tables once at start-up; later calls do nothing. */
 export function initLanguageTables(sources: TableSources = {}): void {
   if (built) return;
   built = true;
   buildLanguageTables(sources);
 }
 
-/** Builds every language record afresh from the resource and the other areas' data, in the load order. */
-export function buildLanguageTables(sources: TableSources = {}): void {
+/** Which languages `buildLanguageTables` builds at once. */
+export interface BuildChoice {
+  /** Build every language now instead of at first use (tests and benchmarks compare the two). */
+  eager?: boolean;
+}
+
+/**
+ * Sets up every language record afresh from the resource and the other
+ * areas' data, in the load order. English, every language's fallback, and
+ * Traditional Chinese (small, and its converter is built here) are built at
+ * once; every other full language takes its place in the order and is built
+ * the first time it is read (the start-up's own language among them, by the
+ * start-up), with the same contents.
+ */
+export function buildLanguageTables(sources: TableSources = {}, choice: BuildChoice = {}): void {
   translations.clear();
-  const templates = sources.wishTemplates ?? [];
-
-  // English: the core words, its templates and plural fixer, then its wish expansion.
-  const englishData = languageData.en!;
-  const english = newRecord("en", englishData);
-  english.post = englishPost;
-  english.wishMap = pairsOf(wishMapKeys, englishData.wishMap);
-  translations.set("en", english);
-  translateWishTemplates("en", english.wishMap, templates);
-  delete english.wishMap;
-
+  translations.set("en", buildFullRecord("en", languageData.en!, sources));
   initTraditional();
-  const hant: LanguageRecord = { ready: true, words: new Map(), pats: new Map(), polish: traditionalPolish() };
-  translations.set("zh-Hant", hant);
-
+  translations.set("zh-Hant", buildTraditionalRecord());
   for (const code of fullLanguageOrder) {
-    const data = languageData[code];
-    if (code === "en" || !data) continue;
-    translations.set(code, newRecord(code, data));
-    translateWishTemplates(code, pairsOf(wishMapKeys, data.wishMap), templates);
+    if (code === "en" || !(code in languageData)) continue;
+    // The data is read only when the record is built: in the page, that is when its text is parsed.
+    translations.defer(code, true, () => buildFullRecord(code, languageData[code]!, sources));
   }
-
-  eachLayerLanguage((record, _layers, data) => setAll(record, supplementKeys, data.supplement));
-  eachLayerLanguage((record, _layers, data) => {
-    if (data.pats.birthplace) record.pats.set("birthplace", data.pats.birthplace);
-  });
-  eachLayerLanguage((record, layers) => setAll(record, layerKeys.legendPacks, layers.legendPacks));
-  setAll(hant, layerKeys.legendPacks, traditional.layers.legendPacks);
-
-  if (sources.courtWish !== undefined) {
-    const titles = (sources.courtTitles ?? []).slice(0, 5);
-    eachLayerLanguage((record, layers) => {
-      const court = layers.court;
-      if (!court) return;
-      if (court[0]) record.words.set(sources.courtWish!, court[0]);
-      titles.forEach((title, i) => {
-        const value = court[i + 1];
-        if (value && !record.words.has(title)) record.words.set(title, value);
-      });
-    });
-  }
-
-  eachLayerLanguage((record, _layers, data) => setAll(record, famousWishKeys, data.famousWishes));
-  for (const [simplified, traditionalText] of traditional.pairs) {
-    hant.words.set("「" + simplified + "」", "「" + traditionalText + "」");
-  }
-  for (const [simplified, traditionalText] of traditional.corrections) hant.words.set(simplified, traditionalText);
-  eachLayerLanguage((record, _layers, data) => {
-    if (data.pats.goldLv) record.pats.set("goldLv", data.pats.goldLv);
-  });
-  // The About sheet's own labels: English first, then every language that translates them.
-  eachLayerLanguage((record, layers) => setAll(record, layerKeys.aboutLabels, layers.aboutLabels));
-  eachLayerLanguage((record, layers) => setAll(record, layerKeys.home, layers.home));
-
-  const investor = investorKeys();
-  eachLayerLanguage((record, layers) => setAll(record, investor, layers.investor));
-  const hantInvestor = traditional.layers.investor ?? [];
-  investor.forEach((key, i) => {
-    const value = hantInvestor[i];
-    if (!value) return;
-    if (i === 0) hant.words.set(key, value);
-    else hant.words.set("「" + key + "」", "「" + value + "」");
-  });
-
-  eachLayerLanguage((record, layers) => setAll(record, layerKeys.batch, layers.batch));
-  setAll(hant, layerKeys.batch, traditional.layers.batch);
+  if (choice.eager) translations.buildAll();
 }
 
 /**
  * Adds words and templates to existing records: the one way for another
  * area (the gifts' quota line, for one) to extend the tables during its own
- * start-up. A code without a record is skipped.
+ * start-up. A code without a record is skipped; a language still to be
+ * built gets them when it is built.
  */
 export function extendTranslations(
   additions: Readonly<
@@ -262,9 +254,10 @@ export function extendTranslations(
   >,
 ): void {
   for (const [code, addition] of Object.entries(additions)) {
-    const record = translations.get(code);
-    if (!record) continue;
-    for (const [key, value] of Object.entries(addition.words ?? {})) record.words.set(key, value);
-    for (const [key, value] of Object.entries(addition.pats ?? {})) record.pats.set(key, value);
+    // A language not built yet takes the additions right after its build, as if it had been built first.
+    translations.edit(code, (record) => {
+      for (const [key, value] of Object.entries(addition.words ?? {})) record.words.set(key, value);
+      for (const [key, value] of Object.entries(addition.pats ?? {})) record.pats.set(key, value);
+    });
   }
 }

@@ -284,9 +284,62 @@ export function translateWishTemplates(
   templates: readonly WishTemplate[],
 ): number {
   const record = translations.get(language);
-  if (!record) return 0;
+  return record ? expandWishTemplates(record, wishMap, templates) : 0;
+}
+
+/**
+ * The Chinese side of one wish template's expansion, the same for every
+ * language: each sentence in walk order (the first list outermost) and, for
+ * each, the alternative it took from every list.
+ */
+interface ChineseSentences {
+  sentences: string[];
+  /** sentences.length × lists entries: the alternative chosen from list k for sentence s at [s × lists + k]. */
+  choices: Uint16Array;
+}
+
+const chineseSides = new WeakMap<WishTemplate, ChineseSentences>();
+
+function chineseSentences(entry: WishTemplate, chinese: readonly (readonly string[])[]): ChineseSentences {
+  const known = chineseSides.get(entry);
+  if (known) return known;
+  const lists = chinese.length;
+  const sentences: string[] = [];
+  const chosen: number[] = [];
+  const path = new Array<number>(lists).fill(0);
+  const walk = (depth: number, sentence: string): void => {
+    if (depth === lists) {
+      sentences.push(sentence);
+      for (const choice of path) chosen.push(choice);
+      return;
+    }
+    const alternatives = chinese[depth]!;
+    const slot = sentence.indexOf("{}");
+    for (let i = 0; i < alternatives.length; i++) {
+      path[depth] = i;
+      walk(depth + 1, slot < 0 ? sentence : sentence.slice(0, slot) + alternatives[i] + sentence.slice(slot + 2));
+    }
+  };
+  walk(0, entry[0]);
+  const side = { sentences, choices: Uint16Array.from(chosen) };
+  chineseSides.set(entry, side);
+  return side;
+}
+
+/**
+ * `translateWishTemplates` into a given record (one being built, before it
+ * joins the tables). The Chinese sentences are made once for all languages;
+ * each language only puts its own alternatives into its template's slots.
+ */
+export function expandWishTemplates(
+  record: LanguageRecord,
+  wishMap: ReadonlyMap<string, string>,
+  templates: readonly WishTemplate[],
+): number {
   let written = 0;
-  for (const [template, fillers] of templates) {
+  const words = record.words;
+  for (const entry of templates) {
+    const [template, fillers] = entry;
     const translated = wishMap.get(template);
     if (translated === undefined || translated === "" || template === "{}") continue;
     const chinese = fillers.map((list) => list.split("/"));
@@ -302,27 +355,20 @@ export function translateWishTemplates(
     const numbered = numberedSlot.test(translated);
     const pieces = numbered ? translated.split(/\{(\d)\}/) : translated.split("{}");
     if (!slotsFit(pieces, numbered, lists.length)) continue;
-    const chosen = new Array<number>(lists.length).fill(0);
-
-    const walk = (depth: number, sentence: string): void => {
-      if (depth === lists.length) {
-        let out = pieces[0]!;
-        for (let p = 1; p < pieces.length; p += numbered ? 2 : 1) {
-          const list = numbered ? Number(pieces[p]) : p - 1;
-          out += lists[list]![chosen[list]!]! + pieces[numbered ? p + 1 : p]!;
-        }
-        record.words.set(sentence, out);
-        written++;
-        return;
+    // The template as its texts between slots, and the list each slot takes.
+    const texts = numbered ? pieces.filter((_, p) => p % 2 === 0) : pieces;
+    const slots = numbered ? pieces.filter((_, p) => p % 2 === 1).map(Number) : lists.map((_, k) => k);
+    const { sentences, choices } = chineseSentences(entry, chinese);
+    const width = lists.length;
+    for (let s = 0; s < sentences.length; s++) {
+      let out = texts[0]!;
+      for (let j = 0; j < slots.length; j++) {
+        const list = slots[j]!;
+        out += lists[list]![choices[s * width + list]!]! + texts[j + 1]!;
       }
-      const alternatives = chinese[depth]!;
-      const slot = sentence.indexOf("{}");
-      for (let i = 0; i < alternatives.length; i++) {
-        chosen[depth] = i;
-        walk(depth + 1, slot < 0 ? sentence : sentence.slice(0, slot) + alternatives[i] + sentence.slice(slot + 2));
-      }
-    };
-    walk(0, template);
+      words.set(sentences[s]!, out);
+      written++;
+    }
   }
   return written;
 }

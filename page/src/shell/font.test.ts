@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, normalize } from "node:path";
-import { test } from "node:test";
+import { describe, test } from "node:test";
 import { inflateSync } from "node:zlib";
 
 const page = join(import.meta.dirname, "../..");
@@ -117,17 +117,64 @@ function sourceCoverage(): (point: number) => boolean {
   return (point) => ranges.some(([a, b]) => point >= a && point <= b);
 }
 
-test("both faces draw every character of the game's texts that the source font has", () => {
-  const sources = JSON.parse(readFileSync(join(fonts, "text-sources.json"), "utf8")) as TextSources;
-  const used = textCharacters(sources);
-  const drawable = sourceCoverage();
-  // Sanity of the scan itself: it must see the page's own Chinese texts.
-  for (const c of "开包图鉴给玩家的一封信") assert.ok(used.has(c.codePointAt(0) ?? 0), c);
-  for (const face of ["kindred-regular.woff", "kindred-bold.woff"]) {
-    const covered = woffCodePoints(readFileSync(join(fonts, face)));
-    const missing = [...used]
-      .filter(([point]) => drawable(point) && !covered.has(point))
-      .map(([point, where]) => `${String.fromCodePoint(point)} (U+${point.toString(16).toUpperCase()}, ${where})`);
-    assert.deepEqual(missing, [], `${face} lacks characters; re-run scripts/subset-font.py`);
-  }
+/** Each face of font.css: its weight, its file and its unicode-range as [first, last] pairs. */
+function declaredFaces(): { weight: string; file: string; ranges: [number, number][] }[] {
+  const css = readFileSync(join(page, "styles/font.css"), "utf8");
+  return [...css.matchAll(/@font-face\s*\{([^}]*)\}/g)].map(([, body = ""]) => {
+    const weight = /font-weight:\s*(\d+)/.exec(body)?.[1] ?? "";
+    const file = /url\(\.\/fonts\/([^)]+)\)/.exec(body)?.[1] ?? "";
+    const range = /unicode-range:\s*([^;]+);/.exec(body)?.[1] ?? "";
+    const ranges = range.split(",").map((part) => {
+      const [a = "", b] = part.trim().replace(/^U\+/, "").split("-");
+      return [Number.parseInt(a, 16), Number.parseInt(b ?? a, 16)] as [number, number];
+    });
+    return { weight, file, ranges };
+  });
+}
+
+describe("the game font", () => {
+  const faces = declaredFaces();
+  const inRanges = (ranges: [number, number][], point: number) => ranges.some(([a, b]) => point >= a && point <= b);
+
+  test("each weight is split into faces whose ranges do not overlap, each file a page file", () => {
+    const files = JSON.parse(readFileSync(join(page, "page-files.json"), "utf8")).files as string[];
+    assert.deepEqual([...new Set(faces.map((face) => face.weight))], ["400", "750"]);
+    for (const face of faces) {
+      assert.ok(files.includes(face.file), `${face.file} is not in page-files.json`);
+      assert.ok(face.ranges.length > 0 && face.ranges.every(([a, b]) => a <= b), `${face.file}: its unicode-range`);
+    }
+    for (const weight of ["400", "750"]) {
+      const ranges = faces
+        .filter((face) => face.weight === weight)
+        .flatMap((face) => face.ranges)
+        .sort((x, y) => x[0] - y[0]);
+      for (let i = 1; i < ranges.length; i++) assert.ok(ranges[i]![0] > ranges[i - 1]![1], `${weight}: ranges overlap`);
+    }
+  });
+
+  test("every weight draws every character of the game's texts that the source font has, each in the face of its range", () => {
+    const sources = JSON.parse(readFileSync(join(fonts, "text-sources.json"), "utf8")) as TextSources;
+    const used = textCharacters(sources);
+    const drawable = sourceCoverage();
+    // Sanity of the scan itself: it must see the page's own Chinese texts.
+    for (const c of "开包图鉴给玩家的一封信") assert.ok(used.has(c.codePointAt(0) ?? 0), c);
+    for (const weight of ["400", "750"]) {
+      const covered = new Set<number>();
+      for (const face of faces.filter((entry) => entry.weight === weight)) {
+        const points = woffCodePoints(readFileSync(join(fonts, face.file)));
+        // A glyph outside the face's range would never be drawn, and one face loaded for another's characters.
+        const stray = [...points].filter((point) => point > 0x20 && !inRanges(face.ranges, point));
+        assert.deepEqual(
+          stray.map((point) => point.toString(16)),
+          [],
+          `${face.file} holds characters of another face`,
+        );
+        for (const point of points) covered.add(point);
+      }
+      const missing = [...used]
+        .filter(([point]) => drawable(point) && !covered.has(point))
+        .map(([point, where]) => `${String.fromCodePoint(point)} (U+${point.toString(16).toUpperCase()}, ${where})`);
+      assert.deepEqual(missing, [], `weight ${weight} lacks characters; re-run scripts/subset-font.py`);
+    }
+  });
 });

@@ -2,8 +2,12 @@
 // canvas, the wake-ups of the pack loop and the first drawing of the sound
 // button and the home line.
 
+import { packCountOf, packOfKey } from "../draw/catalogue";
+import { initialLanguage } from "../i18n/page";
+import { translate } from "../i18n/translate";
 import { paperTexture } from "../portrait/canvas";
 import { markEnd, markStart } from "../startupMarks";
+import { gameState } from "../state/gameState";
 import { byId } from "./dom";
 import { shellHooks } from "./hooks";
 import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
@@ -11,13 +15,27 @@ import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } fro
 /** The bold face the pack faces are drawn with; the faces are drawn again once it is there. */
 export const packFaceFont = "750 16px Kindred";
 
+/**
+ * What the home pack's face first draws, in the language the page starts in:
+ * the game's name, the pack's name and its card count. The font is split by
+ * script, and loading it for this text loads the bold faces of exactly the
+ * scripts the face shows (Chinese characters, kana or Hangul beside Latin).
+ */
+export function packFaceSample(language: string): string {
+  const key = gameState.currentPack;
+  return "Vessaryn" + translate(packOfKey(key).name, language) + translate(packCountOf(key) + "张", language);
+}
+
 export function visualStartup(): void {
   markStart("visual: pack face font");
   if (document.fonts) {
-    document.fonts.load(packFaceFont, "Vessaryn").then(
+    document.fonts.load(packFaceFont, packFaceSample(initialLanguage())).then(
       () => shellHooks.packFaceFontLoaded(),
       () => {},
     );
+    // A face that arrives later (another script after a language switch, a
+    // tray pack of other letters) has the pack faces drawn again in it.
+    document.fonts.addEventListener("loadingdone", () => shellHooks.packFaceFontLoaded());
   }
   markEnd("visual: pack face font");
   // The paper grain of cards and records, and the coarser one of the desk.
