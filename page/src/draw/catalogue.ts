@@ -361,6 +361,11 @@ export function packCountOf(key: string): number {
   return Number.isNaN(count) || count === 0 ? 1 : count;
 }
 
+/** A count of cards as the pack faces write it, "5张" (its translation comes from the count pattern). */
+export function cardCountText(count: number): string {
+  return String(count) + "张";
+}
+
 /** A pack key's name with its cards per pack, "基础包 5张": the accessible name of a pack in a list. */
 export function packLabel(key: string): string {
   return packOfKey(key).name + " " + String(packCountOf(key)) + "张";

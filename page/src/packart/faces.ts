@@ -5,7 +5,7 @@
 // rarity chips. Faces are drawn in a design space 104 units wide and 150
 // high, scaled uniformly onto the canvas.
 
-import { type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
+import { cardCountText, type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
 import { fillSpacedText, rgbaOf } from "../portrait/canvas";
 import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
 import { shellHooks } from "../shell/hooks";
@@ -251,7 +251,7 @@ function plainTitle(context: CanvasRenderingContext2D, text: string, deep: strin
 
 /** The card-count badge at the upper right; it grows leftwards from x 98. */
 function countBadge(context: CanvasRenderingContext2D, count: number, deep: string | null): void {
-  const text = translate(String(count) + "张");
+  const text = translate(cardCountText(count));
   context.font = fontOf(7);
   const w = context.measureText(text).width + 6;
   roundedRectPath(context, 98 - w, 17, w, 10.5, 2.4);

@@ -2,7 +2,7 @@
 // canvas, the wake-ups of the pack loop and the first drawing of the sound
 // button and the home line.
 
-import { packCountOf, packOfKey } from "../draw/catalogue";
+import { cardCountText, packCountOf, packOfKey } from "../draw/catalogue";
 import { initialLanguage } from "../i18n/page";
 import { translate } from "../i18n/translate";
 import { paperTexture } from "../portrait/canvas";
@@ -23,7 +23,7 @@ export const packFaceFont = "750 16px Kindred";
  */
 export function packFaceSample(language: string): string {
   const key = gameState.currentPack;
-  return "Vessaryn" + translate(packOfKey(key).name, language) + translate(packCountOf(key) + "张", language);
+  return "Vessaryn" + translate(packOfKey(key).name, language) + translate(cardCountText(packCountOf(key)), language);
 }
 
 export function visualStartup(): void {
