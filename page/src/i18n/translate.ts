@@ -205,8 +205,12 @@ function slotValue(group: string, template: string, offset: number, language: st
   if (!convert) return group;
   // A negative year is the language's own year before the common era ("3000 BC"), never a
   // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
+  // Where the template itself writes the year's word after the slot ("$2년 무렵" for a year of
+  // either era), the year's own trailing word is left to the template, so it is never doubled.
   if (negativeYear.test(group)) {
     const year = translate("公元前" + group.slice(1) + "年", language);
+    const tail = year.slice(year.lastIndexOf(group.slice(1)) + group.length - 1);
+    if (tail !== "" && template.startsWith(tail, offset + 2)) return year.slice(0, -tail.length);
     return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
   }
   if (cjkTest(group)) return translate(group, language);
