@@ -3436,4 +3436,11 @@ export const language: LanguageData = {
       "황태후", // 
     ],
   },
+  // Roles as a woman's card names them: Korean nouns of occupation carry no gender, but a
+  // woman who reigns is 여왕, 여황제 or 여대공, never the bare 왕, 황제 or 대공.
+  feminine: {
+    "国王": "여왕",
+    "皇帝": "여황제",
+    "大公": "여대공",
+  },
 };
