@@ -118,6 +118,9 @@ describe("translate", () => {
       ["某某要到 -3000 年前后才出现。", "en", "某某 only appears around 3000 BC."],
       ["某某要到 -3000 年前后才出现。", "es", "某某 no aparece hasta aproximadamente el año 3000 a. C."],
       ["某某要到 1200 年前后才出现。", "en", "某某 only appears around 1200."],
+      // A language whose template writes the year's word itself keeps one of it.
+      ["某某要到 -3000 年前后才出现。", "ko", "某某: 기원전 3000년 무렵에야 등장해요."],
+      ["某某要到 1200 年前后才出现。", "ko", "某某: 1200년 무렵에야 등장해요."],
     ];
     for (const [text, language, expected] of cases) assert.equal(translate(text, language), expected, text);
   });
