@@ -2997,7 +2997,7 @@ export const language: LanguageData = {
     "Ich möchte die Kuppel des Petersdoms richtig entwerfen", // 想把圣彼得大教堂的穹顶设计好
     "Ich möchte den kleinen grünen Stock finden, von dem mein Bruder erzählt hat", // 想找到哥哥说的那根绿色小棒
     "Ich möchte aufschreiben, was ich auf dem Schlachtfeld gesehen habe", // 想把战场上见到的事写下来
-    "Ich hoffe, ‚Krieg und Frieden‘ wird ohne Schwierigkeiten fertig", // 希望《战争与和平》能顺利写完
+    "Ich hoffe, »Krieg und Frieden« wird ohne Schwierigkeiten fertig", // 希望《战争与和平》能顺利写完
     "Ich möchte einfach leben und das Land den Bauern geben", // 想过简朴的日子，把土地分给农民
     "Ich möchte den Mond, den ich sehe, in ein Gedicht fassen", // 想把看到的月亮写进诗里
     "Ich möchte mit meinem Schwert Shu verlassen und die Welt dahinter sehen", // 想仗剑出蜀，去看看外面的天下
@@ -3022,7 +3022,7 @@ export const language: LanguageData = {
     "Ich möchte mit Vater auf den Berg gehen und die Heilkräuter kennenlernen", // 想跟着父亲去认山上的草药
     "Ich hoffe, ich bestehe diesmal die Provinzprüfung", // 希望这次乡试能考中
     "Ich möchte die Arzneien, die in den alten Büchern falsch stehen, eine nach der anderen richtigstellen", // 想把古书里写错的药一味味改过来
-    "Ich hoffe, das ‚Bencao Gangmu‘ wird bald gedruckt", // 希望《本草纲目》能早日刻印出来
+    "Ich hoffe, das »Bencao Gangmu« wird bald gedruckt", // 希望《本草纲目》能早日刻印出来
     "Ich möchte wissen, wie weit Vater auf seinem Weg nach Mekka gereist ist", // 想知道父亲去麦加走过的路有多远
     "Ich hoffe, ich kann mir an der Seite des Prinzen von Yan Verdienste erwerben", // 希望能在燕王身边立下功劳
     "Ich hoffe, die Flotte hat diesmal eine sichere Fahrt in den Westozean", // 希望船队这次下西洋一路平安
@@ -3051,13 +3051,13 @@ export const language: LanguageData = {
     "Ich möchte, dass jedes Krankenhaus sauber und hell ist", // 想让每家医院都干净明亮
     "Ich möchte noch ein altes Märchen von meiner Kinderfrau hören", // 想再听奶娘讲一个老故事
     "Ich hoffe, meine Verbannung endet bald und ich kann nach Petersburg zurück", // 希望能早日结束流放，回到彼得堡
-    "Ich möchte ‚Die Hauptmannstochter‘ ordentlich zu Ende schreiben", // 想好好写完《上尉的女儿》
+    "Ich möchte »Die Hauptmannstochter« ordentlich zu Ende schreiben", // 想好好写完《上尉的女儿》
     "Ich möchte Maler werden wie mein Vater", // 想像父亲一样当个画家
     "Ich möchte nach Florenz gehen und die Bilder von Leonardo und Michelangelo sehen", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "Ich hoffe, der Dombau im Auftrag des Papstes kommt gut voran", // 希望教皇交代的大教堂工程能顺利进行
     "Ich möchte für immer in unserem großen Haus in Nanjing wohnen", // 想一直住在南京的大宅子里
     "Ich möchte die Menschen und Ereignisse meiner Kindheit aufschreiben", // 想把小时候那些人和事都记下来
-    "Ich hoffe, ich kann die letzten Kapitel der ‚Geschichte vom Stein‘ vollenden", // 希望《石头记》能写完最后几回
+    "Ich hoffe, ich kann die letzten Kapitel der »Geschichte vom Stein« vollenden", // 希望《石头记》能写完最后几回
     "Ich möchte jedes Buch im Haus lesen, eins nach dem anderen", // 想把屋里的书一本本读完
     "Ich möchte gelehrte Männer versammeln, um gemeinsam zu forschen", // 想召集有学问的人一起做学问
     "Ich möchte eine Schrift schaffen, die das einfache Volk leicht lernen kann", // 想造出一套百姓容易学会的文字
@@ -3230,7 +3230,7 @@ export const language: LanguageData = {
     "Ich hoffe, ich eigne mir das Wissen des Westens an", // 希望把西洋的学问学到手
     "Ich hoffe, ich kann neben meiner Arbeit als Arzt etwas Großes für mein Land tun", // 希望行医之余能为国家做点大事
     "Ich hoffe, nach der Revolution haben alle ein gutes Leben", // 希望革命以后人人都能过上好日子
-    "Ich möchte verstehen, was die ‚Frühlings- und Herbstannalen‘ lehren", // 想读懂《春秋》里讲的道理
+    "Ich möchte verstehen, was die »Frühlings- und Herbstannalen« lehren", // 想读懂《春秋》里讲的道理
     "Ich hoffe, wir drei Brüder leben und sterben gemeinsam und lassen einander nie im Stich", // 希望兄弟三人同生共死，永不相负
     "Ich hoffe, ich kann Jingzhou halten und das Vertrauen meines großen Bruders erfüllen", // 希望守住荆州，不负大哥所托
     "Ich möchte in der Moschee von Damaskus die heiligen Texte auswendig lernen", // 想在大马士革的清真寺里把经文背熟
