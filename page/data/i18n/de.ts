@@ -847,7 +847,7 @@ export const language: LanguageData = {
     "Präsident Großkolumbiens", // 大哥伦比亚总统
     "Märchensammler", // 童话搜集者
     "Kaiserlicher Sonderkommissar", // 钦差大臣
-    "Indigene Führerin", // 印第安女向导
+    "Indigene Wegführerin", // 印第安女向导
     "Erfinder des Telegrafen", // 电报发明者
     "Computerpionier", // 计算机先驱
     "Anführer der Dekabristen", // 十二月党人领袖
@@ -2123,9 +2123,9 @@ export const language: LanguageData = {
     "Zwischen Esse und Amboss Eisen zu Klingen und Ackergerät schmieden.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Papierherstellung", // 造纸
     "Papier aus Baumrinde, Hanfresten und Bambus schöpfen.", // 用树皮、麻头和竹子抄造纸张。
-    "Aufziehen", // 装裱
+    "Rollbildmontage", // 装裱
     "Bilder und Kalligrafien zu glatten, haltbaren Rollbildern oder Alben aufziehen.", // 把书画托裱成平整耐久的卷轴或册页。
-    "Druck", // 印刷
+    "Druckkunst", // 印刷
     "Texte und Bilder mit geschnitzten Druckstöcken auf Papier drucken.", // 用雕版把文字和图画印到纸上。
     "Tischlerei", // 木工
     "Sägen, hobeln und Zapfenverbindungen stemmen – für Möbel und Dachbalken.", // 锯、刨、凿出榫卯，做成家具和房梁。
@@ -2588,7 +2588,7 @@ export const language: LanguageData = {
     "Ich hoffe, meine Eingabe an den Thron wird angenommen", // 希望这份奏章能被采纳
     "Ich hoffe, ich halte die Bücher tadellos in Ordnung", // 希望能把账目理得清清楚楚
     "Ich hoffe, ich werde nicht in Hofintrigen hineingezogen", // 希望别卷进朝中的争斗
-    "Ich möchte erleben, wie dieses neue Gesetz umgesetzt wird", // 想把这项新法推行下去
+    "Ich möchte dieses neue Gesetz durchsetzen", // 想把这项新法推行下去
     "Ich hoffe, ich kann mich aus dem Amt zurückziehen und meinen Lebensabend in der Heimat verbringen", // 希望辞官以后能回乡安度晚年
     "Ich möchte die Erfahrungen eines ganzen Lebens in einem Buch sammeln", // 想把一生的见闻整理成书
     "Ich hoffe, mein Nachfolger macht nicht alles zunichte", // 希望接任的人别把事情办坏了
