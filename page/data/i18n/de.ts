@@ -2816,12 +2816,12 @@ export const language: LanguageData = {
     "g_dry": "Ziehe in $1 {1:Pack|Packs} in Folge nur N",
     "g_night": "Öffne $1 {1:Pack|Packs} zwischen 0 und 5 Uhr",
     "g_dawn": "Öffne $1 {1:Pack|Packs} zwischen 5 und 8 Uhr",
-    "g_streak": "Öffne $1 {1:Tag|Tage} in Folge Packs",
+    "g_streak": "Öffne an $1 {1:Tag|Tagen} in Folge Packs",
     "g_market": "Hole $1 {1:Pack|Packs} auf dem Markt ab",
     "g_refresh": "Erneuere das Regal $1-mal",
     "g_past": "Erinnere dich an $1 {1:früheres Leben|frühere Leben}",
     "g_namesake": "Finde $1 {1:Namensvetter|Namensvettern}",
-    "g_fav": "Markiere $1 {1:Karte|Karten} als Favorit",
+    "g_fav": "Markiere $1 {1:Karte als Favorit|Karten als Favoriten}",
     "g_shares": "Teile $1-mal Karten",
     "g_gifts": "Hole $1 {1:Geschenk|Geschenke} ab",
     "g_total": "Erhalte $1 {1:Trophäe|Trophäen}",
@@ -2908,7 +2908,7 @@ export const language: LanguageData = {
     "endlich Achtung finden/etwas mehr Lohn verdienen/Meister werden/im Dorf mitreden/überall gefragt sein/einen Lehrling aufnehmen/ein Lob ernten/eine bessere Arbeit bekommen/meiner Familie Ehre machen", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Wenn {0}, wünsche ich mir ein Leben {1}", // 想在{}以后，过上{}的日子
     "ich die Kinder großgezogen habe/diese harten Zeiten vorbei sind/dieser Krieg vorbei ist/die Arbeit dieser Saison getan ist/ich nicht mehr arbeiten kann/ich an einen ruhigen Ort gezogen bin/ich getan habe, was ich tun muss/dieser Winter vorbei ist/ich mein Können weitergegeben habe/die Kinder eigene Familien haben/ich diesen unruhigen Ort verlassen habe/dieser Sturm sich gelegt hat", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "in Ruhe und Stille/in dem ich von niemandem abhängig bin/in dem ich zusehe, wie die Blumen blühen und welken/in dem mich niemand stört/ohne große Aufregungen/in dem ich jede Nacht bis zum Morgen durchschlafe/ohne Sorge um Essen und Kleidung/in Muße/ohne Hast/ohne Angst/in dem ich den Wolken nachsehe und mich in die Sonne setze/inmitten meiner Familie", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "in Ruhe und Stille/in Unabhängigkeit/mit Zeit, den Blumen beim Blühen und Welken zuzusehen/ohne jede Störung/ohne große Aufregungen/mit Nächten, in denen ich bis zum Morgen durchschlafe/ohne Sorge um Essen und Kleidung/in Muße/ohne Hast/ohne Angst/mit Zeit für Wolken und Sonnenschein/inmitten meiner Familie", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Ich möchte schnell groß werden, damit ich {0} und auch {1} kann", // 想快点长大，好{}，也能{}
     "Papa bei der Arbeit helfen/meine kleinen Geschwister beschützen/allein losziehen/mit den Großen jagen gehen/so stark wie mein großer Bruder sein/mich selbst versorgen/die große Axt heben/die Schafe auf den Berg treiben/mit den Großen aufs Meer fahren/Mama im Haushalt helfen/ganz weit weggehen/mutig sein", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "als Großer gelten/Mama und Papa glücklich machen/nach Lust und Laune essen/lange aufbleiben/selbst entscheiden/meine Familie beschützen/meinen kleinen Geschwistern etwas beibringen/die Welt da draußen sehen/viele Freunde finden/das Sagen haben", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
