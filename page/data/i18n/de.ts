@@ -1203,7 +1203,7 @@ export const language: LanguageData = {
     "Rockmusiker", // 摇滚音乐人
     "Kenianischer Marathonläufer", // 肯尼亚马拉松运动员
     "Geschichtenerzähler", // 说书人
-    "Werkzeugmacher", // 制石人
+    "Steinwerkzeugmacher", // 制石人
     "Wanderhändler", // 交换货物的行商
     "Jugendlicher", // 青少年
     "Kadett der Militärakademie Baoding", // 保定军校学生
@@ -1504,7 +1504,7 @@ export const language: LanguageData = {
     "Dakien", // 达契亚时期
     "Walachei und Moldau", // 瓦拉几亚与摩尔达维亚公国
     "Osmanische Oberhoheit", // 奥斯曼宗主时期
-    "Vereinigte Fürstentümer und Königreich", // 联合公国与王国时期
+    "Fürstentum und Königreich Rumänien", // 联合公国与王国时期
     "Sozialistische Zeit", // 社会主义时期
     "Slawische Besiedlung", // 斯拉夫定居时期
     "Nemanjiden-Dynastie", // 尼曼雅王朝
@@ -3464,7 +3464,7 @@ export const language: LanguageData = {
     "人力车夫": "Rikschazieherin",
     "邮差": "Briefträgerin",
     "采集者": "Sammlerin",
-    "制石人": "Werkzeugmacherin",
+    "制石人": "Steinwerkzeugmacherin",
     "猎手": "Jägerin",
     "采蜜人": "Honigsammlerin",
     "火种照看者": "Feuerhüterin",
