@@ -1703,7 +1703,7 @@ export const language: LanguageData = {
     "Stammeskönigreiche", // 诸部落王国时期
     "Kong-Reich und Akan-Staaten", // 孔帝国与阿坎诸国时期
     "Königreich Allada", // 阿拉达王国时期
-    "Königreich Dahome", // 达荷美王国时期
+    "Königreich Dahomey", // 达荷美王国时期
     "Ghana-Reich", // 加纳帝国时期
     "Mali-Reich", // 马里帝国
     "Songhai-Reich", // 桑海帝国
@@ -2974,7 +2974,7 @@ export const language: LanguageData = {
     "Ich möchte lernen, Vaters Laute zu spielen", // 想学会弹父亲的鲁特琴
     "Ich möchte herausfinden, warum der Kronleuchter immer gleich schnell schwingt", // 想弄清吊灯为什么摆得一样快
     "Ich möchte die Berge auf dem Mond durchs Fernrohr klar erkennen", // 想用望远镜看清月亮上的山
-    "Ich hoffe, die Leute verstehen diesen Dialog", // 希望这部《对话》能让人读明白
+    "Ich hoffe, die Leute verstehen meinen »Dialog«", // 希望这部《对话》能让人读明白
     "Ich möchte mit meinem Bruder in den Tempel gehen und die Sutren hören", // 想跟着哥哥去寺里听经
     "Ich möchte nach Indien gehen und die wahren Schriften suchen", // 想去天竺求取真经
     "Ich hoffe, ich kann alle mitgebrachten Schriften ins Chinesische übersetzen", // 希望把带回来的经文都译成汉文
