@@ -95,8 +95,8 @@ export const language: LanguageData = {
     "Mehr", // 查看更多
     "Pkt.", // 分
     "Geburt", // 出生
-    "Frau", // 女
-    "Mann", // 男
+    "Weiblich", // 女
+    "Männlich", // 男
     "Alter beim Ziehen", // 抽到时
     "Noch vor sich", // 还能活
     "Lebensdauer, Lebensdauer-Rangliste ansehen", // 一生寿命，查看寿命排名
