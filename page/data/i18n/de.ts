@@ -47,7 +47,7 @@ export const language: LanguageData = {
     "Die Sammlung kann nur ergänzt oder am Ende gekürzt werden.", // 收藏仅支持追加或截短。
     "Die Sammlung enthält einen ungültigen Wunsch.", // 无效的收藏愿望。
     "Ungültiger Sammlungsblock", // 无效的收藏块
-    "Die Kartendaten sind nicht gültig kompakt kodiert.", // 卡片数据不是有效的紧凑编码。
+    "Die Kartendaten sind nicht korrekt im Kompaktformat kodiert.", // 卡片数据不是有效的紧凑编码。
     "Ungültige Exportseite.", // 无效的导出分页。
     "Eine Kartenseite ist beschädigt.", // 损坏的卡片分页。
     "Eine Wunschseite ist beschädigt.", // 愿望分页损坏。
@@ -158,7 +158,7 @@ export const language: LanguageData = {
     "Bild lange drücken, um es zu speichern", // 长按图片保存
     "Hol dir eine Karte, die jemand mit dir geteilt hat!", // 领取其他人分享给你的卡！
     "Code einfügen", // 粘贴代码
-    "Aus Fotos importieren", // 从相册导入
+    "Bild wählen", // 从相册导入
     "Abholen bestätigen", // 确认领取
     "Karten werden exportiert", // 正在导出卡片
     "Vessaryn-Spielstand-", // Vessaryn-存档-
