@@ -650,7 +650,7 @@ export const language: LanguageData = {
     "Benediktineräbtissin", // 本笃会女修道院长
     "Erzbischof von Canterbury", // 坎特伯雷大主教
     "Maschinenbauingenieur", // 机械工程师
-    "Sultan", // 苏丹
+    "Sudan", // 苏丹
     "Jüdischer Philosoph", // 犹太哲学家
     "Philosoph der Herz-Geist-Schule", // 心学家
     "Sufi-Heiliger", // 苏菲派圣徒
@@ -3399,6 +3399,7 @@ export const language: LanguageData = {
   ],
   // Roles as a woman's card names them, where the feminine form differs.
   feminine: {
+    "苏丹": "Sultanin",
     "学生": "Schülerin",
     "农民": "Bäuerin",
     "工厂工人": "Fabrikarbeiterin",
@@ -3640,6 +3641,16 @@ export const language: LanguageData = {
     "欧洲议会议长": "Präsidentin des Europäischen Parlaments",
     "最高法院大法官": "Richterin am Obersten Gerichtshof",
     "建筑师": "Architektin",
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+      "苏丹": "Sultan"
+    },
+    "talent": {
+      "导演": "Regie",
+      "会计": "Buchführung"
+    }
   },
   layers: {
     legendPacks: [
