@@ -3272,7 +3272,7 @@ export const language: LanguageData = {
     "Ich hoffe, das Summen in meinen Ohren hört bald auf", // 希望耳朵里的嗡嗡声快点停下来
     "Ich hoffe, die Zuhörer verstehen die Freude in diesem Chor", // 希望听众们能懂这首合唱里的欢乐
     "Ich möchte, dass ganz Europa mich spielen hört", // 想让全欧洲的人都听听我弹琴
-    "Ich hoffe, ich kann in Wien frei vom Komponieren leben", // 希望能在维也纳靠写曲子过上自由的日子
+    "Ich hoffe, ich kann in Wien als freier Komponist von meiner Musik leben", // 希望能在维也纳靠写曲子过上自由的日子
     "Ich hoffe, bei der Uraufführung der neuen Oper ist das Theater voll", // 希望新歌剧首演时剧场坐满观众
     "Ich hoffe, wenn das Requiem fertig ist, bin auch ich wieder gesund", // 希望安魂曲写完的时候我的病也好了
     "Ich möchte einen ganzen Tag über die Felder laufen und den Bauern bei der Arbeit zusehen", // 想在田野里走一整天，看农夫们干活
@@ -3326,7 +3326,7 @@ export const language: LanguageData = {
     "Ich hoffe, ich kann diese Schrittfolge sicher und leicht tanzen", // 希望能把这段舞步练得又稳又轻
     "Ich möchte den Tanz, den ich früher geübt habe, noch einmal tanzen", // 想把以前练过的那段舞再跳一次
     "Ich möchte die Gestalt, die noch im Stein verborgen ist, klarer herausarbeiten", // 想把石料里还没露出来的形体再理清一点
-    "Ich hoffe, ich finde heraus, wo es auf der nächsten Landetappe Wasser und Rast gibt", // 希望探清下一段陆路上哪里能饮水和歇脚
+    "Ich hoffe, ich finde heraus, wo es auf der nächsten Etappe über Land Wasser und Rast gibt", // 希望探清下一段陆路上哪里能饮水和歇脚
     "Ich möchte den Telegrafen schneller und besser machen", // 想把电报机改得又快又好
     "Ich hoffe, das elektrische Licht kommt in jedes Haus", // 希望电灯能走进每一户人家
     "Ich hoffe, die Kautschukpflanze wächst auch auf amerikanischem Boden", // 希望橡胶草能在美国的土地上长起来
