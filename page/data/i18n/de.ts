@@ -134,7 +134,7 @@ export const language: LanguageData = {
     "Zu früh geboren", // 生得太早
     "erscheint erst um", // 要到
     "herum.", // 年前后才出现。
-    "Zeigt sich in", // 可体现于
+    "Zum Beispiel", // 可体现于
     "Nächste Karte", // 下一张
     "Gratis abholen", // 免费领取
     "Abgeholt", // 已领取
