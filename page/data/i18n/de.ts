@@ -1906,7 +1906,7 @@ export const language: LanguageData = {
     "Färber", // 染布工
     "Schiffbauer", // 船匠
     "Markthändler", // 赶集小贩
-    "Spinner", // 纺纱人
+    "Garnspinner", // 纺纱人
     "Blumenverkäufer", // 卖花人
     "Kanalbauer", // 修渠人
     "Gehilfe an der Poststation", // 驿站帮工
@@ -3499,7 +3499,7 @@ export const language: LanguageData = {
     "染布工": "Färberin",
     "船匠": "Schiffbauerin",
     "赶集小贩": "Markthändlerin",
-    "纺纱人": "Spinnerin",
+    "纺纱人": "Garnspinnerin",
     "卖花人": "Blumenverkäuferin",
     "修渠人": "Kanalbauerin",
     "驿站帮工": "Gehilfin an der Poststation",
