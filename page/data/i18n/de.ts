@@ -1813,7 +1813,7 @@ export const language: LanguageData = {
     "Büroangestellter", // 办公室职员
     "Vertriebler", // 销售员
     "Fahrer", // 司机
-    "Essenslieferant", // 外卖员
+    "Essenskurier", // 外卖员
     "Paketbote", // 快递员
     "Fahrer im Fahrdienst", // 网约车司机
     "Wachmann", // 保安
@@ -1925,7 +1925,7 @@ export const language: LanguageData = {
     "Ziegelmacher", // 制瓦工
     "Seemann", // 船员
     "Schafhirte", // 羊倌
-    "Träger", // 搬运工
+    "Transportarbeiter", // 搬运工
     "Müller", // 磨坊工
     "Flickschuster", // 制鞋匠
     "Maisbauer", // 玉米农
@@ -3410,7 +3410,7 @@ export const language: LanguageData = {
     "办公室职员": "Büroangestellte",
     "销售员": "Vertrieblerin",
     "司机": "Fahrerin",
-    "外卖员": "Essenslieferantin",
+    "外卖员": "Essenskurierin",
     "快递员": "Paketbotin",
     "网约车司机": "Fahrerin im Fahrdienst",
     "保安": "Wachfrau",
@@ -3518,7 +3518,7 @@ export const language: LanguageData = {
     "制瓦工": "Ziegelmacherin",
     "船员": "Seefrau",
     "羊倌": "Schafhirtin",
-    "搬运工": "Trägerin",
+    "搬运工": "Transportarbeiterin",
     "磨坊工": "Müllerin",
     "制鞋匠": "Flickschusterin",
     "玉米农": "Maisbäuerin",
