@@ -119,7 +119,7 @@ export const language: LanguageData = {
     " % der Menschheit, Rangliste ansehen", // % 的人类，查看排名
     "Netzdiagramm der sechs Eigenschaften", // 六项属性雷达图
     "Rang unter allen Menschen", // 全人类排名
-    "in einem früheren Leben:", // 的前世是：
+    "war in einem früheren Leben:", // 的前世是：
     "Zurück zur Sammlung", // 返回图鉴
     "Zurück", // 返回
     "Platz", // 第
@@ -2826,7 +2826,7 @@ export const language: LanguageData = {
     "g_gifts": "Hole $1 {1:Geschenk|Geschenke} ab",
     "g_total": "Erhalte $1 {1:Trophäe|Trophäen}",
     "expGain": "$1 EXP+$2",
-    "pastOf": "$1 in einem früheren Leben:",
+    "pastOf": "$1 war in einem früheren Leben:",
     "packN": "$1 · $2 {2:Karte|Karten}",
     "rarePack": "Seltenes $1-Pack",
     "pack": "$1-Pack"
