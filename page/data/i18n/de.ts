@@ -2019,7 +2019,7 @@ export const language: LanguageData = {
     "Die Gabe, neue Sprachen schnell zu verstehen, zu lernen und zu gebrauchen.", // 快速听懂、学会并运用新语言的天赋。
     "Fremdsprachen lernen, Dialekte aufschnappen, dolmetschen", // 学外语、学方言、做口译
     "Tonhöhenerkennung", // 音高辨识
-    "Die Gabe, Tonhöhen genau zu unterscheiden und sich zu merken.", // 准确分辨和记住声音高低的天赋。
+    "Die Gabe, Tonhöhen genau zu unterscheiden und sie sich zu merken.", // 准确分辨和记住声音高低的天赋。
     "Stimmen, sauber singen, Melodien erkennen", // 调音、唱准、辨认曲调
     "Rhythmusgefühl", // 节奏感
     "Die Gabe, einen Takt zu spüren und ihn sicher zu halten.", // 感知并稳稳跟上节拍与律动的天赋。
@@ -2034,7 +2034,7 @@ export const language: LanguageData = {
     "Die Gabe, scheinbar Unzusammenhängendes zu verbinden und auf neue Ideen zu kommen.", // 把看似无关的想法连在一起，想出新点子的天赋。
     "Erfinden, Witze erzählen, Muster entwerfen", // 发明、讲笑话、设计花样
     "Feiner Geruchssinn", // 嗅觉辨别
-    "Die Gabe, feinste Gerüche zu unterscheiden und sich zu merken.", // 分辨细微气味并记住它们的天赋。
+    "Die Gabe, feinste Gerüche zu unterscheiden und sie sich zu merken.", // 分辨细微气味并记住它们的天赋。
     "Weinprobe, Düfte mischen, Kräuter erkennen", // 品酒、调香、辨认草药
     "Feiner Geschmackssinn", // 味觉辨别
     "Die Gabe, kleinste Geschmacksunterschiede im Essen herauszuschmecken.", // 尝出食物里细微味道差别的天赋。
