@@ -3678,7 +3678,7 @@ export const language: LanguageData = {
       "Ich hoffe, ich kann das Vermögen, das ich aufgebaut habe, der Gesellschaft zurückgeben", // 
     ],
     court: [
-      "Ich hoffe, Seine Majestät erholt sich bald und wir können wieder in Ruhe als Familie zusammen essen.", // 
+      "Ich hoffe, Seine Majestät erholt sich bald und wir können wieder in Ruhe als Familie zusammen essen", // 
       "Palastkonkubine", // 
       "Buddhistische Nonne", // 
       "Gemahlin Zhaoyi", // 
