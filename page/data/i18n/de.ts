@@ -358,7 +358,7 @@ export const language: LanguageData = {
     "Donauraum", // 多瑙河流域
     "Britische Inseln", // 不列颠群岛
     "Osteuropäische Ebene", // 东欧平原
-    "Hinterindien", // 中南半岛
+    "Indochinesische Halbinsel", // 中南半岛
     "Mekong-Becken", // 湄公河流域
     "Malaiischer Archipel", // 马来群岛
     "Niger-Becken", // 尼日尔河流域
@@ -391,7 +391,7 @@ export const language: LanguageData = {
     "Westküste Nordamerikas", // 北美西岸
     "Ostaustralien", // 澳洲东岸
     "Polynesische Inseln", // 波利尼西亚群岛
-    "Südpazifikküste", // 南太平洋沿岸
+    "Südpazifikraum", // 南太平洋沿岸
     "Koreanische Halbinsel", // 朝鲜半岛
     "Frankreich", // 法兰西
     "Philippinische Inseln", // 菲律宾群岛
