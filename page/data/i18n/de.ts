@@ -1819,7 +1819,7 @@ export const language: LanguageData = {
     "Wachmann", // 保安
     "Reinigungskraft", // 清洁工
     "Haushaltshilfe", // 家政工
-    "Kindermädchen", // 保姆
+    "Kinderbetreuer", // 保姆
     "Lagerarbeiter", // 仓库工人
     "Kassierer", // 收银员
     "Koch", // 厨师
@@ -3414,6 +3414,7 @@ export const language: LanguageData = {
     "快递员": "Paketbotin",
     "网约车司机": "Fahrerin im Fahrdienst",
     "保安": "Wachfrau",
+    "保姆": "Kinderbetreuerin",
     "仓库工人": "Lagerarbeiterin",
     "收银员": "Kassiererin",
     "厨师": "Köchin",
