@@ -47,7 +47,7 @@ export const language: LanguageData = {
     "Die Sammlung kann nur ergänzt oder am Ende gekürzt werden.", // 收藏仅支持追加或截短。
     "Die Sammlung enthält einen ungültigen Wunsch.", // 无效的收藏愿望。
     "Ungültiger Sammlungsblock", // 无效的收藏块
-    "Die Kartendaten sind nicht gültig kompakt kodiert.", // 卡片数据不是有效的紧凑编码。
+    "Die Kartendaten sind nicht korrekt im Kompaktformat kodiert.", // 卡片数据不是有效的紧凑编码。
     "Ungültige Exportseite.", // 无效的导出分页。
     "Eine Kartenseite ist beschädigt.", // 损坏的卡片分页。
     "Eine Wunschseite ist beschädigt.", // 愿望分页损坏。
@@ -98,7 +98,7 @@ export const language: LanguageData = {
     "Weiblich", // 女
     "Männlich", // 男
     "Alter beim Ziehen", // 抽到时
-    "Noch zu leben", // 还能活
+    "Noch vor sich", // 还能活
     "Lebensdauer, Lebensdauer-Rangliste ansehen", // 一生寿命，查看寿命排名
     "Lebensdauer", // 一生寿命
     "Unbekannt", // 未详
@@ -119,7 +119,7 @@ export const language: LanguageData = {
     " % der Menschheit, Rangliste ansehen", // % 的人类，查看排名
     "Netzdiagramm der sechs Eigenschaften", // 六项属性雷达图
     "Rang unter allen Menschen", // 全人类排名
-    "in einem früheren Leben:", // 的前世是：
+    "war in einem früheren Leben:", // 的前世是：
     "Zurück zur Sammlung", // 返回图鉴
     "Zurück", // 返回
     "Platz", // 第
@@ -134,7 +134,7 @@ export const language: LanguageData = {
     "Zu früh geboren", // 生得太早
     "erscheint erst um", // 要到
     "herum.", // 年前后才出现。
-    "Zeigt sich in", // 可体现于
+    "Zum Beispiel", // 可体现于
     "Nächste Karte", // 下一张
     "Gratis abholen", // 免费领取
     "Abgeholt", // 已领取
@@ -158,7 +158,7 @@ export const language: LanguageData = {
     "Bild lange drücken, um es zu speichern", // 长按图片保存
     "Hol dir eine Karte, die jemand mit dir geteilt hat!", // 领取其他人分享给你的卡！
     "Code einfügen", // 粘贴代码
-    "Aus Fotos importieren", // 从相册导入
+    "Bild wählen", // 从相册导入
     "Abholen bestätigen", // 确认领取
     "Karten werden exportiert", // 正在导出卡片
     "Vessaryn-Spielstand-", // Vessaryn-存档-
@@ -358,7 +358,7 @@ export const language: LanguageData = {
     "Donauraum", // 多瑙河流域
     "Britische Inseln", // 不列颠群岛
     "Osteuropäische Ebene", // 东欧平原
-    "Hinterindien", // 中南半岛
+    "Indochinesische Halbinsel", // 中南半岛
     "Mekong-Becken", // 湄公河流域
     "Malaiischer Archipel", // 马来群岛
     "Niger-Becken", // 尼日尔河流域
@@ -391,7 +391,7 @@ export const language: LanguageData = {
     "Westküste Nordamerikas", // 北美西岸
     "Ostaustralien", // 澳洲东岸
     "Polynesische Inseln", // 波利尼西亚群岛
-    "Südpazifikküste", // 南太平洋沿岸
+    "Südpazifikraum", // 南太平洋沿岸
     "Koreanische Halbinsel", // 朝鲜半岛
     "Frankreich", // 法兰西
     "Philippinische Inseln", // 菲律宾群岛
@@ -650,7 +650,7 @@ export const language: LanguageData = {
     "Benediktineräbtissin", // 本笃会女修道院长
     "Erzbischof von Canterbury", // 坎特伯雷大主教
     "Maschinenbauingenieur", // 机械工程师
-    "Sultan", // 苏丹
+    "Sudan", // 苏丹
     "Jüdischer Philosoph", // 犹太哲学家
     "Philosoph der Herz-Geist-Schule", // 心学家
     "Sufi-Heiliger", // 苏菲派圣徒
@@ -847,7 +847,7 @@ export const language: LanguageData = {
     "Präsident Großkolumbiens", // 大哥伦比亚总统
     "Märchensammler", // 童话搜集者
     "Kaiserlicher Sonderkommissar", // 钦差大臣
-    "Indigene Führerin", // 印第安女向导
+    "Indigene Wegführerin", // 印第安女向导
     "Erfinder des Telegrafen", // 电报发明者
     "Computerpionier", // 计算机先驱
     "Anführer der Dekabristen", // 十二月党人领袖
@@ -1203,7 +1203,7 @@ export const language: LanguageData = {
     "Rockmusiker", // 摇滚音乐人
     "Kenianischer Marathonläufer", // 肯尼亚马拉松运动员
     "Geschichtenerzähler", // 说书人
-    "Werkzeugmacher", // 制石人
+    "Steinwerkzeugmacher", // 制石人
     "Wanderhändler", // 交换货物的行商
     "Jugendlicher", // 青少年
     "Kadett der Militärakademie Baoding", // 保定军校学生
@@ -1504,7 +1504,7 @@ export const language: LanguageData = {
     "Dakien", // 达契亚时期
     "Walachei und Moldau", // 瓦拉几亚与摩尔达维亚公国
     "Osmanische Oberhoheit", // 奥斯曼宗主时期
-    "Vereinigte Fürstentümer und Königreich", // 联合公国与王国时期
+    "Fürstentum und Königreich Rumänien", // 联合公国与王国时期
     "Sozialistische Zeit", // 社会主义时期
     "Slawische Besiedlung", // 斯拉夫定居时期
     "Nemanjiden-Dynastie", // 尼曼雅王朝
@@ -1703,7 +1703,7 @@ export const language: LanguageData = {
     "Stammeskönigreiche", // 诸部落王国时期
     "Kong-Reich und Akan-Staaten", // 孔帝国与阿坎诸国时期
     "Königreich Allada", // 阿拉达王国时期
-    "Königreich Dahome", // 达荷美王国时期
+    "Königreich Dahomey", // 达荷美王国时期
     "Ghana-Reich", // 加纳帝国时期
     "Mali-Reich", // 马里帝国
     "Songhai-Reich", // 桑海帝国
@@ -1813,13 +1813,13 @@ export const language: LanguageData = {
     "Büroangestellter", // 办公室职员
     "Vertriebler", // 销售员
     "Fahrer", // 司机
-    "Essenslieferant", // 外卖员
+    "Essenskurier", // 外卖员
     "Paketbote", // 快递员
     "Fahrer im Fahrdienst", // 网约车司机
     "Wachmann", // 保安
     "Reinigungskraft", // 清洁工
     "Haushaltshilfe", // 家政工
-    "Kindermädchen", // 保姆
+    "Kinderbetreuer", // 保姆
     "Lagerarbeiter", // 仓库工人
     "Kassierer", // 收银员
     "Koch", // 厨师
@@ -1906,7 +1906,7 @@ export const language: LanguageData = {
     "Färber", // 染布工
     "Schiffbauer", // 船匠
     "Markthändler", // 赶集小贩
-    "Spinner", // 纺纱人
+    "Garnspinner", // 纺纱人
     "Blumenverkäufer", // 卖花人
     "Kanalbauer", // 修渠人
     "Gehilfe an der Poststation", // 驿站帮工
@@ -1925,7 +1925,7 @@ export const language: LanguageData = {
     "Ziegelmacher", // 制瓦工
     "Seemann", // 船员
     "Schafhirte", // 羊倌
-    "Träger", // 搬运工
+    "Transportarbeiter", // 搬运工
     "Müller", // 磨坊工
     "Flickschuster", // 制鞋匠
     "Maisbauer", // 玉米农
@@ -2019,7 +2019,7 @@ export const language: LanguageData = {
     "Die Gabe, neue Sprachen schnell zu verstehen, zu lernen und zu gebrauchen.", // 快速听懂、学会并运用新语言的天赋。
     "Fremdsprachen lernen, Dialekte aufschnappen, dolmetschen", // 学外语、学方言、做口译
     "Tonhöhenerkennung", // 音高辨识
-    "Die Gabe, Tonhöhen genau zu unterscheiden und sich zu merken.", // 准确分辨和记住声音高低的天赋。
+    "Die Gabe, Tonhöhen genau zu unterscheiden und sie sich zu merken.", // 准确分辨和记住声音高低的天赋。
     "Stimmen, sauber singen, Melodien erkennen", // 调音、唱准、辨认曲调
     "Rhythmusgefühl", // 节奏感
     "Die Gabe, einen Takt zu spüren und ihn sicher zu halten.", // 感知并稳稳跟上节拍与律动的天赋。
@@ -2034,7 +2034,7 @@ export const language: LanguageData = {
     "Die Gabe, scheinbar Unzusammenhängendes zu verbinden und auf neue Ideen zu kommen.", // 把看似无关的想法连在一起，想出新点子的天赋。
     "Erfinden, Witze erzählen, Muster entwerfen", // 发明、讲笑话、设计花样
     "Feiner Geruchssinn", // 嗅觉辨别
-    "Die Gabe, feinste Gerüche zu unterscheiden und sich zu merken.", // 分辨细微气味并记住它们的天赋。
+    "Die Gabe, feinste Gerüche zu unterscheiden und sie sich zu merken.", // 分辨细微气味并记住它们的天赋。
     "Weinprobe, Düfte mischen, Kräuter erkennen", // 品酒、调香、辨认草药
     "Feiner Geschmackssinn", // 味觉辨别
     "Die Gabe, kleinste Geschmacksunterschiede im Essen herauszuschmecken.", // 尝出食物里细微味道差别的天赋。
@@ -2123,9 +2123,9 @@ export const language: LanguageData = {
     "Zwischen Esse und Amboss Eisen zu Klingen und Ackergerät schmieden.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Papierherstellung", // 造纸
     "Papier aus Baumrinde, Hanfresten und Bambus schöpfen.", // 用树皮、麻头和竹子抄造纸张。
-    "Aufziehen", // 装裱
+    "Rollbildmontage", // 装裱
     "Bilder und Kalligrafien zu glatten, haltbaren Rollbildern oder Alben aufziehen.", // 把书画托裱成平整耐久的卷轴或册页。
-    "Druck", // 印刷
+    "Druckkunst", // 印刷
     "Texte und Bilder mit geschnitzten Druckstöcken auf Papier drucken.", // 用雕版把文字和图画印到纸上。
     "Tischlerei", // 木工
     "Sägen, hobeln und Zapfenverbindungen stemmen – für Möbel und Dachbalken.", // 锯、刨、凿出榫卯，做成家具和房梁。
@@ -2496,7 +2496,7 @@ export const language: LanguageData = {
     "Ich möchte meine Arbeit richtig gut beherrschen", // 想把手里的活做熟
     "Ich möchte ein Handwerk gründlich lernen", // 想学好一门手艺
     "Ich hoffe, mein Handwerk wird noch ein wenig feiner", // 希望手艺能再精一点
-    "Ich möchte ein guter Handwerker sein", // 想当个好工匠
+    "Ich möchte gute Handwerksarbeit leisten", // 想当个好工匠
     "Ich wünschte, ich wäre ein bisschen stärker", // 希望自己力气再大一点
     "Ich möchte stärker werden", // 想变得更强壮
     "Ich hoffe, ich schaffe diese Arbeit", // 希望能扛得动这些活
@@ -2553,7 +2553,7 @@ export const language: LanguageData = {
     "Ich möchte bald beweisen, dass ich diese Last tragen kann", // 想早点证明自己担得起这副担子
     "Ich hoffe, diese Reise durchs Reich verläuft ohne Zwischenfälle", // 希望这次出巡一路顺利
     "Ich möchte ein paar Helfer finden, denen ich wirklich vertrauen kann", // 想找几个真正信得过的帮手
-    "Ich hoffe, dieses Jahr trifft nirgends eine Katastrophe das Land", // 希望今年各地都不闹灾
+    "Ich hoffe, dieses Jahr bleibt das ganze Land von Unglück verschont", // 希望今年各地都不闹灾
     "Ich möchte die leere Staatskasse wieder füllen", // 想把空了的国库重新填满
     "Ich hoffe, an den Grenzen bleibt es ein paar Jahre ruhig", // 希望边境能安稳几年
     "Ich möchte eine große Straße von Norden nach Süden bauen", // 想修一条贯通南北的大路
@@ -2588,7 +2588,7 @@ export const language: LanguageData = {
     "Ich hoffe, meine Eingabe an den Thron wird angenommen", // 希望这份奏章能被采纳
     "Ich hoffe, ich halte die Bücher tadellos in Ordnung", // 希望能把账目理得清清楚楚
     "Ich hoffe, ich werde nicht in Hofintrigen hineingezogen", // 希望别卷进朝中的争斗
-    "Ich möchte erleben, wie dieses neue Gesetz umgesetzt wird", // 想把这项新法推行下去
+    "Ich möchte dieses neue Gesetz durchsetzen", // 想把这项新法推行下去
     "Ich hoffe, ich kann mich aus dem Amt zurückziehen und meinen Lebensabend in der Heimat verbringen", // 希望辞官以后能回乡安度晚年
     "Ich möchte die Erfahrungen eines ganzen Lebens in einem Buch sammeln", // 想把一生的见闻整理成书
     "Ich hoffe, mein Nachfolger macht nicht alles zunichte", // 希望接任的人别把事情办坏了
@@ -2816,17 +2816,17 @@ export const language: LanguageData = {
     "g_dry": "Ziehe in $1 {1:Pack|Packs} in Folge nur N",
     "g_night": "Öffne $1 {1:Pack|Packs} zwischen 0 und 5 Uhr",
     "g_dawn": "Öffne $1 {1:Pack|Packs} zwischen 5 und 8 Uhr",
-    "g_streak": "Öffne $1 {1:Tag|Tage} in Folge Packs",
+    "g_streak": "Öffne an $1 {1:Tag|Tagen} in Folge Packs",
     "g_market": "Hole $1 {1:Pack|Packs} auf dem Markt ab",
     "g_refresh": "Erneuere das Regal $1-mal",
     "g_past": "Erinnere dich an $1 {1:früheres Leben|frühere Leben}",
     "g_namesake": "Finde $1 {1:Namensvetter|Namensvettern}",
-    "g_fav": "Markiere $1 {1:Karte|Karten} als Favorit",
+    "g_fav": "Markiere $1 {1:Karte als Favorit|Karten als Favoriten}",
     "g_shares": "Teile $1-mal Karten",
     "g_gifts": "Hole $1 {1:Geschenk|Geschenke} ab",
     "g_total": "Erhalte $1 {1:Trophäe|Trophäen}",
     "expGain": "$1 EXP+$2",
-    "pastOf": "$1 in einem früheren Leben:",
+    "pastOf": "$1 war in einem früheren Leben:",
     "packN": "$1 · $2 {2:Karte|Karten}",
     "rarePack": "Seltenes $1-Pack",
     "pack": "$1-Pack"
@@ -2853,7 +2853,7 @@ export const language: LanguageData = {
     "Ich möchte noch einmal mit {0} {1}", // 想和{}再{}
     "Vater und Mutter/dem Menschen, den ich liebe,/den Kindern/meinen Geschwistern/meiner besseren Hälfte/Großvater und Großmutter/Oma/meinem guten Freund/der ganzen Familie/meinem Meister", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "zusammen essen/beisammensitzen und reden/ein Fest feiern/einen Sonnenaufgang ansehen/spazieren gehen/in der Sonne sitzen/Seite an Seite arbeiten/ein Lied singen/nächtelang am Feuer sitzen/Früchte pflücken gehen/bis Mitternacht plaudern/in unsere alte Heimat fahren/herzhaft lachen/von Herzen reden/einen Baum pflanzen/zusammen kochen", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "Ich hoffe, es geht {0} immer gut und wir können noch lange {1}", // 希望{}一直平安，往后还能{}
+    "Ich hoffe, es geht {0} immer gut und wir können auch in Zukunft noch {1}", // 希望{}一直平安，往后还能{}
     "Ich hoffe, {0} leben alle länger als ich und können ab und zu noch mit mir {1}", // 愿{}都活得比我久，有空还能和我{}
     "die Kinder/meine Enkel/meine kleinen Geschwister/meine Schüler/die jungen Leute um mich/meine Söhne und Töchter/die Kinder meiner Tochter/meine Lehrlinge/meine Neffen und Nichten", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Ich hoffe, ich lebe noch ein paar Jahre und sehe mit eigenen Augen, wie {0}", // 希望自己能多活些年，亲眼看到{}
@@ -2895,28 +2895,28 @@ export const language: LanguageData = {
     "ich niemanden mehr anbetteln muss/meine Familie ruhig leben kann/niemand mehr auf mich herabsieht/die Kinder jemanden haben, an den sie sich halten können/ich das Alter nicht fürchten muss/ich auch die härtesten Tage überstehe/meine Eltern sich keine Sorgen mehr machen/ich mit Selbstvertrauen reden kann/alle mir vertrauen können", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Ich möchte zurück {0} und {1}", // 想回{}，{}
     "in mein altes Zuhause/in das Dorf meiner Kindheit/an meinen Geburtsort/in das alte Haus am Fluss/ins Haus meiner Großeltern/in meine Heimat hinter den Bergen/in meine Heimat/in Omas Haus/in die Straße meiner Kindheit/in den Hof meiner Kindheit/in das Fischerdorf am Meer/ins Haus meiner Ahnen/in das Tal meiner Jugend", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "den alten Baum sehen/noch einmal Wasser aus dem Brunnen dort trinken/die alten Nachbarn besuchen, die noch leben/ein paar schöne Tage bleiben/das Essen von daheim genießen/die Wege meiner Kindheit gehen/das alte Haus aufräumen/mit meinen Kindheitsfreunden reden/einen Nachmittag lang vor der Tür sitzen/in aller Ruhe herumspazieren/meinen Kindern den Weg dorthin zeigen/den Dialekt meiner Heimat hören", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "den alten Baum sehen/noch einmal Wasser aus dem Brunnen dort trinken/die alten Nachbarn besuchen, die noch leben/ein paar schöne Tage bleiben/das Essen von daheim genießen/die alten Wege von damals gehen/die alten Stuben aufräumen/mit meinen Kindheitsfreunden reden/einen Nachmittag lang vor der Tür sitzen/in aller Ruhe herumspazieren/meinen Kindern zeigen, wo wir herkommen/den Dialekt meiner Heimat hören", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Ich hoffe, ich komme noch einmal {0} und kann diesmal {1}", // 希望还有机会回一趟{}，这次能{}
     "Ich möchte {0}, {1}", // 想去{}，{}
     "dorthin, wo der große Fluss ins Meer mündet/ans Meer/irgendwohin, wo viele Menschen sind/ganz, ganz weit weg/auf die andere Seite der Berge/in das heilige Land, von dem alle sprechen/in die warmen Länder im Süden/in das Land, von dem andere erzählt haben/irgendwohin, wo es schneit/an den Ort aus den Geschichten", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "um zu sehen, wie die Leute dort leben/um meinen Horizont zu erweitern/um die Welt kennenzulernen/um zu sehen, ob es wirklich so ist, wie man sagt/um etwas Neues und Seltsames mitzubringen/vielleicht sogar, um dort zu bleiben/und sei es nur für einen Tag/nur um einen Blick darauf zu werfen und zurückzukommen/um Wege zu gehen, die ich nie gegangen bin/um mein Glück zu versuchen, solange ich jung bin", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Ich möchte {0} lernen, dann kann ich eines Tages {1}", // 想学会{}，以后就能{}
-    "lesen/Briefe schreiben/rechnen/Kranke behandeln/Heilkräuter erkennen/Fischernetze knüpfen/Geburtshilfe/die Sterne deuten/eine fremde Sprache/Boote bauen/Wasserräder reparieren/Kleider nähen/schmieden/reiten/Häuser bauen", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "lesen/Briefe schreiben/rechnen/Kranke behandeln/Heilkräuter erkennen/Fischernetze knüpfen/bei Geburten helfen/die Sterne deuten/eine fremde Sprache/Boote bauen/Wasserräder reparieren/Kleider nähen/schmieden/reiten/Häuser bauen", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "selbst entscheiden/Betrüger durchschauen/meinen Kindern alles beibringen/den Leuten im Dorf helfen/davon leben/ohne Angst überallhin gehen/meiner Familie Not ersparen/weiter weg mein Glück versuchen/Respekt gewinnen/mein Wissen an die Nachwelt weitergeben/ein paar Lehrlinge aufnehmen/selbst für mich sorgen/anderen aus der Not helfen/unabhängiger von anderen sein", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Ich hoffe, jemand bemerkt mein Geschick {0}, dann kann ich {1}", // 希望有人看出我{}的本事，好让我{}
     "beim Weben/im Ackerbau/beim Schmieden/beim Kochen/beim Rechnen/im Singen/beim Nähen/in der Holzarbeit/in der Viehzucht/mit Heilkräutern/im Geschichtenerzählen/beim Reiten", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "endlich Achtung finden/etwas mehr Lohn verdienen/Meister werden/im Dorf mitreden/überall gefragt sein/einen Lehrling aufnehmen/ein Lob ernten/eine bessere Arbeit bekommen/meiner Familie Ehre machen", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
-    "Wenn {0}, möchte ich {1} leben", // 想在{}以后，过上{}的日子
+    "Wenn {0}, wünsche ich mir ein Leben {1}", // 想在{}以后，过上{}的日子
     "ich die Kinder großgezogen habe/diese harten Zeiten vorbei sind/dieser Krieg vorbei ist/die Arbeit dieser Saison getan ist/ich nicht mehr arbeiten kann/ich an einen ruhigen Ort gezogen bin/ich getan habe, was ich tun muss/dieser Winter vorbei ist/ich mein Können weitergegeben habe/die Kinder eigene Familien haben/ich diesen unruhigen Ort verlassen habe/dieser Sturm sich gelegt hat", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "still und ruhig/unabhängig von anderen/im Takt der blühenden und welkenden Blumen/ungestört/schlicht und einfach/mit tiefem Schlaf in jeder Nacht/ohne Sorge um Essen und Kleidung/in Muße/ohne Hast/ohne Angst/mit Wolken und Sonne vor Augen/inmitten meiner Familie", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "in Ruhe und Stille/in Unabhängigkeit/mit Zeit, den Blumen beim Blühen und Welken zuzusehen/ohne jede Störung/ohne große Aufregungen/mit Nächten, in denen ich bis zum Morgen durchschlafe/ohne Sorge um Essen und Kleidung/in Muße/ohne Hast/ohne Angst/mit Zeit für Wolken und Sonnenschein/inmitten meiner Familie", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Ich möchte schnell groß werden, damit ich {0} und auch {1} kann", // 想快点长大，好{}，也能{}
     "Papa bei der Arbeit helfen/meine kleinen Geschwister beschützen/allein losziehen/mit den Großen jagen gehen/so stark wie mein großer Bruder sein/mich selbst versorgen/die große Axt heben/die Schafe auf den Berg treiben/mit den Großen aufs Meer fahren/Mama im Haushalt helfen/ganz weit weggehen/mutig sein", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "als Großer gelten/Mama und Papa glücklich machen/nach Lust und Laune essen/lange aufbleiben/selbst entscheiden/meine Familie beschützen/meinen kleinen Geschwistern etwas beibringen/die Welt da draußen sehen/viele Freunde finden/das Sagen haben", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "zu den Großen zählen/Mama und Papa glücklich machen/nach Lust und Laune essen/lange aufbleiben/selbst entscheiden/meine Familie beschützen/meinen kleinen Geschwistern etwas beibringen/die Welt da draußen sehen/viele Freunde finden/das Sagen haben", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Ich möchte mit {0} {1} und dann nicht gleich nach Hause müssen", // 想和{}一起{}，最好不用马上回家
     "meinen Freunden/den Nachbarskindern/meinem großen Bruder und meiner großen Schwester/meinem kleinen Bruder/meiner Cousine/den Kindern am Dorfeingang/meinem besten Freund/meinem großen Cousin", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "im Fluss planschen/Libellen fangen/auf Bäume klettern/Verstecken spielen/Matschkuchen backen/den Hügel hinaufrennen/schöne Steine sammeln/den Ameisen beim Umzug zusehen/Seil springen/Vogelstimmen nachmachen/im Regen in Pfützen springen/wilde Beeren pflücken", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Ich möchte erst {0} gründlich lernen und dann probieren, ob ich {1} kann", // 想把{}学明白，再试着{}
-    "diese Maschine/eine Fremdsprache/die Buchführung/die Elektrikerarbeit/das Fahrradreparieren/das Fotografieren/die Nähmaschine/das Maschinenschreiben/das Lesen von Bauplänen/die neuen Anbaumethoden/die Kniffe des Handels/die Drehbank/das Telegrafieren/Erste Hilfe", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "den Umgang mit dieser Maschine/eine Fremdsprache/die Buchführung/die Elektrikerarbeit/das Fahrradreparieren/das Fotografieren/das Nähen mit der Maschine/das Maschinenschreiben/das Lesen von Bauplänen/die neuen Anbaumethoden/die Kniffe des Handels/die Arbeit an der Drehbank/das Telegrafieren/Erste Hilfe", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "eine bessere Arbeit finden/einen eigenen kleinen Laden aufmachen/es den Kindern zu Hause beibringen/eine Prüfung bestehen/in der großen Stadt mein Glück machen/Gelegenheitsarbeiten annehmen/den Nachbarn helfen/etwas mehr verdienen/die Sachen im Haus selbst reparieren/einen Lehrling ausbilden/den Beruf wechseln/es zu etwas bringen/meinen Eltern die Last erleichtern/aus diesem kleinen Ort herauskommen", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Ich möchte mit eigenen Augen sehen, wie {0}, und an dem Tag will ich {1}", // 想亲眼看到{}，到那天我要{}
     "der Zug bis zu uns fährt/jedes Haus Strom bekommt/alle Kinder zur Schule gehen/die neue Brücke fertig wird/in der Stadt Hochhäuser entstehen/ein Flugzeug über mich hinwegfliegt/die Kriegszeiten vorübergehen/mein Kind groß wird und es zu etwas bringt/das Dorf fließendes Wasser bekommt/es in den Ländern jenseits des Meeres aussieht/mein Kind an die Universität kommt/mein eigenes Enkelkind geboren wird", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
@@ -2926,7 +2926,7 @@ export const language: LanguageData = {
     "in Ruhe ausruhen/mehr Zeit mit den Kindern verbringen/ein paar gute Mahlzeiten genießen/in der Sonne sitzen/eine Sorge loswerden, die mich drückt/mit meiner besseren Hälfte plaudern/an gar nichts mehr denken/die neugeborenen Enkel ansehen/die Angelegenheiten der Familie ordnen/ein wenig herumwandern/einmal richtig ausschlafen", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Ich möchte/Ich würde so gern/Hoffentlich kann ich/Ich möchte nur/Ich will einfach/Ich wünschte, ich könnte/Ach, könnte ich doch", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "das Fieber loswerden/den Husten loswerden/eine Nacht ruhig durchschlafen/wieder zu Kräften kommen/bald aus dem Bett aufstehen/leichter gehen/meine Wunde schnell verheilen sehen/die Kopfschmerzen loswerden/wieder etwas essen und bei mir behalten/diesen Schmerz stillen/wieder frei durchatmen/wieder richtig laufen/diese Krankheit abschütteln/wieder auf eigenen Beinen stehen/Kraft zum Arbeiten haben/diese Krankheit überstehen/bald genesen/weniger Schmerzen leiden", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "das Fieber loswerden/den Husten loswerden/eine Nacht ruhig durchschlafen/wieder zu Kräften kommen/bald aus dem Bett aufstehen/wieder besser zu Fuß sein/meine Wunde rasch auskurieren/die Kopfschmerzen loswerden/wieder etwas essen und bei mir behalten/diesen Schmerz stillen/wieder frei durchatmen/wieder richtig laufen/diese Krankheit abschütteln/wieder auf eigenen Beinen stehen/Kraft zum Arbeiten haben/diese Krankheit überstehen/bald genesen/weniger Schmerzen leiden", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
     "das Geld für einen Arzt haben/Geld für Medizin haben/eine Behandlung bezahlen/gute Arznei für meine Eltern besorgen/einen Arzt finden, dem ich vertraue/jemanden haben, der mich pflegt, wenn ich krank bin/einen guten Arzt für mein Kind holen/Geld für den Arzt zurücklegen/Krankheiten auskurieren, statt sie zu verschleppen/näher bei einem Arzt wohnen/meine kranken Angehörigen gut pflegen/ein paar Arzneien im Haus haben/bei Krankheit ein paar Tage richtig ausruhen/den Kranken Leid ersparen/bei den Kranken wachen/lernen, wie man Kranke pflegt/ohne Sorge um das Geld für Arznei leben/die Kranken zum Arzt in die Stadt bringen", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "bei meiner Familie bleiben/mit dem Menschen, den ich liebe, alt werden/die Familie zusammenhalten/bei meinen Eltern bleiben/meine Kinder aufwachsen sehen/mit meiner besseren Hälfte alt werden/meine Freunde oft sehen/meine Familie jeden Tag sehen/immer bei meinen Lieben bleiben/auf die Heimkehr der Fortgegangenen warten/mit meinem Herzensmenschen eine Familie gründen/die Familie um den Tisch versammeln/die verlorenen Verwandten wiederfinden/meine Geschwister oft treffen/mein ganzes Leben mit meiner Familie verbringen/dem Menschen, den ich liebe, Gesellschaft leisten/dieses Zuhause hüten/meine Verwandten in der Ferne noch einmal sehen", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "die Kinder wohlbehalten aufwachsen sehen/meine Eltern hundert Jahre alt werden sehen/meine Familie vor Krankheit bewahren/alle in der Familie am Leben erhalten/die Kleinen im Haus beschützen/die Kinder vor Unglück bewahren/meinen Eltern einen ruhigen Lebensabend schenken/die Familie sicher durch den Winter bringen/den Kindern Not ersparen/meine Familie vollzählig beisammenhalten/meine Familie vor dieser Seuche schützen/die Kinder an einen sicheren Ort bringen/meine Familie vor dem Krieg bewahren/die Fortgegangenen heil zurückkehren sehen/die Kinder satt und warm halten/über jeden in meiner Familie wachen/den Alten Sorgen ersparen/meine Enkel aufwachsen sehen", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
@@ -2935,14 +2935,14 @@ export const language: LanguageData = {
     "einen Platz zum Bleiben haben/wärmer wohnen/Schutz vor dem Regen finden/ein festes Haus bauen/im Trockenen schlafen/ein eigenes Zuhause haben/diesen Winter überstehen/heute Nacht am Feuer schlafen/einen sicheren Unterschlupf finden/eine dicke Decke haben/endlich unter einem Dach schlafen/das Dach flicken/in ein geräumigeres Haus ziehen/die Nacht sicher vor wilden Tieren verbringen/sauberes Wasser finden/näher am Wasser wohnen/eine windgeschützte Ecke haben/die ganze Familie unter einem Dach haben", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "weit fortreisen/Dinge sehen, die ich nie gesehen habe/das Meer sehen/erfahren, was hinter den Bergen liegt/sehen, wie die Menschen anderswo leben/die ganze Welt bereisen/einen Blick in die Zukunft werfen/die sagenhaften Orte mit eigenen Augen sehen/mit allen in die Ferne ziehen/den höchsten Berg besteigen/sehen, wo der Fluss endet/dorthin gehen, wo noch niemand war/andere Menschen kennenlernen/die Sonne über dem Meer aufgehen sehen/erfahren, wie groß der Himmel ist/den Ort verlassen, an dem ich aufwuchs/neue Dinge sehen/ein ganz anderes Leben führen", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "mehr Geld verdienen/etwas zurücklegen/meine Schulden abbezahlen/ohne Geldsorgen leben/meiner Familie etwas Luft verschaffen/eigenes Geld haben/genug für ein Haus verdienen/für meine Waren etwas mehr bekommen/einen kleinen Handel treiben/eine besser bezahlte Arbeit finden/Geld nach Hause schicken/ein kleines Vermögen machen/für das Alter sparen/meine Sachen zu einem guten Preis verkaufen/den Lohn bekommen, der mir zusteht/etwas sorgloser leben/ohne geliehenes Geld auskommen/immer etwas Bargeld zur Hand haben", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
-    "meine Arbeit richtig beherrschen/mein Handwerk vervollkommnen/ein guter Handwerker sein/schnell und gut arbeiten/die besten Stücke fertigen/meine Lehrzeit bald abschließen/meinen Meister zufriedenstellen/saubere Arbeit leisten/einer der Besten meines Fachs werden/diese Kunst meistern/fehlerfrei arbeiten/ein neues Handwerk lernen/auf eigenen Füßen stehen/gute Lehrlinge ausbilden/noch geschicktere Hände bekommen/dieses Handwerk von Grund auf lernen/Dinge schaffen, die die Leute bewundern/auf einen Blick sehen, wo der Fehler liegt", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
-    "stärker werden/meinen Körper kräftigen/schwere Lasten tragen/schneller laufen/wilde Tiere abwehren/meine Familie beschützen/diesen ganzen Weg in einem Zug gehen/große Steine bewegen/kräftigere Arme bekommen/den ganzen Tag arbeiten, ohne müde zu werden/richtig Kraft aufbauen/gegen alle bestehen/zwei Eimer Wasser tragen/mehr aushalten als andere/auf den höchsten Baum klettern/einen harten Bogen spannen/weite Strecken gehen/diese Familie tragen", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
+    "meine Arbeit richtig beherrschen/mein Handwerk vervollkommnen/mein Handwerk meisterhaft ausüben/schnell und gut arbeiten/die besten Stücke fertigen/meine Lehrzeit bald abschließen/meinen Meister zufriedenstellen/saubere Arbeit leisten/zu den Besten meines Fachs gehören/diese Kunst meistern/fehlerfrei arbeiten/ein neues Handwerk lernen/auf eigenen Füßen stehen/gute Lehrlinge ausbilden/noch geschicktere Hände bekommen/dieses Handwerk von Grund auf lernen/Dinge schaffen, die die Leute bewundern/auf einen Blick sehen, wo der Fehler liegt", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
+    "stärker werden/meinen Körper kräftigen/schwere Lasten tragen/schneller laufen/wilde Tiere abwehren/meine Familie beschützen/diesen ganzen Weg in einem Zug gehen/große Steine bewegen/kräftigere Arme bekommen/den ganzen Tag arbeiten, ohne müde zu werden/richtig Kraft aufbauen/gegen alle bestehen/zwei Eimer Wasser tragen/mehr aushalten als andere/auf den höchsten Baum klettern/einen harten Bogen spannen/weite Strecken gehen/meine Familie durchbringen", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
     "in meine Heimat zurückkehren/mein altes Zuhause noch einmal sehen/heimgehen und meine Eltern besuchen/zu meinen Wurzeln zurückkehren/an vertraute Orte zurückkehren/den Boden meiner Heimat wieder betreten/ein paar Tage im alten Haus wohnen/die Leute aus meiner Heimat sehen/zum Fest nach Hause fahren/den Heimweg antreten/bald nach Hause gehen/den Dialekt meiner Heimat hören/in das Dorf zurückkehren, in dem ich geboren wurde/meine letzten Tage in der Heimat verbringen/heimkehren und die Gräber meiner Ahnen pflegen/das Essen meiner Heimat schmecken/wieder bei meinen Lieben sein/noch einmal den Weg vor meiner Haustür gehen", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
     "meinen Namen schreiben lernen/lesen und schreiben lernen/eine neue Fertigkeit lernen/mehr von der Welt verstehen/einen guten Lehrmeister finden/die Heilkräuter kennenlernen/rechnen lernen/die Sprache der Fremden verstehen/mehr von der Welt sehen/den Himmel deuten lernen/verstehen, wie alles gekommen ist/gut Geschichten erzählen lernen/lesen lernen/bei einem Lehrer lernen/mehr dazulernen/den Weg finden lernen/aufschreiben, was ich weiß/verstehen, wie die Welt funktioniert", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
-    "meine Familie stolz machen/Respekt gewinnen/die Anerkennung aller gewinnen/im Leben vorankommen/meine Eltern stolz machen/das ganze Dorf beeindrucken/einen guten Ruf haben/in Erinnerung bleiben/das Vertrauen aller gewinnen/etwas Großes erreichen/den Kopf hoch tragen/die Leute für mich gewinnen/eine Anführerrolle übernehmen/als Lehrmeister gefragt sein/ein ehrliches Lob bekommen/allen zeigen, was ich kann/Achtung genießen/meinen Ahnen Ehre machen", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
+    "meine Familie stolz machen/Respekt gewinnen/die Anerkennung aller gewinnen/im Leben vorankommen/meine Eltern stolz machen/das ganze Dorf beeindrucken/einen guten Ruf erwerben/in Erinnerung bleiben/das Vertrauen aller gewinnen/etwas Großes erreichen/den Kopf hoch tragen/die Leute für mich gewinnen/eine Anführerrolle übernehmen/als Lehrmeister gefragt sein/ein ehrliches Lob bekommen/allen zeigen, was ich kann/Achtung genießen/meinen Ahnen Ehre machen", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "ein paar ruhige Tage haben/ein geregeltes Leben führen/allem Ärger aus dem Weg gehen/eine Weile allein sein/sorgenfrei sein/meine Tage in Frieden beschließen/dem Lärm entkommen/eine Nacht gut schlafen/an einem abgeschiedenen Ort leben/zur Ruhe kommen, statt umherzuhetzen/ein schlichtes Leben führen/weniger Kummer haben/ungestört leben/meine Tage langsamer angehen/zu Hause ein wenig Frieden genießen/die Arbeit ruhen lassen/jeden Tag unbeschwert leben/ohne Streit leben", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "schnell erwachsen werden/bald größer werden/so groß wie Papa werden/erwachsen sein/selbst entscheiden/bald hinausziehen und meinen Weg machen/so tüchtig wie meine großen Geschwister sein/zu Hause Arbeit für Große machen/selbst für mich sorgen/meine kleinen Geschwister beschützen/wie ein Großer behandelt werden/weit weggehen, wenn ich groß bin/früh etwas Richtiges lernen/jemand ganz Besonderes werden/groß und stark werden/endlich zu den Großen gehören/mit den Großen mitgehen/tun, was die Großen tun", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
-    "noch eine Geschichte hören/noch ein bisschen spielen/im Fluss planschen/mit meinen Freunden spielen/auf einen Baum klettern/Schmetterlinge fangen/nach Herzenslust spielen/den ganzen Tag draußen herumrennen/mit allen Spiele spielen/das bunte Treiben anschauen/einen großen Lehmmann bauen/schöne Steine sammeln/mit dem Hündchen spielen/im Heuhaufen Verstecken spielen/lange aufbleiben/im Regen durch Pfützen stapfen/den Alten beim Erzählen zuhören/pfeifen lernen", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "schnell erwachsen werden/bald größer werden/so groß wie Papa werden/erwachsen sein/selbst entscheiden/bald hinausziehen und meinen Weg machen/so tüchtig wie meine großen Geschwister sein/zu Hause schon die Arbeit der Großen machen/selbst für mich sorgen/meine kleinen Geschwister beschützen/wie die Großen behandelt werden/weit weggehen, wenn ich groß bin/früh etwas Richtiges lernen/jemand ganz Besonderes werden/groß und stark werden/endlich zu den Großen gehören/mit den Großen mitgehen/tun, was die Großen tun", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "noch eine Geschichte hören/noch ein bisschen spielen/im Fluss planschen/mit meinen Freunden spielen/auf einen Baum klettern/Schmetterlinge fangen/nach Herzenslust spielen/den ganzen Tag draußen herumrennen/mit allen zusammen spielen/das bunte Treiben anschauen/einen großen Lehmmann bauen/schöne Steine sammeln/mit dem Hündchen spielen/im Heuhaufen Verstecken spielen/lange aufbleiben/im Regen durch Pfützen stapfen/den Alten beim Erzählen zuhören/pfeifen lernen", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
     "Mit einundzwanzig erhielt er die Diagnose Motoneuron-Erkrankung, die Ärzte gaben ihm noch zwei Jahre; er lebte danach mehr als fünfzig Jahre.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -2966,7 +2966,7 @@ export const language: LanguageData = {
     "Ich möchte eine kleine Windmühle bauen, die sich wirklich dreht", // 想做一架能转起来的小风车
     "Ich möchte herausfinden, woraus das Licht eigentlich besteht", // 想弄明白光到底是由什么组成的
     "Ich hoffe, dieses Buch erklärt die Gesetze der Bewegung klar", // 希望这本书能把运动的道理讲清楚
-    "Ich möchte den Fälschungsfällen der Münze auf den Grund gehen", // 想把铸币厂的假币案查个清楚
+    "Ich möchte den Falschgeldfällen in der Münze auf den Grund gehen", // 想把铸币厂的假币案查个清楚
     "Ich möchte alle Käfer und Steine gut aufbewahren, die ich gesammelt habe", // 想把捡来的甲虫和石头都收好
     "Ich hoffe, ich sehe auf dieser Seereise Tiere, die noch niemand gesehen hat", // 希望这次出海能看到没见过的动物
     "Ich hoffe, meine Gesundheit hält, bis dieses Buch fertig ist", // 希望身体能撑到把这本书写完
@@ -2974,7 +2974,7 @@ export const language: LanguageData = {
     "Ich möchte lernen, Vaters Laute zu spielen", // 想学会弹父亲的鲁特琴
     "Ich möchte herausfinden, warum der Kronleuchter immer gleich schnell schwingt", // 想弄清吊灯为什么摆得一样快
     "Ich möchte die Berge auf dem Mond durchs Fernrohr klar erkennen", // 想用望远镜看清月亮上的山
-    "Ich hoffe, die Leute verstehen diesen Dialog", // 希望这部《对话》能让人读明白
+    "Ich hoffe, die Leute verstehen meinen »Dialog«", // 希望这部《对话》能让人读明白
     "Ich möchte mit meinem Bruder in den Tempel gehen und die Sutren hören", // 想跟着哥哥去寺里听经
     "Ich möchte nach Indien gehen und die wahren Schriften suchen", // 想去天竺求取真经
     "Ich hoffe, ich kann alle mitgebrachten Schriften ins Chinesische übersetzen", // 希望把带回来的经文都译成汉文
@@ -2997,7 +2997,7 @@ export const language: LanguageData = {
     "Ich möchte die Kuppel des Petersdoms richtig entwerfen", // 想把圣彼得大教堂的穹顶设计好
     "Ich möchte den kleinen grünen Stock finden, von dem mein Bruder erzählt hat", // 想找到哥哥说的那根绿色小棒
     "Ich möchte aufschreiben, was ich auf dem Schlachtfeld gesehen habe", // 想把战场上见到的事写下来
-    "Ich hoffe, „Krieg und Frieden“ wird ohne Schwierigkeiten fertig", // 希望《战争与和平》能顺利写完
+    "Ich hoffe, »Krieg und Frieden« wird ohne Schwierigkeiten fertig", // 希望《战争与和平》能顺利写完
     "Ich möchte einfach leben und das Land den Bauern geben", // 想过简朴的日子，把土地分给农民
     "Ich möchte den Mond, den ich sehe, in ein Gedicht fassen", // 想把看到的月亮写进诗里
     "Ich möchte mit meinem Schwert Shu verlassen und die Welt dahinter sehen", // 想仗剑出蜀，去看看外面的天下
@@ -3022,7 +3022,7 @@ export const language: LanguageData = {
     "Ich möchte mit Vater auf den Berg gehen und die Heilkräuter kennenlernen", // 想跟着父亲去认山上的草药
     "Ich hoffe, ich bestehe diesmal die Provinzprüfung", // 希望这次乡试能考中
     "Ich möchte die Arzneien, die in den alten Büchern falsch stehen, eine nach der anderen richtigstellen", // 想把古书里写错的药一味味改过来
-    "Ich hoffe, das „Bencao Gangmu“ wird bald gedruckt", // 希望《本草纲目》能早日刻印出来
+    "Ich hoffe, das »Bencao Gangmu« wird bald gedruckt", // 希望《本草纲目》能早日刻印出来
     "Ich möchte wissen, wie weit Vater auf seinem Weg nach Mekka gereist ist", // 想知道父亲去麦加走过的路有多远
     "Ich hoffe, ich kann mir an der Seite des Prinzen von Yan Verdienste erwerben", // 希望能在燕王身边立下功劳
     "Ich hoffe, die Flotte hat diesmal eine sichere Fahrt in den Westozean", // 希望船队这次下西洋一路平安
@@ -3042,7 +3042,7 @@ export const language: LanguageData = {
     "Ich möchte die fernsten Länder des Ostens sehen", // 想去看看东方最远的那些国家
     "Ich hoffe, ich kann in meiner Heimatstadt in Ruhe als Richter dienen", // 希望在故乡安安稳稳做个法官
     "Ich möchte mehr Bücher ausleihen und sie abends am Feuer lesen", // 想借到更多的书，晚上在火光下读
-    "Ich möchte mir selbst das Recht beibringen und Anwalt werden", // 想自学法律，当一名律师
+    "Ich möchte mir die Rechtskunde selbst beibringen und Anwalt werden", // 想自学法律，当一名律师
     "Ich hoffe, dieses Land zerbricht nicht", // 希望这个国家不要分裂
     "Ich hoffe, Nord und Süd versöhnen sich wieder, wenn der Krieg vorbei ist", // 希望战争结束以后，南北能重新和好
     "Ich möchte die Kranken in unserem Dorf pflegen", // 想照顾村里生病的人
@@ -3051,13 +3051,13 @@ export const language: LanguageData = {
     "Ich möchte, dass jedes Krankenhaus sauber und hell ist", // 想让每家医院都干净明亮
     "Ich möchte noch ein altes Märchen von meiner Kinderfrau hören", // 想再听奶娘讲一个老故事
     "Ich hoffe, meine Verbannung endet bald und ich kann nach Petersburg zurück", // 希望能早日结束流放，回到彼得堡
-    "Ich möchte „Die Hauptmannstochter“ ordentlich zu Ende schreiben", // 想好好写完《上尉的女儿》
+    "Ich möchte »Die Hauptmannstochter« ordentlich zu Ende schreiben", // 想好好写完《上尉的女儿》
     "Ich möchte Maler werden wie mein Vater", // 想像父亲一样当个画家
     "Ich möchte nach Florenz gehen und die Bilder von Leonardo und Michelangelo sehen", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "Ich hoffe, der Dombau im Auftrag des Papstes kommt gut voran", // 希望教皇交代的大教堂工程能顺利进行
     "Ich möchte für immer in unserem großen Haus in Nanjing wohnen", // 想一直住在南京的大宅子里
     "Ich möchte die Menschen und Ereignisse meiner Kindheit aufschreiben", // 想把小时候那些人和事都记下来
-    "Ich hoffe, ich kann die letzten Kapitel der „Geschichte vom Stein“ vollenden", // 希望《石头记》能写完最后几回
+    "Ich hoffe, ich kann die letzten Kapitel der »Geschichte vom Stein« vollenden", // 希望《石头记》能写完最后几回
     "Ich möchte jedes Buch im Haus lesen, eins nach dem anderen", // 想把屋里的书一本本读完
     "Ich möchte gelehrte Männer versammeln, um gemeinsam zu forschen", // 想召集有学问的人一起做学问
     "Ich möchte eine Schrift schaffen, die das einfache Volk leicht lernen kann", // 想造出一套百姓容易学会的文字
@@ -3077,7 +3077,7 @@ export const language: LanguageData = {
     "Ich hoffe, in der Münze wagt es niemand mehr, Falschgeld zu prägen", // 希望铸币厂里再也没有人敢造假币
     "Ich möchte herausfinden, warum die Kompassnadel immer nach Norden zeigt", // 想弄清指南针里那根针为什么总指着北边
     "Ich möchte einem Lichtstrahl hinterherjagen und sehen, wie er aussieht", // 想追上一束光，看看它是什么样子
-    "Ich hoffe, die Physik nimmt meine Gedanken über Licht, Raum und Zeit ernst", // 希望物理学界能认真看待我关于光和时空的想法
+    "Ich hoffe, die Physiker nehmen meine Gedanken über Licht, Raum und Zeit ernst", // 希望物理学界能认真看待我关于光和时空的想法
     "Ich hoffe, die Welt baut mit der Wissenschaft keine Waffen zum Töten mehr", // 希望世上的人别再用科学去造杀人的武器
     "Ich möchte lernen, die Opfergefäße so aufzustellen, wie es die Großen beim Opfer tun", // 想学大人们祭祀时摆放礼器的样子
     "Ich hoffe, ich kann die Riten und die Musik der alten Zeit ganz verstehen", // 希望能把古时候的礼乐都学明白
@@ -3092,7 +3092,7 @@ export const language: LanguageData = {
     "Ich hoffe, die Schüler des Lykeion ordnen und beschreiben alle Dinge der Welt", // 希望吕克昂学园的学生们能把世间万物都分门别类记下来
     "Ich hoffe, die Athener behandeln die Philosophie nie wieder so wie Sokrates", // 希望雅典人别再像对待苏格拉底那样对待哲学
     "Ich möchte von Vater lernen, aus Stein Menschengestalten zu hauen", // 想跟着父亲学会把石头雕成人的样子
-    "Ich hoffe, ich kann herausfragen, was ein Mensch wirklich weiß", // 希望能问出一个人真正知道些什么
+    "Ich hoffe, ich kann durch Fragen herausfinden, was ein Mensch wirklich weiß", // 希望能问出一个人真正知道些什么
     "Ich hoffe, nach dem Krieg kann ich wieder auf der Agora mit den Leuten streiten", // 希望打完仗还能回到广场上和人辩论
     "Ich hoffe, die jungen Athener fragen weiter, was Gerechtigkeit ist", // 希望雅典的年轻人继续追问什么才是正义
     "Ich möchte wissen, warum die Leuchter in der Kirche immer gleich schnell pendeln", // 想知道教堂里的吊灯为什么来回摆得一样快
@@ -3102,14 +3102,14 @@ export const language: LanguageData = {
     "Ich möchte auf dem Ringplatz die Jungen besiegen, die älter sind als ich", // 想在摔跤场上赢过年纪比我大的孩子
     "Ich hoffe, ich kann den Dingen so auf den Grund fragen wie Sokrates", // 希望能像苏格拉底那样把道理追问到底
     "Ich hoffe, meine Akademie bringt Menschen hervor, die wirklich zu regieren verstehen", // 希望我的学园能培养出真正懂得治理的人
-    "Ich hoffe, der Herrscher von Syrakus hört auf ein einziges Wort über Gerechtigkeit", // 希望叙拉古的君主能听进一句关于正义的话
+    "Ich hoffe, der Herrscher von Syrakus nimmt sich wenigstens ein Wort über Gerechtigkeit zu Herzen", // 希望叙拉古的君主能听进一句关于正义的话
     "Ich möchte von Vater mehr Geschichten über Voltaire hören", // 想听父亲讲更多伏尔泰的故事
     "Ich hoffe, Jennys Familie willigt in unsere Hochzeit ein", // 希望燕妮的家人能答应我们的婚事
     "Ich hoffe, wir haben diesen Winter Geld für Kohle und Brot", // 希望这个冬天家里有钱买煤和面包
     "Ich hoffe, dieses Buch zeigt den Arbeitern, wie es wirklich um sie steht", // 希望写完这部书，让工人们看清自己的处境
     "Ich möchte all die Glasgeräte in Vaters Schrank kennenlernen", // 想认识父亲柜子里那些玻璃仪器
     "Ich hoffe, ich kann in Paris studieren und später richtig forschen", // 希望能去巴黎读书，将来做真正的科学研究
-    "Ich hoffe, das bisschen Leuchtende im Schuppen lässt sich rein gewinnen", // 希望棚屋里那一点点发光的东西能被提纯出来
+    "Ich hoffe, das bisschen Leuchtende im Schuppen lässt sich in reiner Form gewinnen", // 希望棚屋里那一点点发光的东西能被提纯出来
     "Ich hoffe, das Radium kann Kranke heilen", // 希望镭能用来给人治病
     "Ich möchte wissen, warum das Wasser immer nach unten fließt", // 想知道水为什么总往低处流
     "Ich hoffe, die Bambusschriften im Archiv bleiben gut erhalten", // 希望守藏室里的竹简都好好保存下去
@@ -3230,7 +3230,7 @@ export const language: LanguageData = {
     "Ich hoffe, ich eigne mir das Wissen des Westens an", // 希望把西洋的学问学到手
     "Ich hoffe, ich kann neben meiner Arbeit als Arzt etwas Großes für mein Land tun", // 希望行医之余能为国家做点大事
     "Ich hoffe, nach der Revolution haben alle ein gutes Leben", // 希望革命以后人人都能过上好日子
-    "Ich möchte verstehen, was die „Frühlings- und Herbstannalen“ lehren", // 想读懂《春秋》里讲的道理
+    "Ich möchte verstehen, was die »Frühlings- und Herbstannalen« lehren", // 想读懂《春秋》里讲的道理
     "Ich hoffe, wir drei Brüder leben und sterben gemeinsam und lassen einander nie im Stich", // 希望兄弟三人同生共死，永不相负
     "Ich hoffe, ich kann Jingzhou halten und das Vertrauen meines großen Bruders erfüllen", // 希望守住荆州，不负大哥所托
     "Ich möchte in der Moschee von Damaskus die heiligen Texte auswendig lernen", // 想在大马士革的清真寺里把经文背熟
@@ -3272,7 +3272,7 @@ export const language: LanguageData = {
     "Ich hoffe, das Summen in meinen Ohren hört bald auf", // 希望耳朵里的嗡嗡声快点停下来
     "Ich hoffe, die Zuhörer verstehen die Freude in diesem Chor", // 希望听众们能懂这首合唱里的欢乐
     "Ich möchte, dass ganz Europa mich spielen hört", // 想让全欧洲的人都听听我弹琴
-    "Ich hoffe, ich kann in Wien frei vom Komponieren leben", // 希望能在维也纳靠写曲子过上自由的日子
+    "Ich hoffe, ich kann in Wien als freier Komponist von meiner Musik leben", // 希望能在维也纳靠写曲子过上自由的日子
     "Ich hoffe, bei der Uraufführung der neuen Oper ist das Theater voll", // 希望新歌剧首演时剧场坐满观众
     "Ich hoffe, wenn das Requiem fertig ist, bin auch ich wieder gesund", // 希望安魂曲写完的时候我的病也好了
     "Ich möchte einen ganzen Tag über die Felder laufen und den Bauern bei der Arbeit zusehen", // 想在田野里走一整天，看农夫们干活
@@ -3326,7 +3326,7 @@ export const language: LanguageData = {
     "Ich hoffe, ich kann diese Schrittfolge sicher und leicht tanzen", // 希望能把这段舞步练得又稳又轻
     "Ich möchte den Tanz, den ich früher geübt habe, noch einmal tanzen", // 想把以前练过的那段舞再跳一次
     "Ich möchte die Gestalt, die noch im Stein verborgen ist, klarer herausarbeiten", // 想把石料里还没露出来的形体再理清一点
-    "Ich hoffe, ich finde heraus, wo es auf der nächsten Landetappe Wasser und Rast gibt", // 希望探清下一段陆路上哪里能饮水和歇脚
+    "Ich hoffe, ich finde heraus, wo es auf der nächsten Etappe über Land Wasser und Rast gibt", // 希望探清下一段陆路上哪里能饮水和歇脚
     "Ich möchte den Telegrafen schneller und besser machen", // 想把电报机改得又快又好
     "Ich hoffe, das elektrische Licht kommt in jedes Haus", // 希望电灯能走进每一户人家
     "Ich hoffe, die Kautschukpflanze wächst auch auf amerikanischem Boden", // 希望橡胶草能在美国的土地上长起来
@@ -3363,11 +3363,11 @@ export const language: LanguageData = {
     "Ich hoffe, mein Sprengstoff wird nur zum Bau von Straßen durch die Berge genutzt", // 希望我造的炸药只用来开山修路
     "Ich hoffe, die Nachwelt erinnert sich nicht an mich als Händler des Todes", // 希望后人记住我的不是死亡商人这个名字
     "Ich möchte eine Malweise finden, die noch nie jemand benutzt hat", // 想找到一种从来没人用过的画法
-    "Ich hoffe, das Bild „Guernica“ zeigt der Welt, was Bombardierung bedeutet", // 希望格尔尼卡的那幅画让世界看清轰炸的样子
+    "Ich hoffe, mein Guernica-Bild zeigt der Welt, was ein Bombenangriff bedeutet", // 希望格尔尼卡的那幅画让世界看清轰炸的样子
     "Ich möchte jeden Tag etwas malen, das anders ist als gestern", // 想每天都画一点和昨天不一样的东西
     "Ich hoffe, Werthers Geschichte verleitet keine jungen Leute, es ihm gleichzutun", // 希望维特的故事别让年轻人去学他
     "Ich hoffe, ich kann in Weimar Theater und Wissenschaft zum Blühen bringen", // 希望能在魏玛把剧院和学问都办好
-    "Ich hoffe, ich vollende den zweiten Teil des „Faust“, bevor ich ihn versiegle", // 希望浮士德的第二部能写完再封存起来
+    "Ich hoffe, ich vollende den zweiten Teil meines Faust, bevor ich ihn versiegle", // 希望浮士德的第二部能写完再封存起来
     "Ich hoffe, ich kann eines Tages meine Familie vom Schreiben ernähren", // 希望有一天能靠写书养活一家人
     "Ich hoffe, der verrückte Ritter auf seiner mageren Mähre bringt alle Leser zum Lachen", // 希望那个骑瘦马的疯骑士能逗笑所有读者
     "Ich hoffe, ich muss nie wieder zurück in die Schuhwichsfabrik und Etiketten kleben", // 希望不用再回鞋油作坊去贴标签
@@ -3397,6 +3397,262 @@ export const language: LanguageData = {
     "Ich hoffe, die Tempel auf der Akropolis werden bald fertig", // 希望雅典卫城上的神庙早日建成
     "Ich hoffe, die Seuche nimmt mir nicht noch mehr von meiner Familie", // 希望瘟疫别再夺走我的家人
   ],
+  // Roles as a woman's card names them, where the feminine form differs.
+  feminine: {
+    "苏丹": "Sultanin",
+    "学生": "Schülerin",
+    "农民": "Bäuerin",
+    "工厂工人": "Fabrikarbeiterin",
+    "建筑工": "Bauarbeiterin",
+    "小摊贩": "Straßenhändlerin",
+    "店员": "Verkäuferin",
+    "服务员": "Kellnerin",
+    "办公室职员": "Büroangestellte",
+    "销售员": "Vertrieblerin",
+    "司机": "Fahrerin",
+    "外卖员": "Essenskurierin",
+    "快递员": "Paketbotin",
+    "网约车司机": "Fahrerin im Fahrdienst",
+    "保安": "Wachfrau",
+    "保姆": "Kinderbetreuerin",
+    "仓库工人": "Lagerarbeiterin",
+    "收银员": "Kassiererin",
+    "厨师": "Köchin",
+    "教师": "Lehrerin",
+    "客服": "Kundenberaterin",
+    "维修工": "Wartungstechnikerin",
+    "电工": "Elektrikerin",
+    "水管工": "Klempnerin",
+    "理发师": "Friseurin",
+    "美甲师": "Nageldesignerin",
+    "裁缝": "Schneiderin",
+    "渔民": "Fischerin",
+    "矿工": "Bergarbeiterin",
+    "会计": "Buchhalterin",
+    "程序员": "Programmiererin",
+    "工程师": "Ingenieurin",
+    "设计师": "Designerin",
+    "医生": "Ärztin",
+    "警察": "Polizistin",
+    "士兵": "Soldatin",
+    "健身教练": "Fitnesstrainerin",
+    "主播": "Streamerin",
+    "搬家工人": "Möbelpackerin",
+    "装修工": "Handwerkerin im Innenausbau",
+    "保险推销员": "Versicherungsvertreterin",
+    "药剂师": "Apothekerin",
+    "牧民": "Hirtin",
+    "售货员": "Verkäuferin",
+    "出租车司机": "Taxifahrerin",
+    "纺织工": "Textilarbeiterin",
+    "装卸工": "Hafenarbeiterin",
+    "邮递员": "Postbotin",
+    "铁路工人": "Eisenbahnerin",
+    "推销员": "Handelsvertreterin",
+    "伐木工": "Holzfällerin",
+    "焊工": "Schweißerin",
+    "小贩": "Hausiererin",
+    "拖拉机手": "Traktorfahrerin",
+    "职员": "Angestellte",
+    "电话接线员": "Telefonistin",
+    "铁匠": "Schmiedin",
+    "木匠": "Zimmerin",
+    "佣人": "Dienstbotin",
+    "洗衣工": "Wäscherin",
+    "鞋匠": "Schuhmacherin",
+    "佃农": "Pachtbäuerin",
+    "码头工": "Hafenarbeiterin",
+    "车夫": "Fuhrfrau",
+    "人力车夫": "Rikschazieherin",
+    "邮差": "Briefträgerin",
+    "采集者": "Sammlerin",
+    "制石人": "Steinwerkzeugmacherin",
+    "猎手": "Jägerin",
+    "采蜜人": "Honigsammlerin",
+    "火种照看者": "Feuerhüterin",
+    "编篮人": "Korbflechterin",
+    "农人": "Bäuerin",
+    "陶工": "Töpferin",
+    "制弓人": "Bogenmacherin",
+    "织户": "Weberin",
+    "盐工": "Salzsiederin",
+    "赶车人": "Karrenfahrerin",
+    "磨坊帮工": "Mühlenmagd",
+    "农户": "Kleinbäuerin",
+    "制纸人": "Papiermacherin",
+    "织工": "Weberin",
+    "挑夫": "Lastträgerin",
+    "卖茶人": "Teeverkäuferin",
+    "药铺帮工": "Apothekergehilfin",
+    "船工": "Bootsfrau",
+    "车间工人": "Werkstattarbeiterin",
+    "果农": "Obstbäuerin",
+    "制陶人": "Töpferin",
+    "店铺帮工": "Ladengehilfin",
+    "牧人": "Viehhirtin",
+    "香料商贩": "Gewürzhändlerin",
+    "油灯匠": "Lampenmacherin",
+    "挑水人": "Wasserträgerin",
+    "商店店员": "Ladenangestellte",
+    "稻农": "Reisbäuerin",
+    "制篮人": "Korbmacherin",
+    "捕鱼人": "Fischerin",
+    "染布工": "Färberin",
+    "船匠": "Schiffbauerin",
+    "赶集小贩": "Markthändlerin",
+    "纺纱人": "Garnspinnerin",
+    "卖花人": "Blumenverkäuferin",
+    "修渠人": "Kanalbauerin",
+    "驿站帮工": "Gehilfin an der Poststation",
+    "赶驼人": "Kameltreiberin",
+    "烘饼师": "Fladenbrotbäckerin",
+    "市集商贩": "Markthändlerin",
+    "椰农": "Kokosbäuerin",
+    "尼罗河农人": "Bäuerin am Nil",
+    "编席工": "Mattenflechterin",
+    "面包师": "Bäckerin",
+    "泥砖匠": "Lehmziegelmacherin",
+    "牧羊人": "Schäferin",
+    "运粮人": "Getreideträgerin",
+    "耕作者": "Ackerbäuerin",
+    "橄榄农": "Olivenbäuerin",
+    "制瓦工": "Ziegelmacherin",
+    "船员": "Seefrau",
+    "羊倌": "Schafhirtin",
+    "搬运工": "Transportarbeiterin",
+    "磨坊工": "Müllerin",
+    "制鞋匠": "Flickschusterin",
+    "玉米农": "Maisbäuerin",
+    "石匠": "Steinmetzin",
+    "梯田农人": "Terrassenbäuerin",
+    "制绳人": "Seilerin",
+    "技术工": "Facharbeiterin",
+    "樵夫": "Holzhauerin",
+    "咖啡农": "Kaffeebäuerin",
+    "织毯工": "Teppichweberin",
+    "铜匠": "Kupferschmiedin",
+    "驼队帮工": "Karawanenhelferin",
+    "农奴": "Leibeigene",
+    "马车夫": "Kutscherin",
+    "皮匠": "Lederarbeiterin",
+    "葡萄农": "Winzerin",
+    "羊毛工": "Wollarbeiterin",
+    "甘蔗工": "Zuckerrohrarbeiterin",
+    "船夫": "Fährfrau",
+    "编席人": "Mattenmacherin",
+    "独木舟匠": "Kanubauerin",
+    "种植者": "Gärtnerin",
+    "雇工": "Tagelöhnerin",
+    "放羊人": "Schafhirtin",
+    "砖瓦匠": "Maurerin",
+    "屠夫": "Metzgerin",
+    "烧炭工": "Köhlerin",
+    "守夜人": "Nachtwächterin",
+    "接骨人": "Knocheneinrenkerin",
+    "水手": "Matrosin",
+    "印刷工": "Druckerin",
+    "小店店主": "Ladenbesitzerin",
+    "商人": "Kauffrau",
+    "公务员": "Beamtin",
+    "医师": "Ärztin",
+    "研究人员": "Forscherin",
+    "律师": "Anwältin",
+    "记者": "Journalistin",
+    "编辑": "Redakteurin",
+    "音乐人": "Musikerin",
+    "演员": "Schauspielerin",
+    "运动员": "Sportlerin",
+    "店主": "Ladeninhaberin",
+    "商贩": "Händlerin",
+    "掌柜": "Ladenbesitzerin",
+    "医者": "Heilerin",
+    "书吏": "Schreiberin",
+    "说书人": "Geschichtenerzählerin",
+    "学者": "Gelehrte",
+    "手艺人": "Handwerkerin",
+    "抄写员": "Kopistin",
+    "行商": "Fahrende Händlerin",
+    "交换货物的行商": "Wanderhändlerin",
+    "足球运动员": "Fußballspielerin",
+    "篮球运动员": "Basketballspielerin",
+    "乒乓球运动员": "Tischtennisspielerin",
+    "拳击手": "Boxerin",
+    "教练": "Trainerin",
+    "电竞选手": "E-Sportlerin",
+    "算法工程师": "Algorithmen-Entwicklerin",
+    "数据分析师": "Datenanalystin",
+    "安全工程师": "Sicherheitsingenieurin",
+    "运维工程师": "Systemadministratorin",
+    "芯片工程师": "Chipentwicklerin",
+    "电子工程师": "Elektronikingenieurin",
+    "歌手": "Sängerin",
+    "乐手": "Instrumentalistin",
+    "画家": "Malerin",
+    "插画师": "Illustratorin",
+    "作家": "Schriftstellerin",
+    "诗人": "Dichterin",
+    "导演": "Regisseurin",
+    "摄影师": "Fotografin",
+    "飞行员": "Pilotin",
+    "青少年": "Jugendliche",
+    // Titles of historical figures, for the women who held them.
+    "法老": "Pharaonin",
+    "哲学家": "Philosophin",
+    "皇帝": "Kaiserin",
+    "宗教领袖": "Religiöse Führerin",
+    "军事领袖": "Militärführerin",
+    "数学家": "Mathematikerin",
+    "大公": "Erzherzogin",
+    "天文学家": "Astronomin",
+    "吉伦特派领袖": "Anführerin der Girondisten",
+    "指挥官": "Befehlshaberin",
+    "废奴主义者": "Abolitionistin",
+    "古生物学家": "Paläontologin",
+    "起义领袖": "Rebellenführerin",
+    "阿散蒂抗英领袖": "Anführerin des Aschanti-Widerstands",
+    "首位圣人": "Erste Heilige",
+    "革命家": "Revolutionärin",
+    "民意党人": "Revolutionärin der Narodnaja Wolja",
+    "童书作家": "Kinderbuchautorin",
+    "物理学家": "Physikerin",
+    "苏联教育家": "Sowjetische Pädagogin",
+    "核物理学家": "Kernphysikerin",
+    "时装设计师": "Modedesignerin",
+    "驻联合国代表": "Botschafterin bei den Vereinten Nationen",
+    "推理小说家": "Krimiautorin",
+    "共产党领袖": "Kommunistenführerin",
+    "总理": "Premierministerin",
+    "政治家": "Politikerin",
+    "遗传学家": "Genetikerin",
+    "独立运动家": "Unabhängigkeitskämpferin",
+    "建筑学家": "Architekturwissenschaftlerin",
+    "卫生部长": "Gesundheitsministerin",
+    "政治哲学家": "Politische Philosophin",
+    "计算机科学家": "Informatikerin",
+    "海洋生物学家": "Meeresbiologin",
+    "存在主义哲学家": "Existenzialistische Philosophin",
+    "神经生物学家": "Neurobiologin",
+    "人道主义者": "Humanistin",
+    "化学家": "Chemikerin",
+    "儿科医生": "Kinderärztin",
+    "实验物理学家": "Experimentalphysikerin",
+    "民权运动者": "Bürgerrechtlerin",
+    "反纳粹活动家": "Widerstandskämpferin gegen die Nazis",
+    "首相": "Premierministerin",
+    "欧洲议会议长": "Präsidentin des Europäischen Parlaments",
+    "最高法院大法官": "Richterin am Obersten Gerichtshof",
+    "建筑师": "Architektin",
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+      "苏丹": "Sultan"
+    },
+    "talent": {
+      "导演": "Regie",
+      "会计": "Buchführung"
+    }
+  },
   layers: {
     legendPacks: [
       "Goldenes Legenden-Pack", // 黄金名人包
@@ -3423,7 +3679,7 @@ export const language: LanguageData = {
       "Ich hoffe, ich kann das Vermögen, das ich aufgebaut habe, der Gesellschaft zurückgeben", // 
     ],
     court: [
-      "Ich hoffe, Seine Majestät erholt sich bald und wir können wieder in Ruhe als Familie zusammen essen.", // 
+      "Ich hoffe, Seine Majestät erholt sich bald und wir können wieder in Ruhe als Familie zusammen essen", // 
       "Palastkonkubine", // 
       "Buddhistische Nonne", // 
       "Gemahlin Zhaoyi", // 
