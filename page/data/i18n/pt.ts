@@ -117,7 +117,7 @@ export const language: LanguageData = {
     "nível", // 级
     ", acima de", // ，超越了
     "% da humanidade, ver ranking", // % 的人类，查看排名
-    "Gráfico radar dos seis atributos", // 六项属性雷达图
+    "Gráfico de radar dos seis atributos", // 六项属性雷达图
     "Ranking de toda a humanidade", // 全人类排名
     "em uma vida passada:", // 的前世是：
     "Voltar à coleção", // 返回图鉴
@@ -283,12 +283,12 @@ export const language: LanguageData = {
     "Pacote super-raro", // 超稀有包
     "Pacote mega-raro", // 超大稀有包
     "Pacote infantil", // 儿童包
-    "Pacote jovem", // 青年包
+    "Pacote da juventude", // 青年包
     "Pacote da terceira idade", // 老人包
     "Pacote de mulheres", // 女性包
     "Pacote de homens", // 男性包
     "Pacote de gênios", // 天才包
-    "Pacote de belezas", // 美人包
+    "Pacote de beldades", // 美人包
     "Pacote da sorte", // 幸运包
     "Pacote da força", // 强壮包
     "Pacote da felicidade", // 幸福包
@@ -1801,9 +1801,9 @@ export const language: LanguageData = {
     "Domínio norueguês e dinamarquês", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastia Petrović-Njegoš", // 彼得罗维奇王朝
-    "Primeira infância", // 幼儿
+    "Criança pequena", // 幼儿
     "Estudante", // 学生
-    "Infância", // 孩童
+    "Criança", // 孩童
     "Camponês", // 农民
     "Operário de fábrica", // 工厂工人
     "Pedreiro", // 建筑工
@@ -1992,7 +1992,7 @@ export const language: LanguageData = {
     "Diretor", // 导演
     "Fotógrafo", // 摄影师
     "Resistência", // 耐力
-    "Um dom para se manter ativo por horas e continuar trabalhando firme mesmo cansado.", // 保持长时间活动，在疲劳下继续稳定工作的天赋。
+    "Um dom para aguentar horas de atividade e continuar trabalhando firme mesmo com cansaço.", // 保持长时间活动，在疲劳下继续稳定工作的天赋。
     "Longas caminhadas, lavoura, corridas de fundo", // 跋涉、耕作、长跑
     "Força explosiva", // 爆发力
     "Um dom para reunir num instante a força do corpo inteiro e arrancar, saltar ou arremessar.", // 在一瞬间调动全身力量，完成冲刺、跳跃或投掷的天赋。
@@ -2496,7 +2496,7 @@ export const language: LanguageData = {
     "Quero dominar bem o meu trabalho", // 想把手里的活做熟
     "Quero aprender bem um ofício", // 想学好一门手艺
     "Tomara que eu consiga aprimorar mais um pouco o meu ofício", // 希望手艺能再精一点
-    "Quero ser bom no meu ofício", // 想当个好工匠
+    "Quero fazer muito bem o meu ofício", // 想当个好工匠
     "Tomara que eu fique um pouco mais forte", // 希望自己力气再大一点
     "Quero ficar mais forte", // 想变得更强壮
     "Tomara que eu dê conta de todo esse trabalho", // 希望能扛得动这些活
@@ -2543,7 +2543,7 @@ export const language: LanguageData = {
     "Quem dera eu pudesse viver para sempre", // 希望自己能长生不老
     "Espero que minha família esteja sempre a salvo", // 希望家人一直平安
     "Quero brincar só mais um pouquinho antes de voltar para casa", // 想再玩一会儿才回家
-    "Quero crescer logo de uma vez", // 想快点长大
+    "Quero crescer logo", // 想快点长大
     "Tomara que amanhã eu possa brincar de novo com meus amigos", // 希望明天还能和朋友一起玩
     "Tomara que, quando eu crescer, ninguém mande em mim", // 希望长大以后不用再被人管着
     "Quero montar o cavalo mais veloz que existe", // 想骑一匹跑得最快的马
@@ -2853,7 +2853,7 @@ export const language: LanguageData = {
     "Quero {1} com {0} mais uma vez", // 想和{}再{}
     "meus pais/meu amor/as crianças/meus irmãos/minha cara-metade/meus avós/a vovó/meu melhor amigo/a família toda/meu mestre", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "dividir uma refeição/conversar com calma/comemorar uma festa/ver o sol nascer/sair para passear/tomar sol/trabalhar lado a lado/cantar uma canção/passar uma noite ao redor do fogo/ir colher frutas/conversar até meia-noite/voltar à nossa casa antiga/rir até não poder mais/abrir o coração/plantar uma árvore/preparar uma refeição", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "Tomara que a vida sempre proteja {0} e que ainda possamos {1} por muitos anos", // 希望{}一直平安，往后还能{}
+    "Tomara que nada de mal aconteça com {0} e que ainda possamos {1} por muitos anos", // 希望{}一直平安，往后还能{}
     "Tomara que {0} vivam mais do que eu e ainda achem tempo para {1} comigo", // 愿{}都活得比我久，有空还能和我{}
     "as crianças/meus netos/meus irmãozinhos/meus alunos/os jovens à minha volta/meus filhos/os filhos da minha filha/meus aprendizes/meus sobrinhos", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Tomara que eu viva mais alguns anos para ver com meus próprios olhos {0}", // 希望自己能多活些年，亲眼看到{}
@@ -2885,7 +2885,7 @@ export const language: LanguageData = {
     "Quero {0}; assim vou poder {1}", // 想{}，这样就能{}
     "pegar mais encomendas/vender bem o pano que teço/ir trabalhar na cidade/abrir uma vendinha/guardar todo dia as moedas que sobram/criar mais alguns porcos/aprender um ofício/viajar com uma caravana/levar minhas verduras para a feira/carregar fardos no cais/trabalhar de diarista/pescar mais para vender/procurar um trabalho que pague melhor/cobrar o que me devem", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
     "construir uma casa nova para minha família/mandar as crianças para a escola/comprar remédio para meus pais/pagar minhas dívidas/fazer um casamento como se deve/comprar uma terra só minha/comprar sapatos novos para as crianças/ter carne na festa/parar de depender dos outros/juntar um dote/comprar um boi/consertar o telhado que pinga/fazer roupas novas para os mais velhos/guardar dinheiro para os anos ruins/mandar as crianças aprenderem um ofício/dar de comer à família toda", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
-    "Tomara que o dinheiro não seja tão curto. Se um dia eu conseguir juntar algum, a primeira coisa que vou fazer é {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
+    "Tomara que a vida fique mais folgada. Se um dia eu conseguir juntar algum dinheiro, a primeira coisa que vou fazer é {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "comprar roupas quentes para meus pais/consertar o telhado/devolver o que devo/comprar doces para as crianças/comprar um boi de arado/pagar uma boa refeição para todo mundo/comprar uma cama nova/fazer um par de sapatos novos para mim/ir ao médico/resgatar o que penhorei/comprar uns móveis decentes/visitar minha terra", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
     "Quero dominar melhor {0}, até que {1}", // 想把{}练得更熟，做到{}
     "meu ofício/a tecelagem/a ferraria/a carpintaria/a cestaria/a cozinha/a costura/a condução da carroça/as contas/a olaria/a condução do barco/o preparo de bebidas/a alvenaria/o conserto das coisas/o tingimento", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
@@ -2919,7 +2919,7 @@ export const language: LanguageData = {
     "a mexer nesta máquina/uma língua estrangeira/contabilidade/o trabalho de eletricista/a consertar bicicletas/fotografia/a usar a máquina de costura/datilografia/a ler plantas/os novos jeitos de plantar/os segredos do comércio/a operar o torno/a mandar telegramas/primeiros socorros", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "arrumar um emprego melhor/abrir uma vendinha/ensinar às crianças de casa/tirar um diploma/ir ganhar a vida numa cidade grande/pegar uns bicos/ajudar os vizinhos/ganhar um pouco mais/consertar as coisas de casa sem chamar ninguém/ter um aprendiz/mudar de ramo/fazer algo grande/aliviar o peso dos meus pais/sair desta cidadezinha", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Quero ver com meus próprios olhos {0}, e nesse dia vou {1}", // 想亲眼看到{}，到那天我要{}
-    "o trem chegando à nossa terra/a luz elétrica em todas as casas/todas as crianças na escola/a ponte nova pronta/os prédios altos da cidade/um avião passando sobre a minha cabeça/o fim dos dias de guerra/meu filho adulto e bem de vida/a água encanada na aldeia/os países do outro lado do mar/meu filho entrando na faculdade/o nascimento do meu próprio neto", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
+    "o trem chegando à nossa terra/a luz elétrica em todas as casas/todas as crianças na escola/a ponte nova pronta/os prédios altos da cidade/um avião passando sobre a minha cabeça/o fim dos dias de guerra/meu filho adulto e bem de vida/a água encanada na aldeia/os países do outro lado do mar/meu filho entrando na faculdade/o nascimento de um neto meu", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
     "levar a família toda/ficar na primeira fila/guardar bem esse dia na memória/comemorar como se deve/contar para todo mundo/vestir minha melhor roupa/tirar uma foto de lembrança/chamar os vizinhos para comer/cozinhar algo gostoso para a família/contar a novidade aos meus pais diante do túmulo deles/rir à vontade", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Enquanto ainda tenho forças, quero {0} e depois {1}", // 趁还有力气，想{}，再{}
     "visitar minha velha casa/consertar a casa de sempre/ensinar meu ofício aos meus netos/visitar minha filha que se casou longe/deixar meu enterro preparado/rever os velhos amigos/atualizar o livro da família/peregrinar a um lugar santo/cultivar mais uma safra de hortaliças/contar aos meus netos como tudo era antes/retribuir os favores que devo/ver o mar uma vez", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
@@ -2985,7 +2985,7 @@ export const language: LanguageData = {
     "Tomara que meus filhos vivam em paz e não disputem o canato", // 希望儿子们和睦，别为汗位相争
     "Quero sair para caçar a cavalo e me divertir o dia inteiro", // 想骑马打猎，痛痛快快玩一天
     "Quero ser um bom funcionário que dê ao povo uma vida melhor", // 想做一个让百姓过上好日子的好官
-    "Tomara que o norte fique em paz logo", // 希望北方早日安定下来
+    "Tomara que o norte logo fique em paz", // 希望北方早日安定下来
     "Tomara que meus filhos saibam conservar o que construímos", // 希望儿子们能守住这份基业
     "Quero desenhar como os pássaros voam", // 想把鸟飞起来的样子画下来
     "Quero aprender bem o ofício na oficina de Verrocchio", // 想在韦罗基奥的作坊里学好手艺
@@ -3397,6 +3397,154 @@ export const language: LanguageData = {
     "Tomara que os templos da Acrópole fiquem prontos logo", // 希望雅典卫城上的神庙早日建成
     "Tomara que a peste não leve mais ninguém da minha família", // 希望瘟疫别再夺走我的家人
   ],
+  // Roles as a woman's card names them, where the feminine form differs. Left out where the
+  // feminine reads as another word: Pedreira (a quarry), Mineira (from Minas Gerais), Carteira (a wallet),
+  // Sapateira (a shoe rack), Impressora (a printer), Cocheira (a stable), Hortelã (mint), Canteira, Telheira.
+  feminine: {
+    "农民": "Camponesa",
+    "工厂工人": "Operária de fábrica",
+    "小摊贩": "Vendedora ambulante",
+    "服务员": "Garçonete",
+    "销售员": "Vendedora",
+    "外卖员": "Entregadora de comida",
+    "快递员": "Entregadora",
+    "清洁工": "Faxineira",
+    "家政工": "Empregada doméstica",
+    "厨师": "Cozinheira",
+    "教师": "Professora",
+    "护士": "Enfermeira",
+    "维修工": "Técnica de manutenção",
+    "水管工": "Encanadora",
+    "理发师": "Cabeleireira",
+    "裁缝": "Costureira",
+    "渔民": "Pescadora",
+    "矿工": "Trabalhadora de mina",
+    "会计": "Contadora",
+    "程序员": "Programadora",
+    "工程师": "Engenheira",
+    "医生": "Médica",
+    "搬家工人": "Carregadora de mudanças",
+    "保险推销员": "Corretora de seguros",
+    "药剂师": "Farmacêutica",
+    "牧民": "Pastora nômade",
+    "售货员": "Vendedora de loja",
+    "纺织工": "Operária têxtil",
+    "装卸工": "Estivadora",
+    "打字员": "Datilógrafa",
+    "邮递员": "Funcionária dos correios",
+    "铁路工人": "Ferroviária",
+    "推销员": "Caixeira-viajante",
+    "伐木工": "Lenhadora",
+    "焊工": "Soldadora",
+    "职员": "Funcionária",
+    "木匠": "Carpinteira",
+    "佣人": "Criada",
+    "洗衣工": "Lavadeira",
+    "佃农": "Meeira",
+    "码头工": "Trabalhadora portuária",
+    "车夫": "Carroceira",
+    "人力车夫": "Puxadora de riquixá",
+    "采集者": "Coletora",
+    "制石人": "Talhadora de pedra",
+    "猎手": "Caçadora",
+    "采蜜人": "Coletora de mel",
+    "火种照看者": "Guardiã do fogo",
+    "编篮人": "Cesteira",
+    "农人": "Lavradora",
+    "陶工": "Oleira",
+    "制弓人": "Artesã de arcos",
+    "织户": "Tecelã",
+    "盐工": "Salineira",
+    "赶车人": "Carroceira",
+    "农户": "Pequena agricultora",
+    "织工": "Tecelã",
+    "挑夫": "Carregadora",
+    "卖茶人": "Vendedora de chá",
+    "船工": "Barqueira",
+    "车间工人": "Operária de oficina",
+    "果农": "Fruticultora",
+    "牧人": "Pastora",
+    "香料商贩": "Vendedora de especiarias",
+    "挑水人": "Aguadeira",
+    "商店店员": "Comerciária",
+    "稻农": "Rizicultora",
+    "制篮人": "Cesteira",
+    "捕鱼人": "Pescadora",
+    "染布工": "Tintureira",
+    "船匠": "Carpinteira naval",
+    "纺纱人": "Fiandeira",
+    "卖花人": "Vendedora de flores",
+    "赶驼人": "Cameleira",
+    "烘饼师": "Padeira de pão achatado",
+    "市集商贩": "Mercadora de feira",
+    "椰农": "Cultivadora de coco",
+    "尼罗河农人": "Lavradora do Nilo",
+    "编席工": "Tecelã de esteiras",
+    "面包师": "Padeira",
+    "泥砖匠": "Adobeira",
+    "牧羊人": "Pastora de ovelhas",
+    "运粮人": "Carregadora de grãos",
+    "耕作者": "Agricultora",
+    "橄榄农": "Olivicultora",
+    "船员": "Marinheira",
+    "羊倌": "Ovelheira",
+    "搬运工": "Carregadora",
+    "磨坊工": "Moleira",
+    "制鞋匠": "Remendona",
+    "玉米农": "Cultivadora de milho",
+    "梯田农人": "Agricultora de terraços",
+    "制绳人": "Cordoeira",
+    "技术工": "Operária especializada",
+    "樵夫": "Lenhadora",
+    "咖啡农": "Cafeicultora",
+    "织毯工": "Tecelã de tapetes",
+    "铜匠": "Caldeireira",
+    "农奴": "Serva",
+    "皮匠": "Curtidora",
+    "葡萄农": "Viticultora",
+    "甘蔗工": "Cortadora de cana",
+    "船夫": "Barqueira",
+    "编席人": "Esteireira",
+    "独木舟匠": "Construtora de canoas",
+    "放羊人": "Pastora de cabras",
+    "砖瓦匠": "Oleira de tijolos",
+    "屠夫": "Açougueira",
+    "烧炭工": "Carvoeira",
+    "守夜人": "Vigia noturna",
+    "水手": "Marinheira",
+    "小店店主": "Dona de mercearia",
+    "公务员": "Servidora pública",
+    "医师": "Médica",
+    "研究人员": "Pesquisadora",
+    "律师": "Advogada",
+    "编辑": "Editora",
+    "网络创作者": "Criadora de conteúdo",
+    "音乐人": "Musicista",
+    "演员": "Atriz",
+    "掌柜": "Dona de loja",
+    "医者": "Curandeira",
+    "说书人": "Contadora de histórias",
+    "学者": "Erudita",
+    "手艺人": "Artesã",
+    "行商": "Mercadora ambulante",
+    "足球运动员": "Jogadora de futebol",
+    "篮球运动员": "Jogadora de basquete",
+    "拳击手": "Boxeadora",
+    "教练": "Treinadora",
+    "电竞选手": "Jogadora de e-sports",
+    "算法工程师": "Engenheira de algoritmos",
+    "安全工程师": "Engenheira de segurança",
+    "运维工程师": "Engenheira de operações",
+    "芯片工程师": "Engenheira de chips",
+    "电子工程师": "Engenheira eletrônica",
+    "歌手": "Cantora",
+    "画家": "Pintora",
+    "插画师": "Ilustradora",
+    "作家": "Escritora",
+    "诗人": "Poetisa",
+    "导演": "Diretora",
+    "摄影师": "Fotógrafa",
+  },
   layers: {
     legendPacks: [
       "Pacote dourado de lendas", // 黄金名人包
