@@ -1131,7 +1131,7 @@ export const language: LanguageData = {
     "Primeira-dama", // 第一夫人
     "Ciclista", // 自行车运动员
     "Presidente de Bangladesh", // 孟加拉国总统
-    "Tocador de cítara", // 西塔琴演奏家
+    "Sitarista", // 西塔琴演奏家
     "Estrela da canção da era republicana", // 民国女歌星
     "Escritora moderna", // 现代女作家
     "Líder da revolta Mau Mau", // 茅茅起义领袖
@@ -2123,7 +2123,7 @@ export const language: LanguageData = {
     "Forjar o ferro entre o fogo e a bigorna para fazer facas e ferramentas do campo.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabricação de papel", // 造纸
     "Fazer papel com casca de árvore, restos de cânhamo e bambu.", // 用树皮、麻头和竹子抄造纸张。
-    "Montagem de obras", // 装裱
+    "Montagem de pinturas", // 装裱
     "Montar pinturas e caligrafias em rolos ou álbuns lisos e duráveis.", // 把书画托裱成平整耐久的卷轴或册页。
     "Impressão", // 印刷
     "Imprimir textos e imagens no papel com matrizes de madeira entalhada.", // 用雕版把文字和图画印到纸上。
@@ -3067,7 +3067,7 @@ export const language: LanguageData = {
     "Tomara que todos os cadetes se tornem bons oficiais", // 希望军校的学生们都能成才
     "Tomara que a Expedição ao Norte termine logo", // 希望北伐能早日结束
     "Tomara que o país se unifique logo e viva em paz", // 希望国家能早日统一安定
-    "Tomara que vençamos esta guerra logo", // 希望这场战争早点胜利
+    "Tomara que logo vençamos esta guerra", // 希望这场战争早点胜利
     "Quero voltar mais uma vez à minha velha casa em Xikou", // 想再回一趟溪口老家
   ],
   famousWishes: [
