@@ -2312,7 +2312,7 @@ export const language: LanguageData = {
     "Segurança da informação", // 信息安全
     "Descobrir vulnerabilidades e proteger sistemas e dados.", // 发现漏洞，保护系统和数据。
     "Design de interação", // 交互设计
-    "Criar um uso fluido entre as pessoas e as interfaces.", // 设计人与界面之间顺畅的操作。
+    "Projetar uma interação fluida entre as pessoas e as interfaces.", // 设计人与界面之间顺畅的操作。
     "Efeitos visuais", // 数字特效
     "Criar efeitos digitais para cinema e vídeo.", // 为影像制作计算机特效。
     "E-sports", // 电子竞技
@@ -2517,7 +2517,7 @@ export const language: LanguageData = {
     "Tomara que eu tenha um pouco de sossego", // 希望能清静一点
     "Quero descansar direito", // 想好好歇一歇
     "Tomara que ninguém venha me incomodar", // 希望没人来打扰
-    "Quero crescer logo", // 想快些长成大人
+    "Quero virar gente grande logo", // 想快些长成大人
     "Tomara que eu cresça logo", // 希望自己快点长高
     "Quero trabalhar como os adultos", // 想像大人一样干活
     "Quero tomar logo minhas próprias decisões", // 想早点自己做主
@@ -2749,7 +2749,7 @@ export const language: LanguageData = {
     "Quero rodar mais um filme que seja realmente meu", // 想再拍一部真正属于自己的电影
     "Tomara que os diretores jovens façam os filmes que eu não consegui fazer", // 希望年轻导演能拍出我拍不出的东西
     "Tomara que as pessoas continuem querendo ver filmes antigos", // 希望老片子还有人愿意看
-    "Quero levar para a pintura o meu ofício de entalhador", // 想把雕花的手艺用到画上
+    "Quero levar para a pintura o que aprendi entalhando madeira", // 想把雕花的手艺用到画上
     "Quero encontrar um manual de pintura para aprender", // 想找一本画谱照着学
     "Tomara que eu consiga viver de pintura", // 希望能靠画画养活自己
   ],
@@ -2852,9 +2852,9 @@ export const language: LanguageData = {
     "sair para brincar/brincar de esconde-esconde com meus amigos/pescar no rio/subir em árvore/correr mais rápido que todo mundo/sair com os adultos/ajudar em casa/ir ver o movimento/comer uma coisa gostosa/parar de tomar esse remédio amargo/dormir bem/pegar frutas no mato", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Quero {1} com {0} mais uma vez", // 想和{}再{}
     "meus pais/meu amor/as crianças/meus irmãos/minha cara-metade/meus avós/a vovó/meu melhor amigo/a família toda/meu mestre", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "dividir uma refeição/conversar com calma/comemorar uma festa/ver o sol nascer/sair para passear/tomar sol/trabalhar lado a lado/cantar uma canção/passar uma noite ao redor do fogo/ir colher frutas/conversar até meia-noite/voltar à nossa casa antiga/rir até não poder mais/abrir o coração/plantar uma árvore/preparar uma refeição", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "dividir uma refeição/conversar com calma/comemorar uma festa/ver o sol nascer/sair para passear/tomar sol/trabalhar lado a lado/cantar uma canção/passar uma noite ao redor do fogo/ir colher frutas/conversar até meia-noite/voltar à nossa casa antiga/rir até cansar/desabafar/plantar uma árvore/preparar uma refeição", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Tomara que nada de mal aconteça com {0} e que ainda possamos {1} por muitos anos", // 希望{}一直平安，往后还能{}
-    "Tomara que {0} vivam mais do que eu e ainda achem tempo para {1} comigo", // 愿{}都活得比我久，有空还能和我{}
+    "Tomara que {0} vivam mais do que eu e ainda achem tempo para ficar comigo e {1}", // 愿{}都活得比我久，有空还能和我{}
     "as crianças/meus netos/meus irmãozinhos/meus alunos/os jovens à minha volta/meus filhos/os filhos da minha filha/meus aprendizes/meus sobrinhos", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Tomara que eu viva mais alguns anos para ver com meus próprios olhos {0}", // 希望自己能多活些年，亲眼看到{}
     "o nascimento do meu neto/o casamento do meu filho/o dia de uma boa colheita/o fim da guerra/meu filho já adulto/o nascimento do meu bisneto/nossa casa nova pronta/a volta do meu filho de terras distantes/o casamento da minha filha/tempos de paz/o próximo ano de fartura/minha neta aprendendo a falar/todos os meus filhos vivendo bem/minha aldeia mudando/a volta de quem viajou/a velha árvore florindo de novo/o casamento do meu neto/a família toda reunida", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
@@ -2895,7 +2895,7 @@ export const language: LanguageData = {
     "não vou precisar implorar a ninguém/minha família vai poder viver tranquila/ninguém vai me menosprezar/as crianças vão ter em quem se apoiar/não vou ter medo de envelhecer/vou aguentar os piores dias/meus pais vão parar de se preocupar/vou poder falar com firmeza/todos vão poder confiar em mim", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Quero voltar {0} e {1}", // 想回{}，{}
     "à minha velha casa/à aldeia onde cresci/à terra onde nasci/à velha casa à beira do rio/à terra dos meus avós/à minha terra além das montanhas/à minha terra natal/à casa da vovó/à rua onde cresci/ao quintal da minha infância/à aldeia de pescadores à beira-mar/à casa dos meus antepassados/ao vale onde eu morava", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "ver a velha árvore/beber de novo a água do poço de lá/rever os velhos vizinhos que restam/ficar por lá uns bons dias/comer a comida da minha terra/percorrer os caminhos da minha infância/deixar a casa antiga limpa e arrumada/conversar com os amigos de infância/passar uma tarde inteira na porta de casa/dar uma volta por lá/mostrar o caminho aos meus filhos/ouvir de novo o jeito de falar da minha terra", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "ver a velha árvore/beber de novo a água do poço de lá/rever os velhos vizinhos que restam/ficar por lá uns bons dias/comer a comida da minha terra/percorrer os caminhos de quando eu era criança/deixar a casa antiga limpa e arrumada/conversar com os amigos de infância/passar uma tarde inteira na porta de casa/dar uma volta por lá/mostrar o caminho aos meus filhos/ouvir de novo o jeito de falar da minha terra", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Tomara que eu possa voltar mais uma vez {0} e, desta vez, {1}", // 希望还有机会回一趟{}，这次能{}
     "Quero ir {0}, {1}", // 想去{}，{}
     "à foz do grande rio/ao litoral/a algum lugar cheio de gente/a um lugar muito, muito distante/ao outro lado das montanhas/à terra santa de que o povo fala/às terras quentes do sul/à terra de que os outros me falaram/a algum lugar onde neve/àquele lugar das histórias", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
