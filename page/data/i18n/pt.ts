@@ -2736,7 +2736,7 @@ export const language: LanguageData = {
     "Tomara que as pessoas não esqueçam o que aconteceu naqueles anos", // 希望人们别忘了那些年发生的事
     "Quero rever o lugar onde nasci", // 想回到出生的地方看一看
     "Tomara que meus filhos vivam melhor do que eu", // 希望孩子们过得比我好
-    "Quero ficar no cinema para sempre", // 想一直坐在电影院里不出来
+    "Quero ficar no cinema e nunca mais sair", // 想一直坐在电影院里不出来
     "Quero filmar alguma coisa com a câmera da família", // 想拿家里的相机拍点东西
     "Quero contar para todo mundo os meus sonhos", // 想把做过的梦讲给所有人听
     "Tomara que eu consiga rodar meu primeiro filme", // 希望能拍出第一部自己的片子
