@@ -9,7 +9,7 @@ export const language: LanguageData = {
     "aryn", // aryn
     "Vessaryn", // Vessaryn
     "Tire qualquer pessoa que já viveu na Terra!", // 从地球历史上的所有人类中抽一个！
-    "Subir de nível", // 升级
+    "Subiu de nível!", // 升级
     "Menu do jogo", // 游戏菜单
     "Desativar som", // 关闭音效
     "Probabilidades", // 抽卡几率
