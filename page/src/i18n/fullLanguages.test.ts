@@ -179,6 +179,8 @@ describe("Portuguese", () => {
       ["公元1900年 · 女 · 农民", "1900 · Mulher · Camponesa"],
       ["公元1900年 · 男 · 农民", "1900 · Homem · Camponês"],
       ["女 · 邮差", "Mulher · Carteiro"],
+      // A woman in history: her title takes the same place.
+      ["公元1867年 · 女 · 物理学家", "1867 · Mulher · Física"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "pt"), expected, text);
   });
