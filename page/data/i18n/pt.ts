@@ -310,7 +310,7 @@ export const language: LanguageData = {
     "Multitalento", // 多才
     "Prodígio", // 天纵
     "Auge", // 极致
-    "Completo", // 六边形
+    "Hexágono perfeito", // 六边形
     "Fortaleza", // 强健
     "Mentes brilhantes", // 聪慧
     "Alegria", // 喜乐
