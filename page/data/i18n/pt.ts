@@ -1945,17 +1945,17 @@ export const language: LanguageData = {
     "Trabalhador da lã", // 羊毛工
     "Cortador de cana", // 甘蔗工
     "Barqueiro", // 船夫
-    "Mahout", // 象夫
+    "Condutor de elefantes", // 象夫
     "Esteireiro", // 编席人
     "Construtor de canoas", // 独木舟匠
     "Hortelão", // 种植者
-    "Diarista", // 雇工
+    "Trabalhador braçal", // 雇工
     "Pastor de cabras", // 放羊人
     "Oleiro de tijolos", // 砖瓦匠
     "Açougueiro", // 屠夫
     "Carvoeiro", // 烧炭工
     "Vigia noturno", // 守夜人
-    "Endireita", // 接骨人
+    "Consertador de ossos", // 接骨人
     "Marinheiro", // 水手
     "Impressor", // 印刷工
     "Dono de mercearia", // 小店店主
@@ -3506,6 +3506,9 @@ export const language: LanguageData = {
     "船夫": "Barqueira",
     "编席人": "Esteireira",
     "独木舟匠": "Construtora de canoas",
+    "雇工": "Trabalhadora braçal",
+    "象夫": "Condutora de elefantes",
+    "接骨人": "Consertadora de ossos",
     "放羊人": "Pastora de cabras",
     "砖瓦匠": "Oleira de tijolos",
     "屠夫": "Açougueira",
