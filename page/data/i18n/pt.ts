@@ -95,8 +95,8 @@ export const language: LanguageData = {
     "Ver mais", // 查看更多
     "pts", // 分
     "nascimento", // 出生
-    "Mulher", // 女
-    "Homem", // 男
+    "Feminino", // 女
+    "Masculino", // 男
     "Idade ao tirar", // 抽到时
     "Vida restante", // 还能活
     "Longevidade, ver ranking de longevidade", // 一生寿命，查看寿命排名

@@ -176,11 +176,11 @@ describe("Portuguese", () => {
       ["「想回家」", "“Quero voltar para casa”"],
       ["某某要到 -3000 年前后才出现。", "某某: só aparece por volta do ano 3000 a.C."],
       // A woman's card: the feminine role, except where it would read as another word (a wallet).
-      ["公元1900年 · 女 · 农民", "1900 · Mulher · Camponesa"],
-      ["公元1900年 · 男 · 农民", "1900 · Homem · Camponês"],
-      ["女 · 邮差", "Mulher · Carteiro"],
+      ["公元1900年 · 女 · 农民", "1900 · Feminino · Camponesa"],
+      ["公元1900年 · 男 · 农民", "1900 · Masculino · Camponês"],
+      ["女 · 邮差", "Feminino · Carteiro"],
       // A woman in history: her title takes the same place.
-      ["公元1867年 · 女 · 物理学家", "1867 · Mulher · Física"],
+      ["公元1867年 · 女 · 物理学家", "1867 · Feminino · Física"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "pt"), expected, text);
   });
