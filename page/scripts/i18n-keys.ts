@@ -144,6 +144,10 @@ for (const { code, file, title } of fullLanguageFiles) {
       ? "  // Roles as a woman's card names them, where the feminine form differs.\n" +
         `  feminine: ${JSON.stringify(data.feminine, null, 4).replace(/\n}$/, "\n  }")},\n`
       : "") +
+    (data.contexts
+      ? "  // Keys that mean something else where they show: a card's role, a talent's name.\n" +
+        `  contexts: ${JSON.stringify(data.contexts, null, 4).replace(/\n}$/, "\n  }")},\n`
+      : "") +
     `  layers: ${renderLayers(data.layers)},\n` +
     (data.dates ? `  dates: ${JSON.stringify(data.dates, null, 4).replace(/\n}$/, "\n  }")},\n` : "") +
     "};\n";

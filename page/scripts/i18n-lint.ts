@@ -71,6 +71,13 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
   };
   checkList("core", lists.coreKeys, data.core);
   const coreKeySet = new Set(lists.coreKeys);
+  for (const [context, words] of Object.entries(data.contexts ?? {})) {
+    if (context !== "role" && context !== "talent") problems.push(`${code} contexts: ${context} is no context`);
+    for (const [key, value] of Object.entries(words)) {
+      if (!coreKeySet.has(key)) problems.push(`${code} contexts: ${key} is no core key`);
+      if (value.trim() === "") problems.push(`${code} contexts: no value for ${key}`);
+    }
+  }
   for (const [key, value] of Object.entries(data.feminine ?? {})) {
     if (!coreKeySet.has(key)) problems.push(`${code} feminine: ${key} is no core key`);
     if (value.trim() === "") problems.push(`${code} feminine: no value for ${key}`);

@@ -650,7 +650,7 @@ export const language: LanguageData = {
     "Abadesa benedictina", // 本笃会女修道院长
     "Arzobispo de Canterbury", // 坎特伯雷大主教
     "Ingeniero mecánico", // 机械工程师
-    "Sultán", // 苏丹
+    "Sudán", // 苏丹
     "Filósofo judío", // 犹太哲学家
     "Filósofo de la escuela de la mente", // 心学家
     "Santo sufí", // 苏菲派圣徒
@@ -3399,6 +3399,7 @@ export const language: LanguageData = {
   ],
   // Roles as a woman's card names them, where the feminine form differs.
   feminine: {
+    "苏丹": "Sultana",
     "农民": "Campesina",
     "工厂工人": "Obrera de fábrica",
     "小摊贩": "Vendedora ambulante",
@@ -3556,6 +3557,16 @@ export const language: LanguageData = {
     "作家": "Escritora",
     "导演": "Directora",
     "摄影师": "Fotógrafa"
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+        "苏丹": "Sultán"
+    },
+    "talent": {
+        "导演": "Dirección",
+        "会计": "Contabilidad"
+    }
   },
   layers: {
     legendPacks: [

@@ -18,6 +18,8 @@ export interface LanguageRecord {
   polish?: (text: string) => string;
   /** Roles as a woman's card names them, where the language's form differs: Chinese role → feminine form. */
   feminine?: Map<string, string>;
+  /** Context ("role", "talent") → key → the text where a key means something else in that context. */
+  contexts?: Map<string, Map<string, string>>;
   /** English only, and only until expanded: translated wish templates and filler lists. */
   wishMap?: Map<string, string>;
 }

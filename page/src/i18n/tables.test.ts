@@ -62,6 +62,7 @@ describe("the translation resource", () => {
       wishMap: ["{0} goes to {2}", "Beijing"],
       layers: { ...en.layers, home: ["Home", "Start"] },
       feminine: { 农民: "", 农妇: "Farmer" },
+      contexts: { talent: { 导演: "" }, place: { 苏丹: "Sudan" } },
     };
     const problems = lintLanguage("en", broken, lists).join("\n");
     for (const expected of [
@@ -79,6 +80,8 @@ describe("the translation resource", () => {
       "opened chooses by group 2, its pattern captures 1",
       "opened mixes or miscounts forms in {1:a|b|c}",
       "feminine: 农妇 is no core key",
+      "contexts: no value for 导演",
+      "contexts: place is no context",
     ]) {
       assert.ok(problems.includes(expected), expected + "\n" + problems);
     }

@@ -187,6 +187,23 @@ describe("translate", () => {
     }
   });
 
+  test("a key that means something else where it shows reads from its context", () => {
+    const cases: [string, string, string | undefined, string][] = [
+      ["出生于苏丹", "en", undefined, "Born in Sudan"],
+      ["公元1900年 · 男 · 苏丹", "en", undefined, "1900 · Male · Sultan"],
+      ["公元1900年 · 女 · 苏丹", "es", undefined, "1900 · Mujer · Sultana"],
+      ["苏丹", "es", "role", "Sultán"],
+      ["导演", "en", undefined, "Director"],
+      ["导演", "en", "talent", "Directing"],
+      ["导演", "es", "talent", "Dirección"],
+      ["导演要到 -3000 年前后才出现。", "en", "talent", "Directing only appears around 3000 BC."],
+      ["农民", "en", "talent", "Farmer"],
+    ];
+    for (const [text, language, context, expected] of cases) {
+      assert.equal(translate(text, language, context), expected, `${text} ${language} ${context}`);
+    }
+  });
+
   test("parts joined by ' · ' are translated one by one", () => {
     assert.equal(translate("图鉴 · 市场", "en"), "Collection · Market");
     assert.equal(translate("图鉴 · 某某", "en"), "Collection · 某某");

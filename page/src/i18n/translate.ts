@@ -56,7 +56,7 @@ export function formatDecimal(text: string, language: string): string {
   return format.format(Number(text));
 }
 
-export function translate(text: string, language: string = currentLanguage): string {
+export function translate(text: string, language: string = currentLanguage, context?: string): string {
   if (language === "zh" || text === "" || !cjkTest(text)) return text;
   if (language === "zh-Hant") {
     const record = translations.get("zh-Hant");
@@ -71,8 +71,8 @@ export function translate(text: string, language: string = currentLanguage): str
   if (latin !== undefined) {
     result = localizedName(core, language) ?? latin;
   } else {
-    result = lookupTranslation(language, core);
-    if (result === null && language !== "en") result = lookupTranslation("en", core);
+    result = lookupTranslation(language, core, context);
+    if (result === null && language !== "en") result = lookupTranslation("en", core, context);
     if (result === null) return text;
     const post = translations.get(language)?.post;
     if (post) result = post(result);
@@ -82,9 +82,17 @@ export function translate(text: string, language: string = currentLanguage): str
   return text.slice(0, lead) + result + text.slice(lead + core.length);
 }
 
-export function lookupTranslation(language: string, text: string): string | null {
+/**
+ * The language's text for `text`, or null. A `context` ("role", "talent")
+ * names where the text shows: a key that means something else there (苏丹 as
+ * a sultan, not the Sudan) reads from the language's table for that context
+ * first; the context also reaches the groups of a pattern.
+ */
+export function lookupTranslation(language: string, text: string, context?: string): string | null {
   const record = translations.get(language);
   if (!record) return null;
+  const inContext = context === undefined ? undefined : record.contexts?.get(context)?.get(text);
+  if (inContext !== undefined) return inContext;
   const exact = record.words.get(text);
   if (exact !== undefined) return exact;
 
@@ -101,12 +109,12 @@ export function lookupTranslation(language: string, text: string): string | null
     if (!match) continue;
     const template = record.pats.get(key);
     if (template === undefined) continue;
-    if (typeof template === "string") return fillTemplate(template, match, language, true);
+    if (typeof template === "string") return fillTemplate(template, match, language, true, context);
     const args: (string | undefined)[] = [];
     for (let i = 1; i < match.length; i++) {
       const group = match[i];
       if (group === undefined) args.push(undefined);
-      else if (cjkTest(group)) args.push(translate(group, language));
+      else if (cjkTest(group)) args.push(translate(group, language, context));
       else if (digitsAndCommas.test(group)) args.push(group.replace(/,/g, ""));
       else args.push(group);
     }
@@ -114,16 +122,17 @@ export function lookupTranslation(language: string, text: string): string | null
   }
 
   if (text.includes(partSeparator)) {
-    // A card's line names the sex before the role ("… · 女 · 农民"): the parts after "女" take the
-    // language's feminine form where it has one.
-    let feminine = false;
+    // A card's line names the sex before the role ("… · 女 · 农民"): the parts after it are read as
+    // roles, and after "女" in the language's feminine form where it has one.
+    let sex = "";
     return text
       .split(partSeparator)
       .map((part) => {
         const core = part.trim();
-        const own = feminine ? record.feminine?.get(core) : undefined;
-        if (core === "女") feminine = true;
-        return own === undefined ? translate(part, language) : part.replace(core, () => own);
+        const own = sex === "女" ? record.feminine?.get(core) : undefined;
+        const partContext = sex === "" ? context : "role";
+        if (core === "女" || core === "男") sex = core;
+        return own === undefined ? translate(part, language, partContext) : part.replace(core, () => own);
       })
       .join(partSeparator);
   }
@@ -189,19 +198,27 @@ function fillTemplate(
   groups: ArrayLike<string | undefined>,
   language: string,
   convert: boolean,
+  context?: string,
 ): string {
   if (convert && template.includes("{")) template = choosePluralForms(template, groups, language);
   // In a right-to-left sentence each slot's value (a number, a Latin name) keeps its own direction
   // between first-strong and pop isolates, so "3 SR" or "Ada Lovelace" is never reordered around it.
   const isolate = rightToLeft.has(language);
   return template.replace(/\$([1-9])/g, (_slot, digit: string, offset: number) => {
-    const value = slotValue(groups[Number(digit)] ?? "", template, offset, language, convert);
+    const value = slotValue(groups[Number(digit)] ?? "", template, offset, language, convert, context);
     return isolate && value !== "" ? "\u2068" + value + "\u2069" : value;
   });
 }
 
 /** One group as its slot at `offset` of the template shows it. */
-function slotValue(group: string, template: string, offset: number, language: string, convert: boolean): string {
+function slotValue(
+  group: string,
+  template: string,
+  offset: number,
+  language: string,
+  convert: boolean,
+  context?: string,
+): string {
   if (!convert) return group;
   // A negative year is the language's own year before the common era ("3000 BC"), never a
   // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
@@ -209,7 +226,7 @@ function slotValue(group: string, template: string, offset: number, language: st
     const year = translate("公元前" + group.slice(1) + "年", language);
     return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
   }
-  if (cjkTest(group)) return translate(group, language);
+  if (cjkTest(group)) return translate(group, language, context);
   if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
   if (plainDecimal.test(group)) return formatDecimal(group, language);
   return group;
