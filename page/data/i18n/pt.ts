@@ -3401,6 +3401,7 @@ export const language: LanguageData = {
   // feminine reads as another word: Pedreira (a quarry), Mineira (from Minas Gerais), Carteira (a wallet),
   // Sapateira (a shoe rack), Impressora (a printer), Cocheira (a stable), Hortelã (mint), Canteira, Telheira.
   feminine: {
+    "苏丹": "Sultana",
     "农民": "Camponesa",
     "工厂工人": "Operária de fábrica",
     "小摊贩": "Vendedora ambulante",
@@ -3579,6 +3580,16 @@ export const language: LanguageData = {
     "实验物理学家": "Física experimental",
     "最高法院大法官": "Juíza da Suprema Corte",
     "建筑师": "Arquiteta",
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+        "苏丹": "Sultão"
+    },
+    "talent": {
+        "导演": "Direção de cena",
+        "会计": "Contabilidade"
+    }
   },
   layers: {
     legendPacks: [

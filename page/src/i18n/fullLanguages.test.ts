@@ -181,6 +181,9 @@ describe("Portuguese", () => {
       ["女 · 邮差", "Feminino · Carteiro"],
       // A woman in history: her title takes the same place.
       ["公元1867年 · 女 · 物理学家", "1867 · Feminino · Física"],
+      // 苏丹 is the Sudan on a birthplace and a sultan in the role's place.
+      ["出生于苏丹", "Sudão"],
+      ["公元1500年 · 男 · 苏丹", "1500 · Masculino · Sultão"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "pt"), expected, text);
   });
