@@ -1597,7 +1597,7 @@ export const language: LanguageData = {
     "Era Trujillo", // 特鲁希略时期
     "Época pós-libertação", // 解放后时期
     "Culturas indígenas", // 原住民诸文化时期
-    "Primeira república", // 建国初期
+    "Início da república", // 建国初期
     "Guerra de Secessão e Reconstrução", // 内战与重建时期
     "Era Dourada", // 镀金时代
     "Período arcaico", // 古代期
@@ -1792,7 +1792,7 @@ export const language: LanguageData = {
     "Livônia", // 利沃尼亚时期
     "Domínio polonês e sueco", // 波兰与瑞典统治时期
     "Domínio livônio e dinamarquês", // 利沃尼亚与丹麦统治时期
-    "Reinos-cidade gregos", // 希腊城邦王国时期
+    "Cidades-reino gregas", // 希腊城邦王国时期
     "Lusignan e Veneza", // 吕西尼昂与威尼斯时期
     "Sultanato de Johor", // 柔佛苏丹国时期
     "Banato e Reino da Bósnia", // 波斯尼亚公国与王国时期
