@@ -9,7 +9,7 @@ export const language: LanguageData = {
     "aryn", // aryn
     "Vessaryn", // Vessaryn
     "Tire qualquer pessoa que já viveu na Terra!", // 从地球历史上的所有人类中抽一个！
-    "Subir de nível", // 升级
+    "Subiu de nível!", // 升级
     "Menu do jogo", // 游戏菜单
     "Desativar som", // 关闭音效
     "Probabilidades", // 抽卡几率
@@ -95,8 +95,8 @@ export const language: LanguageData = {
     "Ver mais", // 查看更多
     "pts", // 分
     "nascimento", // 出生
-    "Mulher", // 女
-    "Homem", // 男
+    "Feminino", // 女
+    "Masculino", // 男
     "Idade ao tirar", // 抽到时
     "Vida restante", // 还能活
     "Longevidade, ver ranking de longevidade", // 一生寿命，查看寿命排名
@@ -117,7 +117,7 @@ export const language: LanguageData = {
     "nível", // 级
     ", acima de", // ，超越了
     "% da humanidade, ver ranking", // % 的人类，查看排名
-    "Gráfico radar dos seis atributos", // 六项属性雷达图
+    "Gráfico de radar dos seis atributos", // 六项属性雷达图
     "Ranking de toda a humanidade", // 全人类排名
     "em uma vida passada:", // 的前世是：
     "Voltar à coleção", // 返回图鉴
@@ -283,12 +283,12 @@ export const language: LanguageData = {
     "Pacote super-raro", // 超稀有包
     "Pacote mega-raro", // 超大稀有包
     "Pacote infantil", // 儿童包
-    "Pacote jovem", // 青年包
+    "Pacote da juventude", // 青年包
     "Pacote da terceira idade", // 老人包
     "Pacote de mulheres", // 女性包
     "Pacote de homens", // 男性包
     "Pacote de gênios", // 天才包
-    "Pacote de belezas", // 美人包
+    "Pacote de beldades", // 美人包
     "Pacote da sorte", // 幸运包
     "Pacote da força", // 强壮包
     "Pacote da felicidade", // 幸福包
@@ -310,7 +310,7 @@ export const language: LanguageData = {
     "Multitalento", // 多才
     "Prodígio", // 天纵
     "Auge", // 极致
-    "Completo", // 六边形
+    "Hexágono perfeito", // 六边形
     "Fortaleza", // 强健
     "Mentes brilhantes", // 聪慧
     "Alegria", // 喜乐
@@ -1131,7 +1131,7 @@ export const language: LanguageData = {
     "Primeira-dama", // 第一夫人
     "Ciclista", // 自行车运动员
     "Presidente de Bangladesh", // 孟加拉国总统
-    "Tocador de cítara", // 西塔琴演奏家
+    "Sitarista", // 西塔琴演奏家
     "Estrela da canção da era republicana", // 民国女歌星
     "Escritora moderna", // 现代女作家
     "Líder da revolta Mau Mau", // 茅茅起义领袖
@@ -1597,7 +1597,7 @@ export const language: LanguageData = {
     "Era Trujillo", // 特鲁希略时期
     "Época pós-libertação", // 解放后时期
     "Culturas indígenas", // 原住民诸文化时期
-    "Primeira república", // 建国初期
+    "Início da república", // 建国初期
     "Guerra de Secessão e Reconstrução", // 内战与重建时期
     "Era Dourada", // 镀金时代
     "Período arcaico", // 古代期
@@ -1792,7 +1792,7 @@ export const language: LanguageData = {
     "Livônia", // 利沃尼亚时期
     "Domínio polonês e sueco", // 波兰与瑞典统治时期
     "Domínio livônio e dinamarquês", // 利沃尼亚与丹麦统治时期
-    "Reinos-cidade gregos", // 希腊城邦王国时期
+    "Cidades-reino gregas", // 希腊城邦王国时期
     "Lusignan e Veneza", // 吕西尼昂与威尼斯时期
     "Sultanato de Johor", // 柔佛苏丹国时期
     "Banato e Reino da Bósnia", // 波斯尼亚公国与王国时期
@@ -1801,9 +1801,9 @@ export const language: LanguageData = {
     "Domínio norueguês e dinamarquês", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastia Petrović-Njegoš", // 彼得罗维奇王朝
-    "Primeira infância", // 幼儿
+    "Criança pequena", // 幼儿
     "Estudante", // 学生
-    "Infância", // 孩童
+    "Criança", // 孩童
     "Camponês", // 农民
     "Operário de fábrica", // 工厂工人
     "Pedreiro", // 建筑工
@@ -1945,17 +1945,17 @@ export const language: LanguageData = {
     "Trabalhador da lã", // 羊毛工
     "Cortador de cana", // 甘蔗工
     "Barqueiro", // 船夫
-    "Mahout", // 象夫
+    "Condutor de elefantes", // 象夫
     "Esteireiro", // 编席人
     "Construtor de canoas", // 独木舟匠
     "Hortelão", // 种植者
-    "Diarista", // 雇工
+    "Trabalhador braçal", // 雇工
     "Pastor de cabras", // 放羊人
     "Oleiro de tijolos", // 砖瓦匠
     "Açougueiro", // 屠夫
     "Carvoeiro", // 烧炭工
     "Vigia noturno", // 守夜人
-    "Endireita", // 接骨人
+    "Consertador de ossos", // 接骨人
     "Marinheiro", // 水手
     "Impressor", // 印刷工
     "Dono de mercearia", // 小店店主
@@ -1992,7 +1992,7 @@ export const language: LanguageData = {
     "Diretor", // 导演
     "Fotógrafo", // 摄影师
     "Resistência", // 耐力
-    "Um dom para se manter ativo por horas e continuar trabalhando firme mesmo cansado.", // 保持长时间活动，在疲劳下继续稳定工作的天赋。
+    "Um dom para aguentar horas de atividade e continuar trabalhando firme mesmo com cansaço.", // 保持长时间活动，在疲劳下继续稳定工作的天赋。
     "Longas caminhadas, lavoura, corridas de fundo", // 跋涉、耕作、长跑
     "Força explosiva", // 爆发力
     "Um dom para reunir num instante a força do corpo inteiro e arrancar, saltar ou arremessar.", // 在一瞬间调动全身力量，完成冲刺、跳跃或投掷的天赋。
@@ -2123,7 +2123,7 @@ export const language: LanguageData = {
     "Forjar o ferro entre o fogo e a bigorna para fazer facas e ferramentas do campo.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabricação de papel", // 造纸
     "Fazer papel com casca de árvore, restos de cânhamo e bambu.", // 用树皮、麻头和竹子抄造纸张。
-    "Montagem de obras", // 装裱
+    "Montagem de pinturas", // 装裱
     "Montar pinturas e caligrafias em rolos ou álbuns lisos e duráveis.", // 把书画托裱成平整耐久的卷轴或册页。
     "Impressão", // 印刷
     "Imprimir textos e imagens no papel com matrizes de madeira entalhada.", // 用雕版把文字和图画印到纸上。
@@ -2312,7 +2312,7 @@ export const language: LanguageData = {
     "Segurança da informação", // 信息安全
     "Descobrir vulnerabilidades e proteger sistemas e dados.", // 发现漏洞，保护系统和数据。
     "Design de interação", // 交互设计
-    "Criar um uso fluido entre as pessoas e as interfaces.", // 设计人与界面之间顺畅的操作。
+    "Projetar uma interação fluida entre as pessoas e as interfaces.", // 设计人与界面之间顺畅的操作。
     "Efeitos visuais", // 数字特效
     "Criar efeitos digitais para cinema e vídeo.", // 为影像制作计算机特效。
     "E-sports", // 电子竞技
@@ -2496,7 +2496,7 @@ export const language: LanguageData = {
     "Quero dominar bem o meu trabalho", // 想把手里的活做熟
     "Quero aprender bem um ofício", // 想学好一门手艺
     "Tomara que eu consiga aprimorar mais um pouco o meu ofício", // 希望手艺能再精一点
-    "Quero ser bom no meu ofício", // 想当个好工匠
+    "Quero fazer muito bem o meu ofício", // 想当个好工匠
     "Tomara que eu fique um pouco mais forte", // 希望自己力气再大一点
     "Quero ficar mais forte", // 想变得更强壮
     "Tomara que eu dê conta de todo esse trabalho", // 希望能扛得动这些活
@@ -2517,7 +2517,7 @@ export const language: LanguageData = {
     "Tomara que eu tenha um pouco de sossego", // 希望能清静一点
     "Quero descansar direito", // 想好好歇一歇
     "Tomara que ninguém venha me incomodar", // 希望没人来打扰
-    "Quero crescer logo", // 想快些长成大人
+    "Quero virar gente grande logo", // 想快些长成大人
     "Tomara que eu cresça logo", // 希望自己快点长高
     "Quero trabalhar como os adultos", // 想像大人一样干活
     "Quero tomar logo minhas próprias decisões", // 想早点自己做主
@@ -2543,7 +2543,7 @@ export const language: LanguageData = {
     "Quem dera eu pudesse viver para sempre", // 希望自己能长生不老
     "Espero que minha família esteja sempre a salvo", // 希望家人一直平安
     "Quero brincar só mais um pouquinho antes de voltar para casa", // 想再玩一会儿才回家
-    "Quero crescer logo de uma vez", // 想快点长大
+    "Quero crescer logo", // 想快点长大
     "Tomara que amanhã eu possa brincar de novo com meus amigos", // 希望明天还能和朋友一起玩
     "Tomara que, quando eu crescer, ninguém mande em mim", // 希望长大以后不用再被人管着
     "Quero montar o cavalo mais veloz que existe", // 想骑一匹跑得最快的马
@@ -2736,7 +2736,7 @@ export const language: LanguageData = {
     "Tomara que as pessoas não esqueçam o que aconteceu naqueles anos", // 希望人们别忘了那些年发生的事
     "Quero rever o lugar onde nasci", // 想回到出生的地方看一看
     "Tomara que meus filhos vivam melhor do que eu", // 希望孩子们过得比我好
-    "Quero ficar no cinema para sempre", // 想一直坐在电影院里不出来
+    "Quero ficar no cinema e nunca mais sair", // 想一直坐在电影院里不出来
     "Quero filmar alguma coisa com a câmera da família", // 想拿家里的相机拍点东西
     "Quero contar para todo mundo os meus sonhos", // 想把做过的梦讲给所有人听
     "Tomara que eu consiga rodar meu primeiro filme", // 希望能拍出第一部自己的片子
@@ -2749,7 +2749,7 @@ export const language: LanguageData = {
     "Quero rodar mais um filme que seja realmente meu", // 想再拍一部真正属于自己的电影
     "Tomara que os diretores jovens façam os filmes que eu não consegui fazer", // 希望年轻导演能拍出我拍不出的东西
     "Tomara que as pessoas continuem querendo ver filmes antigos", // 希望老片子还有人愿意看
-    "Quero levar para a pintura o meu ofício de entalhador", // 想把雕花的手艺用到画上
+    "Quero levar para a pintura o que aprendi entalhando madeira", // 想把雕花的手艺用到画上
     "Quero encontrar um manual de pintura para aprender", // 想找一本画谱照着学
     "Tomara que eu consiga viver de pintura", // 希望能靠画画养活自己
   ],
@@ -2757,7 +2757,7 @@ export const language: LanguageData = {
     "lv": "Nv. $1",
     "lvSplash": "Nv. $1",
     "pts": "$1 pts",
-    "cards": "$1 {1:carta|cartas}",
+    "cards": "$1 {1:0=cartas|one=carta|other=cartas}",
     "times": "×$1",
     "countX": "×$1",
     "birthplace": "$1",
@@ -2766,27 +2766,27 @@ export const language: LanguageData = {
     "quote": "“$1”",
     "rankOf": "Posição $1 de $2",
     "rankN": "Posição $1",
-    "peopleN": "$1 {1:pessoa|pessoas}",
+    "peopleN": "$1 {1:0=pessoas|one=pessoa|other=pessoas}",
     "beyond": "Acima de $1% da humanidade.",
     "tooEarly": "$1: só aparece por volta do ano $2.",
     "bornBC": "Nasceu em $1 a.C.",
     "born": "Nasceu em $1",
     "yearBC": "$1 a.C.",
     "year": "$1",
-    "ageY": "$1 {1:ano|anos}",
+    "ageY": "$1 {1:0=anos|one=ano|other=anos}",
     "ageYM": "$1 a. $2 m.",
-    "ageM": "$1 {1:mês|meses}",
+    "ageM": "$1 {1:0=meses|one=mês|other=meses}",
     "yearsMonths": " a. $1 m.",
-    "collected": "Cartas: $1 · Favoritas: $2",
+    "collected": "$1 {1:0=cartas|one=carta|other=cartas} · $2 {2:0=favoritas|one=favorita|other=favoritas}",
     "rankAria": "$1 $2, ver ranking da carta",
     "shelfReset": "Renovação da vitrine",
     "goldLv": "Grátis no nível $1",
-    "opened": "Pacotes abertos: $1",
+    "opened": "$1 {1:0=pacotes abertos|one=pacote aberto|other=pacotes abertos}",
     "exporting": "Exportando cartas $1 / $2",
     "reading": "Lendo cartas $1 / $2",
     "checking": "Verificando cartas $1 / $2",
-    "progressNow": "Progresso atual — cartas: $1, pacotes abertos: $2, nível $3",
-    "progressFile": "Progresso do arquivo — cartas: $1, pacotes abertos: $2, nível $3",
+    "progressNow": "Progresso atual: $1 {1:0=cartas|one=carta|other=cartas}, $2 {2:0=pacotes abertos|one=pacote aberto|other=pacotes abertos}, nível $3",
+    "progressFile": "Progresso do arquivo: $1 {1:0=cartas|one=carta|other=cartas}, $2 {2:0=pacotes abertos|one=pacote aberto|other=pacotes abertos}, nível $3",
     "g_open": "Abra $1 {1:pacote|pacotes}",
     "g_cards": "Tenha $1 {1:carta|cartas}",
     "g_level": "Chegue ao nível $1",
@@ -2852,15 +2852,15 @@ export const language: LanguageData = {
     "sair para brincar/brincar de esconde-esconde com meus amigos/pescar no rio/subir em árvore/correr mais rápido que todo mundo/sair com os adultos/ajudar em casa/ir ver o movimento/comer uma coisa gostosa/parar de tomar esse remédio amargo/dormir bem/pegar frutas no mato", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Quero {1} com {0} mais uma vez", // 想和{}再{}
     "meus pais/meu amor/as crianças/meus irmãos/minha cara-metade/meus avós/a vovó/meu melhor amigo/a família toda/meu mestre", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "dividir uma refeição/conversar com calma/comemorar uma festa/ver o sol nascer/sair para passear/tomar sol/trabalhar lado a lado/cantar uma canção/passar uma noite ao redor do fogo/ir colher frutas/conversar até meia-noite/voltar à nossa casa antiga/rir até não poder mais/abrir o coração/plantar uma árvore/preparar uma refeição", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "Tomara que a vida sempre proteja {0} e que ainda possamos {1} por muitos anos", // 希望{}一直平安，往后还能{}
-    "Tomara que {0} vivam mais do que eu e ainda achem tempo para {1} comigo", // 愿{}都活得比我久，有空还能和我{}
+    "dividir uma refeição/conversar com calma/comemorar uma festa/ver o sol nascer/sair para passear/tomar sol/trabalhar lado a lado/cantar uma canção/passar uma noite ao redor do fogo/ir colher frutas/conversar até meia-noite/voltar à nossa casa antiga/rir até cansar/desabafar/plantar uma árvore/preparar uma refeição", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "Tomara que nada de mal aconteça com {0} e que ainda possamos {1} por muitos anos", // 希望{}一直平安，往后还能{}
+    "Tomara que {0} vivam mais do que eu e ainda achem tempo para ficar comigo e {1}", // 愿{}都活得比我久，有空还能和我{}
     "as crianças/meus netos/meus irmãozinhos/meus alunos/os jovens à minha volta/meus filhos/os filhos da minha filha/meus aprendizes/meus sobrinhos", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Tomara que eu viva mais alguns anos para ver com meus próprios olhos {0}", // 希望自己能多活些年，亲眼看到{}
     "o nascimento do meu neto/o casamento do meu filho/o dia de uma boa colheita/o fim da guerra/meu filho já adulto/o nascimento do meu bisneto/nossa casa nova pronta/a volta do meu filho de terras distantes/o casamento da minha filha/tempos de paz/o próximo ano de fartura/minha neta aprendendo a falar/todos os meus filhos vivendo bem/minha aldeia mudando/a volta de quem viajou/a velha árvore florindo de novo/o casamento do meu neto/a família toda reunida", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "Tomara que eu chegue a uma idade bem avançada e tenha sempre {0} {1}", // 希望自己能活到很老，{}也一直{}
     "minha família/meu amor/meus amigos/meus filhos/minha cara-metade/as pessoas à minha volta", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "por perto/feliz/em segurança/ao meu lado/com saúde/entre risos e conversas/sem passar fome/lembrando de mim", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "por perto/bem/em segurança/ao meu lado/com saúde/entre risos e conversas/sem passar fome/lembrando de mim", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Tomara que {0} fique sempre do meu lado para {1}", // 希望{}永远在我身边，还能陪我{}
     "a mamãe/o papai/a vovó/o vovô/minha irmã mais velha/meu irmão mais velho", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "brincar comigo/me contar segredos/dormir pertinho de mim/brincar de esconde-esconde comigo/olhar as estrelas comigo/ir ao rio comigo/comer comigo/cantar comigo/andar bem longe comigo/me ver crescer/passar as festas comigo/fazer castelos de areia comigo", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
@@ -2885,7 +2885,7 @@ export const language: LanguageData = {
     "Quero {0}; assim vou poder {1}", // 想{}，这样就能{}
     "pegar mais encomendas/vender bem o pano que teço/ir trabalhar na cidade/abrir uma vendinha/guardar todo dia as moedas que sobram/criar mais alguns porcos/aprender um ofício/viajar com uma caravana/levar minhas verduras para a feira/carregar fardos no cais/trabalhar de diarista/pescar mais para vender/procurar um trabalho que pague melhor/cobrar o que me devem", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
     "construir uma casa nova para minha família/mandar as crianças para a escola/comprar remédio para meus pais/pagar minhas dívidas/fazer um casamento como se deve/comprar uma terra só minha/comprar sapatos novos para as crianças/ter carne na festa/parar de depender dos outros/juntar um dote/comprar um boi/consertar o telhado que pinga/fazer roupas novas para os mais velhos/guardar dinheiro para os anos ruins/mandar as crianças aprenderem um ofício/dar de comer à família toda", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
-    "Tomara que o dinheiro não seja tão curto. Se um dia eu conseguir juntar algum, a primeira coisa que vou fazer é {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
+    "Tomara que a vida fique mais folgada. Se um dia eu conseguir juntar algum dinheiro, a primeira coisa que vou fazer é {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "comprar roupas quentes para meus pais/consertar o telhado/devolver o que devo/comprar doces para as crianças/comprar um boi de arado/pagar uma boa refeição para todo mundo/comprar uma cama nova/fazer um par de sapatos novos para mim/ir ao médico/resgatar o que penhorei/comprar uns móveis decentes/visitar minha terra", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
     "Quero dominar melhor {0}, até que {1}", // 想把{}练得更熟，做到{}
     "meu ofício/a tecelagem/a ferraria/a carpintaria/a cestaria/a cozinha/a costura/a condução da carroça/as contas/a olaria/a condução do barco/o preparo de bebidas/a alvenaria/o conserto das coisas/o tingimento", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
@@ -2895,7 +2895,7 @@ export const language: LanguageData = {
     "não vou precisar implorar a ninguém/minha família vai poder viver tranquila/ninguém vai me menosprezar/as crianças vão ter em quem se apoiar/não vou ter medo de envelhecer/vou aguentar os piores dias/meus pais vão parar de se preocupar/vou poder falar com firmeza/todos vão poder confiar em mim", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Quero voltar {0} e {1}", // 想回{}，{}
     "à minha velha casa/à aldeia onde cresci/à terra onde nasci/à velha casa à beira do rio/à terra dos meus avós/à minha terra além das montanhas/à minha terra natal/à casa da vovó/à rua onde cresci/ao quintal da minha infância/à aldeia de pescadores à beira-mar/à casa dos meus antepassados/ao vale onde eu morava", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "ver a velha árvore/beber de novo a água do poço de lá/rever os velhos vizinhos que restam/ficar por lá uns bons dias/comer a comida da minha terra/percorrer os caminhos da minha infância/deixar a casa antiga limpa e arrumada/conversar com os amigos de infância/passar uma tarde inteira na porta de casa/dar uma volta por lá/mostrar o caminho aos meus filhos/ouvir de novo o jeito de falar da minha terra", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "ver a velha árvore/beber de novo a água do poço de lá/rever os velhos vizinhos que restam/ficar por lá uns bons dias/comer a comida da minha terra/percorrer os caminhos de quando eu era criança/deixar a casa antiga limpa e arrumada/conversar com os amigos de infância/passar uma tarde inteira na porta de casa/dar uma volta por lá/mostrar o caminho aos meus filhos/ouvir de novo o jeito de falar da minha terra", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Tomara que eu possa voltar mais uma vez {0} e, desta vez, {1}", // 希望还有机会回一趟{}，这次能{}
     "Quero ir {0}, {1}", // 想去{}，{}
     "à foz do grande rio/ao litoral/a algum lugar cheio de gente/a um lugar muito, muito distante/ao outro lado das montanhas/à terra santa de que o povo fala/às terras quentes do sul/à terra de que os outros me falaram/a algum lugar onde neve/àquele lugar das histórias", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
@@ -2919,15 +2919,15 @@ export const language: LanguageData = {
     "a mexer nesta máquina/uma língua estrangeira/contabilidade/o trabalho de eletricista/a consertar bicicletas/fotografia/a usar a máquina de costura/datilografia/a ler plantas/os novos jeitos de plantar/os segredos do comércio/a operar o torno/a mandar telegramas/primeiros socorros", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "arrumar um emprego melhor/abrir uma vendinha/ensinar às crianças de casa/tirar um diploma/ir ganhar a vida numa cidade grande/pegar uns bicos/ajudar os vizinhos/ganhar um pouco mais/consertar as coisas de casa sem chamar ninguém/ter um aprendiz/mudar de ramo/fazer algo grande/aliviar o peso dos meus pais/sair desta cidadezinha", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Quero ver com meus próprios olhos {0}, e nesse dia vou {1}", // 想亲眼看到{}，到那天我要{}
-    "o trem chegando à nossa terra/a luz elétrica em todas as casas/todas as crianças na escola/a ponte nova pronta/os prédios altos da cidade/um avião passando sobre a minha cabeça/o fim dos dias de guerra/meu filho adulto e bem de vida/a água encanada na aldeia/os países do outro lado do mar/meu filho entrando na faculdade/o nascimento do meu próprio neto", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "levar a família toda/ficar na primeira fila/guardar bem esse dia na memória/comemorar como se deve/contar para todo mundo/vestir minha melhor roupa/tirar uma foto de lembrança/chamar os vizinhos para comer/cozinhar algo gostoso para a família/contar a novidade aos meus pais diante do túmulo deles/rir à vontade", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "o trem chegando à nossa terra/a luz elétrica em todas as casas/todas as crianças na escola/a ponte nova pronta/os prédios altos da cidade/um avião passando sobre a minha cabeça/o fim dos dias de guerra/meu filho adulto e bem de vida/a água encanada na aldeia/os países do outro lado do mar/meu filho entrando na faculdade/o nascimento de um neto meu", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
+    "levar a família toda/ficar na primeira fila/guardar tudo bem na memória/comemorar como se deve/contar para todo mundo/vestir minha melhor roupa/tirar uma foto de lembrança/chamar os vizinhos para comer/cozinhar algo gostoso para a família/contar a novidade aos meus pais diante do túmulo deles/rir à vontade", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Enquanto ainda tenho forças, quero {0} e depois {1}", // 趁还有力气，想{}，再{}
     "visitar minha velha casa/consertar a casa de sempre/ensinar meu ofício aos meus netos/visitar minha filha que se casou longe/deixar meu enterro preparado/rever os velhos amigos/atualizar o livro da família/peregrinar a um lugar santo/cultivar mais uma safra de hortaliças/contar aos meus netos como tudo era antes/retribuir os favores que devo/ver o mar uma vez", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "descansar de alma tranquila/passar mais tempo com as crianças/aproveitar umas boas refeições/tomar sol/tirar um peso das costas/conversar com minha cara-metade/esquecer de tudo/conhecer os netos recém-nascidos/deixar em ordem os assuntos da família/dar umas voltas por aí/dormir bem", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Quero/Sonho em/Espero poder/Só quero/Tudo o que eu quero é/Tomara que eu possa/Quem dera eu pudesse", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "baixar esta febre/parar de tossir/dormir uma noite inteira/recuperar as forças/sair logo da cama/andar com mais firmeza/sarar logo esta ferida/me livrar desta dor de cabeça/comer sem passar mal/acalmar esta dor/recuperar o fôlego/voltar a andar direito/me livrar desta doença/ficar de pé de novo/ter forças para trabalhar/vencer esta doença/me recuperar logo/sofrer menos com as dores", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "pagar um médico/pagar os remédios/pagar um tratamento/conseguir bons remédios para meus pais/encontrar um médico de confiança/ter quem cuide de mim se eu adoecer/conseguir um bom médico para meu filho/juntar dinheiro para o médico/descansar quando adoecer, em vez de me forçar/morar mais perto de um médico/cuidar bem da minha família doente/ter alguns remédios em casa/descansar uns dias quando adoecer/poupar o doente de sofrimento/ficar ao lado do doente/aprender a cuidar de doentes/parar de me preocupar com o preço dos remédios/levar o doente a um médico da cidade", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "ter dinheiro para um médico/ter dinheiro para os remédios/ter dinheiro para me tratar/conseguir bons remédios para meus pais/encontrar um médico de confiança/ter quem cuide de mim se eu adoecer/conseguir um bom médico para meu filho/juntar dinheiro para o médico/descansar quando adoecer, em vez de me forçar/morar mais perto de um médico/cuidar bem da minha família doente/ter alguns remédios em casa/descansar uns dias quando adoecer/poupar o doente de sofrimento/ficar ao lado do doente/aprender a cuidar de doentes/parar de me preocupar com o preço dos remédios/levar o doente a um médico da cidade", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "ficar com minha família/envelhecer ao lado do meu amor/manter a família unida/ficar ao lado dos meus pais/ver meus filhos crescerem/envelhecer junto da minha cara-metade/continuar vendo meus amigos/ver minha família todos os dias/ficar sempre junto dos meus/esperar a volta de quem partiu/formar um lar com a pessoa que amo/reunir a família em volta da mesa/reencontrar os parentes que perdemos/me juntar sempre com meus irmãos/passar a vida inteira com minha família/fazer companhia ao meu amor/cuidar deste lar/ver mais uma vez minha família que está longe", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "ver as crianças crescerem com saúde/ver meus pais chegarem aos cem anos/livrar minha família das doenças/manter viva a família toda/proteger os pequenos da casa/livrar as crianças de toda desgraça/dar aos meus pais uma velhice tranquila/fazer a família passar o inverno em segurança/poupar as crianças de sofrimento/não perder nenhum dos meus/proteger minha família desta peste/levar as crianças para um lugar seguro/proteger minha família da guerra/ver voltar são e salvo quem partiu/ver as crianças bem alimentadas e agasalhadas/cuidar de cada um dos meus/poupar os mais velhos de preocupações/ver meus netos crescerem", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "viver muitos e muitos anos/viver até ver a casa cheia de netos/passar dos cem anos/continuar forte na velhice/viver mais vinte anos/viver até ver meus netos crescerem/viver cem anos/chegar a uma idade bem avançada/viver mais que todo mundo/viver até meus cabelos ficarem brancos/ver bem longe no futuro/ver mais algumas primaveras/viver até ver tempos melhores/continuar andando e correndo na velhice/viver até perder todos os dentes/continuar contemplando este mundo/viver até não conseguir mais andar/viver mais alguns anos", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
@@ -2935,13 +2935,13 @@ export const language: LanguageData = {
     "ter um lugar para ficar/morar num lugar mais quente/achar onde me abrigar da chuva/construir uma casa firme/dormir num lugar seco/ter um lar só meu/sobreviver a este inverno/dormir esta noite perto do fogo/achar um lugar seguro para parar/ter um cobertor grosso/parar de dormir ao relento/consertar o telhado/me mudar para uma casa maior/passar a noite longe das feras/encontrar água limpa/morar mais perto da água/ter um canto protegido do vento/ter a família toda sob o mesmo teto", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "viajar para bem longe/ver coisas que nunca vi/ver o mar/saber o que há além das montanhas/ver como vivem as pessoas em outros lugares/rodar o mundo/vislumbrar o futuro/ver com meus próprios olhos os lugares das lendas/ir para bem longe com todo mundo/subir a montanha mais alta/ver onde o rio termina/ir aonde ninguém foi/conhecer gente diferente/ver o sol nascer no mar/saber o tamanho do céu/sair da terra onde cresci/ver coisas novas/viver uma vida diferente desta", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "ganhar mais dinheiro/guardar um pouco/pagar minhas dívidas/parar de me preocupar com dinheiro/dar um alívio à minha família/ter meu próprio dinheiro/ganhar o suficiente para construir uma casa/tirar um pouco mais pelas minhas coisas/fazer um pequeno negócio/achar um trabalho que pague melhor/mandar dinheiro para casa/fazer uma pequena fortuna/guardar para a velhice/vender minhas coisas a um bom preço/receber o pagamento que me devem/viver com um pouco mais de folga/parar de pedir emprestado/ter algum dinheiro na mão", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
-    "dominar meu trabalho/aperfeiçoar meu ofício/trabalhar como um bom artesão/trabalhar rápido e bem/fazer as melhores peças/terminar logo meu aprendizado/deixar meu mestre satisfeito/fazer um trabalho caprichado/estar entre os melhores do meu ofício/dominar esta arte/parar de errar no trabalho/aprender um ofício novo/andar com minhas próprias pernas/formar bons aprendizes/ter mãos mais habilidosas/conhecer este ofício a fundo/fazer coisas que as pessoas admirem/ver num relance onde está o defeito", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
+    "dominar meu trabalho/aperfeiçoar meu ofício/virar referência no meu ofício/trabalhar rápido e bem/fazer as melhores peças/terminar logo meu aprendizado/deixar meu mestre satisfeito/fazer um trabalho caprichado/estar entre os melhores do meu ofício/dominar esta arte/parar de errar no trabalho/aprender um ofício novo/andar com minhas próprias pernas/formar bons aprendizes/ter mãos mais habilidosas/conhecer este ofício a fundo/fazer coisas que as pessoas admirem/ver num relance onde está o defeito", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
     "ganhar força/fortalecer o corpo/aguentar trabalho pesado/correr mais rápido/enfrentar as feras/proteger minha família/percorrer este caminho todo de uma vez/mover pedras grandes/ter mais força nos braços/trabalhar o dia todo sem me cansar/ter uma força de verdade/me fazer respeitar/carregar dois baldes de água/aguentar mais que todo mundo/subir na árvore mais alta/puxar um arco duro/andar longas distâncias/sustentar esta família", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
     "voltar para minha terra/ver mais uma vez minha velha casa/rever meus pais/voltar às minhas raízes/voltar aos lugares de sempre/pisar de novo na minha terra/passar uns dias na casa antiga/ver a gente da minha terra/voltar para casa nas festas/pegar o caminho de volta/voltar logo para casa/ouvir o jeito de falar da minha terra/voltar à aldeia onde nasci/terminar meus dias na minha terra/voltar para cuidar dos túmulos dos meus antepassados/comer a comida da minha terra/voltar para perto dos meus/percorrer de novo o caminho de casa", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
     "aprender a escrever meu nome/aprender a ler e escrever/aprender algo novo/entender melhor o mundo/encontrar um bom mestre/conhecer as ervas medicinais/aprender a contar/entender a fala dos forasteiros/conhecer mais o mundo/aprender a ler o céu/saber como tudo começou/aprender a contar bem uma história/aprender a ler/estudar com um mestre/saber mais/aprender a me orientar/anotar o que sei/entender como o mundo funciona", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
     "deixar minha família orgulhosa de mim/ganhar o respeito das pessoas/ter a aprovação de todos/fazer meu nome/encher meus pais de orgulho/impressionar a aldeia inteira/ter boa fama/deixar minha marca/ganhar a confiança de todos/conquistar algo grande/andar de cabeça erguida/conquistar as pessoas/chegar a liderar os outros/chegar a ensinar os outros/receber um elogio sincero/mostrar a todos o meu valor/inspirar respeito/honrar meus antepassados", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "ter uns dias de sossego/levar uma vida estável/ficar longe de confusão/ficar um pouco só/parar de me preocupar/viver em paz o tempo que me resta/me afastar do barulho/dormir bem uma noite/morar num lugar afastado/parar de correr de um lado para o outro/levar uma vida simples/ter menos aborrecimentos/viver sem ninguém me incomodar/viver sem pressa/aproveitar um pouco de paz em casa/deixar o trabalho de lado/viver cada dia com gosto/viver sem brigas", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "crescer logo/ficar grande logo/ficar da altura do papai/virar adulto/tomar minhas próprias decisões/sair logo para ganhar o mundo/ser tão capaz quanto meus irmãos mais velhos/fazer em casa trabalho de gente grande/ganhar meu próprio sustento/proteger meus irmãozinhos/ganhar respeito de gente grande/ir bem longe quando crescer/aprender logo um ofício/me tornar alguém importante/crescer forte e com saúde/deixar de ser o bebê da casa/sair com os adultos/fazer o que os adultos fazem", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "crescer logo/ficar grande logo/ficar da altura do papai/chegar à idade adulta/tomar minhas próprias decisões/sair logo para ganhar o mundo/ser tão capaz quanto meus irmãos mais velhos/fazer em casa trabalho de gente grande/ganhar meu próprio sustento/proteger meus irmãozinhos/ganhar respeito de gente grande/ir bem longe quando crescer/aprender logo um ofício/me tornar alguém importante/crescer forte e com saúde/deixar de ser o bebê da casa/sair com os adultos/fazer o que os adultos fazem", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "ouvir mais uma história/brincar mais um pouquinho/brincar na água do rio/brincar com meus amigos/subir numa árvore/caçar borboletas/brincar até cansar/correr lá fora o dia inteiro/brincar com todo mundo/ir ver a festa/fazer um boneco de barro bem grande/catar pedras bonitas/brincar com o cachorrinho/me esconder no palheiro/dormir mais tarde/pular nas poças na chuva/ouvir as histórias dos mais velhos/aprender a assobiar", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
@@ -2985,7 +2985,7 @@ export const language: LanguageData = {
     "Tomara que meus filhos vivam em paz e não disputem o canato", // 希望儿子们和睦，别为汗位相争
     "Quero sair para caçar a cavalo e me divertir o dia inteiro", // 想骑马打猎，痛痛快快玩一天
     "Quero ser um bom funcionário que dê ao povo uma vida melhor", // 想做一个让百姓过上好日子的好官
-    "Tomara que o norte fique em paz logo", // 希望北方早日安定下来
+    "Tomara que o norte logo fique em paz", // 希望北方早日安定下来
     "Tomara que meus filhos saibam conservar o que construímos", // 希望儿子们能守住这份基业
     "Quero desenhar como os pássaros voam", // 想把鸟飞起来的样子画下来
     "Quero aprender bem o ofício na oficina de Verrocchio", // 想在韦罗基奥的作坊里学好手艺
@@ -3067,7 +3067,7 @@ export const language: LanguageData = {
     "Tomara que todos os cadetes se tornem bons oficiais", // 希望军校的学生们都能成才
     "Tomara que a Expedição ao Norte termine logo", // 希望北伐能早日结束
     "Tomara que o país se unifique logo e viva em paz", // 希望国家能早日统一安定
-    "Tomara que vençamos esta guerra logo", // 希望这场战争早点胜利
+    "Tomara que logo vençamos esta guerra", // 希望这场战争早点胜利
     "Quero voltar mais uma vez à minha velha casa em Xikou", // 想再回一趟溪口老家
   ],
   famousWishes: [
@@ -3397,6 +3397,200 @@ export const language: LanguageData = {
     "Tomara que os templos da Acrópole fiquem prontos logo", // 希望雅典卫城上的神庙早日建成
     "Tomara que a peste não leve mais ninguém da minha família", // 希望瘟疫别再夺走我的家人
   ],
+  // Roles as a woman's card names them, where the feminine form differs. Left out where the
+  // feminine reads as another word: Pedreira (a quarry), Mineira (from Minas Gerais), Carteira (a wallet),
+  // Sapateira (a shoe rack), Impressora (a printer), Cocheira (a stable), Hortelã (mint), Canteira, Telheira.
+  feminine: {
+    "苏丹": "Sultana",
+    "农民": "Camponesa",
+    "工厂工人": "Operária de fábrica",
+    "小摊贩": "Vendedora ambulante",
+    "服务员": "Garçonete",
+    "销售员": "Vendedora",
+    "外卖员": "Entregadora de comida",
+    "快递员": "Entregadora",
+    "清洁工": "Faxineira",
+    "家政工": "Empregada doméstica",
+    "厨师": "Cozinheira",
+    "教师": "Professora",
+    "护士": "Enfermeira",
+    "维修工": "Técnica de manutenção",
+    "水管工": "Encanadora",
+    "理发师": "Cabeleireira",
+    "裁缝": "Costureira",
+    "渔民": "Pescadora",
+    "矿工": "Trabalhadora de mina",
+    "会计": "Contadora",
+    "程序员": "Programadora",
+    "工程师": "Engenheira",
+    "医生": "Médica",
+    "搬家工人": "Carregadora de mudanças",
+    "保险推销员": "Corretora de seguros",
+    "药剂师": "Farmacêutica",
+    "牧民": "Pastora nômade",
+    "售货员": "Vendedora de loja",
+    "纺织工": "Operária têxtil",
+    "装卸工": "Estivadora",
+    "打字员": "Datilógrafa",
+    "邮递员": "Funcionária dos correios",
+    "铁路工人": "Ferroviária",
+    "推销员": "Caixeira-viajante",
+    "伐木工": "Lenhadora",
+    "焊工": "Soldadora",
+    "职员": "Funcionária",
+    "木匠": "Carpinteira",
+    "佣人": "Criada",
+    "洗衣工": "Lavadeira",
+    "佃农": "Meeira",
+    "码头工": "Trabalhadora portuária",
+    "车夫": "Carroceira",
+    "人力车夫": "Puxadora de riquixá",
+    "采集者": "Coletora",
+    "制石人": "Talhadora de pedra",
+    "猎手": "Caçadora",
+    "采蜜人": "Coletora de mel",
+    "火种照看者": "Guardiã do fogo",
+    "编篮人": "Cesteira",
+    "农人": "Lavradora",
+    "陶工": "Oleira",
+    "制弓人": "Artesã de arcos",
+    "织户": "Tecelã",
+    "盐工": "Salineira",
+    "赶车人": "Carroceira",
+    "农户": "Pequena agricultora",
+    "织工": "Tecelã",
+    "挑夫": "Carregadora",
+    "卖茶人": "Vendedora de chá",
+    "船工": "Barqueira",
+    "车间工人": "Operária de oficina",
+    "果农": "Fruticultora",
+    "牧人": "Pastora",
+    "香料商贩": "Vendedora de especiarias",
+    "挑水人": "Aguadeira",
+    "商店店员": "Comerciária",
+    "稻农": "Rizicultora",
+    "制篮人": "Cesteira",
+    "捕鱼人": "Pescadora",
+    "染布工": "Tintureira",
+    "船匠": "Carpinteira naval",
+    "纺纱人": "Fiandeira",
+    "卖花人": "Vendedora de flores",
+    "赶驼人": "Cameleira",
+    "烘饼师": "Padeira de pão achatado",
+    "市集商贩": "Mercadora de feira",
+    "椰农": "Cultivadora de coco",
+    "尼罗河农人": "Lavradora do Nilo",
+    "编席工": "Tecelã de esteiras",
+    "面包师": "Padeira",
+    "泥砖匠": "Adobeira",
+    "牧羊人": "Pastora de ovelhas",
+    "运粮人": "Carregadora de grãos",
+    "耕作者": "Agricultora",
+    "橄榄农": "Olivicultora",
+    "船员": "Marinheira",
+    "羊倌": "Ovelheira",
+    "搬运工": "Carregadora",
+    "磨坊工": "Moleira",
+    "制鞋匠": "Remendona",
+    "玉米农": "Cultivadora de milho",
+    "梯田农人": "Agricultora de terraços",
+    "制绳人": "Cordoeira",
+    "技术工": "Operária especializada",
+    "樵夫": "Lenhadora",
+    "咖啡农": "Cafeicultora",
+    "织毯工": "Tecelã de tapetes",
+    "铜匠": "Caldeireira",
+    "农奴": "Serva",
+    "皮匠": "Curtidora",
+    "葡萄农": "Viticultora",
+    "甘蔗工": "Cortadora de cana",
+    "船夫": "Barqueira",
+    "编席人": "Esteireira",
+    "独木舟匠": "Construtora de canoas",
+    "雇工": "Trabalhadora braçal",
+    "象夫": "Condutora de elefantes",
+    "接骨人": "Consertadora de ossos",
+    "放羊人": "Pastora de cabras",
+    "砖瓦匠": "Oleira de tijolos",
+    "屠夫": "Açougueira",
+    "烧炭工": "Carvoeira",
+    "守夜人": "Vigia noturna",
+    "水手": "Marinheira",
+    "小店店主": "Dona de mercearia",
+    "公务员": "Servidora pública",
+    "医师": "Médica",
+    "研究人员": "Pesquisadora",
+    "律师": "Advogada",
+    "编辑": "Editora",
+    "网络创作者": "Criadora de conteúdo",
+    "音乐人": "Musicista",
+    "演员": "Atriz",
+    "掌柜": "Dona de loja",
+    "医者": "Curandeira",
+    "说书人": "Contadora de histórias",
+    "学者": "Erudita",
+    "手艺人": "Artesã",
+    "行商": "Mercadora ambulante",
+    "足球运动员": "Jogadora de futebol",
+    "篮球运动员": "Jogadora de basquete",
+    "拳击手": "Boxeadora",
+    "教练": "Treinadora",
+    "电竞选手": "Jogadora de e-sports",
+    "算法工程师": "Engenheira de algoritmos",
+    "安全工程师": "Engenheira de segurança",
+    "运维工程师": "Engenheira de operações",
+    "芯片工程师": "Engenheira de chips",
+    "电子工程师": "Engenheira eletrônica",
+    "歌手": "Cantora",
+    "画家": "Pintora",
+    "插画师": "Ilustradora",
+    "作家": "Escritora",
+    "诗人": "Poetisa",
+    "导演": "Diretora",
+    "摄影师": "Fotógrafa",
+    // The titles of women in history, which the same card line shows in the role's place.
+    "哲学家": "Filósofa",
+    "皇帝": "Imperatriz",
+    "宗教领袖": "Líder religiosa",
+    "书信作家": "Epistológrafa",
+    "数学家": "Matemática",
+    "大公": "Arquiduquesa",
+    "天文学家": "Astrônoma",
+    "吉伦特派领袖": "Líder girondina",
+    "监狱改革家": "Reformadora prisional",
+    "古生物学家": "Paleontóloga",
+    "首位圣人": "Primeira santa",
+    "革命家": "Revolucionária",
+    "童书作家": "Autora de livros infantis",
+    "物理学家": "Física",
+    "苏联教育家": "Pedagoga soviética",
+    "核物理学家": "Física nuclear",
+    "劳工部长": "Secretária do Trabalho",
+    "驻联合国代表": "Embaixadora nas Nações Unidas",
+    "总理": "Primeira-ministra",
+    "首相": "Primeira-ministra",
+    "建筑学家": "Teórica da arquitetura",
+    "卫生部长": "Ministra da Saúde",
+    "政治哲学家": "Filósofa política",
+    "海洋生物学家": "Bióloga marinha",
+    "存在主义哲学家": "Filósofa existencialista",
+    "神经生物学家": "Neurobióloga",
+    "人道主义者": "Humanitária",
+    "化学家": "Química",
+    "实验物理学家": "Física experimental",
+    "最高法院大法官": "Juíza da Suprema Corte",
+    "建筑师": "Arquiteta",
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+        "苏丹": "Sultão"
+    },
+    "talent": {
+        "导演": "Direção de cena",
+        "会计": "Contabilidade"
+    }
+  },
   layers: {
     legendPacks: [
       "Pacote dourado de lendas", // 黄金名人包

@@ -160,8 +160,11 @@ describe("Portuguese", () => {
       ["1张", "1 carta"],
       ["3张", "3 cartas"],
       ["1,234张", "1.234 cartas"],
-      ["已开启 0 包", "Pacotes abertos: 0"],
-      ["已收录 0 张卡 · 0 张已收藏", "Cartas: 0 · Favoritas: 0"],
+      ["已开启 0 包", "0 pacotes abertos"],
+      ["已开启 1 包", "1 pacote aberto"],
+      ["已收录 0 张卡 · 0 张已收藏", "0 cartas · 0 favoritas"],
+      ["已收录 1 张卡 · 2 张已收藏", "1 carta · 2 favoritas"],
+      ["0个月", "0 meses"],
       ["连续 1 天开包", "Abra pacotes 1 dia seguido"],
       ["连续 7 天开包", "Abra pacotes 7 dias seguidos"],
       ["拥有 3 张体质达到 R 的卡", "Tenha 3 cartas com Físico de classe R"],
@@ -183,6 +186,16 @@ describe("Portuguese", () => {
       ["想回小时候住的村子，看看那棵老树", "Quero voltar à aldeia onde cresci e ver a velha árvore"],
       ["想去海边，开开眼界", "Quero ir ao litoral, para ampliar os horizontes"],
       ["「想回家」", "“Quero voltar para casa”"],
+      ["某某要到 -3000 年前后才出现。", "某某: só aparece por volta do ano 3000 a.C."],
+      // A woman's card: the feminine role, except where it would read as another word (a wallet).
+      ["公元1900年 · 女 · 农民", "1900 · Feminino · Camponesa"],
+      ["公元1900年 · 男 · 农民", "1900 · Masculino · Camponês"],
+      ["女 · 邮差", "Feminino · Carteiro"],
+      // A woman in history: her title takes the same place.
+      ["公元1867年 · 女 · 物理学家", "1867 · Feminino · Física"],
+      // 苏丹 is the Sudan on a birthplace and a sultan in the role's place.
+      ["出生于苏丹", "Sudão"],
+      ["公元1500年 · 男 · 苏丹", "1500 · Masculino · Sultão"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "pt"), expected, text);
   });
