@@ -5,7 +5,7 @@ import { initModel } from "../model";
 import { romanizedNames } from "../people/nameMemory";
 import { rememberRomanized } from "../people/romanize";
 import { type LanguageRecord, translations } from "./records";
-import { englishPost, lookupTranslation, translate, translateWishTemplates } from "./translate";
+import { englishPost, formatPercent, lookupTranslation, translate, translateWishTemplates } from "./translate";
 
 // Two small records stand in for languages whose data has not landed: German
 // for its number grouping, Japanese for its quotes, templates and fallback.
@@ -105,6 +105,18 @@ describe("translate", () => {
     assert.match(translate("12张", "ar"), /^\u2068[^\u2068\u2069]+\u2069 بطاقة$/);
     assert.equal(translate("「希望明天是晴天」", "ar"), "«\u2068أتمنى أن يكون الغد مشمسًا\u2069»");
     assert.equal(translate("12张", "es"), "12 cartas", "a left-to-right language gets no isolates");
+  });
+
+  test("a percentage takes the language's decimal mark and puts its sign where the language does", () => {
+    const cases: [string, string][] = [
+      ["zh", "76.6338%"],
+      ["en", "76.6338%"],
+      ["es", "76,6338\u00a0%"],
+      ["fr", "76,6338\u202f%"],
+      ["pt", "76,6338%"],
+      ["tr", "%76,6338"],
+    ];
+    for (const [language, expected] of cases) assert.equal(formatPercent("76.6338", language), expected, language);
   });
 
   test("a decimal takes the language's decimal mark and keeps its decimals", () => {

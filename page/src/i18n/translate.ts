@@ -56,6 +56,27 @@ export function formatDecimal(text: string, language: string): string {
   return format.format(Number(text));
 }
 
+const percentSamples = new Map<string, string>();
+
+/**
+ * A percentage such as "76.6338" (without its sign) as the language writes
+ * one: its decimal mark, and its sign where and how the language puts it
+ * ("76.6338%", "76,6338 %", "%76,6338").
+ */
+export function formatPercent(text: string, language: string): string {
+  let sample = percentSamples.get(language);
+  if (sample === undefined) {
+    try {
+      sample = new Intl.NumberFormat(language, { style: "percent", useGrouping: false }).format(1);
+    } catch {
+      sample = "100%";
+    }
+    percentSamples.set(language, sample);
+  }
+  const number = language === "zh" || language === "zh-Hant" ? text : formatDecimal(text, language);
+  return sample.replace(/\p{Nd}+/u, () => number);
+}
+
 export function translate(text: string, language: string = currentLanguage, context?: string): string {
   if (language === "zh" || text === "" || !cjkTest(text)) return text;
   if (language === "zh-Hant") {

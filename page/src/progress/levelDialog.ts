@@ -3,6 +3,8 @@
 // small info button beside the level number. The dialog opens only on an
 // idle home screen; a rise seen elsewhere waits in `levelUpFrom`.
 
+import { currentLanguage } from "../i18n/records";
+import { formatPercent } from "../i18n/translate";
 import { homeInputs } from "../packart/env";
 import { openDialog } from "../shell/dialog";
 import { byId, focusQuietly } from "../shell/dom";
@@ -45,13 +47,20 @@ const smallArrow = Markup.fixed(
   '<svg class="lu-mini-arrow" viewBox="0 0 16 10" aria-hidden="true"><path d="M1 5h11M9 1.500l4 3.500-4 3.500" fill="none" stroke="currentColor" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round"/></svg>',
 );
 
+/** A tier's chance as the interface language writes a percentage ("76,6338 %"); "<0.0001%" keeps its sign. */
+function shownOdds(weights: readonly number[], tier: number): Markup {
+  const text = oddsPercent(weights, tier);
+  const match = /^(&lt;)?(\d+\.\d+)%$/.exec(text);
+  return Markup.fixed(match ? (match[1] ?? "") + formatPercent(match[2]!, currentLanguage) : text);
+}
+
 /** The dialog's content for a rise from `from` to `to`. */
 export function levelDialogMarkup(from: number, to: number): Markup {
   const before = levelWeights(from);
   const after = levelWeights(to);
   const rows = rarityTiers.map((tier, i) => {
     const change = oddsChange(before, after, i);
-    return html`<div class="lu-row ${change}" style="--i:${i}"><span class="rarity ${tier.key}">${tier.key}</span><span class="lu-a">${Markup.fixed(oddsPercent(before, i))}</span>${smallArrow}<b class="lu-b">${Markup.fixed(oddsPercent(after, i))}</b></div>`;
+    return html`<div class="lu-row ${change}" style="--i:${i}"><span class="rarity ${tier.key}">${tier.key}</span><span class="lu-a">${shownOdds(before, i)}</span>${smallArrow}<b class="lu-b">${shownOdds(after, i)}</b></div>`;
   });
   return html`<div class="lu-rays" aria-hidden="true"></div><p class="lu-title">升级</p><div class="lu-levels"><span class="lu-old">${from}</span>${bigArrow}<span class="lu-new">${to}</span><i>级</i></div><div class="lu-rows">${Markup.join(rows)}</div><button type="button" class="lu-ok" id="levelDialogOk">太棒了！</button>`;
 }
@@ -98,7 +107,7 @@ export function openOddsSheet(): void {
   shellHooks.playSound("nav");
   const rows = rarityTiers.map(
     (tier, i) =>
-      html`<div class="odds-row"><span class="rarity ${tier.key}">${tier.key}</span><b>${Markup.fixed(oddsPercent(weights, i))}</b></div>`,
+      html`<div class="odds-row"><span class="rarity ${tier.key}">${tier.key}</span><b>${shownOdds(weights, i)}</b></div>`,
   );
   openDialog(
     "抽卡几率",
