@@ -108,15 +108,16 @@ describe("translate", () => {
   });
 
   test("a percentage takes the language's decimal mark and puts its sign where the language does", () => {
-    const cases: [string, string][] = [
-      ["zh", "76.6338%"],
-      ["en", "76.6338%"],
-      ["es", "76,6338\u00a0%"],
-      ["fr", "76,6338\u202f%"],
-      ["pt", "76,6338%"],
-      ["tr", "%76,6338"],
+    // The blank before the sign is the platform's locale data: a no-break space, narrow in newer data.
+    const cases: [string, RegExp][] = [
+      ["zh", /^76\.6338%$/],
+      ["en", /^76\.6338%$/],
+      ["es", /^76,6338[\u00a0\u202f]%$/],
+      ["fr", /^76,6338[\u00a0\u202f]%$/],
+      ["pt", /^76,6338%$/],
+      ["tr", /^%76,6338$/],
     ];
-    for (const [language, expected] of cases) assert.equal(formatPercent("76.6338", language), expected, language);
+    for (const [language, expected] of cases) assert.match(formatPercent("76.6338", language), expected, language);
   });
 
   test("a decimal takes the language's decimal mark and keeps its decimals", () => {
