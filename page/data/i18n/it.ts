@@ -594,7 +594,7 @@ export const language: LanguageData = {
     "Prima moglie di Maometto", // 穆罕默德首任妻子
     "Profeta", // 先知
     "Poetessa araba", // 阿拉伯女诗人
-    "Ministro franco", // 谏臣
+    "Consigliere schietto", // 谏臣
     "Medico e farmacologo Tang", // 唐代医药学家
     "Califfo", // 哈里发
     "Monaco buddhista Tang", // 唐代高僧
@@ -2686,7 +2686,7 @@ export const language: LanguageData = {
     "Vorrei insegnare ai giovani quello che so fare", // 想把本事教给年轻人
     "Spero di vedere ancora una partita dagli spalti", // 希望能回到赛场再看一场比赛
     "Spero che il ginocchio smetta di farmi male", // 希望膝盖别再疼了
-    "Vorrei fare il protagonista a teatro almeno una volta", // 想在台上演一回主角
+    "Vorrei avere il ruolo da protagonista almeno una volta", // 想在台上演一回主角
     "Vorrei imparare a imitare il modo di parlare di tutti", // 想学会模仿每个人说话的样子
     "Spero che i grandi mi portino a teatro", // 希望大人带我去看戏
     "Spero che a questo provino scelgano me", // 希望这次试镜能被选上
@@ -2697,7 +2697,7 @@ export const language: LanguageData = {
     "Spero che la gente non mi ricordi per un solo ruolo", // 希望别被人只记住一个角色
     "Spero che questo spettacolo fili liscio fino agli applausi finali", // 希望这次演出能顺利谢幕
     "Vorrei interpretare ancora una volta il ruolo che facevo da giovane", // 想再演一次年轻时演过的那个角色
-    "Spero che i giovani attori faticheranno meno di me", // 希望年轻演员能少吃些苦
+    "Spero che i giovani attori fatichino meno di me", // 希望年轻演员能少吃些苦
     "Spero che il pubblico si ricordi ancora di me", // 希望观众还记得我
     "Vorrei sapere cosa c'è al di là del mare", // 想知道海的那边是什么
     "Vorrei salire sulla montagna più alta e guardarmi intorno", // 想爬上最高的那座山看看
@@ -2768,7 +2768,7 @@ export const language: LanguageData = {
     "rankN": "Posizione $1",
     "peopleN": "$1 {1:persona|persone}",
     "beyond": "Al percentile $1 dell'umanità.",
-    "tooEarly": "$1 compare solo intorno all'anno $2.",
+    "tooEarly": "$1: compare solo intorno al $2.",
     "bornBC": "Nascita: $1 a.C.",
     "born": "Nascita: $1",
     "yearBC": "$1 a.C.",
@@ -2826,7 +2826,7 @@ export const language: LanguageData = {
     "g_gifts": "Riscuoti $1 {1:regalo|regali}",
     "g_total": "Ottieni $1 {1:trofeo|trofei}",
     "expGain": "$1 EXP+$2",
-    "pastOf": "$1 in una vita passata:",
+    "pastOf": "La vita passata di $1:",
     "packN": "$1 · $2 {2:carta|carte}",
     "rarePack": "Bustina rara $1",
     "pack": "Bustina $1"
@@ -2853,7 +2853,7 @@ export const language: LanguageData = {
     "Vorrei {1} ancora una volta con {0}", // 想和{}再{}
     "i miei genitori/la persona che amo/i bambini/i miei fratelli/la mia dolce metà/i nonni/la nonna/il mio migliore amico/tutta la famiglia/il mio maestro", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "condividere un pasto/chiacchierare in pace/festeggiare una ricorrenza/guardare l'alba/fare una passeggiata/stare al sole/lavorare nei campi/cantare una canzone/passare una notte intorno al fuoco/andare a raccogliere frutta/parlare fino a mezzanotte/tornare al paese/ridere a crepapelle/parlare a cuore aperto/piantare un albero/preparare da mangiare", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "Spero che la vita protegga sempre {0} e che in futuro si possa ancora {1} insieme", // 希望{}一直平安，往后还能{}
+    "Spero che il cielo protegga sempre {0} e che in futuro si possa ancora {1} insieme", // 希望{}一直平安，往后还能{}
     "Spero che {0} vivano più a lungo di me e trovino ancora il tempo di {1} con me", // 愿{}都活得比我久，有空还能和我{}
     "i bambini/i nipotini/i miei fratellini/i miei allievi/i giovani intorno a me/i miei figli/i nipoti/i miei discepoli/i miei nipoti", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Spero di vivere ancora qualche anno per vedere con i miei occhi {0}", // 希望自己能多活些年，亲眼看到{}
@@ -2899,7 +2899,7 @@ export const language: LanguageData = {
     "Spero di avere ancora l'occasione di tornare {0}, e questa volta poter {1}", // 希望还有机会回一趟{}，这次能{}
     "Vorrei andare {0}, {1}", // 想去{}，{}
     "dove il grande fiume sfocia nel mare/al mare/dove c'è tanta gente e tanta vita/lontano lontano/oltre la montagna/nella terra santa di cui parla la gente/al caldo del sud/nella terra di cui mi hanno parlato/dove nevica/nei luoghi delle storie", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
-    "per vedere come vive la gente/per aprire gli occhi sul mondo/per fare esperienza/per vedere se è davvero come dicono/per riportare qualche cosa curiosa/e chissà, magari metterci radici/anche solo per un giorno/anche solo per dare un'occhiata e tornare/per percorrere strade mai percorse/finché sono giovane", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
+    "per vedere come vive la gente/per aprire gli occhi sul mondo/per fare esperienza/per vedere se è davvero come dicono/per riportare qualche curiosità/e chissà, magari metterci radici/anche solo per un giorno/anche solo per dare un'occhiata e tornare/per percorrere strade mai percorse/finché sono giovane", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Vorrei imparare a {0}, così un giorno potrò {1}", // 想学会{}，以后就能{}
     "leggere/scrivere lettere/fare i conti/curare i malati/riconoscere le erbe/fare le reti da pesca/far nascere i bambini/leggere le stelle/parlare la lingua dei forestieri/costruire barche/riparare la ruota ad acqua/cucire vestiti/lavorare il ferro/cavalcare/costruire case", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "decidere da me/non farmi imbrogliare/insegnarlo ai miei figli/dare una mano alla gente del villaggio/guadagnarmi da vivere/andare ovunque senza paura/far faticare meno la mia famiglia/cercare fortuna più lontano/farmi rispettare/lasciare ai posteri ciò che so/prendere qualche apprendista/mantenermi da me/aiutare gli altri nei loro guai/dipendere meno dagli altri", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
@@ -2911,7 +2911,7 @@ export const language: LanguageData = {
     "giorni tranquilli/senza dover compiacere nessuno/guardando i fiori sbocciare e sfiorire/senza che nessuno mi disturbi/una vita semplice/dormendo ogni notte fino all'alba/senza pensare al pane e ai vestiti/in tranquillità/senza fretta/senza più paure/guardando le nuvole al sole/accanto a tutta la mia famiglia", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Vorrei crescere in fretta per {0} e poter {1}", // 想快点长大，好{}，也能{}
     "aiutare papà nel lavoro/proteggere i miei fratellini/uscire senza i grandi/andare a caccia con i grandi/essere forte come mio fratello/mantenermi da me/sollevare l'ascia grande/portare le pecore al pascolo sul monte/andare per mare con i grandi/aiutare la mamma in casa/andare in posti lontani/avere tanto coraggio", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "smettere di sentirmi dire che sono piccolo/rendere felici mamma e papà/mangiare tutto quello che voglio/andare a letto tardi/decidere da me/proteggere la mia famiglia/insegnare tante cose ai miei fratellini/vedere il mondo là fuori/farmi tanti amici/farmi ubbidire da tutti", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "smettere di sentirmi dire che non sono ancora grande/rendere felici mamma e papà/mangiare tutto quello che voglio/andare a letto tardi/decidere da me/proteggere la mia famiglia/insegnare tante cose ai miei fratellini/vedere il mondo là fuori/farmi tanti amici/farmi ubbidire da tutti", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Vorrei {1} con {0} e non dover tornare subito a casa", // 想和{}一起{}，最好不用马上回家
     "gli amici/i bambini dei vicini/i miei fratelli grandi/il mio fratellino/mia cugina/i bambini del villaggio/il mio migliore amico/mio cugino", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "giocare con l'acqua al fiume/acchiappare libellule/arrampicarmi sugli alberi/giocare a nascondino/fare torte di fango/correre su per la collina/raccogliere sassi belli/guardare le formiche che traslocano/saltare la corda/imitare il verso degli uccelli/saltare nelle pozzanghere sotto la pioggia/cogliere frutti selvatici", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
@@ -2926,12 +2926,12 @@ export const language: LanguageData = {
     "riposare in pace/stare di più con i figli/fare qualche buon pasto/stare al sole/togliermi un pensiero/parlare con la mia dolce metà/non pensare più a niente/vedere i nipoti appena nati/lasciare in ordine le cose di casa/girare un po'/fare una bella dormita", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Vorrei/Non vedo l'ora di/Spero di poter/Vorrei solo/Voglio soltanto/Mi auguro di/Magari potessi", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "farmi passare la febbre/smettere di tossire/dormire una notte tranquilla/rimettermi in forze/alzarmi presto dal letto/camminare con più scioltezza/far guarire in fretta questa ferita/liberarmi di questo mal di testa/mangiare senza stare male/far passare questo dolore/riprendere fiato/tornare a camminare bene/lasciarmi alle spalle questa malattia/rimettermi in piedi/avere la forza di lavorare/superare questa malattia/guarire presto/soffrire un po' meno", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "guarire da questa febbre/smettere di tossire/dormire una notte tranquilla/rimettermi in forze/alzarmi presto dal letto/camminare con più scioltezza/far guarire in fretta questa ferita/liberarmi di questo mal di testa/mangiare senza stare male/far passare questo dolore/riprendere fiato/tornare a camminare bene/lasciarmi alle spalle questa malattia/rimettermi in piedi/avere la forza di lavorare/superare questa malattia/guarire presto/soffrire un po' meno", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
     "pagarmi un medico/comprarmi le medicine/permettermi le cure/procurare buone medicine a mamma e papà/trovare un medico di fiducia/avere qualcuno che mi curi quando mi ammalo/trovare un buon medico per mio figlio/mettere da parte i soldi per il medico/riposare quando sto male invece di stringere i denti/vivere più vicino a un medico/curare bene i miei familiari malati/tenere qualche medicina in casa/riposare qualche giorno quando mi ammalo/risparmiare sofferenze ai malati/restare accanto a chi sta male/imparare ad assistere i malati/smettere di preoccuparmi del prezzo delle medicine/portare chi sta male da un medico in città", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "stare con la mia famiglia/invecchiare con la persona che amo/tenere unita la famiglia/restare accanto a mamma e papà/veder crescere i miei figli/invecchiare accanto alla mia dolce metà/vedere spesso gli amici/vedere la mia famiglia ogni giorno/non separarmi mai dai miei cari/aspettare il ritorno di chi è partito/mettere su casa con la persona che amo/riunire la famiglia intorno alla tavola/ritrovare i parenti perduti/ritrovarmi spesso con i miei fratelli/passare tutta la vita con la mia famiglia/fare compagnia alla persona che amo/prendermi cura di questa casa/rivedere ancora una volta i parenti lontani", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "veder crescere i bambini sani e salvi/vedere mamma e papà arrivare a cent'anni/tenere la mia famiglia lontana dalle malattie/salvare la vita a tutta la famiglia/proteggere i più piccoli di casa/tenere i bambini lontani dalle disgrazie/dare a mamma e papà una vecchiaia serena/far passare l'inverno alla famiglia senza danni/risparmiare ai bambini le sofferenze/tenere con me tutta la mia famiglia/proteggere la famiglia da questa epidemia/portare i bambini in un posto sicuro/proteggere la famiglia dalla guerra/rivedere a casa sano e salvo chi è partito/tenere i bambini sazi e al caldo/vegliare su tutti i miei cari/dare meno pensieri ai vecchi di casa/veder crescere i miei nipoti", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
-    "vivere tanto, tanto a lungo/vivere fino a vedere la casa piena di nipoti/superare i cent'anni/restare in gamba anche in vecchiaia/vivere altri vent'anni/vivere fino a veder crescere i nipoti/arrivare a cent'anni/vivere fino a tarda età/vivere più a lungo di tutti/vivere fino ad avere i capelli bianchi/vedere lontano nel futuro/vedere ancora qualche primavera/vivere fino a tempi migliori/camminare e correre anche in vecchiaia/vivere finché non mi cadranno i denti/continuare a guardare questo mondo/vivere finché le gambe mi reggono/vivere ancora qualche anno", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "mangiare a sazietà/fare un pasto caldo/mangiare carne ogni giorno/non patire più la fame/sfamare la mia famiglia/superare la carestia/mettere da parte grano per l'inverno/fare un buon pasto/assaggiare il grano nuovo/raccogliere più grano/avere qualcosa da mangiare/mangiare una fetta di torta dolce/mangiare a ogni pasto/non far patire la fame ai bambini/riempire un orcio di grano/bere una ciotola di zuppa calda/mangiare un pollo arrosto/avere sempre qualcosa in pentola", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "vivere tanto, tanto a lungo/vivere fino a vedere la casa piena di nipoti/superare i cent'anni/restare in gamba anche in vecchiaia/vivere altri vent'anni/vivere fino a veder crescere i nipoti/arrivare a cent'anni/vivere fino a tarda età/vivere più a lungo di tutti/vivere fino ad avere i capelli bianchi/vedere come sarà il futuro/vedere ancora qualche primavera/vivere fino a tempi migliori/camminare e correre anche in vecchiaia/vivere finché non mi cadranno i denti/continuare a guardare questo mondo/vivere finché le gambe mi reggono/vivere ancora qualche anno", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
+    "mangiare a sazietà/fare un pasto caldo/mangiare carne ogni giorno/non patire più la fame/sfamare la mia famiglia/superare la carestia/mettere da parte grano per l'inverno/fare un buon pasto/assaggiare il grano nuovo/raccogliere più grano/avere qualcosa da mangiare/mangiare una fetta di torta dolce/avere da mangiare a ogni pasto/non far patire la fame ai bambini/riempire un orcio di grano/bere una ciotola di zuppa calda/mangiare un pollo arrosto/avere sempre qualcosa in pentola", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "avere un posto dove stare/vivere in un posto più caldo/trovare riparo dalla pioggia/costruire una casa solida/dormire all'asciutto/avere una casa tutta mia/superare quest'inverno/dormire accanto al fuoco stanotte/trovare un rifugio sicuro/avere una coperta pesante/smettere di dormire all'aperto/riparare il tetto/trasferirmi in una casa più grande/passare la notte al sicuro dalle bestie feroci/trovare acqua pulita/vivere più vicino all'acqua/avere un angolo al riparo dal vento/vivere con tutta la famiglia sotto lo stesso tetto", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "viaggiare lontano/vedere cose mai viste/vedere il mare/scoprire cosa c'è oltre le montagne/vedere come vive la gente altrove/girare il mondo/intravedere il futuro/vedere con i miei occhi i luoghi delle leggende/partire lontano con tutti gli altri/salire sulla montagna più alta/vedere dove finisce il fiume/andare dove nessuno è mai stato/conoscere gente diversa/guardare l'alba sul mare/scoprire quanto è grande il cielo/lasciare il posto della mia infanzia/vedere cose nuove/vivere una vita diversa da questa", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "guadagnare di più/mettere da parte qualcosa/saldare i debiti/smettere di preoccuparmi dei soldi/dare un po' di respiro alla mia famiglia/avere dei soldi tutti miei/guadagnare abbastanza per costruire una casa/ricavare qualcosa in più dalle mie merci/fare qualche piccolo affare/trovare un lavoro pagato meglio/mandare soldi a casa/fare una piccola fortuna/risparmiare per la vecchiaia/vendere la mia roba a buon prezzo/ricevere la paga che mi spetta/vivere un po' più comodamente/smettere di chiedere prestiti/tenere qualche soldo da parte", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
@@ -3020,12 +3020,12 @@ export const language: LanguageData = {
     "Vorrei sopportare questa umiliazione e finire la mia storia", // 想忍下这份屈辱，把史书写完
     "Spero che questo libro venga custodito sui monti famosi e tramandato ai posteri", // 希望这部书能藏之名山，传给后人
     "Vorrei salire sul monte con mio padre a conoscere le erbe medicinali", // 想跟着父亲去认山上的草药
-    "Spero di superare l'esame provinciale questa volta", // 希望这次乡试能考中
+    "Spero di superare questa volta l'esame provinciale", // 希望这次乡试能考中
     "Vorrei correggere a uno a uno i rimedi sbagliati dei libri antichi", // 想把古书里写错的药一味味改过来
     "Spero che il Compendio di materia medica venga stampato presto", // 希望《本草纲目》能早日刻印出来
     "Vorrei sapere quanta strada ha fatto mio padre per andare alla Mecca", // 想知道父亲去麦加走过的路有多远
     "Spero di distinguermi al fianco del principe di Yan", // 希望能在燕王身边立下功劳
-    "Spero che la flotta abbia un viaggio sicuro verso l'Oceano Occidentale questa volta", // 希望船队这次下西洋一路平安
+    "Spero che questa volta la flotta navighi sicura fino all'Oceano Occidentale", // 希望船队这次下西洋一路平安
     "Vorrei salpare ancora una volta verso l'Oceano Occidentale e spingermi ancora più lontano", // 想再下一次西洋，去更远的地方
     "Vorrei leggere i classici cinesi con mio fratello", // 想和哥哥一起读汉文典籍
     "Vorrei scrivere capitolo dopo capitolo la storia che ho nel cuore", // 想把心里的故事一卷一卷写下来
@@ -3049,14 +3049,14 @@ export const language: LanguageData = {
     "Spero che la mia famiglia mi lasci andare a studiare da infermiera", // 希望家里人能答应我去学护理
     "Spero che al fronte muoiano meno soldati feriti", // 希望前线的伤兵能少死一些
     "Vorrei che ogni ospedale fosse pulito e luminoso", // 想让每家医院都干净明亮
-    "Vorrei sentire un'altra vecchia fiaba dalla mia balia", // 想再听奶娘讲一个老故事
-    "Spero che il mio esilio finisca presto e di tornare a Pietroburgo", // 希望能早日结束流放，回到彼得堡
+    "Vorrei che la mia balia mi raccontasse un'altra vecchia fiaba", // 想再听奶娘讲一个老故事
+    "Spero che il mio esilio finisca presto e che io possa tornare a Pietroburgo", // 希望能早日结束流放，回到彼得堡
     "Vorrei finire come si deve La figlia del capitano", // 想好好写完《上尉的女儿》
     "Vorrei diventare pittore come mio padre", // 想像父亲一样当个画家
     "Vorrei andare a Firenze a vedere le opere di Leonardo e Michelangelo", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "Spero che il cantiere della basilica affidatomi dal papa proceda bene", // 希望教皇交代的大教堂工程能顺利进行
     "Vorrei vivere per sempre nella nostra grande casa di Nanchino", // 想一直住在南京的大宅子里
-    "Vorrei scrivere le persone e le vicende della mia infanzia", // 想把小时候那些人和事都记下来
+    "Vorrei mettere per iscritto le persone e le vicende della mia infanzia", // 想把小时候那些人和事都记下来
     "Spero di finire gli ultimi capitoli della Storia della pietra", // 希望《石头记》能写完最后几回
     "Vorrei leggere a uno a uno tutti i libri di casa", // 想把屋里的书一本本读完
     "Vorrei riunire uomini di cultura per studiare insieme", // 想召集有学问的人一起做学问
