@@ -2738,8 +2738,8 @@ export const language: LanguageData = {
     "Spero che i miei figli abbiano una vita migliore della mia", // 希望孩子们过得比我好
     "Vorrei restare al cinema per sempre", // 想一直坐在电影院里不出来
     "Vorrei riprendere qualcosa con la macchina fotografica di casa", // 想拿家里的相机拍点东西
-    "Vorrei raccontare a tutti i miei sogni", // 想把做过的梦讲给所有人听
-    "Spero di girare il mio primo film tutto mio", // 希望能拍出第一部自己的片子
+    "Vorrei raccontare a tutti i sogni che ho fatto", // 想把做过的梦讲给所有人听
+    "Spero di riuscire a girare il mio primo film", // 希望能拍出第一部自己的片子
     "Spero che la sceneggiatura trovi un finanziatore", // 希望剧本能找到人投资
     "Vorrei imparare il mestiere in un vero studio cinematografico", // 想进一家真正的片场学本事
     "Spero di finire le riprese di questo film nei tempi", // 希望这部片子能按时拍完
@@ -2749,7 +2749,7 @@ export const language: LanguageData = {
     "Vorrei girare ancora un film che sia davvero mio", // 想再拍一部真正属于自己的电影
     "Spero che i giovani registi girino i film che io non ho saputo fare", // 希望年轻导演能拍出我拍不出的东西
     "Spero che la gente abbia ancora voglia di vedere i vecchi film", // 希望老片子还有人愿意看
-    "Vorrei portare nella pittura la mia arte di intagliatore", // 想把雕花的手艺用到画上
+    "Vorrei portare nella pittura la mia arte dell'intaglio", // 想把雕花的手艺用到画上
     "Vorrei trovare un manuale di pittura da cui imparare", // 想找一本画谱照着学
     "Spero di riuscire a vivere di pittura", // 希望能靠画画养活自己
   ],
@@ -2905,7 +2905,7 @@ export const language: LanguageData = {
     "decidere da me/non farmi imbrogliare/insegnarlo ai miei figli/dare una mano alla gente del villaggio/guadagnarmi da vivere/andare ovunque senza paura/far faticare meno la mia famiglia/cercare fortuna più lontano/farmi rispettare/lasciare ai posteri ciò che so/prendere qualche apprendista/mantenermi da me/aiutare gli altri nei loro guai/dipendere meno dagli altri", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Spero che qualcuno noti la mia bravura {0}, così potrò {1}", // 希望有人看出我{}的本事，好让我{}
     "nel tessere/nel coltivare la terra/nel lavorare il ferro/in cucina/nei conti/nel canto/nel cucito/in falegnameria/nell'allevare il bestiame/nel riconoscere le erbe/nel raccontare storie/nel cavalcare", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "farmi finalmente prendere sul serio/guadagnare qualcosa in più/diventare maestro di bottega/avere voce in capitolo nel villaggio/farmi chiamare quando c'è bisogno/prendere un apprendista/ricevere un complimento/trovare un lavoro migliore/rendere orgogliosa la mia famiglia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "farmi finalmente prendere sul serio/guadagnare qualcosa in più/lavorare per conto mio/avere voce in capitolo nel villaggio/farmi chiamare quando c'è bisogno/prendere un apprendista/ricevere un complimento/trovare un lavoro migliore/rendere orgogliosa la mia famiglia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Vorrei, {0}, vivere {1}", // 想在{}以后，过上{}的日子
     "dopo aver cresciuto i figli/dopo aver superato questi tempi duri/quando sarà finita questa guerra/finita questa stagione di lavoro/quando non avrò più forze per lavorare/dopo un trasloco in un posto tranquillo/dopo aver fatto ciò che devo/dopo aver superato quest'inverno/dopo aver insegnato il mestiere ai giovani/quando i figli avranno messo su famiglia/dopo aver lasciato questo posto pieno di guai/quando sarà passata questa bufera", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "giorni tranquilli/senza dover compiacere nessuno/guardando i fiori sbocciare e sfiorire/senza che nessuno mi disturbi/una vita semplice/dormendo ogni notte fino all'alba/senza pensare al pane e ai vestiti/in tranquillità/senza fretta/senza più paure/guardando le nuvole al sole/accanto a tutta la mia famiglia", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
@@ -2997,7 +2997,7 @@ export const language: LanguageData = {
     "Vorrei progettare come si deve la cupola di San Pietro", // 想把圣彼得大教堂的穹顶设计好
     "Vorrei trovare il bastoncino verde di cui mi ha parlato mio fratello", // 想找到哥哥说的那根绿色小棒
     "Vorrei scrivere ciò che ho visto sul campo di battaglia", // 想把战场上见到的事写下来
-    "Spero di finire senza intoppi Guerra e pace", // 希望《战争与和平》能顺利写完
+    "Spero di finire senza intoppi «Guerra e pace»", // 希望《战争与和平》能顺利写完
     "Vorrei vivere con semplicità e dare la terra ai contadini", // 想过简朴的日子，把土地分给农民
     "Vorrei mettere in una poesia la luna che vedo", // 想把看到的月亮写进诗里
     "Vorrei lasciare Shu con la mia spada e vedere il mondo là fuori", // 想仗剑出蜀，去看看外面的天下
@@ -3051,7 +3051,7 @@ export const language: LanguageData = {
     "Vorrei che ogni ospedale fosse pulito e luminoso", // 想让每家医院都干净明亮
     "Vorrei che la mia balia mi raccontasse un'altra vecchia fiaba", // 想再听奶娘讲一个老故事
     "Spero che il mio esilio finisca presto e che io possa tornare a Pietroburgo", // 希望能早日结束流放，回到彼得堡
-    "Vorrei finire come si deve La figlia del capitano", // 想好好写完《上尉的女儿》
+    "Vorrei finire come si deve «La figlia del capitano»", // 想好好写完《上尉的女儿》
     "Vorrei diventare pittore come mio padre", // 想像父亲一样当个画家
     "Vorrei andare a Firenze a vedere le opere di Leonardo e Michelangelo", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "Spero che il cantiere della basilica affidatomi dal papa proceda bene", // 希望教皇交代的大教堂工程能顺利进行
