@@ -114,7 +114,7 @@ export const language: LanguageData = {
     "mese", // 月
     "giorno", // 日
     ", vedi la classifica della carta", // ，查看卡片排名
-    "grado", // 级
+    "livello", // 级
     ", meglio del", // ，超越了
     "% dell'umanità, vedi la classifica", // % 的人类，查看排名
     "Grafico radar dei sei attributi", // 六项属性雷达图
