@@ -115,8 +115,8 @@ export const language: LanguageData = {
     "giorno", // 日
     ", vedi la classifica della carta", // ，查看卡片排名
     "livello", // 级
-    ", meglio del", // ，超越了
-    "% dell'umanità, vedi la classifica", // % 的人类，查看排名
+    ", al percentile", // ，超越了
+    " dell'umanità, vedi la classifica", // % 的人类，查看排名
     "Grafico radar dei sei attributi", // 六项属性雷达图
     "Classifica di tutta l'umanità", // 全人类排名
     "in una vita passata:", // 的前世是：
@@ -128,8 +128,8 @@ export const language: LanguageData = {
     "Classifica della carta", // 卡片排名
     "Classifica della longevità", // 寿命排名
     "Ancora nessuna posizione", // 暂无排名
-    "Meglio del", // 超越了
-    "% dell'umanità.", // % 的人类。
+    "Al percentile", // 超越了
+    " dell'umanità.", // % 的人类。
     "posizione", // 名
     "In anticipo sui tempi", // 生得太早
     "compare solo verso", // 要到
