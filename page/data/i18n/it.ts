@@ -3006,9 +3006,9 @@ export const language: LanguageData = {
     "Vorrei scrivere una poesia sulla fenice", // 想作一首咏凤凰的诗
     "Vorrei salire in cima al monte Tai e guardarmi intorno", // 想登上泰山顶看一看
     "Spero che ogni povero letterato sotto il cielo abbia un tetto", // 希望天下的寒士都有屋子住
-    "Spero che la guerra finisca presto e di poter tornare a casa", // 希望战乱早点平息，能回到故乡
+    "Spero che la guerra finisca presto e che io possa tornare a casa", // 希望战乱早点平息，能回到故乡
     "Vorrei essere un uomo retto come Fan Pang", // 想像范滂那样做个正直的人
-    "Spero di superare gli esami imperiali insieme a mio fratello questa volta", // 希望这次科举能和弟弟一同考中
+    "Spero di superare questa volta gli esami imperiali insieme a mio fratello", // 希望这次科举能和弟弟一同考中
     "Spero che la mia famiglia possa vivere in pace anche a Huangzhou", // 希望家人在黄州也能过得安稳
     "Spero un giorno di tornare da Hainan alle Pianure Centrali", // 希望有一天能从海南回到中原
     "Vorrei imparare a memoria tutte le poesie dello studio di mio padre", // 想把父亲书房里的诗词都背下来
