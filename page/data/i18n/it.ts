@@ -3373,7 +3373,7 @@ export const language: LanguageData = {
     "Spero di non dover tornare a incollare etichette nella fabbrica di lucido da scarpe", // 希望不用再回鞋油作坊去贴标签
     "Spero che questo racconto di Natale faccia ricordare ai ricchi i poveri", // 希望这本圣诞故事能让富人想起穷人
     "Spero che i miei cari a Varsavia stiano bene", // 希望华沙的亲人们都平安
-    "Spero che la tosse migliori un po' e di poter tenere un altro concerto", // 希望咳嗽好一点，还能再开一场音乐会
+    "Spero che la tosse migliori un po' e che io possa tenere un altro concerto", // 希望咳嗽好一点，还能再开一场音乐会
     "Spero che un giorno la giuria del Salon capisca i colori di queste albe", // 希望沙龙评委有一天能看懂这些日出的颜色
     "Spero che lo stagno delle ninfee di Giverny fiorisca ogni anno", // 希望吉维尼的睡莲池年年开满花
     "Spero che un giorno tutta la Danimarca legga ciò che scrivo", // 希望有一天我写的东西能让全丹麦的人都读到
