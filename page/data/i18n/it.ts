@@ -2442,7 +2442,7 @@ export const language: LanguageData = {
     "Carisma", // 感染力
     "Contagiare chi sta intorno con il proprio umore e il proprio entusiasmo.", // 情绪和热情能感染身边的人。
     "Autodisciplina", // 自律
-    "Seguire un piano senza bisogno che qualcuno ti spinga.", // 能约束自己按计划行事。
+    "Attenersi a un piano senza bisogno di pungoli.", // 能约束自己按计划行事。
     "Competitività", // 好胜心
     "Voler sempre fare meglio degli altri.", // 总想比别人做得更好。
     "Adattabilità", // 适应力
