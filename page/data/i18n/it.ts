@@ -2861,7 +2861,7 @@ export const language: LanguageData = {
     "Spero di arrivare a tarda età, con {0} sempre {1}", // 希望自己能活到很老，{}也一直{}
     "la mia famiglia/la persona che amo/i miei amici/i miei figli/la mia dolce metà/le persone care", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
     "accanto/in salute/al sicuro/vicino a me/lontano dalle malattie/col sorriso/a pancia piena/dalla mia parte", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
-    "Spero che {0} resti sempre accanto a me e che potremo ancora {1} insieme", // 希望{}永远在我身边，还能陪我{}
+    "Spero che {0} resti sempre accanto a me e che possiamo ancora {1} insieme", // 希望{}永远在我身边，还能陪我{}
     "la mamma/il papà/la nonna/il nonno/mia sorella/mio fratello", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "giocare/sussurrare segreti/dormire/giocare a nascondino/guardare le stelle/andare al fiume/mangiare/cantare/fare lunghe camminate/crescere/festeggiare/fare castelli di sabbia", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Spero che {0}, così a casa tutti potranno mangiare {1}", // 希望{}，家里每个人都能吃上{}
