@@ -2329,7 +2329,7 @@ export const language: LanguageData = {
     "Far volare un drone in modo stabile e fare riprese aeree.", // 操纵无人机稳定飞行和航拍。
     "Gestione del cloud", // 云平台运维
     "Installare e gestire servizi nel cloud.", // 部署和维护云端服务。
-    "Video brevi", // 短视频创作
+    "Creazione di video brevi", // 短视频创作
     "Ideare, girare e montare video brevi.", // 策划、拍摄并剪辑短视频。
     "Conduzione in diretta", // 直播主持
     "Interagire con il pubblico durante una diretta online.", // 在网络直播中与观众互动。
@@ -2391,7 +2391,7 @@ export const language: LanguageData = {
     "Valutare le distanze a occhio, quasi sempre giuste.", // 目测距离八九不离十。
     "Stima del peso", // 估重
     "Capire quanto pesa una cosa solo sollevandola.", // 手一掂就知道轻重。
-    "Previdenza", // 预判
+    "Anticipazione", // 预判
     "Intuire in anticipo come andranno le cose.", // 能提前看出事情的走向。
     "Strategia", // 谋略
     "Pianificare bene e pensare a più mosse di distanza.", // 善于筹划，能想到几步之后。
