@@ -114,9 +114,9 @@ export const language: LanguageData = {
     "mese", // 月
     "giorno", // 日
     ", vedi la classifica della carta", // ，查看卡片排名
-    "grado", // 级
-    ", meglio del", // ，超越了
-    "% dell'umanità, vedi la classifica", // % 的人类，查看排名
+    "livello", // 级
+    ", al percentile", // ，超越了
+    " dell'umanità, vedi la classifica", // % 的人类，查看排名
     "Grafico radar dei sei attributi", // 六项属性雷达图
     "Classifica di tutta l'umanità", // 全人类排名
     "in una vita passata:", // 的前世是：
@@ -128,8 +128,8 @@ export const language: LanguageData = {
     "Classifica della carta", // 卡片排名
     "Classifica della longevità", // 寿命排名
     "Ancora nessuna posizione", // 暂无排名
-    "Meglio del", // 超越了
-    "% dell'umanità.", // % 的人类。
+    "Al percentile", // 超越了
+    " dell'umanità.", // % 的人类。
     "posizione", // 名
     "In anticipo sui tempi", // 生得太早
     "compare solo verso", // 要到
@@ -594,7 +594,7 @@ export const language: LanguageData = {
     "Prima moglie di Maometto", // 穆罕默德首任妻子
     "Profeta", // 先知
     "Poetessa araba", // 阿拉伯女诗人
-    "Ministro franco", // 谏臣
+    "Consigliere schietto", // 谏臣
     "Medico e farmacologo Tang", // 唐代医药学家
     "Califfo", // 哈里发
     "Monaco buddhista Tang", // 唐代高僧
@@ -650,7 +650,7 @@ export const language: LanguageData = {
     "Badessa benedettina", // 本笃会女修道院长
     "Arcivescovo di Canterbury", // 坎特伯雷大主教
     "Ingegnere meccanico", // 机械工程师
-    "Sultano", // 苏丹
+    "Sudan", // 苏丹
     "Filosofo ebreo", // 犹太哲学家
     "Filosofo della scuola del cuore", // 心学家
     "Santo sufi", // 苏菲派圣徒
@@ -2329,7 +2329,7 @@ export const language: LanguageData = {
     "Far volare un drone in modo stabile e fare riprese aeree.", // 操纵无人机稳定飞行和航拍。
     "Gestione del cloud", // 云平台运维
     "Installare e gestire servizi nel cloud.", // 部署和维护云端服务。
-    "Video brevi", // 短视频创作
+    "Creazione di video brevi", // 短视频创作
     "Ideare, girare e montare video brevi.", // 策划、拍摄并剪辑短视频。
     "Conduzione in diretta", // 直播主持
     "Interagire con il pubblico durante una diretta online.", // 在网络直播中与观众互动。
@@ -2391,7 +2391,7 @@ export const language: LanguageData = {
     "Valutare le distanze a occhio, quasi sempre giuste.", // 目测距离八九不离十。
     "Stima del peso", // 估重
     "Capire quanto pesa una cosa solo sollevandola.", // 手一掂就知道轻重。
-    "Previdenza", // 预判
+    "Anticipazione", // 预判
     "Intuire in anticipo come andranno le cose.", // 能提前看出事情的走向。
     "Strategia", // 谋略
     "Pianificare bene e pensare a più mosse di distanza.", // 善于筹划，能想到几步之后。
@@ -2442,7 +2442,7 @@ export const language: LanguageData = {
     "Carisma", // 感染力
     "Contagiare chi sta intorno con il proprio umore e il proprio entusiasmo.", // 情绪和热情能感染身边的人。
     "Autodisciplina", // 自律
-    "Seguire un piano senza bisogno che qualcuno ti spinga.", // 能约束自己按计划行事。
+    "Attenersi a un piano senza bisogno di pungoli.", // 能约束自己按计划行事。
     "Competitività", // 好胜心
     "Voler sempre fare meglio degli altri.", // 总想比别人做得更好。
     "Adattabilità", // 适应力
@@ -2686,7 +2686,7 @@ export const language: LanguageData = {
     "Vorrei insegnare ai giovani quello che so fare", // 想把本事教给年轻人
     "Spero di vedere ancora una partita dagli spalti", // 希望能回到赛场再看一场比赛
     "Spero che il ginocchio smetta di farmi male", // 希望膝盖别再疼了
-    "Vorrei fare il protagonista a teatro almeno una volta", // 想在台上演一回主角
+    "Vorrei avere il ruolo da protagonista almeno una volta", // 想在台上演一回主角
     "Vorrei imparare a imitare il modo di parlare di tutti", // 想学会模仿每个人说话的样子
     "Spero che i grandi mi portino a teatro", // 希望大人带我去看戏
     "Spero che a questo provino scelgano me", // 希望这次试镜能被选上
@@ -2697,7 +2697,7 @@ export const language: LanguageData = {
     "Spero che la gente non mi ricordi per un solo ruolo", // 希望别被人只记住一个角色
     "Spero che questo spettacolo fili liscio fino agli applausi finali", // 希望这次演出能顺利谢幕
     "Vorrei interpretare ancora una volta il ruolo che facevo da giovane", // 想再演一次年轻时演过的那个角色
-    "Spero che i giovani attori faticheranno meno di me", // 希望年轻演员能少吃些苦
+    "Spero che i giovani attori fatichino meno di me", // 希望年轻演员能少吃些苦
     "Spero che il pubblico si ricordi ancora di me", // 希望观众还记得我
     "Vorrei sapere cosa c'è al di là del mare", // 想知道海的那边是什么
     "Vorrei salire sulla montagna più alta e guardarmi intorno", // 想爬上最高的那座山看看
@@ -2738,8 +2738,8 @@ export const language: LanguageData = {
     "Spero che i miei figli abbiano una vita migliore della mia", // 希望孩子们过得比我好
     "Vorrei restare al cinema per sempre", // 想一直坐在电影院里不出来
     "Vorrei riprendere qualcosa con la macchina fotografica di casa", // 想拿家里的相机拍点东西
-    "Vorrei raccontare a tutti i miei sogni", // 想把做过的梦讲给所有人听
-    "Spero di girare il mio primo film tutto mio", // 希望能拍出第一部自己的片子
+    "Vorrei raccontare a tutti i sogni che ho fatto", // 想把做过的梦讲给所有人听
+    "Spero di riuscire a girare il mio primo film", // 希望能拍出第一部自己的片子
     "Spero che la sceneggiatura trovi un finanziatore", // 希望剧本能找到人投资
     "Vorrei imparare il mestiere in un vero studio cinematografico", // 想进一家真正的片场学本事
     "Spero di finire le riprese di questo film nei tempi", // 希望这部片子能按时拍完
@@ -2749,7 +2749,7 @@ export const language: LanguageData = {
     "Vorrei girare ancora un film che sia davvero mio", // 想再拍一部真正属于自己的电影
     "Spero che i giovani registi girino i film che io non ho saputo fare", // 希望年轻导演能拍出我拍不出的东西
     "Spero che la gente abbia ancora voglia di vedere i vecchi film", // 希望老片子还有人愿意看
-    "Vorrei portare nella pittura la mia arte di intagliatore", // 想把雕花的手艺用到画上
+    "Vorrei portare nella pittura la mia arte dell'intaglio", // 想把雕花的手艺用到画上
     "Vorrei trovare un manuale di pittura da cui imparare", // 想找一本画谱照着学
     "Spero di riuscire a vivere di pittura", // 希望能靠画画养活自己
   ],
@@ -2768,7 +2768,7 @@ export const language: LanguageData = {
     "rankN": "Posizione $1",
     "peopleN": "$1 {1:persona|persone}",
     "beyond": "Al percentile $1 dell'umanità.",
-    "tooEarly": "$1 compare solo intorno all'anno $2.",
+    "tooEarly": "$1: compare solo intorno al $2.",
     "bornBC": "Nascita: $1 a.C.",
     "born": "Nascita: $1",
     "yearBC": "$1 a.C.",
@@ -2826,7 +2826,7 @@ export const language: LanguageData = {
     "g_gifts": "Riscuoti $1 {1:regalo|regali}",
     "g_total": "Ottieni $1 {1:trofeo|trofei}",
     "expGain": "$1 EXP+$2",
-    "pastOf": "$1 in una vita passata:",
+    "pastOf": "La vita passata di $1:",
     "packN": "$1 · $2 {2:carta|carte}",
     "rarePack": "Bustina rara $1",
     "pack": "Bustina $1"
@@ -2836,11 +2836,11 @@ export const language: LanguageData = {
   wishMap: [
     "Spero che {0} passi presto, così potrò {1}", // 希望身上的{}早点过去，能{}
     "la tosse/la febbre alta/il mal di schiena/il mal di testa/la ferita alla gamba/l'oppressione al petto/il mal di denti/il raffreddore/la malaria/il mal di pancia/l'eruzione sulla pelle/il dolore alle articolazioni/il congelamento/l'affanno/la dissenteria/la scottatura", // 咳嗽/高烧/腰疼/头疼/腿伤/胸闷/牙疼/风寒/疟疾/肚子疼/疹子/关节疼/冻疮/气喘/痢疾/烫伤
-    "sedermi al sole sulla porta di casa/uscire a lavorare senza aiuto/mangiare una ciotola intera/abbracciare il mio bambino/chiacchierare con la mia famiglia/uscire a fare due passi/dormire sonni tranquilli/prendere l'acqua e lavarmi la faccia senza aiuto/andare a vedere il fiume/lavorare come sempre/sedermi a mangiare con tutti/dare una mano in casa/camminare senza che nessuno mi sorregga/andare a trovare i vecchi amici/cantare ancora qualche canzone/godermi il fresco all'ombra di un albero", // 走到门口晒会儿太阳/自己出门干活/吃下一整碗饭/抱一抱孩子/陪家里人说说话/出去走一走/安安稳稳睡一觉/自己打水洗脸/去河边看看/照常干活/跟大家坐在一起吃饭/帮家里做点事/不用人扶着走路/去看看老朋友/再唱几句歌/坐在树荫下乘凉
+    "sedermi al sole sulla porta di casa/uscire a lavorare senza aiuto/mangiare una ciotola intera/abbracciare il mio bambino/chiacchierare con la mia famiglia/uscire a sgranchirmi le gambe/dormire sonni tranquilli/prendere l'acqua e lavarmi la faccia senza aiuto/andare a vedere il fiume/lavorare come sempre/sedermi a mangiare con tutti/dare una mano in casa/camminare senza che nessuno mi sorregga/andare a trovare i vecchi amici/cantare ancora qualche canzone/godermi il fresco all'ombra di un albero", // 走到门口晒会儿太阳/自己出门干活/吃下一整碗饭/抱一抱孩子/陪家里人说说话/出去走一走/安安稳稳睡一觉/自己打水洗脸/去河边看看/照常干活/跟大家坐在一起吃饭/帮家里做点事/不用人扶着走路/去看看老朋友/再唱几句歌/坐在树荫下乘凉
     "Spero che {0} non mi impedisca più di {1}", // 希望{}别再耽误我{}
     "dormire fino all'alba/lavorare/badare ai bambini/fare lunghi viaggi/fare i miei lavori/mettermi in cammino con gli altri/festeggiare/dare una mano in casa", // 一觉睡到天亮/干活/照看孩子/出远门/做手上的活计/跟大家一起上路/过节/帮家里的忙
     "Spero che un giorno, al risveglio, {0} mi dia un po' di tregua e io possa {1}", // 但愿哪天醒来，{}已经轻一些，我就能{}
-    "alzarmi a fare due passi/reggere la ciotola e mangiare senza aiuto/uscire a lavorare/abbracciare forte la mia famiglia/tirarmi su e fare due chiacchiere/dare meno pensieri alla mia famiglia", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
+    "alzarmi e sgranchirmi le gambe/reggere la ciotola e mangiare senza aiuto/uscire a lavorare/abbracciare forte la mia famiglia/tirarmi su e fare due chiacchiere/dare meno pensieri alla mia famiglia", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
     "Spero che, quando {0}, {1} basti almeno per una visita dal medico", // 希望{}的时候，{}也够看一次病
     "mio figlio ha la febbre/i miei genitori si ammalano/qualcuno in casa si ammala/i nonni stanno male/sono io ad ammalarmi/a mio figlio viene l'eruzione/mio figlio si fa male cadendo/mi prendo un malanno col freddo/arriva la peste/mi faccio male al lavoro", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
     "il denaro che ho in mano/il risparmio di famiglia/quel poco che ho messo da parte/la paga di questo mese/il ricavato del grano/il denaro che ho addosso/il denaro in fondo al baule/il denaro preso in prestito", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
@@ -2850,10 +2850,10 @@ export const language: LanguageData = {
     "Spero che {0} passi in fretta, così potrò {1}", // 希望{}赶紧好，好让我{}
     "la tosse/la febbre/il mal di pancia/il bruciore al ginocchio sbucciato/il mal di gola/l'eruzione sulla pelle/il mal di denti/il dolore alla caviglia slogata/questa malattia/la congiuntivite", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "uscire a giocare/giocare a nascondino con gli amici/andare a pescare al fiume/arrampicarmi sugli alberi/correre più veloce di tutti/uscire con i grandi/aiutare in casa/andare a vedere la festa/mangiare qualcosa di buono/smettere di prendere quella medicina amara/dormire bene/andare a raccogliere frutti nel bosco", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
-    "Vorrei {1} ancora una volta con {0}", // 想和{}再{}
+    "Vorrei {1} con {0} ancora una volta", // 想和{}再{}
     "i miei genitori/la persona che amo/i bambini/i miei fratelli/la mia dolce metà/i nonni/la nonna/il mio migliore amico/tutta la famiglia/il mio maestro", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "condividere un pasto/chiacchierare in pace/festeggiare una ricorrenza/guardare l'alba/fare una passeggiata/stare al sole/lavorare nei campi/cantare una canzone/passare una notte intorno al fuoco/andare a raccogliere frutta/parlare fino a mezzanotte/tornare al paese/ridere a crepapelle/parlare a cuore aperto/piantare un albero/preparare da mangiare", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "Spero che la vita protegga sempre {0} e che in futuro si possa ancora {1} insieme", // 希望{}一直平安，往后还能{}
+    "Spero che il cielo protegga sempre {0} e che in futuro si possa ancora {1} insieme", // 希望{}一直平安，往后还能{}
     "Spero che {0} vivano più a lungo di me e trovino ancora il tempo di {1} con me", // 愿{}都活得比我久，有空还能和我{}
     "i bambini/i nipotini/i miei fratellini/i miei allievi/i giovani intorno a me/i miei figli/i nipoti/i miei discepoli/i miei nipoti", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Spero di vivere ancora qualche anno per vedere con i miei occhi {0}", // 希望自己能多活些年，亲眼看到{}
@@ -2861,7 +2861,7 @@ export const language: LanguageData = {
     "Spero di arrivare a tarda età, con {0} sempre {1}", // 希望自己能活到很老，{}也一直{}
     "la mia famiglia/la persona che amo/i miei amici/i miei figli/la mia dolce metà/le persone care", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
     "accanto/in salute/al sicuro/vicino a me/lontano dalle malattie/col sorriso/a pancia piena/dalla mia parte", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
-    "Spero che {0} resti sempre accanto a me e che potremo ancora {1} insieme", // 希望{}永远在我身边，还能陪我{}
+    "Spero che {0} resti sempre accanto a me e che possiamo ancora {1} insieme", // 希望{}永远在我身边，还能陪我{}
     "la mamma/il papà/la nonna/il nonno/mia sorella/mio fratello", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "giocare/sussurrare segreti/dormire/giocare a nascondino/guardare le stelle/andare al fiume/mangiare/cantare/fare lunghe camminate/crescere/festeggiare/fare castelli di sabbia", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Spero che {0}, così a casa tutti potranno mangiare {1}", // 希望{}，家里每个人都能吃上{}
@@ -2876,7 +2876,7 @@ export const language: LanguageData = {
     "Vorrei andare a vedere {0} e al ritorno condividere con {1} tutto quello che ho visto", // 想去看看{}，回来把见到的都讲给{}听
     "cosa c'è oltre la montagna/dove finisce il fiume/il mare/la montagna che fuma/la foresta lontana/dove volano gli uccelli/dove tramonta il sole/il nord ghiacciato/le altre tribù/la grande prateria", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "i bambini/gli anziani della tribù/mamma e papà/i miei fratellini/tutti/i compagni/chi resta a guardia dell'accampamento/i miei figli/la persona che amo/la nonna", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
-    "Spero che {0} arrivi in tempo, così {1} in casa ci sarà ancora grano", // 希望{}赶得上，到了{}家里还有粮
+    "Spero che {0} arrivi in tempo, così {1} in casa ci sarà ancora da mangiare", // 希望{}赶得上，到了{}家里还有粮
     "la pioggia/il raccolto d'autunno/la semina/il grano nuovo/il riso precoce/l'aratura di primavera/questa pioggia/la mietitura/il nuovo raccolto/il raccolto della prossima stagione", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "d'inverno/a inizio primavera/quando il vecchio raccolto è finito e il nuovo non è ancora maturo/quando la neve chiude i passi/per la festa/la prossima estate/nella fame di primavera/a quest'ora l'anno prossimo", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Vorrei finire {1} prima che {0}, così quest'anno metteremo da parte più provviste", // 想在{}之前做完{}，今年好多留些口粮
@@ -2884,7 +2884,7 @@ export const language: LanguageData = {
     "l'aratura/la semina di primavera/il trapianto del riso/la sarchiatura dei campi/l'irrigazione/la mietitura del grano/la trebbiatura/l'essiccazione del grano/la riparazione degli argini/lo scavo dei canali/la tosatura delle pecore/la raccolta della frutta", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
     "Vorrei {0}, così potrò {1}", // 想{}，这样就能{}
     "accettare più lavori/vendere bene la stoffa che tesso/andare a lavorare in città/aprire una piccola bottega/mettere da parte ogni giorno gli spiccioli/allevare qualche maiale in più/imparare un mestiere/fare un viaggio con una carovana/portare la verdura dell'orto al mercato/scaricare merci al porto/lavorare a giornata/pescare di più per vendere il pesce/trovare un lavoro pagato meglio/farmi restituire i soldi che mi devono", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
-    "costruire una casa nuova per la famiglia/mandare i bambini a scuola/comprare le medicine a mamma e papà/saldare i debiti/fare un matrimonio come si deve/comprare un pezzo di terra tutto mio/comprare scarpe nuove ai bambini/avere un po' di carne per la festa/smettere di dipendere dagli altri/mettere insieme una dote/comprare un bue/aggiustare il tetto che gocciola/fare vestiti nuovi ai vecchi di casa/risparmiare qualcosa per gli anni di magra/mandare i bambini a imparare un mestiere/sfamare tutta la famiglia", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
+    "costruire una casa nuova per la famiglia/mandare i bambini a scuola/comprare le medicine a mamma e papà/saldare i debiti/fare un matrimonio come si deve/comprare un pezzo di terra tutto mio/comprare scarpe nuove ai bambini/avere un po' di carne per la festa/smettere di dipendere dagli altri/mettere insieme una dote/comprare un bue/aggiustare il tetto che gocciola/fare vestiti nuovi ai vecchi di casa/risparmiare qualcosa per gli anni di magra/mandare i bambini a bottega/sfamare tutta la famiglia", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
     "Spero di avere qualche soldo in più: se riuscirò davvero a risparmiare, la prima cosa che farò sarà {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "comprare vestiti pesanti a mamma e papà/aggiustare il tetto/saldare i debiti/comprare dei dolci ai bambini/comprare un bue per arare/offrire a tutti un buon pasto/comprare un letto nuovo/farmi un paio di scarpe nuove/andare dal medico/riscattare le cose date in pegno/comprare qualche mobile decente/tornare a vedere il mio paese", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
     "Vorrei affinare {0} fino a {1}", // 想把{}练得更熟，做到{}
@@ -2892,32 +2892,32 @@ export const language: LanguageData = {
     "non sbagliare neanche a occhi chiusi/ottenere l'approvazione del maestro/far venire tutti da me/fare in un giorno il lavoro di due/sentire tutti lodare ciò che faccio/poter prendere degli apprendisti/non dover più rifare nulla/lavorare in fretta e bene/farmi un nome nel mestiere/mantenerci tutta la famiglia/superare tutti in precisione/fare bella figura in ogni cosa", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Vorrei riuscire con le mie sole forze a {0}, così in futuro {1}", // 想靠自己的力气{}，以后{}
     "costruire una casa/riportare a casa in spalla un compagno ferito/mantenere la famiglia/catturare una grossa preda/prendermi sulle spalle il peso della casa/spostare il masso davanti alla porta/costruire un ponte/scavare un pozzo/tagliare abbastanza legna per l'inverno/portare il grano oltre la montagna", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
-    "non dovrò chiedere niente a nessuno/la mia famiglia vivrà tranquilla/nessuno mi guarderà più dall'alto in basso/i miei figli avranno su chi contare/non avrò paura della vecchiaia/reggerò anche i giorni più duri/mamma e papà staranno tranquilli/parlerò a testa alta/tutti si fideranno di me", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
+    "non dovrò chiedere niente a nessuno/i miei vivranno tranquilli/nessuno mi guarderà più dall'alto in basso/i miei figli avranno su chi contare/non avrò paura della vecchiaia/reggerò anche i giorni più duri/mamma e papà staranno tranquilli/parlerò a testa alta/tutti si fideranno di me", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Vorrei tornare {0} e {1}", // 想回{}，{}
     "al mio paese/nel villaggio della mia infanzia/nel mio luogo di nascita/nella vecchia casa sul fiume/dove vivevano i nonni/al paese oltre la montagna/nella mia terra/a casa della nonna/nella via della mia infanzia/nel cortile della mia infanzia/al villaggio di pescatori sul mare/nella casa degli avi/nella valle dove vivevo un tempo", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "vedere il vecchio albero/bere ancora l'acqua di quel pozzo/ritrovare i vecchi vicini che ci sono ancora/restarci qualche giorno/mangiare un piatto di casa/ripercorrere le strade dell'infanzia/rimettere in ordine la vecchia casa/chiacchierare con gli amici d'infanzia/passare un pomeriggio sulla soglia di casa/girare un po' dappertutto/portarci i bambini a conoscere la casa/risentire il dialetto di casa", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "vedere il vecchio albero/bere ancora l'acqua di quel pozzo/ritrovare i vecchi vicini che ci sono ancora/restarci qualche giorno/mangiare un piatto di casa/ripercorrere le vecchie strade di un tempo/sistemare la dimora di famiglia/chiacchierare con gli amici d'infanzia/passare un pomeriggio sulla soglia di casa/girare un po' dappertutto/portarci i bambini a conoscere la casa/risentire il dialetto di casa", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Spero di avere ancora l'occasione di tornare {0}, e questa volta poter {1}", // 希望还有机会回一趟{}，这次能{}
     "Vorrei andare {0}, {1}", // 想去{}，{}
     "dove il grande fiume sfocia nel mare/al mare/dove c'è tanta gente e tanta vita/lontano lontano/oltre la montagna/nella terra santa di cui parla la gente/al caldo del sud/nella terra di cui mi hanno parlato/dove nevica/nei luoghi delle storie", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
-    "per vedere come vive la gente/per aprire gli occhi sul mondo/per fare esperienza/per vedere se è davvero come dicono/per riportare qualche cosa curiosa/e chissà, magari metterci radici/anche solo per un giorno/anche solo per dare un'occhiata e tornare/per percorrere strade mai percorse/finché sono giovane", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
+    "per vedere come vive la gente/per aprire gli occhi sul mondo/per fare esperienza/per vedere se è davvero come dicono/per riportare qualche curiosità/e chissà, magari metterci radici/anche solo per un giorno/anche solo per dare un'occhiata e tornare/per battere strade nuove/finché sono giovane", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Vorrei imparare a {0}, così un giorno potrò {1}", // 想学会{}，以后就能{}
     "leggere/scrivere lettere/fare i conti/curare i malati/riconoscere le erbe/fare le reti da pesca/far nascere i bambini/leggere le stelle/parlare la lingua dei forestieri/costruire barche/riparare la ruota ad acqua/cucire vestiti/lavorare il ferro/cavalcare/costruire case", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
-    "decidere da me/non farmi imbrogliare/insegnarlo ai miei figli/dare una mano alla gente del villaggio/guadagnarmi da vivere/andare ovunque senza paura/far faticare meno la mia famiglia/cercare fortuna più lontano/farmi rispettare/lasciare ai posteri ciò che so/prendere qualche apprendista/mantenermi da me/aiutare gli altri nei loro guai/dipendere meno dagli altri", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
+    "decidere da me/evitare di farmi imbrogliare/insegnarlo ai miei figli/dare una mano alla gente del villaggio/guadagnarmi da vivere/andare ovunque senza paura/far faticare meno la mia famiglia/cercare fortuna più lontano/farmi rispettare/lasciare ai posteri ciò che so/prendere qualche apprendista/mantenermi da me/aiutare gli altri nei loro guai/dipendere meno dagli altri", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Spero che qualcuno noti la mia bravura {0}, così potrò {1}", // 希望有人看出我{}的本事，好让我{}
     "nel tessere/nel coltivare la terra/nel lavorare il ferro/in cucina/nei conti/nel canto/nel cucito/in falegnameria/nell'allevare il bestiame/nel riconoscere le erbe/nel raccontare storie/nel cavalcare", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "farmi finalmente prendere sul serio/guadagnare qualcosa in più/diventare maestro di bottega/avere voce in capitolo nel villaggio/farmi chiamare quando c'è bisogno/prendere un apprendista/ricevere un complimento/trovare un lavoro migliore/rendere orgogliosa la mia famiglia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "farmi finalmente prendere sul serio/guadagnare qualcosa in più/lavorare per conto mio/avere voce in capitolo nel villaggio/farmi chiamare quando c'è bisogno/prendere un apprendista/ricevere un complimento/trovare un lavoro migliore/rendere orgogliosa la mia famiglia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Vorrei, {0}, vivere {1}", // 想在{}以后，过上{}的日子
-    "dopo aver cresciuto i figli/dopo aver superato questi tempi duri/quando sarà finita questa guerra/finita questa stagione di lavoro/quando non avrò più forze per lavorare/dopo un trasloco in un posto tranquillo/dopo aver fatto ciò che devo/dopo aver superato quest'inverno/dopo aver insegnato il mestiere ai giovani/quando i figli avranno messo su famiglia/dopo aver lasciato questo posto pieno di guai/quando sarà passata questa bufera", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "giorni tranquilli/senza dover compiacere nessuno/guardando i fiori sbocciare e sfiorire/senza che nessuno mi disturbi/una vita semplice/dormendo ogni notte fino all'alba/senza pensare al pane e ai vestiti/in tranquillità/senza fretta/senza più paure/guardando le nuvole al sole/accanto a tutta la mia famiglia", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "dopo aver cresciuto i figli/dopo aver superato questi tempi duri/quando sarà finita questa guerra/finita questa stagione di lavoro/quando non avrò più forze per lavorare/dopo il trasloco in un posto più quieto/dopo aver fatto ciò che devo/dopo aver superato quest'inverno/dopo aver insegnato il mestiere ai giovani/quando i figli avranno messo su famiglia/dopo aver lasciato questo posto pieno di guai/quando sarà passata questa bufera", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
+    "giorni tranquilli/senza dover compiacere nessuno/guardando i fiori sbocciare e sfiorire/senza che nessuno mi disturbi/una vita semplice/dormendo ogni notte fino all'alba/senza pensare al pane e ai vestiti/in santa pace/senza fretta/senza più paure/guardando le nuvole al sole/accanto a tutta la mia famiglia", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Vorrei crescere in fretta per {0} e poter {1}", // 想快点长大，好{}，也能{}
     "aiutare papà nel lavoro/proteggere i miei fratellini/uscire senza i grandi/andare a caccia con i grandi/essere forte come mio fratello/mantenermi da me/sollevare l'ascia grande/portare le pecore al pascolo sul monte/andare per mare con i grandi/aiutare la mamma in casa/andare in posti lontani/avere tanto coraggio", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "smettere di sentirmi dire che sono piccolo/rendere felici mamma e papà/mangiare tutto quello che voglio/andare a letto tardi/decidere da me/proteggere la mia famiglia/insegnare tante cose ai miei fratellini/vedere il mondo là fuori/farmi tanti amici/farmi ubbidire da tutti", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "smettere di sentirmi dire che non sono ancora grande/rendere felici mamma e papà/mangiare tutto quello che voglio/andare a letto tardi/decidere da me/proteggere la mia famiglia/insegnare tante cose ai miei fratellini/vedere il mondo là fuori/farmi tanti amici/farmi ubbidire da tutti", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Vorrei {1} con {0} e non dover tornare subito a casa", // 想和{}一起{}，最好不用马上回家
     "gli amici/i bambini dei vicini/i miei fratelli grandi/il mio fratellino/mia cugina/i bambini del villaggio/il mio migliore amico/mio cugino", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "giocare con l'acqua al fiume/acchiappare libellule/arrampicarmi sugli alberi/giocare a nascondino/fare torte di fango/correre su per la collina/raccogliere sassi belli/guardare le formiche che traslocano/saltare la corda/imitare il verso degli uccelli/saltare nelle pozzanghere sotto la pioggia/cogliere frutti selvatici", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Vorrei capire bene {0} e poi provare a {1}", // 想把{}学明白，再试着{}
     "questa macchina/le lingue straniere/la contabilità/il lavoro dell'elettricista/come si ripara una bicicletta/la fotografia/la macchina da cucire/la dattilografia/come si leggono i disegni tecnici/i nuovi metodi di coltivazione/i segreti del commercio/il tornio/come si manda un telegramma/il primo soccorso", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "trovare un lavoro migliore/mettere su un negozietto tutto mio/insegnarlo ai bambini di casa/prendere un diploma/tentare la fortuna in una grande città/fare qualche lavoretto/dare una mano ai vicini/guadagnare di più/riparare da me le cose di casa/prendere un apprendista/cambiare mestiere/combinare qualcosa di buono/rendere più leggero il peso di mamma e papà/uscire da questo posto piccolo", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "trovare un lavoro migliore/mettere su un negozietto tutto mio/insegnarlo ai bambini di casa/prendere un diploma/tentare la fortuna in una grande città/fare qualche lavoretto/dare una mano ai vicini/guadagnare di più/riparare da me le cose di casa/prendere un apprendista/cambiare mestiere/combinare qualcosa di buono/rendere più leggero il peso di mamma e papà/lasciare questo posto così piccolo", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Vorrei vedere con i miei occhi {0}, e quel giorno voglio {1}", // 想亲眼看到{}，到那天我要{}
     "il treno arrivare fin qui/la corrente elettrica in ogni casa/tutti i bambini andare a scuola/il nuovo ponte finito/i grattacieli in città/un aereo volarmi sopra la testa/la fine dei giorni di guerra/mio figlio diventare qualcuno/l'acqua corrente nel villaggio/i paesi al di là del mare/mio figlio entrare all'università/la nascita di mio nipote", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
     "portare tutta la famiglia/stare in prima fila/imprimermelo bene nella memoria/festeggiare come si deve/dirlo a tutti/mettermi il vestito più bello/scattare una foto per ricordo/offrire un pranzo ai vicini/cucinare qualcosa di buono per la famiglia/andarlo a dire sulla tomba di mamma e papà/ridere di gusto", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
@@ -2926,12 +2926,12 @@ export const language: LanguageData = {
     "riposare in pace/stare di più con i figli/fare qualche buon pasto/stare al sole/togliermi un pensiero/parlare con la mia dolce metà/non pensare più a niente/vedere i nipoti appena nati/lasciare in ordine le cose di casa/girare un po'/fare una bella dormita", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Vorrei/Non vedo l'ora di/Spero di poter/Vorrei solo/Voglio soltanto/Mi auguro di/Magari potessi", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "farmi passare la febbre/smettere di tossire/dormire una notte tranquilla/rimettermi in forze/alzarmi presto dal letto/camminare con più scioltezza/far guarire in fretta questa ferita/liberarmi di questo mal di testa/mangiare senza stare male/far passare questo dolore/riprendere fiato/tornare a camminare bene/lasciarmi alle spalle questa malattia/rimettermi in piedi/avere la forza di lavorare/superare questa malattia/guarire presto/soffrire un po' meno", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "guarire da questa febbre/smettere di tossire/dormire una notte tranquilla/rimettermi in forze/alzarmi presto dal letto/camminare con più scioltezza/far guarire in fretta questa ferita/liberarmi di questo mal di testa/mangiare senza stare male/far passare questo dolore/riprendere fiato/tornare a camminare bene/lasciarmi alle spalle questa malattia/rimettermi in piedi/avere la forza di lavorare/superare questa malattia/guarire presto/soffrire un po' meno", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
     "pagarmi un medico/comprarmi le medicine/permettermi le cure/procurare buone medicine a mamma e papà/trovare un medico di fiducia/avere qualcuno che mi curi quando mi ammalo/trovare un buon medico per mio figlio/mettere da parte i soldi per il medico/riposare quando sto male invece di stringere i denti/vivere più vicino a un medico/curare bene i miei familiari malati/tenere qualche medicina in casa/riposare qualche giorno quando mi ammalo/risparmiare sofferenze ai malati/restare accanto a chi sta male/imparare ad assistere i malati/smettere di preoccuparmi del prezzo delle medicine/portare chi sta male da un medico in città", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "stare con la mia famiglia/invecchiare con la persona che amo/tenere unita la famiglia/restare accanto a mamma e papà/veder crescere i miei figli/invecchiare accanto alla mia dolce metà/vedere spesso gli amici/vedere la mia famiglia ogni giorno/non separarmi mai dai miei cari/aspettare il ritorno di chi è partito/mettere su casa con la persona che amo/riunire la famiglia intorno alla tavola/ritrovare i parenti perduti/ritrovarmi spesso con i miei fratelli/passare tutta la vita con la mia famiglia/fare compagnia alla persona che amo/prendermi cura di questa casa/rivedere ancora una volta i parenti lontani", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "veder crescere i bambini sani e salvi/vedere mamma e papà arrivare a cent'anni/tenere la mia famiglia lontana dalle malattie/salvare la vita a tutta la famiglia/proteggere i più piccoli di casa/tenere i bambini lontani dalle disgrazie/dare a mamma e papà una vecchiaia serena/far passare l'inverno alla famiglia senza danni/risparmiare ai bambini le sofferenze/tenere con me tutta la mia famiglia/proteggere la famiglia da questa epidemia/portare i bambini in un posto sicuro/proteggere la famiglia dalla guerra/rivedere a casa sano e salvo chi è partito/tenere i bambini sazi e al caldo/vegliare su tutti i miei cari/dare meno pensieri ai vecchi di casa/veder crescere i miei nipoti", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
-    "vivere tanto, tanto a lungo/vivere fino a vedere la casa piena di nipoti/superare i cent'anni/restare in gamba anche in vecchiaia/vivere altri vent'anni/vivere fino a veder crescere i nipoti/arrivare a cent'anni/vivere fino a tarda età/vivere più a lungo di tutti/vivere fino ad avere i capelli bianchi/vedere lontano nel futuro/vedere ancora qualche primavera/vivere fino a tempi migliori/camminare e correre anche in vecchiaia/vivere finché non mi cadranno i denti/continuare a guardare questo mondo/vivere finché le gambe mi reggono/vivere ancora qualche anno", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "mangiare a sazietà/fare un pasto caldo/mangiare carne ogni giorno/non patire più la fame/sfamare la mia famiglia/superare la carestia/mettere da parte grano per l'inverno/fare un buon pasto/assaggiare il grano nuovo/raccogliere più grano/avere qualcosa da mangiare/mangiare una fetta di torta dolce/mangiare a ogni pasto/non far patire la fame ai bambini/riempire un orcio di grano/bere una ciotola di zuppa calda/mangiare un pollo arrosto/avere sempre qualcosa in pentola", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "vivere tanto, tanto a lungo/vivere fino a vedere la casa piena di nipoti/superare i cent'anni/restare in gamba anche in vecchiaia/vivere altri vent'anni/vivere fino a veder crescere i nipoti/arrivare a cent'anni/vivere fino a tarda età/vivere più a lungo di tutti/vivere fino ad avere i capelli bianchi/vedere come sarà il futuro/vedere ancora qualche primavera/vivere fino a tempi migliori/camminare e correre anche in vecchiaia/vivere finché non mi cadranno i denti/continuare a guardare questo mondo/vivere finché le gambe mi reggono/vivere ancora qualche anno", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
+    "mangiare a sazietà/fare un pasto caldo/mangiare carne ogni giorno/non patire più la fame/sfamare la mia famiglia/superare la carestia/mettere da parte grano per l'inverno/fare un buon pasto/assaggiare il grano nuovo/raccogliere più grano/avere qualcosa da mangiare/mangiare una fetta di torta dolce/avere da mangiare a ogni pasto/non far patire la fame ai bambini/riempire un orcio di grano/bere una ciotola di zuppa calda/mangiare un pollo arrosto/avere sempre qualcosa in pentola", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "avere un posto dove stare/vivere in un posto più caldo/trovare riparo dalla pioggia/costruire una casa solida/dormire all'asciutto/avere una casa tutta mia/superare quest'inverno/dormire accanto al fuoco stanotte/trovare un rifugio sicuro/avere una coperta pesante/smettere di dormire all'aperto/riparare il tetto/trasferirmi in una casa più grande/passare la notte al sicuro dalle bestie feroci/trovare acqua pulita/vivere più vicino all'acqua/avere un angolo al riparo dal vento/vivere con tutta la famiglia sotto lo stesso tetto", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "viaggiare lontano/vedere cose mai viste/vedere il mare/scoprire cosa c'è oltre le montagne/vedere come vive la gente altrove/girare il mondo/intravedere il futuro/vedere con i miei occhi i luoghi delle leggende/partire lontano con tutti gli altri/salire sulla montagna più alta/vedere dove finisce il fiume/andare dove nessuno è mai stato/conoscere gente diversa/guardare l'alba sul mare/scoprire quanto è grande il cielo/lasciare il posto della mia infanzia/vedere cose nuove/vivere una vita diversa da questa", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "guadagnare di più/mettere da parte qualcosa/saldare i debiti/smettere di preoccuparmi dei soldi/dare un po' di respiro alla mia famiglia/avere dei soldi tutti miei/guadagnare abbastanza per costruire una casa/ricavare qualcosa in più dalle mie merci/fare qualche piccolo affare/trovare un lavoro pagato meglio/mandare soldi a casa/fare una piccola fortuna/risparmiare per la vecchiaia/vendere la mia roba a buon prezzo/ricevere la paga che mi spetta/vivere un po' più comodamente/smettere di chiedere prestiti/tenere qualche soldo da parte", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
@@ -2997,7 +2997,7 @@ export const language: LanguageData = {
     "Vorrei progettare come si deve la cupola di San Pietro", // 想把圣彼得大教堂的穹顶设计好
     "Vorrei trovare il bastoncino verde di cui mi ha parlato mio fratello", // 想找到哥哥说的那根绿色小棒
     "Vorrei scrivere ciò che ho visto sul campo di battaglia", // 想把战场上见到的事写下来
-    "Spero di finire senza intoppi Guerra e pace", // 希望《战争与和平》能顺利写完
+    "Spero di finire senza intoppi «Guerra e pace»", // 希望《战争与和平》能顺利写完
     "Vorrei vivere con semplicità e dare la terra ai contadini", // 想过简朴的日子，把土地分给农民
     "Vorrei mettere in una poesia la luna che vedo", // 想把看到的月亮写进诗里
     "Vorrei lasciare Shu con la mia spada e vedere il mondo là fuori", // 想仗剑出蜀，去看看外面的天下
@@ -3006,9 +3006,9 @@ export const language: LanguageData = {
     "Vorrei scrivere una poesia sulla fenice", // 想作一首咏凤凰的诗
     "Vorrei salire in cima al monte Tai e guardarmi intorno", // 想登上泰山顶看一看
     "Spero che ogni povero letterato sotto il cielo abbia un tetto", // 希望天下的寒士都有屋子住
-    "Spero che la guerra finisca presto e di poter tornare a casa", // 希望战乱早点平息，能回到故乡
+    "Spero che la guerra finisca presto e che io possa tornare a casa", // 希望战乱早点平息，能回到故乡
     "Vorrei essere un uomo retto come Fan Pang", // 想像范滂那样做个正直的人
-    "Spero di superare gli esami imperiali insieme a mio fratello questa volta", // 希望这次科举能和弟弟一同考中
+    "Spero di superare questa volta gli esami imperiali insieme a mio fratello", // 希望这次科举能和弟弟一同考中
     "Spero che la mia famiglia possa vivere in pace anche a Huangzhou", // 希望家人在黄州也能过得安稳
     "Spero un giorno di tornare da Hainan alle Pianure Centrali", // 希望有一天能从海南回到中原
     "Vorrei imparare a memoria tutte le poesie dello studio di mio padre", // 想把父亲书房里的诗词都背下来
@@ -3020,12 +3020,12 @@ export const language: LanguageData = {
     "Vorrei sopportare questa umiliazione e finire la mia storia", // 想忍下这份屈辱，把史书写完
     "Spero che questo libro venga custodito sui monti famosi e tramandato ai posteri", // 希望这部书能藏之名山，传给后人
     "Vorrei salire sul monte con mio padre a conoscere le erbe medicinali", // 想跟着父亲去认山上的草药
-    "Spero di superare l'esame provinciale questa volta", // 希望这次乡试能考中
+    "Spero di superare questa volta l'esame provinciale", // 希望这次乡试能考中
     "Vorrei correggere a uno a uno i rimedi sbagliati dei libri antichi", // 想把古书里写错的药一味味改过来
     "Spero che il Compendio di materia medica venga stampato presto", // 希望《本草纲目》能早日刻印出来
     "Vorrei sapere quanta strada ha fatto mio padre per andare alla Mecca", // 想知道父亲去麦加走过的路有多远
     "Spero di distinguermi al fianco del principe di Yan", // 希望能在燕王身边立下功劳
-    "Spero che la flotta abbia un viaggio sicuro verso l'Oceano Occidentale questa volta", // 希望船队这次下西洋一路平安
+    "Spero che questa volta la flotta navighi sicura fino all'Oceano Occidentale", // 希望船队这次下西洋一路平安
     "Vorrei salpare ancora una volta verso l'Oceano Occidentale e spingermi ancora più lontano", // 想再下一次西洋，去更远的地方
     "Vorrei leggere i classici cinesi con mio fratello", // 想和哥哥一起读汉文典籍
     "Vorrei scrivere capitolo dopo capitolo la storia che ho nel cuore", // 想把心里的故事一卷一卷写下来
@@ -3049,14 +3049,14 @@ export const language: LanguageData = {
     "Spero che la mia famiglia mi lasci andare a studiare da infermiera", // 希望家里人能答应我去学护理
     "Spero che al fronte muoiano meno soldati feriti", // 希望前线的伤兵能少死一些
     "Vorrei che ogni ospedale fosse pulito e luminoso", // 想让每家医院都干净明亮
-    "Vorrei sentire un'altra vecchia fiaba dalla mia balia", // 想再听奶娘讲一个老故事
-    "Spero che il mio esilio finisca presto e di tornare a Pietroburgo", // 希望能早日结束流放，回到彼得堡
-    "Vorrei finire come si deve La figlia del capitano", // 想好好写完《上尉的女儿》
+    "Vorrei che la mia balia mi raccontasse un'altra vecchia fiaba", // 想再听奶娘讲一个老故事
+    "Spero che il mio esilio finisca presto e che io possa tornare a Pietroburgo", // 希望能早日结束流放，回到彼得堡
+    "Vorrei finire come si deve «La figlia del capitano»", // 想好好写完《上尉的女儿》
     "Vorrei diventare pittore come mio padre", // 想像父亲一样当个画家
     "Vorrei andare a Firenze a vedere le opere di Leonardo e Michelangelo", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "Spero che il cantiere della basilica affidatomi dal papa proceda bene", // 希望教皇交代的大教堂工程能顺利进行
     "Vorrei vivere per sempre nella nostra grande casa di Nanchino", // 想一直住在南京的大宅子里
-    "Vorrei scrivere le persone e le vicende della mia infanzia", // 想把小时候那些人和事都记下来
+    "Vorrei mettere per iscritto le persone e le vicende della mia infanzia", // 想把小时候那些人和事都记下来
     "Spero di finire gli ultimi capitoli della Storia della pietra", // 希望《石头记》能写完最后几回
     "Vorrei leggere a uno a uno tutti i libri di casa", // 想把屋里的书一本本读完
     "Vorrei riunire uomini di cultura per studiare insieme", // 想召集有学问的人一起做学问
@@ -3135,7 +3135,7 @@ export const language: LanguageData = {
     "Spero che il maestro Aristotele mi racconti ancora le storie di Omero", // 希望亚里士多德老师多讲讲荷马的故事
     "Spero che l'esercito lasciato da mio padre sia disposto a seguirmi", // 希望父亲留下的军队愿意跟着我走
     "Spero che i miei soldati mi seguano ancora un po' verso oriente", // 希望将士们再陪我往东走一段路
-    "Vorrei schierare i miei soldatini nello schieramento più grande di sempre", // 想把我的玩具士兵排成最大的阵
+    "Vorrei disporre i miei soldatini nello schieramento più grande di sempre", // 想把我的玩具士兵排成最大的阵
     "Spero che ogni mio discorso alla Camera dei Comuni convinca chi ascolta", // 希望我在下议院的每一次演讲都能说服人
     "Spero che dipingere diradi un po' le ombre che ho dentro", // 希望画画能让我心里的阴影散开一点
     "Spero che la Gran Bretagna e i suoi alleati difendano un mondo libero", // 希望英国和盟友能守住一个自由的世界
@@ -3373,7 +3373,7 @@ export const language: LanguageData = {
     "Spero di non dover tornare a incollare etichette nella fabbrica di lucido da scarpe", // 希望不用再回鞋油作坊去贴标签
     "Spero che questo racconto di Natale faccia ricordare ai ricchi i poveri", // 希望这本圣诞故事能让富人想起穷人
     "Spero che i miei cari a Varsavia stiano bene", // 希望华沙的亲人们都平安
-    "Spero che la tosse migliori un po' e di poter tenere un altro concerto", // 希望咳嗽好一点，还能再开一场音乐会
+    "Spero che la tosse migliori un po' e che io possa tenere un altro concerto", // 希望咳嗽好一点，还能再开一场音乐会
     "Spero che un giorno la giuria del Salon capisca i colori di queste albe", // 希望沙龙评委有一天能看懂这些日出的颜色
     "Spero che lo stagno delle ninfee di Giverny fiorisca ogni anno", // 希望吉维尼的睡莲池年年开满花
     "Spero che un giorno tutta la Danimarca legga ciò che scrivo", // 希望有一天我写的东西能让全丹麦的人都读到
@@ -3397,6 +3397,190 @@ export const language: LanguageData = {
     "Spero che i templi sull'Acropoli di Atene vengano completati presto", // 希望雅典卫城上的神庙早日建成
     "Spero che la peste non mi porti via nessun altro della famiglia", // 希望瘟疫别再夺走我的家人
   ],
+  // Roles as a woman's card names them, where the feminine form differs; forms that would read as
+  // another word (saldatrice, the welding machine; corriera, the coach) keep the common form.
+  feminine: {
+    "苏丹": "Sultana",
+    "幼儿": "Bambina piccola",
+    "学生": "Studentessa",
+    "孩童": "Bambina",
+    "农民": "Contadina",
+    "工厂工人": "Operaia di fabbrica",
+    "建筑工": "Operaia edile",
+    "小摊贩": "Venditrice ambulante",
+    "店员": "Commessa",
+    "服务员": "Cameriera",
+    "办公室职员": "Impiegata",
+    "销售员": "Venditrice",
+    "清洁工": "Addetta alle pulizie",
+    "家政工": "Collaboratrice domestica",
+    "仓库工人": "Magazziniera",
+    "收银员": "Cassiera",
+    "厨师": "Cuoca",
+    "护士": "Infermiera",
+    "客服": "Operatrice del servizio clienti",
+    "维修工": "Manutentrice",
+    "理发师": "Parrucchiera",
+    "美甲师": "Onicotecnica",
+    "裁缝": "Sarta",
+    "渔民": "Pescatrice",
+    "矿工": "Minatrice",
+    "程序员": "Programmatrice",
+    "工程师": "Ingegnera",
+    "医生": "Medica",
+    "警察": "Poliziotta",
+    "士兵": "Soldata",
+    "搬家工人": "Addetta ai traslochi",
+    "装修工": "Operaia edile",
+    "保险推销员": "Agente assicurativa",
+    "牧民": "Pastora",
+    "售货员": "Commessa",
+    "纺织工": "Operaia tessile",
+    "装卸工": "Scaricatrice",
+    "打字员": "Dattilografa",
+    "邮递员": "Postina",
+    "伐木工": "Boscaiola",
+    "小贩": "Venditrice ambulante",
+    "职员": "Impiegata",
+    "佣人": "Serva",
+    "洗衣工": "Lavandaia",
+    "鞋匠": "Calzolaia",
+    "佃农": "Mezzadra",
+    "车夫": "Carrettiera",
+    "人力车夫": "Tiratrice di risciò",
+    "邮差": "Postina",
+    "采集者": "Raccoglitrice",
+    "制石人": "Scheggiatrice di pietre",
+    "猎手": "Cacciatrice",
+    "采蜜人": "Raccoglitrice di miele",
+    "编篮人": "Cestaia",
+    "农人": "Contadina",
+    "陶工": "Vasaia",
+    "制弓人": "Costruttrice di archi",
+    "织户": "Tessitrice",
+    "盐工": "Salinara",
+    "赶车人": "Carrettiera",
+    "磨坊帮工": "Aiutante di mulino",
+    "农户": "Piccola contadina",
+    "制纸人": "Cartaia",
+    "织工": "Tessitrice",
+    "挑夫": "Portatrice",
+    "卖茶人": "Venditrice di tè",
+    "药铺帮工": "Aiutante di speziale",
+    "船工": "Barcaiola",
+    "车间工人": "Operaia di bottega",
+    "果农": "Frutticoltrice",
+    "制陶人": "Vasaia",
+    "店铺帮工": "Aiutante di bottega",
+    "牧人": "Mandriana",
+    "香料商贩": "Venditrice di spezie",
+    "挑水人": "Portatrice d'acqua",
+    "商店店员": "Commessa di negozio",
+    "稻农": "Risicoltrice",
+    "制篮人": "Cestaia",
+    "捕鱼人": "Pescatrice",
+    "染布工": "Tintora",
+    "船匠": "Maestra d'ascia",
+    "赶集小贩": "Venditrice al mercato",
+    "纺纱人": "Filatrice",
+    "卖花人": "Fioraia",
+    "驿站帮工": "Aiutante di stazione di posta",
+    "赶驼人": "Cammelliera",
+    "烘饼师": "Fornaia di focacce",
+    "市集商贩": "Venditrice al mercato",
+    "椰农": "Coltivatrice di cocco",
+    "尼罗河农人": "Contadina del Nilo",
+    "编席工": "Intrecciatrice di stuoie",
+    "面包师": "Fornaia",
+    "牧羊人": "Pastora",
+    "运粮人": "Portatrice di grano",
+    "耕作者": "Coltivatrice",
+    "橄榄农": "Olivicoltrice",
+    "羊倌": "Pecoraia",
+    "搬运工": "Portatrice",
+    "磨坊工": "Mugnaia",
+    "制鞋匠": "Ciabattina",
+    "玉米农": "Coltivatrice di mais",
+    "梯田农人": "Contadina dei terrazzamenti",
+    "制绳人": "Cordaia",
+    "技术工": "Operaia specializzata",
+    "咖啡农": "Coltivatrice di caffè",
+    "织毯工": "Tessitrice di tappeti",
+    "铜匠": "Ramaia",
+    "农奴": "Serva della gleba",
+    "皮匠": "Conciatrice",
+    "葡萄农": "Viticoltrice",
+    "羊毛工": "Lanaiola",
+    "甘蔗工": "Tagliatrice di canna da zucchero",
+    "船夫": "Barcaiola",
+    "编席人": "Intrecciatrice di stuoie",
+    "独木舟匠": "Costruttrice di canoe",
+    "种植者": "Coltivatrice",
+    "放羊人": "Pastora",
+    "砖瓦匠": "Muratrice",
+    "屠夫": "Macellaia",
+    "守夜人": "Guardiana notturna",
+    "印刷工": "Tipografa",
+    "小店店主": "Bottegaia",
+    "公务员": "Funzionaria pubblica",
+    "医师": "Medica",
+    "研究人员": "Ricercatrice",
+    "律师": "Avvocata",
+    "编辑": "Redattrice",
+    "网络创作者": "Creatrice di contenuti",
+    "演员": "Attrice",
+    "掌柜": "Padrona di bottega",
+    "医者": "Guaritrice",
+    "学者": "Studiosa",
+    "手艺人": "Artigiana",
+    "足球运动员": "Calciatrice",
+    "教练": "Allenatrice",
+    "电竞选手": "Giocatrice di esport",
+    "算法工程师": "Ingegnera degli algoritmi",
+    "安全工程师": "Ingegnera della sicurezza",
+    "电子工程师": "Ingegnera elettronica",
+    "画家": "Pittrice",
+    "插画师": "Illustratrice",
+    "作家": "Scrittrice",
+    "诗人": "Poetessa",
+    "摄影师": "Fotografa",
+    // Titles of women among the figures.
+    "宗教领袖": "Guida religiosa",
+    "革命家": "Rivoluzionaria",
+    "哲学家": "Filosofa",
+    "天文学家": "Astronoma",
+    "芭蕾舞演员": "Ballerina",
+    "童书作家": "Autrice per l'infanzia",
+    "总理": "Prima ministra",
+    "首相": "Prima ministra",
+    "皇帝": "Imperatrice",
+    "大公": "Gran principessa",
+    "监狱改革家": "Riformatrice delle carceri",
+    "古生物学家": "Paleontologa",
+    "首位圣人": "Prima santa",
+    "民意党人": "Rivoluzionaria della Narodnaja Volja",
+    "劳工部长": "Segretaria del Lavoro",
+    "建筑学家": "Studiosa di architettura",
+    "卫生部长": "Ministra della sanità",
+    "政治哲学家": "Filosofa politica",
+    "海洋生物学家": "Biologa marina",
+    "存在主义哲学家": "Filosofa esistenzialista",
+    "神经生物学家": "Neurobiologa",
+    "人道主义者": "Umanitaria",
+    "日记作者": "Autrice di un diario",
+    "建筑师": "Architetta",
+    "科学家": "Scienziata"
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+      "苏丹": "Sultano"
+    },
+    "talent": {
+      "导演": "Regia",
+      "会计": "Contabilità"
+    }
+  },
   layers: {
     legendPacks: [
       "Bustina Leggende d'oro", // 黄金名人包
