@@ -651,7 +651,7 @@ export const language: LanguageData = {
     "베네딕토회 여자 수도원장", // 本笃会女修道院长
     "캔터베리 대주교", // 坎特伯雷大主教
     "기계 공학자", // 机械工程师
-    "술탄", // 苏丹
+    "수단", // 苏丹
     "유대인 철학자", // 犹太哲学家
     "심학자", // 心学家
     "수피파 성인", // 苏菲派圣徒
@@ -3402,6 +3402,16 @@ export const language: LanguageData = {
     "아테네 아크로폴리스의 신전이 어서 완성되었으면 좋겠다", // 希望雅典卫城上的神庙早日建成
     "역병이 더는 내 가족을 앗아 가지 않았으면 좋겠다", // 希望瘟疫别再夺走我的家人
   ],
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+        "苏丹": "술탄"
+    },
+    "talent": {
+        "导演": "연출",
+        "会计": "회계"
+    }
+  },
   layers: {
     legendPacks: [
       "황금 위인 팩", // 黄金名人包
