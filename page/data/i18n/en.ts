@@ -650,7 +650,7 @@ export const language: LanguageData = {
     "Benedictine abbess", // 本笃会女修道院长
     "Archbishop of Canterbury", // 坎特伯雷大主教
     "Mechanical engineer", // 机械工程师
-    "Sultan", // 苏丹
+    "Sudan", // 苏丹
     "Jewish philosopher", // 犹太哲学家
     "Philosopher of the mind school", // 心学家
     "Sufi saint", // 苏菲派圣徒
@@ -3071,6 +3071,16 @@ export const language: LanguageData = {
     "I want to go back to my old home in Xikou once more", // 想再回一趟溪口老家
   ],
   famousWishes: [],
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+        "苏丹": "Sultan"
+    },
+    "talent": {
+        "导演": "Directing",
+        "会计": "Accounting"
+    }
+  },
   layers: {
     legendPacks: [
       "Golden Legends Pack", // 黄金名人包

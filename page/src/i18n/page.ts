@@ -46,7 +46,9 @@ function translateText(node: Text): void {
   const pair = textMemory.get(node);
   if (pair && value === pair.out) return;
   if (!pair && !cjkTest(value)) return;
-  const result = translate(value);
+  // A view marks where a key means something else (a talent's name that is also a role).
+  const context = node.parentElement?.closest("[data-i18n-context]")?.getAttribute("data-i18n-context") ?? undefined;
+  const result = translate(value, undefined, context);
   textMemory.set(node, { src: value, out: result });
   if (result !== value) node.data = result;
 }

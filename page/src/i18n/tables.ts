@@ -121,6 +121,12 @@ function newRecord(code: string, data: LanguageData): LanguageRecord {
     if (!laterTemplates.has(key)) record.pats.set(key, template);
   }
   for (const [key, formatter] of formatters(code, data)) record.pats.set(key, formatter);
+  if (data.feminine) record.feminine = new Map(Object.entries(data.feminine));
+  if (data.contexts) {
+    record.contexts = new Map(
+      Object.entries(data.contexts).map(([context, words]) => [context, new Map(Object.entries(words))]),
+    );
+  }
   return record;
 }
 

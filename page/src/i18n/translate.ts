@@ -15,6 +15,8 @@ const partSeparator = " · ";
 const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
 const digitsAndCommas = /^[\d,]+$/;
 const plainDecimal = /^\d+\.\d+$/;
+/** A year before the common era as the game's views write it in a sentence ("要到 -3000 年前后"). */
+const negativeYear = /^-\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
@@ -54,7 +56,7 @@ export function formatDecimal(text: string, language: string): string {
   return format.format(Number(text));
 }
 
-export function translate(text: string, language: string = currentLanguage): string {
+export function translate(text: string, language: string = currentLanguage, context?: string): string {
   if (language === "zh" || text === "" || !cjkTest(text)) return text;
   if (language === "zh-Hant") {
     const record = translations.get("zh-Hant");
@@ -69,8 +71,8 @@ export function translate(text: string, language: string = currentLanguage): str
   if (latin !== undefined) {
     result = localizedName(core, language) ?? latin;
   } else {
-    result = lookupTranslation(language, core);
-    if (result === null && language !== "en") result = lookupTranslation("en", core);
+    result = lookupTranslation(language, core, context);
+    if (result === null && language !== "en") result = lookupTranslation("en", core, context);
     if (result === null) return text;
     const post = translations.get(language)?.post;
     if (post) result = post(result);
@@ -80,9 +82,17 @@ export function translate(text: string, language: string = currentLanguage): str
   return text.slice(0, lead) + result + text.slice(lead + core.length);
 }
 
-export function lookupTranslation(language: string, text: string): string | null {
+/**
+ * The language's text for `text`, or null. A `context` ("role", "talent")
+ * names where the text shows: a key that means something else there (苏丹 as
+ * a sultan, not the Sudan) reads from the language's table for that context
+ * first; the context also reaches the groups of a pattern.
+ */
+export function lookupTranslation(language: string, text: string, context?: string): string | null {
   const record = translations.get(language);
   if (!record) return null;
+  const inContext = context === undefined ? undefined : record.contexts?.get(context)?.get(text);
+  if (inContext !== undefined) return inContext;
   const exact = record.words.get(text);
   if (exact !== undefined) return exact;
 
@@ -99,12 +109,12 @@ export function lookupTranslation(language: string, text: string): string | null
     if (!match) continue;
     const template = record.pats.get(key);
     if (template === undefined) continue;
-    if (typeof template === "string") return fillTemplate(template, match, language, true);
+    if (typeof template === "string") return fillTemplate(template, match, language, true, context);
     const args: (string | undefined)[] = [];
     for (let i = 1; i < match.length; i++) {
       const group = match[i];
       if (group === undefined) args.push(undefined);
-      else if (cjkTest(group)) args.push(translate(group, language));
+      else if (cjkTest(group)) args.push(translate(group, language, context));
       else if (digitsAndCommas.test(group)) args.push(group.replace(/,/g, ""));
       else args.push(group);
     }
@@ -112,16 +122,27 @@ export function lookupTranslation(language: string, text: string): string | null
   }
 
   if (text.includes(partSeparator)) {
+    // A card's line names the sex before the role ("… · 女 · 农民"): the parts after it are read as
+    // roles, and after "女" in the language's feminine form where it has one.
+    let sex = "";
     return text
       .split(partSeparator)
-      .map((part) => translate(part, language))
+      .map((part) => {
+        const core = part.trim();
+        const own = sex === "女" ? record.feminine?.get(core) : undefined;
+        const partContext = sex === "" ? context : "role";
+        if (core === "女" || core === "男") sex = core;
+        return own === undefined ? translate(part, language, partContext) : part.replace(core, () => own);
+      })
       .join(partSeparator);
   }
   return null;
 }
 
 const pluralRules = new Map<string, Intl.PluralRules>();
-const pluralChoice = /\{([1-9]):([^|{}]*)\|([^|{}]*)\}/g;
+const pluralChoice = /\{([1-9]):([^{}]*\|[^{}]*)\}/g;
+/** A form named by its plural category ("few=карты") or by an exact count, which comes first ("0=cartas"). */
+const namedForm = /^(zero|one|two|few|many|other|\d+)=/;
 
 /** "one" or another category of the language's plural rules (the platform's locale data). */
 function pluralCategory(value: number, language: string): string {
@@ -138,19 +159,33 @@ function pluralCategory(value: number, language: string): string {
 }
 
 /**
- * A template's plural choices, "{n:singular|plural}": the singular form when
+ * A template's plural choices. "{n:singular|plural}": the singular form when
  * group n is a count that the language's plural rules call "one" (Spanish 1,
- * French 0 and 1), else the plural form. A group that is no count keeps the
- * plural form. This is how languages other than English write "1 carta" and
- * "2 cartas" with one template.
+ * French 0 and 1), else the plural form; this is how languages other than
+ * English write "1 carta" and "2 cartas" with one template. A language with
+ * more forms names each by its category, "{n:one=карта|few=карты|many=карт|other=карты}",
+ * and a category without a form takes "other"; a form named by a count wins for
+ * that count ("{1:0=cartas|one=carta|other=cartas}", where the language's rules
+ * call 0 singular but players write it plural). A group that is no count takes
+ * the plural form, or "other".
  */
 function choosePluralForms(template: string, groups: ArrayLike<string | undefined>, language: string): string {
-  return template.replace(pluralChoice, (_choice, digit: string, one: string, other: string) => {
+  return template.replace(pluralChoice, (choice, digit: string, body: string) => {
     const group = (groups[Number(digit)] ?? "").replace(/,/g, "");
-    if (!/^\d+$/.test(group)) return other;
-    return pluralCategory(Number(group), language) === "one" ? one : other;
+    const category = /^\d+$/.test(group) ? pluralCategory(Number(group), language) : "other";
+    const forms = body.split("|");
+    if (forms.every((form) => namedForm.test(form))) {
+      const named = new Map(forms.map((form) => [form.slice(0, form.indexOf("=")), form.slice(form.indexOf("=") + 1)]));
+      const exact = /^\d+$/.test(group) ? named.get(String(Number(group))) : undefined;
+      return exact ?? named.get(category) ?? named.get("other") ?? "";
+    }
+    if (forms.length !== 2) return choice;
+    return category === "one" ? forms[0]! : forms[1]!;
   });
 }
+
+/** Languages written right to left: a slot's value is isolated in their sentences. */
+const rightToLeft: ReadonlySet<string> = new Set(["ar"]);
 
 /**
  * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a
@@ -163,16 +198,38 @@ function fillTemplate(
   groups: ArrayLike<string | undefined>,
   language: string,
   convert: boolean,
+  context?: string,
 ): string {
   if (convert && template.includes("{")) template = choosePluralForms(template, groups, language);
-  return template.replace(/\$([1-9])/g, (_slot, digit: string) => {
-    const group = groups[Number(digit)] ?? "";
-    if (!convert) return group;
-    if (cjkTest(group)) return translate(group, language);
-    if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
-    if (plainDecimal.test(group)) return formatDecimal(group, language);
-    return group;
+  // In a right-to-left sentence each slot's value (a number, a Latin name) keeps its own direction
+  // between first-strong and pop isolates, so "3 SR" or "Ada Lovelace" is never reordered around it.
+  const isolate = rightToLeft.has(language);
+  return template.replace(/\$([1-9])/g, (_slot, digit: string, offset: number) => {
+    const value = slotValue(groups[Number(digit)] ?? "", template, offset, language, convert, context);
+    return isolate && value !== "" ? "\u2068" + value + "\u2069" : value;
   });
+}
+
+/** One group as its slot at `offset` of the template shows it. */
+function slotValue(
+  group: string,
+  template: string,
+  offset: number,
+  language: string,
+  convert: boolean,
+  context?: string,
+): string {
+  if (!convert) return group;
+  // A negative year is the language's own year before the common era ("3000 BC"), never a
+  // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
+  if (negativeYear.test(group)) {
+    const year = translate("公元前" + group.slice(1) + "年", language);
+    return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
+  }
+  if (cjkTest(group)) return translate(group, language, context);
+  if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
+  if (plainDecimal.test(group)) return formatDecimal(group, language);
+  return group;
 }
 
 const pluralWords: Readonly<Record<string, string>> = {

@@ -102,7 +102,7 @@ export function talentTagButton(tag: Pick<TalentTag, "i" | "tier">): string {
     tag.i +
     '"><b>' +
     tk +
-    "</b><span>" +
+    '</b><span data-i18n-context="talent">' +
     name +
     "</span></button>"
   );

@@ -80,10 +80,17 @@ export function showTalent(index: number, back: (() => void) | null = null): voi
   const talent = talentTable[index];
   if (!tag || !talent) return;
   let body = rankPanel(tag.tier, "第 " + formatCount(tag.rank) + " 名", formatCount(ordinaryCardCount) + " 人");
-  if (tag.early) body += "<p><b>生得太早</b>\u3000" + talent.name + "要到 " + talent.since + " 年前后才出现。</p>";
+  if (tag.early) {
+    body +=
+      '<p data-i18n-context="talent"><b>生得太早</b>\u3000' +
+      talent.name +
+      "要到 " +
+      talent.since +
+      " 年前后才出现。</p>";
+  }
   body += "<p>" + talent.description + "</p>";
   if (talent.examples) body += "<p><b>可体现于</b>\u3000" + talent.examples + "</p>";
-  openDialog(talent.name, Markup.fixed(body), back);
+  openDialog(talent.name, Markup.fixed(body), back, "talent");
 }
 
 /** Every talent of the shown card, each opening its own sheet. */

@@ -23,9 +23,17 @@ export function initDialog(): void {
  * only, see html.ts) or DOM nodes. `onOutside` runs instead of closing on a
  * backdrop click or Escape (once).
  */
-export function openDialog(title: string, body: Markup | Node, onOutside: (() => void) | null = null): void {
+export function openDialog(
+  title: string,
+  body: Markup | Node,
+  onOutside: (() => void) | null = null,
+  titleContext?: string,
+): void {
   dialogOutsideHandler = onOutside;
   const heading = byId("dialogTitle");
+  // Where the title means something else than the same text elsewhere (a talent named like a role).
+  if (titleContext) heading.dataset.i18nContext = titleContext;
+  else delete heading.dataset.i18nContext;
   heading.textContent = title;
   const holder = byId("dialogBody");
   if (body instanceof Markup) holder.innerHTML = body.text;
