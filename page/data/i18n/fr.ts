@@ -2471,7 +2471,7 @@ export const language: LanguageData = {
     "Pourvu que mon père et ma mère restent solides", // 希望爹娘身体硬朗
     "Pourvu que ni maladie ni malheur ne touchent ma famille", // 希望家里人没病没灾
     "J'espère vivre encore un peu", // 希望能活得久一点
-    "Je veux encore quelques années", // 想多活几年
+    "Je veux vivre encore quelques années", // 想多活几年
     "J'espère vivre jusqu'à cent ans", // 希望能活到一百岁
     "Je veux voir ce que l'avenir réserve", // 想看看以后的日子
     "J'espère manger à ma faim tous les jours", // 希望每天都能吃饱
@@ -2480,7 +2480,7 @@ export const language: LanguageData = {
     "J'ai envie d'un morceau de gâteau sucré", // 想吃一块甜饼
     "Pourvu que notre grain tienne jusqu'au printemps", // 希望家里的粮够吃到开春
     "J'espère trouver un abri contre le vent et la pluie", // 希望有个遮风挡雨的地方
-    "Je veux vivre dans une maison où il ne pleut pas dedans", // 想住进不漏雨的屋子
+    "Je veux vivre sous un toit qui ne fuit pas", // 想住进不漏雨的屋子
     "Pourvu que l'hiver soit un peu plus doux", // 希望冬天能暖和一点
     "Je veux une maison à moi", // 想有一间自己的房子
     "J'espère trouver un endroit où dormir ce soir", // 希望今晚能找到睡觉的地方
@@ -2493,8 +2493,8 @@ export const language: LanguageData = {
     "Je veux mettre une somme de côté", // 想攒下一笔钱
     "Pourvu que mon salaire augmente un peu", // 希望工钱能涨一点
     "Je ne veux plus devoir d'argent à personne", // 想不再欠别人的钱
-    "Je veux bien maîtriser mon travail", // 想把手里的活做熟
-    "Je veux bien apprendre un métier", // 想学好一门手艺
+    "Je veux connaître mon travail sur le bout des doigts", // 想把手里的活做熟
+    "Je veux apprendre un métier à fond", // 想学好一门手艺
     "J'espère affiner encore un peu mon savoir-faire", // 希望手艺能再精一点
     "Je veux exceller dans mon métier", // 想当个好工匠
     "J'aimerais avoir un peu plus de force", // 希望自己力气再大一点
@@ -2842,11 +2842,11 @@ export const language: LanguageData = {
     "Pourvu qu'un matin, au réveil, {0} me laisse un peu de répit et que je puisse {1}", // 但愿哪天醒来，{}已经轻一些，我就能{}
     "me lever pour faire quelques pas/tenir mon bol et manger sans aide/sortir travailler/serrer fort les miens dans mes bras/m'asseoir pour bavarder un peu/épargner quelques soucis à ma famille", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
     "J'espère que le jour où {0}, {1} suffira pour payer le médecin", // 希望{}的时候，{}也够看一次病
-    "mon enfant aura de la fièvre/mes parents tomberont malades/quelqu'un tombera malade à la maison/les anciens tomberont malades/je tomberai malade moi-même/mon enfant aura une éruption/mon enfant fera une mauvaise chute/je prendrai froid par grand froid/l'épidémie arrivera/je me blesserai au travail", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
+    "mon enfant aura de la fièvre/mes parents tomberont malades/quelqu'un tombera malade à la maison/les anciens tomberont malades/je tomberai malade moi-même/mon enfant aura une éruption/mon enfant fera une mauvaise chute/le froid me donnera un refroidissement/l'épidémie arrivera/je me blesserai au travail", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
     "l'argent que j'ai en main/l'épargne de la famille/le peu que j'ai mis de côté/la paie de ce mois/l'argent du grain vendu/l'argent que j'ai sur moi/l'argent caché au fond du coffre/l'argent que j'ai emprunté", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
     "Je veux trouver pour {0} un médecin de confiance, {1}", // 想给{}找个靠得住的大夫，{}
     "mon père/ma mère/mon enfant/ma moitié/ma grand-mère/mon grand-père/ma petite sœur malade/les anciens de la maison", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "quoi qu'il en coûte/même s'il faut marcher longtemps/sans plus devoir supplier tout le monde/sans plus me faire escroquer/pour que le malade souffre moins/pour avoir quelqu'un sur qui compter plus tard/qui sache guérir du premier coup/quitte à économiser petit à petit", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "quoi qu'il en coûte/même s'il faut marcher longtemps/sans plus devoir supplier tout le monde/sans plus me faire escroquer/pour lui épargner des souffrances/pour avoir quelqu'un sur qui compter plus tard/qui sache guérir du premier coup/quitte à économiser petit à petit", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Pourvu que {0} guérisse vite, pour que je puisse {1}", // 希望{}赶紧好，好让我{}
     "ma toux/ma fièvre/mon mal de ventre/mon genou écorché/mon mal de gorge/mon éruption/mon mal de dents/ma cheville tordue/cette maladie/ma conjonctivite", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "aller jouer dehors/jouer à cache-cache avec mes copains/attraper des poissons à la rivière/grimper aux arbres/courir plus vite que tout le monde/sortir avec les grands/aider à la maison/aller voir ce qui se passe/manger de bonnes choses/ne plus boire de remède amer/bien dormir/ramasser des fruits dans les bois", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
@@ -2863,12 +2863,12 @@ export const language: LanguageData = {
     "là/en forme/en sécurité/à mes côtés/en bonne santé/à rire et à bavarder/à l'abri de la faim/à penser à moi", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Pourvu que {0} reste toujours près de moi pour {1}", // 希望{}永远在我身边，还能陪我{}
     "maman/papa/mamie/papi/ma grande sœur/mon grand frère", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "jouer avec moi/me confier des secrets/dormir à côté de moi/jouer à cache-cache avec moi/regarder les étoiles avec moi/aller à la rivière avec moi/manger avec moi/chanter avec moi/marcher très loin avec moi/me voir grandir/fêter les fêtes avec moi/faire des châteaux de sable avec moi", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "jouer avec moi/me confier des secrets/dormir à côté de moi/jouer à cache-cache avec moi/regarder les étoiles avec moi/aller à la rivière avec moi/manger avec moi/chanter avec moi/marcher très loin avec moi/me voir grandir/célébrer les fêtes avec moi/faire des châteaux de sable avec moi", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Pourvu que {0} et que tout le monde à la maison puisse manger {1}", // 希望{}，家里每个人都能吃上{}
     "la récolte soit bonne cette année/les pluies arrivent à temps/nous attrapions du gros gibier cette fois/la saison se passe sans catastrophe/la rivière se remplisse de poissons/l'hiver ne soit pas trop long/ceux qui sont partis reviennent chargés/les bois donnent beaucoup de fruits/les herbes sauvages poussent bien sur la colline/la vie soit un peu moins dure", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "un repas chaud/un morceau de viande/à sa faim/du poisson grillé/des fruits sucrés/une soupe chaude/un bol de bouillie/un œuf/une galette de grain nouveau/de la viande rôtie", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "Je veux mettre de côté {0}, pour qu'il y en ait assez aussi pour {1}", // 想留一点{}，好让{}也能吃饱
-    "un peu du repas d'aujourd'hui/un peu de viande séchée/un morceau de la galette cuite/un peu de poisson séché/une partie des fruits cueillis/le grain économisé", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
+    "un peu du repas d'aujourd'hui/un peu de viande séchée/un morceau de la galette cuite/un peu de poisson séché/une partie des fruits cueillis/un peu du grain épargné", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "mes petits frères et sœurs/mes parents/les enfants/ma grand-mère malade/mon père, parti au loin/mon grand frère, qui rentre tard/les enfants des voisins/ma sœur enceinte/mon vieux grand-père/mon ami affamé", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "J'espère trouver {1} {0}", // 希望在{}之前，能找到{}
     "avant la nuit/avant la pluie/avant l'hiver/avant les chutes de neige/avant que les bêtes sauvages sortent/avant le froid/avant la tempête/avant la crue/avant de ne plus pouvoir marcher/avant que les enfants tombent de fatigue", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
@@ -2905,13 +2905,13 @@ export const language: LanguageData = {
     "décider par moi-même/ne plus me faire escroquer/transmettre ce savoir à mes enfants/rendre service aux gens du village/en vivre/aller partout sans crainte/épargner un peu de peine aux miens/tenter ma chance plus loin/gagner le respect des autres/laisser ce que je sais à ceux qui viendront après/prendre quelques apprentis/subvenir moi-même à mes besoins/aider les autres à se sortir d'affaire/moins dépendre des autres", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "J'espère que quelqu'un remarquera mon talent pour {0}, pour que je puisse {1}", // 希望有人看出我{}的本事，好让我{}
     "le tissage/les travaux des champs/la forge/la cuisine/les comptes/le chant/la couture/la menuiserie/l'élevage/les plantes qui soignent/raconter des histoires/l'équitation", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "ne plus subir le mépris des autres/gagner un peu plus/devenir maître dans mon métier/avoir mon mot à dire au village/rendre service quand on me le demande/prendre un apprenti/recevoir un compliment/trouver un meilleur travail/rendre ma famille fière", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "ne plus me faire regarder de haut/gagner un peu plus/devenir maître dans mon métier/avoir mon mot à dire au village/rendre service quand on me le demande/prendre un apprenti/recevoir un compliment/trouver un meilleur travail/rendre ma famille fière", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Une fois que {0}, je veux vivre {1}", // 想在{}以后，过上{}的日子
     "j'aurai élevé mes enfants/ces temps difficiles seront passés/cette guerre sera finie/le travail de la saison sera fini/je ne pourrai plus travailler/j'aurai déménagé dans un endroit calme/j'aurai fait ce que je dois/cet hiver sera passé/j'aurai transmis mon savoir-faire/les enfants auront fondé leur famille/j'aurai quitté cet endroit plein d'histoires/cette tempête sera passée", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "tranquillement/sans courber l'échine devant personne/à regarder les fleurs éclore et faner/sans que personne vienne me déranger/une vie simple/en dormant tout mon soûl chaque nuit/sans manquer de rien/à mon aise/sans me presser/sans plus vivre dans la peur/à regarder les nuages au soleil/au milieu des miens", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "tranquillement/sans courber l'échine devant personne/à regarder les fleurs éclore et faner/sans que personne vienne me déranger/une vie simple/en dormant tout mon soûl chaque nuit/sans manquer de rien/à mon aise/sans me presser/sans plus trembler de peur/à regarder les nuages au soleil/au milieu des miens", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Je veux vite grandir pour {0} et {1}", // 想快点长大，好{}，也能{}
     "aider papa dans son travail/protéger mes petits frères et sœurs/sortir sans les grands/aller à la chasse avec les grands/faire comme mon grand frère/gagner ma vie/soulever la grosse hache/mener les moutons dans la montagne/partir en mer avec les grands/aider maman à la maison/aller très loin/avoir du courage", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "ne plus me faire traiter de bébé/rendre papa et maman heureux/manger tout ce que je veux/me coucher tard/décider moi-même/protéger ma famille/apprendre des choses à mes petits frères et sœurs/aller voir le monde/me faire plein d'amis/me faire obéir de tout le monde", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "ne plus me faire traiter de bébé/rendre papa et maman heureux/manger tout ce que je veux/me coucher tard/décider moi-même/veiller sur ma famille/apprendre des choses à mes petits frères et sœurs/aller voir le monde/me faire plein d'amis/me faire obéir de tout le monde", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Je veux {1} avec {0}, et si possible sans devoir rentrer tout de suite", // 想和{}一起{}，最好不用马上回家
     "mes copains/les enfants des voisins/mon grand frère et ma grande sœur/mon petit frère/ma cousine/les enfants de l'entrée du village/mon meilleur ami/mon grand cousin", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "barboter dans la rivière/attraper des libellules/grimper aux arbres/jouer à cache-cache/faire des pâtés de boue/courir en haut de la colline/ramasser de jolis cailloux/regarder les fourmis déménager/sauter à la corde/imiter le chant des oiseaux/sauter dans les flaques sous la pluie/cueillir des mûres sauvages", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
@@ -2925,16 +2925,16 @@ export const language: LanguageData = {
     "revoir ma maison natale/remettre en état la vieille maison/apprendre mon métier à mes petits-enfants/rendre visite à ma fille mariée au loin/préparer mes propres funérailles/revoir mes vieux amis/mettre à jour le registre de la famille/faire un pèlerinage/cultiver encore une saison de légumes/raconter le temps d'avant à mes petits-enfants/rendre les services que je dois/voir la mer une fois", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "me reposer l'esprit tranquille/passer plus de temps avec les enfants/savourer quelques bons repas/prendre le soleil/me délivrer d'un souci/bavarder avec ma moitié/ne plus penser à rien/voir mes petits-enfants nouveau-nés/régler les affaires de la famille/me promener un peu partout/dormir tout mon soûl", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
-    "Je veux/J'aspire à/J'espère/Je veux seulement/Je voudrais juste/Je prie pour pouvoir/Si seulement je pouvais", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "faire tomber cette fièvre/ne plus tousser/dormir une nuit paisible/reprendre des forces/quitter bientôt mon lit/marcher plus facilement/voir ma blessure guérir vite/ne plus avoir mal à la tête/retrouver l'appétit/calmer cette douleur/reprendre mon souffle/marcher de nouveau comme il faut/me débarrasser de cette maladie/me remettre debout/avoir la force de travailler/surmonter cette maladie/me rétablir bientôt/moins souffrir", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "payer un médecin/acheter des remèdes/me faire soigner/trouver de bons remèdes pour mes parents/trouver un médecin de confiance/avoir quelqu'un pour s'occuper de moi si je tombe malade/trouver un bon médecin pour mon enfant/mettre de côté pour le médecin/me reposer quand je suis malade au lieu de tenir bon coûte que coûte/vivre plus près d'un médecin/bien soigner les miens quand ils sont malades/garder quelques remèdes à la maison/me reposer quelques jours quand je suis malade/épargner des souffrances au malade/rester au chevet du malade/apprendre à soigner les malades/ne plus m'inquiéter du prix des remèdes/emmener le malade voir un médecin en ville", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "Je veux/J'aspire à/J'espère/Je veux seulement/Je voudrais juste/Pourvu que je puisse/Si seulement je pouvais", // 想/盼着/希望能/只想/就想/愿能/但愿能
+    "faire tomber cette fièvre/ne plus tousser/dormir une nuit paisible/reprendre des forces/vite pouvoir me lever/marcher plus facilement/voir ma blessure guérir vite/ne plus avoir mal à la tête/retrouver l'appétit/calmer cette douleur/reprendre mon souffle/marcher de nouveau comme il faut/me débarrasser de cette maladie/me remettre debout/avoir la force de travailler/surmonter cette maladie/me rétablir bientôt/moins souffrir", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "avoir de quoi payer un médecin/avoir de quoi acheter des remèdes/avoir les moyens de me faire soigner/trouver de bons remèdes pour mes parents/trouver un médecin de confiance/avoir quelqu'un pour s'occuper de moi si je tombe malade/trouver un bon médecin pour mon enfant/mettre de côté pour le médecin/me reposer quand je suis malade au lieu de tenir bon coûte que coûte/vivre plus près d'un médecin/bien soigner les miens quand ils sont malades/garder quelques remèdes à la maison/me reposer quelques jours quand je suis malade/épargner des souffrances au malade/rester au chevet du malade/apprendre à soigner les malades/ne plus m'inquiéter du prix des remèdes/emmener le malade voir un médecin en ville", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "rester avec ma famille/vieillir avec l'être aimé/garder notre famille unie/rester auprès de mes parents/voir grandir mes enfants/vieillir aux côtés de ma moitié/continuer à voir mes amis/voir ma famille chaque jour/ne jamais être loin des miens/attendre le retour de celui qui est parti/fonder un foyer avec l'être aimé/réunir la famille autour de la table/retrouver les proches que nous avons perdus/retrouver souvent mes frères et sœurs/passer toute ma vie avec ma famille/tenir compagnie à l'être aimé/veiller sur ce foyer/revoir une fois encore ma famille lointaine", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "voir les enfants grandir sans encombre/voir mes parents vivre jusqu'à cent ans/protéger ma famille de la maladie/garder toute ma famille en vie/protéger les petits de la maison/mettre les enfants à l'abri du malheur/offrir à mes parents une vieillesse paisible/faire passer l'hiver à toute la famille sans encombre/épargner les épreuves aux enfants/garder tous les miens près de moi/protéger ma famille de cette épidémie/mettre les enfants en lieu sûr/protéger ma famille de la guerre/voir revenir sain et sauf celui qui est parti/voir les enfants nourris et au chaud/veiller sur chacun des miens/épargner les soucis aux anciens/voir grandir mes petits-enfants", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "vivre très longtemps/vivre assez pour voir la maison pleine de petits-enfants/dépasser les cent ans/rester solide dans ma vieillesse/vivre encore vingt ans/vivre assez pour voir grandir mes petits-enfants/vivre cent ans/vivre jusqu'à un très grand âge/vivre plus longtemps que tout le monde/vivre jusqu'à avoir les cheveux blancs/voir loin dans l'avenir/voir encore quelques printemps/vivre assez pour connaître des jours meilleurs/marcher et courir encore dans mon grand âge/vivre jusqu'à perdre toutes mes dents/continuer à regarder ce monde/vivre jusqu'à ne plus pouvoir marcher/vivre encore quelques années", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
     "manger à ma faim/avoir un repas chaud/manger de la viande tous les jours/ne plus jamais avoir faim/nourrir ma famille/survivre à la famine/stocker assez de grain pour l'hiver/faire un bon repas/goûter le grain nouveau/récolter plus de grain/avoir de quoi manger/manger un morceau de gâteau sucré/manger à chaque repas/éviter la faim aux enfants/remplir une jarre de grain/boire un bol de soupe chaude/manger un poulet rôti/garder toujours la marmite pleine", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "avoir un endroit où vivre/vivre dans un endroit plus chaud/trouver un abri contre la pluie/bâtir une maison solide/dormir au sec/avoir un foyer à moi/survivre à cet hiver/dormir ce soir près du feu/trouver un endroit sûr où m'arrêter/avoir une couverture épaisse/ne plus dormir à la belle étoile/réparer le toit/m'installer dans une maison plus grande/passer la nuit à l'abri des bêtes sauvages/trouver de l'eau propre/vivre plus près de l'eau/avoir un coin à l'abri du vent/avoir toute la famille sous un même toit", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "partir très loin/voir des choses que je n'ai jamais vues/voir la mer/savoir ce qu'il y a derrière les montagnes/voir comment on vit ailleurs/parcourir le monde/entrevoir l'avenir/voir de mes yeux les lieux des légendes/partir au loin avec tout le monde/gravir la plus haute montagne/voir où finit la rivière/aller là où personne n'est allé/rencontrer des gens différents/voir le soleil se lever sur la mer/savoir combien le ciel est grand/quitter le pays qui m'a vu grandir/voir des choses nouvelles/vivre une autre vie que celle-ci", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
-    "gagner plus d'argent/mettre un peu d'argent de côté/rembourser mes dettes/ne plus m'inquiéter pour l'argent/donner un peu d'air à ma famille/avoir de l'argent à moi/gagner de quoi bâtir une maison/vendre mes affaires un peu plus cher/faire un petit commerce/trouver un travail qui paie mieux/envoyer de l'argent à la maison/faire une petite fortune/économiser pour mes vieux jours/vendre mes affaires à bon prix/toucher le salaire qu'on me doit/vivre un peu plus à l'aise/ne plus devoir emprunter/garder un peu d'argent sous la main", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
+    "gagner plus d'argent/mettre un peu d'argent de côté/rembourser mes dettes/ne plus m'inquiéter pour l'argent/mettre ma famille un peu plus à l'aise/avoir de l'argent à moi/gagner de quoi bâtir une maison/vendre mes affaires un peu plus cher/faire un petit commerce/trouver un travail qui paie mieux/envoyer de l'argent à la maison/faire une petite fortune/économiser pour mes vieux jours/vendre mes affaires à bon prix/toucher le salaire qu'on me doit/vivre un peu plus à l'aise/ne plus devoir emprunter/garder un peu d'argent sous la main", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
     "bien maîtriser mon travail/perfectionner mon savoir-faire/exceller dans mon artisanat/travailler vite et bien/fabriquer les plus belles pièces/finir bientôt mon apprentissage/satisfaire mon maître/faire du beau travail/compter parmi les meilleurs de mon métier/maîtriser cet art/ne plus faire d'erreurs dans mon travail/apprendre un nouveau métier/me débrouiller par moi-même/former de bons apprentis/avoir des mains plus habiles/connaître ce métier sur le bout des doigts/faire des choses que les gens admirent/voir d'un coup d'œil où est le défaut", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
     "prendre des forces/me forger un corps solide/porter de lourdes charges/courir plus vite/tenir tête aux bêtes sauvages/protéger ma famille/faire toute cette route d'une traite/déplacer de gros rochers/avoir plus de force dans les bras/travailler toute la journée sans fatigue/acquérir une vraie force/ne plus me laisser malmener/porter deux seaux d'eau/endurer plus que les autres/grimper au plus grand arbre/bander un arc dur/marcher sur de longues distances/faire vivre cette famille", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
     "retourner au pays/revoir une fois ma vieille maison/retourner voir mes parents/revenir à mes racines/retrouver les lieux que je connais/fouler de nouveau ma terre natale/passer quelques jours dans la vieille maison/revoir les gens de chez moi/rentrer pour les fêtes/prendre le chemin du retour/rentrer bientôt à la maison/entendre le parler de chez moi/retourner au village de ma naissance/finir mes jours au pays/retourner entretenir la tombe de mes ancêtres/manger la cuisine de chez moi/retrouver les miens/refaire le chemin devant ma porte", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
@@ -2979,7 +2979,7 @@ export const language: LanguageData = {
     "Je veux aller en Inde chercher les véritables écritures", // 想去天竺求取真经
     "J'espère traduire en chinois toutes les écritures que j'ai rapportées", // 希望把带回来的经文都译成汉文
     "Je veux finir de traduire le Grand Sûtra de la perfection de sagesse avant de partir", // 想在走之前把《大般若经》译完
-    "Pourvu que ma mère et mes petits frères passent cet hiver", // 希望母亲和弟弟们能熬过这个冬天
+    "Pourvu que ma mère et mes petits frères survivent à cet hiver", // 希望母亲和弟弟们能熬过这个冬天
     "Je veux rassembler de nouveau mon peuple dispersé", // 想把走散的部众重新聚起来
     "Je veux que toutes les tribus de la steppe obéissent à un seul commandement", // 想让草原上的各部听同一个号令
     "J'espère que mes fils resteront unis et ne se disputeront pas le trône de khan", // 希望儿子们和睦，别为汗位相争
@@ -2988,7 +2988,7 @@ export const language: LanguageData = {
     "J'espère que le Nord retrouvera vite la paix", // 希望北方早日安定下来
     "J'espère que mes fils sauront garder ce que nous avons bâti", // 希望儿子们能守住这份基业
     "Je veux dessiner la façon dont volent les oiseaux", // 想把鸟飞起来的样子画下来
-    "Je veux bien apprendre mon métier dans l'atelier de Verrocchio", // 想在韦罗基奥的作坊里学好手艺
+    "Je veux apprendre à fond mon métier dans l'atelier de Verrocchio", // 想在韦罗基奥的作坊里学好手艺
     "Je veux construire une machine qui permette aux hommes de voler", // 想造出一台能让人飞起来的机器
     "Je veux mettre de l'ordre dans mes carnets", // 想把笔记本里的东西整理清楚
     "Je veux aller chez le tailleur de pierre apprendre à sculpter", // 想去石匠家里学凿石头
@@ -3030,7 +3030,7 @@ export const language: LanguageData = {
     "Je veux lire les classiques chinois avec mon frère", // 想和哥哥一起读汉文典籍
     "Je veux écrire chapitre après chapitre l'histoire que je porte en moi", // 想把心里的故事一卷一卷写下来
     "J'espère qu'à la cour on cessera de dire que j'étale mon savoir", // 希望宫里的人别再议论我卖弄学问
-    "Je veux apprendre à avoir une belle écriture", // 想学会写一手好字
+    "Je veux acquérir une belle écriture", // 想学会写一手好字
     "Je veux aller à Edo et vivre de mes haïkaï", // 想到江户去，靠写俳谐过日子
     "Je veux marcher jusqu'au pays d'Ōshū et mettre en vers tout ce que je vois", // 想一路走到奥州，把见到的都写成句子
     "Je veux dessiner tout ce que je vois", // 想把看到的每样东西都画下来
@@ -3042,7 +3042,7 @@ export const language: LanguageData = {
     "Je veux voir les pays les plus lointains de l'Orient", // 想去看看东方最远的那些国家
     "J'espère être tranquillement juge dans ma ville natale", // 希望在故乡安安稳稳做个法官
     "Je veux emprunter plus de livres et les lire le soir à la lueur du feu", // 想借到更多的书，晚上在火光下读
-    "Je veux apprendre le droit seul et devenir avocat", // 想自学法律，当一名律师
+    "Je veux apprendre le droit en autodidacte et devenir avocat", // 想自学法律，当一名律师
     "J'espère que ce pays ne se déchirera pas", // 希望这个国家不要分裂
     "J'espère que le Nord et le Sud se réconcilieront une fois la guerre finie", // 希望战争结束以后，南北能重新和好
     "Je veux soigner les malades de notre village", // 想照顾村里生病的人
@@ -3056,7 +3056,7 @@ export const language: LanguageData = {
     "Je veux aller à Florence voir les tableaux de Léonard et de Michel-Ange", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "J'espère que le chantier de la basilique confié par le pape avancera bien", // 希望教皇交代的大教堂工程能顺利进行
     "Je veux vivre pour toujours dans notre grande maison de Nankin", // 想一直住在南京的大宅子里
-    "Je veux écrire les gens et les événements de mon enfance", // 想把小时候那些人和事都记下来
+    "Je veux mettre par écrit les gens et les événements de mon enfance", // 想把小时候那些人和事都记下来
     "J'espère achever les derniers chapitres du Rêve dans le pavillon rouge", // 希望《石头记》能写完最后几回
     "Je veux lire un à un tous les livres de la maison", // 想把屋里的书一本本读完
     "Je veux réunir des savants pour étudier ensemble", // 想召集有学问的人一起做学问
@@ -3215,7 +3215,7 @@ export const language: LanguageData = {
     "J'espère unifier dans tout le pays l'écartement des essieux, l'écriture et les mesures", // 希望天下的车轨、文字和度量都能统一
     "J'espère que les alchimistes trouveront vraiment l'élixir d'immortalité", // 希望方士们真能找到长生不老的仙药
     "Je veux apprendre de mon père à tirer à l'arc à cheval", // 想跟父亲学会在马背上射箭
-    "Pourvu que ma mère et mes petits frères passent cet hiver", // 希望母亲和弟弟们熬过这个冬天
+    "Pourvu que ma mère et mes petits frères survivent à cet hiver", // 希望母亲和弟弟们熬过这个冬天
     "J'espère que toutes les tribus mongoles voudront me reconnaître pour khan", // 希望蒙古各部都愿意奉我为汗
     "J'espère que les tribus de la steppe cesseront de se piller les unes les autres", // 希望草原上的部落不再互相劫掠
     "Je veux noter toutes les histoires de stratégie que racontent les anciens de la famille", // 想把家里长辈讲的兵法故事都记下来
