@@ -293,8 +293,8 @@ export const language: LanguageData = {
     "Paquet Force", // 强壮包
     "Paquet Bonheur", // 幸福包
     "Paquet Guerriers", // 战士包
-    "Ouvreur de paquets", // 开包
-    "Collectionneur", // 收藏
+    "Déballage", // 开包
+    "Collectionnite", // 收藏
     "Niveau", // 等级
     "Photo de famille", // 全家福
     "Globe-trotteur", // 环游
@@ -306,8 +306,8 @@ export const language: LanguageData = {
     "Longues vies", // 长寿
     "Centenaires", // 百岁
     "Berceau", // 襁褓
-    "Érudit", // 博学
-    "Polyvalent", // 多才
+    "Érudition", // 博学
+    "Polyvalence", // 多才
     "Prodige", // 天纵
     "Sommet", // 极致
     "Touche-à-tout", // 六边形
@@ -318,17 +318,17 @@ export const language: LanguageData = {
     "Beauté", // 俊美
     "Bonne étoile", // 幸运
     "Dégustation", // 尝鲜
-    "Grand seigneur", // 豪气
+    "Sans compter", // 豪气
     "Ruée vers l'or", // 淘金
-    "Fin connaisseur", // 识货
+    "Œil de connaisseur", // 识货
     "Double joie", // 双喜
     "Veine insolente", // 欧气
     "Pas de veine", // 非酋
     "Oiseau de nuit", // 夜猫子
     "Lève-tôt", // 早起
     "Jour après jour", // 常来
-    "Habitué du marché", // 常客
-    "Difficile", // 挑剔
+    "Pilier du marché", // 常客
+    "Fine bouche", // 挑剔
     "Vies antérieures", // 前世
     "Homonymes", // 同名
     "Coups de cœur", // 心头好
@@ -3562,7 +3562,38 @@ export const language: LanguageData = {
     "插画师": "Illustratrice",
     "作家": "Écrivaine",
     "诗人": "Poétesse",
-    "导演": "Réalisatrice"
+    "导演": "Réalisatrice",
+  // Titles of famous women that name the office in the masculine.
+    "青少年": "Adolescente",
+    "皇帝": "Impératrice",
+    "大公": "Grande-princesse",
+    "数学家": "Mathématicienne",
+    "宗教领袖": "Cheffe religieuse",
+    "军事领袖": "Cheffe militaire",
+    "起义领袖": "Cheffe rebelle",
+    "阿散蒂抗英领袖": "Cheffe de la résistance ashanti",
+    "吉伦特派领袖": "Figure girondine",
+    "指挥官": "Commandante",
+    "首位圣人": "Première sainte",
+    "童书作家": "Autrice pour la jeunesse",
+    "推理小说家": "Autrice de romans policiers",
+    "物理学家": "Physicienne",
+    "核物理学家": "Physicienne nucléaire",
+    "实验物理学家": "Physicienne expérimentatrice",
+    "遗传学家": "Généticienne",
+    "计算机科学家": "Informaticienne",
+    "海洋生物学家": "Biologiste marine",
+    "建筑学家": "Historienne de l'architecture",
+    "时装设计师": "Couturière",
+    "驻联合国代表": "Ambassadrice auprès de l'ONU",
+    "共产党领袖": "Dirigeante communiste",
+    "总理": "Première ministre",
+    "首相": "Première ministre",
+    "政治家": "Femme d'État",
+    "独立运动家": "Militante de l'indépendance",
+    "民权运动者": "Militante des droits civiques",
+    "反纳粹活动家": "Militante antinazie",
+    "欧洲议会议长": "Présidente du Parlement européen"
   },
   // Keys that mean something else where they show: a card's role, a talent's name.
   contexts: {
