@@ -603,7 +603,7 @@ export const language: LanguageData = {
     "Artisan de la réforme de Taika", // 大化改新功臣
     "Gouverneur", // 总督
     "Troisième imam chiite", // 什叶派第三任伊玛目
-    "Chancelier des Zhou de Wu", // 武周宰相
+    "Chancelier sous Wu Zetian", // 武周宰相
     "Sixième patriarche du chan", // 禅宗六祖
     "Dame de cour", // 女官
     "Apôtre des Germains", // 日耳曼人的使徒
@@ -673,7 +673,7 @@ export const language: LanguageData = {
     "Premier ministre de Majapahit", // 满者伯夷宰相
     "Guerrier de l'époque de Kamakura", // 镰仓时代武将
     "Voyageur marocain", // 摩洛哥旅行家
-    "Fondateur de la dynastie", // 开国功臣
+    "Artisan de la fondation de la dynastie", // 开国功臣
     "Abbé", // 修道院长
     "Commandant en chef", // 统帅
     "Condottiere", // 雇佣兵队长
@@ -688,7 +688,7 @@ export const language: LanguageData = {
     "Écrivaine", // 女作家
     "Navigateur des Ming", // 明代航海家
     "Réformateur de Bohême", // 波希米亚宗教改革家
-    "Fondateur de la dynastie des Lê postérieurs", // 后黎朝开国功臣
+    "Artisan de la fondation des Lê postérieurs", // 后黎朝开国功臣
     "Sculpteur", // 雕塑家
     "Peintre néerlandais", // 尼德兰画家
     "Connétable de Castille", // 卡斯蒂利亚总管
@@ -1040,7 +1040,7 @@ export const language: LanguageData = {
     "Directeur du FBI", // 联邦调查局局长
     "Joueur de baseball", // 棒球运动员
     "Dirigeant communiste", // 共产党领袖
-    "Chef idéologue", // 意识形态主管
+    "Idéologue en chef", // 意识形态主管
     "Premier secrétaire général de l'ONU", // 首任联合国秘书长
     "Chef fasciste", // 法西斯联盟领袖
     "Coureur de fond", // 长跑运动员
@@ -2578,7 +2578,7 @@ export const language: LanguageData = {
     "J'espère ne plus jamais devoir partir à la guerre", // 希望再也不用上战场
     "Je veux aller me recueillir auprès de mes frères d'armes tombés au combat", // 想去看看当年战死的兄弟们
     "J'espère cultiver quelques champs une fois de retour au pays", // 希望回乡以后能种几亩地
-    "J'espère bien réussir l'examen et rendre ma famille heureuse", // 希望能考个好名次让家里高兴
+    "J'espère décrocher un bon rang à l'examen et rendre ma famille heureuse", // 希望能考个好名次让家里高兴
     "Je veux lire tous les livres de la maison", // 想读完家里所有的书
     "Je veux parler avec autant d'aisance que mon maître", // 想像先生那样出口成章
     "J'espère réussir l'examen cette fois", // 希望这次考试能中
@@ -3112,7 +3112,7 @@ export const language: LanguageData = {
     "J'espère arriver à purifier cette infime matière lumineuse du hangar", // 希望棚屋里那一点点发光的东西能被提纯出来
     "J'espère que le radium servira à soigner les gens", // 希望镭能用来给人治病
     "Je veux savoir pourquoi l'eau coule toujours vers le bas", // 想知道水为什么总往低处流
-    "J'espère que les lattes de bambou des archives seront bien conservées", // 希望守藏室里的竹简都好好保存下去
+    "J'espère que les lamelles de bambou des archives seront bien conservées", // 希望守藏室里的竹简都好好保存下去
     "J'espère qu'il y aura dans le monde moins de convoitise et plus de contentement", // 希望世上少一些争抢，多一些知足
     "Je veux franchir le col sur mon buffle noir pour voir les montagnes de l'Ouest", // 想骑着青牛出关，去看看西边的山
     "Je veux fabriquer un petit moulin que font tourner des hannetons en battant des ailes", // 想做一个靠金龟子拍翅膀转动的小风车
@@ -3168,7 +3168,7 @@ export const language: LanguageData = {
     "J'espère que les États allemands formeront un seul pays", // 希望德意志的邦国能合成一个国家
     "Pourvu que le jeune empereur ne gâche pas la paix que j'ai eu tant de mal à préserver", // 希望年轻的皇帝别把我苦心维持的和平弄丢
     "Je veux dormir par terre et porter des habits grossiers comme mon maître", // 想像老师那样睡在地上、穿粗布衣
-    "J'espère bien apprendre la philosophie, et ne pas être seulement un prince", // 希望能把哲学学好，而不只是当个皇子
+    "J'espère apprendre vraiment la philosophie, et ne pas être seulement un prince", // 希望能把哲学学好，而不只是当个皇子
     "Pourvu que la peste quitte vite Rome", // 希望瘟疫快点离开罗马
     "J'espère trouver encore le calme d'écrire quelques lignes sous ma tente au bord du Danube", // 希望在多瑙河边的营帐里还能静下心写几行字
     "Je veux apprendre avec Joseph à raboter une planche", // 想跟着约瑟学会刨平一块木板
@@ -3250,7 +3250,7 @@ export const language: LanguageData = {
     "J'espère savoir écouter les vérités désagréables de Wei Zheng", // 希望能听得进魏征那些逆耳的话
     "Pourvu que les princes ne s'entretuent pas comme nous, frères, l'avons fait", // 希望太子们不要像我们兄弟那样相残
     "Je veux voir qui tire la flèche la plus loin, mes frères ou moi", // 想和哥哥们比赛谁的箭射得远
-    "J'espère bien gouverner la plaine centrale à la manière des Han", // 希望能用汉人的办法治理好中原
+    "J'espère gouverner sagement la plaine centrale à la manière des Han", // 希望能用汉人的办法治理好中原
     "J'espère qu'une fois Dadu achevée, les envoyés de tous les pays viendront rendre hommage", // 希望大都建成以后各国的使者都来朝见
     "J'espère que mon petit-fils saura garder cet héritage", // 希望皇孙能接好这份基业
     "Je veux écouter les bergers raconter ce qu'il y a derrière les montagnes", // 想听牧人们讲山那边的故事
@@ -3268,7 +3268,7 @@ export const language: LanguageData = {
     "J'espère dessiner dans mes carnets l'eau qui coule, le corps humain et les machines", // 希望我的笔记本能把水流、人体和机器都画下来
     "J'espère améliorer encore un peu le portrait de cette dame", // 希望那幅女士的画像能再改好一点
     "Pourvu que mon père ne me force pas encore ce soir à me lever en pleine nuit pour jouer", // 希望父亲今晚别再逼我半夜起来练琴
-    "J'espère bien apprendre la composition avec Haydn une fois à Vienne", // 希望到维也纳以后能跟海顿学好作曲
+    "J'espère apprendre sérieusement la composition auprès de Haydn une fois à Vienne", // 希望到维也纳以后能跟海顿学好作曲
     "Pourvu que ce bourdonnement dans mes oreilles s'arrête vite", // 希望耳朵里的嗡嗡声快点停下来
     "J'espère que le public comprendra la joie de ce chœur", // 希望听众们能懂这首合唱里的欢乐
     "Je veux que toute l'Europe m'entende jouer", // 想让全欧洲的人都听听我弹琴
@@ -3387,13 +3387,13 @@ export const language: LanguageData = {
     "J'espère qu'il y aura moins de misérables dans le monde", // 希望悲惨世界里的人能少一些
     "J'espère rencontrer au bal quelqu'un qui sache parler de livres", // 希望舞会上能遇到一个会聊书的人
     "Pourvu que l'éditeur ne refuse pas encore mon manuscrit", // 希望出版商这次别再把稿子退回来
-    "J'espère devenir écrivain quand la guerre sera finie", // 希望战争结束以后能当上作家
-    "J'espère rester toujours avec ma sœur", // 希望能和姐姐一直待在一起
+    "J'espère devenir écrivaine quand la guerre sera finie", // 希望战争结束以后能当上作家
+    "J'espère rester toujours avec ma grande sœur", // 希望能和姐姐一直待在一起
     "J'espère que le dauphin me croira et me laissera aller lever le siège d'Orléans", // 希望王太子相信我，让我去解奥尔良之围
     "J'espère sortir des geôles de l'ennemi", // 希望能从敌人的牢里出去
     "J'espère que Franklin pourra de nouveau se tenir debout", // 希望富兰克林还能重新站起来
     "J'espère que les droits de chaque être humain seront inscrits dans une déclaration", // 希望每个人的权利都能写进一份宣言
-    "J'espère que les jeunes n'auront pas peur de faire ce qui leur fait peur", // 希望年轻人别怕去做自己害怕的事
+    "J'espère que les jeunes oseront faire ce qui les effraie", // 希望年轻人别怕去做自己害怕的事
     "J'espère que les temples de l'Acropole seront bientôt achevés", // 希望雅典卫城上的神庙早日建成
     "Pourvu que la peste ne m'enlève plus personne de ma famille", // 希望瘟疫别再夺走我的家人
   ],
