@@ -2517,7 +2517,7 @@ export const language: LanguageData = {
     "J'espère avoir un peu de calme", // 希望能清静一点
     "Je veux me reposer pour de bon", // 想好好歇一歇
     "Pourvu que personne ne vienne me déranger", // 希望没人来打扰
-    "Je veux vite devenir grand", // 想快些长成大人
+    "Je veux vite devenir une grande personne", // 想快些长成大人
     "J'espère grandir vite", // 希望自己快点长高
     "Je veux travailler comme les grands", // 想像大人一样干活
     "Je veux bientôt décider par moi-même", // 想早点自己做主
@@ -2566,7 +2566,7 @@ export const language: LanguageData = {
     "Je veux apprendre le tir à l'arc et toucher le centre à chaque flèche", // 想学会射箭，一箭就射中靶心
     "Je veux que tous les enfants du village obéissent à mes ordres", // 想让村里的孩子都听我指挥
     "J'espère que quelqu'un m'apprendra le vrai maniement du sabre", // 希望有人教我真正的刀法
-    "J'espère revenir vivant de ma première bataille", // 希望第一次上阵能活着回来
+    "J'espère survivre à ma première bataille", // 希望第一次上阵能活着回来
     "Je veux mener une troupe qui obéit aux ordres", // 想带出一支听号令的队伍
     "J'espère me couvrir bientôt de gloire au combat", // 希望早点立下战功
     "Je veux que mes soldats me respectent", // 想让手下的兵都服我
