@@ -1912,7 +1912,7 @@ export const language: LanguageData = {
     "Aide de relais de poste", // 驿站帮工
     "Chamelier", // 赶驼人
     "Boulanger de galettes", // 烘饼师
-    "Marchand du marché", // 市集商贩
+    "Vendeur au marché", // 市集商贩
     "Cultivateur de cocotiers", // 椰农
     "Paysan du Nil", // 尼罗河农人
     "Tresseur de nattes", // 编席工
@@ -3494,7 +3494,7 @@ export const language: LanguageData = {
     "卖花人": "Marchande de fleurs",
     "赶驼人": "Chamelière",
     "烘饼师": "Boulangère de galettes",
-    "市集商贩": "Marchande du marché",
+    "市集商贩": "Vendeuse au marché",
     "椰农": "Cultivatrice de cocotiers",
     "尼罗河农人": "Paysanne du Nil",
     "编席工": "Tresseuse de nattes",
