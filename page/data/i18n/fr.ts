@@ -2182,7 +2182,7 @@ export const language: LanguageData = {
     "Veiller au quotidien sur les anciens, les enfants et les malades.", // 照顾老人、孩子和病人的日常起居。
     "Soins infirmiers", // 护理
     "Panser les plaies et accompagner les malades tout au long de leur maladie.", // 包扎伤口，看护病人度过病痛。
-    "Raccommodage", // 修补
+    "Petites réparations", // 修补
     "Réparer vêtements usés, outils cassés et maisons abîmées.", // 修好破损的衣物、器具和房屋。
     "Enseignement", // 教学
     "Expliquer clairement savoirs et savoir-faire, et les transmettre.", // 把知识和手艺讲明白、教会别人。
@@ -2400,7 +2400,7 @@ export const language: LanguageData = {
     "Sens de la grammaire", // 语法感
     "Un instinct aigu de la construction des phrases.", // 对句子的结构有敏锐的直觉。
     "Imitation des accents", // 口音模仿
-    "Imiter à la perfection les accents de tous les pays.", // 能惟妙惟肖地模仿各地口音。
+    "Imiter à la perfection les accents de toutes les régions.", // 能惟妙惟肖地模仿各地口音。
     "Vocabulaire", // 词汇量
     "Connaître et employer un nombre de mots exceptionnel.", // 认识和会用的词语特别多。
     "Imagination", // 想象力
@@ -3601,7 +3601,7 @@ export const language: LanguageData = {
       "苏丹": "Sultan",
     },
     talent: {
-      "导演": "Réalisation",
+      "导演": "Mise en scène",
       "会计": "Comptabilité",
     },
   },
