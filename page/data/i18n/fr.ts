@@ -2562,7 +2562,7 @@ export const language: LanguageData = {
     "J'espère qu'on se souviendra de ce que j'ai fait de bien", // 希望后人记住的是我做对的那些事
     "Je veux régler ma succession avant de partir", // 想在走之前把继承的事安排妥当
     "J'espère tenir encore quelques années pour voir cette œuvre achevée", // 希望能再多撑几年，看到那件事办成
-    "Je veux être un grand héros qui se bat à cheval", // 想当一个骑马打仗的大英雄
+    "Je veux combattre à cheval comme les héros des légendes", // 想当一个骑马打仗的大英雄
     "Je veux apprendre le tir à l'arc et toucher le centre à chaque flèche", // 想学会射箭，一箭就射中靶心
     "Je veux que tous les enfants du village obéissent à mes ordres", // 想让村里的孩子都听我指挥
     "J'espère que quelqu'un m'apprendra le vrai maniement du sabre", // 希望有人教我真正的刀法
@@ -2628,7 +2628,7 @@ export const language: LanguageData = {
     "Je veux réfléchir une à une à toutes les questions que je me pose", // 想把心里的疑问一个个想明白
     "J'espère que quelqu'un voudra écouter mes idées", // 希望我的想法有人愿意听
     "J'espère que mes élèves apprendront à penser par eux-mêmes", // 希望学生们能学会自己思考
-    "Je veux écrire ces idées dans un livre", // 想把这些道理写成一本书
+    "Je veux réunir ces idées dans un livre", // 想把这些道理写成一本书
     "J'espère que les puissants écouteront un conseil", // 希望当权的人能听进一句劝
     "J'espère que ceux qui viendront après verront plus clair que moi", // 希望后人能比我想得更明白
     "Je veux laisser à mes élèves les questions que je n'ai pas résolues", // 想把没想通的问题留给学生们
@@ -2686,7 +2686,7 @@ export const language: LanguageData = {
     "Je veux transmettre mon savoir-faire aux jeunes", // 想把本事教给年轻人
     "J'espère revoir un match depuis les tribunes", // 希望能回到赛场再看一场比赛
     "Pourvu que mon genou arrête de me faire mal", // 希望膝盖别再疼了
-    "Je veux jouer le premier rôle sur scène une fois", // 想在台上演一回主角
+    "Je veux décrocher un jour le premier rôle sur scène", // 想在台上演一回主角
     "Je veux apprendre à imiter la façon de parler de tout le monde", // 想学会模仿每个人说话的样子
     "J'espère que les grands m'emmèneront au théâtre", // 希望大人带我去看戏
     "J'espère décrocher le rôle à cette audition", // 希望这次试镜能被选上
