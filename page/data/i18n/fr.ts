@@ -9,7 +9,7 @@ export const language: LanguageData = {
     "aryn", // aryn
     "Vessaryn", // Vessaryn
     "Tire au sort n'importe quel humain ayant vécu sur Terre !", // 从地球历史上的所有人类中抽一个！
-    "Monter de niveau", // 升级
+    "Niveau supérieur !", // 升级
     "Menu du jeu", // 游戏菜单
     "Couper le son", // 关闭音效
     "Probabilités", // 抽卡几率
@@ -3401,6 +3401,7 @@ export const language: LanguageData = {
   // another word (Mineure, Marine, Cochère, Veilleuse, Entraîneuse) and nouns French keeps for both.
   feminine: {
     "苏丹": "Sultane",
+    "幼儿": "Toute-petite",
     "农民": "Paysanne",
     "工厂工人": "Ouvrière d'usine",
     "建筑工": "Ouvrière du bâtiment",
@@ -3654,9 +3655,9 @@ export const language: LanguageData = {
           "novembre",
           "décembre"
       ],
-      "bornDBC": "Naissance : {day} {month} {year} av. J.-C.",
-      "bornD": "Naissance : {day} {month} {year}",
-      "bornMBC": "Naissance : {month} {year} av. J.-C.",
-      "bornM": "Naissance : {month} {year}"
+      "bornDBC": "Naissance : {day} {month} {year} av. J.-C.",
+      "bornD": "Naissance : {day} {month} {year}",
+      "bornMBC": "Naissance : {month} {year} av. J.-C.",
+      "bornM": "Naissance : {month} {year}"
   },
 };
