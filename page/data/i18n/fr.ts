@@ -3402,6 +3402,8 @@ export const language: LanguageData = {
   feminine: {
     "苏丹": "Sultane",
     "幼儿": "Toute-petite",
+    "士兵": "Soldate",
+    "砖瓦匠": "Maçonne",
     "农民": "Paysanne",
     "工厂工人": "Ouvrière d'usine",
     "建筑工": "Ouvrière du bâtiment",
