@@ -2832,7 +2832,7 @@ export const language: LanguageData = {
     "pack": "Paquet $1"
   },
   topOf: "1 sur {n} dans toute l'humanité",
-  attrAria: {"text":"{name}, {score} pts{tier}, au-dessus de {percent} % de l'humanité, voir le classement","tier":", rang {tier}"},
+  attrAria: {"text":"{name}, {score} pts{tier}, au-dessus de {percent} % de l'humanité, voir le classement","tier":", rang {tier}"},
   wishMap: [
     "Pourvu que {0} passe vite et que je puisse {1}", // 希望身上的{}早点过去，能{}
     "cette toux/cette forte fièvre/ce mal de dos/ce mal de tête/cette blessure à la jambe/cette oppression dans la poitrine/ce mal de dents/ce refroidissement/ce paludisme/ce mal de ventre/cette éruption/cette douleur aux articulations/cette engelure/cet essoufflement/cette dysenterie/cette brûlure", // 咳嗽/高烧/腰疼/头疼/腿伤/胸闷/牙疼/风寒/疟疾/肚子疼/疹子/关节疼/冻疮/气喘/痢疾/烫伤
