@@ -556,7 +556,7 @@ export const language: LanguageData = {
     "Historien juif", // 犹太历史学家
     "Historienne", // 女史学家
     "Biographe", // 传记作家
-    "Perfectionneur du papier", // 造纸术改进者
+    "Pionnier du papier", // 造纸术改进者
     "Écrivain", // 作家
     "Médecin", // 医学家
     "Évêque de Lyon", // 里昂主教
@@ -643,7 +643,7 @@ export const language: LanguageData = {
     "Scientifique", // 科学家
     "Philosophe scolastique", // 经院哲学家
     "Homme de lettres", // 文学家
-    "Commentateur juif", // 犹太经典注释家
+    "Commentateur de la Bible et du Talmud", // 犹太经典注释家
     "Grand ministre du roi", // 王室重臣
     "Poétesse des Song", // 宋代女词人
     "Abbé cistercien", // 熙笃会修道院长
@@ -801,7 +801,7 @@ export const language: LanguageData = {
     "Premier secrétaire d'État", // 首席国务大臣
     "Lettré du kokugaku", // 国学家
     "Président", // 总统
-    "Perfectionneur de la machine à vapeur", // 蒸汽机改良者
+    "Pionnier de la machine à vapeur", // 蒸汽机改良者
     "Gouverneur de Virginie", // 弗吉尼亚州州长
     "Président", // 主席
     "Penseur révolutionnaire", // 革命思想家
