@@ -14,7 +14,7 @@ export const language: LanguageData = {
     "Couper le son", // 关闭音效
     "Probabilités", // 抽卡几率
     "Coffre", // 宝箱
-    "Touche pour ouvrir le paquet, ou fais glisser l'opercule vers la droite", // 点击开包，或向右拖动封口
+    "Touche pour ouvrir le paquet, ou tire la languette vers la droite", // 点击开包，或向右拖动封口
     "Mes paquets", // 我的卡包
     "La vie que tu as tirée", // 抽到的人生档案
     "Ajouter aux favorites", // 收藏档案
