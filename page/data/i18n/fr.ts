@@ -1,4 +1,4 @@
-// French (France). Each list lines up with its key list in keys.ts, the Chinese key shown beside
+// French. Each list lines up with its key list in keys.ts, the Chinese key shown beside
 // each value; scripts/i18n-keys.ts keeps them in line when the keys change.
 
 import type { LanguageData } from "./types";
@@ -3397,8 +3397,7 @@ export const language: LanguageData = {
     "J'espère que les temples de l'Acropole seront bientôt achevés", // 希望雅典卫城上的神庙早日建成
     "Pourvu que la peste ne m'enlève plus personne de ma famille", // 希望瘟疫别再夺走我的家人
   ],
-  // Roles as a woman's card names them, where the feminine form differs. Left out: forms that read as
-  // another word (Mineure, Marine, Cochère, Veilleuse, Entraîneuse) and nouns French keeps for both.
+  // Roles as a woman's card names them, where the feminine form differs.
   feminine: {
     "苏丹": "Sultane",
     "幼儿": "Toute-petite",
@@ -3566,7 +3565,6 @@ export const language: LanguageData = {
     "作家": "Écrivaine",
     "诗人": "Poétesse",
     "导演": "Réalisatrice",
-  // Titles of famous women that name the office in the masculine.
     "青少年": "Adolescente",
     "皇帝": "Impératrice",
     "大公": "Grande-princesse",
@@ -3600,13 +3598,13 @@ export const language: LanguageData = {
   },
   // Keys that mean something else where they show: a card's role, a talent's name.
   contexts: {
-    role: {
-      "苏丹": "Sultan",
+    "role": {
+        "苏丹": "Sultan"
     },
-    talent: {
-      "导演": "Mise en scène",
-      "会计": "Comptabilité",
-    },
+    "talent": {
+        "导演": "Mise en scène",
+        "会计": "Comptabilité"
+    }
   },
   layers: {
     legendPacks: [
@@ -3643,23 +3641,23 @@ export const language: LanguageData = {
     ],
   },
   dates: {
-      "months": [
-          "janvier",
-          "février",
-          "mars",
-          "avril",
-          "mai",
-          "juin",
-          "juillet",
-          "août",
-          "septembre",
-          "octobre",
-          "novembre",
-          "décembre"
-      ],
-      "bornDBC": "Naissance : {day} {month} {year} av. J.-C.",
-      "bornD": "Naissance : {day} {month} {year}",
-      "bornMBC": "Naissance : {month} {year} av. J.-C.",
-      "bornM": "Naissance : {month} {year}"
+    "months": [
+        "janvier",
+        "février",
+        "mars",
+        "avril",
+        "mai",
+        "juin",
+        "juillet",
+        "août",
+        "septembre",
+        "octobre",
+        "novembre",
+        "décembre"
+    ],
+    "bornDBC": "Naissance : {day} {month} {year} av. J.-C.",
+    "bornD": "Naissance : {day} {month} {year}",
+    "bornMBC": "Naissance : {month} {year} av. J.-C.",
+    "bornM": "Naissance : {month} {year}"
   },
 };
