@@ -320,7 +320,7 @@ export const language: LanguageData = {
     "Dégustation", // 尝鲜
     "Sans compter", // 豪气
     "Ruée vers l'or", // 淘金
-    "Œil de connaisseur", // 识货
+    "L'œil du connaisseur", // 识货
     "Double joie", // 双喜
     "Veine insolente", // 欧气
     "Pas de veine", // 非酋
