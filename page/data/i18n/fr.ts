@@ -1,4 +1,4 @@
-// French (France). Each list lines up with its key list in keys.ts, the Chinese key shown beside
+// French. Each list lines up with its key list in keys.ts, the Chinese key shown beside
 // each value; scripts/i18n-keys.ts keeps them in line when the keys change.
 
 import type { LanguageData } from "./types";
@@ -9,12 +9,12 @@ export const language: LanguageData = {
     "aryn", // aryn
     "Vessaryn", // Vessaryn
     "Tire au sort n'importe quel humain ayant vécu sur Terre !", // 从地球历史上的所有人类中抽一个！
-    "Monter de niveau", // 升级
+    "Niveau supérieur !", // 升级
     "Menu du jeu", // 游戏菜单
     "Couper le son", // 关闭音效
     "Probabilités", // 抽卡几率
     "Coffre", // 宝箱
-    "Touche pour ouvrir le paquet, ou fais glisser l'opercule vers la droite", // 点击开包，或向右拖动封口
+    "Touche pour ouvrir le paquet, ou tire la languette vers la droite", // 点击开包，或向右拖动封口
     "Mes paquets", // 我的卡包
     "La vie que tu as tirée", // 抽到的人生档案
     "Ajouter aux favorites", // 收藏档案
@@ -293,8 +293,8 @@ export const language: LanguageData = {
     "Paquet Force", // 强壮包
     "Paquet Bonheur", // 幸福包
     "Paquet Guerriers", // 战士包
-    "Ouvreur de paquets", // 开包
-    "Collectionneur", // 收藏
+    "Déballage", // 开包
+    "Collectionnite", // 收藏
     "Niveau", // 等级
     "Photo de famille", // 全家福
     "Globe-trotteur", // 环游
@@ -306,8 +306,8 @@ export const language: LanguageData = {
     "Longues vies", // 长寿
     "Centenaires", // 百岁
     "Berceau", // 襁褓
-    "Érudit", // 博学
-    "Polyvalent", // 多才
+    "Érudition", // 博学
+    "Polyvalence", // 多才
     "Prodige", // 天纵
     "Sommet", // 极致
     "Touche-à-tout", // 六边形
@@ -318,17 +318,17 @@ export const language: LanguageData = {
     "Beauté", // 俊美
     "Bonne étoile", // 幸运
     "Dégustation", // 尝鲜
-    "Grand seigneur", // 豪气
+    "Sans compter", // 豪气
     "Ruée vers l'or", // 淘金
-    "Fin connaisseur", // 识货
+    "L'œil du connaisseur", // 识货
     "Double joie", // 双喜
     "Veine insolente", // 欧气
     "Pas de veine", // 非酋
     "Oiseau de nuit", // 夜猫子
     "Lève-tôt", // 早起
     "Jour après jour", // 常来
-    "Habitué du marché", // 常客
-    "Difficile", // 挑剔
+    "Pilier du marché", // 常客
+    "Fine bouche", // 挑剔
     "Vies antérieures", // 前世
     "Homonymes", // 同名
     "Coups de cœur", // 心头好
@@ -556,7 +556,7 @@ export const language: LanguageData = {
     "Historien juif", // 犹太历史学家
     "Historienne", // 女史学家
     "Biographe", // 传记作家
-    "Perfectionneur du papier", // 造纸术改进者
+    "Pionnier du papier", // 造纸术改进者
     "Écrivain", // 作家
     "Médecin", // 医学家
     "Évêque de Lyon", // 里昂主教
@@ -603,7 +603,7 @@ export const language: LanguageData = {
     "Artisan de la réforme de Taika", // 大化改新功臣
     "Gouverneur", // 总督
     "Troisième imam chiite", // 什叶派第三任伊玛目
-    "Chancelier des Zhou de Wu", // 武周宰相
+    "Chancelier sous Wu Zetian", // 武周宰相
     "Sixième patriarche du chan", // 禅宗六祖
     "Dame de cour", // 女官
     "Apôtre des Germains", // 日耳曼人的使徒
@@ -643,14 +643,14 @@ export const language: LanguageData = {
     "Scientifique", // 科学家
     "Philosophe scolastique", // 经院哲学家
     "Homme de lettres", // 文学家
-    "Commentateur juif", // 犹太经典注释家
+    "Commentateur de la Bible et du Talmud", // 犹太经典注释家
     "Grand ministre du roi", // 王室重臣
     "Poétesse des Song", // 宋代女词人
     "Abbé cistercien", // 熙笃会修道院长
     "Abbesse bénédictine", // 本笃会女修道院长
     "Archevêque de Cantorbéry", // 坎特伯雷大主教
     "Ingénieur en mécanique", // 机械工程师
-    "Sultan", // 苏丹
+    "Soudan", // 苏丹
     "Philosophe juif", // 犹太哲学家
     "Philosophe de l'école de l'esprit", // 心学家
     "Saint soufi", // 苏菲派圣徒
@@ -673,7 +673,7 @@ export const language: LanguageData = {
     "Premier ministre de Majapahit", // 满者伯夷宰相
     "Guerrier de l'époque de Kamakura", // 镰仓时代武将
     "Voyageur marocain", // 摩洛哥旅行家
-    "Fondateur de la dynastie", // 开国功臣
+    "Artisan de la fondation de la dynastie", // 开国功臣
     "Abbé", // 修道院长
     "Commandant en chef", // 统帅
     "Condottiere", // 雇佣兵队长
@@ -688,7 +688,7 @@ export const language: LanguageData = {
     "Écrivaine", // 女作家
     "Navigateur des Ming", // 明代航海家
     "Réformateur de Bohême", // 波希米亚宗教改革家
-    "Fondateur de la dynastie des Lê postérieurs", // 后黎朝开国功臣
+    "Artisan de la fondation des Lê postérieurs", // 后黎朝开国功臣
     "Sculpteur", // 雕塑家
     "Peintre néerlandais", // 尼德兰画家
     "Connétable de Castille", // 卡斯蒂利亚总管
@@ -801,7 +801,7 @@ export const language: LanguageData = {
     "Premier secrétaire d'État", // 首席国务大臣
     "Lettré du kokugaku", // 国学家
     "Président", // 总统
-    "Perfectionneur de la machine à vapeur", // 蒸汽机改良者
+    "Pionnier de la machine à vapeur", // 蒸汽机改良者
     "Gouverneur de Virginie", // 弗吉尼亚州州长
     "Président", // 主席
     "Penseur révolutionnaire", // 革命思想家
@@ -1040,7 +1040,7 @@ export const language: LanguageData = {
     "Directeur du FBI", // 联邦调查局局长
     "Joueur de baseball", // 棒球运动员
     "Dirigeant communiste", // 共产党领袖
-    "Chef idéologue", // 意识形态主管
+    "Idéologue en chef", // 意识形态主管
     "Premier secrétaire général de l'ONU", // 首任联合国秘书长
     "Chef fasciste", // 法西斯联盟领袖
     "Coureur de fond", // 长跑运动员
@@ -1912,7 +1912,7 @@ export const language: LanguageData = {
     "Aide de relais de poste", // 驿站帮工
     "Chamelier", // 赶驼人
     "Boulanger de galettes", // 烘饼师
-    "Marchand du marché", // 市集商贩
+    "Vendeur au marché", // 市集商贩
     "Cultivateur de cocotiers", // 椰农
     "Paysan du Nil", // 尼罗河农人
     "Tresseur de nattes", // 编席工
@@ -2182,7 +2182,7 @@ export const language: LanguageData = {
     "Veiller au quotidien sur les anciens, les enfants et les malades.", // 照顾老人、孩子和病人的日常起居。
     "Soins infirmiers", // 护理
     "Panser les plaies et accompagner les malades tout au long de leur maladie.", // 包扎伤口，看护病人度过病痛。
-    "Raccommodage", // 修补
+    "Petites réparations", // 修补
     "Réparer vêtements usés, outils cassés et maisons abîmées.", // 修好破损的衣物、器具和房屋。
     "Enseignement", // 教学
     "Expliquer clairement savoirs et savoir-faire, et les transmettre.", // 把知识和手艺讲明白、教会别人。
@@ -2400,7 +2400,7 @@ export const language: LanguageData = {
     "Sens de la grammaire", // 语法感
     "Un instinct aigu de la construction des phrases.", // 对句子的结构有敏锐的直觉。
     "Imitation des accents", // 口音模仿
-    "Imiter à la perfection les accents de tous les pays.", // 能惟妙惟肖地模仿各地口音。
+    "Imiter à la perfection les accents de toutes les régions.", // 能惟妙惟肖地模仿各地口音。
     "Vocabulaire", // 词汇量
     "Connaître et employer un nombre de mots exceptionnel.", // 认识和会用的词语特别多。
     "Imagination", // 想象力
@@ -2471,7 +2471,7 @@ export const language: LanguageData = {
     "Pourvu que mon père et ma mère restent solides", // 希望爹娘身体硬朗
     "Pourvu que ni maladie ni malheur ne touchent ma famille", // 希望家里人没病没灾
     "J'espère vivre encore un peu", // 希望能活得久一点
-    "Je veux encore quelques années", // 想多活几年
+    "Je veux vivre encore quelques années", // 想多活几年
     "J'espère vivre jusqu'à cent ans", // 希望能活到一百岁
     "Je veux voir ce que l'avenir réserve", // 想看看以后的日子
     "J'espère manger à ma faim tous les jours", // 希望每天都能吃饱
@@ -2480,7 +2480,7 @@ export const language: LanguageData = {
     "J'ai envie d'un morceau de gâteau sucré", // 想吃一块甜饼
     "Pourvu que notre grain tienne jusqu'au printemps", // 希望家里的粮够吃到开春
     "J'espère trouver un abri contre le vent et la pluie", // 希望有个遮风挡雨的地方
-    "Je veux vivre dans une maison où il ne pleut pas dedans", // 想住进不漏雨的屋子
+    "Je veux vivre sous un toit qui ne fuit pas", // 想住进不漏雨的屋子
     "Pourvu que l'hiver soit un peu plus doux", // 希望冬天能暖和一点
     "Je veux une maison à moi", // 想有一间自己的房子
     "J'espère trouver un endroit où dormir ce soir", // 希望今晚能找到睡觉的地方
@@ -2493,8 +2493,8 @@ export const language: LanguageData = {
     "Je veux mettre une somme de côté", // 想攒下一笔钱
     "Pourvu que mon salaire augmente un peu", // 希望工钱能涨一点
     "Je ne veux plus devoir d'argent à personne", // 想不再欠别人的钱
-    "Je veux bien maîtriser mon travail", // 想把手里的活做熟
-    "Je veux bien apprendre un métier", // 想学好一门手艺
+    "Je veux connaître mon travail sur le bout des doigts", // 想把手里的活做熟
+    "Je veux apprendre un métier à fond", // 想学好一门手艺
     "J'espère affiner encore un peu mon savoir-faire", // 希望手艺能再精一点
     "Je veux exceller dans mon métier", // 想当个好工匠
     "J'aimerais avoir un peu plus de force", // 希望自己力气再大一点
@@ -2517,7 +2517,7 @@ export const language: LanguageData = {
     "J'espère avoir un peu de calme", // 希望能清静一点
     "Je veux me reposer pour de bon", // 想好好歇一歇
     "Pourvu que personne ne vienne me déranger", // 希望没人来打扰
-    "Je veux vite devenir grand", // 想快些长成大人
+    "Je veux vite devenir une grande personne", // 想快些长成大人
     "J'espère grandir vite", // 希望自己快点长高
     "Je veux travailler comme les grands", // 想像大人一样干活
     "Je veux bientôt décider par moi-même", // 想早点自己做主
@@ -2545,7 +2545,7 @@ export const language: LanguageData = {
     "Je veux jouer encore un peu avant de rentrer", // 想再玩一会儿才回家
     "Je veux vite grandir", // 想快点长大
     "J'espère pouvoir encore jouer avec mes amis demain", // 希望明天还能和朋友一起玩
-    "J'espère qu'une fois grand, plus personne ne me donnera d'ordres", // 希望长大以后不用再被人管着
+    "J'espère qu'une fois adulte, plus personne ne me donnera d'ordres", // 希望长大以后不用再被人管着
     "Je veux monter le cheval le plus rapide qui soit", // 想骑一匹跑得最快的马
     "J'espère que mon maître arrêtera de me faire apprendre autant de livres par cœur", // 希望老师别再让我背那么多书
     "Je veux savoir de quoi mon père parle chaque jour avec ses ministres", // 想知道父亲每天和大臣们在商量什么
@@ -2562,11 +2562,11 @@ export const language: LanguageData = {
     "J'espère qu'on se souviendra de ce que j'ai fait de bien", // 希望后人记住的是我做对的那些事
     "Je veux régler ma succession avant de partir", // 想在走之前把继承的事安排妥当
     "J'espère tenir encore quelques années pour voir cette œuvre achevée", // 希望能再多撑几年，看到那件事办成
-    "Je veux être un grand héros qui se bat à cheval", // 想当一个骑马打仗的大英雄
+    "Je veux combattre à cheval comme les héros des légendes", // 想当一个骑马打仗的大英雄
     "Je veux apprendre le tir à l'arc et toucher le centre à chaque flèche", // 想学会射箭，一箭就射中靶心
     "Je veux que tous les enfants du village obéissent à mes ordres", // 想让村里的孩子都听我指挥
     "J'espère que quelqu'un m'apprendra le vrai maniement du sabre", // 希望有人教我真正的刀法
-    "J'espère revenir vivant de ma première bataille", // 希望第一次上阵能活着回来
+    "J'espère survivre à ma première bataille", // 希望第一次上阵能活着回来
     "Je veux mener une troupe qui obéit aux ordres", // 想带出一支听号令的队伍
     "J'espère me couvrir bientôt de gloire au combat", // 希望早点立下战功
     "Je veux que mes soldats me respectent", // 想让手下的兵都服我
@@ -2578,7 +2578,7 @@ export const language: LanguageData = {
     "J'espère ne plus jamais devoir partir à la guerre", // 希望再也不用上战场
     "Je veux aller me recueillir auprès de mes frères d'armes tombés au combat", // 想去看看当年战死的兄弟们
     "J'espère cultiver quelques champs une fois de retour au pays", // 希望回乡以后能种几亩地
-    "J'espère bien réussir l'examen et rendre ma famille heureuse", // 希望能考个好名次让家里高兴
+    "J'espère décrocher un bon rang à l'examen et rendre ma famille heureuse", // 希望能考个好名次让家里高兴
     "Je veux lire tous les livres de la maison", // 想读完家里所有的书
     "Je veux parler avec autant d'aisance que mon maître", // 想像先生那样出口成章
     "J'espère réussir l'examen cette fois", // 希望这次考试能中
@@ -2628,7 +2628,7 @@ export const language: LanguageData = {
     "Je veux réfléchir une à une à toutes les questions que je me pose", // 想把心里的疑问一个个想明白
     "J'espère que quelqu'un voudra écouter mes idées", // 希望我的想法有人愿意听
     "J'espère que mes élèves apprendront à penser par eux-mêmes", // 希望学生们能学会自己思考
-    "Je veux écrire ces idées dans un livre", // 想把这些道理写成一本书
+    "Je veux réunir ces idées dans un livre", // 想把这些道理写成一本书
     "J'espère que les puissants écouteront un conseil", // 希望当权的人能听进一句劝
     "J'espère que ceux qui viendront après verront plus clair que moi", // 希望后人能比我想得更明白
     "Je veux laisser à mes élèves les questions que je n'ai pas résolues", // 想把没想通的问题留给学生们
@@ -2686,7 +2686,7 @@ export const language: LanguageData = {
     "Je veux transmettre mon savoir-faire aux jeunes", // 想把本事教给年轻人
     "J'espère revoir un match depuis les tribunes", // 希望能回到赛场再看一场比赛
     "Pourvu que mon genou arrête de me faire mal", // 希望膝盖别再疼了
-    "Je veux jouer le premier rôle sur scène une fois", // 想在台上演一回主角
+    "Je veux décrocher un jour le premier rôle sur scène", // 想在台上演一回主角
     "Je veux apprendre à imiter la façon de parler de tout le monde", // 想学会模仿每个人说话的样子
     "J'espère que les grands m'emmèneront au théâtre", // 希望大人带我去看戏
     "J'espère décrocher le rôle à cette audition", // 希望这次试镜能被选上
@@ -2832,7 +2832,7 @@ export const language: LanguageData = {
     "pack": "Paquet $1"
   },
   topOf: "1 sur {n} dans toute l'humanité",
-  attrAria: {"text":"{name}, {score} pts{tier}, au-dessus de {percent} % de l'humanité, voir le classement","tier":", rang {tier}"},
+  attrAria: {"text":"{name}, {score} pts{tier}, au-dessus de {percent} % de l'humanité, voir le classement","tier":", rang {tier}"},
   wishMap: [
     "Pourvu que {0} passe vite et que je puisse {1}", // 希望身上的{}早点过去，能{}
     "cette toux/cette forte fièvre/ce mal de dos/ce mal de tête/cette blessure à la jambe/cette oppression dans la poitrine/ce mal de dents/ce refroidissement/ce paludisme/ce mal de ventre/cette éruption/cette douleur aux articulations/cette engelure/cet essoufflement/cette dysenterie/cette brûlure", // 咳嗽/高烧/腰疼/头疼/腿伤/胸闷/牙疼/风寒/疟疾/肚子疼/疹子/关节疼/冻疮/气喘/痢疾/烫伤
@@ -2842,14 +2842,14 @@ export const language: LanguageData = {
     "Pourvu qu'un matin, au réveil, {0} me laisse un peu de répit et que je puisse {1}", // 但愿哪天醒来，{}已经轻一些，我就能{}
     "me lever pour faire quelques pas/tenir mon bol et manger sans aide/sortir travailler/serrer fort les miens dans mes bras/m'asseoir pour bavarder un peu/épargner quelques soucis à ma famille", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
     "J'espère que le jour où {0}, {1} suffira pour payer le médecin", // 希望{}的时候，{}也够看一次病
-    "mon enfant aura de la fièvre/mes parents tomberont malades/quelqu'un tombera malade à la maison/les anciens tomberont malades/je tomberai malade moi-même/mon enfant aura une éruption/mon enfant fera une mauvaise chute/je prendrai froid par grand froid/l'épidémie arrivera/je me blesserai au travail", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
+    "mon enfant aura de la fièvre/mes parents tomberont malades/quelqu'un tombera malade à la maison/les anciens tomberont malades/je tomberai malade moi-même/mon enfant aura une éruption/mon enfant fera une mauvaise chute/le froid me donnera un refroidissement/l'épidémie arrivera/je me blesserai au travail", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
     "l'argent que j'ai en main/l'épargne de la famille/le peu que j'ai mis de côté/la paie de ce mois/l'argent du grain vendu/l'argent que j'ai sur moi/l'argent caché au fond du coffre/l'argent que j'ai emprunté", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
     "Je veux trouver pour {0} un médecin de confiance, {1}", // 想给{}找个靠得住的大夫，{}
     "mon père/ma mère/mon enfant/ma moitié/ma grand-mère/mon grand-père/ma petite sœur malade/les anciens de la maison", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "quoi qu'il en coûte/même s'il faut marcher longtemps/sans plus devoir supplier tout le monde/sans plus me faire escroquer/pour que le malade souffre moins/pour avoir quelqu'un sur qui compter plus tard/qui sache guérir du premier coup/quitte à économiser petit à petit", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "quoi qu'il en coûte/même s'il faut marcher longtemps/sans plus devoir supplier tout le monde/sans plus me faire escroquer/pour lui épargner des souffrances/pour avoir quelqu'un sur qui compter plus tard/qui sache guérir du premier coup/quitte à économiser petit à petit", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Pourvu que {0} guérisse vite, pour que je puisse {1}", // 希望{}赶紧好，好让我{}
     "ma toux/ma fièvre/mon mal de ventre/mon genou écorché/mon mal de gorge/mon éruption/mon mal de dents/ma cheville tordue/cette maladie/ma conjonctivite", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
-    "aller jouer dehors/jouer à cache-cache avec mes copains/attraper des poissons à la rivière/grimper aux arbres/courir plus vite que tout le monde/sortir avec les grands/aider à la maison/aller voir ce qui se passe/manger de bonnes choses/ne plus boire de remède amer/bien dormir/ramasser des fruits dans les bois", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
+    "aller jouer dehors/jouer à cache-cache avec mes copains/attraper des poissons à la rivière/grimper aux arbres/battre tout le monde à la course/sortir avec les grands/aider à la maison/aller voir ce qui se passe/manger de bonnes choses/arrêter de boire ce remède amer/bien dormir/ramasser des fruits dans les bois", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Je veux encore une fois {1} avec {0}", // 想和{}再{}
     "mes parents/mon amour/mes enfants/mes frères et sœurs/ma moitié/mes grands-parents/ma grand-mère/mon ami/toute ma famille/mon maître", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "partager un repas/bavarder tranquillement/célébrer une fête/regarder un lever de soleil/faire une promenade/prendre le soleil/travailler côte à côte/chanter une chanson/passer une soirée au coin du feu/cueillir des fruits/bavarder jusqu'à minuit/retourner dans notre maison d'autrefois/rire aux éclats/parler à cœur ouvert/planter un arbre/préparer un repas", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
@@ -2857,91 +2857,91 @@ export const language: LanguageData = {
     "Pourvu que {0} vivent plus longtemps que moi et trouvent encore le temps de {1} avec moi", // 愿{}都活得比我久，有空还能和我{}
     "les enfants/mes petits-enfants/mes petits frères et sœurs/mes élèves/les jeunes qui m'entourent/mes fils et mes filles/les enfants de ma fille/mes apprentis/mes neveux et nièces", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "J'espère vivre encore quelques années pour voir de mes yeux {0}", // 希望自己能多活些年，亲眼看到{}
-    "la naissance de mon petit-fils/le mariage de mon enfant/le jour d'une belle récolte/la fin de la guerre/mon enfant devenir adulte/la naissance de mon arrière-petit-enfant/notre nouvelle maison construite/mon fils revenir de loin/le mariage de ma fille/des jours de paix/la prochaine bonne année/ma petite-fille apprendre à parler/tous mes enfants vivre heureux/mon village changer/les voyageurs revenir/le vieil arbre fleurir encore une fois/le mariage de mon petit-fils/toute la famille réunie", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
+    "la naissance de mon petit-fils/le mariage de mon enfant/le jour d'une belle récolte/la fin de la guerre/mon enfant devenir adulte/la naissance de mon arrière-petit-enfant/notre nouvelle maison construite/mon fils revenir de loin/le mariage de ma fille/des jours de paix/la prochaine bonne année/ma petite-fille apprendre à parler/tous mes enfants heureux/mon village changer/les voyageurs revenir/le vieil arbre fleurir encore une fois/le mariage de mon petit-fils/toute la famille réunie", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "J'espère vivre jusqu'à un très grand âge, avec {0} toujours {1}", // 希望自己能活到很老，{}也一直{}
     "ma famille/mon amour/mes amis/mes enfants/ma moitié/les gens qui m'entourent", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "là/en forme/en sécurité/à mes côtés/en bonne santé/à rire et à bavarder/à l'abri de la faim/à penser à moi", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "là/en forme/en sécurité/à mes côtés/en bonne santé/à rire et à bavarder/à l'abri de la faim/aux petits soins pour moi", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Pourvu que {0} reste toujours près de moi pour {1}", // 希望{}永远在我身边，还能陪我{}
     "maman/papa/mamie/papi/ma grande sœur/mon grand frère", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "jouer avec moi/me confier des secrets/dormir à côté de moi/jouer à cache-cache avec moi/regarder les étoiles avec moi/aller à la rivière avec moi/manger avec moi/chanter avec moi/marcher très loin avec moi/me voir grandir/fêter les fêtes avec moi/faire des châteaux de sable avec moi", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "jouer avec moi/me confier des secrets/dormir à côté de moi/jouer à cache-cache avec moi/regarder les étoiles avec moi/aller à la rivière avec moi/manger avec moi/chanter avec moi/marcher très loin avec moi/me voir grandir/célébrer les fêtes avec moi/faire des châteaux de sable avec moi", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Pourvu que {0} et que tout le monde à la maison puisse manger {1}", // 希望{}，家里每个人都能吃上{}
     "la récolte soit bonne cette année/les pluies arrivent à temps/nous attrapions du gros gibier cette fois/la saison se passe sans catastrophe/la rivière se remplisse de poissons/l'hiver ne soit pas trop long/ceux qui sont partis reviennent chargés/les bois donnent beaucoup de fruits/les herbes sauvages poussent bien sur la colline/la vie soit un peu moins dure", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
-    "un repas chaud/un morceau de viande/à sa faim/du poisson grillé/des fruits sucrés/une soupe chaude/un bol de bouillie/un œuf/une galette de grain nouveau/de la viande rôtie", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
+    "un repas chaud/un morceau de viande/à sa faim/du poisson grillé/quelque chose de sucré/une soupe chaude/un bol de bouillie/un œuf/une galette de grain nouveau/de la viande rôtie", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "Je veux mettre de côté {0}, pour qu'il y en ait assez aussi pour {1}", // 想留一点{}，好让{}也能吃饱
-    "un peu du repas d'aujourd'hui/un peu de viande séchée/un morceau de la galette cuite/un peu de poisson séché/une partie des fruits cueillis/le grain économisé", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
+    "un peu du repas d'aujourd'hui/un peu de viande séchée/un morceau de la galette cuite/un peu de poisson séché/une partie des fruits cueillis/un peu du grain épargné", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "mes petits frères et sœurs/mes parents/les enfants/ma grand-mère malade/mon père, parti au loin/mon grand frère, qui rentre tard/les enfants des voisins/ma sœur enceinte/mon vieux grand-père/mon ami affamé", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "J'espère trouver {1} {0}", // 希望在{}之前，能找到{}
     "avant la nuit/avant la pluie/avant l'hiver/avant les chutes de neige/avant que les bêtes sauvages sortent/avant le froid/avant la tempête/avant la crue/avant de ne plus pouvoir marcher/avant que les enfants tombent de fatigue", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
-    "une grotte pour m'abriter de la pluie/une falaise à l'abri du vent/du bois sec/un endroit où passer la nuit/un campement près de l'eau/un terrain plus en hauteur/des peaux assez épaisses/de l'herbe sèche pour faire du feu/des branches pour un abri/les compagnons perdus en route/le chemin du campement/un coin de terrain plat", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
+    "une grotte où m'abriter/une falaise à l'abri du vent/du bois sec/un abri pour dormir/un campement près de l'eau/un terrain plus en hauteur/des peaux assez épaisses/de l'herbe sèche pour faire du feu/des branches pour un abri/les compagnons perdus en route/le chemin du campement/un coin de terrain plat", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
     "Je veux aller voir {0} et revenir raconter tout ce que j'ai vu {1}", // 想去看看{}，回来把见到的都讲给{}听
     "ce qu'il y a derrière les montagnes/où finit la rivière/la grande mer/la montagne qui fume/la forêt lointaine/où s'envolent les oiseaux/où se couche le soleil/le Nord gelé/les autres tribus/les grandes prairies", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "aux enfants/aux anciens du clan/à mes parents/à mes petits frères et sœurs/à tout le monde/à mes compagnons/à ceux qui gardent le camp/à mon enfant/à l'être aimé/à ma grand-mère", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
     "Pourvu que {0} arrive à temps et qu'il reste du grain à la maison {1}", // 希望{}赶得上，到了{}家里还有粮
-    "la pluie/la récolte d'automne/le semis/le blé nouveau/le riz précoce/le labour de printemps/cette pluie/la moisson/le grain nouveau/la récolte de la saison prochaine", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
-    "en hiver/au printemps/pendant la soudure/quand la neige bloquera les montagnes/pour les fêtes/l'été prochain/pendant la disette du printemps/l'an prochain à la même époque", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
+    "la pluie/la récolte d'automne/le semis/le blé nouveau/le riz précoce/le labour de printemps/cette pluie/la moisson/la nouvelle récolte/la récolte de la saison prochaine", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
+    "en hiver/au sortir de l'hiver/pendant la soudure/quand la neige bloquera les montagnes/pour les fêtes/l'été prochain/pendant la disette du printemps/l'an prochain à la même époque", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Je veux finir {1} {0}, pour garder plus de vivres cette année", // 想在{}之前做完{}，今年好多留些口粮
     "avant la pluie/avant la nuit/avant que le temps tourne/avant la saison des pluies/avant la crue/avant le jour du marché/avant le passage du collecteur du fermage/avant les grosses chaleurs/avant le changement de saison/avant le retour de mon père", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
     "le labour/les semailles de printemps/le repiquage du riz/le désherbage/l'arrosage/la moisson du blé/le battage/le séchage du grain/la réparation des talus/le creusement du fossé/la tonte des moutons/la cueillette des fruits", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
     "Je veux {0} ; comme ça, je pourrai {1}", // 想{}，这样就能{}
-    "prendre plus de travail/vendre ma toile à bon prix/aller travailler en ville/ouvrir une petite boutique/mettre de côté chaque jour ma petite monnaie/élever quelques cochons de plus/apprendre un métier/faire un voyage avec une caravane/porter mes légumes au marché/porter des charges sur les quais/me louer comme journalier/pêcher plus pour vendre/trouver un travail mieux payé/récupérer l'argent qu'on me doit", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
-    "construire une maison neuve pour ma famille/envoyer les enfants à l'école/acheter des remèdes à mes parents/rembourser mes dettes/organiser un mariage digne de ce nom/acheter une terre à moi/acheter des chaussures neuves aux enfants/avoir de la viande pour la fête/ne plus dépendre du bon vouloir des autres/économiser pour une dot/acheter un bœuf/réparer le toit qui fuit/faire des habits neufs aux anciens/garder de l'argent pour les mauvaises années/envoyer les enfants apprendre un métier/nourrir toute la famille", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
+    "prendre plus de travail/vendre ma toile à bon prix/aller travailler en ville/ouvrir une petite boutique/mettre de côté chaque jour ma petite monnaie/élever quelques cochons de plus/apprendre un métier/faire un voyage avec une caravane/porter mes légumes au marché/porter des charges sur les quais/louer mes bras à la journée/pêcher plus pour vendre/trouver un travail mieux payé/récupérer l'argent qu'on me doit", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
+    "construire une maison neuve pour ma famille/envoyer les enfants à l'école/acheter des remèdes à mes parents/rembourser mes dettes/organiser un mariage digne de ce nom/acheter une terre à moi/acheter des chaussures neuves aux enfants/avoir de la viande pour la fête/ne plus dépendre du bon vouloir des autres/économiser pour une dot/acheter un bœuf/réparer le toit qui fuit/faire des habits neufs aux anciens/garder de l'argent pour les mauvaises années/envoyer les enfants en apprentissage/nourrir toute la famille", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
     "J'espère avoir un peu plus d'argent ; si j'arrive vraiment à en mettre de côté, je commencerai par {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "acheter des habits chauds à mes parents/réparer le toit/rembourser ce que je dois/acheter des bonbons aux enfants/acheter un bœuf de labour/offrir un bon repas à tout le monde/acheter un lit neuf/me faire des chaussures neuves/aller voir un médecin/récupérer ce que j'ai mis en gage/acheter quelques meubles corrects/rentrer au pays faire une visite", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
     "Je veux perfectionner {0}, pour {1}", // 想把{}练得更熟，做到{}
-    "mon travail/le tissage/la forge/la menuiserie/la vannerie/ma cuisine/la couture/la conduite de la charrette/la tenue des comptes/la cuisson des poteries/la conduite de la barque/le brassage/la maçonnerie/l'art de réparer les objets/la teinture", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
+    "mon savoir-faire/le tissage/la forge/la menuiserie/la vannerie/ma cuisine/la couture/la conduite de la charrette/la tenue des comptes/la cuisson des poteries/la conduite de la barque/le brassage/la maçonnerie/l'art de réparer les objets/la teinture", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
     "y arriver les yeux fermés/gagner l'approbation de mon maître/être la personne que tout le monde vient voir/faire en un jour le travail de deux/faire des choses que tout le monde admire/pouvoir former des apprentis/ne plus jamais devoir refaire mon travail/travailler vite et bien/me faire un nom dans le métier/faire vivre toute ma famille/travailler avec plus de soin que quiconque/pouvoir montrer fièrement tout ce que je fais", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Je veux {0} à la force de mes bras, pour que {1}", // 想靠自己的力气{}，以后{}
-    "bâtir une maison/ramener sur mon dos mon compagnon blessé/nourrir ma famille/abattre un gros gibier/porter la charge de la famille/déplacer le gros rocher devant la porte/construire un pont/creuser un puits/couper assez de bois pour l'hiver/porter du grain par-delà la montagne", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
-    "rien ne m'oblige plus jamais à supplier personne/ma famille puisse vivre tranquille/plus personne ne me regarde de haut/les enfants aient quelqu'un sur qui compter/la vieillesse ne me fasse pas peur/même les pires jours ne m'abattent pas/mes parents cessent de s'inquiéter/ma parole ait du poids/tout le monde puisse compter sur moi", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
+    "bâtir une maison/ramener chez nous mon compagnon blessé/nourrir ma famille/abattre un gros gibier/porter la charge de la famille/déplacer le gros rocher devant la porte/construire un pont/creuser un puits/couper assez de bois pour l'hiver/porter du grain par-delà la montagne", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
+    "rien ne m'oblige plus jamais à supplier personne/les miens puissent vivre tranquilles/plus personne ne me regarde de haut/les enfants aient quelqu'un sur qui compter/la vieillesse ne me fasse pas peur/même les pires jours ne me fassent pas plier/mes parents cessent de s'inquiéter/ma parole ait du poids/tout le monde puisse compter sur moi", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Je veux retourner {0} pour {1}", // 想回{}，{}
-    "chez moi/au village où j'ai grandi/au lieu de ma naissance/dans la vieille maison près de la rivière/là où vivaient mes grands-parents/au pays par-delà les montagnes/dans mon pays natal/chez ma grand-mère/dans la rue où j'ai grandi/dans la cour de mon enfance/au village de pêcheurs au bord de la mer/dans la maison de mes ancêtres/dans la vallée où je vivais autrefois", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "revoir le vieil arbre/boire encore l'eau du puits/revoir les vieux voisins qui sont encore là/y passer quelques bons jours/manger un repas de chez nous/parcourir les chemins de mon enfance/remettre en ordre la vieille maison/bavarder avec mes amis d'enfance/passer tout un après-midi sur le pas de la porte/me promener un peu partout/montrer le chemin à mes enfants/entendre de nouveau le parler du pays", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "chez moi/au village où j'ai grandi/au lieu de ma naissance/dans la vieille maison près de la rivière/là où vivaient mes grands-parents/au pays par-delà les montagnes/dans mon pays natal/chez ma grand-mère/dans la rue où j'ai grandi/dans la cour où je jouais enfant/au village de pêcheurs au bord de la mer/dans la maison de mes ancêtres/dans la vallée où je vivais autrefois", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
+    "revoir le vieil arbre/boire encore l'eau du puits/revoir les vieux voisins qui sont encore là/y passer quelques bons jours/manger un repas de chez nous/parcourir les chemins de mon enfance/tout y remettre en ordre/bavarder avec mes amis d'enfance/passer tout un après-midi sur le pas de la porte/me promener un peu partout/montrer le chemin à mes enfants/entendre de nouveau le parler local", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "J'espère pouvoir retourner encore une fois {0} et, cette fois, {1}", // 希望还有机会回一趟{}，这次能{}
     "Je veux aller {0}, {1}", // 想去{}，{}
     "là où le grand fleuve rejoint la mer/au bord de la mer/dans un endroit plein de monde/très, très loin/de l'autre côté des montagnes/sur cette terre sainte dont on parle/dans les pays chauds du Sud/sur cette terre dont on m'a parlé/là où il neige/au pays des histoires", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "pour voir comment on y vit/pour découvrir autre chose/pour voir du pays/pour voir si c'est vraiment comme on le dit/pour en rapporter quelque chose de nouveau/et peut-être même m'y installer/même pour un seul jour/juste pour y jeter un coup d'œil et revenir/pour marcher sur des routes inconnues/pour tenter ma chance tant que je suis jeune", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Je veux apprendre {0} pour pouvoir un jour {1}", // 想学会{}，以后就能{}
-    "à lire/à écrire des lettres/à tenir les comptes/à soigner les malades/à reconnaître les plantes médicinales/à tisser des filets de pêche/à mettre les enfants au monde/à lire les étoiles/une autre langue/à construire des bateaux/à réparer les roues à aubes/à coudre des vêtements/le métier de forgeron/à monter à cheval/à bâtir des maisons", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "à lire/à écrire des lettres/à tenir les comptes/à soigner les malades/à reconnaître les plantes médicinales/à tisser des filets de pêche/à aider aux accouchements/à lire les étoiles/une autre langue/à construire des bateaux/à réparer les roues à aubes/à coudre des vêtements/le métier de forgeron/à monter à cheval/à bâtir des maisons", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "décider par moi-même/ne plus me faire escroquer/transmettre ce savoir à mes enfants/rendre service aux gens du village/en vivre/aller partout sans crainte/épargner un peu de peine aux miens/tenter ma chance plus loin/gagner le respect des autres/laisser ce que je sais à ceux qui viendront après/prendre quelques apprentis/subvenir moi-même à mes besoins/aider les autres à se sortir d'affaire/moins dépendre des autres", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "J'espère que quelqu'un remarquera mon talent pour {0}, pour que je puisse {1}", // 希望有人看出我{}的本事，好让我{}
     "le tissage/les travaux des champs/la forge/la cuisine/les comptes/le chant/la couture/la menuiserie/l'élevage/les plantes qui soignent/raconter des histoires/l'équitation", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "ne plus subir le mépris des autres/gagner un peu plus/devenir maître dans mon métier/avoir mon mot à dire au village/rendre service quand on me le demande/prendre un apprenti/recevoir un compliment/trouver un meilleur travail/rendre ma famille fière", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "ne plus me faire regarder de haut/gagner un peu plus/devenir maître dans mon métier/avoir mon mot à dire au village/rendre service quand on me le demande/prendre un apprenti/recevoir un compliment/trouver un meilleur travail/rendre ma famille fière", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Une fois que {0}, je veux vivre {1}", // 想在{}以后，过上{}的日子
     "j'aurai élevé mes enfants/ces temps difficiles seront passés/cette guerre sera finie/le travail de la saison sera fini/je ne pourrai plus travailler/j'aurai déménagé dans un endroit calme/j'aurai fait ce que je dois/cet hiver sera passé/j'aurai transmis mon savoir-faire/les enfants auront fondé leur famille/j'aurai quitté cet endroit plein d'histoires/cette tempête sera passée", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "tranquillement/sans courber l'échine devant personne/à regarder les fleurs éclore et faner/sans que personne vienne me déranger/une vie simple/en dormant tout mon soûl chaque nuit/sans manquer de rien/à mon aise/sans me presser/sans plus vivre dans la peur/à regarder les nuages au soleil/au milieu des miens", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "tranquillement/sans courber l'échine devant personne/à regarder les fleurs éclore et faner/sans que personne vienne me déranger/une vie simple/en dormant tout mon soûl chaque nuit/sans manquer de rien/à mon aise/sans me presser/sans plus trembler de peur/à regarder les nuages au soleil/au milieu des miens", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Je veux vite grandir pour {0} et {1}", // 想快点长大，好{}，也能{}
     "aider papa dans son travail/protéger mes petits frères et sœurs/sortir sans les grands/aller à la chasse avec les grands/faire comme mon grand frère/gagner ma vie/soulever la grosse hache/mener les moutons dans la montagne/partir en mer avec les grands/aider maman à la maison/aller très loin/avoir du courage", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "ne plus me faire traiter de bébé/rendre papa et maman heureux/manger tout ce que je veux/me coucher tard/décider moi-même/protéger ma famille/apprendre des choses à mes petits frères et sœurs/aller voir le monde/me faire plein d'amis/me faire obéir de tout le monde", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "ne plus me faire traiter de bébé/rendre mes parents heureux/manger tout ce que je veux/me coucher tard/décider moi-même/veiller sur ma famille/apprendre des choses aux plus petits/découvrir le monde/me faire plein d'amis/me faire obéir de tout le monde", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Je veux {1} avec {0}, et si possible sans devoir rentrer tout de suite", // 想和{}一起{}，最好不用马上回家
     "mes copains/les enfants des voisins/mon grand frère et ma grande sœur/mon petit frère/ma cousine/les enfants de l'entrée du village/mon meilleur ami/mon grand cousin", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "barboter dans la rivière/attraper des libellules/grimper aux arbres/jouer à cache-cache/faire des pâtés de boue/courir en haut de la colline/ramasser de jolis cailloux/regarder les fourmis déménager/sauter à la corde/imiter le chant des oiseaux/sauter dans les flaques sous la pluie/cueillir des mûres sauvages", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Je veux maîtriser {0}, et ensuite, pourquoi pas, {1}", // 想把{}学明白，再试着{}
-    "cette machine/une langue étrangère/la comptabilité/le métier d'électricien/la réparation des vélos/la photographie/la machine à coudre/la dactylographie/la lecture des plans/les nouvelles façons de cultiver/les ficelles du commerce/le tour/l'envoi des télégrammes/les premiers secours", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "trouver un meilleur travail/ouvrir ma petite boutique/l'apprendre aux enfants de la maison/passer un diplôme/tenter ma chance dans une grande ville/faire quelques petits boulots/aider les voisins/gagner un peu plus/réparer moi-même les choses à la maison/prendre un apprenti/changer de métier/réussir quelque chose/alléger la charge de mes parents/quitter ce petit coin", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "cette machine/une langue étrangère/la comptabilité/l'électricité/la réparation des vélos/la photographie/la machine à coudre/la dactylographie/la lecture des plans/les nouvelles façons de cultiver/les ficelles du commerce/le tour/l'envoi des télégrammes/les premiers secours", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "trouver un meilleur travail/ouvrir ma petite boutique/l'apprendre aux enfants de la maison/passer un diplôme/tenter ma chance dans une grande ville/faire quelques petits boulots/aider les voisins/gagner un peu plus/réparer moi-même les choses à la maison/prendre un apprenti/changer de métier/faire mes preuves/alléger la charge de mes parents/quitter ce petit coin", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Je veux voir de mes yeux {0}, et ce jour-là, je vais {1}", // 想亲眼看到{}，到那天我要{}
     "le train arriver jusque chez nous/l'électricité dans chaque maison/tous les enfants aller à l'école/le nouveau pont achevé/de hauts immeubles pousser en ville/un avion passer au-dessus de ma tête/la fin des années de guerre/mon enfant réussir dans la vie/l'eau courante arriver au village/les pays de l'autre côté de la mer/mon enfant entrer à l'université/la naissance de mon propre petit-enfant", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "emmener toute la famille/me mettre au premier rang/graver ce jour dans ma mémoire/fêter ça comme il se doit/l'annoncer à tout le monde/mettre mes plus beaux habits/prendre une photo en souvenir/inviter les voisins à manger/cuisiner quelque chose de bon pour la famille/aller l'annoncer à mes parents sur leur tombe/rire de bon cœur", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "emmener toute la famille/me mettre au premier rang/graver ce moment dans ma mémoire/fêter ça comme il se doit/l'annoncer à tout le monde/mettre mes plus beaux habits/prendre une photo en souvenir/inviter les voisins à manger/cuisiner quelque chose de bon pour la famille/aller l'annoncer à mes parents sur leur tombe/rire de bon cœur", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Tant que j'en ai encore la force, je veux {0}, puis {1}", // 趁还有力气，想{}，再{}
     "revoir ma maison natale/remettre en état la vieille maison/apprendre mon métier à mes petits-enfants/rendre visite à ma fille mariée au loin/préparer mes propres funérailles/revoir mes vieux amis/mettre à jour le registre de la famille/faire un pèlerinage/cultiver encore une saison de légumes/raconter le temps d'avant à mes petits-enfants/rendre les services que je dois/voir la mer une fois", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
-    "me reposer l'esprit tranquille/passer plus de temps avec les enfants/savourer quelques bons repas/prendre le soleil/me délivrer d'un souci/bavarder avec ma moitié/ne plus penser à rien/voir mes petits-enfants nouveau-nés/régler les affaires de la famille/me promener un peu partout/dormir tout mon soûl", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
+    "me reposer l'esprit tranquille/passer plus de temps avec les enfants/savourer quelques bons repas/prendre le soleil/avoir l'esprit libre/bavarder avec ma moitié/ne plus penser à rien/voir les derniers-nés de la famille/régler les affaires de la famille/me promener un peu partout/dormir tout mon soûl", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
-    "Je veux/J'aspire à/J'espère/Je veux seulement/Je voudrais juste/Je prie pour pouvoir/Si seulement je pouvais", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "faire tomber cette fièvre/ne plus tousser/dormir une nuit paisible/reprendre des forces/quitter bientôt mon lit/marcher plus facilement/voir ma blessure guérir vite/ne plus avoir mal à la tête/retrouver l'appétit/calmer cette douleur/reprendre mon souffle/marcher de nouveau comme il faut/me débarrasser de cette maladie/me remettre debout/avoir la force de travailler/surmonter cette maladie/me rétablir bientôt/moins souffrir", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "payer un médecin/acheter des remèdes/me faire soigner/trouver de bons remèdes pour mes parents/trouver un médecin de confiance/avoir quelqu'un pour s'occuper de moi si je tombe malade/trouver un bon médecin pour mon enfant/mettre de côté pour le médecin/me reposer quand je suis malade au lieu de tenir bon coûte que coûte/vivre plus près d'un médecin/bien soigner les miens quand ils sont malades/garder quelques remèdes à la maison/me reposer quelques jours quand je suis malade/épargner des souffrances au malade/rester au chevet du malade/apprendre à soigner les malades/ne plus m'inquiéter du prix des remèdes/emmener le malade voir un médecin en ville", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "Je veux/J'aspire à/J'espère/Je veux seulement/Je voudrais juste/Pourvu que je puisse/Si seulement je pouvais", // 想/盼着/希望能/只想/就想/愿能/但愿能
+    "faire tomber cette fièvre/ne plus tousser/dormir une nuit paisible/reprendre des forces/me lever bientôt/marcher plus facilement/voir ma blessure guérir vite/ne plus avoir mal à la tête/retrouver l'appétit/calmer cette douleur/reprendre mon souffle/marcher de nouveau comme il faut/me débarrasser de cette maladie/me remettre debout/avoir la force de travailler/surmonter cette maladie/me rétablir bientôt/moins souffrir", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "avoir de quoi payer un médecin/avoir de quoi acheter des remèdes/avoir les moyens de me faire soigner/trouver de bons remèdes pour mes parents/trouver un médecin de confiance/avoir quelqu'un pour s'occuper de moi si je tombe malade/trouver un bon médecin pour mon enfant/mettre de l'argent de côté pour le médecin/me reposer quand je suis malade au lieu de tenir bon coûte que coûte/vivre plus près d'un médecin/soigner comme il faut les miens quand ils sont malades/garder quelques remèdes à la maison/me reposer quelques jours quand je suis malade/épargner des souffrances au malade/rester au chevet du malade/apprendre à soigner les malades/ne plus m'inquiéter du prix des remèdes/emmener le malade voir un médecin en ville", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "rester avec ma famille/vieillir avec l'être aimé/garder notre famille unie/rester auprès de mes parents/voir grandir mes enfants/vieillir aux côtés de ma moitié/continuer à voir mes amis/voir ma famille chaque jour/ne jamais être loin des miens/attendre le retour de celui qui est parti/fonder un foyer avec l'être aimé/réunir la famille autour de la table/retrouver les proches que nous avons perdus/retrouver souvent mes frères et sœurs/passer toute ma vie avec ma famille/tenir compagnie à l'être aimé/veiller sur ce foyer/revoir une fois encore ma famille lointaine", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "voir les enfants grandir sans encombre/voir mes parents vivre jusqu'à cent ans/protéger ma famille de la maladie/garder toute ma famille en vie/protéger les petits de la maison/mettre les enfants à l'abri du malheur/offrir à mes parents une vieillesse paisible/faire passer l'hiver à toute la famille sans encombre/épargner les épreuves aux enfants/garder tous les miens près de moi/protéger ma famille de cette épidémie/mettre les enfants en lieu sûr/protéger ma famille de la guerre/voir revenir sain et sauf celui qui est parti/voir les enfants nourris et au chaud/veiller sur chacun des miens/épargner les soucis aux anciens/voir grandir mes petits-enfants", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "vivre très longtemps/vivre assez pour voir la maison pleine de petits-enfants/dépasser les cent ans/rester solide dans ma vieillesse/vivre encore vingt ans/vivre assez pour voir grandir mes petits-enfants/vivre cent ans/vivre jusqu'à un très grand âge/vivre plus longtemps que tout le monde/vivre jusqu'à avoir les cheveux blancs/voir loin dans l'avenir/voir encore quelques printemps/vivre assez pour connaître des jours meilleurs/marcher et courir encore dans mon grand âge/vivre jusqu'à perdre toutes mes dents/continuer à regarder ce monde/vivre jusqu'à ne plus pouvoir marcher/vivre encore quelques années", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "manger à ma faim/avoir un repas chaud/manger de la viande tous les jours/ne plus jamais avoir faim/nourrir ma famille/survivre à la famine/stocker assez de grain pour l'hiver/faire un bon repas/goûter le grain nouveau/récolter plus de grain/avoir de quoi manger/manger un morceau de gâteau sucré/manger à chaque repas/éviter la faim aux enfants/remplir une jarre de grain/boire un bol de soupe chaude/manger un poulet rôti/garder toujours la marmite pleine", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "manger à ma faim/avoir un repas chaud/manger de la viande tous les jours/ne plus jamais avoir faim/nourrir ma famille/survivre à la famine/stocker assez de grain pour l'hiver/faire un bon repas/goûter le grain nouveau/récolter plus de grain/avoir de quoi manger/manger un morceau de gâteau sucré/ne sauter aucun repas/éviter la faim aux enfants/remplir une jarre de grain/boire un bol de soupe chaude/manger un poulet rôti/garder toujours la marmite pleine", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "avoir un endroit où vivre/vivre dans un endroit plus chaud/trouver un abri contre la pluie/bâtir une maison solide/dormir au sec/avoir un foyer à moi/survivre à cet hiver/dormir ce soir près du feu/trouver un endroit sûr où m'arrêter/avoir une couverture épaisse/ne plus dormir à la belle étoile/réparer le toit/m'installer dans une maison plus grande/passer la nuit à l'abri des bêtes sauvages/trouver de l'eau propre/vivre plus près de l'eau/avoir un coin à l'abri du vent/avoir toute la famille sous un même toit", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "partir très loin/voir des choses que je n'ai jamais vues/voir la mer/savoir ce qu'il y a derrière les montagnes/voir comment on vit ailleurs/parcourir le monde/entrevoir l'avenir/voir de mes yeux les lieux des légendes/partir au loin avec tout le monde/gravir la plus haute montagne/voir où finit la rivière/aller là où personne n'est allé/rencontrer des gens différents/voir le soleil se lever sur la mer/savoir combien le ciel est grand/quitter le pays qui m'a vu grandir/voir des choses nouvelles/vivre une autre vie que celle-ci", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
-    "gagner plus d'argent/mettre un peu d'argent de côté/rembourser mes dettes/ne plus m'inquiéter pour l'argent/donner un peu d'air à ma famille/avoir de l'argent à moi/gagner de quoi bâtir une maison/vendre mes affaires un peu plus cher/faire un petit commerce/trouver un travail qui paie mieux/envoyer de l'argent à la maison/faire une petite fortune/économiser pour mes vieux jours/vendre mes affaires à bon prix/toucher le salaire qu'on me doit/vivre un peu plus à l'aise/ne plus devoir emprunter/garder un peu d'argent sous la main", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
-    "bien maîtriser mon travail/perfectionner mon savoir-faire/exceller dans mon artisanat/travailler vite et bien/fabriquer les plus belles pièces/finir bientôt mon apprentissage/satisfaire mon maître/faire du beau travail/compter parmi les meilleurs de mon métier/maîtriser cet art/ne plus faire d'erreurs dans mon travail/apprendre un nouveau métier/me débrouiller par moi-même/former de bons apprentis/avoir des mains plus habiles/connaître ce métier sur le bout des doigts/faire des choses que les gens admirent/voir d'un coup d'œil où est le défaut", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
+    "gagner plus d'argent/mettre un peu d'argent de côté/rembourser mes dettes/ne plus m'inquiéter pour l'argent/mettre ma famille un peu plus à l'aise/avoir de l'argent à moi/gagner de quoi bâtir une maison/vendre mes affaires un peu plus cher/faire un petit commerce/trouver un travail qui paie mieux/envoyer de l'argent à la maison/faire une petite fortune/économiser pour mes vieux jours/vendre mes affaires à bon prix/toucher le salaire qu'on me doit/vivre un peu plus à l'aise/ne plus devoir emprunter/garder un peu d'argent sous la main", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
+    "maîtriser parfaitement mon travail/perfectionner mon savoir-faire/exceller dans mon artisanat/travailler vite et bien/fabriquer les plus belles pièces/finir bientôt mon apprentissage/satisfaire mon maître/faire du beau travail/compter parmi les meilleurs de mon métier/maîtriser cet art/ne plus faire d'erreurs dans mon travail/apprendre un nouveau métier/me débrouiller par moi-même/former de bons apprentis/avoir des mains plus habiles/connaître ce métier sur le bout des doigts/faire des choses que les gens admirent/voir d'un coup d'œil où est le défaut", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
     "prendre des forces/me forger un corps solide/porter de lourdes charges/courir plus vite/tenir tête aux bêtes sauvages/protéger ma famille/faire toute cette route d'une traite/déplacer de gros rochers/avoir plus de force dans les bras/travailler toute la journée sans fatigue/acquérir une vraie force/ne plus me laisser malmener/porter deux seaux d'eau/endurer plus que les autres/grimper au plus grand arbre/bander un arc dur/marcher sur de longues distances/faire vivre cette famille", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
-    "retourner au pays/revoir une fois ma vieille maison/retourner voir mes parents/revenir à mes racines/retrouver les lieux que je connais/fouler de nouveau ma terre natale/passer quelques jours dans la vieille maison/revoir les gens de chez moi/rentrer pour les fêtes/prendre le chemin du retour/rentrer bientôt à la maison/entendre le parler de chez moi/retourner au village de ma naissance/finir mes jours au pays/retourner entretenir la tombe de mes ancêtres/manger la cuisine de chez moi/retrouver les miens/refaire le chemin devant ma porte", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
+    "retourner au pays/revoir une fois ma vieille maison/retourner voir mes parents/revenir à mes racines/retrouver les lieux que je connais/fouler de nouveau ma terre natale/passer quelques jours dans la vieille maison/revoir les gens de chez moi/rentrer pour les fêtes/prendre le chemin du retour/rentrer bientôt à la maison/entendre le parler de chez moi/retourner au village de ma naissance/finir mes jours au pays/retourner entretenir la tombe de mes ancêtres/manger la cuisine de chez moi/retrouver les miens/marcher encore sur le chemin devant chez moi", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
     "apprendre à écrire mon nom/apprendre à lire et à écrire/apprendre un nouveau savoir-faire/mieux comprendre le monde/trouver un bon maître/connaître les plantes qui soignent/apprendre à compter/comprendre la langue des étrangers/voir davantage le monde/apprendre à lire le ciel/savoir comment tout a commencé/apprendre à bien raconter une histoire/apprendre à lire/étudier auprès d'un maître/en savoir plus/apprendre à trouver mon chemin/noter ce que je sais/comprendre comment va le monde", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
     "rendre ma famille fière de moi/gagner le respect des gens/obtenir l'approbation de tous/me faire un nom/rendre mes parents fiers/impressionner tout le village/avoir bonne réputation/laisser mon empreinte/gagner la confiance de tous/accomplir quelque chose de grand/marcher la tête haute/convaincre les autres/prendre la tête du groupe/enseigner à mon tour/recevoir un compliment sincère/montrer à tous ce que je vaux/inspirer le respect/faire honneur à mes ancêtres", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "passer quelques jours tranquilles/mener une vie paisible/rester loin des histoires/avoir un moment à moi/ne plus me faire de souci/vivre en paix jusqu'à la fin de mes jours/m'éloigner du bruit/passer une bonne nuit/vivre dans un endroit retiré/arrêter de courir à droite et à gauche/mener une vie simple/avoir moins de tracas/vivre sans que personne me dérange/vivre sans me presser/profiter d'un peu de calme chez moi/laisser mon travail de côté/vivre sereinement chaque jour/vivre sans disputes", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "devenir vite une grande personne/grandir vite/grandir jusqu'à la taille de papa/devenir adulte/décider par moi-même/partir bientôt tenter ma chance/être aussi capable que mes aînés/faire à la maison le travail des grands/gagner ma vie/protéger mes petits frères et sœurs/compter parmi les grands/partir très loin quand je serai grand/apprendre vite un métier/devenir quelqu'un d'important/grandir fort et en bonne santé/ne plus être le bébé de la maison/sortir avec les grands/faire ce que font les grands", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "devenir vite une grande personne/grandir vite/grandir jusqu'à la taille de papa/devenir adulte/décider par moi-même/partir bientôt tenter ma chance/être aussi capable que mes aînés/faire à la maison le travail des grands/gagner ma vie/protéger mes petits frères et sœurs/compter parmi les grands/partir très loin quand je serai adulte/apprendre vite un métier/devenir quelqu'un d'important/grandir robuste et en bonne santé/ne plus être le bébé de la maison/sortir avec les grands/faire ce que font les grands", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "entendre encore une histoire/jouer encore un peu/barboter dans la rivière/jouer avec mes copains/grimper dans un arbre/attraper des papillons/jouer tout mon soûl/courir dehors toute la journée/jouer avec tout le monde/aller voir la fête/faire un grand bonhomme de boue/ramasser de jolis cailloux/jouer avec le petit chien/me cacher dans la meule de foin/me coucher plus tard/sauter dans les flaques sous la pluie/écouter les histoires des anciens/apprendre à siffler", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
@@ -2979,7 +2979,7 @@ export const language: LanguageData = {
     "Je veux aller en Inde chercher les véritables écritures", // 想去天竺求取真经
     "J'espère traduire en chinois toutes les écritures que j'ai rapportées", // 希望把带回来的经文都译成汉文
     "Je veux finir de traduire le Grand Sûtra de la perfection de sagesse avant de partir", // 想在走之前把《大般若经》译完
-    "Pourvu que ma mère et mes petits frères passent cet hiver", // 希望母亲和弟弟们能熬过这个冬天
+    "Pourvu que ma mère et mes petits frères survivent à cet hiver", // 希望母亲和弟弟们能熬过这个冬天
     "Je veux rassembler de nouveau mon peuple dispersé", // 想把走散的部众重新聚起来
     "Je veux que toutes les tribus de la steppe obéissent à un seul commandement", // 想让草原上的各部听同一个号令
     "J'espère que mes fils resteront unis et ne se disputeront pas le trône de khan", // 希望儿子们和睦，别为汗位相争
@@ -2988,7 +2988,7 @@ export const language: LanguageData = {
     "J'espère que le Nord retrouvera vite la paix", // 希望北方早日安定下来
     "J'espère que mes fils sauront garder ce que nous avons bâti", // 希望儿子们能守住这份基业
     "Je veux dessiner la façon dont volent les oiseaux", // 想把鸟飞起来的样子画下来
-    "Je veux bien apprendre mon métier dans l'atelier de Verrocchio", // 想在韦罗基奥的作坊里学好手艺
+    "Je veux apprendre à fond mon métier dans l'atelier de Verrocchio", // 想在韦罗基奥的作坊里学好手艺
     "Je veux construire une machine qui permette aux hommes de voler", // 想造出一台能让人飞起来的机器
     "Je veux mettre de l'ordre dans mes carnets", // 想把笔记本里的东西整理清楚
     "Je veux aller chez le tailleur de pierre apprendre à sculpter", // 想去石匠家里学凿石头
@@ -3030,7 +3030,7 @@ export const language: LanguageData = {
     "Je veux lire les classiques chinois avec mon frère", // 想和哥哥一起读汉文典籍
     "Je veux écrire chapitre après chapitre l'histoire que je porte en moi", // 想把心里的故事一卷一卷写下来
     "J'espère qu'à la cour on cessera de dire que j'étale mon savoir", // 希望宫里的人别再议论我卖弄学问
-    "Je veux apprendre à avoir une belle écriture", // 想学会写一手好字
+    "Je veux acquérir une belle écriture", // 想学会写一手好字
     "Je veux aller à Edo et vivre de mes haïkaï", // 想到江户去，靠写俳谐过日子
     "Je veux marcher jusqu'au pays d'Ōshū et mettre en vers tout ce que je vois", // 想一路走到奥州，把见到的都写成句子
     "Je veux dessiner tout ce que je vois", // 想把看到的每样东西都画下来
@@ -3042,7 +3042,7 @@ export const language: LanguageData = {
     "Je veux voir les pays les plus lointains de l'Orient", // 想去看看东方最远的那些国家
     "J'espère être tranquillement juge dans ma ville natale", // 希望在故乡安安稳稳做个法官
     "Je veux emprunter plus de livres et les lire le soir à la lueur du feu", // 想借到更多的书，晚上在火光下读
-    "Je veux apprendre le droit seul et devenir avocat", // 想自学法律，当一名律师
+    "Je veux apprendre le droit en autodidacte et devenir avocat", // 想自学法律，当一名律师
     "J'espère que ce pays ne se déchirera pas", // 希望这个国家不要分裂
     "J'espère que le Nord et le Sud se réconcilieront une fois la guerre finie", // 希望战争结束以后，南北能重新和好
     "Je veux soigner les malades de notre village", // 想照顾村里生病的人
@@ -3056,7 +3056,7 @@ export const language: LanguageData = {
     "Je veux aller à Florence voir les tableaux de Léonard et de Michel-Ange", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
     "J'espère que le chantier de la basilique confié par le pape avancera bien", // 希望教皇交代的大教堂工程能顺利进行
     "Je veux vivre pour toujours dans notre grande maison de Nankin", // 想一直住在南京的大宅子里
-    "Je veux écrire les gens et les événements de mon enfance", // 想把小时候那些人和事都记下来
+    "Je veux mettre par écrit les gens et les événements de mon enfance", // 想把小时候那些人和事都记下来
     "J'espère achever les derniers chapitres du Rêve dans le pavillon rouge", // 希望《石头记》能写完最后几回
     "Je veux lire un à un tous les livres de la maison", // 想把屋里的书一本本读完
     "Je veux réunir des savants pour étudier ensemble", // 想召集有学问的人一起做学问
@@ -3112,7 +3112,7 @@ export const language: LanguageData = {
     "J'espère arriver à purifier cette infime matière lumineuse du hangar", // 希望棚屋里那一点点发光的东西能被提纯出来
     "J'espère que le radium servira à soigner les gens", // 希望镭能用来给人治病
     "Je veux savoir pourquoi l'eau coule toujours vers le bas", // 想知道水为什么总往低处流
-    "J'espère que les lattes de bambou des archives seront bien conservées", // 希望守藏室里的竹简都好好保存下去
+    "J'espère que les lamelles de bambou des archives seront bien conservées", // 希望守藏室里的竹简都好好保存下去
     "J'espère qu'il y aura dans le monde moins de convoitise et plus de contentement", // 希望世上少一些争抢，多一些知足
     "Je veux franchir le col sur mon buffle noir pour voir les montagnes de l'Ouest", // 想骑着青牛出关，去看看西边的山
     "Je veux fabriquer un petit moulin que font tourner des hannetons en battant des ailes", // 想做一个靠金龟子拍翅膀转动的小风车
@@ -3168,7 +3168,7 @@ export const language: LanguageData = {
     "J'espère que les États allemands formeront un seul pays", // 希望德意志的邦国能合成一个国家
     "Pourvu que le jeune empereur ne gâche pas la paix que j'ai eu tant de mal à préserver", // 希望年轻的皇帝别把我苦心维持的和平弄丢
     "Je veux dormir par terre et porter des habits grossiers comme mon maître", // 想像老师那样睡在地上、穿粗布衣
-    "J'espère bien apprendre la philosophie, et ne pas être seulement un prince", // 希望能把哲学学好，而不只是当个皇子
+    "J'espère apprendre vraiment la philosophie, et ne pas être seulement un prince", // 希望能把哲学学好，而不只是当个皇子
     "Pourvu que la peste quitte vite Rome", // 希望瘟疫快点离开罗马
     "J'espère trouver encore le calme d'écrire quelques lignes sous ma tente au bord du Danube", // 希望在多瑙河边的营帐里还能静下心写几行字
     "Je veux apprendre avec Joseph à raboter une planche", // 想跟着约瑟学会刨平一块木板
@@ -3215,7 +3215,7 @@ export const language: LanguageData = {
     "J'espère unifier dans tout le pays l'écartement des essieux, l'écriture et les mesures", // 希望天下的车轨、文字和度量都能统一
     "J'espère que les alchimistes trouveront vraiment l'élixir d'immortalité", // 希望方士们真能找到长生不老的仙药
     "Je veux apprendre de mon père à tirer à l'arc à cheval", // 想跟父亲学会在马背上射箭
-    "Pourvu que ma mère et mes petits frères passent cet hiver", // 希望母亲和弟弟们熬过这个冬天
+    "Pourvu que ma mère et mes petits frères survivent à cet hiver", // 希望母亲和弟弟们熬过这个冬天
     "J'espère que toutes les tribus mongoles voudront me reconnaître pour khan", // 希望蒙古各部都愿意奉我为汗
     "J'espère que les tribus de la steppe cesseront de se piller les unes les autres", // 希望草原上的部落不再互相劫掠
     "Je veux noter toutes les histoires de stratégie que racontent les anciens de la famille", // 想把家里长辈讲的兵法故事都记下来
@@ -3250,7 +3250,7 @@ export const language: LanguageData = {
     "J'espère savoir écouter les vérités désagréables de Wei Zheng", // 希望能听得进魏征那些逆耳的话
     "Pourvu que les princes ne s'entretuent pas comme nous, frères, l'avons fait", // 希望太子们不要像我们兄弟那样相残
     "Je veux voir qui tire la flèche la plus loin, mes frères ou moi", // 想和哥哥们比赛谁的箭射得远
-    "J'espère bien gouverner la plaine centrale à la manière des Han", // 希望能用汉人的办法治理好中原
+    "J'espère gouverner sagement la plaine centrale à la manière des Han", // 希望能用汉人的办法治理好中原
     "J'espère qu'une fois Dadu achevée, les envoyés de tous les pays viendront rendre hommage", // 希望大都建成以后各国的使者都来朝见
     "J'espère que mon petit-fils saura garder cet héritage", // 希望皇孙能接好这份基业
     "Je veux écouter les bergers raconter ce qu'il y a derrière les montagnes", // 想听牧人们讲山那边的故事
@@ -3268,7 +3268,7 @@ export const language: LanguageData = {
     "J'espère dessiner dans mes carnets l'eau qui coule, le corps humain et les machines", // 希望我的笔记本能把水流、人体和机器都画下来
     "J'espère améliorer encore un peu le portrait de cette dame", // 希望那幅女士的画像能再改好一点
     "Pourvu que mon père ne me force pas encore ce soir à me lever en pleine nuit pour jouer", // 希望父亲今晚别再逼我半夜起来练琴
-    "J'espère bien apprendre la composition avec Haydn une fois à Vienne", // 希望到维也纳以后能跟海顿学好作曲
+    "J'espère apprendre sérieusement la composition auprès de Haydn une fois à Vienne", // 希望到维也纳以后能跟海顿学好作曲
     "Pourvu que ce bourdonnement dans mes oreilles s'arrête vite", // 希望耳朵里的嗡嗡声快点停下来
     "J'espère que le public comprendra la joie de ce chœur", // 希望听众们能懂这首合唱里的欢乐
     "Je veux que toute l'Europe m'entende jouer", // 想让全欧洲的人都听听我弹琴
@@ -3387,16 +3387,225 @@ export const language: LanguageData = {
     "J'espère qu'il y aura moins de misérables dans le monde", // 希望悲惨世界里的人能少一些
     "J'espère rencontrer au bal quelqu'un qui sache parler de livres", // 希望舞会上能遇到一个会聊书的人
     "Pourvu que l'éditeur ne refuse pas encore mon manuscrit", // 希望出版商这次别再把稿子退回来
-    "J'espère devenir écrivain quand la guerre sera finie", // 希望战争结束以后能当上作家
-    "J'espère rester toujours avec ma sœur", // 希望能和姐姐一直待在一起
+    "J'espère devenir écrivaine quand la guerre sera finie", // 希望战争结束以后能当上作家
+    "J'espère rester toujours avec ma grande sœur", // 希望能和姐姐一直待在一起
     "J'espère que le dauphin me croira et me laissera aller lever le siège d'Orléans", // 希望王太子相信我，让我去解奥尔良之围
     "J'espère sortir des geôles de l'ennemi", // 希望能从敌人的牢里出去
     "J'espère que Franklin pourra de nouveau se tenir debout", // 希望富兰克林还能重新站起来
     "J'espère que les droits de chaque être humain seront inscrits dans une déclaration", // 希望每个人的权利都能写进一份宣言
-    "J'espère que les jeunes n'auront pas peur de faire ce qui leur fait peur", // 希望年轻人别怕去做自己害怕的事
+    "J'espère que les jeunes oseront faire ce qui les effraie", // 希望年轻人别怕去做自己害怕的事
     "J'espère que les temples de l'Acropole seront bientôt achevés", // 希望雅典卫城上的神庙早日建成
     "Pourvu que la peste ne m'enlève plus personne de ma famille", // 希望瘟疫别再夺走我的家人
   ],
+  // Roles as a woman's card names them, where the feminine form differs.
+  feminine: {
+    "苏丹": "Sultane",
+    "幼儿": "Toute-petite",
+    "士兵": "Soldate",
+    "砖瓦匠": "Maçonne",
+    "农民": "Paysanne",
+    "工厂工人": "Ouvrière d'usine",
+    "建筑工": "Ouvrière du bâtiment",
+    "小摊贩": "Petite vendeuse de rue",
+    "店员": "Vendeuse",
+    "服务员": "Serveuse",
+    "办公室职员": "Employée de bureau",
+    "销售员": "Commerciale",
+    "司机": "Chauffeuse",
+    "外卖员": "Livreuse de repas",
+    "快递员": "Livreuse de colis",
+    "网约车司机": "Chauffeuse VTC",
+    "保安": "Agente de sécurité",
+    "清洁工": "Agente d'entretien",
+    "家政工": "Employée de maison",
+    "仓库工人": "Magasinière",
+    "收银员": "Caissière",
+    "厨师": "Cuisinière",
+    "教师": "Enseignante",
+    "护士": "Infirmière",
+    "客服": "Conseillère clientèle",
+    "维修工": "Agente de maintenance",
+    "电工": "Électricienne",
+    "水管工": "Plombière",
+    "理发师": "Coiffeuse",
+    "裁缝": "Couturière",
+    "渔民": "Pêcheuse",
+    "程序员": "Programmeuse",
+    "工程师": "Ingénieure",
+    "警察": "Policière",
+    "健身教练": "Coach sportive",
+    "主播": "Streameuse",
+    "搬家工人": "Déménageuse",
+    "装修工": "Ouvrière en rénovation",
+    "保险推销员": "Vendeuse d'assurances",
+    "药剂师": "Pharmacienne",
+    "牧民": "Éleveuse",
+    "售货员": "Vendeuse en magasin",
+    "出租车司机": "Chauffeuse de taxi",
+    "纺织工": "Ouvrière textile",
+    "邮递员": "Agente postale",
+    "铁路工人": "Cheminote",
+    "推销员": "Représentante de commerce",
+    "伐木工": "Bûcheronne",
+    "焊工": "Soudeuse",
+    "小贩": "Colporteuse",
+    "拖拉机手": "Conductrice de tracteur",
+    "职员": "Employée",
+    "铁匠": "Forgeronne",
+    "木匠": "Charpentière",
+    "洗衣工": "Blanchisseuse",
+    "鞋匠": "Cordonnière",
+    "佃农": "Métayère",
+    "车夫": "Charretière",
+    "人力车夫": "Tireuse de pousse-pousse",
+    "邮差": "Factrice",
+    "采集者": "Cueilleuse",
+    "制石人": "Tailleuse de pierre",
+    "猎手": "Chasseuse",
+    "采蜜人": "Récolteuse de miel",
+    "火种照看者": "Gardienne du feu",
+    "编篮人": "Vannière",
+    "农人": "Cultivatrice",
+    "陶工": "Potière",
+    "制弓人": "Fabricante d'arcs",
+    "织户": "Tisserande",
+    "盐工": "Saunière",
+    "赶车人": "Conductrice de charrette",
+    "磨坊帮工": "Aide meunière",
+    "农户": "Petite exploitante",
+    "制纸人": "Papetière",
+    "织工": "Tisserande",
+    "挑夫": "Porteuse",
+    "卖茶人": "Marchande de thé",
+    "船工": "Batelière",
+    "车间工人": "Ouvrière d'atelier",
+    "果农": "Arboricultrice",
+    "制陶人": "Potière",
+    "牧人": "Bergère",
+    "香料商贩": "Marchande d'épices",
+    "油灯匠": "Fabricante de lampes",
+    "挑水人": "Porteuse d'eau",
+    "商店店员": "Employée de magasin",
+    "稻农": "Rizicultrice",
+    "制篮人": "Vannière",
+    "捕鱼人": "Pêcheuse",
+    "染布工": "Teinturière",
+    "船匠": "Charpentière de marine",
+    "赶集小贩": "Marchande foraine",
+    "纺纱人": "Fileuse",
+    "卖花人": "Marchande de fleurs",
+    "赶驼人": "Chamelière",
+    "烘饼师": "Boulangère de galettes",
+    "市集商贩": "Vendeuse au marché",
+    "椰农": "Cultivatrice de cocotiers",
+    "尼罗河农人": "Paysanne du Nil",
+    "编席工": "Tresseuse de nattes",
+    "面包师": "Boulangère",
+    "泥砖匠": "Briquetière",
+    "牧羊人": "Bergère",
+    "运粮人": "Porteuse de grain",
+    "耕作者": "Cultivatrice",
+    "橄榄农": "Oléicultrice",
+    "羊倌": "Bergère",
+    "搬运工": "Porteuse",
+    "磨坊工": "Meunière",
+    "制鞋匠": "Cordonnière",
+    "玉米农": "Cultivatrice de maïs",
+    "石匠": "Tailleuse de pierre",
+    "梯田农人": "Paysanne des terrasses",
+    "制绳人": "Cordière",
+    "技术工": "Ouvrière qualifiée",
+    "樵夫": "Bûcheronne",
+    "咖啡农": "Caféicultrice",
+    "织毯工": "Tisserande de tapis",
+    "铜匠": "Chaudronnière",
+    "驼队帮工": "Aide caravanière",
+    "农奴": "Serve",
+    "皮匠": "Artisane du cuir",
+    "葡萄农": "Vigneronne",
+    "羊毛工": "Ouvrière lainière",
+    "甘蔗工": "Coupeuse de canne à sucre",
+    "船夫": "Passeuse",
+    "编席人": "Nattière",
+    "独木舟匠": "Constructrice de pirogues",
+    "种植者": "Jardinière",
+    "雇工": "Journalière",
+    "放羊人": "Bergère",
+    "屠夫": "Bouchère",
+    "接骨人": "Rebouteuse",
+    "小店店主": "Petite commerçante",
+    "商人": "Marchande",
+    "研究人员": "Chercheuse",
+    "律师": "Avocate",
+    "编辑": "Éditrice",
+    "网络创作者": "Créatrice de contenu",
+    "音乐人": "Musicienne",
+    "演员": "Actrice",
+    "运动员": "Sportive",
+    "店主": "Commerçante",
+    "商贩": "Négociante",
+    "掌柜": "Patronne de boutique",
+    "医者": "Guérisseuse",
+    "说书人": "Conteuse",
+    "学者": "Lettrée",
+    "手艺人": "Artisane",
+    "行商": "Marchande itinérante",
+    "交换货物的行商": "Marchande ambulante",
+    "足球运动员": "Footballeuse",
+    "篮球运动员": "Basketteuse",
+    "拳击手": "Boxeuse",
+    "电竞选手": "Joueuse d'e-sport",
+    "算法工程师": "Ingénieure en algorithmes",
+    "安全工程师": "Ingénieure en sécurité",
+    "运维工程师": "Ingénieure d'exploitation",
+    "芯片工程师": "Ingénieure en puces électroniques",
+    "电子工程师": "Ingénieure en électronique",
+    "歌手": "Chanteuse",
+    "插画师": "Illustratrice",
+    "作家": "Écrivaine",
+    "诗人": "Poétesse",
+    "导演": "Réalisatrice",
+    "青少年": "Adolescente",
+    "皇帝": "Impératrice",
+    "大公": "Grande-princesse",
+    "数学家": "Mathématicienne",
+    "宗教领袖": "Cheffe religieuse",
+    "军事领袖": "Cheffe militaire",
+    "起义领袖": "Cheffe rebelle",
+    "阿散蒂抗英领袖": "Cheffe de la résistance ashanti",
+    "吉伦特派领袖": "Figure girondine",
+    "指挥官": "Commandante",
+    "首位圣人": "Première sainte",
+    "童书作家": "Autrice pour la jeunesse",
+    "推理小说家": "Autrice de romans policiers",
+    "物理学家": "Physicienne",
+    "核物理学家": "Physicienne nucléaire",
+    "实验物理学家": "Physicienne expérimentatrice",
+    "遗传学家": "Généticienne",
+    "计算机科学家": "Informaticienne",
+    "海洋生物学家": "Biologiste marine",
+    "建筑学家": "Historienne de l'architecture",
+    "时装设计师": "Couturière",
+    "驻联合国代表": "Ambassadrice auprès de l'ONU",
+    "共产党领袖": "Dirigeante communiste",
+    "总理": "Première ministre",
+    "首相": "Première ministre",
+    "政治家": "Femme d'État",
+    "独立运动家": "Militante de l'indépendance",
+    "民权运动者": "Militante des droits civiques",
+    "反纳粹活动家": "Militante antinazie",
+    "欧洲议会议长": "Présidente du Parlement européen"
+  },
+  // Keys that mean something else where they show: a card's role, a talent's name.
+  contexts: {
+    "role": {
+        "苏丹": "Sultan"
+    },
+    "talent": {
+        "导演": "Mise en scène",
+        "会计": "Comptabilité"
+    }
+  },
   layers: {
     legendPacks: [
       "Paquet Légendes doré", // 黄金名人包
@@ -3432,23 +3641,23 @@ export const language: LanguageData = {
     ],
   },
   dates: {
-      "months": [
-          "janvier",
-          "février",
-          "mars",
-          "avril",
-          "mai",
-          "juin",
-          "juillet",
-          "août",
-          "septembre",
-          "octobre",
-          "novembre",
-          "décembre"
-      ],
-      "bornDBC": "Naissance : {day} {month} {year} av. J.-C.",
-      "bornD": "Naissance : {day} {month} {year}",
-      "bornMBC": "Naissance : {month} {year} av. J.-C.",
-      "bornM": "Naissance : {month} {year}"
+    "months": [
+        "janvier",
+        "février",
+        "mars",
+        "avril",
+        "mai",
+        "juin",
+        "juillet",
+        "août",
+        "septembre",
+        "octobre",
+        "novembre",
+        "décembre"
+    ],
+    "bornDBC": "Naissance : {day} {month} {year} av. J.-C.",
+    "bornD": "Naissance : {day} {month} {year}",
+    "bornMBC": "Naissance : {month} {year} av. J.-C.",
+    "bornM": "Naissance : {month} {year}"
   },
 };
