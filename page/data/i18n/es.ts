@@ -860,7 +860,7 @@ export const language: LanguageData = {
     "Cardenal", // 枢机主教
     "Líder mormón", // 摩门教领袖
     "Presidente regente", // 摄政总统
-    "Bailarina de ballet", // 芭蕾舞演员
+    "Bailarín de ballet", // 芭蕾舞演员
     "Pensador político", // 政治思想家
     "Compositora", // 女作曲家
     "Ingeniero", // 工程师
@@ -1819,7 +1819,7 @@ export const language: LanguageData = {
     "Vigilante de seguridad", // 保安
     "Limpiador", // 清洁工
     "Empleado del hogar", // 家政工
-    "Niñera", // 保姆
+    "Cuidador de niños", // 保姆
     "Mozo de almacén", // 仓库工人
     "Cajero", // 收银员
     "Cocinero", // 厨师
@@ -3412,14 +3412,14 @@ export const language: LanguageData = {
     "网约车司机": "Conductora de VTC",
     "清洁工": "Limpiadora",
     "家政工": "Empleada del hogar",
-    "仓库工人": "Moza de almacén",
+    "仓库工人": "Operaria de almacén",
     "收银员": "Cajera",
     "厨师": "Cocinera",
     "护士": "Enfermera",
     "维修工": "Técnica de mantenimiento",
     "水管工": "Fontanera",
-    "理发师": "Barbera",
-    "裁缝": "Sastra",
+    "理发师": "Peluquera",
+    "裁缝": "Costurera",
     "渔民": "Pescadora",
     "矿工": "Minera",
     "程序员": "Programadora",
@@ -3462,16 +3462,16 @@ export const language: LanguageData = {
     "制弓人": "Arquera artesana",
     "织户": "Tejedora",
     "盐工": "Salinera",
-    "磨坊帮工": "Moza de molino",
+    "磨坊帮工": "Ayudante de molino",
     "农户": "Pequeña agricultora",
     "织工": "Tejedora",
     "挑夫": "Porteadora",
     "卖茶人": "Vendedora de té",
-    "药铺帮工": "Moza de botica",
+    "药铺帮工": "Ayudante de botica",
     "船工": "Barquera",
     "车间工人": "Operaria de taller",
     "果农": "Fruticultora",
-    "店铺帮工": "Moza de tienda",
+    "店铺帮工": "Ayudante de tienda",
     "牧人": "Pastora",
     "香料商贩": "Vendedora de especias",
     "油灯匠": "Lamparera",
@@ -3483,7 +3483,7 @@ export const language: LanguageData = {
     "船匠": "Carpintera de ribera",
     "纺纱人": "Hilandera",
     "卖花人": "Vendedora de flores",
-    "驿站帮工": "Moza de posta",
+    "驿站帮工": "Ayudante de posta",
     "赶驼人": "Camellera",
     "烘饼师": "Panadera de pan plano",
     "市集商贩": "Mercadera de feria",
@@ -3491,15 +3491,15 @@ export const language: LanguageData = {
     "尼罗河农人": "Labradora del Nilo",
     "编席工": "Tejedora de esteras",
     "面包师": "Panadera",
-    "泥砖匠": "Adobera",
+    "泥砖匠": "Fabricante de adobes",
     "牧羊人": "Pastora de ovejas",
     "运粮人": "Acarreadora de grano",
     "耕作者": "Cultivadora",
     "橄榄农": "Olivicultora",
-    "制瓦工": "Tejera",
+    "制瓦工": "Fabricante de tejas",
     "船员": "Marinera",
     "羊倌": "Ovejera",
-    "搬运工": "Moza de carga",
+    "搬运工": "Acarreadora",
     "磨坊工": "Molinera",
     "制鞋匠": "Remendona",
     "玉米农": "Cultivadora de maíz",
@@ -3510,7 +3510,7 @@ export const language: LanguageData = {
     "咖啡农": "Caficultora",
     "织毯工": "Tejedora de alfombras",
     "铜匠": "Calderera",
-    "驼队帮工": "Moza de caravana",
+    "驼队帮工": "Ayudante de caravana",
     "农奴": "Sierva",
     "皮匠": "Curtidora",
     "葡萄农": "Viticultora",
@@ -3522,7 +3522,7 @@ export const language: LanguageData = {
     "种植者": "Hortelana",
     "雇工": "Jornalera",
     "放羊人": "Pastora de cabras",
-    "砖瓦匠": "Ladrillera",
+    "砖瓦匠": "Fabricante de ladrillos",
     "屠夫": "Carnicera",
     "烧炭工": "Carbonera",
     "接骨人": "Ensalmadora",
@@ -3556,7 +3556,56 @@ export const language: LanguageData = {
     "插画师": "Ilustradora",
     "作家": "Escritora",
     "导演": "Directora",
-    "摄影师": "Fotógrafa"
+    "摄影师": "Fotógrafa",
+    // Where the plain feminine reads as another word (carretera, papelera, arrocera, cantera,
+    // serena, impresora, cochera, excavadora), a woman's card takes a wording of its own.
+    "车夫": "Conductora de carreta",
+    "赶车人": "Conductora de carreta",
+    "马车夫": "Conductora de carruaje",
+    "制纸人": "Fabricante de papel",
+    "稻农": "Cultivadora de arroz",
+    "石匠": "Picapedrera",
+    "守夜人": "Vigilante nocturna",
+    "印刷工": "Tipógrafa",
+    "修渠人": "Cavadora de canales",
+    // The core's nanny and ballet dancer are masculine for a man's card.
+    "保姆": "Niñera",
+    "芭蕾舞演员": "Bailarina de ballet",
+    // Titles of women among the historical figures, which the card shows in the role's place.
+    "哲学家": "Filósofa",
+    "政治哲学家": "Filósofa política",
+    "存在主义哲学家": "Filósofa existencialista",
+    "皇帝": "Emperatriz",
+    "大公": "Archiduquesa",
+    "数学家": "Matemática",
+    "物理学家": "Física",
+    "核物理学家": "Física nuclear",
+    "实验物理学家": "Física experimental",
+    "化学家": "Química",
+    "天文学家": "Astrónoma",
+    "古生物学家": "Paleontóloga",
+    "海洋生物学家": "Bióloga marina",
+    "神经生物学家": "Neurobióloga",
+    "计算机科学家": "Informática",
+    "建筑师": "Arquitecta",
+    "建筑学家": "Teórica de la arquitectura",
+    "时装设计师": "Diseñadora de moda",
+    "童书作家": "Autora de libros infantiles",
+    "书信作家": "Epistológrafa",
+    "宗教领袖": "Líder religiosa",
+    "首位圣人": "Primera santa",
+    "革命家": "Revolucionaria",
+    "吉伦特派领袖": "Líder girondina",
+    "监狱改革家": "Reformadora de prisiones",
+    "苏联教育家": "Pedagoga soviética",
+    "人道主义者": "Activista humanitaria",
+    "总理": "Primera ministra",
+    "首相": "Primera ministra",
+    "卫生部长": "Ministra de Sanidad",
+    "劳工部长": "Secretaria de Trabajo",
+    "驻联合国代表": "Embajadora ante las Naciones Unidas",
+    "欧洲议会议长": "Presidenta del Parlamento Europeo",
+    "最高法院大法官": "Jueza del Tribunal Supremo"
   },
   // Keys that mean something else where they show: a card's role, a talent's name.
   contexts: {
