@@ -26,6 +26,7 @@ import { initPortraits } from "./portrait/portraits";
 import { resetLevelVisuals } from "./progress/flights";
 import { installProgression } from "./progress/init";
 import { startTrophies } from "./progress/trophies";
+import { installBatchOpening } from "./screens/batchView";
 import { startSortRowWarmup } from "./screens/binder";
 import { installCardScreens } from "./screens/init";
 import { installOpeningRoad } from "./screens/road";
@@ -127,6 +128,9 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "market", run: installMarket },
   // The level bar, the level-up dialog and the chests with the page's visibility handler.
   { name: "level bar and chests", run: installProgression },
+  // The batch button and the batch's visibility listener: after the chests' handler, which resizes the
+  // effects canvas before a paused batch card replays.
+  { name: "batch opening", run: installBatchOpening },
   // The trophy record, view and hooks; the first check once the collection's statistics are counted.
   { name: "trophies", run: () => startTrophies() },
   {
