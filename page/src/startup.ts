@@ -122,15 +122,15 @@ export const startupSteps: readonly StartupStep[] = [
   },
   // The tear, the opening and the tray: after the dialog and the card screens they reach.
   { name: "opening road", run: installOpeningRoad },
+  // The batch button and the batch's visibility listener, beside the road whose tear and opening the batch starts
+  // with; its hooks are in place before the level bar first draws the button.
+  { name: "batch opening", run: installBatchOpening },
   { name: "visual start-up", run: visualStartup },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
   { name: "market", run: installMarket },
   // The level bar, the level-up dialog and the chests with the page's visibility handler.
   { name: "level bar and chests", run: installProgression },
-  // The batch button and the batch's visibility listener: after the chests' handler, which resizes the
-  // effects canvas before a paused batch card replays.
-  { name: "batch opening", run: installBatchOpening },
   // The trophy record, view and hooks; the first check once the collection's statistics are counted.
   { name: "trophies", run: () => startTrophies() },
   {
