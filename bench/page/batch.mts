@@ -4,8 +4,10 @@
 // - Sound off: the floor is what the card waits by design: 520 ms after a
 //   quick reveal (N, R, SR), the end of the full sequence for SSR (8400 ms)
 //   and UR (10200 ms).
-// - Sound on: the floor is the moment the card's last sound has ended, taken
-//   from the "ended" events of the audio sources started while it was shown.
+// - Sound on: the floor is the scheduled end of the card's last sound (the
+//   latest stop time of the sources scheduled while it was shown, taken from
+//   the audio clock when each was scheduled). The count of waits the
+//   wall-clock bound gave up (an audio backend running late) is printed too.
 // Printed per mode: the cards, the median and the sum of (time / floor), and
 // the median time above the floor in ms. The first card (torn and opened like
 // a tapped pack) is left out: its time is the opening road's.
@@ -18,9 +20,10 @@ const sequenceEnd = [0, 0, 0, 8400, 10200];
 const tiers = ["N", "R", "SR", "SSR", "UR"];
 
 interface Shown {
+  serial: string;
   at: number;
   tier: number;
-  /** The latest "ended" of the sources started while this card was shown; 0 when none. */
+  /** The latest scheduled stop of the sources started for this card; 0 when none. */
   soundEnd: number;
 }
 
@@ -49,13 +52,21 @@ async function run(sound: boolean): Promise<void> {
     localStorage.setItem("kindred-author-note-2026-12-03", "seen");
     if (localStorage.getItem("kindred-vault-pixel-2") === null) localStorage.setItem("kindred-vault-pixel-2", value);
     // Every card shown (its number and tier) and every audio source's end, on the page's own clock.
-    const shown: { at: number; tier: number; soundEnd: number }[] = [];
+    const shown: { serial: string; at: number; tier: number; soundEnd: number }[] = [];
     (window as unknown as { batchShown: typeof shown }).batchShown = shown;
-    const start = AudioScheduledSourceNode.prototype.start;
-    AudioScheduledSourceNode.prototype.start = function (this: AudioScheduledSourceNode, ...args: number[]) {
-      const card = shown.at(-1);
-      if (card) this.addEventListener("ended", () => (card.soundEnd = Math.max(card.soundEnd, performance.now())));
-      return start.apply(this, args as []);
+    // A source's scheduled stop on the page's clock: the audio clock's time to it, from the moment it was scheduled.
+    // The card a sound belongs to is the one rendered when it is scheduled (the card view plays its sound
+    // synchronously, before the mutation observer below hears of the new card).
+    const ends = new Map<string, number>();
+    (window as unknown as { soundEnds: typeof ends }).soundEnds = ends;
+    const stop = AudioScheduledSourceNode.prototype.stop;
+    AudioScheduledSourceNode.prototype.stop = function (this: AudioScheduledSourceNode, when = 0) {
+      const serial = document.querySelector("#personCard .serial")?.textContent ?? "";
+      if (serial && when > 0) {
+        const end = performance.now() + 1000 * (when - this.context.currentTime);
+        ends.set(serial, Math.max(ends.get(serial) ?? 0, end));
+      }
+      return stop.call(this, when);
     };
     addEventListener("DOMContentLoaded", () => {
       const card = document.getElementById("personCard")!;
@@ -65,11 +76,15 @@ async function run(sound: boolean): Promise<void> {
         if (!serial || serial === last) return;
         last = serial;
         const tier = ["N", "R", "SR", "SSR", "UR"].findIndex((name) => card.classList.contains(name));
-        shown.push({ at: performance.now(), tier, soundEnd: 0 });
+        shown.push({ serial, at: performance.now(), tier, soundEnd: 0 });
       }).observe(card, { childList: true, subtree: true });
     });
   }, stored);
   const page = await context.newPage();
+  let givenUp = 0;
+  page.on("console", (message) => {
+    if (message.text().startsWith("Batch sound wait given up")) givenUp++;
+  });
   await page.goto(server.url, { timeout: 300_000 });
   await page.waitForSelector("html[data-kindred-ready='true']");
   await page.waitForTimeout(1500);
@@ -83,7 +98,11 @@ async function run(sound: boolean): Promise<void> {
     packs,
     { timeout: 300_000, polling: 100 },
   );
-  const shown = (await page.evaluate(() => (window as unknown as { batchShown: Shown[] }).batchShown)) as Shown[];
+  const shown = (await page.evaluate(() => {
+    const scope = window as unknown as { batchShown: Shown[]; soundEnds: Map<string, number> };
+    for (const card of scope.batchShown) card.soundEnd = scope.soundEnds.get(card.serial) ?? 0;
+    return scope.batchShown;
+  })) as Shown[];
   await context.close();
   const ratios: number[] = [];
   const over: number[] = [];
@@ -106,7 +125,8 @@ async function run(sound: boolean): Promise<void> {
   console.log(
     `batch, sound ${sound ? "on " : "off"}: ${ratios.length} cards (${mix.join(", ")}); time per card / its floor: ` +
       `median ${median(ratios).toFixed(3)}, all cards ${(total / floors).toFixed(3)}; ` +
-      `median above the floor ${median(over).toFixed(0)} ms`,
+      `median above the floor ${median(over).toFixed(0)} ms` +
+      (sound ? `; sound waits given up ${givenUp}` : ""),
   );
 }
 
