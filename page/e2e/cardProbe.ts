@@ -3,8 +3,18 @@
 // pack opening (a pack's remaining cards), the trophies and the batch, and
 // seeds the collection. Served in place of game.min.js by the card tests.
 
+import { openGiftDialog } from "../src/gifts/dialogs";
 import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
+import {
+  cardExpQueue,
+  cardFlightsInAir,
+  recomputeDisplayLevel,
+  trophyExpQueue,
+  trophyFlights,
+} from "../src/progress/experience";
+import { renderLevelBar } from "../src/progress/levelBar";
+import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/progress/levelDialog";
 import { holdSortRowWarmup, sortRowWarmup } from "../src/screens/binder";
 import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
@@ -90,6 +100,24 @@ void runStartup().then((ok) => {
       /** Holds the warm-up, so that a test sees the binder build the rows itself. */
       holdSortRowWarmup,
       source: () => shownCardSource,
+      /** Opens the market or the trophy screen as their buttons do, or goes home. */
+      openScreen: (name: "market" | "trophies" | "home") => {
+        if (name === "market") shellHooks.openMarketScreen();
+        else if (name === "trophies") shellHooks.openTrophyScreen();
+        else showScreen("home");
+      },
+      openOddsSheet,
+      openGiftDialog,
+      /** Credits the experience still to fly, raises the stored level by one and shows the level-up dialog. */
+      levelUp: () => {
+        for (const list of [cardExpQueue, cardFlightsInAir, trophyExpQueue, trophyFlights]) list.length = 0;
+        const from = gameState.level.lv;
+        gameState.level = { lv: from + 1, charge: 0, tints: [] };
+        recomputeDisplayLevel();
+        renderLevelBar();
+        setLevelUpFrom(from);
+        levelUpDialog();
+      },
     },
   });
   document.documentElement.dataset.cardsReady = "true";

@@ -30,6 +30,10 @@ interface SweepHandle {
   leave(): void;
   setLanguage(code: string): void;
   screen(): string;
+  openScreen(name: "market" | "trophies" | "home"): void;
+  openOddsSheet(): void;
+  openGiftDialog(): void;
+  levelUp(): void;
 }
 
 /** Labels that read in Chinese in every language, by design (the save buttons and the author's signature). */
@@ -145,6 +149,28 @@ describe("every full language reads without Chinese", () => {
           () => (window as unknown as { kindredCards: SweepHandle }).kindredCards.screen() === "binder",
         );
         await collect("binder");
+        // The market and the trophies, then the odds sheet, the level-up dialog and the gift dialog from home.
+        for (const name of ["market", "trophies"] as const) {
+          await run(page, (h, n: typeof name) => h.openScreen(n), name);
+          await page.waitForFunction(
+            (n) => (window as unknown as { kindredCards: SweepHandle }).kindredCards.screen() === n,
+            name === "trophies" ? "trophy" : name,
+          );
+          await collect(name);
+        }
+        await run(page, (h) => h.openScreen("home"));
+        await run(page, (h) => h.openOddsSheet());
+        await page.locator("dialog[open]").first().waitFor();
+        await collect("odds");
+        await page.keyboard.press("Escape");
+        await run(page, (h) => h.levelUp());
+        await page.locator("#levelDialog:not([hidden])").waitFor();
+        await collect("level-up");
+        await page.click("#levelDialogOk");
+        await run(page, (h) => h.openGiftDialog());
+        await page.locator("dialog[open]").first().waitFor();
+        await collect("gift");
+        await page.keyboard.press("Escape");
         assert.deepEqual(Object.fromEntries(found), {});
         assert.deepEqual(errors, []);
         await context.close();

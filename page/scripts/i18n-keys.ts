@@ -140,6 +140,10 @@ for (const { code, file, title } of fullLanguageFiles) {
     (code === "en"
       ? "  famousWishes: [],\n"
       : `  famousWishes: ${renderValues(keys.famousWishKeys, lineUp(code, "famousWishes", oldKeys.famousWishKeys, keys.famousWishKeys, data.famousWishes), "  ")},\n`) +
+    (data.feminine
+      ? "  // Roles as a woman's card names them, where the feminine form differs.\n" +
+        `  feminine: ${JSON.stringify(data.feminine, null, 4).replace(/\n}$/, "\n  }")},\n`
+      : "") +
     `  layers: ${renderLayers(data.layers)},\n` +
     (data.dates ? `  dates: ${JSON.stringify(data.dates, null, 4).replace(/\n}$/, "\n  }")},\n` : "") +
     "};\n";

@@ -70,6 +70,12 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
     });
   };
   checkList("core", lists.coreKeys, data.core);
+  const coreKeySet = new Set(lists.coreKeys);
+  for (const [key, value] of Object.entries(data.feminine ?? {})) {
+    if (!coreKeySet.has(key)) problems.push(`${code} feminine: ${key} is no core key`);
+    if (value.trim() === "") problems.push(`${code} feminine: no value for ${key}`);
+    if (!cjkLanguages.has(code) && cjkCharacter.test(value)) problems.push(`${code} feminine: CJK character in ${key}`);
+  }
   checkList("supplement", lists.supplementKeys, data.supplement);
   checkList("wishMap", lists.wishMapKeys, data.wishMap);
   // English shows the figures' wishes through the figures' own English table, so it holds none here.
@@ -92,6 +98,17 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       if (n < 1 || n > groups) problems.push(`${code} pats: ${key} uses ${slot}, its pattern captures ${groups}`);
     }
     if (!cjkLanguages.has(code) && cjkCharacter.test(template)) problems.push(`${code} pats: CJK character in ${key}`);
+    for (const [choice, digit, body] of template.matchAll(/\{([1-9]):([^{}]*\|[^{}]*)\}/g)) {
+      if (Number(digit) > groups)
+        problems.push(`${code} pats: ${key} chooses by group ${digit}, its pattern captures ${groups}`);
+      const forms = body!.split("|");
+      const named = forms.map((form) => /^(zero|one|two|few|many|other)=/.exec(form)?.[1]);
+      if (named.every((name) => name !== undefined)) {
+        if (!named.includes("other")) problems.push(`${code} pats: ${key} has no "other" form in ${choice}`);
+      } else if (forms.length !== 2 || named.some((name) => name !== undefined)) {
+        problems.push(`${code} pats: ${key} mixes or miscounts forms in ${choice}`);
+      }
+    }
   }
   const named = (what: string, text: string, allowed: readonly string[]) => {
     for (const [, name] of text.matchAll(/\{(\w+)\}/g)) {

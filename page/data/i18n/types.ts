@@ -38,6 +38,12 @@ export interface LanguageData {
   famousWishes: readonly string[];
   layers: LayerValues;
   /**
+   * Roles (core keys) as a woman's card shows them, for a language whose
+   * nouns of occupation have a feminine form that differs: "农民" → "Campesina".
+   * A role without an entry keeps its core value.
+   */
+  feminine?: Readonly<Record<string, string>>;
+  /**
    * Birth dates written by code, {month} {day} {year} slots, for a language
    * that names the month (English, Spanish); without it the four birth-date
    * patterns are text templates with the month number.

@@ -16,6 +16,8 @@ export interface LanguageRecord {
   post?: (text: string) => string;
   /** Traditional Chinese only: the fixes applied to the converter's output (characters its table lacks, phrases it gets wrong). */
   polish?: (text: string) => string;
+  /** Roles as a woman's card names them, where the language's form differs: Chinese role → feminine form. */
+  feminine?: Map<string, string>;
   /** English only, and only until expanded: translated wish templates and filler lists. */
   wishMap?: Map<string, string>;
 }

@@ -51,10 +51,17 @@ describe("the translation resource", () => {
     const broken: LanguageData = {
       ...en,
       core: ["Vess", "", "Vessaryn 图鉴", ...en.core.slice(3, -1)],
-      pats: { ...en.pats, lv: "Lv $2", nothing: "x" },
+      pats: {
+        ...en.pats,
+        lv: "Lv $2",
+        nothing: "x",
+        cards: "$1 {1:one=card|few=cards}",
+        opened: "{2:a|b} {1:a|b|c}",
+      },
       topOf: "Top {m}",
       wishMap: ["{0} goes to {2}", "Beijing"],
       layers: { ...en.layers, home: ["Home", "Start"] },
+      feminine: { 农民: "", 农妇: "Farmer" },
     };
     const problems = lintLanguage("en", broken, lists).join("\n");
     for (const expected of [
@@ -67,6 +74,11 @@ describe("the translation resource", () => {
       "slot {2} names no list",
       "1 alternatives for 2",
       "home has 2 values for 1",
+      "feminine: no value for 农民",
+      'cards has no "other" form',
+      "opened chooses by group 2, its pattern captures 1",
+      "opened mixes or miscounts forms in {1:a|b|c}",
+      "feminine: 农妇 is no core key",
     ]) {
       assert.ok(problems.includes(expected), expected + "\n" + problems);
     }

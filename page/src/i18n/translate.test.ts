@@ -19,12 +19,27 @@ before(() => {
   translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
   // French for plural choices: its rules call both 0 and 1 singular.
   translations.set("fr", fixtureRecord({}, { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2" }));
+  // Arabic for the isolation of slot values in a right-to-left sentence.
+  translations.set(
+    "ar",
+    fixtureRecord({ 希望明天是晴天: "أتمنى أن يكون الغد مشمسًا" }, { cards: "$1 بطاقة", quote: "«$1»" }),
+  );
+  // Russian for plural choices named by category; its "opened" template names no "many" form on purpose.
+  translations.set(
+    "ru",
+    fixtureRecord(
+      {},
+      { cards: "$1 {1:one=карта|few=карты|many=карт|other=карты}", opened: "Открыто $1 {1:one=пак|other=паков}" },
+    ),
+  );
 });
 
 after(() => {
   translations.delete("de");
   translations.delete("ja");
   translations.delete("fr");
+  translations.delete("ru");
+  translations.delete("ar");
 });
 
 describe("translate", () => {
@@ -65,6 +80,13 @@ describe("translate", () => {
       ["1张", "es", "1 carta"],
       ["0张", "es", "0 cartas"],
       ["21张", "es", "21 cartas"],
+      ["1张", "ru", "1 карта"],
+      ["21张", "ru", "21 карта"],
+      ["3张", "ru", "3 карты"],
+      ["5张", "ru", "5 карт"],
+      ["11张", "ru", "11 карт"],
+      ["1,000张", "ru", "1\u00a0000 карт"],
+      ["已开启 5 包", "ru", "Открыто 5 паков"],
     ];
     for (const [text, language, expected] of cases)
       assert.equal(translate(text, language), expected, text + " " + language);
@@ -72,10 +94,25 @@ describe("translate", () => {
     assert.equal(translate("{1:x|y}张三的前世是：", "es"), "{1:x|y}张三 en una vida pasada:");
   });
 
+  test("right to left: each slot's value is isolated in its own direction, the template's text is not", () => {
+    assert.match(translate("12张", "ar"), /^\u2068[^\u2068\u2069]+\u2069 بطاقة$/);
+    assert.equal(translate("「希望明天是晴天」", "ar"), "«\u2068أتمنى أن يكون الغد مشمسًا\u2069»");
+    assert.equal(translate("12张", "es"), "12 cartas", "a left-to-right language gets no isolates");
+  });
+
   test("a decimal takes the language's decimal mark and keeps its decimals", () => {
     assert.equal(translate("超越了 99.50% 的人类。", "en"), "Above 99.50% of humans.");
     assert.equal(translate("超越了 99.50% 的人类。", "es"), "Por encima del 99,50 % de la humanidad.");
     assert.equal(translate("超越了 12% 的人类。", "es"), "Por encima del 12 % de la humanidad.");
+  });
+
+  test("a year before the common era in a sentence takes the language's own form, never a minus", () => {
+    const cases: [string, string, string][] = [
+      ["某某要到 -3000 年前后才出现。", "en", "某某 only appears around 3000 BC."],
+      ["某某要到 -3000 年前后才出现。", "es", "某某 no aparece hasta aproximadamente el año 3000 a. C."],
+      ["某某要到 1200 年前后才出现。", "en", "某某 only appears around 1200."],
+    ];
+    for (const [text, language, expected] of cases) assert.equal(translate(text, language), expected, text);
   });
 
   test("the first pattern that matches and has a template wins, and its Chinese groups are translated", () => {
@@ -124,6 +161,23 @@ describe("translate", () => {
       "「图鉴 · 市场」",
       "a quoted text never goes on to the parts rule",
     );
+  });
+
+  test("on a woman's card the parts after 女 take the language's feminine form where it has one", () => {
+    const es = translations.get("es")!;
+    const before = es.feminine;
+    es.feminine = new Map([["农民", "Campesina"]]);
+    try {
+      const cases: [string, string][] = [
+        ["公元1900年 · 女 · 农民", "1900 · Mujer · Campesina"],
+        ["公元1900年 · 男 · 农民", "1900 · Hombre · Campesino"],
+        ["农民 · 女", "Campesino · Mujer"],
+        ["女 · 医生", "Mujer · " + translate("医生", "es")],
+      ];
+      for (const [text, expected] of cases) assert.equal(translate(text, "es"), expected, text);
+    } finally {
+      es.feminine = before;
+    }
   });
 
   test("parts joined by ' · ' are translated one by one", () => {

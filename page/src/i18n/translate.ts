@@ -15,6 +15,8 @@ const partSeparator = " · ";
 const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
 const digitsAndCommas = /^[\d,]+$/;
 const plainDecimal = /^\d+\.\d+$/;
+/** A year before the common era as the game's views write it in a sentence ("要到 -3000 年前后"). */
+const negativeYear = /^-\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
@@ -112,16 +114,26 @@ export function lookupTranslation(language: string, text: string): string | null
   }
 
   if (text.includes(partSeparator)) {
+    // A card's line names the sex before the role ("… · 女 · 农民"): the parts after "女" take the
+    // language's feminine form where it has one.
+    let feminine = false;
     return text
       .split(partSeparator)
-      .map((part) => translate(part, language))
+      .map((part) => {
+        const core = part.trim();
+        const own = feminine ? record.feminine?.get(core) : undefined;
+        if (core === "女") feminine = true;
+        return own === undefined ? translate(part, language) : part.replace(core, () => own);
+      })
       .join(partSeparator);
   }
   return null;
 }
 
 const pluralRules = new Map<string, Intl.PluralRules>();
-const pluralChoice = /\{([1-9]):([^|{}]*)\|([^|{}]*)\}/g;
+const pluralChoice = /\{([1-9]):([^{}]*\|[^{}]*)\}/g;
+/** A form named by its plural category: "few=карты". */
+const namedForm = /^(zero|one|two|few|many|other)=/;
 
 /** "one" or another category of the language's plural rules (the platform's locale data). */
 function pluralCategory(value: number, language: string): string {
@@ -138,19 +150,30 @@ function pluralCategory(value: number, language: string): string {
 }
 
 /**
- * A template's plural choices, "{n:singular|plural}": the singular form when
+ * A template's plural choices. "{n:singular|plural}": the singular form when
  * group n is a count that the language's plural rules call "one" (Spanish 1,
- * French 0 and 1), else the plural form. A group that is no count keeps the
- * plural form. This is how languages other than English write "1 carta" and
- * "2 cartas" with one template.
+ * French 0 and 1), else the plural form; this is how languages other than
+ * English write "1 carta" and "2 cartas" with one template. A language with
+ * more forms names each by its category, "{n:one=карта|few=карты|many=карт|other=карты}",
+ * and a category without a form takes "other". A group that is no count takes
+ * the plural form, or "other".
  */
 function choosePluralForms(template: string, groups: ArrayLike<string | undefined>, language: string): string {
-  return template.replace(pluralChoice, (_choice, digit: string, one: string, other: string) => {
+  return template.replace(pluralChoice, (choice, digit: string, body: string) => {
     const group = (groups[Number(digit)] ?? "").replace(/,/g, "");
-    if (!/^\d+$/.test(group)) return other;
-    return pluralCategory(Number(group), language) === "one" ? one : other;
+    const category = /^\d+$/.test(group) ? pluralCategory(Number(group), language) : "other";
+    const forms = body.split("|");
+    if (forms.every((form) => namedForm.test(form))) {
+      const named = new Map(forms.map((form) => [form.slice(0, form.indexOf("=")), form.slice(form.indexOf("=") + 1)]));
+      return named.get(category) ?? named.get("other") ?? "";
+    }
+    if (forms.length !== 2) return choice;
+    return category === "one" ? forms[0]! : forms[1]!;
   });
 }
+
+/** Languages written right to left: a slot's value is isolated in their sentences. */
+const rightToLeft: ReadonlySet<string> = new Set(["ar"]);
 
 /**
  * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a
@@ -165,14 +188,28 @@ function fillTemplate(
   convert: boolean,
 ): string {
   if (convert && template.includes("{")) template = choosePluralForms(template, groups, language);
-  return template.replace(/\$([1-9])/g, (_slot, digit: string) => {
-    const group = groups[Number(digit)] ?? "";
-    if (!convert) return group;
-    if (cjkTest(group)) return translate(group, language);
-    if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
-    if (plainDecimal.test(group)) return formatDecimal(group, language);
-    return group;
+  // In a right-to-left sentence each slot's value (a number, a Latin name) keeps its own direction
+  // between first-strong and pop isolates, so "3 SR" or "Ada Lovelace" is never reordered around it.
+  const isolate = rightToLeft.has(language);
+  return template.replace(/\$([1-9])/g, (_slot, digit: string, offset: number) => {
+    const value = slotValue(groups[Number(digit)] ?? "", template, offset, language, convert);
+    return isolate && value !== "" ? "\u2068" + value + "\u2069" : value;
   });
+}
+
+/** One group as its slot at `offset` of the template shows it. */
+function slotValue(group: string, template: string, offset: number, language: string, convert: boolean): string {
+  if (!convert) return group;
+  // A negative year is the language's own year before the common era ("3000 BC"), never a
+  // minus; an abbreviation's point also ends the sentence ("… 3000 a. C." before the template's ".").
+  if (negativeYear.test(group)) {
+    const year = translate("公元前" + group.slice(1) + "年", language);
+    return year.endsWith(".") && template[offset + 2] === "." ? year.slice(0, -1) : year;
+  }
+  if (cjkTest(group)) return translate(group, language);
+  if (groupedNumber.test(group)) return formatNumber(Number(group.replace(/,/g, "")), language);
+  if (plainDecimal.test(group)) return formatDecimal(group, language);
+  return group;
 }
 
 const pluralWords: Readonly<Record<string, string>> = {
