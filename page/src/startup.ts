@@ -26,6 +26,7 @@ import { initPortraits } from "./portrait/portraits";
 import { resetLevelVisuals } from "./progress/flights";
 import { installProgression } from "./progress/init";
 import { startTrophies } from "./progress/trophies";
+import { installBatchOpening } from "./screens/batchView";
 import { startSortRowWarmup } from "./screens/binder";
 import { installCardScreens } from "./screens/init";
 import { installOpeningRoad } from "./screens/road";
@@ -125,6 +126,9 @@ export const startupSteps: readonly StartupStep[] = [
   },
   // The tear, the opening and the tray: after the dialog and the card screens they reach.
   { name: "opening road", run: installOpeningRoad },
+  // The batch button and the batch's visibility listener, beside the road whose tear and opening the batch starts
+  // with; its hooks are in place before the level bar first draws the button.
+  { name: "batch opening", run: installBatchOpening },
   { name: "visual start-up", run: visualStartup },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
