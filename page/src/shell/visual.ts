@@ -2,7 +2,7 @@
 // canvas, the wake-ups of the pack loop and the first drawing of the sound
 // button and the home line.
 
-import { cardCountText, packCountOf, packOfKey } from "../draw/catalogue";
+import { packOfKey } from "../draw/catalogue";
 import { initialLanguage } from "../i18n/page";
 import { translate } from "../i18n/translate";
 import { paperTexture } from "../portrait/canvas";
@@ -17,13 +17,12 @@ export const packFaceFont = "750 16px Kindred";
 
 /**
  * What the home pack's face first draws, in the language the page starts in:
- * the game's name, the pack's name and its card count. The font is split by
- * script, and loading it for this text loads the bold faces of exactly the
- * scripts the face shows (Chinese characters, kana or Hangul beside Latin).
+ * the game's name and the pack's name. The font is split by script, and
+ * loading it for this text loads the bold faces of exactly the scripts the
+ * face shows (Chinese characters, kana or Hangul beside Latin).
  */
 export function packFaceSample(language: string): string {
-  const key = gameState.currentPack;
-  return "Vessaryn" + translate(packOfKey(key).name, language) + translate(cardCountText(packCountOf(key)), language);
+  return "Vessaryn" + translate(packOfKey(gameState.currentPack).name, language);
 }
 
 export function visualStartup(): void {
