@@ -52,7 +52,8 @@ export function jsonModuleSource(exports) {
   return `${lines.join("\n")}\n`;
 }
 
-function singleQuoted(text) {
+/** A JavaScript string literal holding the text; single quotes, which JSON text seldom holds. */
+export function singleQuoted(text) {
   const escaped = text
     .replace(/\\/g, "\\\\")
     .replace(/'/g, "\\'")
@@ -61,8 +62,11 @@ function singleQuoted(text) {
   return `'${escaped}'`;
 }
 
-/** The module's exports, or null when it imports another module at run time. */
-async function evaluate(path) {
+/**
+ * The module's exports, with every module it imports bundled in (run in
+ * Node); with `alone`, null when it imports another module at run time.
+ */
+export async function evaluateModule(path, { alone = false } = {}) {
   const built = await esbuild.build({
     entryPoints: [path],
     bundle: true,
@@ -72,7 +76,7 @@ async function evaluate(path) {
     metafile: true,
     logLevel: "silent",
   });
-  if (Object.keys(built.metafile.inputs).length !== 1) return null;
+  if (alone && Object.keys(built.metafile.inputs).length !== 1) return null;
   const module = { exports: {} };
   new Function("module", "exports", built.outputFiles[0].text)(module, module.exports);
   return module.exports;
@@ -82,7 +86,7 @@ export const dataAsJson = {
   name: "data-as-json",
   setup(build) {
     build.onLoad({ filter: dataModule }, async ({ path }) => {
-      const exports = await evaluate(path);
+      const exports = await evaluateModule(path, { alone: true });
       const source = exports && jsonModuleSource(exports);
       return source ? { contents: source, loader: "js", resolveDir: dirname(path) } : undefined;
     });

@@ -10,36 +10,10 @@
 // the same exports instead (the start-up benchmark registers stand-in
 // languages that way; the shipped page never does).
 import { dirname, join, resolve } from "node:path";
-import * as esbuild from "esbuild";
-import { isPlainJson, jsonModuleSource } from "./data-as-json.mjs";
+import { evaluateModule, isPlainJson, jsonModuleSource, singleQuoted } from "./data-as-json.mjs";
 
 const root = resolve(dirname(new URL(import.meta.url).pathname), "..");
 const indexPath = join(root, "data/i18n/index.ts");
-
-/** The module's exports, with every module it imports bundled in (run in Node). */
-async function evaluate(path) {
-  const built = await esbuild.build({
-    entryPoints: [path],
-    bundle: true,
-    format: "cjs",
-    platform: "neutral",
-    write: false,
-    logLevel: "silent",
-  });
-  const module = { exports: {} };
-  new Function("module", "exports", built.outputFiles[0].text)(module, module.exports);
-  return module.exports;
-}
-
-/** A JavaScript string literal holding the text; single quotes, which JSON text seldom holds. */
-function quoted(text) {
-  const escaped = text
-    .replace(/\\/g, "\\\\")
-    .replace(/'/g, "\\'")
-    .replace(/\u2028/g, "\\u2028")
-    .replace(/\u2029/g, "\\u2029");
-  return `'${escaped}'`;
-}
 
 /** The module source: `languageData` with one getter per language that parses its text once, the rest as data. */
 export function languageModuleSource(exports) {
@@ -51,7 +25,7 @@ export function languageModuleSource(exports) {
   lines.push(others.trimEnd());
   const texts = Object.entries(languageData).map(([code, data]) => {
     if (!isPlainJson(data)) throw new Error(`data/i18n: ${code} is not plain JSON data`);
-    return `${JSON.stringify(code)}: ${quoted(JSON.stringify(data))}`;
+    return `${JSON.stringify(code)}: ${singleQuoted(JSON.stringify(data))}`;
   });
   lines.push(
     `const texts = {\n${texts.join(",\n")}\n};`,
@@ -80,7 +54,7 @@ export function languageDataPlugin(options = {}) {
     setup(build) {
       build.onLoad({ filter: /[\\/]data[\\/]i18n[\\/]index\.ts$/ }, async (args) => {
         if (args.path !== indexPath) return undefined;
-        const contents = languageModuleSource(await evaluate(source));
+        const contents = languageModuleSource(await evaluateModule(source));
         return { contents, loader: "js", resolveDir: dirname(indexPath), watchFiles: [source] };
       });
     },
