@@ -337,6 +337,8 @@ function recordSnapshot(record: LanguageRecord): unknown {
     post: record.post?.("1 cards, 1 people"),
     polish: record.polish?.("头发"),
     wishMap: record.wishMap,
+    feminine: record.feminine && [...record.feminine],
+    contexts: record.contexts && [...record.contexts].map(([context, words]) => [context, [...words]]),
   };
 }
 
