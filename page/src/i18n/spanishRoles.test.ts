@@ -11,10 +11,10 @@ import { translate } from "./translate";
 before(() => initModel());
 
 /** The role part of a figure's Spanish card line in the given year of its life ("Mujer · Filósofa"). */
-function figureLine(originalName: string, year: number): string {
-  const n = numberOfOriginalName(originalName);
+function figureLine(storedName: string, year: number): string {
+  const n = numberOfOriginalName(storedName);
   const row = n === undefined ? undefined : famousByNumber.get(n);
-  assert.ok(row, originalName);
+  assert.ok(row, storedName);
   const person = historicalPerson(row);
   let age = 216;
   while (yearAtAge(person, age) < year && age + 12 < person.life) age += 12;

@@ -307,7 +307,7 @@ describe("the run", () => {
     sound = { context: new ContextStandIn(), seconds: 2.6 };
     tearFirstPack();
     const warn = [] as unknown[];
-    const original = console.warn;
+    const warnBefore = console.warn;
     console.warn = (...args: unknown[]) => void warn.push(args[0]);
     try {
       clock.advance(2600 + soundWaitSlack - 1);
@@ -318,7 +318,7 @@ describe("the run", () => {
       assert.equal(shown.length, 3);
       assert.equal(batchActive, false);
     } finally {
-      console.warn = original;
+      console.warn = warnBefore;
     }
     assert.deepEqual(warn, ["Batch sound wait given up", "Batch sound wait given up"]);
     assert.equal(sound.context.listeners.size, 0);
@@ -327,12 +327,12 @@ describe("the run", () => {
   test("a sound scheduled far ahead is waited for at most the longest sound and the slack", () => {
     sound = { context: new ContextStandIn(), seconds: 600 };
     tearFirstPack();
-    const original = console.warn;
+    const warnBefore = console.warn;
     console.warn = () => {};
     try {
       clock.advance(longestSoundWait + soundWaitSlack);
     } finally {
-      console.warn = original;
+      console.warn = warnBefore;
     }
     assert.equal(shown.length, 2);
   });
