@@ -73,7 +73,8 @@ describe("language at start-up", () => {
     // The full table of browser languages is a unit test; these check the page reads them and storage.
     const cases: [string, string | null, string][] = [
       ["zh-TW", null, "zh-Hant"],
-      ["de-AT", null, "en"],
+      ["de-AT", null, "de"],
+      ["ru-RU", null, "en"],
       ["en-US", "zh-Hant", "zh-Hant"],
     ];
     for (const [locale, stored, expected] of cases) {
@@ -182,7 +183,7 @@ describe("the language sheet and the switch", () => {
       "市场",
     );
     await pickLanguage(page, "fr");
-    assert.equal(await page.textContent("#t1"), "Market", "French reads the English fallback of the Chinese source");
+    assert.equal(await page.textContent("#t1"), "Marché", "French reads its own table from the Chinese source");
     await page.context().close();
   });
 });
