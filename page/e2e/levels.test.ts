@@ -112,10 +112,27 @@ const run = (page: Page, body: string) => page.evaluate(`window.kindredLevels.${
  * into view first (the home screen's ribbon canvas makes the main column
  * scroll sideways when a test click scrolls it).
  */
-async function tap(page: Page, selector: string): Promise<void> {
+async function tap(page: Page, selector: string, { whenClear = false } = {}): Promise<void> {
   const box = await page.locator(selector).boundingBox();
   assert.ok(box, `${selector} is on screen`);
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  // With `whenClear`, something that lies over the target for a moment (a trophy banner on a slow
+  // start) is waited out in page time until the target is the topmost element there.
+  let cover = "";
+  for (let spent = 0; whenClear && spent <= 10_000; spent += 100) {
+    cover = await page.evaluate(
+      ([s, px, py]) => {
+        const top = document.elementFromPoint(px as number, py as number);
+        return top?.closest(s as string) ? "" : top?.id || top?.className || String(top);
+      },
+      [selector, x, y],
+    );
+    if (cover === "") break;
+    await page.clock.runFor(100);
+  }
+  assert.equal(cover, "", `${selector} is covered`);
+  await page.mouse.click(x, y);
 }
 
 /** Moves the page clock on in frame-sized steps, so that animation frames run as they would. */
@@ -356,7 +373,7 @@ describe("level chests", () => {
     const { page } = await openPage({ reducedMotion: "reduce" });
     // Below level 10, so no level trophy banner lies over the chest button.
     await run(page, "setLevel(9, 0, [], 89999)");
-    await tap(page, "#levelChest");
+    await tap(page, "#levelChest", { whenClear: true });
     const s = await state(page);
     assert.ok(s.chests >= 89999 - 50 && s.chests < 89999, `${s.chests} chests left`);
     const opened = 89999 - s.chests;
