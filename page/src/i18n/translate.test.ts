@@ -5,7 +5,7 @@ import { initModel } from "../model";
 import { romanizedNames } from "../people/nameMemory";
 import { rememberRomanized } from "../people/romanize";
 import { type LanguageRecord, translations } from "./records";
-import { englishPost, formatPercent, lookupTranslation, translate, translateWishTemplates } from "./translate";
+import { englishPost, formatDecimal, formatNumber, formatPercent, lookupTranslation, translate, translateWishTemplates } from "./translate";
 
 // Two small records stand in for languages whose data has not landed: German
 // for its number grouping, Japanese for its quotes, templates and fallback.
@@ -105,6 +105,21 @@ describe("translate", () => {
     assert.match(translate("12张", "ar"), /^\u2068[^\u2068\u2069]+\u2069 بطاقة$/);
     assert.equal(translate("「希望明天是晴天」", "ar"), "«\u2068أتمنى أن يكون الغد مشمسًا\u2069»");
     assert.equal(translate("12张", "es"), "12 cartas", "a left-to-right language gets no isolates");
+  });
+
+  test("numbers are written in Western digits in every language, grouped and marked as the language does", () => {
+    const cases: [string, string, string, string][] = [
+      // language, 1234567 grouped, "99.50" as a decimal, the digits of a percentage
+      ["ar", "1,234,567", "99.50", "76.6338"],
+      ["hi", "12,34,567", "99.50", "76.6338"],
+      ["th", "1,234,567", "99.50", "76.6338"],
+      ["ru", "1\u00a0234\u00a0567", "99,50", "76,6338"],
+    ];
+    for (const [language, grouped, decimal, percent] of cases) {
+      assert.equal(formatNumber(1234567, language).replace(/\u202f/g, "\u00a0"), grouped, language);
+      assert.equal(formatDecimal("99.50", language), decimal, language);
+      assert.equal(formatPercent("76.6338", language).replace(/[^\d,.]/g, ""), percent, language);
+    }
   });
 
   test("a percentage takes the language's decimal mark and puts its sign where the language does", () => {

@@ -20,12 +20,22 @@ const negativeYear = /^-\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
+/**
+ * The locale the number formats are asked for: the language with Western
+ * digits, which every language of the game writes (Arabic included, whose
+ * locale data may default to Arabic-Indic digits in one engine and not in
+ * another), so counts agree with serials, codes and scores shown as they are.
+ */
+function numberLocale(language: string): string {
+  return language + "-u-nu-latn";
+}
+
 /** A whole number in the language's own digit grouping (the platform's locale data). */
 export function formatNumber(value: number, language: string): string {
   let format = numberFormats.get(language);
   if (!format) {
     try {
-      format = new Intl.NumberFormat(language);
+      format = new Intl.NumberFormat(numberLocale(language));
     } catch {
       format = new Intl.NumberFormat("en");
     }
@@ -47,7 +57,7 @@ export function formatDecimal(text: string, language: string): string {
   if (!format) {
     const options = { minimumFractionDigits: decimals, maximumFractionDigits: decimals, useGrouping: false };
     try {
-      format = new Intl.NumberFormat(language, options);
+      format = new Intl.NumberFormat(numberLocale(language), options);
     } catch {
       format = new Intl.NumberFormat("en", options);
     }
@@ -67,7 +77,7 @@ export function formatPercent(text: string, language: string): string {
   let sample = percentSamples.get(language);
   if (sample === undefined) {
     try {
-      sample = new Intl.NumberFormat(language, { style: "percent", useGrouping: false }).format(1);
+      sample = new Intl.NumberFormat(numberLocale(language), { style: "percent", useGrouping: false }).format(1);
     } catch {
       sample = "100%";
     }
