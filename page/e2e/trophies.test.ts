@@ -158,7 +158,11 @@ describe("the trophy screen", () => {
       new MutationObserver((changes) => {
         for (const change of changes) {
           const target = change.target as Element;
-          if (target.id === "trophyBanner" && target.classList.contains("in") && !(change.oldValue ?? "").split(/\s+/).includes("in")) {
+          if (
+            target.id === "trophyBanner" &&
+            target.classList.contains("in") &&
+            !(change.oldValue ?? "").split(/\s+/).includes("in")
+          ) {
             shown.push(target.querySelector(".tb-text b")?.textContent ?? "");
           }
         }

@@ -5,7 +5,15 @@ import { initModel } from "../model";
 import { romanizedNames } from "../people/nameMemory";
 import { rememberRomanized } from "../people/romanize";
 import { type LanguageRecord, translations } from "./records";
-import { englishPost, formatDecimal, formatNumber, formatPercent, lookupTranslation, translate, translateWishTemplates } from "./translate";
+import {
+  englishPost,
+  formatDecimal,
+  formatNumber,
+  formatPercent,
+  lookupTranslation,
+  translate,
+  translateWishTemplates,
+} from "./translate";
 
 // Two small records stand in for languages whose data has not landed: German
 // for its number grouping, Japanese for its quotes, templates and fallback.
