@@ -87,7 +87,13 @@ export function formatPercent(text: string, language: string): string {
   return sample.replace(/\p{Nd}+/u, () => number);
 }
 
-export function translate(text: string, language: string = currentLanguage, context?: string): string {
+/**
+ * One text in the language. `count` is the number shown just before the text
+ * in its own element (a card's "<strong>1</strong>岁"): a value or template
+ * chooses its form by it with "{0:…|…}" ("1 an", "2 ans"), and takes the
+ * plural form, or "other", without it.
+ */
+export function translate(text: string, language: string = currentLanguage, context?: string, count?: string): string {
   if (language === "zh" || text === "" || !cjkTest(text)) return text;
   if (language === "zh-Hant") {
     const record = translations.get("zh-Hant");
@@ -102,8 +108,8 @@ export function translate(text: string, language: string = currentLanguage, cont
   if (latin !== undefined) {
     result = localizedName(core, language) ?? latin;
   } else {
-    result = lookupTranslation(language, core, context);
-    if (result === null && language !== "en") result = lookupTranslation("en", core, context);
+    result = lookupTranslation(language, core, context, count);
+    if (result === null && language !== "en") result = lookupTranslation("en", core, context, count);
     if (result === null) return text;
     const post = translations.get(language)?.post;
     if (post) result = post(result);
@@ -119,13 +125,13 @@ export function translate(text: string, language: string = currentLanguage, cont
  * a sultan, not the Sudan) reads from the language's table for that context
  * first; the context also reaches the groups of a pattern.
  */
-export function lookupTranslation(language: string, text: string, context?: string): string | null {
+export function lookupTranslation(language: string, text: string, context?: string, count?: string): string | null {
   const record = translations.get(language);
   if (!record) return null;
   const inContext = context === undefined ? undefined : record.contexts?.get(context)?.get(text);
   if (inContext !== undefined) return inContext;
   const exact = record.words.get(text);
-  if (exact !== undefined) return exact;
+  if (exact !== undefined) return exact.includes("{0:") ? choosePluralForms(exact, [count ?? ""], language) : exact;
 
   if (text.startsWith("「") && text.endsWith("」") && text.length >= 2) {
     const inner = text.slice(1, -1);
@@ -140,7 +146,11 @@ export function lookupTranslation(language: string, text: string, context?: stri
     if (!match) continue;
     const template = record.pats.get(key);
     if (template === undefined) continue;
-    if (typeof template === "string") return fillTemplate(template, match, language, true, context);
+    if (typeof template === "string") {
+      // Group 0 of a choice is the count shown before the text, never the matched text itself.
+      const groups = count === undefined ? [undefined, ...match.slice(1)] : [count, ...match.slice(1)];
+      return fillTemplate(template, groups, language, true, context);
+    }
     const args: (string | undefined)[] = [];
     for (let i = 1; i < match.length; i++) {
       const group = match[i];
@@ -171,7 +181,7 @@ export function lookupTranslation(language: string, text: string, context?: stri
 }
 
 const pluralRules = new Map<string, Intl.PluralRules>();
-const pluralChoice = /\{([1-9]):([^{}]*\|[^{}]*)\}/g;
+const pluralChoice = /\{([0-9]):([^{}]*\|[^{}]*)\}/g;
 /** A form named by its plural category ("few=карты") or by an exact count, which comes first ("0=cartas"). */
 const namedForm = /^(zero|one|two|few|many|other|\d+)=/;
 
