@@ -3641,6 +3641,7 @@ export const language: LanguageData = {
     ],
   },
   dates: {
+    "firstDay": "1er",
     "months": [
         "janvier",
         "février",
