@@ -901,7 +901,7 @@ export const language: LanguageData = {
     "Kâşif", // 女探险家
     "Epidemiyolog", // 流行病学家
     "Çelik kralı", // 钢铁大王
-    "İmparatoriçe ana", // 太后
+    "İmparatoriçe Ana", // 太后
     "Sömürgeler bakanı", // 殖民地大臣
     "Fizikokimyacı", // 物理化学家
     "Petrol kralı", // 石油大亨
@@ -2834,568 +2834,568 @@ export const language: LanguageData = {
   topOf: "Tüm insanlıkta {n} kişide 1",
   attrAria: {"text":"{name}, {score} puan{tier}, insanlığın %{percent} kadarından üstün, sıralamayı gör","tier":", {tier} kademesi"},
   wishMap: [
-    "", // 希望身上的{}早点过去，能{}
-    "", // 咳嗽/高烧/腰疼/头疼/腿伤/胸闷/牙疼/风寒/疟疾/肚子疼/疹子/关节疼/冻疮/气喘/痢疾/烫伤
-    "", // 走到门口晒会儿太阳/自己出门干活/吃下一整碗饭/抱一抱孩子/陪家里人说说话/出去走一走/安安稳稳睡一觉/自己打水洗脸/去河边看看/照常干活/跟大家坐在一起吃饭/帮家里做点事/不用人扶着走路/去看看老朋友/再唱几句歌/坐在树荫下乘凉
-    "", // 希望{}别再耽误我{}
-    "", // 一觉睡到天亮/干活/照看孩子/出远门/做手上的活计/跟大家一起上路/过节/帮家里的忙
-    "", // 但愿哪天醒来，{}已经轻一些，我就能{}
-    "", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
-    "", // 希望{}的时候，{}也够看一次病
-    "", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
-    "", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
-    "", // 想给{}找个靠得住的大夫，{}
-    "", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
-    "", // 希望{}赶紧好，好让我{}
-    "", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
-    "", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
-    "", // 想和{}再{}
-    "", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "", // 希望{}一直平安，往后还能{}
-    "", // 愿{}都活得比我久，有空还能和我{}
-    "", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
-    "", // 希望自己能多活些年，亲眼看到{}
-    "", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
-    "", // 希望自己能活到很老，{}也一直{}
-    "", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
-    "", // 希望{}永远在我身边，还能陪我{}
-    "", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
-    "", // 希望{}，家里每个人都能吃上{}
-    "", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
-    "", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
-    "", // 想留一点{}，好让{}也能吃饱
-    "", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
-    "", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
-    "", // 希望在{}之前，能找到{}
-    "", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
-    "", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
-    "", // 想去看看{}，回来把见到的都讲给{}听
-    "", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
-    "", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
-    "", // 希望{}赶得上，到了{}家里还有粮
-    "", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
-    "", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
-    "", // 想在{}之前做完{}，今年好多留些口粮
-    "", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
-    "", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
-    "", // 想{}，这样就能{}
-    "", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
-    "", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
-    "", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
-    "", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
-    "", // 想把{}练得更熟，做到{}
-    "", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
-    "", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
-    "", // 想靠自己的力气{}，以后{}
-    "", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
-    "", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
-    "", // 想回{}，{}
-    "", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
-    "", // 希望还有机会回一趟{}，这次能{}
-    "", // 想去{}，{}
-    "", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
-    "", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
-    "", // 想学会{}，以后就能{}
-    "", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
-    "", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
-    "", // 希望有人看出我{}的本事，好让我{}
-    "", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
-    "", // 想在{}以后，过上{}的日子
-    "", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
-    "", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
-    "", // 想快点长大，好{}，也能{}
-    "", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
-    "", // 想和{}一起{}，最好不用马上回家
-    "", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
-    "", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
-    "", // 想把{}学明白，再试着{}
-    "", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
-    "", // 想亲眼看到{}，到那天我要{}
-    "", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
-    "", // 趁还有力气，想{}，再{}
-    "", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
-    "", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
-    "", // {}{}
-    "", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
-    "", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
-    "", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
-    "", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
-    "", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
-    "", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
-    "", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
-    "", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
-    "", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
-    "", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
-    "", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
-    "", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
-    "", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
-    "", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "Umarım {0} bir an önce geçer de {1}", // 希望身上的{}早点过去，能{}
+    "öksürüğüm/yüksek ateşim/bel ağrım/baş ağrım/bacağımdaki yara/göğsümdeki sıkışma/diş ağrım/soğuk algınlığım/sıtmam/karın ağrım/döküntülerim/eklem ağrılarım/soğuk yanıklarım/nefes darlığım/dizanterim/yanığım", // 咳嗽/高烧/腰疼/头疼/腿伤/胸闷/牙疼/风寒/疟疾/肚子疼/疹子/关节疼/冻疮/气喘/痢疾/烫伤
+    "kapının önünde biraz güneşlenebilirim/kendi başıma işe çıkabilirim/koca bir kâse yemeği bitirebilirim/çocuğumu kucaklayabilirim/ailemle oturup sohbet edebilirim/dışarı çıkıp biraz yürüyebilirim/deliksiz bir uyku çekebilirim/kendi suyumu taşıyıp yüzümü yıkayabilirim/dere kenarına gidebilirim/her zamanki gibi çalışabilirim/herkesle birlikte sofraya oturabilirim/evde biraz yardım edebilirim/kimse koluma girmeden yürüyebilirim/eski dostlarımı görmeye gidebilirim/birkaç şarkı daha söyleyebilirim/ağaç gölgesinde serinleyebilirim", // 走到门口晒会儿太阳/自己出门干活/吃下一整碗饭/抱一抱孩子/陪家里人说说话/出去走一走/安安稳稳睡一觉/自己打水洗脸/去河边看看/照常干活/跟大家坐在一起吃饭/帮家里做点事/不用人扶着走路/去看看老朋友/再唱几句歌/坐在树荫下乘凉
+    "Umarım {0} artık {1} engel olmaz", // 希望{}别再耽误我{}
+    "sabaha kadar deliksiz uyumama/çalışmama/çocuklara bakmama/uzak yollara gitmeme/el işlerimi yapmama/herkesle birlikte yola çıkmama/bayramı kutlamama/evdekilere yardım etmeme", // 一觉睡到天亮/干活/照看孩子/出远门/做手上的活计/跟大家一起上路/过节/帮家里的忙
+    "Keşke bir sabah uyandığımda {0} biraz hafiflemiş olsa da {1}", // 但愿哪天醒来，{}已经轻一些，我就能{}
+    "kalkıp biraz yürüyebilsem/kâsemi kendim tutup yemeğimi yiyebilsem/işe çıkabilsem/ailemi doya doya kucaklayabilsem/doğrulup biraz sohbet edebilsem/ailemin biraz olsun içini rahatlatabilsem", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
+    "Umarım {0}, {1} en azından bir doktora görünmeye yeter", // 希望{}的时候，{}也够看一次病
+    "çocuğum ateşlendiğinde/annemle babam hastalandığında/evden biri hastalandığında/yaşlılarımız rahatsızlandığında/ben hastalandığımda/çocuğumda döküntü çıktığında/çocuğum kötü düştüğünde/soğukta üşüttüğümde/salgın geldiğinde/işte yaralandığımda", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
+    "elimdeki para/ailemizin birikimi/kenara koyduğum üç kuruş/bu ayın ücreti/tahıl satışından gelen para/üzerimdeki para/sandığın dibindeki para/borç aldığım para", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
+    "{0} için güvenilir bir doktor bulmak istiyorum, {1}", // 想给{}找个靠得住的大夫，{}
+    "babam/annem/çocuğum/hayat arkadaşım/ninem/dedem/hasta kız kardeşim/evdeki yaşlılar", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
+    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmeyeyim/bir daha kimse paramızı dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede iyileştirebilecek biri/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "Umarım {0} çabucak iyileşir de {1}", // 希望{}赶紧好，好让我{}
+    "öksürüğüm/ateşim/karın ağrım/sıyrılan dizim/boğaz ağrım/döküntülerim/diş ağrım/burkulan ayağım/bu hastalığım/gözümdeki iltihap", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
+    "dışarı çıkıp oynayabilirim/arkadaşlarımla saklambaç oynayabilirim/derede balık tutabilirim/ağaçlara tırmanabilirim/herkesten hızlı koşabilirim/büyüklerle dışarı çıkabilirim/evde yardım edebilirim/şenliği görmeye gidebilirim/güzel şeyler yiyebilirim/o acı ilacı içmekten kurtulurum/güzel bir uyku çekebilirim/ormana meyve toplamaya gidebilirim", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
+    "{0} ile bir kez daha {1} istiyorum", // 想和{}再{}
+    "annem ve babam/sevdiğim/çocuklar/kardeşlerim/hayat arkadaşım/dedem ve ninem/anneannem/can dostum/bütün ailem/ustam", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
+    "aynı sofrada yemek yemek/oturup sohbet etmek/bir bayram kutlamak/gün doğumunu izlemek/yürüyüşe çıkmak/güneşte oturmak/omuz omuza çalışmak/bir şarkı söylemek/ateş başında bir gece geçirmek/meyve toplamaya gitmek/gece yarısına kadar sohbet etmek/eski evimize gidip gelmek/kahkahalarla gülmek/dertleşmek/bir ağaç dikmek/yemek pişirmek", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "Umarım {0} hep esen kalır da önümüzdeki yıllarda yine {1} nasip olur", // 希望{}一直平安，往后还能{}
+    "Umarım {0} benden uzun yaşar ve fırsat buldukça benimle {1} için vakit bulur", // 愿{}都活得比我久，有空还能和我{}
+    "çocuklar/torunlarım/küçük kardeşlerim/öğrencilerim/çevremdeki gençler/çocuklarım/kızımın çocukları/çıraklarım/yeğenlerim", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
+    "Umarım birkaç yıl daha yaşar da {0} kendi gözlerimle görürüm", // 希望自己能多活些年，亲眼看到{}
+    "torunumun doğduğunu/çocuğumun yuva kurduğunu/bereketli hasat gününü/savaşın bittiğini/çocuğumun büyüyüp yetiştiğini/torunumun çocuğunun doğduğunu/yeni evimizin yapıldığını/uzaklara giden oğlumun döndüğünü/kızımın gelin olduğunu/huzurlu günleri/bir sonraki bereketli yılı/torunumun konuşmayı öğrendiğini/çocuklarımın hepsinin iyi yaşadığını/memleketimin değiştiğini/uzağa gidenlerin döndüğünü/yaşlı ağacın bir kez daha çiçek açtığını/torunumun evlendiğini/bütün ailenin yeniden bir araya geldiğini", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
+    "Umarım çok uzun yaşarım ve {0} hep {1}", // 希望自己能活到很老，{}也一直{}
+    "ailem/sevdiğim/dostlarım/çocuklarım/hayat arkadaşım/çevremdeki insanlar", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
+    "yanımda olur/iyi olur/esen kalır/yanımdan ayrılmaz/sağlıklı kalır/güler konuşur/aç kalmaz/beni unutmaz", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "Umarım {0} hep yanımda olur ve {1}", // 希望{}永远在我身边，还能陪我{}
+    "annem/babam/ninem/dedem/ablam/ağabeyim", // 娘/爹/奶奶/爷爷/姐姐/哥哥
+    "benimle oynar/benimle sırlarını paylaşır/yanımda uyur/benimle saklambaç oynar/benimle yıldızları izler/benimle dereye gider/benimle yemek yer/benimle şarkı söyler/benimle uzun yollar yürür/büyüdüğümü görür/bayramları benimle kutlar/benimle kumdan kale yapar", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "Umarım {0}, evdeki herkese de {1} nasip olur", // 希望{}，家里每个人都能吃上{}
+    "bu yıl hasat bereketli olur/yağmurlar zamanında yağar/bu sefer büyük bir av yakalarız/bu mevsim felaket olmaz/nehirde yine balık çoğalır/kış çok uzun sürmez/dışarı çıkanlar eli dolu döner/ormanda bol meyve olur/dağdaki yabani otlar gür biter/hayatımız biraz daha rahatlar", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
+    "sıcak bir yemek/bir lokma et/doyurucu bir sofra/közde bir balık/tatlı meyveler/sıcak bir çorba/bir kâse lapa/bir yumurta/yeni tahıldan ekmek/kızarmış et", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
+    "{0} biraz ayırmak istiyorum, böylece {1} için de yiyecek kalır", // 想留一点{}，好让{}也能吃饱
+    "bugünkü yemekten/kuru etten/pişen ekmekten/kurutulmuş balıktan/topladığım meyvelerden/artan tahıldan", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
+    "küçük kardeşlerim/annemle babam/çocuklar/hasta ninem/uzaklardaki babam/eve geç dönen ağabeyim/komşunun çocukları/hamile ablam/yaşlı dedem/aç kalan arkadaşım", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
+    "Umarım {0} {1} bulurum", // 希望在{}之前，能找到{}
+    "hava kararmadan/yağmur yağmadan/kış gelmeden/kar yağmadan/yırtıcı hayvanlar çıkmadan/hava soğumadan/büyük rüzgâr çıkmadan/nehir taşmadan/yürüyemez hâle gelmeden/çocuklar yorgunluktan düşmeden", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
+    "yağmurdan korunacak bir mağara/rüzgârı kesen bir kayalık/kuru odun/geceyi geçirecek bir yer/suyu olan bir konak yeri/daha yüksek bir yer/yeterince kalın postlar/ateş yakmak için kuru ot/barınak için dal/yolda kaybettiğim arkadaşlarımı/kampa dönüş yolunu/düz bir açıklık", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
+    "{0} görmeye gitmek ve dönünce gördüklerimi {1} anlatmak istiyorum", // 想去看看{}，回来把见到的都讲给{}听
+    "dağların ardını/nehrin bittiği yeri/büyük denizi/duman tüten dağı/uzaktaki ormanı/kuşların uçup gittiği yeri/güneşin battığı yeri/buzlu kuzeyi/başka kabileleri/uçsuz bucaksız çayırları", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
+    "çocuklara/boyun yaşlılarına/annemle babama/küçük kardeşlerime/herkese/yol arkadaşlarıma/kampı bekleyenlere/çocuğuma/sevdiğime/nineme", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
+    "Umarım {0} zamanında yetişir de {1} evde hâlâ tahıl olur", // 希望{}赶得上，到了{}家里还有粮
+    "yağmur/güz hasadı/ekim/yeni buğday/erkenci pirinç/bahar sürümü/bu yağmur/biçim/yeni tahıl/gelecek mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
+    "kış geldiğinde/bahar geldiğinde/kıtlık aylarında/kar yolları kapattığında/bayram geldiğinde/gelecek yaz/bahar kıtlığında/seneye bu vakitler", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
+    "{0} {1} bitirmek istiyorum, böylece bu yıl daha çok erzak ayırabiliriz", // 想在{}之前做完{}，今年好多留些口粮
+    "yağmur yağmadan/hava kararmadan/hava bozmadan/yağmur mevsimi gelmeden/nehir kabarmadan/pazar kurulmadan/kira tahsildarı gelmeden/havalar fazla ısınmadan/mevsim dönmeden/babam dönmeden", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
+    "toprağı sürmeyi/bahar ekimini/pirinç dikimini/tarladaki çapayı/sulamayı/buğday biçmeyi/harman dövmeyi/tahılı kurutmayı/tarla sınırlarını onarmayı/arığı kazmayı/koyun kırkmayı/meyve toplamayı", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
+    "{0} istiyorum, böylece {1}", // 想{}，这样就能{}
+    "daha çok iş almak/dokuduğum kumaşı iyi fiyata satmak/şehirde çalışmaya gitmek/küçük bir dükkân açmak/her gün artan bozuklukları biriktirmek/birkaç domuz daha beslemek/bir zanaat öğrenmek/bir kervanla yola çıkmak/tarladaki sebzeleri pazara taşımak/limanda yük taşımak/gündelikçi olarak çalışmak/daha çok balık tutup satmak/daha iyi ödeyen bir iş bulmak/alacaklarımı tahsil etmek", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
+    "aileme yeni bir ev yapabilirim/çocukları okula gönderebilirim/annemle babama ilaç alabilirim/borçlarımı ödeyebilirim/düzgün bir düğün yapabilirim/kendime ait bir toprak alabilirim/çocuklara yeni ayakkabı alabilirim/bayramda sofraya et koyabilirim/kimseye muhtaç olmam/bir çeyiz biriktirebilirim/bir öküz alabilirim/akan damı onarabilirim/yaşlılara yeni giysi diktirebilirim/kıtlık yılları için para biriktirebilirim/çocukları zanaat öğrenmeye gönderebilirim/bütün ailenin karnını doyurabilirim", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
+    "Keşke elim biraz rahatlasa. Bir gün para biriktirebilirsem ilk işim {0} olacak", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
+    "annemle babama kalın giysiler almak/damı onarmak/borcumu ödemek/çocuklara şeker almak/bir saban öküzü almak/herkese güzel bir yemek ısmarlamak/yeni bir yatak almak/kendime yeni ayakkabı yaptırmak/doktora gitmek/rehindeki eşyalarımı geri almak/düzgün birkaç ev eşyası almak/memleketime gidip gelmek", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
+    "{0} öyle ustalaşmak istiyorum ki {1}", // 想把{}练得更熟，做到{}
+    "işimde/dokumacılıkta/demircilikte/marangozlukta/sepet örmede/yemek yapmada/iğne işinde/araba sürmede/hesap tutmada/çömlek pişirmede/kayık kullanmada/şarap yapımında/duvar örmede/tamircilikte/kumaş boyamada", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
+    "gözüm kapalı bile hata yapmam/ustam bile takdir eder/herkes bana gelir/iki günlük işi bir günde bitiririm/yaptıklarımı herkes över/çırak yetiştirebilirim/hiçbir işi baştan yapmam gerekmez/hem hızlı hem iyi çalışırım/bu meslekte adım duyulur/bu iş bütün ailemi geçindirir/benden titizi olmaz/yaptığım her şey göz doldurur", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
+    "Kendi gücümle {0} istiyorum ki ileride {1}", // 想靠自己的力气{}，以后{}
+    "bir ev yapmak/yaralı arkadaşımı sırtımda eve taşımak/ailemi geçindirmek/büyük bir av yakalamak/evin yükünü sırtlanmak/kapının önündeki kocaman kayayı kaldırmak/bir köprü kurmak/bir kuyu kazmak/kışa yetecek odunu kesmek/tahılı sırtımda dağın öbür yanına taşımak", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
+    "kimseye el açmayayım/ailem rahat etsin/kimse beni küçümsemesin/çocukların dayanacağı biri olsun/yaşlanınca da korkmayayım/en zor günlere bile dayanabileyim/annemle babamın içi rahat etsin/kendime güvenerek konuşabileyim/herkes bana güvenebilsin", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
+    "{0} dönüp {1} istiyorum", // 想回{}，{}
+    "eski evime/büyüdüğüm köye/doğduğum yere/nehir kıyısındaki eski evimize/dedemlerin yaşadığı yere/dağların ardındaki memleketime/memleketime/anneannemin evine/büyüdüğüm sokağa/çocukluğumun geçtiği avluya/deniz kıyısındaki balıkçı köyüne/ata evimize/eskiden yaşadığım vadiye", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
+    "o yaşlı ağacı görmek/oradaki kuyudan bir kez daha su içmek/hâlâ orada olan eski komşuları görmek/birkaç gün güzelce kalmak/bir memleket yemeği yemek/çocukluğumun yollarında yürümek/eski evi temizleyip toparlamak/çocukluk arkadaşlarımla sohbet etmek/kapının önünde bütün bir öğleden sonra oturmak/etrafı dolaşmak/çocuklarıma oranın yolunu göstermek/memleket ağzını yeniden duymak", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "Umarım bir gün {0} bir kez daha dönme fırsatım olur ve bu sefer {1} nasip olur", // 希望还有机会回一趟{}，这次能{}
+    "{0} gitmek istiyorum, {1}", // 想去{}，{}
+    "büyük nehrin denize döküldüğü yere/deniz kıyısına/kalabalık, şenlikli bir yere/çok ama çok uzak bir yere/dağların öbür yanına/insanların sözünü ettiği kutsal topraklara/güneydeki sıcak diyarlara/başkalarının anlattığı o topraklara/kar yağan bir yere/hikâyelerdeki o yere", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
+    "oradaki insanların nasıl yaşadığını görmek için/ufkumu genişletmek için/dünyayı görmek için/gerçekten anlatıldığı gibi mi diye bakmak için/yeni, ilginç bir şeyler getirmek için/belki de oraya yerleşirim/bir günlüğüne de olsa/bir kez bakıp dönmek için/hiç yürümediğim yollarda yürümek için/gençken şansımı denemek için", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
+    "{0} öğrenmek istiyorum, böylece bir gün {1}", // 想学会{}，以后就能{}
+    "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "kendi kararlarımı verebilirim/kimse beni kandıramaz/çocuklarıma öğretebilirim/köylülere yardım edebilirim/bununla geçimimi sağlayabilirim/nereye gitsem korkmam/ailemi biraz olsun sıkıntıdan kurtarabilirim/daha uzaklarda şansımı deneyebilirim/insanların saygısını kazanabilirim/bildiklerimi sonrakilere bırakabilirim/birkaç çırak alabilirim/kendi kendimi geçindirebilirim/başkalarını dertlerinden kurtarabilirim/başkalarına daha az muhtaç olurum", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
+    "Umarım biri {0} ne kadar usta olduğumu fark eder de {1}", // 希望有人看出我{}的本事，好让我{}
+    "dokumacılıkta/çiftçilikte/demircilikte/yemekte/hesapta/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otlarda/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
+    "artık hor görülmem/biraz daha fazla kazanırım/usta olurum/köyde sözüm geçer/yardıma çağrılırım/bir çırak alırım/içten bir övgü duyarım/daha iyi bir iş bulurum/ailemin yüzünü ağartırım", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "{0} sonra {1} bir hayat yaşamak istiyorum", // 想在{}以后，过上{}的日子
+    "çocukları büyüttükten/bu zor günleri atlattıktan/bu savaş bittikten/bu mevsimin işini bitirdikten/çalışamayacak hâle geldikten/sakin bir yere taşındıktan/yapmam gerekeni yaptıktan/bu kışı atlattıktan/bildiklerimi gençlere aktardıktan/çocuklar yuva kurduktan/bu dertli yerden ayrıldıktan/bu fırtına dindikten", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
+    "sessiz sakin/kimseye boyun eğmediğim/çiçeklerin açıp solmasını seyrettiğim/kimsenin rahatsız etmediği/sade/her gece deliksiz uyuduğum/yiyecek giyecek derdi olmayan/dingin/telaşsız/korkusuz/güneşte oturup bulutları seyrettiğim/ailemle iç içe", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
+    "Bir an önce büyümek istiyorum, böylece {0} ve {1}", // 想快点长大，好{}，也能{}
+    "babama işinde yardım edebilirim/küçük kardeşlerimi koruyabilirim/tek başıma dışarı çıkabilirim/büyüklerle ava gidebilirim/ağabeyim kadar güçlü olurum/kendimi geçindirebilirim/büyük baltayı kaldırabilirim/koyunları dağa sürebilirim/büyüklerle denize açılabilirim/annemin ev işlerine yardım edebilirim/çok uzaklara gidebilirim/cesur biri olurum", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
+    "kimse bana bebek gibi davranmaz/annemle babamı sevindiririm/canım ne isterse yerim/geceleri erken yatmam gerekmez/kendi kararlarımı veririm/ailemi korurum/küçük kardeşlerime bir şeyler öğretirim/dışarıdaki dünyayı görürüm/bir sürü arkadaş edinirim/herkes sözümü dinler", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "{0} {1} istiyorum, hem de hemen eve dönmek zorunda kalmadan", // 想和{}一起{}，最好不用马上回家
+    "arkadaşlarımla/komşunun çocuklarıyla/ağabeyimle ablamla/küçük kardeşimle/kuzenimle/köy girişindeki çocuklarla/en iyi arkadaşımla/büyük kuzenimle", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
+    "derede su oynamak/yusufçuk yakalamak/ağaçlara tırmanmak/saklambaç oynamak/çamurdan pasta yapmak/yamaca koşmak/güzel taşlar toplamak/karıncaların yuva taşımasını izlemek/ip atlamak/kuş seslerini taklit etmek/yağmurda su birikintilerine basmak/yabani meyve toplamak", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
+    "{0} iyice öğrenip sonra {1} denemek istiyorum", // 想把{}学明白，再试着{}
+    "bu makineyi/yabancı bir dili/muhasebeyi/elektrik işini/bisiklet tamirini/fotoğrafçılığı/dikiş makinesini/daktiloyu/teknik çizim okumayı/yeni tarım yöntemlerini/ticaretin inceliklerini/torna tezgâhını/telgraf çekmeyi/ilk yardımı", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "daha iyi bir iş bulmayı/kendi küçük dükkânımı açmayı/evdeki çocuklara öğretmeyi/bir sertifika almayı/büyük şehirde tutunmayı/ufak tefek işler almayı/komşulara yardım etmeyi/biraz daha fazla kazanmayı/evdeki şeyleri kendim onarmayı/bir çırak yetiştirmeyi/meslek değiştirmeyi/kendime bir yol açmayı/annemle babamın yükünü hafifletmeyi/bu küçük yerden çıkıp gitmeyi", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "{0} kendi gözlerimle görmek istiyorum, o gün {1}", // 想亲眼看到{}，到那天我要{}
+    "trenin kasabamıza geldiğini/her eve elektrik geldiğini/bütün çocukların okula gittiğini/yeni köprünün bittiğini/şehirde yüksek binaların yükseldiğini/başımın üstünden bir uçağın geçtiğini/savaş günlerinin sona erdiğini/çocuğumun büyüyüp başarılı olduğunu/köye musluk suyu geldiğini/denizin öbür yanındaki ülkeleri/çocuğumun üniversiteyi kazandığını/kendi torunumun doğduğunu", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
+    "bütün ailemi yanıma alacağım/en öne geçeceğim/o günü hiç unutmayacağım/güzelce kutlayacağım/herkese anlatacağım/en güzel giysilerimi giyeceğim/bir hatıra fotoğrafı çektireceğim/komşuları yemeğe çağıracağım/aileme güzel bir yemek pişireceğim/annemle babamın mezarına gidip haber vereceğim/doya doya güleceğim", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "Gücüm yerindeyken {0} ve sonra {1} istiyorum", // 趁还有力气，想{}，再{}
+    "eski evimi görmeye gitmek/eski evi onarmak/zanaatımı torunlarıma öğretmek/uzağa gelin giden kızımı görmeye gitmek/cenaze işlerimi önceden ayarlamak/eski dostlarımı görmek/soy kütüğümüzü güncellemek/kutsal bir yere gitmek/bir mevsim daha sebze ekmek/torunlarıma eski günleri anlatmak/vefa borçlarımı ödemek/bir kez denizi görmek", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
+    "gönül rahatlığıyla dinlenmek/çocuklarla daha çok vakit geçirmek/birkaç güzel yemek yemek/güneşte oturmak/içimdeki bir derdi çözmek/hayat arkadaşımla sohbet etmek/hiçbir şeyi dert etmemek/yeni doğan torunlarımı görmek/ailenin işlerini yoluna koymak/oralarda gezinmek/deliksiz bir uyku çekmek", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
+    "{0} {1}", // {}{}
+    "Tek istediğim/Can attığım şey/Umudum/Tek derdim/Bütün istediğim/Dileğim/En büyük dileğim", // 想/盼着/希望能/只想/就想/愿能/但愿能
+    "bu ateşten kurtulmak/öksürüğümün kesilmesi/bir gece deliksiz uyumak/gücümü yeniden toplamak/bir an önce yataktan kalkmak/daha rahat yürümek/yaramın çabucak kapanması/bu baş ağrısından kurtulmak/yediğimi midemde tutabilmek/bu ağrının dinmesi/nefesimi toparlamak/yeniden düzgün yürümek/bu hastalıktan kurtulmak/yeniden ayağa kalkmak/çalışacak gücü bulmak/bu hastalığı atlatmak/bir an önce iyileşmek/daha az acı çekmek", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "doktora verecek param olması/ilaç alabilmek/tedavi olabilmek/annemle babama iyi ilaçlar bulmak/güvenilir bir doktor bulmak/hastalandığımda bana bakan biri olması/çocuğuma iyi bir doktor getirmek/doktor parası biriktirmek/hastayken zorla çalışmak yerine dinlenebilmek/bir doktora daha yakın oturmak/hasta ailemle iyi ilgilenmek/evde biraz ilaç bulundurmak/hastalandığımda birkaç gün dinlenmek/hastanın daha az acı çekmesi/hastanın başından ayrılmamak/hasta bakmayı öğrenmek/ilaç parası derdinden kurtulmak/hastayı şehirdeki bir doktora götürmek", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "ailemle birlikte kalmak/sevdiğimle birlikte yaşlanmak/ailemizin hiç dağılmaması/annemle babamın yanında kalmak/çocuklarımın büyüyüşünü izlemek/hayat arkadaşımla birlikte yaşlanmak/dostlarımla sık sık görüşmek/ailemi her gün görmek/sevdiklerimden hiç ayrılmamak/uzağa gidenin dönüşünü beklemek/sevdiğimle bir yuva kurmak/bütün aileyi aynı sofrada toplamak/kaybettiğimiz akrabalarımızı bulmak/kardeşlerimle sık sık bir araya gelmek/bütün ömrümü ailemle geçirmek/sevdiğimin yanından ayrılmamak/bu evi korumak/uzaktaki ailemi bir kez daha görmek", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
+    "çocukların sağ salim büyüdüğünü görmek/annemle babamın yüz yaşına kadar yaşaması/ailemin hastalıktan uzak kalması/ailedeki herkesin hayatta kalması/evdeki küçükleri korumak/çocukları felaketten korumak/annemle babama huzurlu bir yaşlılık sağlamak/ailemin kışı sağ salim atlatması/çocukların sıkıntı çekmemesi/ailemden tek bir kişiyi bile kaybetmemek/ailemi bu salgından korumak/çocukları güvenli bir yere götürmek/ailemi savaştan korumak/uzağa gidenin sağ salim dönmesi/çocukların karnının tok, sırtının pek olması/ailemdeki herkesi kollamak/yaşlılarımızın içini rahat ettirmek/torunlarımın büyüdüğünü görmek", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
+    "uzun, çok uzun yaşamak/evin torunlarla dolduğunu görecek kadar yaşamak/yüz yaşını geçmek/yaşlanınca da dinç kalmak/yirmi yıl daha yaşamak/torunlarımın büyüdüğünü görecek kadar yaşamak/yüz yaşına kadar yaşamak/ak saçlı bir ihtiyar olana dek yaşamak/herkesten uzun yaşamak/saçlarım bembeyaz olana kadar yaşamak/geleceği uzun uzun görmek/birkaç bahar daha görmek/güzel günleri görecek kadar yaşamak/yaşlanınca da yürüyüp koşabilmek/dişlerim dökülene kadar yaşamak/bu dünyayı seyretmeye devam etmek/artık yürüyemeyecek hâle gelene kadar yaşamak/birkaç yıl daha yaşamak", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
+    "karnımı doyurmak/sıcak bir yemek yemek/her gün et yemek/bir daha aç kalmamak/ailemin karnını doyurmak/kıtlığı atlatmak/kışa yetecek tahılı depolamak/güzel bir ziyafet çekmek/yeni tahılın tadına bakmak/daha çok tahıl kaldırmak/yiyecek bir lokma bulmak/bir dilim tatlı çörek yemek/her öğün yiyecek bulmak/çocukların aç kalmaması/bir küp dolusu tahıl biriktirmek/bir kâse sıcak çorba içmek/bir kızarmış tavuk yemek/tenceremin hep dolu olması", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "başımı sokacak bir yerim olması/daha sıcak bir yerde yaşamak/yağmurdan korunacak bir yer bulmak/sağlam bir ev yapmak/kuru bir yerde uyumak/kendime ait bir yuvam olması/bu kışı atlatmak/bu gece ateşin başında uyumak/güvenle konaklayacak bir yer bulmak/kalın bir yorganım olması/artık açıkta yatmamak/damı yamamak/daha geniş bir eve taşınmak/geceyi yırtıcı hayvanlardan uzakta geçirmek/temiz bir su kaynağı bulmak/suya daha yakın oturmak/rüzgârı kesen bir köşem olması/bütün ailenin aynı çatı altında yaşaması", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
+    "çok uzaklara gitmek/hiç görmediğim şeyleri görmek/denizi görmek/dağların ardında ne olduğunu öğrenmek/başka yerlerde insanların nasıl yaşadığını görmek/dünyayı dolaşmak/geleceğe bir göz atmak/efsanelerdeki yerleri kendi gözlerimle görmek/herkesle birlikte uzaklara gitmek/en yüksek dağa çıkmak/nehrin nerede bittiğini görmek/kimsenin gitmediği yerlere gitmek/farklı insanlarla tanışmak/denizde güneşin doğuşunu izlemek/gökyüzünün ne kadar büyük olduğunu öğrenmek/doğup büyüdüğüm yerden çıkıp gitmek/yeni şeyler görmek/bugünkünden bambaşka bir hayat yaşamak", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
+    "daha çok para kazanmak/biraz birikim yapmak/borçlarımı ödemek/para derdinden kurtulmak/ailemin elini biraz rahatlatmak/kendime ait bir param olması/ev yapacak kadar para kazanmak/mallarımdan biraz daha fazla para almak/ufak bir ticaret yapmak/daha iyi kazandıran bir iş bulmak/eve para göndermek/küçük bir servet edinmek/yaşlılığım için para biriktirmek/eşyalarımı iyi fiyata satmak/hak ettiğim ücreti almak/biraz daha rahat yaşamak/bir daha borç almamak/elimde biraz para bulundurmak", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
+    "işimde ustalaşmak/zanaatımı mükemmelleştirmek/iyi bir usta olmak/hem hızlı hem iyi çalışmak/en iyi işleri çıkarmak/çıraklığı bir an önce bitirmek/ustamı memnun etmek/işimi güzel yapmak/mesleğimin en iyilerinden biri olmak/bu beceride ustalaşmak/işte artık hata yapmamak/yeni bir zanaat öğrenmek/kendi ayaklarım üzerinde durmak/iyi çıraklar yetiştirmek/ellerimi daha da hünerli kılmak/bu işi en ince ayrıntısına kadar öğrenmek/insanların hayran kalacağı şeyler yapmak/sorunun nerede olduğunu bir bakışta görmek", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
+    "daha güçlü olmak/bedenimi güçlendirmek/ağır yükleri taşıyabilmek/daha hızlı koşmak/yırtıcı hayvanlarla baş edebilmek/ailemi korumak/bu yolu bir solukta yürümek/koca kayaları yerinden oynatabilmek/kollarımı güçlendirmek/bütün gün yorulmadan çalışmak/sağlam bir kuvvet kazanmak/kimseye ezdirmemek/iki kova suyu birden taşıyabilmek/herkesten daha çok zahmete katlanmak/en yüksek ağaca tırmanmak/sert bir yayı gerebilmek/uzun yollar yürüyebilmek/bu aileyi ayakta tutmak", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
+    "memleketime dönmek/eski evimi bir kez daha görmek/annemle babamı görmeye gitmek/köklerime dönmek/tanıdık yerlere dönmek/doğduğum topraklara yeniden ayak basmak/eski evde birkaç gün kalmak/memleketimin insanlarını görmek/bayram için eve gitmek/eve dönüş yoluna çıkmak/bir an önce eve dönmek/memleket ağzını duymak/doğduğum köye dönmek/son günlerimi memleketimde geçirmek/atalarımın mezarlarını ziyarete gitmek/memleket yemeklerinin tadına bakmak/sevdiklerimin yanına dönmek/kapımın önündeki yolda bir kez daha yürümek", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
+    "adımı yazmayı öğrenmek/okuma yazma öğrenmek/yeni bir beceri öğrenmek/dünyayı daha iyi anlamak/iyi bir usta bulmak/şifalı otları tanımak/saymayı öğrenmek/yabancıların dilini anlamak/dünyayı daha çok görmek/gökyüzünü okumayı öğrenmek/işlerin aslını astarını öğrenmek/güzel hikâye anlatmayı öğrenmek/okumayı öğrenmek/bir hocanın yanında okumak/daha çok şey bilmek/yol bulmayı öğrenmek/bildiklerimi yazıya geçirmek/dünyanın nasıl işlediğini anlamak", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
+    "ailemi benimle gurur duyar hâle getirmek/insanların saygısını kazanmak/herkesin takdirini kazanmak/bir yere gelmek/annemle babamın gururu olmak/bütün köyü kendime hayran bırakmak/iyi bir nam salmak/herkesçe hatırlanmak/insanların güvenini kazanmak/büyük bir iş başarmak/insanların içinde başımı dik tutmak/insanları kendime kazanmak/önder olmak/ders vermeye çağrılmak/içten bir övgü duymak/neler yapabileceğimi herkese göstermek/saygı görmek/atalarımın yüzünü ağartmak", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
+    "birkaç gün sakin sakin yaşamak/düzenli bir hayat sürmek/dertlerden uzak durmak/biraz yalnız kalmak/kafama hiçbir şeyi takmamak/kalan ömrümü huzur içinde geçirmek/gürültüden uzaklaşmak/güzel bir uyku çekmek/ıssız bir yerde yaşamak/oradan oraya koşturmayı bırakmak/sade bir hayat sürmek/derdimi azaltmak/kimse tarafından rahatsız edilmemek/günlerimi ağırdan almak/evimde huzurun tadını çıkarmak/elimdeki işi bırakmak/her günü gönül rahatlığıyla yaşamak/kavgasız bir hayat yaşamak", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
+    "bir an önce büyümek/çabucak boy atmak/babam kadar uzun olmak/büyük biri olmak/kendi kararlarımı vermek/erkenden dünyaya açılmak/ağabeyim ve ablam kadar becerikli olmak/evde büyüklerin işini yapmak/kendimi geçindirmek/küçük kardeşlerimi korumak/büyük biri gibi görülmek/büyüyünce çok uzaklara gitmek/erkenden bir beceri öğrenmek/önemli biri olmak/güçlü kuvvetli büyümek/artık küçük çocuk diye çağrılmamak/büyüklerle birlikte dışarı çıkmak/büyüklerin yaptığı işleri yapmak", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "bir masal daha dinlemek/biraz daha oynamak/derede su oynamak/arkadaşlarımla oynamak/bir ağaca tırmanmak/kelebek yakalamak/doya doya oynamak/bütün gün dışarıda koşturmak/herkesle oyun oynamak/şenliği görmeye gitmek/çamurdan kocaman bir adam yapmak/güzel taşlar toplamak/köpek yavrusuyla oynamak/saman yığınına saklanmak/geç saate kadar uyumamak/yağmurda su birikintilerine basmak/büyüklerin eski hikâyelerini dinlemek/ıslık çalmayı öğrenmek", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
-    "", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
-    "", // 三次随巴西队夺得世界杯，职业生涯正式比赛进球逾七百个。
-    "", // 1952年因同性恋行为被定罪，为免入狱接受激素治疗，四十一岁去世。
-    "", // 自幼体弱多病，少年时患麻疹后卧床近一年，三十六岁死于癌症。
-    "", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
-    "", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
-    "", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
-    "", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
-    "", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
-    "", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
-    "", // 想像大人那样摆好祭祀用的礼器
-    "", // 想把周公定下的礼乐学通
-    "", // 希望有一位国君肯用我的主张
-    "", // 想把诗书整理好，留给学生们
-    "", // 想知道天为什么这么高
-    "", // 想读遍守藏室里的典籍
-    "", // 希望世上的人少一些争夺
-    "", // 想骑着青牛出关，去一个清静的地方
-    "", // 想做一架能转起来的小风车
-    "", // 想弄明白光到底是由什么组成的
-    "", // 希望这本书能把运动的道理讲清楚
-    "", // 想把铸币厂的假币案查个清楚
-    "", // 想把捡来的甲虫和石头都收好
-    "", // 希望这次出海能看到没见过的动物
-    "", // 希望身体能撑到把这本书写完
-    "", // 想再看看蚯蚓是怎么翻土的
-    "", // 想学会弹父亲的鲁特琴
-    "", // 想弄清吊灯为什么摆得一样快
-    "", // 想用望远镜看清月亮上的山
-    "", // 希望这部《对话》能让人读明白
-    "", // 想跟着哥哥去寺里听经
-    "", // 想去天竺求取真经
-    "", // 希望把带回来的经文都译成汉文
-    "", // 想在走之前把《大般若经》译完
-    "", // 希望母亲和弟弟们能熬过这个冬天
-    "", // 想把走散的部众重新聚起来
-    "", // 想让草原上的各部听同一个号令
-    "", // 希望儿子们和睦，别为汗位相争
-    "", // 想骑马打猎，痛痛快快玩一天
-    "", // 想做一个让百姓过上好日子的好官
-    "", // 希望北方早日安定下来
-    "", // 希望儿子们能守住这份基业
-    "", // 想把鸟飞起来的样子画下来
-    "", // 想在韦罗基奥的作坊里学好手艺
-    "", // 想造出一台能让人飞起来的机器
-    "", // 想把笔记本里的东西整理清楚
-    "", // 想去石匠家里学凿石头
-    "", // 想把那块大理石雕成大卫
-    "", // 希望西斯廷的天顶画能早点画完
-    "", // 想把圣彼得大教堂的穹顶设计好
-    "", // 想找到哥哥说的那根绿色小棒
-    "", // 想把战场上见到的事写下来
-    "", // 希望《战争与和平》能顺利写完
-    "", // 想过简朴的日子，把土地分给农民
-    "", // 想把看到的月亮写进诗里
-    "", // 想仗剑出蜀，去看看外面的天下
-    "", // 希望能在朝中一展抱负
-    "", // 希望能早日遇赦，重回江上
-    "", // 想作一首咏凤凰的诗
-    "", // 想登上泰山顶看一看
-    "", // 希望天下的寒士都有屋子住
-    "", // 希望战乱早点平息，能回到故乡
-    "", // 想像范滂那样做个正直的人
-    "", // 希望这次科举能和弟弟一同考中
-    "", // 希望家人在黄州也能过得安稳
-    "", // 希望有一天能从海南回到中原
-    "", // 想把父亲书房里的诗词都背下来
-    "", // 想和明诚一起把金石收藏整理好
-    "", // 希望在战乱里保住那些书画
-    "", // 希望那些走散的旧物还能找回来
-    "", // 想跟着父亲多读些古书
-    "", // 想走遍天下，把老人们讲的旧事都记下来
-    "", // 想忍下这份屈辱，把史书写完
-    "", // 希望这部书能藏之名山，传给后人
-    "", // 想跟着父亲去认山上的草药
-    "", // 希望这次乡试能考中
-    "", // 想把古书里写错的药一味味改过来
-    "", // 希望《本草纲目》能早日刻印出来
-    "", // 想知道父亲去麦加走过的路有多远
-    "", // 希望能在燕王身边立下功劳
-    "", // 希望船队这次下西洋一路平安
-    "", // 想再下一次西洋，去更远的地方
-    "", // 想和哥哥一起读汉文典籍
-    "", // 想把心里的故事一卷一卷写下来
-    "", // 希望宫里的人别再议论我卖弄学问
-    "", // 想学会写一手好字
-    "", // 想到江户去，靠写俳谐过日子
-    "", // 想一路走到奥州，把见到的都写成句子
-    "", // 想把看到的每样东西都画下来
-    "", // 希望画的第一套版画能卖出去
-    "", // 想画一百种不同的东西，让人知道我什么都能画
-    "", // 希望老天再给我五年，好成为真正的画工
-    "", // 想把学过的经文都背熟
-    "", // 希望能平安走到麦加朝觐
-    "", // 想去看看东方最远的那些国家
-    "", // 希望在故乡安安稳稳做个法官
-    "", // 想借到更多的书，晚上在火光下读
-    "", // 想自学法律，当一名律师
-    "", // 希望这个国家不要分裂
-    "", // 希望战争结束以后，南北能重新和好
-    "", // 想照顾村里生病的人
-    "", // 希望家里人能答应我去学护理
-    "", // 希望前线的伤兵能少死一些
-    "", // 想让每家医院都干净明亮
-    "", // 想再听奶娘讲一个老故事
-    "", // 希望能早日结束流放，回到彼得堡
-    "", // 想好好写完《上尉的女儿》
-    "", // 想像父亲一样当个画家
-    "", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
-    "", // 希望教皇交代的大教堂工程能顺利进行
-    "", // 想一直住在南京的大宅子里
-    "", // 想把小时候那些人和事都记下来
-    "", // 希望《石头记》能写完最后几回
-    "", // 想把屋里的书一本本读完
-    "", // 想召集有学问的人一起做学问
-    "", // 想造出一套百姓容易学会的文字
-    "", // 希望母亲不要太辛苦
-    "", // 想去日本学军事
-    "", // 希望这场革命能成功
-    "", // 希望军校的学生们都能成才
-    "", // 希望北伐能早日结束
-    "", // 希望国家能早日统一安定
-    "", // 希望这场战争早点胜利
-    "", // 想再回一趟溪口老家
+    "Yirmi bir yaşında motor nöron hastalığı tanısı kondu ve iki yıl ömür biçildi; ama elli yıldan fazla daha yaşadı.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
+    "Brezilya ile üç kez Dünya Kupası kazandı ve resmî maçlarda yedi yüzü aşkın gol attı.", // 三次随巴西队夺得世界杯，职业生涯正式比赛进球逾七百个。
+    "1952'de eşcinsel ilişki nedeniyle mahkûm edildi, hapse girmemek için hormon tedavisini kabul etti ve kırk bir yaşında öldü.", // 1952年因同性恋行为被定罪，为免入狱接受激素治疗，四十一岁去世。
+    "Çocukluğundan beri zayıf ve hastalıklıydı; küçükken kızamık yüzünden neredeyse bir yıl yatağa bağlı kaldı ve otuz altı yaşında kanserden öldü.", // 自幼体弱多病，少年时患麻疹后卧床近一年，三十六岁死于癌症。
+    "Ömrü boyunca zayıf düştü, yıllarca akciğer hastalığıyla boğuştu ve otuz dokuz yaşında Paris'te öldü.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
+    "Boyu yaklaşık 1,93 metreydi; gençliğinde odun yararak çalıştı ve çevresinde usta bir güreşçi olarak tanındı.", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
+    "Kendi görünüşüyle sık sık dalga geçerdi; dönemin karikatürleri de uzun, çökük yüzünü abartmaya bayılırdı.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
+    "Plutarkhos, onun çekiciliğinin güzelliğinden çok sohbetinde ve duruşunda yattığını, güzelliğinin eşsiz olmadığını yazdı.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
+    "1960'taki ilk televizyon tartışmasında kameraya yakışan sakin duruşu izleyicilerde derin bir iz bıraktı.", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
+    "Küçükken babası evi terk etti, annesi hastalıktan öldü; yoksulluk içinde yaşadı, karısını erken kaybetti ve kırk yaşında Baltimore'da öldü.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
+    "Kurban kaplarını büyükler gibi dizmek istiyorum", // 想像大人那样摆好祭祀用的礼器
+    "Zhou Dükü'nün koyduğu törenleri ve müziği iyice öğrenmek istiyorum", // 想把周公定下的礼乐学通
+    "Umarım bir hükümdar fikirlerimi uygulamaya koyar", // 希望有一位国君肯用我的主张
+    "Şiirler Kitabı'nı ve Belgeler Kitabı'nı öğrencilerim için düzene koymak istiyorum", // 想把诗书整理好，留给学生们
+    "Gökyüzünün neden bu kadar yüksek olduğunu bilmek istiyorum", // 想知道天为什么这么高
+    "Saray arşivindeki bütün kitapları okumak istiyorum", // 想读遍守藏室里的典籍
+    "Umarım bu dünyada insanlar daha az kapışır", // 希望世上的人少一些争夺
+    "Kara öküzüme binip geçitten geçmek ve sakin bir yere gitmek istiyorum", // 想骑着青牛出关，去一个清静的地方
+    "Gerçekten dönen küçük bir yel değirmeni yapmak istiyorum", // 想做一架能转起来的小风车
+    "Işığın aslında neyden oluştuğunu çözmek istiyorum", // 想弄明白光到底是由什么组成的
+    "Umarım bu kitap hareketin yasalarını açıkça anlatır", // 希望这本书能把运动的道理讲清楚
+    "Darphanedeki kalpazanlık davalarının özüne inmek istiyorum", // 想把铸币厂的假币案查个清楚
+    "Topladığım bütün böcekleri ve taşları saklamak istiyorum", // 想把捡来的甲虫和石头都收好
+    "Umarım bu yolculukta kimsenin görmediği hayvanlar görürüm", // 希望这次出海能看到没见过的动物
+    "Umarım sağlığım bu kitap bitene kadar dayanır", // 希望身体能撑到把这本书写完
+    "Solucanların toprağı nasıl altüst ettiğini bir kez daha izlemek istiyorum", // 想再看看蚯蚓是怎么翻土的
+    "Babamın lavtasını çalmayı öğrenmek istiyorum", // 想学会弹父亲的鲁特琴
+    "Avizenin neden hep aynı hızla sallandığını bulmak istiyorum", // 想弄清吊灯为什么摆得一样快
+    "Teleskopla Ay'daki dağları net görmek istiyorum", // 想用望远镜看清月亮上的山
+    "Umarım insanlar bu Diyalog'u anlayabilir", // 希望这部《对话》能让人读明白
+    "Sutraları dinlemek için ağabeyimle tapınağa gitmek istiyorum", // 想跟着哥哥去寺里听经
+    "Gerçek kutsal metinleri bulmak için Hindistan'a gitmek istiyorum", // 想去天竺求取真经
+    "Umarım getirdiğim bütün kutsal metinleri Çinceye çeviririm", // 希望把带回来的经文都译成汉文
+    "Gitmeden önce Büyük Prajñāpāramitā Sutrası'nın çevirisini bitirmek istiyorum", // 想在走之前把《大般若经》译完
+    "Umarım annem ve küçük kardeşlerim bu kışı atlatır", // 希望母亲和弟弟们能熬过这个冬天
+    "Dağılan halkımı yeniden bir araya toplamak istiyorum", // 想把走散的部众重新聚起来
+    "Bozkırdaki bütün boyların tek bir buyruğa uymasını istiyorum", // 想让草原上的各部听同一个号令
+    "Umarım oğullarım barış içinde yaşar da hanlık için birbirine düşmez", // 希望儿子们和睦，别为汗位相争
+    "Ata binip ava çıkmak ve bütün gün doyasıya eğlenmek istiyorum", // 想骑马打猎，痛痛快快玩一天
+    "Halka daha iyi bir hayat sunan iyi bir memur olmak istiyorum", // 想做一个让百姓过上好日子的好官
+    "Umarım kuzey bir an önce huzura kavuşur", // 希望北方早日安定下来
+    "Umarım oğullarım kurduğumuz düzeni korur", // 希望儿子们能守住这份基业
+    "Kuşların nasıl uçtuğunu çizmek istiyorum", // 想把鸟飞起来的样子画下来
+    "Verrocchio'nun atölyesinde zanaatımı iyice öğrenmek istiyorum", // 想在韦罗基奥的作坊里学好手艺
+    "İnsanı uçuracak bir makine yapmak istiyorum", // 想造出一台能让人飞起来的机器
+    "Defterlerimdekileri düzene koymak istiyorum", // 想把笔记本里的东西整理清楚
+    "Taş ustasının evine gidip taş yontmayı öğrenmek istiyorum", // 想去石匠家里学凿石头
+    "O mermer bloktan Davut'u yontmak istiyorum", // 想把那块大理石雕成大卫
+    "Umarım Sistina'nın tavan freski bir an önce biter", // 希望西斯廷的天顶画能早点画完
+    "Aziz Petrus Bazilikası'nın kubbesini doğru tasarlamak istiyorum", // 想把圣彼得大教堂的穹顶设计好
+    "Ağabeyimin anlattığı o küçük yeşil değneği bulmak istiyorum", // 想找到哥哥说的那根绿色小棒
+    "Savaş alanında gördüklerimi yazmak istiyorum", // 想把战场上见到的事写下来
+    "Umarım Savaş ve Barış sorunsuz biter", // 希望《战争与和平》能顺利写完
+    "Sade bir hayat yaşamak ve toprağı köylülere dağıtmak istiyorum", // 想过简朴的日子，把土地分给农民
+    "Gördüğüm ayı bir şiire koymak istiyorum", // 想把看到的月亮写进诗里
+    "Kılıcımı kuşanıp Shu'dan çıkmak ve dışarıdaki dünyayı görmek istiyorum", // 想仗剑出蜀，去看看外面的天下
+    "Umarım sarayda hırslarımı gerçekleştiririm", // 希望能在朝中一展抱负
+    "Umarım bir an önce affedilip nehre dönerim", // 希望能早日遇赦，重回江上
+    "Anka kuşu üzerine bir şiir yazmak istiyorum", // 想作一首咏凤凰的诗
+    "Tai Dağı'nın zirvesine çıkıp etrafa bakmak istiyorum", // 想登上泰山顶看一看
+    "Umarım göklerin altındaki her yoksul bilginin başını sokacak bir evi olur", // 希望天下的寒士都有屋子住
+    "Umarım savaş bir an önce biter de memleketime dönerim", // 希望战乱早点平息，能回到故乡
+    "Fan Pang gibi dürüst bir insan olmak istiyorum", // 想像范滂那样做个正直的人
+    "Umarım bu kez kardeşimle birlikte sınavları geçeriz", // 希望这次科举能和弟弟一同考中
+    "Umarım ailem Huangzhou'da da huzur içinde yaşar", // 希望家人在黄州也能过得安稳
+    "Umarım bir gün Hainan'dan Orta Ovalar'a dönerim", // 希望有一天能从海南回到中原
+    "Babamın çalışma odasındaki bütün şiirleri ezberlemek istiyorum", // 想把父亲书房里的诗词都背下来
+    "Tunç eşyalarımızı ve taş yazıtlarımızı Mingcheng ile birlikte kataloglamak istiyorum", // 想和明诚一起把金石收藏整理好
+    "Umarım o kitapları ve resimleri savaşta korurum", // 希望在战乱里保住那些书画
+    "Umarım kaybettiğimiz eski hazineler yine de bulunur", // 希望那些走散的旧物还能找回来
+    "Babamla birlikte eski kitaplardan daha çok okumak istiyorum", // 想跟着父亲多读些古书
+    "Bütün ülkeyi dolaşıp yaşlıların anlattığı eski hikâyeleri yazmak istiyorum", // 想走遍天下，把老人们讲的旧事都记下来
+    "Bu aşağılanmaya katlanıp tarihi bitirmek istiyorum", // 想忍下这份屈辱，把史书写完
+    "Umarım bu kitap dağlarda güvenle saklanır ve kuşaktan kuşağa geçer", // 希望这部书能藏之名山，传给后人
+    "Şifalı otları öğrenmek için babamla dağa çıkmak istiyorum", // 想跟着父亲去认山上的草药
+    "Umarım bu kez eyalet sınavını geçerim", // 希望这次乡试能考中
+    "Eski kitapların yanlış yazdığı ilaçları tek tek düzeltmek istiyorum", // 想把古书里写错的药一味味改过来
+    "Umarım Materia Medica Külliyatı bir an önce basılır", // 希望《本草纲目》能早日刻印出来
+    "Babamın Mekke'ye giderken ne kadar yol yürüdüğünü bilmek istiyorum", // 想知道父亲去麦加走过的路有多远
+    "Umarım Yan Prensi'nin yanında yararlılık gösteririm", // 希望能在燕王身边立下功劳
+    "Umarım filo bu kez Batı Okyanusu'na sağ salim gider", // 希望船队这次下西洋一路平安
+    "Batı Okyanusu'na bir kez daha açılıp daha da uzağa gitmek istiyorum", // 想再下一次西洋，去更远的地方
+    "Ağabeyimle Çin klasiklerini okumak istiyorum", // 想和哥哥一起读汉文典籍
+    "İçimdeki hikâyeyi bölüm bölüm yazmak istiyorum", // 想把心里的故事一卷一卷写下来
+    "Umarım saraydakiler bilgimle gösteriş yaptığımı söylemeyi bırakır", // 希望宫里的人别再议论我卖弄学问
+    "Güzel bir yazı yazmayı öğrenmek istiyorum", // 想学会写一手好字
+    "Edo'ya gidip haikai yazarak geçimimi sağlamak istiyorum", // 想到江户去，靠写俳谐过日子
+    "Ta Ōshū'ya kadar yürüyüp gördüğüm her şeyi dizelere dökmek istiyorum", // 想一路走到奥州，把见到的都写成句子
+    "Gördüğüm her şeyi çizmek istiyorum", // 想把看到的每样东西都画下来
+    "Umarım ilk baskı serim satılır", // 希望画的第一套版画能卖出去
+    "Her şeyi çizebildiğimi herkes bilsin diye yüz farklı şey çizmek istiyorum", // 想画一百种不同的东西，让人知道我什么都能画
+    "Umarım gökler bana beş yıl daha verir de gerçek bir ressam olurum", // 希望老天再给我五年，好成为真正的画工
+    "Öğrendiğim bütün kutsal metinleri ezberlemek istiyorum", // 想把学过的经文都背熟
+    "Umarım hac için Mekke'ye sağ salim varırım", // 希望能平安走到麦加朝觐
+    "Doğunun en uzak ülkelerini görmek istiyorum", // 想去看看东方最远的那些国家
+    "Umarım memleketimde sakin sakin kadılık yaparım", // 希望在故乡安安稳稳做个法官
+    "Daha çok kitap ödünç alıp geceleri ateşin ışığında okumak istiyorum", // 想借到更多的书，晚上在火光下读
+    "Kendi kendime hukuk öğrenip avukat olmak istiyorum", // 想自学法律，当一名律师
+    "Umarım bu ülke bölünmez", // 希望这个国家不要分裂
+    "Umarım savaş bitince Kuzey ile Güney yeniden barışır", // 希望战争结束以后，南北能重新和好
+    "Köyümüzdeki hastalara bakmak istiyorum", // 想照顾村里生病的人
+    "Umarım ailem hemşirelik okumama izin verir", // 希望家里人能答应我去学护理
+    "Umarım cephede daha az yaralı asker ölür", // 希望前线的伤兵能少死一些
+    "Her hastanenin temiz ve aydınlık olmasını istiyorum", // 想让每家医院都干净明亮
+    "Dadımdan bir eski masal daha dinlemek istiyorum", // 想再听奶娘讲一个老故事
+    "Umarım sürgünüm bir an önce biter de Petersburg'a dönerim", // 希望能早日结束流放，回到彼得堡
+    "Yüzbaşının Kızı'nı gereği gibi bitirmek istiyorum", // 想好好写完《上尉的女儿》
+    "Babam gibi ressam olmak istiyorum", // 想像父亲一样当个画家
+    "Floransa'ya gidip Leonardo'nun ve Michelangelo'nun resimlerini görmek istiyorum", // 想去佛罗伦萨看看达·芬奇和米开朗基罗的画
+    "Umarım Papa'nın katedral işi sorunsuz ilerler", // 希望教皇交代的大教堂工程能顺利进行
+    "Nanjing'deki büyük evimizde hep yaşamak istiyorum", // 想一直住在南京的大宅子里
+    "Çocukluğumdaki insanları ve olayları yazmak istiyorum", // 想把小时候那些人和事都记下来
+    "Umarım Taşın Hikâyesi'nin son bölümlerini bitiririm", // 希望《石头记》能写完最后几回
+    "Evdeki bütün kitapları tek tek okumak istiyorum", // 想把屋里的书一本本读完
+    "Bilgili insanları bir araya toplayıp birlikte çalışmak istiyorum", // 想召集有学问的人一起做学问
+    "Sıradan insanların kolayca öğrenebileceği bir yazı yaratmak istiyorum", // 想造出一套百姓容易学会的文字
+    "Umarım annem bu kadar yorulmaz", // 希望母亲不要太辛苦
+    "Askerlik okumak için Japonya'ya gitmek istiyorum", // 想去日本学军事
+    "Umarım bu devrim başarıya ulaşır", // 希望这场革命能成功
+    "Umarım askerî okuldaki öğrencilerin hepsi iyi subaylar olur", // 希望军校的学生们都能成才
+    "Umarım Kuzey Seferi bir an önce biter", // 希望北伐能早日结束
+    "Umarım ülke bir an önce birleşip huzura kavuşur", // 希望国家能早日统一安定
+    "Umarım bu savaşı bir an önce kazanırız", // 希望这场战争早点胜利
+    "Xikou'daki eski evime bir kez daha dönmek istiyorum", // 想再回一趟溪口老家
   ],
   famousWishes: [
-    "", // 想知道风车为什么一直转个不停
-    "", // 希望能在剑桥安安静静读完所有的书
-    "", // 想弄明白月亮为什么不会掉下来
-    "", // 希望铸币厂里再也没有人敢造假币
-    "", // 想弄清指南针里那根针为什么总指着北边
-    "", // 想追上一束光，看看它是什么样子
-    "", // 希望物理学界能认真看待我关于光和时空的想法
-    "", // 希望世上的人别再用科学去造杀人的武器
-    "", // 想学大人们祭祀时摆放礼器的样子
-    "", // 希望能把古时候的礼乐都学明白
-    "", // 希望来求学的人不论贫富都能学到东西
-    "", // 希望有一位国君肯用我的主张治理国家
-    "", // 想把院子里所有的甲虫都收进盒子里
-    "", // 希望这趟环球航行别让我晕船晕到底
-    "", // 想弄明白加拉帕戈斯的雀鸟嘴巴为什么各不相同
-    "", // 希望孩子们都能平平安安长大
-    "", // 想知道父亲给病人用的草药为什么管用
-    "", // 希望能跟着最好的老师，把世间的学问都学到手
-    "", // 希望吕克昂学园的学生们能把世间万物都分门别类记下来
-    "", // 希望雅典人别再像对待苏格拉底那样对待哲学
-    "", // 想跟着父亲学会把石头雕成人的样子
-    "", // 希望能问出一个人真正知道些什么
-    "", // 希望打完仗还能回到广场上和人辩论
-    "", // 希望雅典的年轻人继续追问什么才是正义
-    "", // 想知道教堂里的吊灯为什么来回摆得一样快
-    "", // 希望父亲别逼我去学医
-    "", // 想弄明白石头落下和星星运行是不是一个道理
-    "", // 希望在软禁中也能把关于运动的书写完
-    "", // 想在摔跤场上赢过年纪比我大的孩子
-    "", // 希望能像苏格拉底那样把道理追问到底
-    "", // 希望我的学园能培养出真正懂得治理的人
-    "", // 希望叙拉古的君主能听进一句关于正义的话
-    "", // 想听父亲讲更多伏尔泰的故事
-    "", // 希望燕妮的家人能答应我们的婚事
-    "", // 希望这个冬天家里有钱买煤和面包
-    "", // 希望写完这部书，让工人们看清自己的处境
-    "", // 想认识父亲柜子里那些玻璃仪器
-    "", // 希望能去巴黎读书，将来做真正的科学研究
-    "", // 希望棚屋里那一点点发光的东西能被提纯出来
-    "", // 希望镭能用来给人治病
-    "", // 想知道水为什么总往低处流
-    "", // 希望守藏室里的竹简都好好保存下去
-    "", // 希望世上少一些争抢，多一些知足
-    "", // 想骑着青牛出关，去看看西边的山
-    "", // 想做一个靠金龟子拍翅膀转动的小风车
-    "", // 想造出一台不用换向器也能转起来的电动机
-    "", // 希望交流电能点亮整座城市
-    "", // 希望有人肯出钱，让我把无线输电的设想变成真的
-    "", // 想在沙地上画出最圆的圆
-    "", // 希望能去亚历山大城和那里的学者通信
-    "", // 想知道国王的金冠里到底掺了多少银
-    "", // 希望罗马人别踩坏我画在地上的图形
-    "", // 想和哥哥在院子里打一场雪仗并且赢下来
-    "", // 希望将来凭自己的本事在军中出人头地
-    "", // 希望这一仗过后，意大利的军队能吃饱穿暖
-    "", // 希望能再见儿子一面
-    "", // 想骑上叔叔那匹最快的马
-    "", // 希望能在罗马一步步当上执政官
-    "", // 希望高卢的战事写成书后罗马人都愿意读
-    "", // 希望元老院能看清我是为了罗马
-    "", // 想把那匹谁都驯不了的黑马骑上
-    "", // 希望亚里士多德老师多讲讲荷马的故事
-    "", // 希望父亲留下的军队愿意跟着我走
-    "", // 希望将士们再陪我往东走一段路
-    "", // 想把我的玩具士兵排成最大的阵
-    "", // 希望我在下议院的每一次演讲都能说服人
-    "", // 希望画画能让我心里的阴影散开一点
-    "", // 希望英国和盟友能守住一个自由的世界
-    "", // 想跟舅公恺撒一起去看凯旋式
-    "", // 希望能替养父讨回公道，结束罗马的内乱
-    "", // 希望罗马从此不再有内战
-    "", // 希望接班的人能守住这份和平
-    "", // 想和我的小狗达什玩一整天
-    "", // 希望当上女王以后能有一间自己的卧室
-    "", // 希望阿尔伯特能一直陪在我身边
-    "", // 希望孩子们都能平安
-    "", // 想把拉丁文和法文都学得比老师还好
-    "", // 希望能平平安安熬过姐姐在位的这些年
-    "", // 希望英格兰不再因为信仰互相残杀
-    "", // 希望舰队能挡住西班牙人
-    "", // 想把池塘里那条旧船修好开出去
-    "", // 希望在荷兰的船厂里学会造船
-    "", // 希望在这片沼泽上建起一座面向大海的城市
-    "", // 希望我的改革在我死后不会被丢掉
-    "", // 想把德语、法语的书都读一遍
-    "", // 希望能在宫里站稳脚跟，别再被人看不起
-    "", // 希望帝国的法律能写得更公正
-    "", // 希望孙子能接好这副担子
-    "", // 想跟父亲去打猎，骑在马上不掉下来
-    "", // 希望法兰克人和伦巴第人都服我统治
-    "", // 希望在亚琛的学校里学会写字
-    "", // 希望儿子们别为了分地互相打起来
-    "", // 想在庄园的树林里骑马骑到天黑
-    "", // 希望普鲁士在德意志诸邦中说话算数
-    "", // 希望德意志的邦国能合成一个国家
-    "", // 希望年轻的皇帝别把我苦心维持的和平弄丢
-    "", // 想像老师那样睡在地上、穿粗布衣
-    "", // 希望能把哲学学好，而不只是当个皇子
-    "", // 希望瘟疫快点离开罗马
-    "", // 希望在多瑙河边的营帐里还能静下心写几行字
-    "", // 想跟着约瑟学会刨平一块木板
-    "", // 希望在圣殿里多听几位老师讲经
-    "", // 希望穷人、病人和被看不起的人都能得到安慰
-    "", // 希望门徒们彼此相爱
-    "", // 想跟着伯父的商队去远方看看
-    "", // 希望赫蒂彻和孩子们过得安稳
-    "", // 希望麦加的人愿意听我说的话
-    "", // 希望各部落不再为世仇互相厮杀
-    "", // 想知道田里被翻出来的小虫为什么要被鸟吃掉
-    "", // 希望宫墙外面的人也都过得好
-    "", // 想找到让人不再受生老病死之苦的道路
-    "", // 希望弟子们依法而行，不依赖任何人
-    "", // 想在唱诗班里唱得比谁都响
-    "", // 希望能在修道院里找到让上帝宽恕我的路
-    "", // 希望大家都能读懂这些论纲
-    "", // 希望村里的农夫也能读到自己语言的圣经
-    "", // 想跟着妈妈去给邻居送吃的
-    "", // 希望能把一生都献给需要帮助的人
-    "", // 希望加尔各答街头没有人孤零零地死去
-    "", // 希望每一个被丢下的孩子都有人抱一抱
-    "", // 想把叔父书房里的兵书都读一遍
-    "", // 希望在隆中种田读书，也能看清天下大势
-    "", // 希望不负先生三顾茅庐的情义
-    "", // 希望北伐的粮草能接济得上
-    "", // 想学会父亲缝帐篷的手艺
-    "", // 希望路上遇到的每座城都有人愿意听
-    "", // 希望这封信能平平安安送到哥林多
-    "", // 想听商人们讲法兰西那边的歌
-    "", // 希望战俘营里的日子快点过去
-    "", // 希望能像对待兄弟一样对待麻风病人
-    "", // 想对着太阳、月亮和鸟儿唱一首歌
-    "", // 想像哥哥一样在寺里读经
-    "", // 希望能到天竺取回真正的经书
-    "", // 希望在那烂陀寺把经论都学通
-    "", // 希望把带回来的经卷都译成汉文
-    "", // 想跟着母亲去庙里听和尚念经
-    "", // 希望能练成一支真正能打仗的新式军队
-    "", // 希望黄埔的学生都能成为好军官
-    "", // 希望有生之年还能回到溪口看看
-    "", // 希望在赵国当人质的日子早点结束
-    "", // 希望秦国能扫平六国
-    "", // 希望天下的车轨、文字和度量都能统一
-    "", // 希望方士们真能找到长生不老的仙药
-    "", // 想跟父亲学会在马背上射箭
-    "", // 希望母亲和弟弟们熬过这个冬天
-    "", // 希望蒙古各部都愿意奉我为汗
-    "", // 希望草原上的部落不再互相劫掠
-    "", // 想把家里长辈讲的兵法故事都记下来
-    "", // 希望能不战而让敌人退兵
-    "", // 希望吴王肯认真读一读我写的十三篇
-    "", // 想回到山林里清清静静过日子
-    "", // 想读父亲书房里的史书
-    "", // 希望进宫以后还能有读书的机会
-    "", // 希望能回到宫里，再也不任人摆布
-    "", // 希望天下人不因为我是女子就不服
-    "", // 想听村里的老兵讲太平天国的故事
-    "", // 希望把西洋的学问学到手
-    "", // 希望行医之余能为国家做点大事
-    "", // 希望革命以后人人都能过上好日子
-    "", // 想读懂《春秋》里讲的道理
-    "", // 希望兄弟三人同生共死，永不相负
-    "", // 希望守住荆州，不负大哥所托
-    "", // 想在大马士革的清真寺里把经文背熟
-    "", // 希望把埃及和叙利亚的穆斯林团结在一起
-    "", // 希望耶路撒冷的百姓不论信什么都能平安
-    "", // 希望和狮心王的这份和约能维持下去
-    "", // 想骑马出去打猎，不想待在家里读书
-    "", // 希望当个好官，让洛阳的豪强不敢违法
-    "", // 希望屯田能让百姓有饭吃
-    "", // 希望赤壁之后还能整顿好北方
-    "", // 想练到能拉开三百斤的硬弓
-    "", // 希望不负母亲刺在我背上的四个字
-    "", // 希望能直捣黄龙，迎回二帝
-    "", // 希望后人知道岳家军的心意
-    "", // 想跟父亲的骑兵一起去草原上跑马
-    "", // 希望能帮父亲平定天下
-    "", // 希望能听得进魏征那些逆耳的话
-    "", // 希望太子们不要像我们兄弟那样相残
-    "", // 想和哥哥们比赛谁的箭射得远
-    "", // 希望能用汉人的办法治理好中原
-    "", // 希望大都建成以后各国的使者都来朝见
-    "", // 希望皇孙能接好这份基业
-    "", // 想听牧人们讲山那边的故事
-    "", // 希望被我征服的人也能照自己的习俗过日子
-    "", // 希望我的陵墓简单朴素就好
-    "", // 想穿得怪模怪样到镇上去吓唬大人
-    "", // 希望能早日进京，号令天下
-    "", // 希望天下早日统一，不再有人饿死在路边
-    "", // 想跟着巡回剧团去看他们怎么演戏
-    "", // 希望能在伦敦的剧院里闯出一条路
-    "", // 希望哈姆内特的名字能留在我写下的戏里
-    "", // 希望回到斯特拉福德以后，能安安静静过日子
-    "", // 想知道鸟的翅膀是怎么把它托起来的
-    "", // 希望韦罗基奥师傅让我画画里的那个天使
-    "", // 希望我的笔记本能把水流、人体和机器都画下来
-    "", // 希望那幅女士的画像能再改好一点
-    "", // 希望父亲今晚别再逼我半夜起来练琴
-    "", // 希望到维也纳以后能跟海顿学好作曲
-    "", // 希望耳朵里的嗡嗡声快点停下来
-    "", // 希望听众们能懂这首合唱里的欢乐
-    "", // 想让全欧洲的人都听听我弹琴
-    "", // 希望能在维也纳靠写曲子过上自由的日子
-    "", // 希望新歌剧首演时剧场坐满观众
-    "", // 希望安魂曲写完的时候我的病也好了
-    "", // 想在田野里走一整天，看农夫们干活
-    "", // 希望能在矿工们中间当个好传道人
-    "", // 希望提奥收到我的信，知道我在画画
-    "", // 希望阿尔勒的黄房子里能住满画家朋友
-    "", // 想跟着热那亚港口的船出海
-    "", // 希望有位国王肯资助我向西航行
-    "", // 希望这条西去的航路能通到印度
-    "", // 希望国王兑现给我的承诺
-    "", // 想把藏在石头里的人像凿出来
-    "", // 希望这块没人要的大理石能变成大卫
-    "", // 希望教皇的陵墓有一天能照我的设计完成
-    "", // 希望圣彼得大教堂的穹顶在我死后也能建成
-    "", // 想把听到的每一首好曲子都抄下来学会
-    "", // 希望教堂的管风琴能修好，让我好好弹一弹
-    "", // 希望托马斯学校的孩子们能唱准这首康塔塔
-    "", // 想写出像维吉尔那样的诗
-    "", // 希望有一天还能回到佛罗伦萨
-    "", // 希望写完这部喜剧，把天国也写进去
-    "", // 希望妈妈的嗓子快点好起来，还能上台唱歌
-    "", // 希望卡尔诺剧团带我去美国巡演
-    "", // 希望那个拄拐杖的小流浪汉能逗笑所有人
-    "", // 希望还能回到美国领一次奖
-    "", // 希望父亲和叔叔从东方回来时给我讲讲那边的事
-    "", // 希望有一天能把东方的见闻带回威尼斯
-    "", // 希望把在东方看到的一切都写成书
-    "", // 希望人们别再说我讲的都是胡话
-    "", // 想找到哥哥说的那根刻着让人人幸福的秘密的绿棍子
-    "", // 希望我写下的书能让人明白该怎样生活
-    "", // 想离开庄园，去过最简单的日子
-    "", // 想长大以后像那些飞行员一样开飞机
-    "", // 希望有一天能开上真正的战斗机
-    "", // 希望从太空回来以后还能继续飞
-    "", // 希望接下来的训练能顺利完成
-    "", // 希望这次飞行时，每一步都能按计划做完
-    "", // 希望能从这些账目里看清价格为什么会变
-    "", // 想弄清为什么同一种东西在两处市场卖得不一样贵
-    "", // 希望后来研究这些问题的人，能用新的证据再算一遍
-    "", // 希望接手的人能把这项工作接着做下去
-    "", // 想弄明白影子为什么会在一天里慢慢移过去
-    "", // 想找一个能安静算题和记笔记的地方
-    "", // 希望有人愿意让我继续做手头的研究
-    "", // 希望换个办法以后，算出来的结果也一样
-    "", // 希望我能弄清这两条看起来无关的结论为什么能连在一起
-    "", // 希望今天的结果可以再做出来一次
-    "", // 希望这次能多抄几段想留下来的文字
-    "", // 希望写下来的这些篇章能有人耐心读一读
-    "", // 希望能遇到一位愿意让我做实事的人
-    "", // 想把今天听来的那段话再记牢一点
-    "", // 希望能把这段舞步练得又稳又轻
-    "", // 想把以前练过的那段舞再跳一次
-    "", // 想把石料里还没露出来的形体再理清一点
-    "", // 希望探清下一段陆路上哪里能饮水和歇脚
-    "", // 想把电报机改得又快又好
-    "", // 希望电灯能走进每一户人家
-    "", // 希望橡胶草能在美国的土地上长起来
-    "", // 希望医生说的两年不是真的
-    "", // 希望黑洞也会慢慢发出一点光
-    "", // 希望这本讲时间的书连出租车司机都爱看
-    "", // 希望能弄懂病人那些说不出口的痛苦
-    "", // 希望大家能认真读一读这本关于梦的书
-    "", // 希望女儿们都能平安离开维也纳
-    "", // 希望那三个梦告诉我的路是对的
-    "", // 希望瑞典的冬天别让我起不来床
-    "", // 想弄清行星为什么走得忽快忽慢
-    "", // 希望能在闭眼前看到这本书印出来
-    "", // 希望每天下午的散步一分钟也别耽误
-    "", // 希望读者别被这本批判吓跑
-    "", // 希望世上的国家能立约永远和平
-    "", // 希望在巴塞尔教书之余还能写点自己的东西
-    "", // 希望在山里散步时头不再疼
-    "", // 希望能自由地写下自己想说的话
-    "", // 希望卡拉斯一家能讨回清白
-    "", // 希望在费尔奈的庄园里能把钟表作坊办起来
-    "", // 希望能在皇家研究院的实验室里做自己的实验
-    "", // 想弄明白电和磁到底是怎么连在一起的
-    "", // 希望能找出每一种传染病背后的微生物
-    "", // 希望被疯狗咬伤的人都能得救
-    "", // 想弄清火星为什么不沿着正圆运行
-    "", // 希望战火里也能把鲁道夫星表印出来
-    "", // 希望镜子生意能让我攒下一笔本钱
-    "", // 希望这套活字能印出一整本圣经
-    "", // 希望印坊被收走以后还能有人接着印书
-    "", // 希望能把克里斯托弗没做完的事做完
-    "", // 希望能造出一台什么题都能算的机器
-    "", // 希望有一天机器也能像人一样思考
-    "", // 希望我造的炸药只用来开山修路
-    "", // 希望后人记住我的不是死亡商人这个名字
-    "", // 想找到一种从来没人用过的画法
-    "", // 希望格尔尼卡的那幅画让世界看清轰炸的样子
-    "", // 想每天都画一点和昨天不一样的东西
-    "", // 希望维特的故事别让年轻人去学他
-    "", // 希望能在魏玛把剧院和学问都办好
-    "", // 希望浮士德的第二部能写完再封存起来
-    "", // 希望有一天能靠写书养活一家人
-    "", // 希望那个骑瘦马的疯骑士能逗笑所有读者
-    "", // 希望不用再回鞋油作坊去贴标签
-    "", // 希望这本圣诞故事能让富人想起穷人
-    "", // 希望华沙的亲人们都平安
-    "", // 希望咳嗽好一点，还能再开一场音乐会
-    "", // 希望沙龙评委有一天能看懂这些日出的颜色
-    "", // 希望吉维尼的睡莲池年年开满花
-    "", // 希望有一天我写的东西能让全丹麦的人都读到
-    "", // 希望孩子们读到丑小鸭时不再难过
-    "", // 希望西班牙国王肯给我五条船
-    "", // 希望海峡那边的大洋风平浪静
-    "", // 希望熬过西伯利亚的苦役，还能再拿起笔
-    "", // 希望这次别再把稿费输在赌桌上
-    "", // 希望巴黎圣母院别被拆掉
-    "", // 希望流放中写的这些书能传回法国
-    "", // 希望悲惨世界里的人能少一些
-    "", // 希望舞会上能遇到一个会聊书的人
-    "", // 希望出版商这次别再把稿子退回来
-    "", // 希望战争结束以后能当上作家
-    "", // 希望能和姐姐一直待在一起
-    "", // 希望王太子相信我，让我去解奥尔良之围
-    "", // 希望能从敌人的牢里出去
-    "", // 希望富兰克林还能重新站起来
-    "", // 希望每个人的权利都能写进一份宣言
-    "", // 希望年轻人别怕去做自己害怕的事
-    "", // 希望雅典卫城上的神庙早日建成
-    "", // 希望瘟疫别再夺走我的家人
+    "Yel değirmeninin neden hiç durmadan döndüğünü bilmek istiyorum", // 想知道风车为什么一直转个不停
+    "Umarım Cambridge'deki bütün kitapları huzur içinde okuyabilirim", // 希望能在剑桥安安静静读完所有的书
+    "Ay'ın neden düşmediğini çözmek istiyorum", // 想弄明白月亮为什么不会掉下来
+    "Umarım darphanede kimse bir daha sahte para basmaya cesaret edemez", // 希望铸币厂里再也没有人敢造假币
+    "Pusuladaki iğnenin neden hep kuzeyi gösterdiğini çözmek istiyorum", // 想弄清指南针里那根针为什么总指着北边
+    "Bir ışık huzmesini yakalayıp neye benzediğini görmek istiyorum", // 想追上一束光，看看它是什么样子
+    "Umarım fizikçiler ışık, uzay ve zaman hakkındaki fikirlerimi ciddiye alır", // 希望物理学界能认真看待我关于光和时空的想法
+    "Umarım dünya bilimi öldüren silahlar yapmak için kullanmaktan vazgeçer", // 希望世上的人别再用科学去造杀人的武器
+    "Büyüklerin törende kurban kaplarını nasıl dizdiğini öğrenmek istiyorum", // 想学大人们祭祀时摆放礼器的样子
+    "Umarım eskilerin bütün törenlerini ve müziğini iyice öğrenirim", // 希望能把古时候的礼乐都学明白
+    "Umarım öğrenmeye gelen herkes, zengin de olsa yoksul da olsa, bir şeyler öğrenip gider", // 希望来求学的人不论贫富都能学到东西
+    "Umarım bir hükümdar devletini benim öğretilerime göre yönetir", // 希望有一位国君肯用我的主张治理国家
+    "Bahçedeki bütün böcekleri kutularıma toplamak istiyorum", // 想把院子里所有的甲虫都收进盒子里
+    "Umarım bu dünya turu boyunca deniz tutmasıyla geçmez", // 希望这趟环球航行别让我晕船晕到底
+    "Galapagos ispinozlarının gagalarının neden bu kadar farklı olduğunu anlamak istiyorum", // 想弄明白加拉帕戈斯的雀鸟嘴巴为什么各不相同
+    "Umarım çocuklarımın hepsi sağ salim büyür", // 希望孩子们都能平平安安长大
+    "Babamın hastalara verdiği otların neden işe yaradığını bilmek istiyorum", // 想知道父亲给病人用的草药为什么管用
+    "Umarım en iyi hocadan dünyadaki bütün bilgiyi öğrenirim", // 希望能跟着最好的老师，把世间的学问都学到手
+    "Umarım Lykeion'un öğrencileri dünyadaki her şeyi sınıflandırıp kayda geçirir", // 希望吕克昂学园的学生们能把世间万物都分门别类记下来
+    "Umarım Atinalılar felsefeye bir daha Sokrates'e davrandıkları gibi davranmaz", // 希望雅典人别再像对待苏格拉底那样对待哲学
+    "Babamdan taşa insan biçimi vermeyi öğrenmek istiyorum", // 想跟着父亲学会把石头雕成人的样子
+    "Umarım bir insanın gerçekte ne bildiğini sorarak ortaya çıkarabilirim", // 希望能问出一个人真正知道些什么
+    "Umarım savaştan dönüp agorada yeniden tartışabilirim", // 希望打完仗还能回到广场上和人辩论
+    "Umarım Atina'nın gençleri adaletin ne olduğunu sormayı sürdürür", // 希望雅典的年轻人继续追问什么才是正义
+    "Kilisedeki avizenin neden her salınımda aynı süreyi harcadığını bilmek istiyorum", // 想知道教堂里的吊灯为什么来回摆得一样快
+    "Umarım babam beni tıp okumaya zorlamayı bırakır", // 希望父亲别逼我去学医
+    "Düşen bir taşla hareket eden bir yıldızın aynı yasaya uyup uymadığını bilmek istiyorum", // 想弄明白石头落下和星星运行是不是一个道理
+    "Umarım ev hapsinde olsam da hareket üzerine kitabımı bitiririm", // 希望在软禁中也能把关于运动的书写完
+    "Güreş alanında benden büyük çocukları yenmek istiyorum", // 想在摔跤场上赢过年纪比我大的孩子
+    "Umarım Sokrates gibi sorarak her şeyin özüne inerim", // 希望能像苏格拉底那样把道理追问到底
+    "Umarım Akademi'm gerçekten yönetmeyi bilen insanlar yetiştirir", // 希望我的学园能培养出真正懂得治理的人
+    "Umarım Siraküza tiranı adalet üzerine tek bir söze kulak verir", // 希望叙拉古的君主能听进一句关于正义的话
+    "Babamdan Voltaire'in daha çok hikâyesini dinlemek istiyorum", // 想听父亲讲更多伏尔泰的故事
+    "Umarım Jenny'nin ailesi evlenmemize razı olur", // 希望燕妮的家人能答应我们的婚事
+    "Umarım bu kış evde kömüre ve ekmeğe yetecek para olur", // 希望这个冬天家里有钱买煤和面包
+    "Umarım bu kitabı bitiririm de işçiler kendi durumlarını açıkça görür", // 希望写完这部书，让工人们看清自己的处境
+    "Babamın dolabındaki cam aletlerin ne işe yaradığını öğrenmek istiyorum", // 想认识父亲柜子里那些玻璃仪器
+    "Umarım Paris'te okuyup bir gün gerçek bilim yaparım", // 希望能去巴黎读书，将来做真正的科学研究
+    "Umarım barakadaki o minicik parlayan madde saflaştırılabilir", // 希望棚屋里那一点点发光的东西能被提纯出来
+    "Umarım radyum insanları iyileştirmeye yarar", // 希望镭能用来给人治病
+    "Suyun neden hep aşağıya aktığını bilmek istiyorum", // 想知道水为什么总往低处流
+    "Umarım arşivdeki bambu tabletler sonsuza dek korunur", // 希望守藏室里的竹简都好好保存下去
+    "Umarım dünyada daha az hırs, daha çok kanaat olur", // 希望世上少一些争抢，多一些知足
+    "Mandamın sırtında geçitten geçip batıdaki dağları görmek istiyorum", // 想骑着青牛出关，去看看西边的山
+    "Böceklerin kanat çırpışıyla dönen küçük bir fırıldak yapmak istiyorum", // 想做一个靠金龟子拍翅膀转动的小风车
+    "Komütatörsüz dönen bir elektrik motoru yapmak istiyorum", // 想造出一台不用换向器也能转起来的电动机
+    "Umarım alternatif akım koca bir şehri aydınlatır", // 希望交流电能点亮整座城市
+    "Umarım biri kablosuz enerji iletimi fikrimi gerçeğe dönüştürmem için para verir", // 希望有人肯出钱，让我把无线输电的设想变成真的
+    "Kumun üstüne dünyanın en yuvarlak çemberini çizmek istiyorum", // 想在沙地上画出最圆的圆
+    "Umarım İskenderiye'deki bilginlerle mektuplaşabilirim", // 希望能去亚历山大城和那里的学者通信
+    "Kralın altın tacına ne kadar gümüş karıştırıldığını bilmek istiyorum", // 想知道国王的金冠里到底掺了多少银
+    "Umarım Romalılar yere çizdiğim şekilleri çiğnemez", // 希望罗马人别踩坏我画在地上的图形
+    "Kardeşimle bahçede kartopu savaşı yapıp kazanmak istiyorum", // 想和哥哥在院子里打一场雪仗并且赢下来
+    "Umarım bir gün orduda kendi yeteneğimle yükselirim", // 希望将来凭自己的本事在军中出人头地
+    "Umarım bu savaştan sonra İtalya Ordusu'nun karnı doyar, sırtı pek olur", // 希望这一仗过后，意大利的军队能吃饱穿暖
+    "Umarım oğlumu bir kez daha görebilirim", // 希望能再见儿子一面
+    "Amcamın en hızlı atına binmek istiyorum", // 想骑上叔叔那匹最快的马
+    "Umarım Roma'da adım adım konsüllüğe yükselirim", // 希望能在罗马一步步当上执政官
+    "Umarım bütün Roma, Galya savaşını anlattığım kitabı okumak ister", // 希望高卢的战事写成书后罗马人都愿意读
+    "Umarım Senato, Roma'nın iyiliği için hareket ettiğimi görür", // 希望元老院能看清我是为了罗马
+    "Kimsenin eğitemediği o kara ata binmek istiyorum", // 想把那匹谁都驯不了的黑马骑上
+    "Umarım hocam Aristoteles bana Homeros'tan daha çok hikâye anlatır", // 希望亚里士多德老师多讲讲荷马的故事
+    "Umarım babamın bıraktığı ordu peşimden gelir", // 希望父亲留下的军队愿意跟着我走
+    "Umarım askerlerim benimle biraz daha doğuya yürür", // 希望将士们再陪我往东走一段路
+    "Oyuncak askerlerimi dünyanın en büyük savaş düzenine dizmek istiyorum", // 想把我的玩具士兵排成最大的阵
+    "Umarım Avam Kamarası'ndaki her konuşmam birilerini ikna eder", // 希望我在下议院的每一次演讲都能说服人
+    "Umarım resim yapmak zihnimdeki gölgeyi biraz dağıtır", // 希望画画能让我心里的阴影散开一点
+    "Umarım Britanya ve müttefikleri dünyanın özgür kalmasını sağlar", // 希望英国和盟友能守住一个自由的世界
+    "Büyük dayım Sezar'la birlikte bir zafer alayını görmeye gitmek istiyorum", // 想跟舅公恺撒一起去看凯旋式
+    "Umarım üvey babamın hakkını alır ve Roma'daki iç çekişmelere son veririm", // 希望能替养父讨回公道，结束罗马的内乱
+    "Umarım Roma bir daha iç savaş yaşamaz", // 希望罗马从此不再有内战
+    "Umarım benden sonra gelen bu barışı korur", // 希望接班的人能守住这份和平
+    "Köpeğim Dash'le bütün gün oynamak istiyorum", // 想和我的小狗达什玩一整天
+    "Umarım kraliçe olunca kendime ait bir yatak odam olur", // 希望当上女王以后能有一间自己的卧室
+    "Umarım Albert hep yanımda olur", // 希望阿尔伯特能一直陪在我身边
+    "Umarım çocuklarımın hepsi esen kalır", // 希望孩子们都能平安
+    "Latinceyi ve Fransızcayı hocalarımdan daha iyi öğrenmek istiyorum", // 想把拉丁文和法文都学得比老师还好
+    "Umarım ablamın saltanat yıllarını sağ salim atlatırım", // 希望能平平安安熬过姐姐在位的这些年
+    "Umarım İngilizler inanç yüzünden birbirini öldürmeyi bırakır", // 希望英格兰不再因为信仰互相残杀
+    "Umarım donanmamız İspanyolları durdurur", // 希望舰队能挡住西班牙人
+    "Göldeki eski kayığı onarıp suya indirmek istiyorum", // 想把池塘里那条旧船修好开出去
+    "Umarım Hollanda tersanelerinde gemi yapmayı öğrenirim", // 希望在荷兰的船厂里学会造船
+    "Umarım bu bataklığın üstünde denize açılan bir şehir kurarım", // 希望在这片沼泽上建起一座面向大海的城市
+    "Umarım reformlarım ben öldükten sonra bir kenara atılmaz", // 希望我的改革在我死后不会被丢掉
+    "Almanca ve Fransızca bütün kitapları okumak istiyorum", // 想把德语、法语的书都读一遍
+    "Umarım sarayda yerimi sağlamlaştırırım da kimse beni bir daha küçümsemez", // 希望能在宫里站稳脚跟，别再被人看不起
+    "Umarım imparatorluğun yasaları daha adil yazılır", // 希望帝国的法律能写得更公正
+    "Umarım torunum bu yükü taşımayı bilir", // 希望孙子能接好这副担子
+    "Babamla ava gidip attan düşmemek istiyorum", // 想跟父亲去打猎，骑在马上不掉下来
+    "Umarım Franklar da Lombardlar da yönetimimi kabul eder", // 希望法兰克人和伦巴第人都服我统治
+    "Umarım Aachen'deki okulda yazı yazmayı öğrenirim", // 希望在亚琛的学校里学会写字
+    "Umarım oğullarım toprak paylaşımı yüzünden birbirine düşmez", // 希望儿子们别为了分地互相打起来
+    "Malikânenin ormanlarında hava kararana kadar at sürmek istiyorum", // 想在庄园的树林里骑马骑到天黑
+    "Umarım Prusya Alman devletleri arasında son sözü söyler", // 希望普鲁士在德意志诸邦中说话算数
+    "Umarım Alman devletleri tek bir ulus olur", // 希望德意志的邦国能合成一个国家
+    "Umarım genç imparator büyük emekle koruduğum barışı heba etmez", // 希望年轻的皇帝别把我苦心维持的和平弄丢
+    "Hocam gibi yerde yatıp kaba giysiler giymek istiyorum", // 想像老师那样睡在地上、穿粗布衣
+    "Umarım sadece bir prens olarak kalmaz, felsefeyi de iyice öğrenirim", // 希望能把哲学学好，而不只是当个皇子
+    "Umarım veba bir an önce Roma'yı terk eder", // 希望瘟疫快点离开罗马
+    "Umarım Tuna kıyısındaki çadırımda birkaç satır yazacak huzuru bulurum", // 希望在多瑙河边的营帐里还能静下心写几行字
+    "Yusuf'tan bir tahtayı rendeleyip pürüzsüz yapmayı öğrenmek istiyorum", // 想跟着约瑟学会刨平一块木板
+    "Umarım Tapınak'ta daha çok öğretmeni dinleyebilirim", // 希望在圣殿里多听几位老师讲经
+    "Umarım yoksullar, hastalar ve hor görülenler teselli bulur", // 希望穷人、病人和被看不起的人都能得到安慰
+    "Umarım öğrencilerim birbirini sever", // 希望门徒们彼此相爱
+    "Amcamın kervanıyla uzaklara gitmek istiyorum", // 想跟着伯父的商队去远方看看
+    "Umarım Hatice ve çocuklar huzur içinde yaşar", // 希望赫蒂彻和孩子们过得安稳
+    "Umarım Mekke halkı söylediklerimi dinlemek ister", // 希望麦加的人愿意听我说的话
+    "Umarım kabileler eski kan davaları yüzünden birbirini öldürmeyi bırakır", // 希望各部落不再为世仇互相厮杀
+    "Tarla sürülürken çıkan küçük kurtları kuşların neden yemek zorunda olduğunu bilmek istiyorum", // 想知道田里被翻出来的小虫为什么要被鸟吃掉
+    "Umarım sarayın duvarları dışındakiler de iyi yaşar", // 希望宫墙外面的人也都过得好
+    "İnsanları yaşlılığın, hastalığın ve ölümün acısından kurtaracak bir yol bulmak istiyorum", // 想找到让人不再受生老病死之苦的道路
+    "Umarım öğrencilerim başka hiç kimseye değil, öğretiye dayanır", // 希望弟子们依法而行，不依赖任何人
+    "Koroda herkesten yüksek sesle şarkı söylemek istiyorum", // 想在唱诗班里唱得比谁都响
+    "Umarım manastırda Tanrı'nın beni bağışlayacağı yolu bulurum", // 希望能在修道院里找到让上帝宽恕我的路
+    "Umarım herkes bu tezleri anlayabilir", // 希望大家都能读懂这些论纲
+    "Umarım köylerdeki çiftçiler de İncil'i kendi dillerinde okuyabilir", // 希望村里的农夫也能读到自己语言的圣经
+    "Annemle birlikte komşulara yemek götürmek istiyorum", // 想跟着妈妈去给邻居送吃的
+    "Umarım bütün hayatımı yardıma ihtiyacı olanlara adayabilirim", // 希望能把一生都献给需要帮助的人
+    "Umarım Kalküta sokaklarında kimse yapayalnız ölmez", // 希望加尔各答街头没有人孤零零地死去
+    "Umarım terk edilmiş her çocuğu kucaklayan biri olur", // 希望每一个被丢下的孩子都有人抱一抱
+    "Amcamın çalışma odasındaki bütün savaş kitaplarını okumak istiyorum", // 想把叔父书房里的兵书都读一遍
+    "Umarım Longzhong'da tarla sürüp kitap okurken de ülkenin gidişatını görebilirim", // 希望在隆中种田读书，也能看清天下大势
+    "Umarım kulübeme üç kez gelen efendinin iyiliğine layık olurum", // 希望不负先生三顾茅庐的情义
+    "Umarım kuzey seferinin erzakı eksik kalmaz", // 希望北伐的粮草能接济得上
+    "Çadır diken babamın zanaatını öğrenmek istiyorum", // 想学会父亲缝帐篷的手艺
+    "Umarım yol üstündeki her şehirde dinlemeye gönüllü insanlar olur", // 希望路上遇到的每座城都有人愿意听
+    "Umarım bu mektup Korint'e sağ salim ulaşır", // 希望这封信能平平安安送到哥林多
+    "Tüccarlardan Fransa'nın şarkılarını dinlemek istiyorum", // 想听商人们讲法兰西那边的歌
+    "Umarım esir kampındaki günlerim bir an önce geçer", // 希望战俘营里的日子快点过去
+    "Umarım cüzamlılara kardeşlerim gibi davranabilirim", // 希望能像对待兄弟一样对待麻风病人
+    "Güneşe, aya ve kuşlara bir şarkı söylemek istiyorum", // 想对着太阳、月亮和鸟儿唱一首歌
+    "Ağabeyim gibi tapınakta sutra okumak istiyorum", // 想像哥哥一样在寺里读经
+    "Umarım Hindistan'a gidip gerçek kutsal metinleri getirebilirim", // 希望能到天竺取回真正的经书
+    "Umarım Nalanda'da bütün sutraları ve şerhleri iyice öğrenirim", // 希望在那烂陀寺把经论都学通
+    "Umarım getirdiğim bütün tomarları Çinceye çevirebilirim", // 希望把带回来的经卷都译成汉文
+    "Keşişlerin ilahilerini dinlemek için annemle tapınağa gitmek istiyorum", // 想跟着母亲去庙里听和尚念经
+    "Umarım gerçekten savaşabilen modern bir ordu kurabilirim", // 希望能练成一支真正能打仗的新式军队
+    "Umarım Whampoa'nın öğrencilerinin hepsi iyi subay olur", // 希望黄埔的学生都能成为好军官
+    "Umarım ölmeden önce Xikou'yu bir kez daha görürüm", // 希望有生之年还能回到溪口看看
+    "Umarım Zhao'daki rehinelik günlerim bir an önce biter", // 希望在赵国当人质的日子早点结束
+    "Umarım Qin öbür altı krallığı ortadan kaldırır", // 希望秦国能扫平六国
+    "Umarım bütün ülkede araba dingilleri, yazı ve ölçüler birleştirilir", // 希望天下的车轨、文字和度量都能统一
+    "Umarım simyacılar ölümsüzlük iksirini gerçekten bulur", // 希望方士们真能找到长生不老的仙药
+    "Babamdan at sırtında ok atmayı öğrenmek istiyorum", // 想跟父亲学会在马背上射箭
+    "Umarım annem ve kardeşlerim bu kışı atlatır", // 希望母亲和弟弟们熬过这个冬天
+    "Umarım bütün Moğol boyları beni hanları olarak kabul eder", // 希望蒙古各部都愿意奉我为汗
+    "Umarım bozkırın kabileleri birbirini yağmalamayı bırakır", // 希望草原上的部落不再互相劫掠
+    "Büyüklerimin anlattığı bütün savaş hikâyelerini yazmak istiyorum", // 想把家里长辈讲的兵法故事都记下来
+    "Umarım düşmanı savaşmadan geri çekilmeye zorlayabilirim", // 希望能不战而让敌人退兵
+    "Umarım Wu kralı yazdığım on üç bölümü dikkatle okur", // 希望吴王肯认真读一读我写的十三篇
+    "Dağlara dönüp sakin bir hayat yaşamak istiyorum", // 想回到山林里清清静静过日子
+    "Babamın çalışma odasındaki tarih kitaplarını okumak istiyorum", // 想读父亲书房里的史书
+    "Umarım saraya girdikten sonra da kitap okuma fırsatım olur", // 希望进宫以后还能有读书的机会
+    "Umarım saraya dönerim de bir daha kimsenin elinde oyuncak olmam", // 希望能回到宫里，再也不任人摆布
+    "Umarım kimse kadın olduğum için yönetimime karşı çıkmaz", // 希望天下人不因为我是女子就不服
+    "Köydeki yaşlı askerden Taiping'lerin hikâyelerini dinlemek istiyorum", // 想听村里的老兵讲太平天国的故事
+    "Umarım Batı'nın bilgisini iyice öğrenirim", // 希望把西洋的学问学到手
+    "Umarım hekimliğin yanında ülkem için büyük bir şey yapabilirim", // 希望行医之余能为国家做点大事
+    "Umarım devrimden sonra herkes iyi yaşar", // 希望革命以后人人都能过上好日子
+    "İlkbahar ve Sonbahar Yıllıkları'nın öğrettiklerini anlamak istiyorum", // 想读懂《春秋》里讲的道理
+    "Umarım biz üç kardeş birlikte yaşar, birlikte ölür ve birbirimize asla ihanet etmeyiz", // 希望兄弟三人同生共死，永不相负
+    "Umarım Jingzhou'yu savunur ve ağabeyimin güvenini boşa çıkarmam", // 希望守住荆州，不负大哥所托
+    "Şam'daki camide kutsal metinleri ezberlemek istiyorum", // 想在大马士革的清真寺里把经文背熟
+    "Umarım Mısır'ın ve Suriye'nin Müslümanlarını birleştirebilirim", // 希望把埃及和叙利亚的穆斯林团结在一起
+    "Umarım Kudüs halkı, inancı ne olursa olsun, esen kalır", // 希望耶路撒冷的百姓不论信什么都能平安
+    "Umarım Aslan Yürekli ile yaptığımız bu barış sürer", // 希望和狮心王的这份和约能维持下去
+    "Evde kitap okuyacağıma ata binip ava çıkmak istiyorum", // 想骑马出去打猎，不想待在家里读书
+    "Umarım iyi bir memur olurum da Luoyang'ın güçlüleri yasayı çiğnemeye cesaret edemez", // 希望当个好官，让洛阳的豪强不敢违法
+    "Umarım askerî tarım kolonileri halkın karnını doyurur", // 希望屯田能让百姓有饭吃
+    "Umarım Kızıl Uçurumlar'dan sonra kuzeyi yine de düzene sokabilirim", // 希望赤壁之后还能整顿好北方
+    "Üç yüz jinlik sert bir yayı gerebilecek kadar çalışmak istiyorum", // 想练到能拉开三百斤的硬弓
+    "Umarım annemin sırtıma dövdüğü dört kelimeye layık olurum", // 希望不负母亲刺在我背上的四个字
+    "Umarım doğrudan Huanglong'a kadar ilerleyip iki imparatoru geri getiririm", // 希望能直捣黄龙，迎回二帝
+    "Umarım sonrakiler Yue ordusunun ne için savaştığını bilir", // 希望后人知道岳家军的心意
+    "Babamın süvarileriyle bozkırda at koşturmak istiyorum", // 想跟父亲的骑兵一起去草原上跑马
+    "Umarım babama ülkeyi huzura kavuşturmasında yardım edebilirim", // 希望能帮父亲平定天下
+    "Umarım Wei Zheng'in acı gerçeklerini dinlemeyi bilirim", // 希望能听得进魏征那些逆耳的话
+    "Umarım oğullarım, kardeşlerimle bizim yaptığımız gibi birbirine düşmez", // 希望太子们不要像我们兄弟那样相残
+    "Ağabeylerimle kimin okunun daha uzağa gittiğini görmek için yarışmak istiyorum", // 想和哥哥们比赛谁的箭射得远
+    "Umarım Orta Ovalar'ı Çinlilerin yöntemleriyle iyi yönetirim", // 希望能用汉人的办法治理好中原
+    "Umarım yeni başkent bitince her diyardan elçiler gelir", // 希望大都建成以后各国的使者都来朝见
+    "Umarım torunum kurduğum düzeni sürdürmeyi bilir", // 希望皇孙能接好这份基业
+    "Çobanlardan dağların ardındaki diyarları dinlemek istiyorum", // 想听牧人们讲山那边的故事
+    "Umarım fethettiğim halklar kendi âdetlerine göre yaşamayı sürdürür", // 希望被我征服的人也能照自己的习俗过日子
+    "Umarım mezarım sade ve gösterişsiz olur", // 希望我的陵墓简单朴素就好
+    "Tuhaf kılıklara girip kasabaya gitmek ve büyükleri korkutmak istiyorum", // 想穿得怪模怪样到镇上去吓唬大人
+    "Umarım bir an önce başkente girip ülkeyi yönetirim", // 希望能早日进京，号令天下
+    "Umarım ülke bir an önce birleşir de kimse yol kenarında açlıktan ölmez", // 希望天下早日统一，不再有人饿死在路边
+    "Gezici oyuncuların peşine takılıp nasıl oynadıklarını görmek istiyorum", // 想跟着巡回剧团去看他们怎么演戏
+    "Umarım Londra tiyatrolarında kendime bir yol açarım", // 希望能在伦敦的剧院里闯出一条路
+    "Umarım Hamnet'in adı yazdığım oyunlarda yaşar", // 希望哈姆内特的名字能留在我写下的戏里
+    "Umarım Stratford'a, evime dönünce huzurlu bir hayat sürerim", // 希望回到斯特拉福德以后，能安安静静过日子
+    "Kanatların bir kuşu nasıl taşıdığını bilmek istiyorum", // 想知道鸟的翅膀是怎么把它托起来的
+    "Umarım Usta Verrocchio tablodaki meleği benim çizmeme izin verir", // 希望韦罗基奥师傅让我画画里的那个天使
+    "Umarım defterlerim suyu, bedeni ve makineleri resmetmeyi başarır", // 希望我的笔记本能把水流、人体和机器都画下来
+    "Umarım o hanımın portresini biraz daha iyileştirebilirim", // 希望那幅女士的画像能再改好一点
+    "Umarım babam bu gece beni yine gece yarısı kaldırıp çalıştırmaz", // 希望父亲今晚别再逼我半夜起来练琴
+    "Umarım Viyana'da Haydn'dan besteciliği iyice öğrenirim", // 希望到维也纳以后能跟海顿学好作曲
+    "Umarım kulaklarımdaki uğultu bir an önce diner", // 希望耳朵里的嗡嗡声快点停下来
+    "Umarım dinleyiciler bu korolu senfonideki sevinci hisseder", // 希望听众们能懂这首合唱里的欢乐
+    "Bütün Avrupa'nın beni çalarken dinlemesini istiyorum", // 想让全欧洲的人都听听我弹琴
+    "Umarım Viyana'da beste yazarak özgür bir hayat sürebilirim", // 希望能在维也纳靠写曲子过上自由的日子
+    "Umarım yeni operamın galasında salon tıka basa dolar", // 希望新歌剧首演时剧场坐满观众
+    "Umarım Requiem'i bitirdiğimde hastalığım da iyileşmiş olur", // 希望安魂曲写完的时候我的病也好了
+    "Bütün gün tarlalarda dolaşıp köylülerin çalışmasını izlemek istiyorum", // 想在田野里走一整天，看农夫们干活
+    "Umarım madenciler arasında iyi bir vaiz olurum", // 希望能在矿工们中间当个好传道人
+    "Umarım Theo mektubumu alır ve resim yaptığımı öğrenir", // 希望提奥收到我的信，知道我在画画
+    "Umarım Arles'daki sarı ev ressam dostlarla dolar", // 希望阿尔勒的黄房子里能住满画家朋友
+    "Ceneviz limanındaki gemilerle denize açılmak istiyorum", // 想跟着热那亚港口的船出海
+    "Umarım bir kral batıya yapacağım yolculuğu finanse eder", // 希望有位国王肯资助我向西航行
+    "Umarım batıya giden bu rota Hindistan'a çıkar", // 希望这条西去的航路能通到印度
+    "Umarım Kraliyet bana verdiği sözü tutar", // 希望国王兑现给我的承诺
+    "Taşın içinde saklanan figürleri yontup çıkarmak istiyorum", // 想把藏在石头里的人像凿出来
+    "Umarım kimsenin istemediği bu mermer blok Davut'a dönüşür", // 希望这块没人要的大理石能变成大卫
+    "Umarım Papa'nın mezarı bir gün benim tasarımıma göre tamamlanır", // 希望教皇的陵墓有一天能照我的设计完成
+    "Umarım Aziz Petrus'un kubbesi ben öldükten sonra da tamamlanır", // 希望圣彼得大教堂的穹顶在我死后也能建成
+    "Duyduğum her güzel eseri kopyalayıp öğrenmek istiyorum", // 想把听到的每一首好曲子都抄下来学会
+    "Umarım kilisenin orgunu onarırlar da gönlümce çalabilirim", // 希望教堂的管风琴能修好，让我好好弹一弹
+    "Umarım Thomas Okulu'nun çocukları bu kantatı akortlu söyler", // 希望托马斯学校的孩子们能唱准这首康塔塔
+    "Vergilius'unkiler gibi şiirler yazmak istiyorum", // 想写出像维吉尔那样的诗
+    "Umarım bir gün Floransa'ya dönebilirim", // 希望有一天还能回到佛罗伦萨
+    "Umarım bu Komedya'yı bitirir ve Cennet'i de yazarım", // 希望写完这部喜剧，把天国也写进去
+    "Umarım annemin sesi çabucak iyileşir de yeniden sahneye çıkıp şarkı söyler", // 希望妈妈的嗓子快点好起来，还能上台唱歌
+    "Umarım Karno kumpanyası beni Amerika turnesine götürür", // 希望卡尔诺剧团带我去美国巡演
+    "Umarım bastonlu küçük serseri herkesi güldürür", // 希望那个拄拐杖的小流浪汉能逗笑所有人
+    "Umarım bir ödül almak için Amerika'ya bir kez daha dönerim", // 希望还能回到美国领一次奖
+    "Umarım babamla amcam Doğu'dan dönünce bana oraları anlatır", // 希望父亲和叔叔从东方回来时给我讲讲那边的事
+    "Umarım bir gün Doğu'nun harikalarını Venedik'e taşırım", // 希望有一天能把东方的见闻带回威尼斯
+    "Umarım Doğu'da gördüğüm her şeyi bir kitaba dökebilirim", // 希望把在东方看到的一切都写成书
+    "Umarım insanlar anlattıklarımın uydurma olduğunu söylemeyi bırakır", // 希望人们别再说我讲的都是胡话
+    "Ağabeyimin dediğine göre herkesi mutlu etmenin sırrı yazılı olan o yeşil değneği bulmak istiyorum", // 想找到哥哥说的那根刻着让人人幸福的秘密的绿棍子
+    "Umarım kitaplarım insanların nasıl yaşamaları gerektiğini anlamalarına yardım eder", // 希望我写下的书能让人明白该怎样生活
+    "Çiftliği bırakıp olabilecek en sade hayatı yaşamak istiyorum", // 想离开庄园，去过最简单的日子
+    "Büyüyünce o pilotlar gibi uçak kullanmak istiyorum", // 想长大以后像那些飞行员一样开飞机
+    "Umarım bir gün gerçek bir savaş uçağı uçururum", // 希望有一天能开上真正的战斗机
+    "Umarım uzaydan döndükten sonra da uçmaya devam edebilirim", // 希望从太空回来以后还能继续飞
+    "Umarım önümdeki eğitim sorunsuz tamamlanır", // 希望接下来的训练能顺利完成
+    "Umarım bu uçuşun her adımı plana uygun gider", // 希望这次飞行时，每一步都能按计划做完
+    "Umarım bu hesaplar fiyatların neden değiştiğini bana gösterir", // 希望能从这些账目里看清价格为什么会变
+    "Aynı şeyin neden bir pazarda öbüründen daha pahalı olduğunu anlamak istiyorum", // 想弄清为什么同一种东西在两处市场卖得不一样贵
+    "Umarım benden sonra bu soruları inceleyenler yeni kanıtlarla hesapları yeniden yapar", // 希望后来研究这些问题的人，能用新的证据再算一遍
+    "Umarım işi devralan kişi bu çalışmayı sürdürür", // 希望接手的人能把这项工作接着做下去
+    "Gölgelerin gün boyunca neden yavaş yavaş yer değiştirdiğini anlamak istiyorum", // 想弄明白影子为什么会在一天里慢慢移过去
+    "Sakin sakin problem çözüp not alabileceğim bir yer istiyorum", // 想找一个能安静算题和记笔记的地方
+    "Umarım biri elimdeki araştırmayı sürdürmeme izin verir", // 希望有人愿意让我继续做手头的研究
+    "Umarım başka bir yoldan hesapladığımda da sonuç aynı çıkar", // 希望换个办法以后，算出来的结果也一样
+    "Umarım birbiriyle ilgisiz görünen bu iki sonucun neden bağlantılı olduğunu anlarım", // 希望我能弄清这两条看起来无关的结论为什么能连在一起
+    "Umarım bugünkü sonuç bir kez daha elde edilebilir", // 希望今天的结果可以再做出来一次
+    "Umarım bu sefer saklamaya değer birkaç pasajı daha kopyalayabilirim", // 希望这次能多抄几段想留下来的文字
+    "Umarım biri yazdığım bu bölümleri sabırla okur", // 希望写下来的这些篇章能有人耐心读一读
+    "Umarım bana gerçek bir iş yaptıracak biriyle tanışırım", // 希望能遇到一位愿意让我做实事的人
+    "Bugün duyduğum pasajı aklıma biraz daha iyi kazımak istiyorum", // 想把今天听来的那段话再记牢一点
+    "Umarım bu dans adımlarını hem sağlam hem hafif yapabilirim", // 希望能把这段舞步练得又稳又轻
+    "Uzun zaman önce çalıştığım o dansı bir kez daha dansetmek istiyorum", // 想把以前练过的那段舞再跳一次
+    "Taşın içinde hâlâ saklı duran biçimi biraz daha ortaya çıkarmak istiyorum", // 想把石料里还没露出来的形体再理清一点
+    "Umarım yolun bir sonraki bölümünde nerede su içip dinlenebileceğimizi öğrenirim", // 希望探清下一段陆路上哪里能饮水和歇脚
+    "Telgrafı daha hızlı ve daha iyi hâle getirmek istiyorum", // 想把电报机改得又快又好
+    "Umarım elektrik ışığı her eve ulaşır", // 希望电灯能走进每一户人家
+    "Umarım kauçuk bitkileri Amerika toprağında yetişebilir", // 希望橡胶草能在美国的土地上长起来
+    "Umarım doktorların biçtiği iki yıl doğru çıkmaz", // 希望医生说的两年不是真的
+    "Umarım kara delikler de sonunda biraz ışık saçar", // 希望黑洞也会慢慢发出一点光
+    "Umarım zaman üzerine bu kitabı taksi şoförleri bile severek okur", // 希望这本讲时间的书连出租车司机都爱看
+    "Umarım hastalarımın kelimelere dökemediği acıyı anlarım", // 希望能弄懂病人那些说不出口的痛苦
+    "Umarım insanlar rüyalar üzerine bu kitabı ciddiyetle okur", // 希望大家能认真读一读这本关于梦的书
+    "Umarım kızlarımın hepsi Viyana'dan sağ salim çıkar", // 希望女儿们都能平安离开维也纳
+    "Umarım üç rüyamın gösterdiği yol doğrudur", // 希望那三个梦告诉我的路是对的
+    "Umarım İsveç kışı beni yatağa bağlamaz", // 希望瑞典的冬天别让我起不来床
+    "Gezegenlerin neden bazen hızlı, bazen yavaş gittiğini çözmek istiyorum", // 想弄清行星为什么走得忽快忽慢
+    "Umarım gözlerimi kapamadan önce bu kitabın basıldığını görürüm", // 希望能在闭眼前看到这本书印出来
+    "Umarım öğleden sonraki yürüyüşüm bir dakika bile gecikmez", // 希望每天下午的散步一分钟也别耽误
+    "Umarım bu Eleştiri okurları kaçırmaz", // 希望读者别被这本批判吓跑
+    "Umarım dünyanın ulusları sürekli barış için bir antlaşma imzalar", // 希望世上的国家能立约永远和平
+    "Umarım Basel'de ders vermenin yanında kendi eserlerimi de yazabilirim", // 希望在巴塞尔教书之余还能写点自己的东西
+    "Umarım dağdaki yürüyüşlerimde başım ağrımaz olur", // 希望在山里散步时头不再疼
+    "Umarım düşündüklerimi özgürce yazabilirim", // 希望能自由地写下自己想说的话
+    "Umarım Calas ailesi onurunu geri kazanır", // 希望卡拉斯一家能讨回清白
+    "Umarım Ferney'deki malikânemde bir saat atölyesi kurabilirim", // 希望在费尔奈的庄园里能把钟表作坊办起来
+    "Umarım Kraliyet Enstitüsü'nün laboratuvarında kendi deneylerimi yapabilirim", // 希望能在皇家研究院的实验室里做自己的实验
+    "Elektrik ile manyetizmanın birbirine nasıl bağlı olduğunu anlamak istiyorum", // 想弄明白电和磁到底是怎么连在一起的
+    "Umarım her bulaşıcı hastalığın ardındaki mikrobu bulurum", // 希望能找出每一种传染病背后的微生物
+    "Umarım kuduz köpeğin ısırdığı herkes kurtarılabilir", // 希望被疯狗咬伤的人都能得救
+    "Mars'ın neden kusursuz bir çember üzerinde dönmediğini çözmek istiyorum", // 想弄清火星为什么不沿着正圆运行
+    "Umarım Rudolf Tabloları savaşın ortasında bile basılabilir", // 希望战火里也能把鲁道夫星表印出来
+    "Umarım ayna ticareti bana başlangıç için biraz sermaye bırakır", // 希望镜子生意能让我攒下一笔本钱
+    "Umarım bu harf takımı koca bir İncil'i basabilir", // 希望这套活字能印出一整本圣经
+    "Umarım matbaam elimden alındıktan sonra da biri kitap basmayı sürdürür", // 希望印坊被收走以后还能有人接着印书
+    "Umarım Christopher'ın yapmaya ömrünün yetmediği işi tamamlayabilirim", // 希望能把克里斯托弗没做完的事做完
+    "Umarım her problemi hesaplayabilen bir makine yapabilirim", // 希望能造出一台什么题都能算的机器
+    "Umarım bir gün makineler de insanlar gibi düşünebilir", // 希望有一天机器也能像人一样思考
+    "Umarım yaptığım patlayıcılar yalnızca dağlardan yol açmak için kullanılır", // 希望我造的炸药只用来开山修路
+    "Umarım beni ölüm tüccarı olarak hatırlamazlar", // 希望后人记住我的不是死亡商人这个名字
+    "Kimsenin daha önce kullanmadığı bir resim yolu bulmak istiyorum", // 想找到一种从来没人用过的画法
+    "Umarım Guernica dünyaya o bombardımanın nasıl olduğunu gösterir", // 希望格尔尼卡的那幅画让世界看清轰炸的样子
+    "Her gün dünkünden farklı bir şey çizmek istiyorum", // 想每天都画一点和昨天不一样的东西
+    "Umarım Werther'in hikâyesi gençleri onu taklit etmeye itmez", // 希望维特的故事别让年轻人去学他
+    "Umarım Weimar'da tiyatroyu da bilimi de yeşertebilirim", // 希望能在魏玛把剧院和学问都办好
+    "Umarım Faust'un ikinci bölümünü bitirip mühürleyebilirim", // 希望浮士德的第二部能写完再封存起来
+    "Umarım bir gün yazarak ailemi geçindirebilirim", // 希望有一天能靠写书养活一家人
+    "Umarım cılız atlı deli şövalye bütün okurları güldürür", // 希望那个骑瘦马的疯骑士能逗笑所有读者
+    "Umarım bir daha asla ayakkabı boyası fabrikasına etiket yapıştırmaya dönmem", // 希望不用再回鞋油作坊去贴标签
+    "Umarım bu Noel hikâyesi zenginlere yoksulları hatırlatır", // 希望这本圣诞故事能让富人想起穷人
+    "Umarım Varşova'daki ailem esen kalır", // 希望华沙的亲人们都平安
+    "Umarım öksürüğüm bir konser daha verebileceğim kadar hafifler", // 希望咳嗽好一点，还能再开一场音乐会
+    "Umarım Salon jürisi bir gün bu gün doğumunun renklerini anlar", // 希望沙龙评委有一天能看懂这些日出的颜色
+    "Umarım Giverny'deki nilüfer havuzu her yıl çiçeklerle dolar", // 希望吉维尼的睡莲池年年开满花
+    "Umarım bir gün bütün Danimarka yazdıklarımı okur", // 希望有一天我写的东西能让全丹麦的人都读到
+    "Umarım çocuklar çirkin ördek yavrusunu okurken üzülmez", // 希望孩子们读到丑小鸭时不再难过
+    "Umarım İspanya kralı bana beş gemi verir", // 希望西班牙国王肯给我五条船
+    "Umarım boğazın öbür yanındaki okyanus sakin olur", // 希望海峡那边的大洋风平浪静
+    "Umarım Sibirya'daki sürgünü ve zorunlu çalışmayı atlatıp yeniden kalem tutabilirim", // 希望熬过西伯利亚的苦役，还能再拿起笔
+    "Umarım bu sefer avansı kumar masasında kaybetmem", // 希望这次别再把稿费输在赌桌上
+    "Umarım Notre Dame'ı yıkmazlar", // 希望巴黎圣母院别被拆掉
+    "Umarım sürgünde yazdığım kitaplar Fransa'ya ulaşır", // 希望流放中写的这些书能传回法国
+    "Umarım dünyada daha az sefil olur", // 希望悲惨世界里的人能少一些
+    "Umarım baloda kitaplardan konuşabileceğim biriyle tanışırım", // 希望舞会上能遇到一个会聊书的人
+    "Umarım yayıncı bu sefer müsveddemi geri göndermez", // 希望出版商这次别再把稿子退回来
+    "Umarım savaş bitince yazar olurum", // 希望战争结束以后能当上作家
+    "Umarım ablamla hep birlikte kalabiliriz", // 希望能和姐姐一直待在一起
+    "Umarım Veliaht bana inanır da Orléans kuşatmasını kaldırmama izin verir", // 希望王太子相信我，让我去解奥尔良之围
+    "Umarım düşmanın zindanından çıkabilirim", // 希望能从敌人的牢里出去
+    "Umarım Franklin yeniden ayağa kalkabilir", // 希望富兰克林还能重新站起来
+    "Umarım herkesin hakları bir bildirgeye yazılır", // 希望每个人的权利都能写进一份宣言
+    "Umarım gençler korktukları şeyleri yapmaktan korkmaz", // 希望年轻人别怕去做自己害怕的事
+    "Umarım Akropolis'teki tapınaklar bir an önce tamamlanır", // 希望雅典卫城上的神庙早日建成
+    "Umarım veba ailemden kimseyi daha almaz", // 希望瘟疫别再夺走我的家人
   ],
   // Keys that mean something else where they show: a card's role, a talent's name.
   contexts: {
