@@ -1801,7 +1801,7 @@ export const language: LanguageData = {
     "Norveç ve Danimarka yönetimi", // 挪威与丹麦统治时期
     "Zeta Prensliği", // 泽塔公国时期
     "Petrović-Njegoš Hanedanı", // 彼得罗维奇王朝
-    "Yürümeye yeni başlayan", // 幼儿
+    "Küçük çocuk", // 幼儿
     "Öğrenci", // 学生
     "Çocuk", // 孩童
     "Çiftçi", // 农民
@@ -2844,13 +2844,13 @@ export const language: LanguageData = {
     "Umarım {0}, {1} en azından bir doktora görünmeye yeter", // 希望{}的时候，{}也够看一次病
     "çocuğum ateşlendiğinde/annemle babam hastalandığında/evden biri hastalandığında/yaşlılarımız rahatsızlandığında/ben hastalandığımda/çocuğumda döküntü çıktığında/çocuğum kötü düştüğünde/soğukta üşüttüğümde/salgın geldiğinde/işte yaralandığımda", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
     "elimdeki para/ailemizin birikimi/kenara koyduğum üç kuruş/bu ayın ücreti/tahıl satışından gelen para/üzerimdeki para/sandığın dibindeki para/borç aldığım para", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
-    "{0} için güvenilir bir doktor bulmak istiyorum, {1}", // 想给{}找个靠得住的大夫，{}
+    "Bir an önce {0} için güvenilir bir doktor bulmak istiyorum, {1}", // 想给{}找个靠得住的大夫，{}
     "babam/annem/çocuğum/hayat arkadaşım/ninem/dedem/hasta kız kardeşim/evdeki yaşlılar", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
     "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmeyeyim/bir daha kimse paramızı dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede iyileştirebilecek biri/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Umarım {0} çabucak iyileşir de {1}", // 希望{}赶紧好，好让我{}
     "öksürüğüm/ateşim/karın ağrım/sıyrılan dizim/boğaz ağrım/döküntülerim/diş ağrım/burkulan ayağım/bu hastalığım/gözümdeki iltihap", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "dışarı çıkıp oynayabilirim/arkadaşlarımla saklambaç oynayabilirim/derede balık tutabilirim/ağaçlara tırmanabilirim/herkesten hızlı koşabilirim/büyüklerle dışarı çıkabilirim/evde yardım edebilirim/şenliği görmeye gidebilirim/güzel şeyler yiyebilirim/o acı ilacı içmekten kurtulurum/güzel bir uyku çekebilirim/ormana meyve toplamaya gidebilirim", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
-    "{0} ile bir kez daha {1} istiyorum", // 想和{}再{}
+    "Bir kez daha {0} ile {1} istiyorum", // 想和{}再{}
     "annem ve babam/sevdiğim/çocuklar/kardeşlerim/hayat arkadaşım/dedem ve ninem/anneannem/can dostum/bütün ailem/ustam", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "aynı sofrada yemek yemek/oturup sohbet etmek/bir bayram kutlamak/gün doğumunu izlemek/yürüyüşe çıkmak/güneşte oturmak/omuz omuza çalışmak/bir şarkı söylemek/ateş başında bir gece geçirmek/meyve toplamaya gitmek/gece yarısına kadar sohbet etmek/eski evimize gidip gelmek/kahkahalarla gülmek/dertleşmek/bir ağaç dikmek/yemek pişirmek", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Umarım {0} hep esen kalır da önümüzdeki yıllarda yine {1} nasip olur", // 希望{}一直平安，往后还能{}
@@ -2867,58 +2867,58 @@ export const language: LanguageData = {
     "Umarım {0}, evdeki herkese de {1} nasip olur", // 希望{}，家里每个人都能吃上{}
     "bu yıl hasat bereketli olur/yağmurlar zamanında yağar/bu sefer büyük bir av yakalarız/bu mevsim felaket olmaz/nehirde yine balık çoğalır/kış çok uzun sürmez/dışarı çıkanlar eli dolu döner/ormanda bol meyve olur/dağdaki yabani otlar gür biter/hayatımız biraz daha rahatlar", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "sıcak bir yemek/bir lokma et/doyurucu bir sofra/közde bir balık/tatlı meyveler/sıcak bir çorba/bir kâse lapa/bir yumurta/yeni tahıldan ekmek/kızarmış et", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
-    "{0} biraz ayırmak istiyorum, böylece {1} için de yiyecek kalır", // 想留一点{}，好让{}也能吃饱
+    "Biraz {0} ayırmak istiyorum, böylece {1} için de yiyecek kalır", // 想留一点{}，好让{}也能吃饱
     "bugünkü yemekten/kuru etten/pişen ekmekten/kurutulmuş balıktan/topladığım meyvelerden/artan tahıldan", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "küçük kardeşlerim/annemle babam/çocuklar/hasta ninem/uzaklardaki babam/eve geç dönen ağabeyim/komşunun çocukları/hamile ablam/yaşlı dedem/aç kalan arkadaşım", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "Umarım {0} {1} bulurum", // 希望在{}之前，能找到{}
     "hava kararmadan/yağmur yağmadan/kış gelmeden/kar yağmadan/yırtıcı hayvanlar çıkmadan/hava soğumadan/büyük rüzgâr çıkmadan/nehir taşmadan/yürüyemez hâle gelmeden/çocuklar yorgunluktan düşmeden", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
     "yağmurdan korunacak bir mağara/rüzgârı kesen bir kayalık/kuru odun/geceyi geçirecek bir yer/suyu olan bir konak yeri/daha yüksek bir yer/yeterince kalın postlar/ateş yakmak için kuru ot/barınak için dal/yolda kaybettiğim arkadaşlarımı/kampa dönüş yolunu/düz bir açıklık", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
-    "{0} görmeye gitmek ve dönünce gördüklerimi {1} anlatmak istiyorum", // 想去看看{}，回来把见到的都讲给{}听
+    "Bir gün {0} görmeye gitmek ve dönünce gördüklerimi {1} anlatmak istiyorum", // 想去看看{}，回来把见到的都讲给{}听
     "dağların ardını/nehrin bittiği yeri/büyük denizi/duman tüten dağı/uzaktaki ormanı/kuşların uçup gittiği yeri/güneşin battığı yeri/buzlu kuzeyi/başka kabileleri/uçsuz bucaksız çayırları", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "çocuklara/boyun yaşlılarına/annemle babama/küçük kardeşlerime/herkese/yol arkadaşlarıma/kampı bekleyenlere/çocuğuma/sevdiğime/nineme", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
     "Umarım {0} zamanında yetişir de {1} evde hâlâ tahıl olur", // 希望{}赶得上，到了{}家里还有粮
-    "yağmur/güz hasadı/ekim/yeni buğday/erkenci pirinç/bahar sürümü/bu yağmur/biçim/yeni tahıl/gelecek mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
+    "yağmur/güz hasadı/fideler/yeni buğday/erkenci pirinç/bahar sürümü/bu yağmur/biçim/yeni tahıl/gelecek mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "kış geldiğinde/bahar geldiğinde/kıtlık aylarında/kar yolları kapattığında/bayram geldiğinde/gelecek yaz/bahar kıtlığında/seneye bu vakitler", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
-    "{0} {1} bitirmek istiyorum, böylece bu yıl daha çok erzak ayırabiliriz", // 想在{}之前做完{}，今年好多留些口粮
+    "Bu yıl {0} {1} bitirmek istiyorum, böylece daha çok erzak ayırabiliriz", // 想在{}之前做完{}，今年好多留些口粮
     "yağmur yağmadan/hava kararmadan/hava bozmadan/yağmur mevsimi gelmeden/nehir kabarmadan/pazar kurulmadan/kira tahsildarı gelmeden/havalar fazla ısınmadan/mevsim dönmeden/babam dönmeden", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
     "toprağı sürmeyi/bahar ekimini/pirinç dikimini/tarladaki çapayı/sulamayı/buğday biçmeyi/harman dövmeyi/tahılı kurutmayı/tarla sınırlarını onarmayı/arığı kazmayı/koyun kırkmayı/meyve toplamayı", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
-    "{0} istiyorum, böylece {1}", // 想{}，这样就能{}
+    "Bundan sonra {0} istiyorum, böylece {1}", // 想{}，这样就能{}
     "daha çok iş almak/dokuduğum kumaşı iyi fiyata satmak/şehirde çalışmaya gitmek/küçük bir dükkân açmak/her gün artan bozuklukları biriktirmek/birkaç domuz daha beslemek/bir zanaat öğrenmek/bir kervanla yola çıkmak/tarladaki sebzeleri pazara taşımak/limanda yük taşımak/gündelikçi olarak çalışmak/daha çok balık tutup satmak/daha iyi ödeyen bir iş bulmak/alacaklarımı tahsil etmek", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
     "aileme yeni bir ev yapabilirim/çocukları okula gönderebilirim/annemle babama ilaç alabilirim/borçlarımı ödeyebilirim/düzgün bir düğün yapabilirim/kendime ait bir toprak alabilirim/çocuklara yeni ayakkabı alabilirim/bayramda sofraya et koyabilirim/kimseye muhtaç olmam/bir çeyiz biriktirebilirim/bir öküz alabilirim/akan damı onarabilirim/yaşlılara yeni giysi diktirebilirim/kıtlık yılları için para biriktirebilirim/çocukları zanaat öğrenmeye gönderebilirim/bütün ailenin karnını doyurabilirim", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
     "Keşke elim biraz rahatlasa. Bir gün para biriktirebilirsem ilk işim {0} olacak", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "annemle babama kalın giysiler almak/damı onarmak/borcumu ödemek/çocuklara şeker almak/bir saban öküzü almak/herkese güzel bir yemek ısmarlamak/yeni bir yatak almak/kendime yeni ayakkabı yaptırmak/doktora gitmek/rehindeki eşyalarımı geri almak/düzgün birkaç ev eşyası almak/memleketime gidip gelmek", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
-    "{0} öyle ustalaşmak istiyorum ki {1}", // 想把{}练得更熟，做到{}
+    "Bir gün {0} öyle ustalaşmak istiyorum ki {1}", // 想把{}练得更熟，做到{}
     "işimde/dokumacılıkta/demircilikte/marangozlukta/sepet örmede/yemek yapmada/iğne işinde/araba sürmede/hesap tutmada/çömlek pişirmede/kayık kullanmada/şarap yapımında/duvar örmede/tamircilikte/kumaş boyamada", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
     "gözüm kapalı bile hata yapmam/ustam bile takdir eder/herkes bana gelir/iki günlük işi bir günde bitiririm/yaptıklarımı herkes över/çırak yetiştirebilirim/hiçbir işi baştan yapmam gerekmez/hem hızlı hem iyi çalışırım/bu meslekte adım duyulur/bu iş bütün ailemi geçindirir/benden titizi olmaz/yaptığım her şey göz doldurur", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Kendi gücümle {0} istiyorum ki ileride {1}", // 想靠自己的力气{}，以后{}
     "bir ev yapmak/yaralı arkadaşımı sırtımda eve taşımak/ailemi geçindirmek/büyük bir av yakalamak/evin yükünü sırtlanmak/kapının önündeki kocaman kayayı kaldırmak/bir köprü kurmak/bir kuyu kazmak/kışa yetecek odunu kesmek/tahılı sırtımda dağın öbür yanına taşımak", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
     "kimseye el açmayayım/ailem rahat etsin/kimse beni küçümsemesin/çocukların dayanacağı biri olsun/yaşlanınca da korkmayayım/en zor günlere bile dayanabileyim/annemle babamın içi rahat etsin/kendime güvenerek konuşabileyim/herkes bana güvenebilsin", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
-    "{0} dönüp {1} istiyorum", // 想回{}，{}
+    "Bir gün {0} dönüp {1} istiyorum", // 想回{}，{}
     "eski evime/büyüdüğüm köye/doğduğum yere/nehir kıyısındaki eski evimize/dedemlerin yaşadığı yere/dağların ardındaki memleketime/memleketime/anneannemin evine/büyüdüğüm sokağa/çocukluğumun geçtiği avluya/deniz kıyısındaki balıkçı köyüne/ata evimize/eskiden yaşadığım vadiye", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
     "o yaşlı ağacı görmek/oradaki kuyudan bir kez daha su içmek/hâlâ orada olan eski komşuları görmek/birkaç gün güzelce kalmak/bir memleket yemeği yemek/çocukluğumun yollarında yürümek/eski evi temizleyip toparlamak/çocukluk arkadaşlarımla sohbet etmek/kapının önünde bütün bir öğleden sonra oturmak/etrafı dolaşmak/çocuklarıma oranın yolunu göstermek/memleket ağzını yeniden duymak", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Umarım bir gün {0} bir kez daha dönme fırsatım olur ve bu sefer {1} nasip olur", // 希望还有机会回一趟{}，这次能{}
-    "{0} gitmek istiyorum, {1}", // 想去{}，{}
+    "Bir gün {0} gitmek istiyorum, {1}", // 想去{}，{}
     "büyük nehrin denize döküldüğü yere/deniz kıyısına/kalabalık, şenlikli bir yere/çok ama çok uzak bir yere/dağların öbür yanına/insanların sözünü ettiği kutsal topraklara/güneydeki sıcak diyarlara/başkalarının anlattığı o topraklara/kar yağan bir yere/hikâyelerdeki o yere", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "oradaki insanların nasıl yaşadığını görmek için/ufkumu genişletmek için/dünyayı görmek için/gerçekten anlatıldığı gibi mi diye bakmak için/yeni, ilginç bir şeyler getirmek için/belki de oraya yerleşirim/bir günlüğüne de olsa/bir kez bakıp dönmek için/hiç yürümediğim yollarda yürümek için/gençken şansımı denemek için", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
-    "{0} öğrenmek istiyorum, böylece bir gün {1}", // 想学会{}，以后就能{}
+    "Mutlaka {0} öğrenmek istiyorum, böylece bir gün {1}", // 想学会{}，以后就能{}
     "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "kendi kararlarımı verebilirim/kimse beni kandıramaz/çocuklarıma öğretebilirim/köylülere yardım edebilirim/bununla geçimimi sağlayabilirim/nereye gitsem korkmam/ailemi biraz olsun sıkıntıdan kurtarabilirim/daha uzaklarda şansımı deneyebilirim/insanların saygısını kazanabilirim/bildiklerimi sonrakilere bırakabilirim/birkaç çırak alabilirim/kendi kendimi geçindirebilirim/başkalarını dertlerinden kurtarabilirim/başkalarına daha az muhtaç olurum", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Umarım biri {0} ne kadar usta olduğumu fark eder de {1}", // 希望有人看出我{}的本事，好让我{}
     "dokumacılıkta/çiftçilikte/demircilikte/yemekte/hesapta/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otlarda/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "artık hor görülmem/biraz daha fazla kazanırım/usta olurum/köyde sözüm geçer/yardıma çağrılırım/bir çırak alırım/içten bir övgü duyarım/daha iyi bir iş bulurum/ailemin yüzünü ağartırım", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
-    "{0} sonra {1} bir hayat yaşamak istiyorum", // 想在{}以后，过上{}的日子
+    "Bir gün, {0} sonra, {1} bir hayat yaşamak istiyorum", // 想在{}以后，过上{}的日子
     "çocukları büyüttükten/bu zor günleri atlattıktan/bu savaş bittikten/bu mevsimin işini bitirdikten/çalışamayacak hâle geldikten/sakin bir yere taşındıktan/yapmam gerekeni yaptıktan/bu kışı atlattıktan/bildiklerimi gençlere aktardıktan/çocuklar yuva kurduktan/bu dertli yerden ayrıldıktan/bu fırtına dindikten", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "sessiz sakin/kimseye boyun eğmediğim/çiçeklerin açıp solmasını seyrettiğim/kimsenin rahatsız etmediği/sade/her gece deliksiz uyuduğum/yiyecek giyecek derdi olmayan/dingin/telaşsız/korkusuz/güneşte oturup bulutları seyrettiğim/ailemle iç içe", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Bir an önce büyümek istiyorum, böylece {0} ve {1}", // 想快点长大，好{}，也能{}
     "babama işinde yardım edebilirim/küçük kardeşlerimi koruyabilirim/tek başıma dışarı çıkabilirim/büyüklerle ava gidebilirim/ağabeyim kadar güçlü olurum/kendimi geçindirebilirim/büyük baltayı kaldırabilirim/koyunları dağa sürebilirim/büyüklerle denize açılabilirim/annemin ev işlerine yardım edebilirim/çok uzaklara gidebilirim/cesur biri olurum", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "kimse bana bebek gibi davranmaz/annemle babamı sevindiririm/canım ne isterse yerim/geceleri erken yatmam gerekmez/kendi kararlarımı veririm/ailemi korurum/küçük kardeşlerime bir şeyler öğretirim/dışarıdaki dünyayı görürüm/bir sürü arkadaş edinirim/herkes sözümü dinler", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
-    "{0} {1} istiyorum, hem de hemen eve dönmek zorunda kalmadan", // 想和{}一起{}，最好不用马上回家
+    "Bugün {0} {1} istiyorum, hem de hemen eve dönmek zorunda kalmadan", // 想和{}一起{}，最好不用马上回家
     "arkadaşlarımla/komşunun çocuklarıyla/ağabeyimle ablamla/küçük kardeşimle/kuzenimle/köy girişindeki çocuklarla/en iyi arkadaşımla/büyük kuzenimle", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "derede su oynamak/yusufçuk yakalamak/ağaçlara tırmanmak/saklambaç oynamak/çamurdan pasta yapmak/yamaca koşmak/güzel taşlar toplamak/karıncaların yuva taşımasını izlemek/ip atlamak/kuş seslerini taklit etmek/yağmurda su birikintilerine basmak/yabani meyve toplamak", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
-    "{0} iyice öğrenip sonra {1} denemek istiyorum", // 想把{}学明白，再试着{}
+    "Önce {0} iyice öğrenip sonra {1} denemek istiyorum", // 想把{}学明白，再试着{}
     "bu makineyi/yabancı bir dili/muhasebeyi/elektrik işini/bisiklet tamirini/fotoğrafçılığı/dikiş makinesini/daktiloyu/teknik çizim okumayı/yeni tarım yöntemlerini/ticaretin inceliklerini/torna tezgâhını/telgraf çekmeyi/ilk yardımı", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "daha iyi bir iş bulmayı/kendi küçük dükkânımı açmayı/evdeki çocuklara öğretmeyi/bir sertifika almayı/büyük şehirde tutunmayı/ufak tefek işler almayı/komşulara yardım etmeyi/biraz daha fazla kazanmayı/evdeki şeyleri kendim onarmayı/bir çırak yetiştirmeyi/meslek değiştirmeyi/kendime bir yol açmayı/annemle babamın yükünü hafifletmeyi/bu küçük yerden çıkıp gitmeyi", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
-    "{0} kendi gözlerimle görmek istiyorum, o gün {1}", // 想亲眼看到{}，到那天我要{}
+    "Ölmeden önce {0} kendi gözlerimle görmek istiyorum, o gün {1}", // 想亲眼看到{}，到那天我要{}
     "trenin kasabamıza geldiğini/her eve elektrik geldiğini/bütün çocukların okula gittiğini/yeni köprünün bittiğini/şehirde yüksek binaların yükseldiğini/başımın üstünden bir uçağın geçtiğini/savaş günlerinin sona erdiğini/çocuğumun büyüyüp başarılı olduğunu/köye musluk suyu geldiğini/denizin öbür yanındaki ülkeleri/çocuğumun üniversiteyi kazandığını/kendi torunumun doğduğunu", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
     "bütün ailemi yanıma alacağım/en öne geçeceğim/o günü hiç unutmayacağım/güzelce kutlayacağım/herkese anlatacağım/en güzel giysilerimi giyeceğim/bir hatıra fotoğrafı çektireceğim/komşuları yemeğe çağıracağım/aileme güzel bir yemek pişireceğim/annemle babamın mezarına gidip haber vereceğim/doya doya güleceğim", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Gücüm yerindeyken {0} ve sonra {1} istiyorum", // 趁还有力气，想{}，再{}
