@@ -97,8 +97,8 @@ export const language: LanguageData = {
     "doğum", // 出生
     "Kadın", // 女
     "Erkek", // 男
-    "Çekildiğindeki yaşı", // 抽到时
-    "Kalan ömrü", // 还能活
+    "Çekildiği yaş", // 抽到时
+    "Kalan ömür", // 还能活
     "Ömür, ömür sıralamasını gör", // 一生寿命，查看寿命排名
     "Ömür", // 一生寿命
     "Bilinmiyor", // 未详
@@ -106,10 +106,10 @@ export const language: LanguageData = {
     "Bu yaştaki dileği", // 此时的愿望
     "Yetenekler", // 天赋
     "Yok", // 无
-    " y.", // 岁
+    " yaş", // 岁
     " ay", // 个月
     "Favorilerden çıkar", // 取消收藏
-    " y.", // 年
+    " yıl", // 年
     "Doğum yeri", // 出生于
     "ay", // 月
     "gün", // 日
@@ -3324,7 +3324,7 @@ export const language: LanguageData = {
     "Umarım bana gerçek bir iş yaptıracak biriyle tanışırım", // 希望能遇到一位愿意让我做实事的人
     "Bugün duyduğum pasajı aklıma biraz daha iyi kazımak istiyorum", // 想把今天听来的那段话再记牢一点
     "Umarım bu dans adımlarını hem sağlam hem hafif yapabilirim", // 希望能把这段舞步练得又稳又轻
-    "Uzun zaman önce çalıştığım o dansı bir kez daha dansetmek istiyorum", // 想把以前练过的那段舞再跳一次
+    "Uzun zaman önce çalıştığım o dansı bir kez daha dans etmek istiyorum", // 想把以前练过的那段舞再跳一次
     "Taşın içinde hâlâ saklı duran biçimi biraz daha ortaya çıkarmak istiyorum", // 想把石料里还没露出来的形体再理清一点
     "Umarım yolun bir sonraki bölümünde nerede su içip dinlenebileceğimizi öğrenirim", // 希望探清下一段陆路上哪里能饮水和歇脚
     "Telgrafı daha hızlı ve daha iyi hâle getirmek istiyorum", // 想把电报机改得又快又好
