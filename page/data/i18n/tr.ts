@@ -2846,21 +2846,21 @@ export const language: LanguageData = {
     "elimdeki para/ailemizin birikimi/kenara koyduğum üç kuruş/bu ayın ücreti/tahıl satışından gelen para/üzerimdeki para/sandığın dibindeki para/borç aldığım para", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
     "Bir an önce {0} için güvenilir bir doktor bulmak istiyorum, {1}", // 想给{}找个靠得住的大夫，{}
     "babam/annem/çocuğum/hayat arkadaşım/ninem/dedem/hasta kız kardeşim/evdeki yaşlılar", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmeyeyim/bir daha kimse paramızı dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede iyileştirebilecek biri/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmek zorunda kalmayayım/bir daha kimse paramızı dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede iyileştirebilecek biri/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Umarım {0} çabucak iyileşir de {1}", // 希望{}赶紧好，好让我{}
     "öksürüğüm/ateşim/karın ağrım/sıyrılan dizim/boğaz ağrım/döküntülerim/diş ağrım/burkulan ayağım/bu hastalığım/gözümdeki iltihap", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "dışarı çıkıp oynayabilirim/arkadaşlarımla saklambaç oynayabilirim/derede balık tutabilirim/ağaçlara tırmanabilirim/herkesten hızlı koşabilirim/büyüklerle dışarı çıkabilirim/evde yardım edebilirim/şenliği görmeye gidebilirim/güzel şeyler yiyebilirim/o acı ilacı içmekten kurtulurum/güzel bir uyku çekebilirim/ormana meyve toplamaya gidebilirim", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Bir kez daha {0} ile {1} istiyorum", // 想和{}再{}
     "annem ve babam/sevdiğim/çocuklar/kardeşlerim/hayat arkadaşım/dedem ve ninem/anneannem/can dostum/bütün ailem/ustam", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "aynı sofrada yemek yemek/oturup sohbet etmek/bir bayram kutlamak/gün doğumunu izlemek/yürüyüşe çıkmak/güneşte oturmak/omuz omuza çalışmak/bir şarkı söylemek/ateş başında bir gece geçirmek/meyve toplamaya gitmek/gece yarısına kadar sohbet etmek/eski evimize gidip gelmek/kahkahalarla gülmek/dertleşmek/bir ağaç dikmek/yemek pişirmek", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
-    "Umarım {0} hep esen kalır da önümüzdeki yıllarda yine {1} nasip olur", // 希望{}一直平安，往后还能{}
+    "Umarım {0} hep esen kalır da önümüzdeki yıllarda yine birlikte {1} nasip olur", // 希望{}一直平安，往后还能{}
     "Umarım {0} benden uzun yaşar ve fırsat buldukça benimle {1} için vakit bulur", // 愿{}都活得比我久，有空还能和我{}
     "çocuklar/torunlarım/küçük kardeşlerim/öğrencilerim/çevremdeki gençler/çocuklarım/kızımın çocukları/çıraklarım/yeğenlerim", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Umarım birkaç yıl daha yaşar da {0} kendi gözlerimle görürüm", // 希望自己能多活些年，亲眼看到{}
     "torunumun doğduğunu/çocuğumun yuva kurduğunu/bereketli hasat gününü/savaşın bittiğini/çocuğumun büyüyüp yetiştiğini/torunumun çocuğunun doğduğunu/yeni evimizin yapıldığını/uzaklara giden oğlumun döndüğünü/kızımın gelin olduğunu/huzurlu günleri/bir sonraki bereketli yılı/torunumun konuşmayı öğrendiğini/çocuklarımın hepsinin iyi yaşadığını/memleketimin değiştiğini/uzağa gidenlerin döndüğünü/yaşlı ağacın bir kez daha çiçek açtığını/torunumun evlendiğini/bütün ailenin yeniden bir araya geldiğini", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "Umarım çok uzun yaşarım ve {0} hep {1}", // 希望自己能活到很老，{}也一直{}
     "ailem/sevdiğim/dostlarım/çocuklarım/hayat arkadaşım/çevremdeki insanlar", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "yanımda olur/iyi olur/esen kalır/yanımdan ayrılmaz/sağlıklı kalır/güler konuşur/aç kalmaz/beni unutmaz", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "yanımda olur/iyi olur/esen kalır/bana eşlik eder/sağlıklı kalır/güler konuşur/karnı tok olur/beni hatırlar", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Umarım {0} hep yanımda olur ve {1}", // 希望{}永远在我身边，还能陪我{}
     "annem/babam/ninem/dedem/ablam/ağabeyim", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "benimle oynar/benimle sırlarını paylaşır/yanımda uyur/benimle saklambaç oynar/benimle yıldızları izler/benimle dereye gider/benimle yemek yer/benimle şarkı söyler/benimle uzun yollar yürür/büyüdüğümü görür/bayramları benimle kutlar/benimle kumdan kale yapar", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
@@ -2903,7 +2903,7 @@ export const language: LanguageData = {
     "Mutlaka {0} öğrenmek istiyorum, böylece bir gün {1}", // 想学会{}，以后就能{}
     "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "kendi kararlarımı verebilirim/kimse beni kandıramaz/çocuklarıma öğretebilirim/köylülere yardım edebilirim/bununla geçimimi sağlayabilirim/nereye gitsem korkmam/ailemi biraz olsun sıkıntıdan kurtarabilirim/daha uzaklarda şansımı deneyebilirim/insanların saygısını kazanabilirim/bildiklerimi sonrakilere bırakabilirim/birkaç çırak alabilirim/kendi kendimi geçindirebilirim/başkalarını dertlerinden kurtarabilirim/başkalarına daha az muhtaç olurum", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
-    "Umarım biri {0} ne kadar usta olduğumu fark eder de {1}", // 希望有人看出我{}的本事，好让我{}
+    "Umarım biri {0} ne kadar becerikli olduğumu fark eder de {1}", // 希望有人看出我{}的本事，好让我{}
     "dokumacılıkta/çiftçilikte/demircilikte/yemekte/hesapta/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otlarda/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "artık hor görülmem/biraz daha fazla kazanırım/usta olurum/köyde sözüm geçer/yardıma çağrılırım/bir çırak alırım/içten bir övgü duyarım/daha iyi bir iş bulurum/ailemin yüzünü ağartırım", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Bir gün, {0} sonra, {1} bir hayat yaşamak istiyorum", // 想在{}以后，过上{}的日子
