@@ -514,7 +514,7 @@ export const language: LanguageData = {
     "Mohizmin kurucusu", // 墨家奠基人
     "Tıbbın babası", // 医学之父
     "Komedi yazarı", // 喜剧作家
-    "Thebai generali", // 底比斯将军
+    "Teb generali", // 底比斯将军
     "Kinik filozof", // 犬儒派哲学家
     "Qin reformcusu", // 秦国变法者
     "Hatip", // 演说家
@@ -547,7 +547,7 @@ export const language: LanguageData = {
     "Octavianus'un danışmanı", // 屋大维的谋臣
     "Şair", // 诗人
     "Kraliçe", // 女王
-    "Praetorian muhafız komutanı", // 禁卫军长官
+    "Praetoryen muhafız komutanı", // 禁卫军长官
     "Germen kabile reisi", // 日耳曼部落首领
     "Stoacı filozof", // 斯多葛派哲学家
     "On İki Havari'nin başı", // 十二使徒之首
@@ -652,7 +652,7 @@ export const language: LanguageData = {
     "Makine mühendisi", // 机械工程师
     "Sudan", // 苏丹
     "Yahudi filozof", // 犹太哲学家
-    "Gönül okulu filozofu", // 心学家
+    "Zihin okulu filozofu", // 心学家
     "Sufi ermiş", // 苏菲派圣徒
     "Quanzhen okulunun başı", // 全真教掌教
     "Heian dönemi savaşçısı", // 平安时代武将
@@ -706,7 +706,7 @@ export const language: LanguageData = {
     "Hümanist", // 人文主义者
     "Siyaset felsefecisi", // 政治哲学家
     "Ming dönemi ressamı", // 明代画家
-    "Ming dönemi gönül okulu filozofu", // 明代心学家
+    "Ming dönemi zihin okulu filozofu", // 明代心学家
     "Lord Şansölye", // 大法官
     "Aziz", // 圣人
     "Şövalye", // 骑士
@@ -831,7 +831,7 @@ export const language: LanguageData = {
     "Bağımsızlığın babası", // 独立之父
     "Sosyete hanımı", // 名媛
     "Çırçır makinesinin mucidi", // 轧棉机发明者
-    "Şavni lideri", // 肖尼族领袖
+    "Shawnee lideri", // 肖尼族领袖
     "Bağımsızlık kahramanı", // 独立运动女英雄
     "Paleontolog", // 古生物学家
     "Komutan", // 指挥官
@@ -896,7 +896,7 @@ export const language: LanguageData = {
     "Apaçi savaş lideri", // 阿帕奇战争领袖
     "Paris Komünü savaşçısı", // 巴黎公社女战士
     "Bakumatsu aktivisti", // 幕末志士
-    "Restorasyonun Üç Büyüğünden biri", // 明治维新三杰
+    "Meiji Restorasyonu'nun Üç Büyüğünden biri", // 明治维新三杰
     "Toplum reformcusu", // 女社会改革家
     "Kâşif", // 女探险家
     "Epidemiyolog", // 流行病学家
@@ -3084,7 +3084,7 @@ export const language: LanguageData = {
     "Umarım öğrenmeye gelen herkes, zengin de olsa yoksul da olsa, bir şeyler öğrenip gider", // 希望来求学的人不论贫富都能学到东西
     "Umarım bir hükümdar devletini benim öğretilerime göre yönetir", // 希望有一位国君肯用我的主张治理国家
     "Bahçedeki bütün böcekleri kutularıma toplamak istiyorum", // 想把院子里所有的甲虫都收进盒子里
-    "Umarım bu dünya turu boyunca deniz tutmasıyla geçmez", // 希望这趟环球航行别让我晕船晕到底
+    "Umarım bu dünya turunda yol boyunca beni deniz tutmaz", // 希望这趟环球航行别让我晕船晕到底
     "Galapagos ispinozlarının gagalarının neden bu kadar farklı olduğunu anlamak istiyorum", // 想弄明白加拉帕戈斯的雀鸟嘴巴为什么各不相同
     "Umarım çocuklarımın hepsi sağ salim büyür", // 希望孩子们都能平平安安长大
     "Babamın hastalara verdiği otların neden işe yaradığını bilmek istiyorum", // 想知道父亲给病人用的草药为什么管用
@@ -3114,7 +3114,7 @@ export const language: LanguageData = {
     "Suyun neden hep aşağıya aktığını bilmek istiyorum", // 想知道水为什么总往低处流
     "Umarım arşivdeki bambu tabletler sonsuza dek korunur", // 希望守藏室里的竹简都好好保存下去
     "Umarım dünyada daha az hırs, daha çok kanaat olur", // 希望世上少一些争抢，多一些知足
-    "Mandamın sırtında geçitten geçip batıdaki dağları görmek istiyorum", // 想骑着青牛出关，去看看西边的山
+    "Kara öküzümün sırtında geçitten geçip batıdaki dağları görmek istiyorum", // 想骑着青牛出关，去看看西边的山
     "Böceklerin kanat çırpışıyla dönen küçük bir fırıldak yapmak istiyorum", // 想做一个靠金龟子拍翅膀转动的小风车
     "Komütatörsüz dönen bir elektrik motoru yapmak istiyorum", // 想造出一台不用换向器也能转起来的电动机
     "Umarım alternatif akım koca bir şehri aydınlatır", // 希望交流电能点亮整座城市
@@ -3324,7 +3324,7 @@ export const language: LanguageData = {
     "Umarım bana gerçek bir iş yaptıracak biriyle tanışırım", // 希望能遇到一位愿意让我做实事的人
     "Bugün duyduğum pasajı aklıma biraz daha iyi kazımak istiyorum", // 想把今天听来的那段话再记牢一点
     "Umarım bu dans adımlarını hem sağlam hem hafif yapabilirim", // 希望能把这段舞步练得又稳又轻
-    "Uzun zaman önce çalıştığım o dansı bir kez daha dans etmek istiyorum", // 想把以前练过的那段舞再跳一次
+    "Eskiden çalıştığım o dansı bir kez daha yapmak istiyorum", // 想把以前练过的那段舞再跳一次
     "Taşın içinde hâlâ saklı duran biçimi biraz daha ortaya çıkarmak istiyorum", // 想把石料里还没露出来的形体再理清一点
     "Umarım yolun bir sonraki bölümünde nerede su içip dinlenebileceğimizi öğrenirim", // 希望探清下一段陆路上哪里能饮水和歇脚
     "Telgrafı daha hızlı ve daha iyi hâle getirmek istiyorum", // 想把电报机改得又快又好
@@ -3355,7 +3355,7 @@ export const language: LanguageData = {
     "Mars'ın neden kusursuz bir çember üzerinde dönmediğini çözmek istiyorum", // 想弄清火星为什么不沿着正圆运行
     "Umarım Rudolf Tabloları savaşın ortasında bile basılabilir", // 希望战火里也能把鲁道夫星表印出来
     "Umarım ayna ticareti bana başlangıç için biraz sermaye bırakır", // 希望镜子生意能让我攒下一笔本钱
-    "Umarım bu harf takımı koca bir İncil'i basabilir", // 希望这套活字能印出一整本圣经
+    "Umarım bu harf takımıyla koca bir İncil basılabilir", // 希望这套活字能印出一整本圣经
     "Umarım matbaam elimden alındıktan sonra da biri kitap basmayı sürdürür", // 希望印坊被收走以后还能有人接着印书
     "Umarım Christopher'ın yapmaya ömrünün yetmediği işi tamamlayabilirim", // 希望能把克里斯托弗没做完的事做完
     "Umarım her problemi hesaplayabilen bir makine yapabilirim", // 希望能造出一台什么题都能算的机器
@@ -3384,7 +3384,7 @@ export const language: LanguageData = {
     "Umarım bu sefer avansı kumar masasında kaybetmem", // 希望这次别再把稿费输在赌桌上
     "Umarım Notre Dame'ı yıkmazlar", // 希望巴黎圣母院别被拆掉
     "Umarım sürgünde yazdığım kitaplar Fransa'ya ulaşır", // 希望流放中写的这些书能传回法国
-    "Umarım dünyada daha az sefil olur", // 希望悲惨世界里的人能少一些
+    "Umarım dünyada sefiller azalır", // 希望悲惨世界里的人能少一些
     "Umarım baloda kitaplardan konuşabileceğim biriyle tanışırım", // 希望舞会上能遇到一个会聊书的人
     "Umarım yayıncı bu sefer müsveddemi geri göndermez", // 希望出版商这次别再把稿子退回来
     "Umarım savaş bitince yazar olurum", // 希望战争结束以后能当上作家
