@@ -11,6 +11,7 @@ import { language as ja } from "./ja";
 import { language as ko } from "./ko";
 import { language as pt } from "./pt";
 import type { LanguageData } from "./types";
+import { language as vi } from "./vi";
 import { traditional } from "./zhHant";
 
 /** Every full language's file, in load order; English first, since it is every language's fallback. */
@@ -23,9 +24,10 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "fr", file: "fr.ts", title: "French" },
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
+  { code: "vi", file: "vi.ts", title: "Vietnamese" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, vi };
 
 export { traditional };
