@@ -57,12 +57,12 @@ export const language: LanguageData = {
     "Trang ước nguyện không hợp lệ.", // 无效的愿望分页。
     "Mã hóa ước nguyện không hợp lệ.", // 无效的愿望编码。
     "Các ước nguyện này không khớp với bộ sưu tập nào.", // 愿望缺少对应的收藏。
-    "Không thể đọc trọn vẹn bản lưu trên thiết bị này. Đã dừng tự động lưu; bạn có thể xuất phần tiến trình đọc được trong mục «Giới thiệu».", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Không thể đọc trọn vẹn bản lưu trên thiết bị này. Đã dừng tự động lưu; bạn có thể xuất phần tiến trình đọc được trong mục “Giới thiệu”.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
     "Bản lưu đã được nâng lên phiên bản mới. Hãy mở lại trò chơi.", // 存档版本已更新，请重新打开游戏。
     "Một cửa sổ khác đã lưu tiến trình mới hơn. Cửa sổ này đã dừng tự động lưu: hãy xuất dữ liệu trước, rồi mở lại trò chơi.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Không thể ghi bản lưu trên thiết bị này. Hãy xuất tiến trình hiện tại trước, rồi mở lại trò chơi.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
-    "Lưu trên thiết bị này thất bại. Tiến trình vẫn còn trong cửa sổ này: hãy xuất bản lưu trong mục «Giới thiệu».", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
-    "Hiện không thể lưu bộ sưu tập. Hãy giữ cửa sổ này và xuất bản lưu trong mục «Giới thiệu».", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
+    "Lưu trên thiết bị này thất bại. Tiến trình vẫn còn trong cửa sổ này: hãy xuất bản lưu trong mục “Giới thiệu”.", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
+    "Hiện không thể lưu bộ sưu tập. Hãy giữ cửa sổ này và xuất bản lưu trong mục “Giới thiệu”.", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
     "Đang xử lý một bản lưu khác.", // 正在处理另一份存档。
     "Không thể ghi vào cơ sở dữ liệu trên thiết bị này. Bản lưu cũ vẫn được giữ nguyên.", // 无法写入本机数据库。原有存档仍保留。
     "Việc lưu trên thiết bị này đã bị hủy trước khi hoàn tất.", // 本机存档事务已取消。
@@ -79,10 +79,10 @@ export const language: LanguageData = {
     "Ngoại hình", // 相貌
     "May mắn", // 运气
     "Phổ biến", // 常见分布
-    "Top 1 trên 100", // 前100分之一
-    "Top 1 trên 10.000", // 前10000分之一
-    "Top 1 trên 1.000.000", // 前1000000分之一
-    "Top 1 trên 100.000.000", // 前100000000分之一
+    "Top 1 trong 100", // 前100分之一
+    "Top 1 trong 10.000", // 前10000分之一
+    "Top 1 trong 1.000.000", // 前1000000分之一
+    "Top 1 trong 100.000.000", // 前100000000分之一
     "Thống kê cúp trong bản lưu không đầy đủ.", // 存档奖杯统计不完整。
     "Đã sưu tầm", // 已收录
     "thẻ", // 张卡
@@ -2764,7 +2764,7 @@ export const language: LanguageData = {
     "bornDBC": "Sinh ngày $3 tháng $2 năm $1 TCN",
     "bornD": "Sinh ngày $3 tháng $2 năm $1",
     "yearAD": "năm $1",
-    "yearsM": " năm $1 tháng",
+    "yearsM": " năm $1 th",
     "quote": "“$1”",
     "rankOf": "Hạng $1 / $2 người",
     "rankN": "Hạng $1",
@@ -2780,7 +2780,7 @@ export const language: LanguageData = {
     "ageY": "$1 tuổi",
     "ageYM": "$1 tuổi $2 tháng",
     "ageM": "$1 tháng",
-    "yearsMonths": " tuổi $1 tháng",
+    "yearsMonths": " tuổi $1 th",
     "collected": "Đã sưu tầm $1 thẻ · $2 thẻ yêu thích",
     "rankAria": "$1 $2, xem hạng của thẻ",
     "shelfReset": "Làm mới kệ hàng",
@@ -2835,7 +2835,7 @@ export const language: LanguageData = {
     "rarePack": "Gói $1 hiếm",
     "pack": "Gói $1"
   },
-  topOf: "Top 1 trong {n} người của toàn nhân loại",
+  topOf: "Top 1 trong {n} người",
   attrAria: {"text":"{name}, {score} điểm{tier}, vượt qua {percent}% nhân loại, xem bảng xếp hạng","tier":", bậc {tier}"},
   wishMap: [
     "Mong {} sớm khỏi hẳn, để còn {}", // 希望身上的{}早点过去，能{}
@@ -2906,7 +2906,7 @@ export const language: LanguageData = {
     "xem người ở đó sống ra sao/cho mở mang tầm mắt/cho biết đó biết đây/xem có thật như người ta nói không/mang về ít món lạ/biết đâu lại lập nghiệp ở đó/dù chỉ ở một ngày cũng được/nhìn một cái rồi về/đi những con đường chưa từng đi/nhân lúc còn trẻ ra ngoài xông pha", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Muốn học {}, để sau này có thể {}", // 想学会{}，以后就能{}
     "chữ/viết thư/tính sổ sách/chữa bệnh/nhận biết thảo dược/đan lưới/đỡ đẻ/xem thiên văn/tiếng nơi khác/đóng thuyền/sửa guồng nước/may quần áo/rèn sắt/cưỡi ngựa/làm nhà", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
-    "tự mình quyết định/không bị ai lừa/dạy lại cho con/giúp đỡ người trong làng/sống nhờ vào đó/đi đâu cũng không sợ/giúp gia đình bớt khổ/đi xông pha những nơi xa hơn/được người ta coi trọng/để lại hiểu biết cho đời sau/nhận vài đồ đệ/tự nuôi sống bản thân/giúp người khác gỡ rối/bớt phải nhờ vả người khác", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
+    "tự mình quyết định/không bị ai lừa/dạy lại cho con/giúp đỡ người trong làng/sống nhờ vào đó/đi đâu cũng không sợ/giúp gia đình bớt khổ/đi xông pha những nơi xa hơn/được người ta coi trọng/truyền lại hiểu biết cho đời sau/nhận vài đồ đệ/tự nuôi sống bản thân/giúp người khác gỡ rối/bớt phải nhờ vả người khác", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Mong có người nhận ra tài {} của mình, để mình {}", // 希望有人看出我{}的本事，好让我{}
     "dệt vải/làm ruộng/rèn sắt/nấu ăn/tính toán/ca hát/may vá/làm mộc/chăn nuôi/nhận biết thảo dược/kể chuyện/cưỡi ngựa", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "không còn bị coi thường/kiếm thêm chút tiền công/được làm thầy/có tiếng nói trong làng/được mời đi giúp việc/nhận một đồ đệ/được một lời khen/đổi được việc tốt hơn/làm rạng mặt gia đình", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
@@ -2933,9 +2933,9 @@ export const language: LanguageData = {
     "hạ sốt/hết ho/ngủ một giấc yên ổn/bồi bổ cho cơ thể rắn rỏi/sớm xuống giường/đi lại nhanh nhẹn hơn/vết thương mau lành/hết đau đầu/ăn uống được/dứt cơn đau này/thở được một hơi dễ chịu/đi lại bình thường/thoát khỏi trận ốm này/đứng dậy được trên đôi chân mình/có sức làm việc/vượt qua trận ốm này/sớm bình phục/bớt đau ốm", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
     "mời được thầy thuốc/có tiền mua thuốc/có tiền chữa bệnh/bốc được mấy thang thuốc tốt cho cha mẹ/tìm được thầy thuốc đáng tin/có người chăm sóc khi đổ bệnh/mời được thầy thuốc giỏi cho con/dành dụm được tiền chữa bệnh/ốm thì được nghỉ, khỏi phải gắng gượng/ở gần thầy thuốc hơn/chăm sóc chu đáo người nhà đang ốm/có sẵn ít thuốc trong nhà/ốm thì được nghỉ vài ngày/giúp người bệnh bớt khổ/túc trực bên người bệnh/học được cách chăm người bệnh/khỏi phải lo tiền thuốc/đưa người bệnh lên thành phố chữa trị", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "ở bên gia đình/sống với người thương đến bạc đầu/giữ cho cả nhà không chia lìa/ở bên cha mẹ/nhìn con khôn lớn/bên bạn đời đến già/thường xuyên qua lại với bạn bè/ngày nào cũng gặp người nhà/không phải xa người thân/đợi người đi xa trở về/nên duyên vợ chồng với người thương/cả nhà quây quần bên mâm cơm/tìm lại người thân thất lạc/thường xuyên sum họp cùng anh chị em/sống trọn đời bên gia đình/ở bên người thương/giữ gìn mái nhà này/gặp lại người thân phương xa một lần", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
-    "nhìn lũ trẻ bình an khôn lớn/thấy cha mẹ sống lâu trăm tuổi/giữ cho gia đình không ốm đau/giữ được mạng sống cho cả nhà/che chở cho lũ nhỏ trong nhà/giúp lũ trẻ tránh khỏi tai ương/để cha mẹ an hưởng tuổi già/cùng cả nhà bình an qua mùa đông/để lũ trẻ không phải chịu khổ/giữ đủ mặt người trong nhà/giúp gia đình thoát khỏi trận dịch này/đưa lũ trẻ đến nơi an toàn/che chở gia đình qua thời loạn lạc/đón người đi xa bình an trở về/cho lũ trẻ được ăn no mặc ấm/bảo vệ từng người trong nhà/để người già bớt lo/nhìn các cháu khôn lớn", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
+    "nhìn lũ trẻ bình an khôn lớn/thấy cha mẹ sống lâu trăm tuổi/giữ cho gia đình không ốm đau/giữ được mạng sống cho cả nhà/che chở cho lũ nhỏ trong nhà/giúp lũ trẻ tránh khỏi tai ương/lo cho cha mẹ an hưởng tuổi già/cùng cả nhà bình an qua mùa đông/giữ cho lũ trẻ khỏi phải chịu khổ/giữ đủ mặt người trong nhà/giúp gia đình thoát khỏi trận dịch này/đưa lũ trẻ đến nơi an toàn/che chở gia đình qua thời loạn lạc/đón người đi xa bình an trở về/cho lũ trẻ được ăn no mặc ấm/bảo vệ từng người trong nhà/giúp người già bớt lo/nhìn các cháu khôn lớn", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "sống thật lâu thật lâu/sống đến lúc con cháu đầy đàn/sống quá trăm tuổi/về già vẫn khỏe mạnh/sống thêm hai mươi năm/sống để thấy cháu khôn lớn/sống lâu trăm tuổi/sống đến già/sống lâu hơn tất cả mọi người/sống đến khi tóc bạc trắng/nhìn thấy tương lai xa hơn/ngắm thêm vài mùa xuân/sống đến ngày tốt đẹp/về già vẫn đi lại chạy nhảy được/sống đến khi rụng hết răng/mãi được ngắm nhìn thế gian này/sống đến khi không đi nổi nữa/sống thêm vài năm", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "được một bữa no/được ăn một bữa cơm nóng/ngày nào cũng có thịt ăn/không bao giờ phải đói nữa/cho cả nhà được ăn no/vượt qua năm đói kém/tích đủ lương thực qua đông/được ăn một bữa ngon/được nếm hạt lúa mới/thu thêm được nhiều lương thực/có miếng cơm ăn/được ăn một miếng bánh ngọt/bữa nào cũng có cơm ăn/để lũ trẻ không phải đói/dành dụm được một chum gạo/được húp bát canh nóng/được ăn một con gà nướng/nồi lúc nào cũng có cái ăn", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "được một bữa no/được ăn một bữa cơm nóng/ngày nào cũng có thịt ăn/không bao giờ phải đói nữa/cho cả nhà được ăn no/vượt qua năm đói kém/tích đủ lương thực qua đông/được ăn một bữa ngon/được nếm hạt lúa mới/thu thêm được nhiều lương thực/có miếng cơm ăn/được ăn một miếng bánh ngọt/bữa nào cũng có cơm ăn/giữ cho lũ trẻ khỏi đói/dành dụm được một chum gạo/được húp bát canh nóng/được ăn một con gà nướng/nồi lúc nào cũng có cái ăn", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "có chỗ nương thân/được ở ấm hơn/tìm được chỗ trú mưa/dựng một căn nhà chắc chắn/được ngủ ở chỗ khô ráo/có một mái nhà của riêng mình/vượt qua mùa đông này/được ngủ một đêm bên đống lửa/tìm được chỗ dừng chân an toàn/có một tấm chăn dày/không phải ngủ ngoài trời nữa/vá lại mái nhà/dọn vào căn nhà rộng hơn/qua một đêm yên ổn không bị thú dữ quấy/tìm được nguồn nước sạch/ở gần nguồn nước hơn/có một góc khuất gió/cả nhà được sống chung một mái nhà", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "đi thật xa/thấy những điều chưa từng thấy/được ngắm biển/biết bên kia núi có gì/xem người nơi khác sống ra sao/đi khắp bốn phương/nhìn thấy tương lai một lần/tận mắt thấy những nơi trong truyền thuyết/theo mọi người đi xa/leo lên ngọn núi cao nhất/thấy nơi tận cùng dòng sông/đến nơi chưa ai từng đến/gặp gỡ những con người khác lạ/ngắm mặt trời mọc trên biển/biết trời rộng đến đâu/rời khỏi nơi đã sinh ra và nuôi lớn mình/thấy những điều mới lạ/sống một cuộc đời khác bây giờ", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "kiếm thêm tiền/dành dụm được chút của/trả hết nợ nần/không còn phải lo chuyện tiền bạc/cho gia đình rủng rỉnh hơn/có một khoản tiền của riêng mình/kiếm đủ tiền dựng nhà/bán được thêm ít tiền/buôn bán nho nhỏ/tìm được việc kiếm nhiều tiền hơn/gửi tiền về cho gia đình/phát một món tài nhỏ/để dành tiền dưỡng già/bán hàng được giá/nhận đủ tiền công xứng đáng/sống dư dả hơn một chút/không phải vay tiền nữa/giữ ít tiền dư trong tay", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
@@ -2945,7 +2945,7 @@ export const language: LanguageData = {
     "học viết tên mình/học đọc học viết/học thêm một nghề mới/hiểu thêm nhiều đạo lý/bái được một người thầy giỏi/biết nhận ra thảo dược/học biết tính toán/nghe hiểu tiếng người nơi khác/mở mang thêm hiểu biết/học cách xem trời/hiểu được đầu đuôi sự việc/học cách kể chuyện thật hay/học đọc sách/theo thầy đi học/hiểu biết nhiều hơn/học cách nhận đường/ghi lại những điều mình biết/hiểu được lẽ đời", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
     "làm gia đình vui lòng/được người ta coi trọng/được mọi người công nhận/nở mày nở mặt với đời/làm cha mẹ tự hào/khiến cả làng phải nhìn bằng con mắt khác/có được tiếng thơm/được mọi người nhớ đến/được người ta tin cậy/làm nên sự nghiệp/ngẩng cao đầu trước mọi người/khiến người khác phải nể phục/trở thành người dẫn đầu/được mời về làm thầy/nhận được một lời khen thật lòng/cho mọi người thấy bản lĩnh của mình/được người đời kính trọng/làm rạng danh tổ tiên", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "sống vài ngày thanh tịnh/sống những ngày yên ổn/tránh xa thị phi/được ở một mình cho yên tĩnh/không phải lo nghĩ nữa/sống yên ổn hết đời này/rời khỏi chốn ồn ào/ngủ một giấc ngon/tìm một nơi hẻo lánh mà sống/không phải bôn ba khắp nơi nữa/sống bình bình lặng lặng/bớt đi những chuyện phiền lòng/không bị ai làm phiền/sống chậm lại một chút/ở nhà hưởng phúc thanh nhàn/gác lại công việc/ngày nào cũng thấy thoải mái/sống những ngày không cãi vã", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "mau thành người lớn/mau cao lên/cao bằng cha/trở thành người lớn/tự mình quyết định/sớm ra ngoài xông pha/giỏi giang như anh chị/giúp nhà làm việc của người lớn/tự nuôi sống bản thân/bảo vệ các em/được đối xử như người lớn/lớn lên đi đến nơi thật xa/sớm học được bản lĩnh/trở thành người tài giỏi/lớn lên thật khỏe mạnh/không bị gọi là con nít nữa/cùng người lớn ra ngoài/làm những việc người lớn làm", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "mau thành người lớn/mau cao lên/cao bằng cha/trở thành người lớn/được tự quyết định/sớm ra ngoài xông pha/giỏi giang như anh chị/giúp nhà làm việc của người lớn/tự nuôi sống bản thân/bảo vệ các em/được đối xử như người lớn/lớn lên đi đến nơi thật xa/sớm học được bản lĩnh/trở thành người tài giỏi/lớn lên thật khỏe mạnh/không bị gọi là con nít nữa/cùng người lớn ra ngoài/làm những việc người lớn làm", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "nghe thêm một câu chuyện nữa/chơi thêm một lúc/ra sông nghịch nước/chơi cùng các bạn/trèo lên cây/bắt bướm/chơi cho thỏa thích/chạy nhảy ngoài trời cả ngày/chơi trò chơi cùng mọi người/đi xem náo nhiệt/nặn một ông đất thật to/nhặt những hòn đá đẹp/chơi với cún con/trốn vào đống rơm/tối không phải đi ngủ sớm/giẫm nước dưới mưa/nghe người già kể chuyện xưa/học huýt sáo", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
