@@ -8,7 +8,7 @@ export const language: LanguageData = {
     "Vess", // Vess
     "aryn", // aryn
     "Vessaryn", // Vessaryn
-    "Rút ngẫu nhiên một người bất kỳ từng sống trên Trái Đất!", // 从地球历史上的所有人类中抽一个！
+    "Rút một người bất kỳ từng sống trên Trái Đất!", // 从地球历史上的所有人类中抽一个！
     "Lên cấp", // 升级
     "Menu trò chơi", // 游戏菜单
     "Tắt âm thanh", // 关闭音效
@@ -140,8 +140,8 @@ export const language: LanguageData = {
     "Đã nhận", // 已领取
     "Miễn phí khi đạt cấp", // 级可免费领取
     "Nhận", // 领取
-    "Kệ hàng làm mới", // 货架重置
-    "Làm mới", // 重置
+    "Kệ hàng làm mới sau", // 货架重置
+    "Làm mới sau", // 重置
     "Không nhận dạng được", // 无法识别
     "Bạn đã có thẻ này", // 已拥有这张卡
     "Hôm nay đã hết lượt nhận quà", // 今日礼物已领完
@@ -158,7 +158,7 @@ export const language: LanguageData = {
     "Nhấn giữ ảnh để lưu", // 长按图片保存
     "Nhận thẻ mà người khác chia sẻ cho bạn!", // 领取其他人分享给你的卡！
     "Dán mã", // 粘贴代码
-    "Nhập từ thư viện ảnh", // 从相册导入
+    "Chọn ảnh", // 从相册导入
     "Xác nhận nhận", // 确认领取
     "Đang xuất thẻ", // 正在导出卡片
     "Vessaryn-banluu-", // Vessaryn-存档-
@@ -1813,7 +1813,7 @@ export const language: LanguageData = {
     "Nhân viên văn phòng", // 办公室职员
     "Nhân viên kinh doanh", // 销售员
     "Tài xế", // 司机
-    "Shipper đồ ăn", // 外卖员
+    "Tài xế giao đồ ăn", // 外卖员
     "Nhân viên giao hàng", // 快递员
     "Tài xế xe công nghệ", // 网约车司机
     "Bảo vệ", // 保安
@@ -2783,7 +2783,7 @@ export const language: LanguageData = {
     "yearsMonths": " tuổi $1 th",
     "collected": "Đã sưu tầm $1 thẻ · $2 thẻ yêu thích",
     "rankAria": "$1 $2, xem hạng của thẻ",
-    "shelfReset": "Làm mới kệ hàng",
+    "shelfReset": "Kệ hàng làm mới sau",
     "goldLv": "Miễn phí khi đạt cấp $1",
     "opened": "Đã mở $1 gói",
     "exporting": "Đang xuất thẻ $1 / $2",
