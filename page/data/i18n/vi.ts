@@ -1994,7 +1994,7 @@ export const language: LanguageData = {
     "Sức bền", // 耐力
     "Năng khiếu duy trì vận động trong thời gian dài, vẫn làm việc đều đặn dù đã mệt.", // 保持长时间活动，在疲劳下继续稳定工作的天赋。
     "Lội bộ đường xa, làm ruộng, chạy đường dài", // 跋涉、耕作、长跑
-    "Sức bật", // 爆发力
+    "Sức bùng nổ", // 爆发力
     "Năng khiếu huy động toàn bộ sức lực trong chớp mắt để chạy nước rút, bật nhảy hay ném.", // 在一瞬间调动全身力量，完成冲刺、跳跃或投掷的天赋。
     "Chạy nước rút, nhảy xa, nhấc vật nặng", // 短跑、跳远、搬起重物
     "Khả năng phối hợp", // 身体协调
@@ -2337,7 +2337,7 @@ export const language: LanguageData = {
     "Huấn luyện mô hình học ra quy luật từ dữ liệu.", // 训练模型从数据中学会规律。
     "Thực tế tăng cường", // 增强现实
     "Chồng hình ảnh ảo lên khung cảnh thật.", // 把虚拟画面叠加到真实场景中。
-    "Lực nắm", // 握力
+    "Lực nắm tay", // 握力
     "Bàn tay nắm chắc và giữ lực rất lâu.", // 手部抓握与持续发力特别强。
     "Giữ thăng bằng", // 平衡感
     "Đứng vững cả ở chỗ hẹp, chỗ cao hay khi chao đảo.", // 在窄处、高处和摇晃中也能站稳。
@@ -2353,9 +2353,9 @@ export const language: LanguageData = {
     "Nghe được những âm thanh rất khẽ và rất xa.", // 能听见很轻、很远的声音。
     "Ném chuẩn", // 投掷准度
     "Ném vật gì cũng vừa xa vừa trúng.", // 投出的东西又远又准。
-    "Bật nhảy", // 弹跳力
+    "Sức bật", // 弹跳力
     "Bật cao, tiếp đất vững.", // 起跳高、落地稳。
-    "Sông nước", // 水性
+    "Quen sông nước", // 水性
     "Sinh ra đã quen nước, ở dưới nước thoải mái tự nhiên.", // 天生亲水，在水里放松自如。
     "Chịu đau", // 耐痛
     "Vẫn giữ bình tĩnh khi phải chịu đau.", // 面对疼痛仍能保持镇定。
@@ -2391,7 +2391,7 @@ export const language: LanguageData = {
     "Nhìn bằng mắt đoán khoảng cách gần như không sai.", // 目测距离八九不离十。
     "Ước lượng cân nặng", // 估重
     "Nhấc tay lên là biết nặng nhẹ.", // 手一掂就知道轻重。
-    "Dự liệu", // 预判
+    "Dự đoán", // 预判
     "Nhìn ra từ sớm chiều hướng của sự việc.", // 能提前看出事情的走向。
     "Mưu lược", // 谋略
     "Giỏi trù tính, nghĩ trước được nhiều nước.", // 善于筹划，能想到几步之后。
