@@ -11,6 +11,7 @@ import { language as ja } from "./ja";
 import { language as ko } from "./ko";
 import { language as pt } from "./pt";
 import { language as ru } from "./ru";
+import { language as th } from "./th";
 import { language as tr } from "./tr";
 import { language as vi } from "./vi";
 import type { LanguageData } from "./types";
@@ -29,9 +30,10 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "ru", file: "ru.ts", title: "Russian" },
   { code: "tr", file: "tr.ts", title: "Turkish" },
   { code: "vi", file: "vi.ts", title: "Vietnamese" },
+  { code: "th", file: "th.ts", title: "Thai" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, tr, vi };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, tr, vi, th };
 
 export { traditional };
