@@ -6,6 +6,7 @@ import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
 import { language as fr } from "./fr";
+import { language as hi } from "./hi";
 import { language as it } from "./it";
 import { language as ja } from "./ja";
 import { language as ko } from "./ko";
@@ -28,12 +29,13 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
   { code: "ru", file: "ru.ts", title: "Russian" },
+  { code: "hi", file: "hi.ts", title: "Hindi" },
   { code: "tr", file: "tr.ts", title: "Turkish" },
   { code: "vi", file: "vi.ts", title: "Vietnamese" },
   { code: "th", file: "th.ts", title: "Thai" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, tr, vi, th };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, hi, tr, vi, th };
 
 export { traditional };
