@@ -2,6 +2,7 @@
 // change: its file here (a `LanguageData` lined up with keys.ts) and one line
 // in each list below.
 
+import { language as ar } from "./ar";
 import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
@@ -23,9 +24,10 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "fr", file: "fr.ts", title: "French" },
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
+  { code: "ar", file: "ar.ts", title: "Arabic" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ar };
 
 export { traditional };
