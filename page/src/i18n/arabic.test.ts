@@ -66,9 +66,9 @@ describe("Arabic", () => {
 
   test("years before the common era read «3000 ق.م», in a date, a birth line and a sentence", () => {
     assert.equal(shown("公元前3000年"), "3000 ق.م");
-    assert.equal(shown("公元前3000年出生"), "من مواليد عام 3000 ق.م");
-    assert.equal(shown("公元前300年3月5日出生"), "من مواليد 5 مارس 300 ق.م");
-    assert.equal(shown("公元1950年12月31日出生"), "من مواليد 31 ديسمبر 1950");
+    assert.equal(shown("公元前3000年出生"), "الميلاد: 3000 ق.م");
+    assert.equal(shown("公元前300年3月5日出生"), "الميلاد: 5 مارس 300 ق.م");
+    assert.equal(shown("公元1950年12月31日出生"), "الميلاد: 31 ديسمبر 1950");
     assert.equal(shown("程序员要到 -3000 年前后才出现。"), "لا يظهر «مبرمج» إلا نحو عام 3000 ق.م.");
   });
 
