@@ -2,6 +2,7 @@
 // change: its file here (a `LanguageData` lined up with keys.ts) and one line
 // in each list below.
 
+import { language as ar } from "./ar";
 import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
@@ -29,6 +30,7 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
   { code: "ru", file: "ru.ts", title: "Russian" },
+  { code: "ar", file: "ar.ts", title: "Arabic" },
   { code: "hi", file: "hi.ts", title: "Hindi" },
   { code: "tr", file: "tr.ts", title: "Turkish" },
   { code: "vi", file: "vi.ts", title: "Vietnamese" },
@@ -36,6 +38,6 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, hi, tr, vi, th };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, ar, hi, tr, vi, th };
 
 export { traditional };
