@@ -6,6 +6,7 @@ import { language as de } from "./de";
 import { language as en } from "./en";
 import { language as es } from "./es";
 import { language as fr } from "./fr";
+import { language as id } from "./id";
 import { language as it } from "./it";
 import { language as ja } from "./ja";
 import { language as ko } from "./ko";
@@ -23,9 +24,10 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "fr", file: "fr.ts", title: "French" },
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
+  { code: "id", file: "id.ts", title: "Indonesian" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, id };
 
 export { traditional };
