@@ -2095,7 +2095,7 @@ export const language: LanguageData = {
     "Merebus atau menjemur garam dari air laut, danau garam, atau sumur air asin.", // 从海水、盐湖或盐井中熬晒出盐。
     "Membuat Perkakas", // 制器
     "Membuat perkakas yang pas di tangan dari batu, tulang, dan kayu.", // 用石、骨和木做成顺手的工具。
-    "Ukir", // 雕刻
+    "Mengukir", // 雕刻
     "Mengukir sosok dan motif pada kayu, batu, dan tulang.", // 在木、石和骨上刻出形象与花纹。
     "Pengolahan Kulit", // 皮革加工
     "Menyamak kulit hewan menjadi kulit yang lembut dan awet.", // 把兽皮鞣制成柔软耐用的皮革。
@@ -2119,11 +2119,11 @@ export const language: LanguageData = {
     "Membuat perhiasan indah dari emas, perak, dan batu permata.", // 用金银和宝石做出精巧的饰物。
     "Kerajinan Kaca", // 玻璃工艺
     "Meniup dan mencetak perabot kaca.", // 吹制和熔铸玻璃器皿。
-    "Tempa", // 锻造
+    "Menempa", // 锻造
     "Menempa besi menjadi pisau dan alat tani di antara tungku dan landasan.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Membuat Kertas", // 造纸
     "Membuat kertas dari kulit kayu, sisa rami, dan bambu.", // 用树皮、麻头和竹子抄造纸张。
-    "Bingkai Lukisan", // 装裱
+    "Pemasangan Lukisan", // 装裱
     "Memasang lukisan dan kaligrafi menjadi gulungan atau album yang rata dan awet.", // 把书画托裱成平整耐久的卷轴或册页。
     "Percetakan", // 印刷
     "Mencetak tulisan dan gambar ke kertas dengan papan ukir.", // 用雕版把文字和图画印到纸上。
