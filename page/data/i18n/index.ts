@@ -8,6 +8,7 @@ import { language as en } from "./en";
 import { language as es } from "./es";
 import { language as fr } from "./fr";
 import { language as hi } from "./hi";
+import { language as id } from "./id";
 import { language as it } from "./it";
 import { language as ja } from "./ja";
 import { language as ko } from "./ko";
@@ -32,12 +33,13 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "ru", file: "ru.ts", title: "Russian" },
   { code: "ar", file: "ar.ts", title: "Arabic" },
   { code: "hi", file: "hi.ts", title: "Hindi" },
+  { code: "id", file: "id.ts", title: "Indonesian" },
   { code: "tr", file: "tr.ts", title: "Turkish" },
   { code: "vi", file: "vi.ts", title: "Vietnamese" },
   { code: "th", file: "th.ts", title: "Thai" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, ar, hi, tr, vi, th };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, ar, hi, id, tr, vi, th };
 
 export { traditional };
