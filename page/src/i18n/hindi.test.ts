@@ -1,0 +1,71 @@
+import assert from "node:assert/strict";
+import { before, describe, test } from "node:test";
+import { initModel } from "../model";
+import { translate } from "./translate";
+
+// Hindi counts "one" for 0 and 1, but says "0 महीने" with the plural; साल and
+// कार्ड do not change with the count. A woman's card names her occupation
+// with its feminine noun where Hindi uses one, and keeps a common-gender noun.
+
+before(() => initModel());
+
+const hi = (text: string, count?: string) => translate(text, "hi", undefined, count);
+
+describe("Hindi ages and durations", () => {
+  test("a unit after the card's own number takes its form from that number", () => {
+    const cases: [string, string, string][] = [
+      ["岁", "1", " साल"],
+      ["岁", "21", " साल"],
+      ["个月", "0", " महीने"],
+      ["个月", "1", " महीना"],
+      ["个月", "2", " महीने"],
+      ["个月", "11", " महीने"],
+    ];
+    for (const [text, count, expected] of cases) assert.equal(hi(text, count), expected, `${count}${text}`);
+    assert.equal(hi("个月"), " महीने", "a unit with no number before it takes the plural");
+  });
+
+  test("ages and durations in one text: 1, 2, 5, 11 and 21", () => {
+    const cases: [string, string][] = [
+      ["1岁", "1 साल"],
+      ["21岁", "21 साल"],
+      ["2岁1个月", "2 साल 1 महीना"],
+      ["5岁0个月", "5 साल 0 महीने"],
+      ["11岁11个月", "11 साल 11 महीने"],
+      ["1个月", "1 महीना"],
+      ["5个月", "5 महीने"],
+    ];
+    for (const [text, expected] of cases) assert.equal(hi(text), expected, text);
+    assert.equal(hi("岁1个月", "21"), " साल 1 महीना");
+    assert.equal(hi("年2个月", "5"), " साल 2 महीने");
+  });
+
+  test("years before the common era read ईसा पूर्व, never a minus sign", () => {
+    const cases: [string, string][] = [
+      ["公元前3000年", "3000 ईसा पूर्व"],
+      ["公元前3000年出生", "3000 ईसा पूर्व में जन्म"],
+      ["公元1998年12月出生", "दिसंबर 1998 में जन्म"],
+    ];
+    for (const [text, expected] of cases) assert.equal(hi(text), expected, text);
+  });
+});
+
+describe("Hindi card lines", () => {
+  test("a woman's role takes the feminine noun where Hindi has one in use, and a common-gender noun stays", () => {
+    const cases: [string, string][] = [
+      ["女 · 农民", "स्त्री · किसान"],
+      ["男 · 农民", "पुरुष · किसान"],
+      ["女 · 教师", "स्त्री · शिक्षिका"],
+      ["男 · 教师", "पुरुष · शिक्षक"],
+      ["女 · 医生", "स्त्री · डॉक्टर"],
+      ["女 · 樵夫", "स्त्री · लकड़हारिन"],
+      ["女 · 尼罗河农人", "स्त्री · नील नदी की किसान"],
+      // डाकिन would read as a witch: the postwoman keeps डाकिया.
+      ["女 · 邮差", "स्त्री · डाकिया"],
+      ["女 · 苏丹", "स्त्री · सुल्ताना"],
+      ["男 · 苏丹", "पुरुष · सुल्तान"],
+      ["女 · 幼儿", "स्त्री · नन्ही बच्ची"],
+    ];
+    for (const [text, expected] of cases) assert.equal(hi(text), expected, text);
+  });
+});
