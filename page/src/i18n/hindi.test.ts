@@ -15,6 +15,8 @@ describe("Hindi ages and durations", () => {
   test("a unit after the card's own number takes its form from that number", () => {
     const cases: [string, string, string][] = [
       ["岁", "1", " साल"],
+      ["岁", "2", " साल"],
+      ["岁", "5", " साल"],
       ["岁", "21", " साल"],
       ["个月", "0", " महीने"],
       ["个月", "1", " महीना"],
@@ -33,6 +35,7 @@ describe("Hindi ages and durations", () => {
       ["5岁0个月", "5 साल 0 महीने"],
       ["11岁11个月", "11 साल 11 महीने"],
       ["1个月", "1 महीना"],
+      ["2个月", "2 महीने"],
       ["5个月", "5 महीने"],
     ];
     for (const [text, expected] of cases) assert.equal(hi(text), expected, text);
