@@ -1,6 +1,9 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { coreBlocks, coreKeys } from "../../data/i18n/keys";
 import { initModel } from "../model";
+import { variantPhrases, variantVerbs } from "../people/data/wishPhrases";
+import { templateExpansions } from "../people/data/wishTemplates";
 import { translate } from "./translate";
 
 // Hindi counts "one" for 0 and 1, but says "0 महीने" with the plural; साल and
@@ -70,5 +73,39 @@ describe("Hindi card lines", () => {
       ["女 · 幼儿", "स्त्री · नन्ही बच्ची"],
     ];
     for (const [text, expected] of cases) assert.equal(hi(text), expected, text);
+  });
+});
+
+describe("Hindi wishes", () => {
+  // A first-person verb or adjective in Hindi shows the speaker's sex (चाहता/चाहती हूँ, बड़ा/बड़ी हो
+  // जाऊँ, मैं गया/गई), and a wish does not know it.
+  const speakerAgreement =
+    /(?<=^|\s)\S+(?:ता|ती|ा|ी)\s+(?:हूँ|था|थी)(?=\s|,|$)|(?<=^|\s)(?:बड़ा|बड़ी|अकेला|अकेली|तैयार)\s+(?:हो\s+जाऊँ|बनूँ|रहूँ)|(?<=मैं\s)(?:\S+\s+){0,2}(?:गया|गई|आया|आई|हुआ|हुई)(?=\s|,|$)/u;
+
+  test("the agreement check catches a speaker's sex", () => {
+    for (const wrong of ["मैं घर जाना चाहता हूँ", "काश जल्दी बड़ी हो जाऊँ", "काश मैं घर लौट गया"]) {
+      assert.match(wrong, speakerAgreement, wrong);
+    }
+  });
+
+  test("every ordinary wish, template expansion and wish phrase is written, and none agrees with the speaker's sex", () => {
+    const wishes = coreKeys.slice(coreKeys.length - coreBlocks.wishes).map((key) => hi(key));
+    for (const [, , template, fillers] of templateExpansions) {
+      let sentences = [template];
+      for (const list of fillers)
+        sentences = sentences.flatMap((sentence) => list.map((item) => sentence.replace("{}", item)));
+      for (const sentence of sentences) wishes.push(hi(sentence));
+    }
+    for (const [, phrases] of variantPhrases)
+      for (const verb of variantVerbs) for (const phrase of phrases) wishes.push(hi(verb + phrase));
+    assert.ok(wishes.length > 6000);
+    assert.deepEqual(
+      wishes.filter((wish) => /[{}\u4e00-\u9fff]/u.test(wish)),
+      [],
+    );
+    assert.deepEqual(
+      wishes.filter((wish) => speakerAgreement.test(wish)),
+      [],
+    );
   });
 });
