@@ -56,6 +56,23 @@ describe("Hindi ages and durations", () => {
   });
 });
 
+describe("Hindi goals", () => {
+  test("one person or card is singular, with its participle, and more are plural", () => {
+    const cases: [string, string][] = [
+      ["收集 1 位活过 100 岁的人", "100 साल से ज्यादा जीने वाला 1 व्यक्ति जुटाएँ"],
+      ["收集 3 位活过 100 岁的人", "100 साल से ज्यादा जीने वाले 3 लोग जुटाएँ"],
+      ["收集 1 个不满 1 岁的人", "1 साल से कम उम्र का 1 व्यक्ति जुटाएँ"],
+      ["收集 1 个公元前 5000 年以前出生的人", "5000 ईसा पूर्व से पहले जन्मा 1 व्यक्ति जुटाएँ"],
+      ["拥有 1 张单项属性达到 SSR 的卡", "किसी एक गुण में SSR श्रेणी वाला 1 कार्ड जुटाएँ"],
+      ["拥有 10 张带 3 个以上天赋的卡", "3 या ज्यादा प्रतिभाओं वाले 10 कार्ड जुटाएँ"],
+      ["开启 1 个稀有类卡包", "दुर्लभ किस्म का 1 पैक खोलें"],
+      ["1 人", "1 व्यक्ति"],
+      ["1,000 人", "1,000 लोग"],
+    ];
+    for (const [text, expected] of cases) assert.equal(hi(text), expected, text);
+  });
+});
+
 describe("Hindi card lines", () => {
   test("a woman's role takes the feminine noun where Hindi has one in use, and a common-gender noun stays", () => {
     const cases: [string, string][] = [
