@@ -107,7 +107,7 @@ export const binderSortLabels: Readonly<Record<string, readonly string[]>> = {
   hi: [
     "संग्रह का क्रम",
     "ऊँचे से नीचे क्रम में",
-    "सबसे नई पहले",
+    "सबसे नए पहले",
     "शारीरिक क्षमता",
     "बुद्धि",
     "खुशी",
