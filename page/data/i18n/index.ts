@@ -11,6 +11,7 @@ import { language as ja } from "./ja";
 import { language as ko } from "./ko";
 import { language as pt } from "./pt";
 import { language as ru } from "./ru";
+import { language as tr } from "./tr";
 import type { LanguageData } from "./types";
 import { traditional } from "./zhHant";
 
@@ -25,9 +26,10 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
   { code: "ru", file: "ru.ts", title: "Russian" },
+  { code: "tr", file: "tr.ts", title: "Turkish" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, ru, tr };
 
 export { traditional };
