@@ -106,10 +106,10 @@ export const language: LanguageData = {
     "Желание в этом возрасте", // 此时的愿望
     "Таланты", // 天赋
     "Нет", // 无
-    " г.", // 岁
+    " {0:one=год|few=года|many=лет|other=лет}", // 岁
     " мес.", // 个月
     "Убрать из избранного", // 取消收藏
-    " г.", // 年
+    " {0:one=год|few=года|many=лет|other=лет}", // 年
     "Место рождения:", // 出生于
     "месяц", // 月
     "день", // 日
@@ -2762,7 +2762,7 @@ export const language: LanguageData = {
     "countX": "×$1",
     "birthplace": "Место рождения: $1",
     "yearAD": "$1 г.",
-    "yearsM": " г. $1 мес.",
+    "yearsM": " {0:one=год|few=года|many=лет|other=лет} $1 мес.",
     "quote": "«$1»",
     "rankOf": "$1-е место из $2",
     "rankN": "$1-е место",
@@ -2776,7 +2776,7 @@ export const language: LanguageData = {
     "ageY": "$1 {1:one=год|few=года|many=лет|other=года}",
     "ageYM": "$1 {1:one=год|few=года|many=лет|other=года} $2 мес.",
     "ageM": "$1 мес.",
-    "yearsMonths": " г. $1 мес.",
+    "yearsMonths": " {0:one=год|few=года|many=лет|other=лет} $1 мес.",
     "collected": "В коллекции: $1 {1:one=карта|few=карты|many=карт|other=карты} · в избранном: $2",
     "rankAria": "$1 $2, открыть рейтинг карты",
     "shelfReset": "Витрина обновится",

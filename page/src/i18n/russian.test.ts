@@ -42,6 +42,26 @@ describe("Russian counts", () => {
     for (const [text, expected] of cases) assert.equal(translate(text, "ru"), expected, text);
   });
 
+  test("a card's age or span whose number stands in its own element takes the unit that number needs", () => {
+    // "<strong>21</strong>岁4个月": the text after the number is translated with the number beside it.
+    const cases: [string, string, string][] = [
+      ["1", "岁", " год"],
+      ["2", "岁", " года"],
+      ["5", "岁", " лет"],
+      ["11", "岁", " лет"],
+      ["21", "岁", " год"],
+      ["21", "岁4个月", " год 4 мес."],
+      ["35", "岁4个月", " лет 4 мес."],
+      ["2", "年", " года"],
+      ["80", "年", " лет"],
+      ["101", "年11个月", " год 11 мес."],
+    ];
+    for (const [count, text, expected] of cases)
+      assert.equal(translate(text, "ru", undefined, count), expected, count + text);
+    // Without a number before it the unit reads as a count of many.
+    assert.equal(translate("岁", "ru"), " лет");
+  });
+
   test("every choice names one, few, many and other, so a fraction (1.5, other) has its form too", () => {
     assert.equal(new Intl.PluralRules("ru").select(1.5), "other");
     const choices = Object.values(ru.pats).flatMap((template) => [...template.matchAll(/\{\d:([^}]*)\}/g)]);
