@@ -43,18 +43,19 @@ describe("Russian counts", () => {
   });
 
   test("a card's age or span whose number stands in its own element takes the unit that number needs", () => {
-    // "<strong>21</strong>岁4个月": the text after the number is translated with the number beside it.
+    // "<strong>21</strong>岁4个月": the text after the number is translated with the number beside it. With the
+    // months after it the unit is shortened ("35 л. 4 мес."): the card's narrow boxes cut "33 года 10 мес.".
     const cases: [string, string, string][] = [
       ["1", "岁", " год"],
       ["2", "岁", " года"],
       ["5", "岁", " лет"],
       ["11", "岁", " лет"],
       ["21", "岁", " год"],
-      ["21", "岁4个月", " год 4 мес."],
-      ["35", "岁4个月", " лет 4 мес."],
+      ["21", "岁4个月", " г. 4 мес."],
+      ["35", "岁4个月", " л. 4 мес."],
       ["2", "年", " года"],
       ["80", "年", " лет"],
-      ["101", "年11个月", " год 11 мес."],
+      ["101", "年11个月", " г. 11 мес."],
     ];
     for (const [count, text, expected] of cases)
       assert.equal(translate(text, "ru", undefined, count), expected, count + text);
