@@ -4,6 +4,7 @@ import { languageData } from "../../data/i18n/index";
 import { coreBlocks, coreKeys, wishMapKeys } from "../../data/i18n/keys";
 import { initModel } from "../model";
 import { templateExpansions } from "../people/data/wishTemplates";
+import { wishRegistry } from "../people/wishes";
 import { translate } from "./translate";
 
 before(() => initModel());
@@ -125,12 +126,14 @@ describe("Russian wishes", () => {
       }
       for (const sentence of sentences) out.push(translate(sentence, "ru"));
     }
+    // Every other registered wish but the figures' own: the plain wishes and the verb variants ("Дай бог …").
+    for (const record of wishRegistry.values()) if (record.kind !== "famous") out.push(translate(record.text, "ru"));
     return out;
   };
 
   test("every ordinary wish and expansion of the wish templates is written, and none agrees with the speaker's sex", () => {
     const wishes = ordinary();
-    assert.ok(wishes.length > 3000);
+    assert.ok(wishes.length > 6000);
     assert.deepEqual(
       wishes.filter((wish) => /[{}\u4e00-\u9fff]/u.test(wish)),
       [],
