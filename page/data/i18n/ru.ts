@@ -110,7 +110,7 @@ export const language: LanguageData = {
     " мес.", // 个月
     "Убрать из избранного", // 取消收藏
     " {0:one=год|few=года|many=лет|other=лет}", // 年
-    "Место рождения:", // 出生于
+    "Родина:", // 出生于
     "месяц", // 月
     "день", // 日
     ", открыть рейтинг карты", // ，查看卡片排名
@@ -2760,7 +2760,7 @@ export const language: LanguageData = {
     "cards": "$1 {1:one=карта|few=карты|many=карт|other=карты}",
     "times": "×$1",
     "countX": "×$1",
-    "birthplace": "Место рождения: $1",
+    "birthplace": "Родина: $1",
     "yearAD": "$1 г.",
     "yearsM": " {0:one=г.|few=г.|many=л.|other=л.} $1 мес.",
     "quote": "«$1»",

@@ -99,6 +99,8 @@ describe("Russian card lines", () => {
       ["女 · 医生", "Женщина · Врач"],
       ["女 · 羊倌", "Женщина · Овчар"],
       ["女 · 苏丹", "Женщина · Султан"],
+      ["女 · 售货员", "Женщина · Продавщица"],
+      ["公元1100年 · 女 · 大公", "1100 г. · Женщина · Великая княгиня"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "ru"), expected, text);
     for (const [key, form] of Object.entries(ru.feminine ?? {})) {
