@@ -4,6 +4,7 @@ import { languageData } from "../../data/i18n/index";
 import { coreBlocks, coreKeys, wishMapKeys } from "../../data/i18n/keys";
 import { initModel } from "../model";
 import { templateExpansions } from "../people/data/wishTemplates";
+import { wishRegistry } from "../people/wishes";
 import { translate } from "./translate";
 
 before(() => initModel());
@@ -42,6 +43,27 @@ describe("Russian counts", () => {
     for (const [text, expected] of cases) assert.equal(translate(text, "ru"), expected, text);
   });
 
+  test("a card's age or span whose number stands in its own element takes the unit that number needs", () => {
+    // "<strong>21</strong>岁4个月": the text after the number is translated with the number beside it. With the
+    // months after it the unit is shortened ("35 л. 4 мес."): the card's narrow boxes cut "33 года 10 мес.".
+    const cases: [string, string, string][] = [
+      ["1", "岁", " год"],
+      ["2", "岁", " года"],
+      ["5", "岁", " лет"],
+      ["11", "岁", " лет"],
+      ["21", "岁", " год"],
+      ["21", "岁4个月", " г. 4 мес."],
+      ["35", "岁4个月", " л. 4 мес."],
+      ["2", "年", " года"],
+      ["80", "年", " лет"],
+      ["101", "年11个月", " г. 11 мес."],
+    ];
+    for (const [count, text, expected] of cases)
+      assert.equal(translate(text, "ru", undefined, count), expected, count + text);
+    // Without a number before it the unit reads as a count of many.
+    assert.equal(translate("岁", "ru"), " лет");
+  });
+
   test("every choice names one, few, many and other, so a fraction (1.5, other) has its form too", () => {
     assert.equal(new Intl.PluralRules("ru").select(1.5), "other");
     const choices = Object.values(ru.pats).flatMap((template) => [...template.matchAll(/\{\d:([^}]*)\}/g)]);
@@ -77,6 +99,8 @@ describe("Russian card lines", () => {
       ["女 · 医生", "Женщина · Врач"],
       ["女 · 羊倌", "Женщина · Овчар"],
       ["女 · 苏丹", "Женщина · Султан"],
+      ["女 · 售货员", "Женщина · Продавщица"],
+      ["公元1100年 · 女 · 大公", "1100 г. · Женщина · Великая княгиня"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "ru"), expected, text);
     for (const [key, form] of Object.entries(ru.feminine ?? {})) {
@@ -104,12 +128,14 @@ describe("Russian wishes", () => {
       }
       for (const sentence of sentences) out.push(translate(sentence, "ru"));
     }
+    // Every other registered wish but the figures' own: the plain wishes and the verb variants ("Дай бог …").
+    for (const record of wishRegistry.values()) if (record.kind !== "famous") out.push(translate(record.text, "ru"));
     return out;
   };
 
   test("every ordinary wish and expansion of the wish templates is written, and none agrees with the speaker's sex", () => {
     const wishes = ordinary();
-    assert.ok(wishes.length > 3000);
+    assert.ok(wishes.length > 6000);
     assert.deepEqual(
       wishes.filter((wish) => /[{}\u4e00-\u9fff]/u.test(wish)),
       [],
