@@ -142,6 +142,7 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
   if (data.dates)
     for (const text of [
       ...data.dates.months,
+      ...(data.dates.monthsAlone ?? []),
       data.dates.bornDBC,
       data.dates.bornD,
       data.dates.bornMBC,

@@ -3590,6 +3590,20 @@ export const language: LanguageData = {
     ],
   },
   dates: {
+    "monthsAlone": [
+        "январь",
+        "февраль",
+        "март",
+        "апрель",
+        "май",
+        "июнь",
+        "июль",
+        "август",
+        "сентябрь",
+        "октябрь",
+        "ноябрь",
+        "декабрь"
+    ],
     "months": [
         "января",
         "февраля",
@@ -3606,7 +3620,7 @@ export const language: LanguageData = {
     ],
     "bornDBC": "Дата рождения: {day} {month} {year} г. до н. э.",
     "bornD": "Дата рождения: {day} {month} {year} г.",
-    "bornMBC": "Дата рождения: один из дней {month} {year} г. до н. э.",
-    "bornM": "Дата рождения: один из дней {month} {year} г."
+    "bornMBC": "Дата рождения: {month} {year} г. до н. э.",
+    "bornM": "Дата рождения: {month} {year} г."
   },
 };

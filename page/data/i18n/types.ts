@@ -59,6 +59,11 @@ export interface LanguageData {
     readonly months: readonly string[];
     /** The first day of a month where the language writes it otherwise than "1" (French "1er"). */
     readonly firstDay?: string;
+    /**
+     * The months as a date without a day names them, where that form differs
+     * from the one after a day (Russian "март 1990", but "5 марта 1990").
+     */
+    readonly monthsAlone?: readonly string[];
     readonly bornDBC: string;
     readonly bornD: string;
     readonly bornMBC: string;

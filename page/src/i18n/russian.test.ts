@@ -83,7 +83,9 @@ describe("Russian dates and years", () => {
       ["公元前3000年", "3000 г. до н. э."],
       ["公元前3000年出生", "Год рождения: 3000 г. до н. э."],
       ["公元前12年3月5日出生", "Дата рождения: 5 марта 12 г. до н. э."],
-      ["公元1998年12月出生", "Дата рождения: один из дней декабря 1998 г."],
+      // A date without a day names the month in the nominative, one with a day in the genitive.
+      ["公元1998年12月出生", "Дата рождения: декабрь 1998 г."],
+      ["公元前12年3月出生", "Дата рождения: март 12 г. до н. э."],
       ["某某要到 -3000 年前后才出现。", "某某 появляется лишь около 3000 г. до н. э."],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "ru"), expected, text);

@@ -70,18 +70,20 @@ function formatters(code: string, data: LanguageData): [string, Template][] {
   ];
   const dates = data.dates;
   if (dates) {
-    const month = (m: string | undefined) => dates.months[Number(m) - 1] ?? m ?? "";
-    const date = (text: string) => (year?: string, m?: string, day?: string) =>
+    const month = (m: string | undefined, alone = false) =>
+      (alone ? dates.monthsAlone : undefined)?.[Number(m) - 1] ?? dates.months[Number(m) - 1] ?? m ?? "";
+    // A date with a day: the patterns give year, month, day. Without one: year, month.
+    const date = (text: string, withDay: boolean) => (year?: string, m?: string, day?: string) =>
       fillNamed(text, {
         year: year ?? "",
-        month: month(m),
+        month: month(m, !withDay),
         day: day === "1" && dates.firstDay ? dates.firstDay : (day ?? ""),
       });
     list.push(
-      ["bornDBC", date(dates.bornDBC)],
-      ["bornD", date(dates.bornD)],
-      ["bornMBC", date(dates.bornMBC)],
-      ["bornM", date(dates.bornM)],
+      ["bornDBC", date(dates.bornDBC, true)],
+      ["bornD", date(dates.bornD, true)],
+      ["bornMBC", date(dates.bornMBC, false)],
+      ["bornM", date(dates.bornM, false)],
     );
   }
   return list;
