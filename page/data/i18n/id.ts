@@ -732,7 +732,7 @@ export const language: LanguageData = {
     "Komponis", // 作曲家
     "Sekretaris Agung Senior", // 内阁首辅
     "Pemikir Dinasti Ming", // 明代思想家
-    "Menteri Akbar", // 阿克巴大臣
+    "Menteri Kaisar Akbar", // 阿克巴大臣
     "Bajak Laut", // 女海盗
     "Tsar", // 沙皇
     "Menteri Negara", // 国务大臣
@@ -955,7 +955,7 @@ export const language: LanguageData = {
     "Pemimpin Partai Demokrat Nasional", // 民族民主党领袖
     "Nasionalis", // 民族主义者
     "Pemahat", // 女雕塑家
-    "Salah Satu Enam Tokoh Reformasi Seratus Hari", // 戊戌六君子
+    "Martir Reformasi Seratus Hari", // 戊戌六君子
     "Pemimpin Partai Kongres", // 国大党领袖
     "Penulis Buku Anak", // 童书作家
     "Ahli Genetika", // 遗传学家
@@ -1040,7 +1040,7 @@ export const language: LanguageData = {
     "Direktur FBI", // 联邦调查局局长
     "Pemain Bisbol", // 棒球运动员
     "Pemimpin Komunis", // 共产党领袖
-    "Kepala Ideologi", // 意识形态主管
+    "Kepala Bidang Ideologi", // 意识形态主管
     "Sekretaris Jenderal PBB Pertama", // 首任联合国秘书长
     "Pemimpin Fasis", // 法西斯联盟领袖
     "Pelari Jarak Jauh", // 长跑运动员
@@ -2794,7 +2794,7 @@ export const language: LanguageData = {
     "g_rainbow": "Kumpulkan semua $1 tingkat kelangkaan",
     "g_places": "Kumpulkan orang dari $1 wilayah",
     "g_home": "Kumpulkan $1 orang dari satu wilayah",
-    "g_eras": "Kumpulkan $1 orang dari tiap zaman, kelima-limanya",
+    "g_eras": "Kumpulkan $1 orang dari masing-masing kelima zaman",
     "g_old": "Kumpulkan $1 orang yang lahir sebelum 5000 SM",
     "g_now": "Kumpulkan $1 orang yang lahir setelah 1950",
     "g_roles": "Kumpulkan $1 pekerjaan berbeda",
@@ -2819,7 +2819,7 @@ export const language: LanguageData = {
     "g_streak": "Buka paket $1 hari berturut-turut",
     "g_market": "Klaim $1 paket di Pasar",
     "g_refresh": "Perbarui rak $1 kali",
-    "g_past": "Ingat $1 kehidupan lampau",
+    "g_past": "Ingat kembali $1 kehidupan lampau",
     "g_namesake": "Temukan $1 orang senama",
     "g_fav": "Jadikan $1 kartu favorit",
     "g_shares": "Bagikan kartu $1 kali",
