@@ -2515,7 +2515,7 @@ export const language: LanguageData = {
     "Semoga orang-orang mengingat namaku", // 希望别人记住我的名字
     "Aku ingin hidup dengan tenang", // 想安安静静地过日子
     "Semoga aku bisa mendapat sedikit ketenangan", // 希望能清静一点
-    "Aku ingin istirahat yang panjang", // 想好好歇一歇
+    "Aku ingin beristirahat sepuasnya", // 想好好歇一歇
     "Semoga tidak ada yang datang mengganggu", // 希望没人来打扰
     "Aku ingin cepat dewasa", // 想快些长成大人
     "Semoga aku cepat bertambah tinggi", // 希望自己快点长高
@@ -2923,7 +2923,7 @@ export const language: LanguageData = {
     "mengajak seluruh keluarga/berdiri paling depan/mengingatnya baik-baik/merayakannya dengan layak/menceritakannya kepada siapa saja/memakai baju terbaikku/berfoto untuk kenang-kenangan/mentraktir para tetangga makan/memasak makanan enak untuk keluarga/mengabarkannya di makam ayah dan ibu/tertawa sepuas-puasnya", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Selagi masih kuat, aku ingin {0}, lalu {1}", // 趁还有力气，想{}，再{}
     "menjenguk kampung halaman/memperbaiki rumah lama/mengajarkan keahlianku kepada cucu-cucu/menjenguk putriku yang menikah jauh/menyiapkan urusan pemakamanku sendiri/menemui kawan-kawan lama/melengkapi silsilah keluarga/berziarah ke tanah suci/menanam sayur satu musim lagi/menceritakan masa lalu kepada cucu-cucu/membalas budi yang masih kuutang/melihat laut sekali saja", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
-    "beristirahat dengan tenang/lebih sering menemani anak-anak/menikmati beberapa kali makan enak/berjemur di bawah matahari/menuntaskan satu beban pikiran/mengobrol dengan pasangan hidupku/melepaskan semuanya/melihat cucu-cucu yang baru lahir/membereskan urusan keluarga/berjalan-jalan ke mana saja/tidur panjang dengan nyenyak", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
+    "bersantai tanpa beban pikiran/lebih sering menemani anak-anak/menikmati beberapa kali makan enak/berjemur di bawah matahari/menuntaskan satu beban pikiran/mengobrol dengan pasangan hidupku/melepaskan semuanya/melihat cucu-cucu yang baru lahir/membereskan urusan keluarga/berjalan-jalan ke mana saja/tidur nyenyak sepuasnya", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Aku ingin/Aku sangat ingin/Semoga aku bisa/Aku hanya ingin/Aku cuma mau/Semoga aku dapat/Andai saja aku bisa", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "sembuh dari demam ini/berhenti batuk/tidur dengan nyenyak/memulihkan kekuatan tubuhku/segera bangun dari ranjang/berjalan lebih leluasa/membuat luka ini cepat sembuh/terbebas dari sakit kepala ini/kembali lahap makan/menghentikan rasa sakit ini/bernapas dengan lega/berjalan dengan baik lagi/lepas dari penyakit ini/berdiri di atas kakiku sendiri lagi/punya tenaga untuk bekerja/melewati penyakit ini/segera pulih/lebih jarang didera sakit", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
