@@ -830,7 +830,7 @@ export const language: LanguageData = {
     "Jurnalis Revolusioner", // 革命记者
     "Bapak Kemerdekaan", // 独立之父
     "Sosialita", // 名媛
-    "Penemu Mesin Pemisah Kapas", // 轧棉机发明者
+    "Penemu Mesin Pemisah Biji Kapas", // 轧棉机发明者
     "Pemimpin Suku Shawnee", // 肖尼族领袖
     "Pahlawan Kemerdekaan", // 独立运动女英雄
     "Ahli Paleontologi", // 古生物学家

@@ -3,6 +3,7 @@ import { before, describe, test } from "node:test";
 import { languageData } from "../../data/i18n/index";
 import * as keys from "../../data/i18n/keys";
 import { initModel } from "../model";
+import { templateExpansions } from "../people/data/wishTemplates";
 import { translate } from "./translate";
 
 before(() => initModel());
@@ -81,5 +82,30 @@ describe("Indonesian", () => {
         assert.doesNotMatch(phrase, /^[A-Z]/, phrase);
       }
     }
+  });
+
+  test("no wish says a rest or a sleep the way Indonesian speaks of dying, and none says a word twice in a row", () => {
+    // "tidur panjang", "istirahat (yang) panjang" and "beristirahat dengan tenang" are said of the dead:
+    // an old person's wish to sleep well or rest must not read as a wish to die.
+    const wishes = keys.coreKeys
+      .slice(keys.coreKeys.length - keys.coreBlocks.wishes)
+      .map((key) => translate(key, "id"));
+    for (const key of keys.famousWishKeys) wishes.push(translate(key, "id"));
+    for (const [, , template, fillers] of templateExpansions) {
+      let sentences = [template];
+      for (const list of fillers)
+        sentences = sentences.flatMap((sentence) => list.map((item) => sentence.replace("{}", item)));
+      for (const sentence of sentences) wishes.push(translate(sentence, "id"));
+    }
+    assert.ok(wishes.length > 4000);
+    const death = /tidur panjang|istirahat (yang )?panjang|beristirahat dengan tenang/i;
+    assert.deepEqual(
+      wishes.filter((wish) => death.test(wish)),
+      [],
+    );
+    assert.deepEqual(
+      wishes.filter((wish) => /\b(\p{L}{3,}) \1\b/iu.test(wish)),
+      [],
+    );
   });
 });
