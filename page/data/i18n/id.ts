@@ -2377,7 +2377,7 @@ export const language: LanguageData = {
     "Selalu ingin memahami hal-hal baru sampai tuntas.", // 对新事物总想弄个明白。
     "Memori Kerja", // 工作记忆
     "Mengingat dan mengolah beberapa hal sekaligus di dalam kepala.", // 能在脑中同时记住并处理好几件事。
-    "Memori Jangka Panjang", // 长期记忆
+    "Ingatan Jangka Panjang", // 长期记忆
     "Tidak lupa apa yang pernah dipelajari selama bertahun-tahun.", // 学过的东西多年不忘。
     "Ingatan Wajah", // 面孔记忆
     "Mengenali siapa pun yang pernah dilihat walau sekali.", // 见过一面的人就能认出来。
@@ -2391,7 +2391,7 @@ export const language: LanguageData = {
     "Menaksir jarak dengan mata dan hampir selalu tepat.", // 目测距离八九不离十。
     "Menaksir Berat", // 估重
     "Tahu berat suatu benda hanya dengan mengangkatnya.", // 手一掂就知道轻重。
-    "Firasat", // 预判
+    "Daya Antisipasi", // 预判
     "Melihat lebih awal ke mana arah suatu keadaan.", // 能提前看出事情的走向。
     "Siasat", // 谋略
     "Pandai merencanakan dan berpikir beberapa langkah ke depan.", // 善于筹划，能想到几步之后。
