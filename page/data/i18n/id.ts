@@ -15,7 +15,7 @@ export const language: LanguageData = {
     "Peluang kartu", // 抽卡几率
     "Peti", // 宝箱
     "Ketuk untuk membuka paket, atau geser segelnya ke kanan", // 点击开包，或向右拖动封口
-    "Paket saya", // 我的卡包
+    "Paketmu", // 我的卡包
     "Kehidupan yang kamu dapat", // 抽到的人生档案
     "Jadikan favorit", // 收藏档案
     "Urutkan koleksi", // 图鉴排序
@@ -106,11 +106,11 @@ export const language: LanguageData = {
     "Harapan di usia ini", // 此时的愿望
     "Bakat", // 天赋
     "Tidak ada", // 无
-    " thn", // 岁
-    " bln", // 个月
+    " tahun", // 岁
+    " bulan", // 个月
     "Hapus dari favorit", // 取消收藏
-    " thn", // 年
-    "Lahir di", // 出生于
+    " tahun", // 年
+    "Asal", // 出生于
     "bulan", // 月
     "tanggal", // 日
     ", lihat peringkat kartu", // ，查看卡片排名
@@ -732,7 +732,7 @@ export const language: LanguageData = {
     "Komponis", // 作曲家
     "Sekretaris Agung Senior", // 内阁首辅
     "Pemikir Dinasti Ming", // 明代思想家
-    "Menteri Akbar", // 阿克巴大臣
+    "Menteri Kaisar Akbar", // 阿克巴大臣
     "Bajak Laut", // 女海盗
     "Tsar", // 沙皇
     "Menteri Negara", // 国务大臣
@@ -830,7 +830,7 @@ export const language: LanguageData = {
     "Jurnalis Revolusioner", // 革命记者
     "Bapak Kemerdekaan", // 独立之父
     "Sosialita", // 名媛
-    "Penemu Mesin Pemisah Kapas", // 轧棉机发明者
+    "Penemu Mesin Pemisah Biji Kapas", // 轧棉机发明者
     "Pemimpin Suku Shawnee", // 肖尼族领袖
     "Pahlawan Kemerdekaan", // 独立运动女英雄
     "Ahli Paleontologi", // 古生物学家
@@ -896,7 +896,7 @@ export const language: LanguageData = {
     "Pemimpin Perang Apache", // 阿帕奇战争领袖
     "Pejuang Komune Paris", // 巴黎公社女战士
     "Pejuang Akhir Keshogunan", // 幕末志士
-    "Salah Satu Tiga Tokoh Besar Restorasi Meiji", // 明治维新三杰
+    "Tokoh Besar Restorasi Meiji", // 明治维新三杰
     "Pembaharu Sosial", // 女社会改革家
     "Penjelajah", // 女探险家
     "Ahli Epidemiologi", // 流行病学家
@@ -955,7 +955,7 @@ export const language: LanguageData = {
     "Pemimpin Partai Demokrat Nasional", // 民族民主党领袖
     "Nasionalis", // 民族主义者
     "Pemahat", // 女雕塑家
-    "Salah Satu Enam Tokoh Reformasi Seratus Hari", // 戊戌六君子
+    "Martir Reformasi Seratus Hari", // 戊戌六君子
     "Pemimpin Partai Kongres", // 国大党领袖
     "Penulis Buku Anak", // 童书作家
     "Ahli Genetika", // 遗传学家
@@ -1040,7 +1040,7 @@ export const language: LanguageData = {
     "Direktur FBI", // 联邦调查局局长
     "Pemain Bisbol", // 棒球运动员
     "Pemimpin Komunis", // 共产党领袖
-    "Kepala Ideologi", // 意识形态主管
+    "Kepala Bidang Ideologi", // 意识形态主管
     "Sekretaris Jenderal PBB Pertama", // 首任联合国秘书长
     "Pemimpin Fasis", // 法西斯联盟领袖
     "Pelari Jarak Jauh", // 长跑运动员
@@ -2377,7 +2377,7 @@ export const language: LanguageData = {
     "Selalu ingin memahami hal-hal baru sampai tuntas.", // 对新事物总想弄个明白。
     "Memori Kerja", // 工作记忆
     "Mengingat dan mengolah beberapa hal sekaligus di dalam kepala.", // 能在脑中同时记住并处理好几件事。
-    "Memori Jangka Panjang", // 长期记忆
+    "Ingatan Jangka Panjang", // 长期记忆
     "Tidak lupa apa yang pernah dipelajari selama bertahun-tahun.", // 学过的东西多年不忘。
     "Ingatan Wajah", // 面孔记忆
     "Mengenali siapa pun yang pernah dilihat walau sekali.", // 见过一面的人就能认出来。
@@ -2391,7 +2391,7 @@ export const language: LanguageData = {
     "Menaksir jarak dengan mata dan hampir selalu tepat.", // 目测距离八九不离十。
     "Menaksir Berat", // 估重
     "Tahu berat suatu benda hanya dengan mengangkatnya.", // 手一掂就知道轻重。
-    "Firasat", // 预判
+    "Daya Antisipasi", // 预判
     "Melihat lebih awal ke mana arah suatu keadaan.", // 能提前看出事情的走向。
     "Siasat", // 谋略
     "Pandai merencanakan dan berpikir beberapa langkah ke depan.", // 善于筹划，能想到几步之后。
@@ -2515,7 +2515,7 @@ export const language: LanguageData = {
     "Semoga orang-orang mengingat namaku", // 希望别人记住我的名字
     "Aku ingin hidup dengan tenang", // 想安安静静地过日子
     "Semoga aku bisa mendapat sedikit ketenangan", // 希望能清静一点
-    "Aku ingin istirahat yang panjang", // 想好好歇一歇
+    "Aku ingin beristirahat sepuasnya", // 想好好歇一歇
     "Semoga tidak ada yang datang mengganggu", // 希望没人来打扰
     "Aku ingin cepat dewasa", // 想快些长成大人
     "Semoga aku cepat bertambah tinggi", // 希望自己快点长高
@@ -2602,7 +2602,7 @@ export const language: LanguageData = {
     "Semoga makin banyak orang yang mendengar ajaran ini", // 希望更多的人能听到这些道理
     "Aku ingin membangun tempat untuk menampung orang miskin", // 想建一处能收留穷人的地方
     "Semoga murid-muridku hidup rukun", // 希望弟子们能彼此和睦
-    "Semoga perjalanan jauh menyebarkan ajaran ini selamat", // 希望这次远行传道一路平安
+    "Semoga perjalanan jauh untuk menyebarkan ajaran ini lancar dan selamat", // 希望这次远行传道一路平安
     "Semoga murid-muridku meneruskan ajaran ini", // 希望弟子们能把道理传下去
     "Aku ingin menghabiskan hari-hari terakhirku dalam laku yang tenang", // 想在最后的日子里安静地修行
     "Semoga pertikaian di dunia ini berkurang", // 希望世上少一些争斗
@@ -2760,7 +2760,7 @@ export const language: LanguageData = {
     "cards": "$1 kartu",
     "times": "$1 kali",
     "countX": "×$1",
-    "birthplace": "Lahir di $1",
+    "birthplace": "Asal $1",
     "yearAD": "$1",
     "yearsM": " thn $1 bln",
     "quote": "“$1”",
@@ -2794,7 +2794,7 @@ export const language: LanguageData = {
     "g_rainbow": "Kumpulkan semua $1 tingkat kelangkaan",
     "g_places": "Kumpulkan orang dari $1 wilayah",
     "g_home": "Kumpulkan $1 orang dari satu wilayah",
-    "g_eras": "Kumpulkan $1 orang dari tiap zaman, kelima-limanya",
+    "g_eras": "Kumpulkan $1 orang dari masing-masing kelima zaman",
     "g_old": "Kumpulkan $1 orang yang lahir sebelum 5000 SM",
     "g_now": "Kumpulkan $1 orang yang lahir setelah 1950",
     "g_roles": "Kumpulkan $1 pekerjaan berbeda",
@@ -2819,7 +2819,7 @@ export const language: LanguageData = {
     "g_streak": "Buka paket $1 hari berturut-turut",
     "g_market": "Klaim $1 paket di Pasar",
     "g_refresh": "Perbarui rak $1 kali",
-    "g_past": "Ingat $1 kehidupan lampau",
+    "g_past": "Ingat kembali $1 kehidupan lampau",
     "g_namesake": "Temukan $1 orang senama",
     "g_fav": "Jadikan $1 kartu favorit",
     "g_shares": "Bagikan kartu $1 kali",
@@ -2840,19 +2840,19 @@ export const language: LanguageData = {
     "Semoga {0} ini tidak lagi menghalangiku {1}", // 希望{}别再耽误我{}
     "tidur nyenyak sampai pagi/bekerja/mengasuh anak-anak/bepergian jauh/mengerjakan kerajinan tanganku/berangkat bersama yang lain/merayakan hari raya/membantu di rumah", // 一觉睡到天亮/干活/照看孩子/出远门/做手上的活计/跟大家一起上路/过节/帮家里的忙
     "Semoga suatu pagi aku bangun dan {0} ini sudah agak mereda, sehingga aku bisa {1}", // 但愿哪天醒来，{}已经轻一些，我就能{}
-    "bangun dan berjalan-jalan/memegang mangkuk dan makan sendiri/pergi bekerja/memeluk keluargaku erat-erat/duduk dan mengobrol/membuat keluargaku tidak terlalu cemas", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
+    "beranjak dan berjalan-jalan/memegang mangkuk dan makan sendiri/pergi bekerja/memeluk keluargaku erat-erat/duduk dan mengobrol/membuat keluargaku tidak terlalu cemas", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
     "Semoga saat {0}, {1} cukup untuk sekali berobat", // 希望{}的时候，{}也够看一次病
-    "anakku demam/ayah dan ibu jatuh sakit/ada yang sakit di rumah/orang tua di rumah kambuh sakitnya/aku sendiri jatuh sakit/anakku terkena ruam/anakku jatuh dan terluka parah/aku masuk angin karena cuaca dingin/wabah datang/aku terluka saat bekerja", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
+    "anakku demam/ayah dan ibu jatuh sakit/ada yang sakit di rumah/orang tua di rumah kambuh sakitnya/aku sendiri jatuh sakit/anakku terkena ruam/anakku jatuh dan terluka/aku masuk angin karena cuaca dingin/wabah datang/aku terluka ketika bekerja", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
     "uang di tanganku/tabungan keluarga/sedikit uang yang kusisihkan/upah bulan ini/uang hasil menjual panen/uang yang kubawa/uang simpanan di dasar peti/uang pinjaman", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
-    "Aku ingin mencarikan {0} tabib yang bisa dipercaya, {1}", // 想给{}找个靠得住的大夫，{}
+    "Aku ingin mencarikan tabib yang bisa dipercaya untuk {0}, {1}", // 想给{}找个靠得住的大夫，{}
     "ayahku/ibuku/anakku/pasangan hidupku/nenekku/kakekku/adik perempuanku yang sakit/orang tua di rumah", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "berapa pun biayanya/meski harus berjalan jauh/supaya tak perlu lagi memohon ke sana kemari/supaya tak ada lagi yang menipu uang kami/supaya yang sakit tidak terlalu menderita/supaya nanti ada yang bisa diandalkan/yang sekali periksa langsung menyembuhkan/biayanya akan kukumpulkan sedikit demi sedikit", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "berapa pun biayanya/meski harus berjalan jauh/supaya tak perlu lagi memohon ke sana kemari/supaya tak ada lagi yang menipu uang kami/supaya yang sakit tidak terlalu menderita/supaya nanti ada yang bisa diandalkan/supaya sekali periksa langsung sembuh/biayanya akan kukumpulkan sedikit demi sedikit", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Semoga {0} ini cepat sembuh supaya aku bisa {1}", // 希望{}赶紧好，好让我{}
     "batuk/demam/sakit perut/lutut yang lecet/sakit tenggorokan/ruam di badan/sakit gigi/kaki yang terkilir/sakit/mata merah", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
-    "main di luar/main petak umpet dengan teman-teman/menangkap ikan di sungai/memanjat pohon/berlari lebih cepat dari siapa pun/ikut orang dewasa bepergian/membantu pekerjaan di rumah/menonton keramaian/makan makanan enak/berhenti minum obat pahit/tidur nyenyak/memetik buah di hutan", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
+    "main di luar/main petak umpet dengan teman-teman/menangkap ikan di sungai/memanjat pohon/berlari lebih kencang dari siapa pun/ikut orang dewasa bepergian/membantu pekerjaan di rumah/menonton keramaian/menyantap makanan enak/berhenti minum obat pahit/tidur nyenyak/memetik buah di hutan", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Aku ingin {1} bersama {0} sekali lagi", // 想和{}再{}
     "ayah dan ibu/kekasihku/anak-anak/kakak dan adikku/pasangan hidupku/kakek dan nenek/nenek/sahabatku/seluruh keluarga/guruku", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "makan semeja/duduk mengobrol/merayakan hari raya/melihat matahari terbit/berjalan-jalan/berjemur/bekerja berdampingan/bernyanyi/duduk semalaman di dekat api unggun/memetik buah/mengobrol sampai tengah malam/pulang ke kampung lama/tertawa lepas/berbagi isi hati/menanam sebatang pohon/memasak", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "makan semeja/duduk mengobrol/merayakan hari raya/melihat matahari terbit/berjalan-jalan/berjemur/bekerja bahu-membahu/bernyanyi/duduk semalaman di dekat api unggun/memetik buah/mengobrol sampai tengah malam/pulang ke kampung halaman/tertawa lepas/berbagi isi hati/menanam sebatang pohon/memasak", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Semoga {0} selalu selamat, supaya kelak kami masih bisa {1}", // 希望{}一直平安，往后还能{}
     "Semoga {0} hidup lebih lama dariku dan masih sempat {1} bersamaku", // 愿{}都活得比我久，有空还能和我{}
     "anak-anak/cucu-cucuku/adik-adikku/murid-muridku/anak-anak muda di sekitarku/putra-putriku/cucu-cucu dari putriku/murid-murid magangku/keponakan-keponakanku", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
@@ -2866,81 +2866,81 @@ export const language: LanguageData = {
     "bermain/berbisik-bisik rahasia/tidur/main petak umpet/melihat bintang/ke tepi sungai/makan/bernyanyi/berjalan jauh/tumbuh besar/merayakan hari raya/membuat istana pasir", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Semoga {0}, supaya semua orang di rumah bisa makan {1}", // 希望{}，家里每个人都能吃上{}
     "panen tahun ini bagus/hujan turun tepat waktu/kali ini kami dapat buruan besar/musim ini tidak ada bencana/ikan di sungai melimpah lagi/musim dingin tidak terlalu panjang/yang pergi pulang membawa banyak hasil/hutan berbuah lebat/sayur liar di bukit tumbuh subur/hidup sedikit lebih lapang", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
-    "makanan hangat/sepotong daging/sampai kenyang/ikan bakar/buah manis/sup hangat/semangkuk bubur/sebutir telur/roti dari panen baru/daging panggang", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
+    "masakan hangat/sepotong daging/sampai kenyang/ikan bakar/buah manis/sup hangat/semangkuk bubur/sebutir telur/roti dari panen baru/daging panggang", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "Aku ingin menyisihkan sedikit {0}, supaya {1} juga bisa makan kenyang", // 想留一点{}，好让{}也能吃饱
     "makanan hari ini/daging kering/roti yang sudah dipanggang/ikan asin/buah yang kupetik/simpanan bahan pangan", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "adik-adikku/ayah dan ibu/anak-anak/nenek yang sedang sakit/ayah yang sedang merantau jauh/kakak yang pulang larut/anak-anak tetangga/kakak perempuanku yang sedang hamil/kakek yang sudah tua/temanku yang kelaparan", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "Semoga aku menemukan {1} sebelum {0}", // 希望在{}之前，能找到{}
     "hari gelap/hujan turun/musim dingin tiba/salju turun/binatang buas keluar/udara menjadi dingin/angin kencang datang/air sungai naik/aku tak sanggup berjalan lagi/anak-anak jatuh kelelahan", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
-    "gua untuk berteduh dari hujan/tebing batu yang menahan angin/kayu bakar yang kering/tempat bermalam/tempat berkemah yang dekat air/tanah yang lebih tinggi/kulit binatang yang cukup tebal/rumput kering untuk menyalakan api/dahan untuk membuat gubuk/kawan yang terpisah di jalan/jalan kembali ke perkemahan/sebidang tanah datar", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
-    "Aku ingin pergi melihat {0}, lalu pulang dan menceritakan semua yang kulihat kepada {1}", // 想去看看{}，回来把见到的都讲给{}听
+    "gua untuk berteduh dari hujan/tebing batu yang menahan angin/kayu bakar yang kering/tempat bermalam/tempat berkemah yang dekat air/tanah yang lebih tinggi/kulit hewan yang cukup tebal/rumput kering untuk menyalakan api/dahan untuk membuat gubuk/kawan yang terpisah di jalan/jalan kembali ke perkemahan/sebidang tanah datar", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
+    "Aku ingin pergi melihat {0}, lalu pulang dan menceritakan segala yang kulihat kepada {1}", // 想去看看{}，回来把见到的都讲给{}听
     "apa yang ada di balik gunung/ujung sungai/laut luas/gunung yang berasap/hutan yang jauh/tempat burung-burung terbang/tempat matahari terbenam/utara yang membeku/suku-suku lain/padang rumput yang luas", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "anak-anak/para tetua suku/ayah dan ibu/adik-adikku/semua orang/kawan-kawanku/para penjaga perkemahan/anakku/kekasihku/nenek", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
     "Semoga {0} tidak terlambat, supaya saat {1} masih ada simpanan pangan di rumah", // 希望{}赶得上，到了{}家里还有粮
-    "hujan/panen musim gugur/musim tanam/panen gandum baru/panen padi genjah/musim bajak/hujan kali ini/musim menuai/panen gabah baru/panen musim depan", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
+    "hujan/panen musim gugur/musim tanam/panen gandum baru/panen padi genjah/musim bajak/hujan kali ini/musim menuai/panen gabah baru/panen berikutnya", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "musim dingin/awal musim semi/masa paceklik/salju menutup gunung/hari raya/musim panas tahun depan/paceklik musim semi/musim ini tahun depan", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Aku ingin selesai {1} sebelum {0}, supaya tahun ini kami bisa menyimpan lebih banyak bahan pangan", // 想在{}之前做完{}，今年好多留些口粮
     "hujan turun/hari gelap/cuaca berubah/musim hujan tiba/air sungai naik/hari pasar tiba/penagih sewa datang/hari terlalu panas/musim berganti/ayah pulang", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
     "membajak tanah/menabur benih musim semi/menanam padi/menyiangi ladang/mengairi ladang/memanen gandum/mengirik/menjemur hasil panen/memperbaiki pematang/menggali parit/mencukur bulu domba/memetik buah", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
     "Aku ingin {0}, supaya bisa {1}", // 想{}，这样就能{}
-    "menerima lebih banyak pekerjaan/menjual kain tenunanku dengan harga bagus/bekerja di kota/membuka toko kecil/menabung uang receh setiap hari/memelihara beberapa ekor babi lagi/mempelajari suatu keahlian/ikut berdagang bersama kafilah/memikul sayur dari ladang ke pasar/menjadi kuli angkut di pelabuhan/bekerja sebagai buruh upahan/menangkap lebih banyak ikan untuk dijual/mencari pekerjaan yang upahnya lebih besar/menagih utang orang kepadaku", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
+    "menerima lebih banyak pekerjaan/menjual kain tenunanku dengan harga bagus/bekerja di kota/membuka toko kecil/menyisihkan uang receh setiap hari/memelihara beberapa ekor babi lagi/mempelajari suatu keahlian/ikut berdagang bersama kafilah/memikul sayur dari ladang ke pasar/menjadi kuli angkut di pelabuhan/bekerja sebagai buruh upahan/menangkap lebih banyak ikan untuk dijual/mencari pekerjaan yang upahnya lebih besar/menagih utang orang kepadaku", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
     "membangun rumah baru untuk keluarga/menyekolahkan anak-anak/membelikan obat untuk ayah dan ibu/melunasi utang/mengadakan pernikahan yang layak/membeli tanah sendiri/membelikan anak-anak sepatu baru/makan daging saat hari raya/lepas dari belas kasihan orang/mengumpulkan mas kawin yang cukup/membeli seekor sapi/memperbaiki atap yang bocor/membuatkan baju baru untuk orang tua/menabung untuk berjaga-jaga di tahun paceklik/mengirim anak-anak belajar keterampilan/membuat seluruh keluarga makan kenyang", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
     "Semoga keuanganku sedikit lebih longgar. Kalau sungguh bisa menabung, hal pertama yang akan kulakukan adalah {0}", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "membelikan ayah dan ibu baju hangat/memperbaiki atap/membayar utangku/membelikan anak-anak permen/membeli seekor sapi pembajak/mentraktir semua orang makan enak/membeli ranjang baru/membuat sepasang sepatu baru untukku/pergi berobat sekali/menebus barang yang kugadaikan/membeli beberapa perabot yang layak/pulang menjenguk kampung halaman", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
     "Aku ingin makin mahir dalam {0} sampai {1}", // 想把{}练得更熟，做到{}
     "pekerjaanku/menenun/menempa besi/pertukangan kayu/menganyam keranjang/memasak/menjahit/mengemudikan gerobak/pembukuan/membakar tembikar/mendayung perahu/membuat arak/memasang bata/memperbaiki barang/mencelup kain", // 手上的活/织布/打铁/木工/编筐/做饭的手艺/针线活/赶车/算账/烧陶/撑船/酿酒/砌墙的手艺/修东西的本事/染布
-    "aku bisa melakukannya sambil memejamkan mata/guruku mengangguk puas/semua orang datang mencariku/aku bisa menyelesaikan kerja dua hari dalam sehari/semua orang memuji buatanku/aku bisa menerima murid/aku tak perlu mengulang pekerjaan lagi/hasilku cepat dan bagus/namaku dikenal dalam bidang ini/keahlian ini bisa menghidupi seluruh keluargaku/tak ada yang lebih teliti dariku/semua buatanku layak dipamerkan", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
+    "aku bisa melakukannya sambil memejamkan mata/guruku mengangguk puas/semua orang datang mencariku/aku bisa menyelesaikan kerja dua hari hanya sehari/semua orang memuji buatanku/aku bisa menerima murid/aku tak perlu mengulang pekerjaan lagi/hasilku cepat dan bagus/namaku dikenal di bidang ini/keahlian ini bisa menghidupi seluruh keluargaku/tak ada yang lebih teliti dariku/semua buatanku layak dipamerkan", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Aku ingin {0} dengan tenagaku sendiri, supaya kelak {1}", // 想靠自己的力气{}，以后{}
-    "membangun sebuah rumah/menggendong kawanku yang terluka pulang/menghidupi keluargaku/menangkap buruan besar/memikul beban keluarga/memindahkan batu besar di depan pintu/membangun sebuah jembatan/menggali sebuah sumur/membelah cukup kayu untuk musim dingin/memanggul bahan pangan melintasi gunung", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
+    "membangun sebuah rumah/menggendong kawanku yang terluka pulang/menafkahi seisi rumah/menangkap buruan besar/memikul beban keluarga/memindahkan batu besar di depan pintu/membangun sebuah jembatan/menggali sebuah sumur/membelah cukup kayu untuk musim dingin/memanggul bahan pangan melintasi gunung", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
     "aku tak perlu memohon pada siapa pun/keluargaku bisa hidup tenang/tak ada lagi yang meremehkanku/anak-anak punya tempat bersandar/aku tak cemas menghadapi hari tua/aku sanggup melewati hari-hari tersulit/ayah dan ibu tak perlu khawatir lagi/aku bisa bicara dengan percaya diri/semua orang bisa memercayaiku", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Aku ingin kembali ke {0} dan {1}", // 想回{}，{}
-    "kampung halaman lama/desa tempatku dibesarkan/tempat kelahiranku/rumah tua di tepi sungai/tempat kakek dan nenek dulu tinggal/kampung di balik gunung/kampung halamanku/rumah nenek/jalan tempatku tumbuh besar/halaman rumah masa kecilku/desa nelayan di tepi laut/rumah leluhur/lembah tempatku dulu tinggal", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "melihat pohon tua itu/minum air sumurnya sekali lagi/menemui tetangga lama yang masih ada/tinggal beberapa hari dengan tenang/makan masakan kampung/menyusuri jalan masa kecilku/membersihkan rumah lama/mengobrol dengan kawan masa kecil/duduk di depan pintu sepanjang sore/berkeliling melihat-lihat/mengajak anak-anak mengenal jalan ke sana/mendengar logat kampung lagi", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "kampung halaman/desa tempatku dibesarkan/tempat kelahiranku/rumah tua di tepi sungai/tempat kakek dan nenek dulu tinggal/kampung di balik gunung/kampung halamanku/rumah nenek/jalan tempatku tumbuh besar/halaman rumah masa kecilku/desa nelayan di tepi laut/rumah leluhur/lembah tempatku dulu tinggal", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
+    "melihat pohon tua itu/minum lagi air sumurnya/menemui tetangga lama yang masih ada/menginap beberapa hari dengan tenang/makan masakan khas sana/menapaki lagi jalur yang pernah kulalui/bersih-bersih di sana/mengobrol dengan kawan-kawan sepermainan dulu/duduk di depan pintu sepanjang sore/berkeliling melihat-lihat/memperkenalkannya kepada anak-anak/mendengar lagi logat yang akrab di telinga", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Semoga masih ada kesempatan pulang sekali lagi ke {0}, dan kali ini bisa {1}", // 希望还有机会回一趟{}，这次能{}
     "Aku ingin pergi ke {0}, {1}", // 想去{}，{}
     "tempat sungai besar bertemu laut/tepi laut/tempat yang ramai/tempat yang sangat, sangat jauh/balik gunung/tanah suci yang dibicarakan orang/negeri hangat di selatan/negeri yang pernah diceritakan orang/tempat yang bersalju/tempat dalam dongeng", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "untuk melihat bagaimana orang di sana hidup/untuk membuka wawasan/untuk melihat dunia/untuk melihat apakah benar seperti kata orang/untuk membawa pulang barang-barang baru yang unik/siapa tahu bisa menetap di sana/walau hanya sehari/sekadar melihat lalu pulang/untuk menempuh jalan yang belum pernah kulalui/untuk mengadu nasib selagi muda", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
     "Aku ingin belajar {0}, supaya kelak bisa {1}", // 想学会{}，以后就能{}
-    "membaca/menulis surat/berhitung/mengobati orang sakit/mengenali tanaman obat/menganyam jala/membantu persalinan/membaca bintang/bahasa daerah lain/membuat perahu/memperbaiki kincir air/membuat pakaian/menempa besi/menunggang kuda/membangun rumah", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "membaca/menulis surat/berhitung/mengobati orang sakit/mengenali tanaman obat/menganyam jala/menolong persalinan/membaca bintang/bahasa daerah lain/membuat perahu/memperbaiki kincir air/membuat pakaian/menempa besi/menunggang kuda/membangun rumah", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "mengambil keputusan sendiri/terhindar dari tipuan orang/mengajarkannya kepada anak-anakku/membantu warga desa/hidup dari keahlian itu/pergi ke mana pun tanpa takut/meringankan susah keluargaku/mengadu nasib lebih jauh/dihargai orang/mewariskan ilmuku kepada generasi berikutnya/menerima beberapa murid/menghidupi diri sendiri/membantu orang keluar dari kesulitan/mandiri tanpa banyak bergantung pada orang lain", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Semoga ada yang melihat keahlianku dalam {0}, supaya aku {1}", // 希望有人看出我{}的本事，好让我{}
     "menenun/bertani/menempa besi/memasak/pembukuan/bernyanyi/menjahit/pertukangan kayu/beternak/mengenali tanaman obat/bercerita/berkuda", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "tidak diremehkan lagi/mendapat upah lebih/menjadi seorang ahli/punya suara di desa/diminta membantu/menerima seorang murid/mendapat pujian/mendapat pekerjaan yang lebih baik/membuat keluargaku bangga", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "tidak diremehkan lagi/mendapat upah lebih/menjadi seorang ahli/punya suara di desa/diminta membantu/bisa menerima seorang murid/mendapat pujian/mendapat pekerjaan yang lebih baik/bisa membuat keluargaku bangga", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Setelah {0}, aku ingin menjalani hidup {1}", // 想在{}以后，过上{}的日子
     "aku membesarkan anak-anak/masa sulit ini lewat/perang ini usai/pekerjaan musim ini selesai/aku tak kuat bekerja lagi/aku pindah ke tempat yang tenang/aku menuntaskan kewajibanku/musim dingin ini lewat/aku mewariskan keahlianku kepada generasi muda/anak-anak berkeluarga/aku meninggalkan tempat penuh masalah ini/badai ini berlalu", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "yang tenang/tanpa harus tunduk pada siapa pun/sambil melihat bunga mekar dan layu/tanpa gangguan/yang sederhana/dengan tidur nyenyak setiap malam/tanpa kekurangan sandang dan pangan/yang santai/tanpa terburu-buru/tanpa rasa takut/sambil memandang awan dan berjemur/dikelilingi keluargaku", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Aku ingin cepat besar supaya bisa {0}, dan juga {1}", // 想快点长大，好{}，也能{}
-    "membantu pekerjaan ayah/melindungi adik-adikku/pergi sendiri/ikut orang dewasa berburu/menjadi sehebat kakakku/menghidupi diri sendiri/mengangkat kapak besar/menggiring domba ke bukit/ikut orang dewasa melaut/membantu ibu mengurus rumah/pergi ke tempat yang jauh/menjadi pemberani", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "tidak diperlakukan seperti anak kecil lagi/membuat ayah dan ibu senang/makan apa saja yang kumau/tidak harus tidur cepat/memutuskan sendiri/melindungi keluargaku/mengajari adik-adikku banyak hal/melihat dunia luar/punya banyak teman/membuat semua orang menurut padaku", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "membantu pekerjaan ayah/melindungi adik-adikku/bepergian tanpa ditemani/ikut orang dewasa berburu/menjadi sehebat kakakku/menghidupi diri sendiri/mengangkat kapak yang berat/menggiring domba ke bukit/ikut orang dewasa melaut/membantu ibu mengurus rumah/pergi ke tempat yang jauh/menjadi pemberani", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
+    "tidak diperlakukan seperti anak kecil lagi/membuat ayah dan ibu senang/makan apa saja yang kumau/tidak harus tidur sore-sore/memutuskan sendiri/menjaga keluargaku/mengajari adik-adikku banyak hal/melihat dunia luar/punya banyak teman/membuat semua orang menurut padaku", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Aku ingin {1} bersama {0}, dan kalau bisa tidak usah cepat-cepat pulang", // 想和{}一起{}，最好不用马上回家
-    "teman-teman/anak-anak tetangga/kakak-kakakku/adikku/sepupu perempuanku/anak-anak di mulut desa/sahabatku/sepupu laki-lakiku", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
+    "teman-teman/anak-anak tetangga/kakak-kakakku/adikku/sepupu perempuanku/anak-anak di ujung kampung/sahabatku/sepupu laki-lakiku", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "main air di sungai/menangkap capung/memanjat pohon/main petak umpet/main lumpur/berlari ke lereng bukit/mengumpulkan batu-batu cantik/melihat semut pindah sarang/main lompat tali/menirukan kicau burung/menginjak genangan air saat hujan/memetik buah liar", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Aku ingin benar-benar memahami {0}, lalu mencoba {1}", // 想把{}学明白，再试着{}
-    "mesin ini/bahasa asing/pembukuan/pekerjaan listrik/cara memperbaiki sepeda/fotografi/mesin jahit/mengetik/cara membaca cetak biru/cara bertani yang baru/seluk-beluk berdagang/mesin bubut/cara mengirim telegram/pertolongan pertama", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
-    "mencari pekerjaan yang lebih baik/membuka toko kecil sendiri/mengajarkannya kepada anak-anak di rumah/mengambil sertifikat/mengadu nasib di kota besar/menerima pekerjaan sampingan/membantu para tetangga/mendapat uang lebih/memperbaiki barang di rumah sendiri/menerima seorang murid/beralih profesi/meraih sesuatu yang berarti/meringankan beban ayah dan ibu/keluar dari tempat kecil ini", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
+    "mesin ini/bahasa asing/pembukuan/kelistrikan/cara memperbaiki sepeda/fotografi/mesin jahit/cara mengetik/cara membaca cetak biru/cara bertani yang baru/seluk-beluk berdagang/mesin bubut/cara mengirim telegram/pertolongan pertama", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "mencari pekerjaan yang lebih baik/membuka toko kecil sendiri/mengajarkannya kepada anak-anak di rumah/mengambil sertifikat/mengadu nasib di kota besar/menerima pekerjaan sampingan/membantu para tetangga/mendapat uang lebih/membetulkan sendiri barang-barang di rumah/menerima seorang murid/beralih profesi/meraih sesuatu yang berarti/meringankan beban ayah dan ibu/keluar dari tempat kecil ini", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Aku ingin menyaksikan sendiri {0}, dan pada hari itu aku akan {1}", // 想亲眼看到{}，到那天我要{}
-    "kereta api sampai ke tempat kami/listrik masuk ke setiap rumah/semua anak bersekolah/jembatan baru selesai dibangun/gedung-gedung tinggi berdiri di kota/pesawat terbang melintas di atas kepala/masa perang berlalu/anakku tumbuh dan berhasil/air ledeng masuk desa/negeri-negeri di seberang laut/anakku masuk universitas/cucuku sendiri lahir", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "mengajak seluruh keluarga/berdiri paling depan/mengingat hari itu baik-baik/merayakannya dengan layak/memberi tahu semua orang/memakai baju terbaikku/berfoto untuk kenang-kenangan/mentraktir para tetangga makan/memasak makanan enak untuk keluarga/mengabarkannya di makam ayah dan ibu/tertawa sepuas-puasnya", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "kereta api sampai ke tempat kami/listrik masuk ke setiap rumah/semua anak bersekolah/jembatan baru selesai dibangun/gedung-gedung tinggi berdiri di kota/pesawat terbang melintas di atas kepala/masa perang berlalu/anakku tumbuh dan berhasil/air ledeng masuk desa/negeri-negeri di seberang laut/anakku masuk universitas/cucuku lahir", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
+    "mengajak seluruh keluarga/berdiri paling depan/mengingatnya baik-baik/merayakannya dengan layak/menceritakannya kepada siapa saja/memakai baju terbaikku/berfoto untuk kenang-kenangan/mentraktir para tetangga makan/memasak makanan enak untuk keluarga/mengabarkannya di makam ayah dan ibu/tertawa sepuas-puasnya", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Selagi masih kuat, aku ingin {0}, lalu {1}", // 趁还有力气，想{}，再{}
     "menjenguk kampung halaman/memperbaiki rumah lama/mengajarkan keahlianku kepada cucu-cucu/menjenguk putriku yang menikah jauh/menyiapkan urusan pemakamanku sendiri/menemui kawan-kawan lama/melengkapi silsilah keluarga/berziarah ke tanah suci/menanam sayur satu musim lagi/menceritakan masa lalu kepada cucu-cucu/membalas budi yang masih kuutang/melihat laut sekali saja", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
-    "beristirahat dengan tenang/lebih sering menemani anak-anak/menikmati beberapa kali makan enak/berjemur di bawah matahari/menuntaskan satu beban pikiran/mengobrol dengan pasangan hidupku/melepaskan semuanya/melihat cucu-cucu yang baru lahir/membereskan urusan keluarga/berjalan-jalan ke mana saja/tidur panjang dengan nyenyak", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
+    "bersantai tanpa beban pikiran/lebih sering menemani anak-anak/menikmati beberapa kali makan enak/berjemur di bawah matahari/menuntaskan satu beban pikiran/mengobrol dengan pasangan hidupku/melepaskan semuanya/melihat cucu-cucu yang baru lahir/membereskan urusan keluarga/berjalan-jalan ke mana saja/tidur nyenyak sepuasnya", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Aku ingin/Aku sangat ingin/Semoga aku bisa/Aku hanya ingin/Aku cuma mau/Semoga aku dapat/Andai saja aku bisa", // 想/盼着/希望能/只想/就想/愿能/但愿能
-    "sembuh dari demam ini/berhenti batuk/tidur dengan nyenyak/memulihkan kekuatan tubuhku/segera bangun dari ranjang/berjalan lebih leluasa/membuat luka ini cepat sembuh/terbebas dari sakit kepala ini/kembali lahap makan/menghentikan rasa sakit ini/bernapas dengan lega/berjalan dengan baik lagi/lepas dari penyakit ini/berdiri di atas kakiku sendiri lagi/punya tenaga untuk bekerja/melewati penyakit ini/segera pulih/lebih sedikit menderita sakit", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "membayar tabib/membeli obat/membayar biaya berobat/membelikan obat yang manjur untuk ayah dan ibu/menemukan tabib yang bisa dipercaya/ada yang merawatku saat jatuh sakit/memanggil tabib yang baik untuk anakku/menabung untuk biaya berobat/beristirahat saat sakit tanpa memaksakan diri/tinggal lebih dekat dengan tabib/merawat keluargaku yang sakit dengan baik/menyimpan sedikit obat di rumah/beristirahat beberapa hari saat sakit/mengurangi penderitaan orang yang sakit/berjaga di samping orang yang sakit/belajar cara merawat orang sakit/lepas dari pusing memikirkan biaya obat/membawa yang sakit berobat ke kota", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "sembuh dari demam ini/berhenti batuk/tidur dengan nyenyak/memulihkan kekuatan tubuhku/segera bangun dari ranjang/berjalan lebih leluasa/membuat luka ini cepat sembuh/terbebas dari sakit kepala ini/kembali lahap makan/menghentikan rasa sakit ini/bernapas dengan lega/berjalan dengan baik lagi/lepas dari penyakit ini/berdiri di atas kakiku sendiri lagi/punya tenaga untuk bekerja/melewati penyakit ini/segera pulih/lebih jarang didera sakit", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
+    "membayar tabib/membeli obat/membayar biaya berobat/membelikan obat yang manjur untuk ayah dan ibu/menemukan tabib yang bisa dipercaya/punya seseorang yang merawatku saat jatuh sakit/memanggil tabib yang baik untuk anakku/menabung untuk biaya berobat/beristirahat saat sakit tanpa memaksakan diri/tinggal lebih dekat dengan tabib/merawat keluargaku yang sakit dengan baik/menyimpan sedikit obat di rumah/beristirahat beberapa hari saat sakit/mengurangi penderitaan orang yang sakit/berjaga di samping orang yang sakit/belajar cara merawat orang sakit/lepas dari pusing memikirkan biaya obat/membawa yang sakit berobat ke kota", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "berkumpul bersama keluargaku/menua bersama kekasihku/menjaga keluarga tetap utuh/tinggal di samping ayah dan ibu/menemani anak-anak tumbuh besar/menua bersama pasangan hidupku/sering bertemu kawan-kawan/bertemu keluargaku setiap hari/selalu dekat dengan orang-orang tersayang/menanti yang merantau pulang/membangun rumah tangga dengan kekasihku/makan semeja bersama seluruh keluarga/menemukan kembali sanak yang terpisah/sering berkumpul dengan saudara-saudaraku/menghabiskan seumur hidup bersama keluarga/menemani kekasihku/menjaga rumah ini/bertemu sekali lagi dengan keluarga yang jauh", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
-    "melihat anak-anak tumbuh besar dengan selamat/membuat ayah dan ibu panjang umur/menjauhkan keluargaku dari penyakit/menjaga nyawa seluruh keluarga/melindungi anggota keluarga yang kecil/menjauhkan anak-anak dari bencana/membuat ayah dan ibu menikmati hari tua dengan tenang/membawa seluruh keluarga selamat melewati musim dingin/menjauhkan anak-anak dari kesusahan/menjaga agar tak satu pun anggota keluarga hilang/melindungi keluargaku dari wabah ini/membawa anak-anak ke tempat yang aman/melindungi keluargaku dari perang/melihat yang merantau pulang dengan selamat/membuat anak-anak kenyang dan hangat/menjaga setiap orang di rumah/membuat para orang tua tidak banyak pikiran/melihat cucu-cucu tumbuh besar", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
-    "hidup panjang umur/hidup sampai punya banyak cucu/hidup lebih dari seratus tahun/tetap sehat dan bugar di hari tua/hidup dua puluh tahun lagi/hidup sampai melihat cucu-cucu dewasa/hidup sampai seratus tahun/hidup sampai tua renta/hidup lebih lama dari siapa pun/hidup sampai rambutku memutih/melihat masa depan yang jauh/melihat beberapa musim semi lagi/hidup sampai datang hari-hari yang baik/tetap bisa berjalan dan berlari di hari tua/hidup sampai gigiku tanggal semua/terus menyaksikan dunia ini/hidup sampai tak kuat berjalan lagi/hidup beberapa tahun lagi", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
-    "makan sampai kenyang/makan makanan hangat/makan daging setiap hari/terbebas dari kelaparan/membuat keluargaku makan kenyang/melewati tahun paceklik/menimbun cukup bahan pangan untuk musim dingin/makan enak sekali saja/mencicipi hasil panen baru/memanen lebih banyak/punya makanan untuk dimakan/makan sepotong kue manis/selalu punya makanan setiap kali makan/menjaga anak-anak dari kelaparan/mengisi satu tempayan dengan bahan pangan/menyantap semangkuk sup hangat/makan seekor ayam panggang/membuat periuk selalu terisi", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
-    "punya tempat bernaung/tinggal di tempat yang lebih hangat/menemukan tempat berteduh dari hujan/membangun rumah yang kokoh/tidur di tempat yang kering/punya rumah sendiri/melewati musim dingin ini/tidur semalam di dekat api unggun/menemukan tempat singgah yang aman/punya selimut tebal/berhenti tidur di alam terbuka/menambal atap/pindah ke rumah yang lebih lapang/melewati malam dengan aman dari binatang buas/menemukan sumber air bersih/tinggal lebih dekat dengan air/punya sudut yang terlindung dari angin/tinggal serumah dengan seluruh keluarga", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
+    "melihat anak-anak tumbuh besar dengan selamat/melihat ayah dan ibu panjang umur/menjauhkan keluargaku dari penyakit/menjaga nyawa seluruh keluarga/melindungi si kecil di rumah/menjauhkan anak-anak dari bencana/melihat ayah dan ibu menikmati hari tua dengan tenang/membawa seluruh keluarga selamat melewati musim dingin/menjauhkan anak-anak dari kesusahan/menjaga agar tak satu pun anggota keluarga hilang/melindungi keluargaku dari wabah ini/membawa anak-anak ke tempat yang aman/melindungi keluargaku dari perang/melihat yang merantau pulang dengan selamat/membuat anak-anak kenyang dan hangat/menjaga setiap orang di rumah/meringankan pikiran para orang tua/melihat cucu-cucu tumbuh besar", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
+    "panjang umur/hidup sampai punya banyak cucu/hidup lebih dari seratus tahun/tetap sehat dan bugar di hari tua/hidup dua puluh tahun lagi/hidup sampai melihat cucu-cucu dewasa/hidup sampai seratus tahun/hidup sampai tua renta/hidup lebih lama dari siapa pun/hidup sampai rambutku memutih/melihat masa depan yang jauh/melihat beberapa musim semi lagi/hidup sampai datang hari-hari yang baik/tetap bisa berjalan dan berlari di hari tua/hidup sampai gigiku tanggal semua/terus menyaksikan dunia ini/hidup sampai tak kuat berjalan lagi/hidup beberapa tahun lagi", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
+    "makan sampai kenyang/menyantap makanan hangat/makan daging setiap hari/terbebas dari kelaparan/membuat keluargaku makan kenyang/melewati tahun paceklik/menimbun cukup bahan pangan untuk musim dingin/makan enak sekali saja/mencicipi hasil panen baru/memanen lebih banyak/cukup makan/makan sepotong kue manis/makan teratur setiap hari/menjaga anak-anak dari kelaparan/mengumpulkan setempayan penuh bahan pangan/menyantap semangkuk sup hangat/makan seekor ayam panggang/membuat periuk selalu terisi", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
+    "punya tempat bernaung/tinggal di tempat yang lebih hangat/menemukan tempat berteduh dari hujan/membangun rumah yang kokoh/tidur di tempat yang kering/punya rumah sendiri/melewati musim dingin ini/tidur semalam di dekat api unggun/menemukan tempat singgah yang aman/punya selimut tebal/berhenti tidur di alam terbuka/menambal atap/pindah ke rumah yang lebih lapang/melewati malam dengan aman dari binatang buas/menemukan sumber air bersih/tinggal lebih dekat dengan air/menemukan sudut yang terlindung dari angin/tinggal serumah dengan seluruh keluarga", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
     "pergi ke tempat yang sangat jauh/melihat hal-hal yang belum pernah kulihat/melihat laut/tahu apa yang ada di balik gunung/melihat bagaimana orang di tempat lain hidup/menjelajahi segala penjuru/melihat sekilas masa depan/melihat dengan mata sendiri tempat-tempat dalam legenda/pergi jauh bersama semua orang/mendaki gunung tertinggi/melihat ujung sungai/pergi ke tempat yang belum pernah didatangi siapa pun/bertemu orang-orang yang berbeda/melihat matahari terbit di atas laut/tahu seberapa luas langit/keluar dari tempat yang membesarkanku/melihat hal-hal baru/menjalani hidup yang berbeda dari sekarang", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "mendapat uang lebih banyak/menyisihkan sedikit tabungan/melunasi utang/lepas dari pusing soal uang/membuat keuangan keluarga sedikit lebih longgar/punya uang sendiri/mengumpulkan cukup uang untuk membangun rumah/menjual barang sedikit lebih mahal/berjualan kecil-kecilan/mencari pekerjaan yang upahnya lebih besar/mengirim uang ke rumah/mendapat rezeki nomplok/menabung untuk hari tua/menjual barang dengan harga bagus/menerima upah yang jadi hakku/hidup sedikit lebih berkecukupan/berhenti berutang/menyimpan sedikit uang di tangan", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
     "makin mahir dalam pekerjaanku/menyempurnakan keahlianku/menjadi perajin yang baik/bekerja cepat dan bagus/membuat barang terbaik/segera lulus dari masa magang/membuat guruku puas/menyelesaikan pekerjaan dengan indah/menjadi salah satu yang terbaik di bidangku/menguasai keahlian ini/bekerja tanpa kesalahan/mempelajari keterampilan baru/mandiri dalam pekerjaanku/mendidik murid-murid yang baik/membuat tanganku makin terampil/memahami pekerjaan ini luar dalam/membuat barang yang dikagumi orang/melihat letak kesalahan dalam sekejap", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
-    "menjadi lebih bertenaga/membuat tubuhku kekar/memikul beban berat/berlari lebih cepat/mengalahkan binatang buas/melindungi keluargaku/menempuh jalan ini tanpa berhenti/memindahkan batu-batu besar/membuat lenganku lebih kuat/bekerja seharian tanpa lelah/membangun tenaga yang sungguh kuat/terbebas dari penindasan/memikul dua ember air sekaligus/lebih tahan banting daripada orang lain/memanjat pohon tertinggi/menarik busur yang keras/kuat berjalan jauh/menopang keluarga ini", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
-    "kembali ke kampung halaman/melihat rumah lama sekali lagi/pulang menjenguk ayah dan ibu/pulang ke asal/kembali ke tempat-tempat yang akrab/menginjak tanah kelahiran lagi/tinggal beberapa hari di rumah lama/bertemu orang-orang kampung/pulang merayakan hari raya/menempuh jalan pulang/segera pulang/mendengar logat kampung halaman/kembali ke desa tempatku lahir/menghabiskan hari tua di kampung halaman/pulang untuk membersihkan makam leluhur/mencicipi masakan kampung halaman/kembali ke sisi keluargaku/menyusuri jalan di depan rumah sekali lagi", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
-    "menulis namaku sendiri/belajar membaca dan menulis/mempelajari keahlian baru/memahami lebih banyak hal tentang dunia/berguru pada guru yang baik/mengenali tanaman obat/pandai berhitung/memahami bahasa orang dari daerah lain/menambah wawasan/belajar membaca tanda-tanda langit/memahami asal-usul segala sesuatu/pandai bercerita/membaca buku/belajar bersama seorang guru/mengetahui lebih banyak/pandai mencari jalan/mencatat apa yang kuketahui/memahami bagaimana dunia bekerja", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
-    "membuat keluargaku bangga/dihargai orang/diakui semua orang/menjadi orang terpandang/membuat ayah dan ibu bangga/membuat orang sekampung terkesan/punya nama baik/dikenang semua orang/dipercaya orang/meraih sesuatu yang besar/berdiri tegak di depan orang/membuat orang lain segan/menjadi pemimpin/diundang menjadi guru/mendapat pujian yang tulus/menunjukkan kemampuanku kepada semua orang/dihormati orang/mengharumkan nama leluhur", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
-    "menjalani beberapa hari yang tenang/hidup tenteram/menjauhi masalah/menyendiri sejenak/melepaskan semua beban pikiran/menjalani sisa hidup dengan damai/menjauh dari keramaian/tidur dengan nyenyak/tinggal di tempat yang sepi/berhenti ke sana kemari/hidup sederhana/punya lebih sedikit kerisauan/hidup tanpa diganggu orang/menjalani hari-hari dengan lebih pelan/menikmati ketenangan di rumah/meletakkan pekerjaanku/merasa tenteram setiap hari/hidup tanpa pertengkaran", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
+    "menjadi lebih bertenaga/membuat tubuhku kekar/memikul beban berat/berlari lebih cepat/mengalahkan binatang buas/melindungi keluargaku/menempuh jalan ini tanpa berhenti/memindahkan batu-batu besar/membuat lenganku lebih kuat/bekerja seharian tanpa lelah/melatih tubuhku hingga bertenaga/terbebas dari penindasan/memikul dua ember air sekaligus/lebih tahan banting daripada orang lain/memanjat pohon tertinggi/menarik busur yang keras/kuat berjalan jauh/menopang keluarga ini", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
+    "kembali ke kampung halaman/melihat rumah lama sekali lagi/pulang menjenguk ayah dan ibu/pulang ke tanah asal/kembali ke tempat-tempat yang akrab/menginjak tanah kelahiran lagi/tinggal beberapa hari di rumah lama/bertemu orang-orang kampung/pulang merayakan hari raya/menempuh jalan pulang/segera pulang/mendengar logat kampung halaman/kembali ke desa tempatku lahir/menghabiskan hari tua di kampung halaman/pulang untuk membersihkan makam leluhur/mencicipi masakan kampung halaman/kembali ke sisi keluargaku/menyusuri jalan di depan rumah sekali lagi", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
+    "menulis namaku sendiri/belajar membaca dan menulis/mempelajari keahlian baru/memahami lebih banyak hal tentang dunia/berguru pada guru yang baik/mengenali tanaman obat/belajar berhitung/memahami bahasa orang dari daerah lain/menambah wawasan/belajar membaca tanda-tanda langit/memahami asal-usul segala sesuatu/belajar bercerita dengan baik/membaca buku/belajar bersama seorang guru/mengetahui lebih banyak/belajar mengenali jalan/mencatat apa yang kuketahui/memahami bagaimana dunia bekerja", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
+    "membuat keluargaku bangga/dihargai orang/diakui semua orang/menjadi orang terpandang/membuat ayah dan ibu bangga/membuat orang sekampung terkesan/memiliki nama baik/dikenang semua orang/dipercaya orang/meraih sesuatu yang besar/berdiri tegak di depan orang/membuat orang lain segan/menjadi pemimpin/diundang menjadi guru/mendapat pujian yang tulus/menunjukkan kemampuanku kepada semua orang/dihormati orang/mengharumkan nama leluhur", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
+    "menjalani beberapa hari yang tenang/hidup tenteram/menjauhi masalah/menyendiri sejenak/melepaskan semua beban pikiran/menjalani sisa hidup dengan damai/menjauh dari keramaian/tidur dengan nyenyak/tinggal di tempat yang sepi/berhenti ke sana kemari/hidup sederhana/mengurangi beban pikiran/hidup tanpa diganggu orang/menjalani hari-hari dengan lebih pelan/menikmati ketenangan di rumah/rehat sejenak dari pekerjaanku/merasa tenteram setiap hari/hidup tanpa pertengkaran", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "cepat menjadi dewasa/cepat bertambah tinggi/menjadi setinggi ayah/menjadi orang dewasa/memutuskan sendiri/segera merantau mengadu nasib/menjadi secakap kakak-kakakku/mengerjakan pekerjaan orang dewasa di rumah/menghidupi diri sendiri/melindungi adik-adikku/diperlakukan seperti orang dewasa/pergi ke tempat yang jauh kalau sudah besar/belajar keahlian sejak dini/menjadi orang hebat/tumbuh besar dan kuat/berhenti dipanggil anak kecil/ikut orang dewasa bepergian/melakukan apa yang dilakukan orang dewasa", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "mendengar satu cerita lagi/bermain sebentar lagi/main air di sungai/bermain dengan teman-teman/memanjat pohon/menangkap kupu-kupu/bermain sepuasnya/berlarian di luar seharian/main bersama semua orang/menonton keramaian/membuat boneka lumpur yang besar/mengumpulkan batu-batu cantik/bermain dengan anak anjing/bersembunyi di tumpukan jerami/tidur larut malam/menginjak genangan air saat hujan/mendengar cerita zaman dulu dari orang tua/belajar bersiul", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
@@ -2971,7 +2971,7 @@ export const language: LanguageData = {
     "Semoga dalam pelayaran ini aku melihat hewan-hewan yang belum pernah dilihat orang", // 希望这次出海能看到没见过的动物
     "Semoga kesehatanku bertahan sampai buku ini selesai", // 希望身体能撑到把这本书写完
     "Aku ingin melihat sekali lagi bagaimana cacing tanah menggemburkan tanah", // 想再看看蚯蚓是怎么翻土的
-    "Aku ingin belajar memainkan kecapi lute milik Ayah", // 想学会弹父亲的鲁特琴
+    "Aku ingin belajar memainkan lute milik Ayah", // 想学会弹父亲的鲁特琴
     "Aku ingin tahu kenapa lampu gantung itu selalu berayun dengan kecepatan yang sama", // 想弄清吊灯为什么摆得一样快
     "Aku ingin melihat jelas gunung-gunung di Bulan lewat teleskop", // 想用望远镜看清月亮上的山
     "Semoga orang-orang bisa memahami “Dialog” ini", // 希望这部《对话》能让人读明白
@@ -3212,7 +3212,7 @@ export const language: LanguageData = {
     "Semoga sebelum mati aku masih bisa pulang melihat Xikou", // 希望有生之年还能回到溪口看看
     "Semoga hari-hariku sebagai sandera di Zhao segera berakhir", // 希望在赵国当人质的日子早点结束
     "Semoga Qin bisa menaklukkan enam negeri lainnya", // 希望秦国能扫平六国
-    "Semoga lebar jalur kereta, aksara, dan ukuran di seluruh negeri bisa diseragamkan", // 希望天下的车轨、文字和度量都能统一
+    "Semoga lebar sumbu kereta kuda, aksara, dan ukuran di seluruh negeri bisa diseragamkan", // 希望天下的车轨、文字和度量都能统一
     "Semoga para ahli alkimia sungguh menemukan obat hidup abadi", // 希望方士们真能找到长生不老的仙药
     "Aku ingin belajar dari Ayah cara memanah di atas punggung kuda", // 想跟父亲学会在马背上射箭
     "Semoga Ibu dan adik-adikku bertahan melewati musim dingin ini", // 希望母亲和弟弟们熬过这个冬天
@@ -3272,7 +3272,7 @@ export const language: LanguageData = {
     "Semoga dengung di telingaku cepat berhenti", // 希望耳朵里的嗡嗡声快点停下来
     "Semoga para pendengar bisa merasakan sukacita dalam simfoni paduan suara ini", // 希望听众们能懂这首合唱里的欢乐
     "Aku ingin seluruh Eropa mendengar permainanku", // 想让全欧洲的人都听听我弹琴
-    "Semoga aku bisa hidup bebas di Wina dari menggubah musik", // 希望能在维也纳靠写曲子过上自由的日子
+    "Semoga aku bisa hidup bebas di Wina dengan menggubah musik", // 希望能在维也纳靠写曲子过上自由的日子
     "Semoga gedung teater penuh saat opera baruku dipentaskan perdana", // 希望新歌剧首演时剧场坐满观众
     "Semoga saat Requiem ini selesai, penyakitku juga sembuh", // 希望安魂曲写完的时候我的病也好了
     "Aku ingin berjalan di ladang seharian dan melihat para petani bekerja", // 想在田野里走一整天，看农夫们干活
@@ -3283,7 +3283,7 @@ export const language: LanguageData = {
     "Semoga ada raja yang mau membiayai pelayaranku ke barat", // 希望有位国王肯资助我向西航行
     "Semoga jalur ke barat ini sampai ke Hindia", // 希望这条西去的航路能通到印度
     "Semoga Raja menepati janjinya kepadaku", // 希望国王兑现给我的承诺
-    "Aku ingin memahat keluar sosok-sosok yang tersembunyi di dalam batu", // 想把藏在石头里的人像凿出来
+    "Aku ingin memahat batu sampai sosok-sosok yang tersembunyi di dalamnya muncul", // 想把藏在石头里的人像凿出来
     "Semoga bongkah marmer yang tak diinginkan siapa pun ini berubah menjadi Daud", // 希望这块没人要的大理石能变成大卫
     "Semoga makam Paus suatu hari selesai sesuai rancanganku", // 希望教皇的陵墓有一天能照我的设计完成
     "Semoga kubah Basilika Santo Petrus tetap selesai dibangun walau aku sudah tiada", // 希望圣彼得大教堂的穹顶在我死后也能建成
@@ -3393,7 +3393,7 @@ export const language: LanguageData = {
     "Semoga aku bisa keluar dari penjara musuh", // 希望能从敌人的牢里出去
     "Semoga Franklin bisa berdiri tegak lagi", // 希望富兰克林还能重新站起来
     "Semoga hak setiap orang tertulis dalam sebuah deklarasi", // 希望每个人的权利都能写进一份宣言
-    "Semoga anak-anak muda tidak takut melakukan hal yang mereka takuti", // 希望年轻人别怕去做自己害怕的事
+    "Semoga anak-anak muda berani melakukan hal yang mereka takuti", // 希望年轻人别怕去做自己害怕的事
     "Semoga kuil-kuil di Akropolis Athena segera selesai dibangun", // 希望雅典卫城上的神庙早日建成
     "Semoga wabah tidak lagi merenggut keluargaku", // 希望瘟疫别再夺走我的家人
   ],

@@ -3,6 +3,7 @@ import { before, describe, test } from "node:test";
 import { languageData } from "../../data/i18n/index";
 import * as keys from "../../data/i18n/keys";
 import { initModel } from "../model";
+import { templateExpansions } from "../people/data/wishTemplates";
 import { translate } from "./translate";
 
 before(() => initModel());
@@ -18,7 +19,13 @@ describe("Indonesian", () => {
       ["已收录 1 张卡 · 2 张已收藏", "1 kartu · 2 favorit"],
       ["连续 1 天开包", "Buka paket 1 hari berturut-turut"],
       ["拥有 3 张体质达到 R 的卡", "Miliki 3 kartu dengan Fisik mencapai tingkat R"],
+      // Ages and spans: whole words alone, short ones where years and months share a line.
       ["33岁4个月", "33 thn 4 bln"],
+      ["1岁", "1 tahun"],
+      ["21岁", "21 tahun"],
+      ["11个月", "11 bulan"],
+      ["岁2个月", " thn 2 bln"],
+      ["年5个月", " thn 5 bln"],
       ["全人类排名前10,000分之一", "Top 1 dari 10.000 di seluruh umat manusia"],
       ["第 12 名 / 1,000 人", "Peringkat 12 dari 1.000"],
       [
@@ -32,8 +39,8 @@ describe("Indonesian", () => {
       ["公元1998年12月出生", "Lahir Desember 1998"],
       ["编程要到 -3000 年前后才出现。", "Pemrograman baru muncul sekitar tahun 3000 SM."],
       ["收集 5 个公元前 5000 年以前出生的人", "Kumpulkan 5 orang yang lahir sebelum 5000 SM"],
-      // Places stand alone after "Lahir di"; pack names.
-      ["出生于黄河流域", "Lahir di Lembah Sungai Kuning"],
+      // Places stand alone after "Asal", so the card line says "Lahir" once; pack names.
+      ["出生于黄河流域", "Asal Lembah Sungai Kuning"],
       ["稀有日本包", "Paket Langka Jepang"],
       // A woman's card: the feminine only where Indonesian has one.
       ["公元1900年 · 女 · 农民", "1900 · Perempuan · Petani"],
@@ -41,7 +48,7 @@ describe("Indonesian", () => {
       ["男 · 记者", "Laki-laki · Wartawan"],
       ["公元690年 · 女 · 皇帝", "690 · Perempuan · Maharani"],
       // 苏丹 is the Sudan on a birthplace and a sultan (a sultanah) in the role's place.
-      ["出生于苏丹", "Lahir di Sudan"],
+      ["出生于苏丹", "Asal Sudan"],
       ["公元1500年 · 男 · 苏丹", "1500 · Laki-laki · Sultan"],
       ["公元1500年 · 女 · 苏丹", "1500 · Perempuan · Sultanah"],
       // Wishes in the player's quotes.
@@ -49,6 +56,12 @@ describe("Indonesian", () => {
       ["想和爹娘再一起吃顿饭", "Aku ingin makan semeja bersama ayah dan ibu sekali lagi"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "id"), expected, text);
+    // A card writes the unit after its number in its own element ("<strong>5</strong>岁"): the same word at every count.
+    for (const count of ["1", "2", "5", "11", "21"]) {
+      assert.equal(translate("岁", "id", undefined, count), " tahun", count);
+      assert.equal(translate("年", "id", undefined, count), " tahun", count);
+      assert.equal(translate("个月", "id", undefined, count), " bulan", count);
+    }
     assert.equal(translate("导演", "id", "talent"), "Penyutradaraan");
     assert.equal(translate("会计", "id", "talent"), "Akuntansi");
   });
@@ -69,5 +82,30 @@ describe("Indonesian", () => {
         assert.doesNotMatch(phrase, /^[A-Z]/, phrase);
       }
     }
+  });
+
+  test("no wish says a rest or a sleep the way Indonesian speaks of dying, and none says a word twice in a row", () => {
+    // "tidur panjang", "istirahat (yang) panjang" and "beristirahat dengan tenang" are said of the dead:
+    // an old person's wish to sleep well or rest must not read as a wish to die.
+    const wishes = keys.coreKeys
+      .slice(keys.coreKeys.length - keys.coreBlocks.wishes)
+      .map((key) => translate(key, "id"));
+    for (const key of keys.famousWishKeys) wishes.push(translate(key, "id"));
+    for (const [, , template, fillers] of templateExpansions) {
+      let sentences = [template];
+      for (const list of fillers)
+        sentences = sentences.flatMap((sentence) => list.map((item) => sentence.replace("{}", item)));
+      for (const sentence of sentences) wishes.push(translate(sentence, "id"));
+    }
+    assert.ok(wishes.length > 4000);
+    const death = /tidur panjang|istirahat (yang )?panjang|beristirahat dengan tenang/i;
+    assert.deepEqual(
+      wishes.filter((wish) => death.test(wish)),
+      [],
+    );
+    assert.deepEqual(
+      wishes.filter((wish) => /\b(\p{L}{3,}) \1\b/iu.test(wish)),
+      [],
+    );
   });
 });
