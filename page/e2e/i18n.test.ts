@@ -184,6 +184,17 @@ describe("the language sheet and the switch", () => {
     );
     await pickLanguage(page, "fr");
     assert.equal(await page.textContent("#t1"), "Marché", "French reads its own table from the Chinese source");
+    // A card writes an age as "<strong>1</strong>岁": the unit takes the form of the number before it.
+    const ages = await page.evaluate(async () => {
+      const box = document.createElement("div");
+      box.innerHTML = [1, 2, 40]
+        .map((years) => `<p><strong>${years}</strong>岁</p><p><strong>${years}</strong>岁3个月</p>`)
+        .join("");
+      document.body.append(box);
+      await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+      return [...box.children].map((p) => p.textContent!.replace(/\s/g, " "));
+    });
+    assert.deepEqual(ages, ["1 an", "1 an 3 m", "2 ans", "2 ans 3 m", "40 ans", "40 ans 3 m"]);
     await page.context().close();
   });
 });

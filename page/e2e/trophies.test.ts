@@ -150,14 +150,33 @@ describe("the trophy screen", () => {
 
     // Stored with the progress: a reload announces nothing again. Only the level track may move: the
     // fifty packs' experience had not flown to the bar, and a reload shows the stored level at once.
+    // The page clock runs in real time until the reloaded page is ready and paused again, so on a
+    // slow machine a banner may come and go before then: every banner slid in is counted as it happens.
+    await page.addInitScript(() => {
+      const shown: string[] = [];
+      Object.assign(window, { bannersShown: shown });
+      new MutationObserver((changes) => {
+        for (const change of changes) {
+          const target = change.target as Element;
+          if (
+            target.id === "trophyBanner" &&
+            target.classList.contains("in") &&
+            !(change.oldValue ?? "").split(/\s+/).includes("in")
+          ) {
+            shown.push(target.querySelector(".tb-text b")?.textContent ?? "");
+          }
+        }
+      }).observe(document, { subtree: true, attributeFilter: ["class"], attributeOldValue: true });
+    });
     await page.reload();
     await page.waitForSelector("html[data-trophies-ready]");
     await pauseClock(page);
     const again = await trophies(page, (h) => h.seen());
     assert.deepEqual({ ...again, level: 0 }, { ...seen, level: 0 });
     const levelBanners = (again.level ?? 0) > (seen.level ?? 0) ? 1 : 0;
-    const visible = (await page.locator("#trophyBanner").isVisible()) ? 1 : 0;
-    assert.equal((await trophies(page, (h) => h.bannersWaiting())) + visible, levelBanners);
+    const slidIn = await page.evaluate(() => (window as unknown as { bannersShown: string[] }).bannersShown);
+    assert.ok(slidIn.length <= levelBanners, `only the level may be announced again: ${slidIn.join(", ")}`);
+    assert.equal((await trophies(page, (h) => h.bannersWaiting())) + slidIn.length, levelBanners);
     assert.deepEqual(errors, []);
     await page.context().close();
   });

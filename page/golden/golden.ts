@@ -6,6 +6,7 @@
 import { cardLines } from "./cards";
 import { drawLines } from "./draw";
 import { figureLines } from "./figures";
+import { numberLines } from "./numbers";
 import { numericLines } from "./numeric";
 import { peopleLines } from "./people";
 import { wishLines } from "./wishes";
@@ -21,6 +22,7 @@ const sections: [string, () => string[]][] = [
   ["wishes", wishLines],
   ["cards", cardLines],
   ["draw", drawLines],
+  ["numbers", numberLines],
 ];
 
 for (const [name, lines] of sections) {

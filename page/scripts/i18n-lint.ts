@@ -119,7 +119,7 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       if (n < 1 || n > groups) problems.push(`${code} pats: ${key} uses ${slot}, its pattern captures ${groups}`);
     }
     if (!cjkLanguages.has(code) && cjkCharacter.test(template)) problems.push(`${code} pats: CJK character in ${key}`);
-    for (const [choice, digit, body] of template.matchAll(/\{([1-9]):([^{}]*\|[^{}]*)\}/g)) {
+    for (const [choice, digit, body] of template.matchAll(/\{([0-9]):([^{}]*\|[^{}]*)\}/g)) {
       if (Number(digit) > groups)
         problems.push(`${code} pats: ${key} chooses by group ${digit}, its pattern captures ${groups}`);
       const forms = body!.split("|");

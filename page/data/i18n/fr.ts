@@ -106,10 +106,10 @@ export const language: LanguageData = {
     "Son vœu à cet âge", // 此时的愿望
     "Talents", // 天赋
     "Aucun", // 无
-    " ans", // 岁
+    " {0:an|ans}", // 岁
     " mois", // 个月
     "Retirer des favorites", // 取消收藏
-    " ans", // 年
+    " {0:an|ans}", // 年
     "Origine :", // 出生于
     "mois", // 月
     "jour", // 日
@@ -2762,7 +2762,7 @@ export const language: LanguageData = {
     "countX": "×$1",
     "birthplace": "Origine : $1",
     "yearAD": "$1",
-    "yearsM": " ans $1 m",
+    "yearsM": " {0:an|ans} $1 m",
     "quote": "« $1 »",
     "rankOf": "{1:1re|$1e} place sur $2",
     "rankN": "{1:1re|$1e} place",
@@ -2776,7 +2776,7 @@ export const language: LanguageData = {
     "ageY": "$1 {1:an|ans}",
     "ageYM": "$1 {1:an|ans} $2 mois",
     "ageM": "$1 mois",
-    "yearsMonths": " ans $1 m",
+    "yearsMonths": " {0:an|ans} $1 m",
     "collected": "$1 {1:carte|cartes} · $2 {2:favorite|favorites}",
     "rankAria": "$1 $2, voir le classement de la carte",
     "shelfReset": "L'étal se renouvelle",
@@ -3641,6 +3641,7 @@ export const language: LanguageData = {
     ],
   },
   dates: {
+    "firstDay": "1er",
     "months": [
         "janvier",
         "février",

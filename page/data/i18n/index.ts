@@ -10,6 +10,7 @@ import { language as it } from "./it";
 import { language as ja } from "./ja";
 import { language as ko } from "./ko";
 import { language as pt } from "./pt";
+import { language as tr } from "./tr";
 import type { LanguageData } from "./types";
 import { language as vi } from "./vi";
 import { traditional } from "./zhHant";
@@ -24,10 +25,11 @@ export const fullLanguageFiles: readonly { code: string; file: string; title: st
   { code: "fr", file: "fr.ts", title: "French" },
   { code: "de", file: "de.ts", title: "German" },
   { code: "it", file: "it.ts", title: "Italian" },
+  { code: "tr", file: "tr.ts", title: "Turkish" },
   { code: "vi", file: "vi.ts", title: "Vietnamese" },
 ];
 
 /** The full languages' data by code; a code of the load order without data here has no record. */
-export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, vi };
+export const languageData: Readonly<Record<string, LanguageData>> = { en, ja, ko, es, pt, fr, de, it, tr, vi };
 
 export { traditional };

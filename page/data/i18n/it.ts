@@ -3616,6 +3616,7 @@ export const language: LanguageData = {
     ],
   },
   dates: {
+      "firstDay": "1º",
       "months": [
           "gennaio",
           "febbraio",

@@ -3626,6 +3626,7 @@ export const language: LanguageData = {
     ],
   },
   dates: {
+    "firstDay": "1º",
     "months": [
         "janeiro",
         "fevereiro",

@@ -57,6 +57,8 @@ export interface LanguageData {
    */
   dates?: {
     readonly months: readonly string[];
+    /** The first day of a month where the language writes it otherwise than "1" (French "1er"). */
+    readonly firstDay?: string;
     readonly bornDBC: string;
     readonly bornD: string;
     readonly bornMBC: string;

@@ -199,4 +199,17 @@ describe("Portuguese", () => {
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "pt"), expected, text);
   });
+
+  test("the first of a month is written as each language writes it", () => {
+    const cases: [string, string, string][] = [
+      ["fr", "公元1800年3月1日出生", "Naissance : 1er mars 1800"],
+      ["fr", "公元1800年3月11日出生", "Naissance : 11 mars 1800"],
+      ["pt", "公元1800年3月1日出生", "Nasceu em 1º de março de 1800"],
+      ["it", "公元1800年3月1日出生", "Nascita: 1º marzo 1800"],
+      ["es", "公元1800年3月1日出生", "Nació el 1 de marzo de 1800"],
+      ["de", "公元1800年3月1日出生", "Geboren am 1. März 1800"],
+    ];
+    for (const [language, text, expected] of cases)
+      assert.equal(translate(text, language).replace(/\s/g, " "), expected, `${language} ${text}`);
+  });
 });

@@ -41,6 +41,14 @@ function insideExcluded(element: Element | null): boolean {
   return false;
 }
 
+/** The number an element shows just before this text ("<strong>1</strong>岁"), which the text's form may follow. */
+function countBefore(node: Text): string | undefined {
+  const previous = node.previousSibling;
+  if (!previous || previous.nodeType !== Node.ELEMENT_NODE) return undefined;
+  const shown = previous.textContent ?? "";
+  return /^\d{1,3}(?:,\d{3})*$|^\d+$/.test(shown) ? shown.replace(/,/g, "") : undefined;
+}
+
 function translateText(node: Text): void {
   const value = node.data;
   const pair = textMemory.get(node);
@@ -48,7 +56,7 @@ function translateText(node: Text): void {
   if (!pair && !cjkTest(value)) return;
   // A view marks where a key means something else (a talent's name that is also a role).
   const context = node.parentElement?.closest("[data-i18n-context]")?.getAttribute("data-i18n-context") ?? undefined;
-  const result = translate(value, undefined, context);
+  const result = translate(value, undefined, context, countBefore(node));
   textMemory.set(node, { src: value, out: result });
   if (result !== value) node.data = result;
 }

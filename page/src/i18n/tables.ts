@@ -72,7 +72,11 @@ function formatters(code: string, data: LanguageData): [string, Template][] {
   if (dates) {
     const month = (m: string | undefined) => dates.months[Number(m) - 1] ?? m ?? "";
     const date = (text: string) => (year?: string, m?: string, day?: string) =>
-      fillNamed(text, { year: year ?? "", month: month(m), day: day ?? "" });
+      fillNamed(text, {
+        year: year ?? "",
+        month: month(m),
+        day: day === "1" && dates.firstDay ? dates.firstDay : (day ?? ""),
+      });
     list.push(
       ["bornDBC", date(dates.bornDBC)],
       ["bornD", date(dates.bornD)],

@@ -5,7 +5,15 @@ import { initModel } from "../model";
 import { romanizedNames } from "../people/nameMemory";
 import { rememberRomanized } from "../people/romanize";
 import { type LanguageRecord, translations } from "./records";
-import { englishPost, formatPercent, lookupTranslation, translate, translateWishTemplates } from "./translate";
+import {
+  englishPost,
+  formatDecimal,
+  formatNumber,
+  formatPercent,
+  lookupTranslation,
+  translate,
+  translateWishTemplates,
+} from "./translate";
 
 // Two small records stand in for languages whose data has not landed: German
 // for its number grouping, Japanese for its quotes, templates and fallback.
@@ -18,7 +26,13 @@ before(() => {
   translations.set("de", fixtureRecord({ 图鉴: "Sammlung" }, { cards: "$1 Karten", quote: "„$1“" }));
   translations.set("ja", fixtureRecord({ 图鉴: "図鑑", 希望明天是晴天: "明日が晴れますように" }, { quote: "「$1」" }));
   // French for plural choices: its rules call both 0 and 1 singular.
-  translations.set("fr", fixtureRecord({}, { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2" }));
+  translations.set(
+    "fr",
+    fixtureRecord(
+      { 岁: " {0:an|ans}" },
+      { cards: "$1 {1:carte|cartes}", g_tier: "{1:Une|$1} {1:carte|cartes} $2", yearsMonths: " {0:an|ans} $1 mois" },
+    ),
+  );
   // Arabic for the isolation of slot values in a right-to-left sentence.
   translations.set(
     "ar",
@@ -28,7 +42,7 @@ before(() => {
   translations.set(
     "ru",
     fixtureRecord(
-      {},
+      { 岁: " {0:one=год|few=года|many=лет|other=года}" },
       {
         cards: "$1 {1:one=карта|few=карты|many=карт|other=карты}",
         opened: "Открыто $1 {1:one=пак|other=паков}",
@@ -105,6 +119,41 @@ describe("translate", () => {
     assert.match(translate("12张", "ar"), /^\u2068[^\u2068\u2069]+\u2069 بطاقة$/);
     assert.equal(translate("「希望明天是晴天」", "ar"), "«\u2068أتمنى أن يكون الغد مشمسًا\u2069»");
     assert.equal(translate("12张", "es"), "12 cartas", "a left-to-right language gets no isolates");
+  });
+
+  test("a unit after a number shown in its own element takes that number's form", () => {
+    // [text, language, the number shown before it (none: a text on its own), expected]
+    const cases: [string, string, string | undefined, string][] = [
+      ["岁", "fr", "1", " an"],
+      ["岁", "fr", "0", " an"],
+      ["岁", "fr", "2", " ans"],
+      ["岁", "fr", undefined, " ans"],
+      ["岁3个月", "fr", "1", " an 3 mois"],
+      ["岁3个月", "fr", "40", " ans 3 mois"],
+      ["岁", "ru", "1", " год"],
+      ["岁", "ru", "3", " года"],
+      ["岁", "ru", "5", " лет"],
+      ["岁", "ru", "21", " год"],
+      ["岁", "ru", "11", " лет"],
+      ["岁", "ru", undefined, " года"],
+    ];
+    for (const [text, language, count, expected] of cases)
+      assert.equal(translate(text, language, undefined, count), expected, `${text} ${language} ${count}`);
+  });
+
+  test("numbers are written in Western digits in every language, grouped and marked as the language does", () => {
+    const cases: [string, string, string, string][] = [
+      // language, 1234567 grouped, "99.50" as a decimal, the digits of a percentage
+      ["ar", "1,234,567", "99.50", "76.6338"],
+      ["hi", "12,34,567", "99.50", "76.6338"],
+      ["th", "1,234,567", "99.50", "76.6338"],
+      ["ru", "1\u00a0234\u00a0567", "99,50", "76,6338"],
+    ];
+    for (const [language, grouped, decimal, percent] of cases) {
+      assert.equal(formatNumber(1234567, language).replace(/\u202f/g, "\u00a0"), grouped, language);
+      assert.equal(formatDecimal("99.50", language), decimal, language);
+      assert.equal(formatPercent("76.6338", language).replace(/[^\d,.]/g, ""), percent, language);
+    }
   });
 
   test("a percentage takes the language's decimal mark and puts its sign where the language does", () => {

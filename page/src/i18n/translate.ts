@@ -20,12 +20,22 @@ const negativeYear = /^-\d+$/;
 
 const numberFormats = new Map<string, Intl.NumberFormat>();
 
+/**
+ * The locale the number formats are asked for: the language with Western
+ * digits, which every language of the game writes (Arabic included, whose
+ * locale data may default to Arabic-Indic digits in one engine and not in
+ * another), so counts agree with serials, codes and scores shown as they are.
+ */
+function numberLocale(language: string): string {
+  return language + "-u-nu-latn";
+}
+
 /** A whole number in the language's own digit grouping (the platform's locale data). */
 export function formatNumber(value: number, language: string): string {
   let format = numberFormats.get(language);
   if (!format) {
     try {
-      format = new Intl.NumberFormat(language);
+      format = new Intl.NumberFormat(numberLocale(language));
     } catch {
       format = new Intl.NumberFormat("en");
     }
@@ -47,7 +57,7 @@ export function formatDecimal(text: string, language: string): string {
   if (!format) {
     const options = { minimumFractionDigits: decimals, maximumFractionDigits: decimals, useGrouping: false };
     try {
-      format = new Intl.NumberFormat(language, options);
+      format = new Intl.NumberFormat(numberLocale(language), options);
     } catch {
       format = new Intl.NumberFormat("en", options);
     }
@@ -67,7 +77,7 @@ export function formatPercent(text: string, language: string): string {
   let sample = percentSamples.get(language);
   if (sample === undefined) {
     try {
-      sample = new Intl.NumberFormat(language, { style: "percent", useGrouping: false }).format(1);
+      sample = new Intl.NumberFormat(numberLocale(language), { style: "percent", useGrouping: false }).format(1);
     } catch {
       sample = "100%";
     }
@@ -77,7 +87,13 @@ export function formatPercent(text: string, language: string): string {
   return sample.replace(/\p{Nd}+/u, () => number);
 }
 
-export function translate(text: string, language: string = currentLanguage, context?: string): string {
+/**
+ * One text in the language. `count` is the number shown just before the text
+ * in its own element (a card's "<strong>1</strong>岁"): a value or template
+ * chooses its form by it with "{0:…|…}" ("1 an", "2 ans"), and takes the
+ * plural form, or "other", without it.
+ */
+export function translate(text: string, language: string = currentLanguage, context?: string, count?: string): string {
   if (language === "zh" || text === "" || !cjkTest(text)) return text;
   if (language === "zh-Hant") {
     const record = translations.get("zh-Hant");
@@ -92,8 +108,8 @@ export function translate(text: string, language: string = currentLanguage, cont
   if (latin !== undefined) {
     result = localizedName(core, language) ?? latin;
   } else {
-    result = lookupTranslation(language, core, context);
-    if (result === null && language !== "en") result = lookupTranslation("en", core, context);
+    result = lookupTranslation(language, core, context, count);
+    if (result === null && language !== "en") result = lookupTranslation("en", core, context, count);
     if (result === null) return text;
     const post = translations.get(language)?.post;
     if (post) result = post(result);
@@ -109,13 +125,13 @@ export function translate(text: string, language: string = currentLanguage, cont
  * a sultan, not the Sudan) reads from the language's table for that context
  * first; the context also reaches the groups of a pattern.
  */
-export function lookupTranslation(language: string, text: string, context?: string): string | null {
+export function lookupTranslation(language: string, text: string, context?: string, count?: string): string | null {
   const record = translations.get(language);
   if (!record) return null;
   const inContext = context === undefined ? undefined : record.contexts?.get(context)?.get(text);
   if (inContext !== undefined) return inContext;
   const exact = record.words.get(text);
-  if (exact !== undefined) return exact;
+  if (exact !== undefined) return exact.includes("{0:") ? choosePluralForms(exact, [count ?? ""], language) : exact;
 
   if (text.startsWith("「") && text.endsWith("」") && text.length >= 2) {
     const inner = text.slice(1, -1);
@@ -130,7 +146,11 @@ export function lookupTranslation(language: string, text: string, context?: stri
     if (!match) continue;
     const template = record.pats.get(key);
     if (template === undefined) continue;
-    if (typeof template === "string") return fillTemplate(template, match, language, true, context);
+    if (typeof template === "string") {
+      // Group 0 of a choice is the count shown before the text, never the matched text itself.
+      const groups = count === undefined ? [undefined, ...match.slice(1)] : [count, ...match.slice(1)];
+      return fillTemplate(template, groups, language, true, context);
+    }
     const args: (string | undefined)[] = [];
     for (let i = 1; i < match.length; i++) {
       const group = match[i];
@@ -161,7 +181,7 @@ export function lookupTranslation(language: string, text: string, context?: stri
 }
 
 const pluralRules = new Map<string, Intl.PluralRules>();
-const pluralChoice = /\{([1-9]):([^{}]*\|[^{}]*)\}/g;
+const pluralChoice = /\{([0-9]):([^{}]*\|[^{}]*)\}/g;
 /** A form named by its plural category ("few=карты") or by an exact count, which comes first ("0=cartas"). */
 const namedForm = /^(zero|one|two|few|many|other|\d+)=/;
 
