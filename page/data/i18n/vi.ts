@@ -608,7 +608,7 @@ export const language: LanguageData = {
     "Nữ quan", // 女官
     "Tông đồ của người German", // 日耳曼人的使徒
     "Nhà thiên văn học đời Đường", // 唐代天文学家
-    "Quan tể tướng cung đình Frank", // 法兰克宫相
+    "Tể tướng cung đình Frank", // 法兰克宫相
     "Cao tăng vượt biển sang Nhật Bản", // 东渡日本高僧
     "Thi nhân đời Đường", // 唐代诗人
     "Imam thứ sáu của phái Shia", // 什叶派第六任伊玛目
@@ -667,7 +667,7 @@ export const language: LanguageData = {
     "Nhà thiên văn học đời Nguyên", // 元代天文学家
     "Tể tướng hãn quốc Y Nhi", // 伊儿汗国宰相
     "Nhà du hành", // 旅行家
-    "Họa gia đời Nguyên", // 元代书画家
+    "Thư họa gia đời Nguyên", // 元代书画家
     "Đại thần cung đình", // 宫廷大臣
     "Quan giữ ấn", // 掌玺大臣
     "Tể tướng Majapahit", // 满者伯夷宰相
@@ -795,7 +795,7 @@ export const language: LanguageData = {
     "Bộ trưởng Ngoại giao", // 外交大臣
     "Tình nhân của vua Pháp", // 法王情妇
     "Cha đẻ của kinh tế học", // 经济学之父
-    "Nhà thám hiểm phiêu lưu", // 冒险家
+    "Nhà phiêu lưu", // 冒险家
     "Chính khách cấp tiến", // 激进派政治家
     "Cha đẻ của địa chất học", // 地质学之父
     "Quốc vụ khanh thứ nhất", // 首席国务大臣
@@ -920,7 +920,7 @@ export const language: LanguageData = {
     "Thủ lĩnh phong trào tự trị", // 自治运动领袖
     "Nhà phát minh", // 发明家
     "Người phát minh điện thoại", // 电话发明者
-    "Ông chủ báo", // 报业家
+    "Chủ báo", // 报业家
     "Nhà logic học", // 逻辑学家
     "Thủ lĩnh phái Khai hóa", // 开化派领袖
     "Nhà thần kinh học", // 神经科学家
@@ -1013,7 +1013,7 @@ export const language: LanguageData = {
     "Nghệ sĩ dương cầm", // 钢琴家
     "Tu sĩ dòng Capuchin", // 嘉布遣会修士
     "Nghệ sĩ", // 艺术家
-    "Nữ chính khách nữ quyền", // 女权政治家
+    "Chính khách nữ quyền", // 女权政治家
     "Đại tướng", // 大将
     "Nhà thơ Anh-Mỹ", // 英美诗人
     "Nhà lý luận", // 理论家
@@ -1040,7 +1040,7 @@ export const language: LanguageData = {
     "Giám đốc FBI", // 联邦调查局局长
     "Cầu thủ bóng chày", // 棒球运动员
     "Lãnh tụ cộng sản", // 共产党领袖
-    "Người phụ trách hệ tư tưởng", // 意识形态主管
+    "Trưởng ban tư tưởng", // 意识形态主管
     "Tổng thư ký Liên Hợp Quốc đầu tiên", // 首任联合国秘书长
     "Thủ lĩnh Liên minh Phát xít", // 法西斯联盟领袖
     "Vận động viên chạy đường dài", // 长跑运动员
@@ -2140,7 +2140,7 @@ export const language: LanguageData = {
     "Leo trèo", // 攀登
     "Lên xuống vách đá và dốc cao một cách an toàn.", // 在岩壁和陡坡上安全上下。
     "Bơi lội", // 游泳
-    "Bơi được xa và bơi tốt dưới nước.", // 在水中持久而有效地游动。
+    "Bơi bền sức và hiệu quả dưới nước.", // 在水中持久而有效地游动。
     "Xây cất", // 营造
     "Quy hoạch và dựng nhà cửa, tường thành và cung điện.", // 规划并建起房屋、城墙与殿堂。
     "Làm đường", // 道路施工
@@ -2689,7 +2689,7 @@ export const language: LanguageData = {
     "Muốn một lần đóng vai chính trên sân khấu", // 想在台上演一回主角
     "Muốn học cách nhại giọng nói của từng người", // 想学会模仿每个人说话的样子
     "Mong người lớn dẫn mình đi xem kịch", // 希望大人带我去看戏
-    "Mong buổi thử vai lần này được chọn", // 希望这次试镜能被选上
+    "Mong lần thử vai này mình được chọn", // 希望这次试镜能被选上
     "Muốn đóng một người hoàn toàn khác mình", // 想演一个跟我完全不一样的人
     "Mong không quên một câu thoại nào", // 希望台词一句都别忘
     "Mong vở diễn này làm khán giả vừa khóc vừa cười", // 希望这部戏能让观众又哭又笑
@@ -2869,10 +2869,10 @@ export const language: LanguageData = {
     "mẹ/cha/bà/ông/chị/anh", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "chơi đùa/thì thầm to nhỏ/đi ngủ/chơi trốn tìm/ngắm sao/ra bờ sông/ăn cơm/ca hát/đi thật xa/lớn lên/đón Tết/đắp cát", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Mong {}, để ai trong nhà cũng được ăn {}", // 希望{}，家里每个人都能吃上{}
-    "năm nay được mùa/mưa xuống đúng lúc/lần này săn được con mồi lớn/mùa này không gặp thiên tai/cá dưới sông nhiều lên/mùa đông đừng quá dài/người đi xa trở về đầy ắp/trong rừng nhiều quả/rau rừng trên núi mọc tốt/cuộc sống dư dả hơn chút", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
+    "năm nay được mùa/mưa xuống đúng lúc/lần này săn được con mồi lớn/mùa này không gặp thiên tai/cá dưới sông nhiều lên/mùa đông đừng quá dài/người đi xa mang về thật nhiều/trong rừng nhiều quả/rau rừng trên núi mọc tốt/cuộc sống dư dả hơn chút", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "cơm nóng/một miếng thịt/một bữa no/một con cá nướng/quả ngọt/canh nóng/một bát cháo/một quả trứng/bánh làm từ lúa mới/thịt nướng", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "Muốn để dành chút {}, để {} cũng được ăn no", // 想留一点{}，好让{}也能吃饱
-    "cơm hôm nay/thịt khô/bánh đã nướng/cá phơi khô/quả hái được/lương thực dư", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
+    "cơm hôm nay/thịt khô/bánh mới nướng/cá phơi khô/quả hái được/lương thực dư", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "các em/cha mẹ/lũ trẻ/bà đang ốm/cha đang đi xa/anh về muộn/lũ trẻ nhà hàng xóm/chị đang mang thai/ông đã già/người bạn đang đói", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "Mong trước khi {}, tìm được {}", // 希望在{}之前，能找到{}
     "trời tối/trời mưa/vào đông/tuyết rơi/thú dữ ra/trời trở lạnh/gió lớn nổi lên/nước sông dâng/không đi nổi nữa/lũ trẻ mệt lả", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
@@ -2884,7 +2884,7 @@ export const language: LanguageData = {
     "mưa/vụ thu/vụ gieo hạt/lúa mì mới/lúa sớm/vụ cày xuân/trận mưa này/vụ gặt/lúa mới/vụ sau", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "mùa đông/đầu xuân/lúc giáp hạt/khi tuyết lớn phủ núi/dịp lễ tết/mùa hè năm sau/kỳ đói giáp hạt mùa xuân/giờ này năm sau", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Muốn làm xong {1} trước khi {0}, để năm nay dành được nhiều lương ăn hơn", // 想在{}之前做完{}，今年好多留些口粮
-    "trời mưa/trời tối/trời trở/mùa mưa đến/nước sông dâng/đến phiên chợ/người thu tô đến/trời nóng gắt/hết tiết/cha về", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
+    "trời mưa/trời tối/trở trời/mùa mưa đến/nước sông dâng/đến phiên chợ/người thu tô đến/trời nóng gắt/hết tiết/cha về", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
     "việc cày đất/vụ gieo xuân/việc cấy lúa/việc làm cỏ/việc tưới ruộng/việc gặt lúa mì/việc đập lúa/việc phơi thóc/việc đắp bờ ruộng/việc đào mương/việc xén lông cừu/việc hái quả", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
     "Muốn {}, như vậy là có thể {}", // 想{}，这样就能{}
     "nhận thêm vài việc/bán vải dệt được giá/lên thành phố làm thuê/mở một cửa tiệm nhỏ/dành dụm tiền lẻ mỗi ngày/nuôi thêm vài con lợn/học một nghề/theo đoàn buôn đi một chuyến/gánh rau ngoài ruộng đi bán/ra bến cảng khuân vác/đi làm thuê cho người ta/đánh thêm cá đổi lấy tiền/đổi sang việc có tiền công cao hơn/đòi lại những khoản người ta nợ", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
@@ -2904,13 +2904,13 @@ export const language: LanguageData = {
     "Muốn đến {}, {}", // 想去{}，{}
     "nơi sông lớn đổ ra biển/vùng biển/chốn đông vui nhộn nhịp/một nơi thật xa thật xa/phía bên kia núi/vùng đất thánh người ta hay kể/miền nam ấm áp/vùng đất người khác từng kể/nơi có tuyết rơi/nơi trong chuyện kể", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "xem người ở đó sống ra sao/cho mở mang tầm mắt/cho biết đó biết đây/xem có thật như người ta nói không/mang về ít món lạ/biết đâu lại lập nghiệp ở đó/dù chỉ ở một ngày cũng được/nhìn một cái rồi về/đi những con đường chưa từng đi/nhân lúc còn trẻ ra ngoài xông pha", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
-    "Muốn học {}, để sau này có thể {}", // 想学会{}，以后就能{}
+    "Muốn học {}, để sau này {}", // 想学会{}，以后就能{}
     "chữ/viết thư/tính sổ sách/chữa bệnh/nhận biết thảo dược/đan lưới/đỡ đẻ/xem thiên văn/tiếng nơi khác/đóng thuyền/sửa guồng nước/may quần áo/rèn sắt/cưỡi ngựa/làm nhà", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
-    "tự mình quyết định/không bị ai lừa/dạy lại cho con/giúp đỡ người trong làng/sống nhờ vào đó/đi đâu cũng không sợ/giúp gia đình bớt khổ/đi xông pha những nơi xa hơn/được người ta coi trọng/truyền lại hiểu biết cho đời sau/nhận vài đồ đệ/tự nuôi sống bản thân/giúp người khác gỡ rối/bớt phải nhờ vả người khác", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
+    "tự mình quyết định/khỏi bị ai lừa/dạy lại cho con/giúp đỡ người trong làng/sống nhờ vào đó/đi đâu cũng không sợ/giúp gia đình bớt khổ/đi xông pha những nơi xa hơn/được người ta coi trọng/truyền lại hiểu biết cho đời sau/nhận vài đồ đệ/tự nuôi sống bản thân/giúp người khác gỡ rối/bớt phải nhờ vả người khác", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Mong có người nhận ra tài {} của mình, để mình {}", // 希望有人看出我{}的本事，好让我{}
     "dệt vải/làm ruộng/rèn sắt/nấu ăn/tính toán/ca hát/may vá/làm mộc/chăn nuôi/nhận biết thảo dược/kể chuyện/cưỡi ngựa", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "không còn bị coi thường/kiếm thêm chút tiền công/được làm thầy/có tiếng nói trong làng/được mời đi giúp việc/nhận một đồ đệ/được một lời khen/đổi được việc tốt hơn/làm rạng mặt gia đình", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
-    "Muốn sau khi {}, được sống những ngày {}", // 想在{}以后，过上{}的日子
+    "Sau khi {}, muốn được sống những ngày {}", // 想在{}以后，过上{}的日子
     "nuôi lũ trẻ khôn lớn/qua được những ngày khổ cực này/trận chiến này kết thúc/xong việc mùa này/không còn làm nổi nữa/dọn đến một nơi yên tĩnh/làm xong những việc phải làm/qua được mùa đông này/truyền nghề lại cho lớp sau/con cái yên bề gia thất/rời khỏi chốn thị phi này/sóng gió này qua đi", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "yên ả/không phải nhìn sắc mặt ai/thong thả ngắm hoa nở hoa tàn/không ai quấy rầy/bình dị/đêm nào cũng ngủ một giấc tới sáng/không lo cơm áo/thảnh thơi/thong dong/không còn nơm nớp lo sợ/ngắm mây sưởi nắng/quây quần bên cả nhà già trẻ", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Muốn mau lớn để {}, rồi sẽ {}", // 想快点长大，好{}，也能{}
@@ -2929,11 +2929,11 @@ export const language: LanguageData = {
     "về thăm quê cũ/sửa sang căn nhà cũ/truyền nghề cho cháu/đi thăm đứa con gái lấy chồng xa/lo liệu hậu sự cho mình/gặp lại bạn cũ/chép tiếp gia phả/đi một chuyến đến đất thánh/trồng thêm một vụ rau/kể cho cháu nghe chuyện ngày xưa/trả hết ân tình còn nợ/đi ngắm biển một lần", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "yên lòng nghỉ ngơi/ở bên lũ trẻ nhiều hơn/ăn vài bữa ngon/sưởi nắng/trút bỏ một nỗi lo trong lòng/trò chuyện với bạn đời/không nghĩ ngợi gì nữa/ngắm đứa cháu mới chào đời/dặn dò rõ ràng việc nhà/đi dạo khắp nơi/ngủ một giấc thật ngon", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{} {}", // {}{}
-    "Muốn/Mong/Mong sao mình/Chỉ mong/Chỉ muốn/Cầu cho mình/Ước gì mình", // 想/盼着/希望能/只想/就想/愿能/但愿能
+    "Muốn/Mong/Mong sao/Chỉ mong/Chỉ muốn/Cầu mong/Ước gì có thể", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "hạ sốt/hết ho/ngủ một giấc yên ổn/bồi bổ cho cơ thể rắn rỏi/sớm xuống giường/đi lại nhanh nhẹn hơn/vết thương mau lành/hết đau đầu/ăn uống được/dứt cơn đau này/thở được một hơi dễ chịu/đi lại bình thường/thoát khỏi trận ốm này/đứng dậy được trên đôi chân mình/có sức làm việc/vượt qua trận ốm này/sớm bình phục/bớt đau ốm", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
     "mời được thầy thuốc/có tiền mua thuốc/có tiền chữa bệnh/bốc được mấy thang thuốc tốt cho cha mẹ/tìm được thầy thuốc đáng tin/có người chăm sóc khi đổ bệnh/mời được thầy thuốc giỏi cho con/dành dụm được tiền chữa bệnh/ốm thì được nghỉ, khỏi phải gắng gượng/ở gần thầy thuốc hơn/chăm sóc chu đáo người nhà đang ốm/có sẵn ít thuốc trong nhà/ốm thì được nghỉ vài ngày/giúp người bệnh bớt khổ/túc trực bên người bệnh/học được cách chăm người bệnh/khỏi phải lo tiền thuốc/đưa người bệnh lên thành phố chữa trị", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
-    "ở bên gia đình/sống với người thương đến bạc đầu/giữ cho cả nhà không chia lìa/ở bên cha mẹ/nhìn con khôn lớn/bên bạn đời đến già/thường xuyên qua lại với bạn bè/ngày nào cũng gặp người nhà/không phải xa người thân/đợi người đi xa trở về/nên duyên vợ chồng với người thương/cả nhà quây quần bên mâm cơm/tìm lại người thân thất lạc/thường xuyên sum họp cùng anh chị em/sống trọn đời bên gia đình/ở bên người thương/giữ gìn mái nhà này/gặp lại người thân phương xa một lần", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
-    "nhìn lũ trẻ bình an khôn lớn/thấy cha mẹ sống lâu trăm tuổi/giữ cho gia đình không ốm đau/giữ được mạng sống cho cả nhà/che chở cho lũ nhỏ trong nhà/giúp lũ trẻ tránh khỏi tai ương/lo cho cha mẹ an hưởng tuổi già/cùng cả nhà bình an qua mùa đông/giữ cho lũ trẻ khỏi phải chịu khổ/giữ đủ mặt người trong nhà/giúp gia đình thoát khỏi trận dịch này/đưa lũ trẻ đến nơi an toàn/che chở gia đình qua thời loạn lạc/đón người đi xa bình an trở về/cho lũ trẻ được ăn no mặc ấm/bảo vệ từng người trong nhà/giúp người già bớt lo/nhìn các cháu khôn lớn", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
+    "ở bên gia đình/sống với người thương đến bạc đầu/giữ cho cả nhà không chia lìa/ở bên cha mẹ/nhìn con khôn lớn/bên bạn đời đến già/thường xuyên qua lại với bạn bè/ngày nào cũng gặp người nhà/không phải xa người thân/đợi được người đi xa trở về/nên duyên vợ chồng với người thương/cả nhà quây quần bên mâm cơm/tìm lại người thân thất lạc/thường xuyên sum họp cùng anh chị em/sống trọn đời bên gia đình/ở bên người thương/giữ gìn mái nhà này/gặp lại người thân phương xa một lần", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
+    "nhìn lũ trẻ bình an khôn lớn/thấy cha mẹ sống lâu trăm tuổi/giữ cho gia đình không ốm đau/giữ được mạng sống cho cả nhà/che chở cho lũ nhỏ trong nhà/giúp lũ trẻ tránh khỏi tai ương/lo cho cha mẹ an hưởng tuổi già/cùng cả nhà bình an qua mùa đông/giữ cho lũ trẻ khỏi phải chịu khổ/giữ cho cả nhà không thiếu một ai/giúp gia đình thoát khỏi trận dịch này/đưa lũ trẻ đến nơi an toàn/che chở gia đình qua thời loạn lạc/đón người đi xa bình an trở về/cho lũ trẻ được ăn no mặc ấm/bảo vệ từng người trong nhà/giúp người già bớt lo/nhìn các cháu khôn lớn", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "sống thật lâu thật lâu/sống đến lúc con cháu đầy đàn/sống quá trăm tuổi/về già vẫn khỏe mạnh/sống thêm hai mươi năm/sống để thấy cháu khôn lớn/sống lâu trăm tuổi/sống đến già/sống lâu hơn tất cả mọi người/sống đến khi tóc bạc trắng/nhìn thấy tương lai xa hơn/ngắm thêm vài mùa xuân/sống đến ngày tốt đẹp/về già vẫn đi lại chạy nhảy được/sống đến khi rụng hết răng/mãi được ngắm nhìn thế gian này/sống đến khi không đi nổi nữa/sống thêm vài năm", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
     "được một bữa no/được ăn một bữa cơm nóng/ngày nào cũng có thịt ăn/không bao giờ phải đói nữa/cho cả nhà được ăn no/vượt qua năm đói kém/tích đủ lương thực qua đông/được ăn một bữa ngon/được nếm hạt lúa mới/thu thêm được nhiều lương thực/có miếng cơm ăn/được ăn một miếng bánh ngọt/bữa nào cũng có cơm ăn/giữ cho lũ trẻ khỏi đói/dành dụm được một chum gạo/được húp bát canh nóng/được ăn một con gà nướng/nồi lúc nào cũng có cái ăn", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "có chỗ nương thân/được ở ấm hơn/tìm được chỗ trú mưa/dựng một căn nhà chắc chắn/được ngủ ở chỗ khô ráo/có một mái nhà của riêng mình/vượt qua mùa đông này/được ngủ một đêm bên đống lửa/tìm được chỗ dừng chân an toàn/có một tấm chăn dày/không phải ngủ ngoài trời nữa/vá lại mái nhà/dọn vào căn nhà rộng hơn/qua một đêm yên ổn không bị thú dữ quấy/tìm được nguồn nước sạch/ở gần nguồn nước hơn/có một góc khuất gió/cả nhà được sống chung một mái nhà", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
@@ -2946,7 +2946,7 @@ export const language: LanguageData = {
     "làm gia đình vui lòng/được người ta coi trọng/được mọi người công nhận/nở mày nở mặt với đời/làm cha mẹ tự hào/khiến cả làng phải nhìn bằng con mắt khác/có được tiếng thơm/được mọi người nhớ đến/được người ta tin cậy/làm nên sự nghiệp/ngẩng cao đầu trước mọi người/khiến người khác phải nể phục/trở thành người dẫn đầu/được mời về làm thầy/nhận được một lời khen thật lòng/cho mọi người thấy bản lĩnh của mình/được người đời kính trọng/làm rạng danh tổ tiên", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "sống vài ngày thanh tịnh/sống những ngày yên ổn/tránh xa thị phi/được ở một mình cho yên tĩnh/không phải lo nghĩ nữa/sống yên ổn hết đời này/rời khỏi chốn ồn ào/ngủ một giấc ngon/tìm một nơi hẻo lánh mà sống/không phải bôn ba khắp nơi nữa/sống bình bình lặng lặng/bớt đi những chuyện phiền lòng/không bị ai làm phiền/sống chậm lại một chút/ở nhà hưởng phúc thanh nhàn/gác lại công việc/ngày nào cũng thấy thoải mái/sống những ngày không cãi vã", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "mau thành người lớn/mau cao lên/cao bằng cha/trở thành người lớn/được tự quyết định/sớm ra ngoài xông pha/giỏi giang như anh chị/giúp nhà làm việc của người lớn/tự nuôi sống bản thân/bảo vệ các em/được đối xử như người lớn/lớn lên đi đến nơi thật xa/sớm học được bản lĩnh/trở thành người tài giỏi/lớn lên thật khỏe mạnh/không bị gọi là con nít nữa/cùng người lớn ra ngoài/làm những việc người lớn làm", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
-    "nghe thêm một câu chuyện nữa/chơi thêm một lúc/ra sông nghịch nước/chơi cùng các bạn/trèo lên cây/bắt bướm/chơi cho thỏa thích/chạy nhảy ngoài trời cả ngày/chơi trò chơi cùng mọi người/đi xem náo nhiệt/nặn một ông đất thật to/nhặt những hòn đá đẹp/chơi với cún con/trốn vào đống rơm/tối không phải đi ngủ sớm/giẫm nước dưới mưa/nghe người già kể chuyện xưa/học huýt sáo", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "nghe thêm một câu chuyện nữa/chơi thêm một lúc/ra sông nghịch nước/chơi cùng các bạn/trèo lên cây/bắt được bướm/chơi cho thỏa thích/chạy nhảy ngoài trời cả ngày/chơi trò chơi cùng mọi người/đi xem náo nhiệt/nặn một ông đất thật to/nhặt những hòn đá đẹp/chơi với cún con/trốn vào đống rơm/tối không phải đi ngủ sớm/giẫm nước dưới mưa/nghe người già kể chuyện xưa/học huýt sáo", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
     "Năm hai mươi mốt tuổi được chẩn đoán mắc bệnh thần kinh vận động, bác sĩ dự đoán chỉ sống thêm được hai năm, vậy mà ông sống thêm hơn năm mươi năm.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3444,5 +3444,17 @@ export const language: LanguageData = {
       "Hoàng hậu", // 
       "Hoàng thái hậu", // 
     ],
+  },
+  // A reigning woman's title, and a nun where the core has a monk.
+  feminine: {
+    "国王": "Nữ vương",
+    "皇帝": "Nữ hoàng đế",
+    "天皇": "Nữ Thiên hoàng",
+    "沙皇": "Nữ Sa hoàng",
+    "法老": "Nữ pharaoh",
+    "苏丹": "Nữ sultan",
+    "大公": "Nữ đại công tước",
+    "君主": "Nữ quân vương",
+    "僧人": "Ni cô",
   },
 };
