@@ -159,7 +159,7 @@ export const language: LanguageData = {
     "Nhận thẻ mà người khác chia sẻ cho bạn!", // 领取其他人分享给你的卡！
     "Dán mã", // 粘贴代码
     "Chọn ảnh", // 从相册导入
-    "Xác nhận nhận", // 确认领取
+    "Nhận thẻ", // 确认领取
     "Đang xuất thẻ", // 正在导出卡片
     "Vessaryn-banluu-", // Vessaryn-存档-
     "Đang đọc thẻ", // 正在读取卡片
@@ -1504,7 +1504,7 @@ export const language: LanguageData = {
     "Thời Dacia", // 达契亚时期
     "Công quốc Wallachia và Moldavia", // 瓦拉几亚与摩尔达维亚公国
     "Thời Ottoman làm bá chủ", // 奥斯曼宗主时期
-    "Thời Công quốc Thống nhất và vương quốc", // 联合公国与王国时期
+    "Thời Công quốc Liên hiệp và vương quốc", // 联合公国与王国时期
     "Thời xã hội chủ nghĩa", // 社会主义时期
     "Thời người Slav định cư", // 斯拉夫定居时期
     "Vương triều Nemanjić", // 尼曼雅王朝
@@ -2150,7 +2150,7 @@ export const language: LanguageData = {
     "Hoa tiêu", // 导航
     "Xác định hướng đi nhờ các vì sao, la bàn và hải đồ.", // 凭星辰、罗盘和海图定出航向。
     "Điều khiển ngựa xe", // 驾驭
-    "Điều khiển ngựa và xe, làm chủ tốc độ và phương hướng.", // 驾驶马匹和车辆，控制速度与方向。
+    "Cưỡi ngựa, đánh xe, làm chủ tốc độ và phương hướng.", // 驾驶马匹和车辆，控制速度与方向。
     "Vẽ bản đồ", // 制图
     "Vẽ núi sông, đường sá và thành thị thành bản đồ chính xác.", // 把山川、道路和城镇准确画成地图。
     "Ca hát", // 歌唱
@@ -2843,7 +2843,7 @@ export const language: LanguageData = {
     "ra cửa ngồi sưởi nắng một lúc/tự mình đi làm/ăn hết một bát cơm đầy/bế con một cái/trò chuyện với người nhà/ra ngoài đi dạo/ngủ một giấc yên lành/tự múc nước rửa mặt/ra bờ sông ngắm cảnh/làm lụng như thường/ngồi ăn cơm cùng mọi người/đỡ đần việc nhà/đi lại không cần người dìu/đi thăm bạn cũ/hát thêm vài câu/ngồi hóng mát dưới bóng cây", // 走到门口晒会儿太阳/自己出门干活/吃下一整碗饭/抱一抱孩子/陪家里人说说话/出去走一走/安安稳稳睡一觉/自己打水洗脸/去河边看看/照常干活/跟大家坐在一起吃饭/帮家里做点事/不用人扶着走路/去看看老朋友/再唱几句歌/坐在树荫下乘凉
     "Mong {} đừng cản mình {} nữa", // 希望{}别再耽误我{}
     "ngủ một mạch tới sáng/làm việc/trông con/đi xa/làm việc tay chân/lên đường cùng mọi người/ăn Tết/giúp việc nhà", // 一觉睡到天亮/干活/照看孩子/出远门/做手上的活计/跟大家一起上路/过节/帮家里的忙
-    "Ước gì một sáng thức dậy, {} đã đỡ hơn, để mình có thể {}", // 但愿哪天醒来，{}已经轻一些，我就能{}
+    "Ước gì một sáng nào đó thức dậy, {} đã đỡ hơn, để mình có thể {}", // 但愿哪天醒来，{}已经轻一些，我就能{}
     "đứng dậy đi lại/tự bưng bát ăn cơm/ra ngoài làm việc/ôm người nhà thật chặt/ngồi dậy trò chuyện/giúp gia đình bớt lo", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
     "Mong khi {}, {} cũng đủ cho một lần đi khám", // 希望{}的时候，{}也够看一次病
     "con bị sốt/cha mẹ ngã bệnh/trong nhà có người ốm/người già trở bệnh/chính mình đổ bệnh/con bị phát ban/con bị ngã đau/trời lạnh nhiễm cảm/có dịch bệnh/làm việc bị thương", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
@@ -2856,13 +2856,13 @@ export const language: LanguageData = {
     "ra ngoài chơi/chơi trốn tìm với các bạn/ra bờ sông bắt cá/trèo cây/chạy nhanh hơn tất cả mọi người/theo người lớn ra ngoài/giúp việc nhà/đi xem hội/ăn đồ ngon/khỏi phải uống thuốc đắng nữa/ngủ một giấc ngon/vào rừng nhặt quả", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Muốn cùng {} {} thêm một lần nữa", // 想和{}再{}
     "cha mẹ/người thương/lũ trẻ/anh chị em/bạn đời/ông bà/bà ngoại/người bạn thân/cả nhà/thầy", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "ăn một bữa cơm/ngồi trò chuyện/đón một cái Tết/ngắm bình minh/ra ngoài dạo chơi/sưởi nắng/làm việc bên nhau/hát một bài/ngồi quanh đống lửa suốt đêm/đi hái quả/trò chuyện tới nửa đêm/về thăm quê cũ/cười nghiêng ngả/tâm sự/trồng một cái cây/nấu một bữa cơm", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "ăn một bữa cơm/ngồi trò chuyện/đón một cái Tết/ngắm bình minh/ra ngoài dạo chơi/sưởi nắng/góp tay làm việc/hát một bài/ngồi quanh đống lửa suốt đêm/đi hái quả/trò chuyện tới nửa đêm/về thăm quê cũ/cười nghiêng ngả/tâm sự/trồng một cái cây/nấu một bữa cơm", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Mong {} luôn bình an, để sau này còn được cùng nhau {}", // 希望{}一直平安，往后还能{}
     "Mong {} đều sống lâu hơn mình, lúc rảnh vẫn còn cùng mình {}", // 愿{}都活得比我久，有空还能和我{}
     "lũ trẻ/các cháu nội/các em/học trò của mình/những người trẻ quanh mình/con cái/các cháu ngoại/các đồ đệ/lũ cháu trong họ", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Mong sống thêm được vài năm, để tận mắt thấy {}", // 希望自己能多活些年，亲眼看到{}
     "cháu nội chào đời/con cái yên bề gia thất/ngày được mùa/chiến tranh kết thúc/con khôn lớn nên người/chắt chào đời/nhà mới dựng xong/đứa con đi xa trở về/con gái đi lấy chồng/những ngày thái bình/một năm được mùa nữa/cháu gái biết nói/các con đều sống sung túc/quê nhà đổi thay/người đi xa trở về/cây già nở hoa thêm lần nữa/cháu trai lấy vợ/cả nhà sum họp", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
-    "Mong sống được thật lâu, và {} cũng luôn {}", // 希望自己能活到很老，{}也一直{}
+    "Mong sống được thật lâu, và {} cũng mãi {}", // 希望自己能活到很老，{}也一直{}
     "gia đình/người thương/bạn bè/con cái/bạn đời/những người quanh mình", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
     "ở bên/khỏe mạnh/bình an/ở cạnh mình/không ốm đau/vui vẻ nói cười/không phải chịu đói/nhớ đến mình", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Mong {} mãi ở bên mình, cùng mình {}", // 希望{}永远在我身边，还能陪我{}
@@ -2920,7 +2920,7 @@ export const language: LanguageData = {
     "các bạn/lũ trẻ nhà hàng xóm/anh chị/em trai/chị họ/lũ trẻ đầu làng/bạn thân nhất/anh họ", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "ra sông nghịch nước/bắt chuồn chuồn/trèo cây/chơi trốn tìm/nặn đất/chạy lên sườn đồi/nhặt những hòn đá đẹp/xem kiến dọn tổ/nhảy dây/bắt chước tiếng chim/giẫm vũng nước dưới mưa/hái quả dại", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Muốn học cho thạo {}, rồi thử {}", // 想把{}学明白，再试着{}
-    "cỗ máy này/ngoại ngữ/việc ghi sổ sách/nghề điện/việc sửa xe đạp/nghề chụp ảnh/máy khâu/việc đánh máy/cách đọc bản vẽ/cách làm ruộng kiểu mới/ngón nghề buôn bán/máy tiện/việc đánh điện báo/việc sơ cứu", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "cách dùng cỗ máy này/ngoại ngữ/việc ghi sổ sách/nghề điện/việc sửa xe đạp/nghề chụp ảnh/máy khâu/việc đánh máy/cách đọc bản vẽ/cách làm ruộng kiểu mới/ngón nghề buôn bán/máy tiện/việc đánh điện báo/việc sơ cứu", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "tìm một công việc tốt hơn/tự mở một tiệm nhỏ/dạy lại cho lũ trẻ trong nhà/thi lấy một tấm bằng/lên thành phố lớn lập nghiệp/nhận thêm việc vặt/giúp đỡ hàng xóm/kiếm thêm chút tiền/tự sửa đồ đạc trong nhà/nhận một người học việc/đổi nghề/làm nên chút danh tiếng/đỡ gánh nặng cho cha mẹ/thoát khỏi nơi nhỏ bé này", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Muốn tận mắt thấy {}, đến ngày ấy mình sẽ {}", // 想亲眼看到{}，到那天我要{}
     "tàu hỏa chạy đến quê mình/nhà nhà có điện/trẻ con đều được đi học/cây cầu mới xây xong/thành phố mọc lên nhà cao tầng/máy bay bay ngang qua đầu/những ngày chiến tranh qua đi/con cái khôn lớn thành tài/làng có nước máy/những đất nước bên kia biển/con đỗ đại học/cháu nội của mình chào đời", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
