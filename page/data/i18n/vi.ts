@@ -171,7 +171,7 @@ export const language: LanguageData = {
     "Tiến trình hiện tại:", // 当前进度：
     "Tiến trình trong tệp:", // 文件进度：
     "Tệp chứa dữ liệu lưu không hợp lệ hoặc không tương thích. Tiến trình hiện tại không bị thay đổi.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
-    "Phiên bản bản lưu hoặc luật chơi của tệp này không tương thích với phiên bản trò chơi hiện tại.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Phiên bản của bản lưu hoặc luật chơi trong tệp này không tương thích với phiên bản trò chơi hiện tại.", // 此文件的存档版本或游戏规则与当前版本不兼容。
     "Không thể đọc JSON, tệp có thể đã bị hỏng.", // 无法读取 JSON，文件可能已损坏。
     "Bản lưu không qua được bước kiểm tra, tệp có thể không đầy đủ hoặc đã bị sửa đổi.", // 存档校验未通过，文件可能不完整或已被改动。
     "Một khối đọc từ tệp vượt quá giới hạn cho phép.", // 文件读取块超出上限。
@@ -2031,7 +2031,7 @@ export const language: LanguageData = {
     "Năng khiếu đọc được cảm xúc của người khác qua nét mặt, giọng nói và cử chỉ.", // 从表情、语气和举止中读出他人情绪的天赋。
     "An ủi, thương lượng, trông trẻ", // 安慰、谈判、照看孩子
     "Liên tưởng sáng tạo", // 创意联想
-    "Năng khiếu kết nối những ý tưởng tưởng chừng chẳng liên quan để nảy ra ý mới.", // 把看似无关的想法连在一起，想出新点子的天赋。
+    "Năng khiếu kết nối những ý nghĩ tưởng chừng chẳng liên quan để nảy ra ý mới.", // 把看似无关的想法连在一起，想出新点子的天赋。
     "Phát minh, kể chuyện cười, thiết kế hoa văn", // 发明、讲笑话、设计花样
     "Khứu giác tinh tường", // 嗅觉辨别
     "Năng khiếu phân biệt và ghi nhớ những mùi hương rất nhỏ.", // 分辨细微气味并记住它们的天赋。
@@ -2798,7 +2798,7 @@ export const language: LanguageData = {
     "g_rainbow": "Sưu tầm đủ $1 độ hiếm",
     "g_places": "Sưu tầm người từ $1 vùng đất",
     "g_home": "Sưu tầm $1 người cùng một vùng đất",
-    "g_eras": "Sưu tầm $1 người ở mỗi thời đại trong năm thời đại",
+    "g_eras": "Sưu tầm $1 người ở mỗi thời đại, đủ cả năm thời đại",
     "g_old": "Sưu tầm $1 người sinh trước năm 5000 TCN",
     "g_now": "Sưu tầm $1 người sinh sau năm 1950",
     "g_roles": "Sưu tầm $1 nghề nghiệp",
@@ -3123,7 +3123,7 @@ export const language: LanguageData = {
     "Muốn chế tạo một động cơ điện không cần cổ góp vẫn quay được", // 想造出一台不用换向器也能转起来的电动机
     "Mong dòng điện xoay chiều thắp sáng cả một thành phố", // 希望交流电能点亮整座城市
     "Mong có người chịu bỏ tiền để mình biến ý tưởng truyền tải điện không dây thành hiện thực", // 希望有人肯出钱，让我把无线输电的设想变成真的
-    "Muốn vẽ trên cát một hình tròn tròn nhất", // 想在沙地上画出最圆的圆
+    "Muốn vẽ trên cát một vòng tròn tròn trịa nhất", // 想在沙地上画出最圆的圆
     "Mong được thư từ với các học giả ở Alexandria", // 希望能去亚历山大城和那里的学者通信
     "Muốn biết trong chiếc vương miện vàng của nhà vua rốt cuộc pha bao nhiêu bạc", // 想知道国王的金冠里到底掺了多少银
     "Mong lính La Mã đừng giẫm nát hình mình vẽ trên đất", // 希望罗马人别踩坏我画在地上的图形
@@ -3432,7 +3432,7 @@ export const language: LanguageData = {
     ],
     investor: [
       "Nhà đầu tư", // 投资家
-      "Tôi muốn đếm lại từng đồng xu mình đã dành dụm", // 
+      "Muốn đếm lại từng đồng xu mình đã dành dụm", // 
       "Mong sao từng đồng đô la đều được tiêu vào nơi thật sự xứng đáng", // 
       "Mong sao khối tài sản mình gây dựng được sẽ trở về với thế giới", // 
     ],
