@@ -136,7 +136,7 @@ export const language: LanguageData = {
     "mới xuất hiện.", // 年前后才出现。
     "Thể hiện ở", // 可体现于
     "Thẻ tiếp theo", // 下一张
-    "Nhận miễn phí", // 免费领取
+    "Nhận miễn\u00a0phí", // 免费领取
     "Đã nhận", // 已领取
     "Miễn phí khi đạt cấp", // 级可免费领取
     "Nhận", // 领取
@@ -1204,7 +1204,7 @@ export const language: LanguageData = {
     "Vận động viên marathon Kenya", // 肯尼亚马拉松运动员
     "Người kể chuyện", // 说书人
     "Thợ chế tác đồ đá", // 制石人
-    "Người buôn bán trao đổi hàng hóa", // 交换货物的行商
+    "Người buôn đổi hàng", // 交换货物的行商
     "Thiếu niên", // 青少年
     "Học viên trường quân sự Bảo Định", // 保定军校学生
     "Học viên lục quân du học Nhật Bản", // 留日陆军学生
@@ -3413,10 +3413,10 @@ export const language: LanguageData = {
   },
   layers: {
     legendPacks: [
-      "Gói danh nhân vàng", // 黄金名人包
-      "Gói danh nhân châu Âu", // 欧洲名人包
-      "Gói danh nhân châu Á", // 亚洲名人包
-      "Gói danh nhân châu Mỹ", // 美洲名人包
+      "Gói danh\u00a0nhân vàng", // 黄金名人包
+      "Gói danh\u00a0nhân châu\u00a0Âu", // 欧洲名人包
+      "Gói danh\u00a0nhân châu\u00a0Á", // 亚洲名人包
+      "Gói danh\u00a0nhân châu\u00a0Mỹ", // 美洲名人包
       "Gói danh nhân", // 名人包
     ],
     aboutLabels: [
