@@ -558,7 +558,7 @@ export const language: LanguageData = {
     "Nhà viết tiểu sử", // 传记作家
     "Người cải tiến nghề làm giấy", // 造纸术改进者
     "Nhà văn", // 作家
-    "Y gia", // 医学家
+    "Nhà y học", // 医学家
     "Giám mục Lyon", // 里昂主教
     "Danh y", // 名医
     "Ngụy vương", // 魏王
