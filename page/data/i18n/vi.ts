@@ -138,7 +138,7 @@ export const language: LanguageData = {
     "Thẻ tiếp theo", // 下一张
     "Nhận miễn\u00a0phí", // 免费领取
     "Đã nhận", // 已领取
-    "Miễn phí khi đạt cấp", // 级可免费领取
+    "Miễn phí từ cấp", // 级可免费领取
     "Nhận", // 领取
     "Kệ hàng làm mới sau", // 货架重置
     "Làm mới sau", // 重置
@@ -2784,7 +2784,7 @@ export const language: LanguageData = {
     "collected": "Đã sưu tầm $1 thẻ · $2 thẻ yêu thích",
     "rankAria": "$1 $2, xem hạng của thẻ",
     "shelfReset": "Kệ hàng làm mới sau",
-    "goldLv": "Miễn phí khi đạt cấp $1",
+    "goldLv": "Miễn phí từ cấp\u00a0$1",
     "opened": "Đã mở $1 gói",
     "exporting": "Đang xuất thẻ $1 / $2",
     "reading": "Đang đọc thẻ $1 / $2",
