@@ -304,7 +304,7 @@ export const language: LanguageData = {
     "Cùng thời", // 同时代
     "Trăm nghề", // 百业
     "Trường thọ", // 长寿
-    "Bách niên", // 百岁
+    "Trăm tuổi", // 百岁
     "Tã lót", // 襁褓
     "Bác học", // 博学
     "Đa tài", // 多才
@@ -326,8 +326,8 @@ export const language: LanguageData = {
     "Đen đủi", // 非酋
     "Cú đêm", // 夜猫子
     "Dậy sớm", // 早起
-    "Khách quen", // 常来
-    "Khách quen chợ", // 常客
+    "Năng ghé", // 常来
+    "Khách quen", // 常客
     "Kén chọn", // 挑剔
     "Kiếp trước", // 前世
     "Trùng tên", // 同名
