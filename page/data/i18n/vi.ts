@@ -134,7 +134,7 @@ export const language: LanguageData = {
     "Sinh quá sớm", // 生得太早
     "phải đến khoảng năm", // 要到
     "mới xuất hiện.", // 年前后才出现。
-    "Thể hiện ở", // 可体现于
+    "Thể hiện qua", // 可体现于
     "Thẻ tiếp theo", // 下一张
     "Nhận miễn\u00a0phí", // 免费领取
     "Đã nhận", // 已领取
