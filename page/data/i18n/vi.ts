@@ -3119,7 +3119,7 @@ export const language: LanguageData = {
     "Mong thẻ tre trong Thủ tàng thất được gìn giữ lâu dài", // 希望守藏室里的竹简都好好保存下去
     "Mong thế gian bớt tranh giành, thêm phần tri túc", // 希望世上少一些争抢，多一些知足
     "Muốn cưỡi trâu xanh ra khỏi cửa ải, đi ngắm núi non phía tây", // 想骑着青牛出关，去看看西边的山
-    "Muốn làm một chiếc cối xay gió nhỏ quay nhờ con bọ hung đập cánh", // 想做一个靠金龟子拍翅膀转动的小风车
+    "Muốn làm một chiếc cối xay gió nhỏ quay nhờ con bọ cánh cam đập cánh", // 想做一个靠金龟子拍翅膀转动的小风车
     "Muốn chế tạo một động cơ điện không cần cổ góp vẫn quay được", // 想造出一台不用换向器也能转起来的电动机
     "Mong dòng điện xoay chiều thắp sáng cả một thành phố", // 希望交流电能点亮整座城市
     "Mong có người chịu bỏ tiền để mình biến ý tưởng truyền tải điện không dây thành hiện thực", // 希望有人肯出钱，让我把无线输电的设想变成真的
