@@ -1999,7 +1999,7 @@ export const language: LanguageData = {
     "Chạy nước rút, nhảy xa, nhấc vật nặng", // 短跑、跳远、搬起重物
     "Khả năng phối hợp", // 身体协调
     "Năng khiếu khiến tay chân và thân mình phối hợp nhịp nhàng, động tác chính xác mà không tốn sức.", // 让四肢与躯干配合流畅，动作准确又省力的天赋。
-    "Thể dục dụng cụ, leo trèo, bước nhảy", // 体操、攀爬、舞步
+    "Thể dục dụng cụ, leo trèo, khiêu vũ", // 体操、攀爬、舞步
     "Phản xạ", // 反应速度
     "Năng khiếu phản ứng thật nhanh trước âm thanh, ánh sáng hay chuyển động bất ngờ.", // 对突然出现的声音、光线或动作迅速作出反应的天赋。
     "Bắt bóng, né tránh, đấu kiếm", // 接球、躲闪、击剑
@@ -2034,7 +2034,7 @@ export const language: LanguageData = {
     "Năng khiếu kết nối những ý nghĩ tưởng chừng chẳng liên quan để nảy ra ý mới.", // 把看似无关的想法连在一起，想出新点子的天赋。
     "Phát minh, kể chuyện cười, thiết kế hoa văn", // 发明、讲笑话、设计花样
     "Khứu giác tinh tường", // 嗅觉辨别
-    "Năng khiếu phân biệt và ghi nhớ những mùi hương rất nhỏ.", // 分辨细微气味并记住它们的天赋。
+    "Năng khiếu nhận ra và ghi nhớ cả những mùi hương rất thoảng.", // 分辨细微气味并记住它们的天赋。
     "Nếm rượu, pha chế nước hoa, nhận biết thảo dược", // 品酒、调香、辨认草药
     "Vị giác tinh tường", // 味觉辨别
     "Năng khiếu nếm ra những khác biệt rất nhỏ trong hương vị món ăn.", // 尝出食物里细微味道差别的天赋。
@@ -2262,7 +2262,7 @@ export const language: LanguageData = {
     "Săn tin", // 新闻采访
     "Tìm nguồn tin, đặt câu hỏi đúng và kiểm chứng sự thật.", // 找到消息来源，问出并核实事实。
     "Thiết kế đồ họa", // 平面设计
-    "Thiết kế áp phích và trang dàn bằng chữ và hình.", // 用文字和图形设计海报与版面。
+    "Thiết kế áp phích và bố cục trang bằng chữ và hình.", // 用文字和图形设计海报与版面。
     "Diễn xuất điện ảnh", // 电影表演
     "Diễn tự nhiên, thuyết phục trước ống kính.", // 在镜头前自然可信地表演。
     "Quay phim", // 电影摄影
