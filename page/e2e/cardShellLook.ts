@@ -1,6 +1,7 @@
 // The card screens inside the desktop shell: the card probe's start-up on the
-// game's page, then the card or binder named in `window.cardShellShot`,
-// reported to the shell once it is drawn (cards_shell_look.sh).
+// game's page, then the card or binder named in `window.cardShellShot`
+// ("figure-3", "binder-0"; "ar:figure-3" in a language first), reported to
+// the shell once it is drawn (cards_shell_look.sh).
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import "./cardProbe";
 
@@ -10,6 +11,7 @@ interface ShellReport {
   kindredCards?: {
     show(key: string, source: string, reveal: boolean): void;
     own(keys: string[]): number;
+    setLanguage(code: string): void;
   };
 }
 
@@ -20,11 +22,12 @@ window.addEventListener("error", (event) => {
 });
 
 const shot = page.cardShellShot ?? "generated-0";
-const watch = new MutationObserver(() => {
-  if (!document.documentElement.dataset.cardsReady) return;
-  watch.disconnect();
+const [language, scene] = shot.includes(":") ? (shot.split(":") as [string, string]) : [null, shot];
+
+/** Shows the scene once the page is in the shot's language. */
+function showScene(): void {
   const cards = page.kindredCards!;
-  const [kind, tier] = shot.split("-") as [string, string];
+  const [kind, tier] = scene.split("-") as [string, string];
   if (kind === "binder") {
     cards.own([...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)]);
     document.getElementById("binderButton")!.click();
@@ -34,5 +37,14 @@ const watch = new MutationObserver(() => {
   }
   // Portraits of binder tiles are drawn a task apart; a second is plenty for ten.
   setTimeout(() => requestAnimationFrame(() => requestAnimationFrame(() => report("shown=" + shot))), 1000);
+}
+
+const watch = new MutationObserver(() => {
+  if (!document.documentElement.dataset.cardsReady) return;
+  watch.disconnect();
+  if (language === null) return showScene();
+  page.kindredCards!.setLanguage(language);
+  const switched = () => (document.documentElement.lang === language ? showScene() : setTimeout(switched, 50));
+  switched();
 });
 watch.observe(document.documentElement, { attributes: true, attributeFilter: ["data-cards-ready"] });
