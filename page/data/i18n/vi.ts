@@ -1569,7 +1569,7 @@ export const language: LanguageData = {
     "Nhà Capet", // 卡佩王朝
     "Nhà Valois", // 瓦卢瓦王朝
     "Thời Đại Cách mạng và Napoléon", // 大革命与拿破仑时期
-    "Thời Trung hưng và Quân chủ tháng Bảy", // 复辟与七月王朝时期
+    "Thời Phục hoàng và Quân chủ tháng Bảy", // 复辟与七月王朝时期
     "Đệ nhị Cộng hòa và Đệ nhị Đế chế", // 第二共和国与第二帝国
     "Đệ tam Cộng hòa", // 第三共和国
     "Thời Thế chiến thứ hai", // 二战时期
