@@ -134,11 +134,11 @@ export const language: LanguageData = {
     "Sinh quá sớm", // 生得太早
     "phải đến khoảng năm", // 要到
     "mới xuất hiện.", // 年前后才出现。
-    "Thể hiện ở", // 可体现于
+    "Thể hiện qua", // 可体现于
     "Thẻ tiếp theo", // 下一张
-    "Nhận miễn phí", // 免费领取
+    "Nhận miễn\u00a0phí", // 免费领取
     "Đã nhận", // 已领取
-    "Miễn phí khi đạt cấp", // 级可免费领取
+    "Miễn phí từ cấp", // 级可免费领取
     "Nhận", // 领取
     "Kệ hàng làm mới sau", // 货架重置
     "Làm mới sau", // 重置
@@ -159,7 +159,7 @@ export const language: LanguageData = {
     "Nhận thẻ mà người khác chia sẻ cho bạn!", // 领取其他人分享给你的卡！
     "Dán mã", // 粘贴代码
     "Chọn ảnh", // 从相册导入
-    "Xác nhận nhận", // 确认领取
+    "Nhận thẻ", // 确认领取
     "Đang xuất thẻ", // 正在导出卡片
     "Vessaryn-banluu-", // Vessaryn-存档-
     "Đang đọc thẻ", // 正在读取卡片
@@ -171,7 +171,7 @@ export const language: LanguageData = {
     "Tiến trình hiện tại:", // 当前进度：
     "Tiến trình trong tệp:", // 文件进度：
     "Tệp chứa dữ liệu lưu không hợp lệ hoặc không tương thích. Tiến trình hiện tại không bị thay đổi.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
-    "Phiên bản bản lưu hoặc luật chơi của tệp này không tương thích với phiên bản trò chơi hiện tại.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Phiên bản của bản lưu hoặc luật chơi trong tệp này không tương thích với phiên bản trò chơi hiện tại.", // 此文件的存档版本或游戏规则与当前版本不兼容。
     "Không thể đọc JSON, tệp có thể đã bị hỏng.", // 无法读取 JSON，文件可能已损坏。
     "Bản lưu không qua được bước kiểm tra, tệp có thể không đầy đủ hoặc đã bị sửa đổi.", // 存档校验未通过，文件可能不完整或已被改动。
     "Một khối đọc từ tệp vượt quá giới hạn cho phép.", // 文件读取块超出上限。
@@ -304,7 +304,7 @@ export const language: LanguageData = {
     "Cùng thời", // 同时代
     "Trăm nghề", // 百业
     "Trường thọ", // 长寿
-    "Bách niên", // 百岁
+    "Trăm tuổi", // 百岁
     "Tã lót", // 襁褓
     "Bác học", // 博学
     "Đa tài", // 多才
@@ -326,8 +326,8 @@ export const language: LanguageData = {
     "Đen đủi", // 非酋
     "Cú đêm", // 夜猫子
     "Dậy sớm", // 早起
-    "Khách quen", // 常来
-    "Khách quen chợ", // 常客
+    "Năng ghé", // 常来
+    "Khách quen", // 常客
     "Kén chọn", // 挑剔
     "Kiếp trước", // 前世
     "Trùng tên", // 同名
@@ -558,7 +558,7 @@ export const language: LanguageData = {
     "Nhà viết tiểu sử", // 传记作家
     "Người cải tiến nghề làm giấy", // 造纸术改进者
     "Nhà văn", // 作家
-    "Y gia", // 医学家
+    "Nhà y học", // 医学家
     "Giám mục Lyon", // 里昂主教
     "Danh y", // 名医
     "Ngụy vương", // 魏王
@@ -608,7 +608,7 @@ export const language: LanguageData = {
     "Nữ quan", // 女官
     "Tông đồ của người German", // 日耳曼人的使徒
     "Nhà thiên văn học đời Đường", // 唐代天文学家
-    "Quan tể tướng cung đình Frank", // 法兰克宫相
+    "Tể tướng cung đình Frank", // 法兰克宫相
     "Cao tăng vượt biển sang Nhật Bản", // 东渡日本高僧
     "Thi nhân đời Đường", // 唐代诗人
     "Imam thứ sáu của phái Shia", // 什叶派第六任伊玛目
@@ -667,7 +667,7 @@ export const language: LanguageData = {
     "Nhà thiên văn học đời Nguyên", // 元代天文学家
     "Tể tướng hãn quốc Y Nhi", // 伊儿汗国宰相
     "Nhà du hành", // 旅行家
-    "Họa gia đời Nguyên", // 元代书画家
+    "Thư họa gia đời Nguyên", // 元代书画家
     "Đại thần cung đình", // 宫廷大臣
     "Quan giữ ấn", // 掌玺大臣
     "Tể tướng Majapahit", // 满者伯夷宰相
@@ -795,7 +795,7 @@ export const language: LanguageData = {
     "Bộ trưởng Ngoại giao", // 外交大臣
     "Tình nhân của vua Pháp", // 法王情妇
     "Cha đẻ của kinh tế học", // 经济学之父
-    "Nhà thám hiểm phiêu lưu", // 冒险家
+    "Nhà phiêu lưu", // 冒险家
     "Chính khách cấp tiến", // 激进派政治家
     "Cha đẻ của địa chất học", // 地质学之父
     "Quốc vụ khanh thứ nhất", // 首席国务大臣
@@ -920,7 +920,7 @@ export const language: LanguageData = {
     "Thủ lĩnh phong trào tự trị", // 自治运动领袖
     "Nhà phát minh", // 发明家
     "Người phát minh điện thoại", // 电话发明者
-    "Ông chủ báo", // 报业家
+    "Chủ báo", // 报业家
     "Nhà logic học", // 逻辑学家
     "Thủ lĩnh phái Khai hóa", // 开化派领袖
     "Nhà thần kinh học", // 神经科学家
@@ -1013,7 +1013,7 @@ export const language: LanguageData = {
     "Nghệ sĩ dương cầm", // 钢琴家
     "Tu sĩ dòng Capuchin", // 嘉布遣会修士
     "Nghệ sĩ", // 艺术家
-    "Nữ chính khách nữ quyền", // 女权政治家
+    "Chính khách nữ quyền", // 女权政治家
     "Đại tướng", // 大将
     "Nhà thơ Anh-Mỹ", // 英美诗人
     "Nhà lý luận", // 理论家
@@ -1040,7 +1040,7 @@ export const language: LanguageData = {
     "Giám đốc FBI", // 联邦调查局局长
     "Cầu thủ bóng chày", // 棒球运动员
     "Lãnh tụ cộng sản", // 共产党领袖
-    "Người phụ trách hệ tư tưởng", // 意识形态主管
+    "Trưởng ban tư tưởng", // 意识形态主管
     "Tổng thư ký Liên Hợp Quốc đầu tiên", // 首任联合国秘书长
     "Thủ lĩnh Liên minh Phát xít", // 法西斯联盟领袖
     "Vận động viên chạy đường dài", // 长跑运动员
@@ -1204,7 +1204,7 @@ export const language: LanguageData = {
     "Vận động viên marathon Kenya", // 肯尼亚马拉松运动员
     "Người kể chuyện", // 说书人
     "Thợ chế tác đồ đá", // 制石人
-    "Người buôn bán trao đổi hàng hóa", // 交换货物的行商
+    "Người buôn đổi hàng", // 交换货物的行商
     "Thiếu niên", // 青少年
     "Học viên trường quân sự Bảo Định", // 保定军校学生
     "Học viên lục quân du học Nhật Bản", // 留日陆军学生
@@ -1504,7 +1504,7 @@ export const language: LanguageData = {
     "Thời Dacia", // 达契亚时期
     "Công quốc Wallachia và Moldavia", // 瓦拉几亚与摩尔达维亚公国
     "Thời Ottoman làm bá chủ", // 奥斯曼宗主时期
-    "Thời Công quốc Thống nhất và vương quốc", // 联合公国与王国时期
+    "Thời Công quốc Liên hiệp và vương quốc", // 联合公国与王国时期
     "Thời xã hội chủ nghĩa", // 社会主义时期
     "Thời người Slav định cư", // 斯拉夫定居时期
     "Vương triều Nemanjić", // 尼曼雅王朝
@@ -1569,7 +1569,7 @@ export const language: LanguageData = {
     "Nhà Capet", // 卡佩王朝
     "Nhà Valois", // 瓦卢瓦王朝
     "Thời Đại Cách mạng và Napoléon", // 大革命与拿破仑时期
-    "Thời Trung hưng và Quân chủ tháng Bảy", // 复辟与七月王朝时期
+    "Thời Phục hoàng và Quân chủ tháng Bảy", // 复辟与七月王朝时期
     "Đệ nhị Cộng hòa và Đệ nhị Đế chế", // 第二共和国与第二帝国
     "Đệ tam Cộng hòa", // 第三共和国
     "Thời Thế chiến thứ hai", // 二战时期
@@ -1999,7 +1999,7 @@ export const language: LanguageData = {
     "Chạy nước rút, nhảy xa, nhấc vật nặng", // 短跑、跳远、搬起重物
     "Khả năng phối hợp", // 身体协调
     "Năng khiếu khiến tay chân và thân mình phối hợp nhịp nhàng, động tác chính xác mà không tốn sức.", // 让四肢与躯干配合流畅，动作准确又省力的天赋。
-    "Thể dục dụng cụ, leo trèo, bước nhảy", // 体操、攀爬、舞步
+    "Thể dục dụng cụ, leo trèo, khiêu vũ", // 体操、攀爬、舞步
     "Phản xạ", // 反应速度
     "Năng khiếu phản ứng thật nhanh trước âm thanh, ánh sáng hay chuyển động bất ngờ.", // 对突然出现的声音、光线或动作迅速作出反应的天赋。
     "Bắt bóng, né tránh, đấu kiếm", // 接球、躲闪、击剑
@@ -2031,10 +2031,10 @@ export const language: LanguageData = {
     "Năng khiếu đọc được cảm xúc của người khác qua nét mặt, giọng nói và cử chỉ.", // 从表情、语气和举止中读出他人情绪的天赋。
     "An ủi, thương lượng, trông trẻ", // 安慰、谈判、照看孩子
     "Liên tưởng sáng tạo", // 创意联想
-    "Năng khiếu kết nối những ý tưởng tưởng chừng chẳng liên quan để nảy ra ý mới.", // 把看似无关的想法连在一起，想出新点子的天赋。
+    "Năng khiếu kết nối những ý nghĩ tưởng chừng chẳng liên quan để nảy ra ý mới.", // 把看似无关的想法连在一起，想出新点子的天赋。
     "Phát minh, kể chuyện cười, thiết kế hoa văn", // 发明、讲笑话、设计花样
     "Khứu giác tinh tường", // 嗅觉辨别
-    "Năng khiếu phân biệt và ghi nhớ những mùi hương rất nhỏ.", // 分辨细微气味并记住它们的天赋。
+    "Năng khiếu nhận ra và ghi nhớ cả những mùi hương rất thoảng.", // 分辨细微气味并记住它们的天赋。
     "Nếm rượu, pha chế nước hoa, nhận biết thảo dược", // 品酒、调香、辨认草药
     "Vị giác tinh tường", // 味觉辨别
     "Năng khiếu nếm ra những khác biệt rất nhỏ trong hương vị món ăn.", // 尝出食物里细微味道差别的天赋。
@@ -2140,7 +2140,7 @@ export const language: LanguageData = {
     "Leo trèo", // 攀登
     "Lên xuống vách đá và dốc cao một cách an toàn.", // 在岩壁和陡坡上安全上下。
     "Bơi lội", // 游泳
-    "Bơi được xa và bơi tốt dưới nước.", // 在水中持久而有效地游动。
+    "Bơi bền sức và hiệu quả dưới nước.", // 在水中持久而有效地游动。
     "Xây cất", // 营造
     "Quy hoạch và dựng nhà cửa, tường thành và cung điện.", // 规划并建起房屋、城墙与殿堂。
     "Làm đường", // 道路施工
@@ -2150,7 +2150,7 @@ export const language: LanguageData = {
     "Hoa tiêu", // 导航
     "Xác định hướng đi nhờ các vì sao, la bàn và hải đồ.", // 凭星辰、罗盘和海图定出航向。
     "Điều khiển ngựa xe", // 驾驭
-    "Điều khiển ngựa và xe, làm chủ tốc độ và phương hướng.", // 驾驶马匹和车辆，控制速度与方向。
+    "Cưỡi ngựa, đánh xe, làm chủ tốc độ và phương hướng.", // 驾驶马匹和车辆，控制速度与方向。
     "Vẽ bản đồ", // 制图
     "Vẽ núi sông, đường sá và thành thị thành bản đồ chính xác.", // 把山川、道路和城镇准确画成地图。
     "Ca hát", // 歌唱
@@ -2262,7 +2262,7 @@ export const language: LanguageData = {
     "Săn tin", // 新闻采访
     "Tìm nguồn tin, đặt câu hỏi đúng và kiểm chứng sự thật.", // 找到消息来源，问出并核实事实。
     "Thiết kế đồ họa", // 平面设计
-    "Thiết kế áp phích và trang dàn bằng chữ và hình.", // 用文字和图形设计海报与版面。
+    "Thiết kế áp phích và bố cục trang bằng chữ và hình.", // 用文字和图形设计海报与版面。
     "Diễn xuất điện ảnh", // 电影表演
     "Diễn tự nhiên, thuyết phục trước ống kính.", // 在镜头前自然可信地表演。
     "Quay phim", // 电影摄影
@@ -2689,7 +2689,7 @@ export const language: LanguageData = {
     "Muốn một lần đóng vai chính trên sân khấu", // 想在台上演一回主角
     "Muốn học cách nhại giọng nói của từng người", // 想学会模仿每个人说话的样子
     "Mong người lớn dẫn mình đi xem kịch", // 希望大人带我去看戏
-    "Mong buổi thử vai lần này được chọn", // 希望这次试镜能被选上
+    "Mong lần thử vai này mình được chọn", // 希望这次试镜能被选上
     "Muốn đóng một người hoàn toàn khác mình", // 想演一个跟我完全不一样的人
     "Mong không quên một câu thoại nào", // 希望台词一句都别忘
     "Mong vở diễn này làm khán giả vừa khóc vừa cười", // 希望这部戏能让观众又哭又笑
@@ -2784,7 +2784,7 @@ export const language: LanguageData = {
     "collected": "Đã sưu tầm $1 thẻ · $2 thẻ yêu thích",
     "rankAria": "$1 $2, xem hạng của thẻ",
     "shelfReset": "Kệ hàng làm mới sau",
-    "goldLv": "Miễn phí khi đạt cấp $1",
+    "goldLv": "Miễn phí từ cấp\u00a0$1",
     "opened": "Đã mở $1 gói",
     "exporting": "Đang xuất thẻ $1 / $2",
     "reading": "Đang đọc thẻ $1 / $2",
@@ -2798,7 +2798,7 @@ export const language: LanguageData = {
     "g_rainbow": "Sưu tầm đủ $1 độ hiếm",
     "g_places": "Sưu tầm người từ $1 vùng đất",
     "g_home": "Sưu tầm $1 người cùng một vùng đất",
-    "g_eras": "Sưu tầm $1 người ở mỗi thời đại trong năm thời đại",
+    "g_eras": "Sưu tầm $1 người ở mỗi thời đại, đủ cả năm thời đại",
     "g_old": "Sưu tầm $1 người sinh trước năm 5000 TCN",
     "g_now": "Sưu tầm $1 người sinh sau năm 1950",
     "g_roles": "Sưu tầm $1 nghề nghiệp",
@@ -2843,7 +2843,7 @@ export const language: LanguageData = {
     "ra cửa ngồi sưởi nắng một lúc/tự mình đi làm/ăn hết một bát cơm đầy/bế con một cái/trò chuyện với người nhà/ra ngoài đi dạo/ngủ một giấc yên lành/tự múc nước rửa mặt/ra bờ sông ngắm cảnh/làm lụng như thường/ngồi ăn cơm cùng mọi người/đỡ đần việc nhà/đi lại không cần người dìu/đi thăm bạn cũ/hát thêm vài câu/ngồi hóng mát dưới bóng cây", // 走到门口晒会儿太阳/自己出门干活/吃下一整碗饭/抱一抱孩子/陪家里人说说话/出去走一走/安安稳稳睡一觉/自己打水洗脸/去河边看看/照常干活/跟大家坐在一起吃饭/帮家里做点事/不用人扶着走路/去看看老朋友/再唱几句歌/坐在树荫下乘凉
     "Mong {} đừng cản mình {} nữa", // 希望{}别再耽误我{}
     "ngủ một mạch tới sáng/làm việc/trông con/đi xa/làm việc tay chân/lên đường cùng mọi người/ăn Tết/giúp việc nhà", // 一觉睡到天亮/干活/照看孩子/出远门/做手上的活计/跟大家一起上路/过节/帮家里的忙
-    "Ước gì một sáng thức dậy, {} đã đỡ hơn, để mình có thể {}", // 但愿哪天醒来，{}已经轻一些，我就能{}
+    "Ước gì một sáng nào đó thức dậy, {} đã đỡ hơn, để mình có thể {}", // 但愿哪天醒来，{}已经轻一些，我就能{}
     "đứng dậy đi lại/tự bưng bát ăn cơm/ra ngoài làm việc/ôm người nhà thật chặt/ngồi dậy trò chuyện/giúp gia đình bớt lo", // 起来走一走/自己端碗吃饭/出门干活/好好抱抱家里人/坐起来说说话/让家里人少操点心
     "Mong khi {}, {} cũng đủ cho một lần đi khám", // 希望{}的时候，{}也够看一次病
     "con bị sốt/cha mẹ ngã bệnh/trong nhà có người ốm/người già trở bệnh/chính mình đổ bệnh/con bị phát ban/con bị ngã đau/trời lạnh nhiễm cảm/có dịch bệnh/làm việc bị thương", // 孩子发烧/爹娘病倒/家里有人生病/老人犯病/我自己病倒/孩子出疹子/孩子摔伤/天冷染上风寒/闹瘟疫/干活受了伤
@@ -2856,26 +2856,26 @@ export const language: LanguageData = {
     "ra ngoài chơi/chơi trốn tìm với các bạn/ra bờ sông bắt cá/trèo cây/chạy nhanh hơn tất cả mọi người/theo người lớn ra ngoài/giúp việc nhà/đi xem hội/ăn đồ ngon/khỏi phải uống thuốc đắng nữa/ngủ một giấc ngon/vào rừng nhặt quả", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Muốn cùng {} {} thêm một lần nữa", // 想和{}再{}
     "cha mẹ/người thương/lũ trẻ/anh chị em/bạn đời/ông bà/bà ngoại/người bạn thân/cả nhà/thầy", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "ăn một bữa cơm/ngồi trò chuyện/đón một cái Tết/ngắm bình minh/ra ngoài dạo chơi/sưởi nắng/làm việc bên nhau/hát một bài/ngồi quanh đống lửa suốt đêm/đi hái quả/trò chuyện tới nửa đêm/về thăm quê cũ/cười nghiêng ngả/tâm sự/trồng một cái cây/nấu một bữa cơm", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "ăn một bữa cơm/ngồi trò chuyện/đón một cái Tết/ngắm bình minh/ra ngoài dạo chơi/sưởi nắng/góp tay làm việc/hát một bài/ngồi quanh đống lửa suốt đêm/đi hái quả/trò chuyện tới nửa đêm/về thăm quê cũ/cười nghiêng ngả/tâm sự/trồng một cái cây/nấu một bữa cơm", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Mong {} luôn bình an, để sau này còn được cùng nhau {}", // 希望{}一直平安，往后还能{}
     "Mong {} đều sống lâu hơn mình, lúc rảnh vẫn còn cùng mình {}", // 愿{}都活得比我久，有空还能和我{}
     "lũ trẻ/các cháu nội/các em/học trò của mình/những người trẻ quanh mình/con cái/các cháu ngoại/các đồ đệ/lũ cháu trong họ", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Mong sống thêm được vài năm, để tận mắt thấy {}", // 希望自己能多活些年，亲眼看到{}
     "cháu nội chào đời/con cái yên bề gia thất/ngày được mùa/chiến tranh kết thúc/con khôn lớn nên người/chắt chào đời/nhà mới dựng xong/đứa con đi xa trở về/con gái đi lấy chồng/những ngày thái bình/một năm được mùa nữa/cháu gái biết nói/các con đều sống sung túc/quê nhà đổi thay/người đi xa trở về/cây già nở hoa thêm lần nữa/cháu trai lấy vợ/cả nhà sum họp", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
-    "Mong sống được thật lâu, và {} cũng luôn {}", // 希望自己能活到很老，{}也一直{}
+    "Mong sống được thật lâu, và {} cũng mãi {}", // 希望自己能活到很老，{}也一直{}
     "gia đình/người thương/bạn bè/con cái/bạn đời/những người quanh mình", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "ở bên/khỏe mạnh/bình an/ở cạnh mình/không ốm đau/vui vẻ nói cười/không phải chịu đói/nhớ đến mình", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "sum vầy/khỏe mạnh/bình an/ở cạnh mình/không ốm đau/vui vẻ nói cười/không phải chịu đói/nhớ đến mình", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Mong {} mãi ở bên mình, cùng mình {}", // 希望{}永远在我身边，还能陪我{}
     "mẹ/cha/bà/ông/chị/anh", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "chơi đùa/thì thầm to nhỏ/đi ngủ/chơi trốn tìm/ngắm sao/ra bờ sông/ăn cơm/ca hát/đi thật xa/lớn lên/đón Tết/đắp cát", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Mong {}, để ai trong nhà cũng được ăn {}", // 希望{}，家里每个人都能吃上{}
-    "năm nay được mùa/mưa xuống đúng lúc/lần này săn được con mồi lớn/mùa này không gặp thiên tai/cá dưới sông nhiều lên/mùa đông đừng quá dài/người đi xa trở về đầy ắp/trong rừng nhiều quả/rau rừng trên núi mọc tốt/cuộc sống dư dả hơn chút", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
+    "năm nay được mùa/mưa xuống đúng lúc/lần này săn được con mồi lớn/mùa này không gặp thiên tai/cá dưới sông nhiều lên/mùa đông đừng quá dài/người đi xa mang về thật nhiều/trong rừng nhiều quả/rau rừng trên núi mọc tốt/cuộc sống dư dả hơn chút", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "cơm nóng/một miếng thịt/một bữa no/một con cá nướng/quả ngọt/canh nóng/một bát cháo/một quả trứng/bánh làm từ lúa mới/thịt nướng", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "Muốn để dành chút {}, để {} cũng được ăn no", // 想留一点{}，好让{}也能吃饱
-    "cơm hôm nay/thịt khô/bánh đã nướng/cá phơi khô/quả hái được/lương thực dư", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
+    "cơm hôm nay/thịt khô/bánh mới nướng/cá phơi khô/quả hái được/lương thực dư", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "các em/cha mẹ/lũ trẻ/bà đang ốm/cha đang đi xa/anh về muộn/lũ trẻ nhà hàng xóm/chị đang mang thai/ông đã già/người bạn đang đói", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "Mong trước khi {}, tìm được {}", // 希望在{}之前，能找到{}
-    "trời tối/trời mưa/vào đông/tuyết rơi/thú dữ ra/trời trở lạnh/gió lớn nổi lên/nước sông dâng/không đi nổi nữa/lũ trẻ mệt lả", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
+    "trời tối/trời mưa/vào đông/tuyết rơi/thú dữ mò ra/trời trở lạnh/gió lớn nổi lên/nước sông dâng/không đi nổi nữa/lũ trẻ mệt lả", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
     "một hang đá trú mưa/vách đá chắn gió/củi khô/chỗ qua đêm/một khu trại có nước/một sườn đồi cao hơn/tấm da thú đủ dày/cỏ khô để nhóm lửa/cành cây dựng lều/người bạn đồng hành thất lạc/đường về trại/một bãi đất bằng", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
     "Muốn đi xem {}, rồi về kể hết những gì đã thấy cho {} nghe", // 想去看看{}，回来把见到的都讲给{}听
     "bên kia núi/nơi tận cùng dòng sông/biển lớn/ngọn núi bốc khói/khu rừng xa/nơi chim bay về/nơi mặt trời lặn/phương bắc băng giá/các bộ lạc khác/đồng cỏ mênh mông", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
@@ -2884,7 +2884,7 @@ export const language: LanguageData = {
     "mưa/vụ thu/vụ gieo hạt/lúa mì mới/lúa sớm/vụ cày xuân/trận mưa này/vụ gặt/lúa mới/vụ sau", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "mùa đông/đầu xuân/lúc giáp hạt/khi tuyết lớn phủ núi/dịp lễ tết/mùa hè năm sau/kỳ đói giáp hạt mùa xuân/giờ này năm sau", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Muốn làm xong {1} trước khi {0}, để năm nay dành được nhiều lương ăn hơn", // 想在{}之前做完{}，今年好多留些口粮
-    "trời mưa/trời tối/trời trở/mùa mưa đến/nước sông dâng/đến phiên chợ/người thu tô đến/trời nóng gắt/hết tiết/cha về", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
+    "trời mưa/trời tối/trở trời/mùa mưa đến/nước sông dâng/đến phiên chợ/người thu tô đến/trời nóng gắt/hết tiết/cha về", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
     "việc cày đất/vụ gieo xuân/việc cấy lúa/việc làm cỏ/việc tưới ruộng/việc gặt lúa mì/việc đập lúa/việc phơi thóc/việc đắp bờ ruộng/việc đào mương/việc xén lông cừu/việc hái quả", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
     "Muốn {}, như vậy là có thể {}", // 想{}，这样就能{}
     "nhận thêm vài việc/bán vải dệt được giá/lên thành phố làm thuê/mở một cửa tiệm nhỏ/dành dụm tiền lẻ mỗi ngày/nuôi thêm vài con lợn/học một nghề/theo đoàn buôn đi một chuyến/gánh rau ngoài ruộng đi bán/ra bến cảng khuân vác/đi làm thuê cho người ta/đánh thêm cá đổi lấy tiền/đổi sang việc có tiền công cao hơn/đòi lại những khoản người ta nợ", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
@@ -2904,36 +2904,36 @@ export const language: LanguageData = {
     "Muốn đến {}, {}", // 想去{}，{}
     "nơi sông lớn đổ ra biển/vùng biển/chốn đông vui nhộn nhịp/một nơi thật xa thật xa/phía bên kia núi/vùng đất thánh người ta hay kể/miền nam ấm áp/vùng đất người khác từng kể/nơi có tuyết rơi/nơi trong chuyện kể", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
     "xem người ở đó sống ra sao/cho mở mang tầm mắt/cho biết đó biết đây/xem có thật như người ta nói không/mang về ít món lạ/biết đâu lại lập nghiệp ở đó/dù chỉ ở một ngày cũng được/nhìn một cái rồi về/đi những con đường chưa từng đi/nhân lúc còn trẻ ra ngoài xông pha", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
-    "Muốn học {}, để sau này có thể {}", // 想学会{}，以后就能{}
+    "Muốn học {}, để sau này {}", // 想学会{}，以后就能{}
     "chữ/viết thư/tính sổ sách/chữa bệnh/nhận biết thảo dược/đan lưới/đỡ đẻ/xem thiên văn/tiếng nơi khác/đóng thuyền/sửa guồng nước/may quần áo/rèn sắt/cưỡi ngựa/làm nhà", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
-    "tự mình quyết định/không bị ai lừa/dạy lại cho con/giúp đỡ người trong làng/sống nhờ vào đó/đi đâu cũng không sợ/giúp gia đình bớt khổ/đi xông pha những nơi xa hơn/được người ta coi trọng/truyền lại hiểu biết cho đời sau/nhận vài đồ đệ/tự nuôi sống bản thân/giúp người khác gỡ rối/bớt phải nhờ vả người khác", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
+    "tự mình quyết định/khỏi bị ai lừa/dạy lại cho con/giúp đỡ người trong làng/sống nhờ vào đó/đi đâu cũng không sợ/giúp gia đình bớt khổ/đi xông pha những nơi xa hơn/được người ta coi trọng/truyền lại hiểu biết cho đời sau/nhận vài đồ đệ/tự nuôi sống bản thân/giúp người khác gỡ rối/bớt phải nhờ vả người khác", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Mong có người nhận ra tài {} của mình, để mình {}", // 希望有人看出我{}的本事，好让我{}
     "dệt vải/làm ruộng/rèn sắt/nấu ăn/tính toán/ca hát/may vá/làm mộc/chăn nuôi/nhận biết thảo dược/kể chuyện/cưỡi ngựa", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "không còn bị coi thường/kiếm thêm chút tiền công/được làm thầy/có tiếng nói trong làng/được mời đi giúp việc/nhận một đồ đệ/được một lời khen/đổi được việc tốt hơn/làm rạng mặt gia đình", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
-    "Muốn sau khi {}, được sống những ngày {}", // 想在{}以后，过上{}的日子
+    "Sau khi {}, muốn được sống những ngày {}", // 想在{}以后，过上{}的日子
     "nuôi lũ trẻ khôn lớn/qua được những ngày khổ cực này/trận chiến này kết thúc/xong việc mùa này/không còn làm nổi nữa/dọn đến một nơi yên tĩnh/làm xong những việc phải làm/qua được mùa đông này/truyền nghề lại cho lớp sau/con cái yên bề gia thất/rời khỏi chốn thị phi này/sóng gió này qua đi", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "yên ả/không phải nhìn sắc mặt ai/thong thả ngắm hoa nở hoa tàn/không ai quấy rầy/bình dị/đêm nào cũng ngủ một giấc tới sáng/không lo cơm áo/thảnh thơi/thong dong/không còn nơm nớp lo sợ/ngắm mây sưởi nắng/quây quần bên cả nhà già trẻ", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
-    "Muốn mau lớn để {}, rồi sẽ {}", // 想快点长大，好{}，也能{}
+    "Muốn mau lớn để {}, lại còn {}", // 想快点长大，好{}，也能{}
     "giúp cha làm việc/bảo vệ các em/tự mình ra ngoài/theo người lớn đi săn/giỏi như anh/tự nuôi sống mình/nhấc nổi chiếc rìu lớn/lùa dê lên núi/theo người lớn ra khơi/đỡ đần việc nhà cho mẹ/đi đến nơi thật xa/làm một người dũng cảm", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "không bị coi là con nít nữa/làm cha mẹ vui lòng/thích ăn gì thì ăn nấy/tối không phải đi ngủ sớm/tự mình quyết định/bảo vệ gia đình/dạy các em đủ thứ/ra ngoài xem thế giới/có thật nhiều bạn/được mọi người nghe theo", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Muốn cùng {} {}, mà chưa phải về nhà ngay thì càng tốt", // 想和{}一起{}，最好不用马上回家
     "các bạn/lũ trẻ nhà hàng xóm/anh chị/em trai/chị họ/lũ trẻ đầu làng/bạn thân nhất/anh họ", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "ra sông nghịch nước/bắt chuồn chuồn/trèo cây/chơi trốn tìm/nặn đất/chạy lên sườn đồi/nhặt những hòn đá đẹp/xem kiến dọn tổ/nhảy dây/bắt chước tiếng chim/giẫm vũng nước dưới mưa/hái quả dại", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
     "Muốn học cho thạo {}, rồi thử {}", // 想把{}学明白，再试着{}
-    "cỗ máy này/ngoại ngữ/việc ghi sổ sách/nghề điện/việc sửa xe đạp/nghề chụp ảnh/máy khâu/việc đánh máy/cách đọc bản vẽ/cách làm ruộng kiểu mới/ngón nghề buôn bán/máy tiện/việc đánh điện báo/việc sơ cứu", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
+    "cách dùng cỗ máy này/ngoại ngữ/việc ghi sổ sách/nghề điện/việc sửa xe đạp/nghề chụp ảnh/máy khâu/việc đánh máy/cách đọc bản vẽ/cách làm ruộng kiểu mới/ngón nghề buôn bán/máy tiện/việc đánh điện báo/việc sơ cứu", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "tìm một công việc tốt hơn/tự mở một tiệm nhỏ/dạy lại cho lũ trẻ trong nhà/thi lấy một tấm bằng/lên thành phố lớn lập nghiệp/nhận thêm việc vặt/giúp đỡ hàng xóm/kiếm thêm chút tiền/tự sửa đồ đạc trong nhà/nhận một người học việc/đổi nghề/làm nên chút danh tiếng/đỡ gánh nặng cho cha mẹ/thoát khỏi nơi nhỏ bé này", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Muốn tận mắt thấy {}, đến ngày ấy mình sẽ {}", // 想亲眼看到{}，到那天我要{}
     "tàu hỏa chạy đến quê mình/nhà nhà có điện/trẻ con đều được đi học/cây cầu mới xây xong/thành phố mọc lên nhà cao tầng/máy bay bay ngang qua đầu/những ngày chiến tranh qua đi/con cái khôn lớn thành tài/làng có nước máy/những đất nước bên kia biển/con đỗ đại học/cháu nội của mình chào đời", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "dẫn cả nhà đi theo/đứng ngay hàng đầu/ghi nhớ thật kỹ ngày hôm ấy/ăn mừng một phen/kể cho mọi người biết/mặc bộ đồ đẹp nhất/chụp một tấm ảnh giữ lại/mời hàng xóm một bữa/nấu cho gia đình một bữa ngon/ra mộ báo cho cha mẹ biết/cười một trận thật thỏa thích", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "dẫn cả nhà đi theo/đứng ngay hàng đầu/ghi nhớ thật kỹ từng khoảnh khắc/ăn mừng một phen/kể cho mọi người biết/mặc bộ đồ đẹp nhất/chụp một tấm ảnh giữ lại/mời hàng xóm một bữa/nấu cho gia đình một bữa ngon/ra mộ báo cho cha mẹ biết/cười một trận thật thỏa thích", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Nhân lúc còn sức, muốn {}, rồi {}", // 趁还有力气，想{}，再{}
     "về thăm quê cũ/sửa sang căn nhà cũ/truyền nghề cho cháu/đi thăm đứa con gái lấy chồng xa/lo liệu hậu sự cho mình/gặp lại bạn cũ/chép tiếp gia phả/đi một chuyến đến đất thánh/trồng thêm một vụ rau/kể cho cháu nghe chuyện ngày xưa/trả hết ân tình còn nợ/đi ngắm biển một lần", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
     "yên lòng nghỉ ngơi/ở bên lũ trẻ nhiều hơn/ăn vài bữa ngon/sưởi nắng/trút bỏ một nỗi lo trong lòng/trò chuyện với bạn đời/không nghĩ ngợi gì nữa/ngắm đứa cháu mới chào đời/dặn dò rõ ràng việc nhà/đi dạo khắp nơi/ngủ một giấc thật ngon", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{} {}", // {}{}
-    "Muốn/Mong/Mong sao mình/Chỉ mong/Chỉ muốn/Cầu cho mình/Ước gì mình", // 想/盼着/希望能/只想/就想/愿能/但愿能
+    "Muốn/Mong/Mong sao/Chỉ mong/Chỉ muốn/Cầu mong/Ước gì mình", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "hạ sốt/hết ho/ngủ một giấc yên ổn/bồi bổ cho cơ thể rắn rỏi/sớm xuống giường/đi lại nhanh nhẹn hơn/vết thương mau lành/hết đau đầu/ăn uống được/dứt cơn đau này/thở được một hơi dễ chịu/đi lại bình thường/thoát khỏi trận ốm này/đứng dậy được trên đôi chân mình/có sức làm việc/vượt qua trận ốm này/sớm bình phục/bớt đau ốm", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "mời được thầy thuốc/có tiền mua thuốc/có tiền chữa bệnh/bốc được mấy thang thuốc tốt cho cha mẹ/tìm được thầy thuốc đáng tin/có người chăm sóc khi đổ bệnh/mời được thầy thuốc giỏi cho con/dành dụm được tiền chữa bệnh/ốm thì được nghỉ, khỏi phải gắng gượng/ở gần thầy thuốc hơn/chăm sóc chu đáo người nhà đang ốm/có sẵn ít thuốc trong nhà/ốm thì được nghỉ vài ngày/giúp người bệnh bớt khổ/túc trực bên người bệnh/học được cách chăm người bệnh/khỏi phải lo tiền thuốc/đưa người bệnh lên thành phố chữa trị", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
-    "ở bên gia đình/sống với người thương đến bạc đầu/giữ cho cả nhà không chia lìa/ở bên cha mẹ/nhìn con khôn lớn/bên bạn đời đến già/thường xuyên qua lại với bạn bè/ngày nào cũng gặp người nhà/không phải xa người thân/đợi người đi xa trở về/nên duyên vợ chồng với người thương/cả nhà quây quần bên mâm cơm/tìm lại người thân thất lạc/thường xuyên sum họp cùng anh chị em/sống trọn đời bên gia đình/ở bên người thương/giữ gìn mái nhà này/gặp lại người thân phương xa một lần", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
-    "nhìn lũ trẻ bình an khôn lớn/thấy cha mẹ sống lâu trăm tuổi/giữ cho gia đình không ốm đau/giữ được mạng sống cho cả nhà/che chở cho lũ nhỏ trong nhà/giúp lũ trẻ tránh khỏi tai ương/lo cho cha mẹ an hưởng tuổi già/cùng cả nhà bình an qua mùa đông/giữ cho lũ trẻ khỏi phải chịu khổ/giữ đủ mặt người trong nhà/giúp gia đình thoát khỏi trận dịch này/đưa lũ trẻ đến nơi an toàn/che chở gia đình qua thời loạn lạc/đón người đi xa bình an trở về/cho lũ trẻ được ăn no mặc ấm/bảo vệ từng người trong nhà/giúp người già bớt lo/nhìn các cháu khôn lớn", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
+    "mời được thầy thuốc/có tiền mua thuốc/có tiền chữa bệnh/bốc được mấy thang thuốc tốt cho cha mẹ/tìm được thầy thuốc đáng tin/có người chăm sóc khi đổ bệnh/mời được thầy thuốc giỏi cho con/dành dụm được tiền chữa bệnh/khi ốm được nghỉ ngơi, khỏi phải gắng gượng/ở gần thầy thuốc hơn/chăm sóc chu đáo người nhà đang ốm/có sẵn ít thuốc trong nhà/khi ốm được nghỉ vài ngày/giúp người bệnh bớt khổ/túc trực bên người bệnh/học được cách chăm người bệnh/khỏi phải lo tiền thuốc/đưa người bệnh lên thành phố chữa trị", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "ở bên gia đình/sống với người thương đến bạc đầu/giữ cho cả nhà không chia lìa/ở bên cha mẹ/nhìn con khôn lớn/bên bạn đời đến già/thường xuyên qua lại với bạn bè/ngày nào cũng gặp người nhà/không phải xa người thân/đợi được người đi xa trở về/nên duyên vợ chồng với người thương/cả nhà quây quần bên mâm cơm/tìm lại người thân thất lạc/thường xuyên sum họp cùng anh chị em/sống trọn đời bên gia đình/ở bên người thương/giữ gìn mái nhà này/gặp lại người thân phương xa một lần", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
+    "nhìn lũ trẻ bình an khôn lớn/thấy cha mẹ sống lâu trăm tuổi/giữ cho gia đình không ốm đau/giữ được mạng sống cho cả nhà/che chở cho lũ nhỏ trong nhà/giúp lũ trẻ tránh khỏi tai ương/lo cho cha mẹ an hưởng tuổi già/cùng cả nhà bình an qua mùa đông/giữ cho lũ trẻ khỏi phải chịu khổ/giữ cho cả nhà không thiếu một ai/giúp gia đình thoát khỏi trận dịch này/đưa lũ trẻ đến nơi an toàn/che chở gia đình qua thời loạn lạc/đón người đi xa bình an trở về/cho lũ trẻ được ăn no mặc ấm/bảo vệ từng người trong nhà/giúp người già bớt lo/nhìn các cháu khôn lớn", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "sống thật lâu thật lâu/sống đến lúc con cháu đầy đàn/sống quá trăm tuổi/về già vẫn khỏe mạnh/sống thêm hai mươi năm/sống để thấy cháu khôn lớn/sống lâu trăm tuổi/sống đến già/sống lâu hơn tất cả mọi người/sống đến khi tóc bạc trắng/nhìn thấy tương lai xa hơn/ngắm thêm vài mùa xuân/sống đến ngày tốt đẹp/về già vẫn đi lại chạy nhảy được/sống đến khi rụng hết răng/mãi được ngắm nhìn thế gian này/sống đến khi không đi nổi nữa/sống thêm vài năm", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
     "được một bữa no/được ăn một bữa cơm nóng/ngày nào cũng có thịt ăn/không bao giờ phải đói nữa/cho cả nhà được ăn no/vượt qua năm đói kém/tích đủ lương thực qua đông/được ăn một bữa ngon/được nếm hạt lúa mới/thu thêm được nhiều lương thực/có miếng cơm ăn/được ăn một miếng bánh ngọt/bữa nào cũng có cơm ăn/giữ cho lũ trẻ khỏi đói/dành dụm được một chum gạo/được húp bát canh nóng/được ăn một con gà nướng/nồi lúc nào cũng có cái ăn", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "có chỗ nương thân/được ở ấm hơn/tìm được chỗ trú mưa/dựng một căn nhà chắc chắn/được ngủ ở chỗ khô ráo/có một mái nhà của riêng mình/vượt qua mùa đông này/được ngủ một đêm bên đống lửa/tìm được chỗ dừng chân an toàn/có một tấm chăn dày/không phải ngủ ngoài trời nữa/vá lại mái nhà/dọn vào căn nhà rộng hơn/qua một đêm yên ổn không bị thú dữ quấy/tìm được nguồn nước sạch/ở gần nguồn nước hơn/có một góc khuất gió/cả nhà được sống chung một mái nhà", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
@@ -2944,9 +2944,9 @@ export const language: LanguageData = {
     "trở về quê nhà/nhìn lại quê cũ một lần/về thăm cha mẹ/lá rụng về cội/trở về chốn thân quen/đặt chân lại trên đất quê/về ở căn nhà cũ vài ngày/gặp lại người quê mình/về quê ăn Tết/lên đường về nhà/sớm được về nhà/nghe lại giọng quê/về lại ngôi làng nơi mình sinh ra/sống nốt tuổi già ở quê nhà/về quê tảo mộ tổ tiên/ăn một miếng cơm quê/trở về bên người thân/đi lại con đường trước cửa nhà", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
     "học viết tên mình/học đọc học viết/học thêm một nghề mới/hiểu thêm nhiều đạo lý/bái được một người thầy giỏi/biết nhận ra thảo dược/học biết tính toán/nghe hiểu tiếng người nơi khác/mở mang thêm hiểu biết/học cách xem trời/hiểu được đầu đuôi sự việc/học cách kể chuyện thật hay/học đọc sách/theo thầy đi học/hiểu biết nhiều hơn/học cách nhận đường/ghi lại những điều mình biết/hiểu được lẽ đời", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
     "làm gia đình vui lòng/được người ta coi trọng/được mọi người công nhận/nở mày nở mặt với đời/làm cha mẹ tự hào/khiến cả làng phải nhìn bằng con mắt khác/có được tiếng thơm/được mọi người nhớ đến/được người ta tin cậy/làm nên sự nghiệp/ngẩng cao đầu trước mọi người/khiến người khác phải nể phục/trở thành người dẫn đầu/được mời về làm thầy/nhận được một lời khen thật lòng/cho mọi người thấy bản lĩnh của mình/được người đời kính trọng/làm rạng danh tổ tiên", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
-    "sống vài ngày thanh tịnh/sống những ngày yên ổn/tránh xa thị phi/được ở một mình cho yên tĩnh/không phải lo nghĩ nữa/sống yên ổn hết đời này/rời khỏi chốn ồn ào/ngủ một giấc ngon/tìm một nơi hẻo lánh mà sống/không phải bôn ba khắp nơi nữa/sống bình bình lặng lặng/bớt đi những chuyện phiền lòng/không bị ai làm phiền/sống chậm lại một chút/ở nhà hưởng phúc thanh nhàn/gác lại công việc/ngày nào cũng thấy thoải mái/sống những ngày không cãi vã", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "mau thành người lớn/mau cao lên/cao bằng cha/trở thành người lớn/được tự quyết định/sớm ra ngoài xông pha/giỏi giang như anh chị/giúp nhà làm việc của người lớn/tự nuôi sống bản thân/bảo vệ các em/được đối xử như người lớn/lớn lên đi đến nơi thật xa/sớm học được bản lĩnh/trở thành người tài giỏi/lớn lên thật khỏe mạnh/không bị gọi là con nít nữa/cùng người lớn ra ngoài/làm những việc người lớn làm", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
-    "nghe thêm một câu chuyện nữa/chơi thêm một lúc/ra sông nghịch nước/chơi cùng các bạn/trèo lên cây/bắt bướm/chơi cho thỏa thích/chạy nhảy ngoài trời cả ngày/chơi trò chơi cùng mọi người/đi xem náo nhiệt/nặn một ông đất thật to/nhặt những hòn đá đẹp/chơi với cún con/trốn vào đống rơm/tối không phải đi ngủ sớm/giẫm nước dưới mưa/nghe người già kể chuyện xưa/học huýt sáo", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "sống vài ngày thanh tịnh/sống những ngày yên ổn/tránh xa thị phi/được ở một mình cho yên tĩnh/không phải lo nghĩ nữa/sống yên ổn hết đời này/rời khỏi chốn ồn ào/ngủ một giấc ngon/tìm một nơi hẻo lánh mà sống/không phải bôn ba khắp nơi nữa/sống bình lặng, giản dị/bớt đi những chuyện phiền lòng/không bị ai làm phiền/sống chậm lại một chút/ở nhà hưởng phúc thanh nhàn/gác lại công việc/ngày nào cũng thấy thoải mái/sống những ngày không cãi vã", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
+    "mau thành người lớn/mau cao lên/cao bằng cha/trở thành người lớn/được tự quyết định/sớm ra ngoài xông pha/giỏi giang như anh chị/giúp nhà làm việc của người lớn/tự nuôi sống bản thân/bảo vệ được các em/được đối xử như người lớn/lớn lên đi đến nơi thật xa/sớm học được bản lĩnh/trở thành người tài giỏi/lớn lên thật khỏe mạnh/không bị gọi là con nít nữa/cùng người lớn ra ngoài/làm những việc người lớn làm", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "nghe thêm một câu chuyện nữa/chơi thêm một lúc/ra sông nghịch nước/chơi cùng các bạn/trèo lên cây/bắt được bướm/chơi cho thỏa thích/chạy nhảy ngoài trời cả ngày/chơi trò chơi cùng mọi người/đi xem náo nhiệt/nặn một ông đất thật to/nhặt những hòn đá đẹp/chơi với cún con/trốn vào đống rơm/tối không phải đi ngủ sớm/giẫm nước dưới mưa/nghe người già kể chuyện xưa/học huýt sáo", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
     "Năm hai mươi mốt tuổi được chẩn đoán mắc bệnh thần kinh vận động, bác sĩ dự đoán chỉ sống thêm được hai năm, vậy mà ông sống thêm hơn năm mươi năm.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3119,11 +3119,11 @@ export const language: LanguageData = {
     "Mong thẻ tre trong Thủ tàng thất được gìn giữ lâu dài", // 希望守藏室里的竹简都好好保存下去
     "Mong thế gian bớt tranh giành, thêm phần tri túc", // 希望世上少一些争抢，多一些知足
     "Muốn cưỡi trâu xanh ra khỏi cửa ải, đi ngắm núi non phía tây", // 想骑着青牛出关，去看看西边的山
-    "Muốn làm một chiếc cối xay gió nhỏ quay nhờ con bọ hung đập cánh", // 想做一个靠金龟子拍翅膀转动的小风车
+    "Muốn làm một chiếc cối xay gió nhỏ quay nhờ con bọ cánh cam đập cánh", // 想做一个靠金龟子拍翅膀转动的小风车
     "Muốn chế tạo một động cơ điện không cần cổ góp vẫn quay được", // 想造出一台不用换向器也能转起来的电动机
     "Mong dòng điện xoay chiều thắp sáng cả một thành phố", // 希望交流电能点亮整座城市
     "Mong có người chịu bỏ tiền để mình biến ý tưởng truyền tải điện không dây thành hiện thực", // 希望有人肯出钱，让我把无线输电的设想变成真的
-    "Muốn vẽ trên cát một hình tròn tròn nhất", // 想在沙地上画出最圆的圆
+    "Muốn vẽ trên cát một vòng tròn tròn trịa nhất", // 想在沙地上画出最圆的圆
     "Mong được thư từ với các học giả ở Alexandria", // 希望能去亚历山大城和那里的学者通信
     "Muốn biết trong chiếc vương miện vàng của nhà vua rốt cuộc pha bao nhiêu bạc", // 想知道国王的金冠里到底掺了多少银
     "Mong lính La Mã đừng giẫm nát hình mình vẽ trên đất", // 希望罗马人别踩坏我画在地上的图形
@@ -3413,10 +3413,10 @@ export const language: LanguageData = {
   },
   layers: {
     legendPacks: [
-      "Gói danh nhân vàng", // 黄金名人包
-      "Gói danh nhân châu Âu", // 欧洲名人包
-      "Gói danh nhân châu Á", // 亚洲名人包
-      "Gói danh nhân châu Mỹ", // 美洲名人包
+      "Gói danh\u00a0nhân vàng", // 黄金名人包
+      "Gói danh\u00a0nhân châu\u00a0Âu", // 欧洲名人包
+      "Gói danh\u00a0nhân châu\u00a0Á", // 亚洲名人包
+      "Gói danh\u00a0nhân châu\u00a0Mỹ", // 美洲名人包
       "Gói danh nhân", // 名人包
     ],
     aboutLabels: [
@@ -3432,7 +3432,7 @@ export const language: LanguageData = {
     ],
     investor: [
       "Nhà đầu tư", // 投资家
-      "Tôi muốn đếm lại từng đồng xu mình đã dành dụm", // 
+      "Muốn đếm lại từng đồng xu mình đã dành dụm", // 
       "Mong sao từng đồng đô la đều được tiêu vào nơi thật sự xứng đáng", // 
       "Mong sao khối tài sản mình gây dựng được sẽ trở về với thế giới", // 
     ],
@@ -3444,5 +3444,17 @@ export const language: LanguageData = {
       "Hoàng hậu", // 
       "Hoàng thái hậu", // 
     ],
+  },
+  // A reigning woman's title, and a nun where the core has a monk.
+  feminine: {
+    "国王": "Nữ vương",
+    "皇帝": "Nữ hoàng đế",
+    "天皇": "Nữ Thiên hoàng",
+    "沙皇": "Nữ Sa hoàng",
+    "法老": "Nữ pharaoh",
+    "苏丹": "Nữ sultan",
+    "大公": "Nữ đại công tước",
+    "君主": "Nữ quân vương",
+    "僧人": "Ni cô",
   },
 };
