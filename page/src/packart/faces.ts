@@ -166,7 +166,8 @@ export function drawFamousTitle(context: CanvasRenderingContext2D, text: string,
   context.font = fontOf(size);
   const width = (line: string) => context.measureText(line).width;
   let lines = [text];
-  const words = text.split(/\s+/).filter((word) => word.length > 0);
+  // A no-break space holds two words together ("danh\u00a0nhân"): only other white space splits.
+  const words = text.split(/[^\S\u00a0\u2007\u202f]+/).filter((word) => word.length > 0);
   if (width(text) > famousTitleWidth && words.length >= 2) {
     let best: string[] | null = null;
     let bestWidth = Infinity;
