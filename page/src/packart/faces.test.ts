@@ -145,7 +145,8 @@ describe("famous title", () => {
     assert.deepEqual(
       lines("Big names of Asia", true).map((line) => line.y),
       [72, 82],
-    );    // A no-break space keeps its two words on one line.
+    );
+    // A no-break space keeps its two words on one line.
     assert.deepEqual(
       lines("Gói danh\u00a0nhân châu\u00a0Mỹ").map((line) => line.text),
       ["Gói danh\u00a0nhân", "châu\u00a0Mỹ"],
