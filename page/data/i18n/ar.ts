@@ -106,10 +106,10 @@ export const language: LanguageData = {
     "الأمنية في هذا العمر", // 此时的愿望
     "المواهب", // 天赋
     "لا شيء", // 无
-    " سنة", // 岁
-    " شهر", // 个月
+    " {0:one=سنة|two=سنة|few=سنوات|other=سنة}", // 岁
+    " {0:one=شهر|two=شهر|few=أشهر|many=شهرًا|other=شهر}", // 个月
     "إزالة من المفضلة", // 取消收藏
-    " سنة", // 年
+    " {0:one=سنة|two=سنة|few=سنوات|other=سنة}", // 年
     "من مواليد", // 出生于
     "الشهر", // 月
     "اليوم", // 日
@@ -2762,7 +2762,7 @@ export const language: LanguageData = {
     "countX": "×$1",
     "birthplace": "من مواليد $1",
     "yearAD": "$1",
-    "yearsM": " سنة و{1:one=شهر|two=شهران|few=$1 أشهر|many=$1 شهرًا|other=$1 شهر}",
+    "yearsM": " {0:one=سنة|two=سنة|few=سنوات|other=سنة} و{1:one=شهر|two=شهران|few=$1 أشهر|many=$1 شهرًا|other=$1 شهر}",
     "quote": "«$1»",
     "rankOf": "المرتبة $1 من $2",
     "rankN": "المرتبة $1",
@@ -2776,7 +2776,7 @@ export const language: LanguageData = {
     "ageY": "{1:one=سنة واحدة|two=سنتان|few=$1 سنوات|other=$1 سنة}",
     "ageYM": "{1:one=سنة|two=سنتان|few=$1 سنوات|other=$1 سنة} و{2:one=شهر|two=شهران|few=$2 أشهر|many=$2 شهرًا|other=$2 شهر}",
     "ageM": "{1:one=شهر واحد|two=شهران|few=$1 أشهر|many=$1 شهرًا|other=$1 شهر}",
-    "yearsMonths": " سنة و{1:one=شهر|two=شهران|few=$1 أشهر|many=$1 شهرًا|other=$1 شهر}",
+    "yearsMonths": " {0:one=سنة|two=سنة|few=سنوات|other=سنة} و{1:one=شهر|two=شهران|few=$1 أشهر|many=$1 شهرًا|other=$1 شهر}",
     "collected": "في المجموعة {1:one=بطاقة واحدة|two=بطاقتان|few=$1 بطاقات|other=$1 بطاقة} · $2 في المفضلة",
     "rankAria": "$1 $2، اعرض ترتيب البطاقة",
     "shelfReset": "تجديد الرف",

@@ -66,6 +66,30 @@ describe("Arabic", () => {
     assert.match(shown("12,345张"), /^12[,٬]345 بطاقة$/);
   });
 
+  test("a card's age and lifespan choose the unit by the number shown before it", () => {
+    // The card writes "<strong>5</strong>岁3个月": the number stays in its own element and the
+    // unit after it follows that number (a digit cannot take the dual, so 1 and 2 read "سنة").
+    const cases: [string, string, string][] = [
+      ["1", "岁", " سنة"],
+      ["2", "岁", " سنة"],
+      ["5", "岁", " سنوات"],
+      ["11", "岁", " سنة"],
+      ["21", "岁", " سنة"],
+      ["100", "岁", " سنة"],
+      ["5", "年", " سنوات"],
+      ["1", "个月", " شهر"],
+      ["4", "个月", " أشهر"],
+      ["11", "个月", " شهرًا"],
+      ["5", "岁3个月", " سنوات و3 أشهر"],
+      ["11", "岁1个月", " سنة وشهر"],
+      ["21", "岁2个月", " سنة وشهران"],
+      ["5", "年11个月", " سنوات و11 شهرًا"],
+    ];
+    for (const [count, text, expected] of cases) {
+      assert.equal(translate(text, "ar", undefined, count).replace(isolate, ""), expected, count + text);
+    }
+  });
+
   test("years before the common era read «3000 ق.م», in a date, a birth line and a sentence", () => {
     assert.equal(shown("公元前3000年"), "3000 ق.م");
     assert.equal(shown("公元前3000年出生"), "الميلاد: 3000 ق.م");
