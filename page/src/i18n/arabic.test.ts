@@ -55,8 +55,8 @@ describe("Arabic", () => {
       ["开启 5 包", "افتح 5 حزم"],
       ["收集 11 位活过 80 岁的人", "اجمع 11 شخصًا عاشوا أكثر من 80 عامًا"],
       ["连续 2 包都开出 R 以上", "احصل على R أو أعلى في حزمتين متتاليتين"],
-      ["5岁3个月", "5 سنوات و3 أشهر"],
-      ["33岁11个月", "33 سنة و11 شهرًا"],
+      ["5岁3个月", "5 سنوات و3\u00a0أشهر"],
+      ["33岁11个月", "33 سنة و11\u00a0شهرًا"],
       ["5岁1个月", "5 سنوات وشهر"],
       ["1岁", "سنة واحدة"],
       ["11个月", "11 شهرًا"],
@@ -68,7 +68,8 @@ describe("Arabic", () => {
 
   test("a card's age and lifespan choose the unit by the number shown before it", () => {
     // The card writes "<strong>5</strong>岁3个月": the number stays in its own element and the
-    // unit after it follows that number (a digit cannot take the dual, so 1 and 2 read "سنة").
+    // unit after it follows that number (a digit cannot take the dual, so 1 and 2 read "سنة"); the
+    // months keep their count beside them when a narrow age box wraps.
     const cases: [string, string, string][] = [
       ["1", "岁", " سنة"],
       ["2", "岁", " سنة"],
@@ -80,10 +81,10 @@ describe("Arabic", () => {
       ["1", "个月", " شهر"],
       ["4", "个月", " أشهر"],
       ["11", "个月", " شهرًا"],
-      ["5", "岁3个月", " سنوات و3 أشهر"],
+      ["5", "岁3个月", " سنوات و3\u00a0أشهر"],
       ["11", "岁1个月", " سنة وشهر"],
       ["21", "岁2个月", " سنة وشهران"],
-      ["5", "年11个月", " سنوات و11 شهرًا"],
+      ["5", "年11个月", " سنوات و11\u00a0شهرًا"],
     ];
     for (const [count, text, expected] of cases) {
       assert.equal(translate(text, "ar", undefined, count).replace(isolate, ""), expected, count + text);
