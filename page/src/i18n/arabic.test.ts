@@ -6,6 +6,7 @@ import { famousByNumber, numberOfOriginalName } from "../figures/lookup";
 import { initModel } from "../model";
 import { cardAtAge, yearAtAge } from "../people/card";
 import { historicalPerson } from "../people/historical";
+import { wishById } from "../people/wishes";
 import { translate } from "./translate";
 
 // Arabic reads a count through six plural categories, is written right to
@@ -89,6 +90,22 @@ describe("Arabic", () => {
     for (const [count, text, expected] of cases) {
       assert.equal(translate(text, "ar", undefined, count).replace(isolate, ""), expected, count + text);
     }
+  });
+
+  test("every wish the game can draw reads as written Arabic: no «أن لا», no word twice in a row, no stray blank or comma", () => {
+    // The wish map joins its lists freely, so a filler that opens with a negation or repeats the
+    // template's last word shows up in hundreds of generated wishes at once.
+    // Doubled on purpose: "one by one", "step by step".
+    const distributive = new Set(["واحدًا", "واحدةً", "درجة"]);
+    const faults: string[] = [];
+    for (const wish of wishById) {
+      if (!wish) continue;
+      const text = shown(wish.text);
+      const words = text.split(" ");
+      const repeated = words.some((word, i) => i > 0 && word === words[i - 1] && !distributive.has(word));
+      if (/\p{Script=Han}|أن لا | {2}| ،|،،/u.test(text) || repeated) faults.push(wish.text + " → " + text);
+    }
+    assert.deepEqual(faults.slice(0, 5), []);
   });
 
   test("years before the common era read «3000 ق.م», in a date, a birth line and a sentence", () => {
