@@ -6,6 +6,7 @@ import { famousByNumber, numberOfOriginalName } from "../figures/lookup";
 import { initModel } from "../model";
 import { cardAtAge, yearAtAge } from "../people/card";
 import { historicalPerson } from "../people/historical";
+import { wishById } from "../people/wishes";
 import { translate } from "./translate";
 
 // Arabic reads a count through six plural categories, is written right to
@@ -55,8 +56,8 @@ describe("Arabic", () => {
       ["开启 5 包", "افتح 5 حزم"],
       ["收集 11 位活过 80 岁的人", "اجمع 11 شخصًا عاشوا أكثر من 80 عامًا"],
       ["连续 2 包都开出 R 以上", "احصل على R أو أعلى في حزمتين متتاليتين"],
-      ["5岁3个月", "5 سنوات و3 أشهر"],
-      ["33岁11个月", "33 سنة و11 شهرًا"],
+      ["5岁3个月", "5 سنوات و3\u00a0أشهر"],
+      ["33岁11个月", "33 سنة و11\u00a0شهرًا"],
       ["5岁1个月", "5 سنوات وشهر"],
       ["1岁", "سنة واحدة"],
       ["11个月", "11 شهرًا"],
@@ -64,6 +65,47 @@ describe("Arabic", () => {
     for (const [text, expected] of cases) assert.equal(shown(text), expected, text);
     // A count past a thousand is grouped and still chooses its form by its value.
     assert.match(shown("12,345张"), /^12[,٬]345 بطاقة$/);
+  });
+
+  test("a card's age and lifespan choose the unit by the number shown before it", () => {
+    // The card writes "<strong>5</strong>岁3个月": the number stays in its own element and the
+    // unit after it follows that number (a digit cannot take the dual, so 1 and 2 read "سنة"); the
+    // months keep their count beside them when a narrow age box wraps.
+    const cases: [string, string, string][] = [
+      ["1", "岁", " سنة"],
+      ["2", "岁", " سنة"],
+      ["5", "岁", " سنوات"],
+      ["11", "岁", " سنة"],
+      ["21", "岁", " سنة"],
+      ["100", "岁", " سنة"],
+      ["5", "年", " سنوات"],
+      ["1", "个月", " شهر"],
+      ["4", "个月", " أشهر"],
+      ["11", "个月", " شهرًا"],
+      ["5", "岁3个月", " سنوات و3\u00a0أشهر"],
+      ["11", "岁1个月", " سنة وشهر"],
+      ["21", "岁2个月", " سنة وشهران"],
+      ["5", "年11个月", " سنوات و11\u00a0شهرًا"],
+    ];
+    for (const [count, text, expected] of cases) {
+      assert.equal(translate(text, "ar", undefined, count).replace(isolate, ""), expected, count + text);
+    }
+  });
+
+  test("every wish the game can draw reads as written Arabic: no «أن لا», no word twice in a row, no stray blank or comma", () => {
+    // The wish map joins its lists freely, so a filler that opens with a negation or repeats the
+    // template's last word shows up in hundreds of generated wishes at once.
+    // Doubled on purpose: "one by one", "step by step".
+    const distributive = new Set(["واحدًا", "واحدةً", "درجة"]);
+    const faults: string[] = [];
+    for (const wish of wishById) {
+      if (!wish) continue;
+      const text = shown(wish.text);
+      const words = text.split(" ");
+      const repeated = words.some((word, i) => i > 0 && word === words[i - 1] && !distributive.has(word));
+      if (/\p{Script=Han}|أن لا | {2}| ،|،،/u.test(text) || repeated) faults.push(wish.text + " → " + text);
+    }
+    assert.deepEqual(faults.slice(0, 5), []);
   });
 
   test("years before the common era read «3000 ق.م», in a date, a birth line and a sentence", () => {
