@@ -15,16 +15,16 @@ import { escapeHtml, html, Markup } from "./html";
 import { dialogElement } from "./screens";
 import { currentScreen } from "./uiState";
 
-/** Redraws every picture that holds translated text, and the shown screen. */
+/**
+ * Redraws every picture that holds translated text, and the shown screen.
+ * The big pack's two faces (the switch's largest cost by far) are only marked:
+ * the pack's own loop draws them on its next frame, or when the home screen
+ * is next shown, so the switch itself stays short.
+ */
 export function rerenderForLanguage(): void {
   shellHooks.dropTranslatedPictures();
   shellHooks.releaseChestTextures();
-  try {
-    shellHooks.uploadPackFaces();
-    shellHooks.wakePackLoop();
-  } catch {
-    // A face that cannot be drawn now is drawn at the next upload.
-  }
+  shellHooks.markPackFacesStale();
   shellHooks.wakeMiniPacks();
   shellHooks.renderHomeParts();
   if (currentScreen !== "home") shellHooks.renderScreen(currentScreen);
