@@ -50,7 +50,12 @@
     const item = document.querySelector('#dialogBody [data-lang="' + code + '"]');
     const start = performance.now();
     item.click();
-    const ms = performance.now() - start;
+    let ms = performance.now() - start;
+    // A language whose file is still to fetch switches once it has arrived: timed to the switched page.
+    if (document.documentElement.lang !== code) {
+      while (document.documentElement.lang !== code) await new Promise((done) => setTimeout(done, 1));
+      ms = performance.now() - start;
+    }
     const settled = await new Promise((done) =>
       requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0)),
     );
@@ -60,9 +65,9 @@
   };
   const settledTimes = [];
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
-  // The first switch to a language builds its tables (only English and the
-  // start language are built at start-up); each is timed once, then again
-  // once built. With the stand-in build (bench/page/standInLanguages.ts)
+  // The first switch to a language fetches its file and builds its tables
+  // (only English and the start language are there after start-up); each is
+  // timed once, to the switched page, then again once built. With the stand-in build (bench/page/standInLanguages.ts)
   // every one of these is a full language.
   const firsts = [];
   for (const code of ["es", "ja", "fr", "de"]) {
@@ -85,7 +90,7 @@
   const floorMs = median(floors);
   report("floor (two reads of every text node): " + floorMs.toFixed(2) + " ms");
   for (const [code, first, again] of firsts) {
-    report("first switch en→" + code + " (builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
+    report("first switch en→" + code + " (fetches its file, builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
   }
   for (const [pair, list] of Object.entries(times)) {
     const ms = median(list);
