@@ -6,8 +6,11 @@
 // on the language sheet (close, restore, translate, "langchange"); its floor
 // is one walk over the same page that reads every text node twice, the least
 // any switch has to do. The sound is switched off first, so that the clicks
-// time the switch and not the audio engine. Reports lines through `report`
-// and ends with "done".
+// time the switch and not the audio engine. Beside the switch's own task,
+// each switch is also timed to the end of the first frame drawn after it
+// (what the views put off to their next frame, the pack's faces among them,
+// plus the wait for that frame). Reports lines through `report` and ends
+// with "done".
 (async () => {
   const report = window.kindredBenchReport || ((text) => window.webkit.messageHandlers.testReport.postMessage(text));
   while (document.documentElement.dataset.kindredReady !== "true") await new Promise((done) => setTimeout(done, 5));
@@ -47,14 +50,24 @@
     const item = document.querySelector('#dialogBody [data-lang="' + code + '"]');
     const start = performance.now();
     item.click();
-    const ms = performance.now() - start;
-    await new Promise((done) => requestAnimationFrame(() => setTimeout(done, 20)));
+    let ms = performance.now() - start;
+    // A language whose file is still to fetch switches once it has arrived: timed to the switched page.
+    if (document.documentElement.lang !== code) {
+      while (document.documentElement.lang !== code) await new Promise((done) => setTimeout(done, 1));
+      ms = performance.now() - start;
+    }
+    const settled = await new Promise((done) =>
+      requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0)),
+    );
+    await new Promise((done) => setTimeout(done, 20));
+    settledTimes.push(settled);
     return ms;
   };
+  const settledTimes = [];
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
-  // The first switch to a language builds its tables (only English and the
-  // start language are built at start-up); each is timed once, then again
-  // once built. With the stand-in build (bench/page/standInLanguages.ts)
+  // The first switch to a language fetches its file and builds its tables
+  // (only English and the start language are there after start-up); each is
+  // timed once, to the switched page, then again once built. With the stand-in build (bench/page/standInLanguages.ts)
   // every one of these is a full language.
   const firsts = [];
   for (const code of ["es", "ja", "fr", "de"]) {
@@ -64,22 +77,28 @@
     await switchTo("en");
   }
   const times = {};
+  const settledBy = {};
   const floors = [];
   for (let round = 0; round < 7; round++) {
     for (const [from, to] of [["en", "zh-Hant"], ["zh-Hant", "en"], ["en", "zh"], ["zh", "en"]]) {
       if (document.documentElement.lang !== from) await switchTo(from);
       (times[from + "→" + to] ||= []).push(await switchTo(to));
+      (settledBy[from + "→" + to] ||= []).push(settledTimes[settledTimes.length - 1]);
     }
     floors.push(floor());
   }
   const floorMs = median(floors);
   report("floor (two reads of every text node): " + floorMs.toFixed(2) + " ms");
   for (const [code, first, again] of firsts) {
-    report("first switch en→" + code + " (builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
+    report("first switch en→" + code + " (fetches its file, builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
   }
   for (const [pair, list] of Object.entries(times)) {
     const ms = median(list);
-    report("switch " + pair + ": " + ms.toFixed(2) + " ms, " + (ms / floorMs).toFixed(1) + "x floor");
+    const settled = median(settledBy[pair]);
+    report(
+      "switch " + pair + ": " + ms.toFixed(2) + " ms, " + (ms / floorMs).toFixed(1) + "x floor; to the next frame drawn: " +
+        settled.toFixed(2) + " ms",
+    );
   }
   report("done");
 })();

@@ -22,7 +22,11 @@ after(async () => {
   await server?.close();
 });
 
-async function openPage(options: BrowserContextOptions = {}, stored: string | null = null): Promise<Page> {
+async function openPage(
+  options: BrowserContextOptions = {},
+  stored: string | null = null,
+  prepare: (page: Page) => Promise<unknown> = async () => {},
+): Promise<Page> {
   const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options });
   await context.addInitScript((lang) => {
     // The author note would open over a returning player's page; these tests look elsewhere.
@@ -33,6 +37,7 @@ async function openPage(options: BrowserContextOptions = {}, stored: string | nu
     }
   }, stored);
   const page = await context.newPage();
+  await prepare(page);
   await page.goto(server.url);
   await page.waitForSelector("html[data-kindred-ready='true']");
   return page;
@@ -84,6 +89,72 @@ describe("language at start-up", () => {
       assert.equal(start, stored, "start-up never stores its own choice");
       await page.context().close();
     }
+  });
+});
+
+describe("language files", () => {
+  test("a stored language is fetched at start-up; one whose file cannot be loaded starts the page in English", async () => {
+    let page = await openPage({ locale: "en-US" }, "ja");
+    assert.equal(await lang(page), "ja");
+    assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "このゲームについて");
+    await page.context().close();
+    page = await openPage({ locale: "en-US" }, "ja", (opening) =>
+      opening.route("**/lang-ja.json", (route) => route.abort()),
+    );
+    assert.equal(await lang(page), "en");
+    assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "About");
+    assert.equal(await page.evaluate(() => localStorage.getItem("kindred-lang")), "ja", "the pick stays stored");
+    await page.context().close();
+  });
+
+  test("a picked language shows as pending while its file comes, then the page switches whole", async () => {
+    const page = await openPage({ locale: "en-US" });
+    let release: () => void = () => {};
+    const held = new Promise<void>((done) => {
+      release = done;
+    });
+    let asked = 0;
+    await page.route("**/lang-ko.json", async (route) => {
+      asked++;
+      await held;
+      await route.continue();
+    });
+    await page.click("#langButton");
+    await page.click('#dialogBody [data-lang="ko"]');
+    await page.waitForSelector('#dialogBody [data-lang="ko"].pending');
+    assert.equal(await lang(page), "en", "nothing switched yet");
+    assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "About");
+    assert.equal(await page.evaluate(() => document.querySelector("dialog")!.open), true, "the sheet stays open");
+    release();
+    await page.waitForFunction(() => document.documentElement.lang === "ko");
+    assert.equal(await page.evaluate(() => document.querySelector("dialog")!.open), false);
+    assert.equal(await page.textContent("#langButton span"), "한국어");
+    assert.deepEqual(await chineseLeft(page), []);
+    // Back and forth again: the file is not fetched a second time.
+    await pickLanguage(page, "en");
+    await pickLanguage(page, "ko");
+    assert.equal(asked, 1);
+    await page.context().close();
+  });
+
+  test("a file that cannot be loaded keeps the present language and the sheet says so; a later pick tries again", async () => {
+    const page = await openPage({ locale: "en-US" });
+    await page.route("**/lang-fr.json", (route) => route.abort());
+    await page.click("#langButton");
+    await page.click('#dialogBody [data-lang="fr"]');
+    await page.waitForSelector("#langStatus:not([hidden])");
+    assert.equal(
+      await page.textContent("#langStatus"),
+      "This language could not be loaded. The game stays in the current language.",
+    );
+    assert.equal(await lang(page), "en");
+    assert.equal(await page.evaluate(() => localStorage.getItem("kindred-lang")), null, "nothing stored");
+    assert.equal(await page.$$eval("#dialogBody .pending", (items) => items.length), 0);
+    await page.unroute("**/lang-fr.json");
+    await page.click('#dialogBody [data-lang="fr"]');
+    await page.waitForFunction(() => document.documentElement.lang === "fr");
+    assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "À propos");
+    await page.context().close();
   });
 });
 

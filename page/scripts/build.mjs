@@ -1,5 +1,6 @@
 // Builds the page files that the desktop shell embeds and the browser serves:
-// the game script, the game stylesheet, the start page and the static pages.
+// the game script, the game stylesheet, the language files, the start page and
+// the static pages.
 // Usage: node scripts/build.mjs --out DIR [--language-index FILE]
 import { copyFile, mkdir, readdir, readFile, writeFile } from "node:fs/promises";
 import { dirname, join, resolve } from "node:path";
@@ -7,7 +8,7 @@ import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
-import { languageDataPlugin } from "./language-data.mjs";
+import { languageDataPlugin, listedLanguageFiles } from "./language-data.mjs";
 import { pageValues, readSettings, renderPage } from "./static-pages.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
@@ -15,7 +16,13 @@ const outIndex = process.argv.indexOf("--out");
 const out = resolve(outIndex > 0 ? process.argv[outIndex + 1] : join(root, "dist"));
 // A benchmark's own language resource in place of data/i18n/index.ts (bench/page/standInLanguages.ts).
 const languagesIndex = process.argv.indexOf("--language-index");
-const languageData = languageDataPlugin(languagesIndex > 0 ? { index: process.argv[languagesIndex + 1] } : {});
+let languageFileTexts = [];
+const languageData = languageDataPlugin({
+  ...(languagesIndex > 0 ? { index: process.argv[languagesIndex + 1] } : {}),
+  onFiles: (files) => {
+    languageFileTexts = files;
+  },
+});
 await mkdir(out, { recursive: true });
 
 // JavaScriptCore of WebKitGTK 2.40+ and current Chromium both take ES2022; the
@@ -81,7 +88,11 @@ for (const name of await readdir(join(root, "static"))) {
   }
 }
 
-// Every page file is written, and nothing that would be left out of the shell.
+// Each full language but English in a file of its own, fetched when the language is first wanted.
+for (const file of languageFileTexts) await writeFile(join(out, file.name), file.text);
+
+// Every page file is written, and nothing that would be left out of the shell. The language files are
+// listed by the index's languages (page/CMakeLists.txt reads them the same way), or by the benchmark's.
 const fontFaces = (await readdir(join(root, "styles/fonts"))).filter((name) => name.endsWith(".woff"));
 const written = [
   "early.js",
@@ -89,8 +100,10 @@ const written = [
   "game.min.css",
   ...fontFaces,
   ...(await readdir(join(root, "static"))),
+  ...languageFileTexts.map((file) => file.name),
 ].sort();
-const listed = [...pageFiles].sort();
+const languageFiles = languagesIndex > 0 ? languageFileTexts.map((file) => file.name) : listedLanguageFiles();
+const listed = [...pageFiles, ...languageFiles].sort();
 if (written.join() !== listed.join()) {
   console.error(
     `build: the page files written (${written.join(", ")}) differ from page-files.json (${listed.join(", ")})`,

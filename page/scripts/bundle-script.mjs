@@ -20,6 +20,7 @@ await esbuild.build({
   target: ["es2022", "safari16"],
   charset: "utf8",
   logLevel: "warning",
-  // The data tables in the form the page ships them, so the golden run checks that form.
-  plugins: [languageDataPlugin(), builtTablesPlugin, dataAsJson],
+  // The data tables in the form the page ships them, so the golden run checks that form; a bare engine
+  // fetches no files, so every language's text stays in the script.
+  plugins: [languageDataPlugin({ allInScript: true }), builtTablesPlugin, dataAsJson],
 });

@@ -13,6 +13,7 @@ import { famousRows, lastCardNumber } from "../src/figures/lookup";
 import { authoredProfileOf } from "../src/figures/profiles";
 import { talentTable } from "../src/figures/talents";
 import { wishTextEnglish } from "../src/figures/wishes";
+import { languageLoadFailedText } from "../src/i18n/languageFiles";
 import { cjkTest } from "../src/i18n/records";
 import { initModel } from "../src/model";
 import { regionNames } from "../src/people/cultures";
@@ -37,6 +38,7 @@ export const layerKeys = {
   home: ["主页"],
   batch: ["基础包连抽"],
   investor: ["投资家"],
+  languageLoad: [languageLoadFailedText],
 } as const;
 
 /** Texts that read in Chinese in every language on purpose (converted in Traditional Chinese). */

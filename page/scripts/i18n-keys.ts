@@ -122,6 +122,19 @@ for (const { code, file, title } of fullLanguageFiles) {
         famousWishes: [],
         layers: {},
       };
+  // A layer takes filled values by key; a layer the language lacks is added once it has a value.
+  const fill = fills.get(code);
+  const layers: Record<string, string[]> = Object.fromEntries(
+    Object.entries(data.layers).map(([name, values]) => [name, [...(values as readonly string[])]]),
+  );
+  for (const [name, keyList] of Object.entries(layerKeys)) {
+    const values = layers[name] ?? keyList.map(() => "");
+    keyList.forEach((key, i) => {
+      const value = fill?.get(key);
+      if (value !== undefined) values[i] = value;
+    });
+    if (values.some((value) => value !== "")) layers[name] = values;
+  }
   const pats = Object.fromEntries(
     textPatterns.filter(([key]) => data.pats[key] !== undefined).map(([key]) => [key, data.pats[key]!]),
   );
@@ -148,7 +161,7 @@ for (const { code, file, title } of fullLanguageFiles) {
       ? "  // Keys that mean something else where they show: a card's role, a talent's name.\n" +
         `  contexts: ${JSON.stringify(data.contexts, null, 4).replace(/\n}$/, "\n  }")},\n`
       : "") +
-    `  layers: ${renderLayers(data.layers)},\n` +
+    `  layers: ${renderLayers(layers)},\n` +
     (data.dates ? `  dates: ${JSON.stringify(data.dates, null, 4).replace(/\n}$/, "\n  }")},\n` : "") +
     "};\n";
   writeFileSync(path, out);

@@ -44,6 +44,7 @@ const layerSizes: Readonly<Record<string, number>> = {
   batch: 1,
   investor: 4,
   court: 6,
+  languageLoad: 1,
 };
 
 /** Slots of a wish template translation: numbered ({0}) or plain ({}), never mixed. */

@@ -14,7 +14,7 @@ import { installNameSheet } from "./draw/nameSheet";
 import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { installGifts } from "./gifts/init";
-import { initialLanguage, setLanguage } from "./i18n/page";
+import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
 import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { installMarket } from "./market/view";
@@ -62,7 +62,14 @@ export interface StartupStep {
 }
 
 export const startupSteps: readonly StartupStep[] = [
-  { name: "model tables", run: initModel },
+  {
+    name: "model tables",
+    run: () => {
+      initModel();
+      // The player's language file, if it has one, is fetched from here on, beside the save's read below.
+      void fetchStartupLanguage();
+    },
+  },
   {
     // The touch check is fixed here, before anything sizes its caches by it.
     name: "portrait renderer",
@@ -71,8 +78,15 @@ export const startupSteps: readonly StartupStep[] = [
       initPortraits({ reducedMotion: () => reducedMotionQuery.matches });
     },
   },
-  // The one wait of the start-up: the stored save is read (the static page shows meanwhile).
-  { name: "local save", run: openLocalSave },
+  // The one wait of the start-up: the stored save is read (the static page shows meanwhile), and the player's
+  // language file arrives. Reading the save may bring back an imported save's language: that one is fetched then.
+  {
+    name: "local save",
+    run: async () => {
+      await Promise.all([openLocalSave(), fetchStartupLanguage()]);
+      await fetchStartupLanguage();
+    },
+  },
   {
     name: "game state",
     run: () => {
@@ -159,7 +173,7 @@ export const startupSteps: readonly StartupStep[] = [
     name: "start-up call line",
     run: () => {
       applyTabLayout(currentScreen);
-      setLanguage(initialLanguage(), false);
+      setLanguage(startupLanguage(), false);
       updateLanguageButton();
       setupAuthorNote();
       fitTitle();

@@ -3686,6 +3686,9 @@ export const language: LanguageData = {
       "Kaiserin", // 
       "Kaiserinwitwe", // 
     ],
+    languageLoad: [
+      "Diese Sprache konnte nicht geladen werden. Das Spiel bleibt in der aktuellen Sprache.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "months": [

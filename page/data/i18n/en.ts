@@ -3114,6 +3114,9 @@ export const language: LanguageData = {
       "Empress Consort", // 
       "Empress Dowager", // 
     ],
+    languageLoad: [
+      "This language could not be loaded. The game stays in the current language.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "months": [

@@ -3650,6 +3650,9 @@ export const language: LanguageData = {
       "Emperatriz consorte", // 
       "Emperatriz viuda", // 
     ],
+    languageLoad: [
+      "No se pudo cargar este idioma. El juego sigue en el idioma actual.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "months": [

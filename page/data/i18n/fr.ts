@@ -3639,6 +3639,9 @@ export const language: LanguageData = {
       "Impératrice", // 
       "Impératrice douairière", // 
     ],
+    languageLoad: [
+      "Impossible de charger cette langue. Le jeu reste dans la langue actuelle.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "firstDay": "1er",

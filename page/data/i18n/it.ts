@@ -3614,6 +3614,9 @@ export const language: LanguageData = {
       "Imperatrice consorte", // 
       "Imperatrice vedova", // 
     ],
+    languageLoad: [
+      "Impossibile caricare questa lingua. Il gioco resta nella lingua attuale.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
       "firstDay": "1º",

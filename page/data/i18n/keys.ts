@@ -3347,5 +3347,8 @@ export const layerKeys = {
   ],
   "investor": [
     "投资家"
+  ],
+  "languageLoad": [
+    "这种语言暂时无法载入，仍使用当前语言。"
   ]
 } as const;

@@ -3445,6 +3445,9 @@ export const language: LanguageData = {
       "황후", // 
       "황태후", // 
     ],
+    languageLoad: [
+      "이 언어를 불러오지 못했습니다. 현재 언어를 그대로 사용합니다.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   // Roles as a woman's card names them: Korean nouns of occupation carry no gender, but a
   // woman who reigns is 여왕, 여황제 or 여대공, never the bare 왕, 황제 or 대공.

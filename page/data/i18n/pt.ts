@@ -3624,6 +3624,9 @@ export const language: LanguageData = {
       "Imperatriz consorte", //
       "Imperatriz-viúva", //
     ],
+    languageLoad: [
+      "Não foi possível carregar este idioma. O jogo continua no idioma atual.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "firstDay": "1º",

@@ -14,6 +14,8 @@ export interface LayerValues {
   home?: readonly string[];
   /** "基础包连抽". */
   batch?: readonly string[];
+  /** The language sheet's line when a language's file cannot be loaded; a language without it falls back to English. */
+  languageLoad?: readonly string[];
   /** "投资家", then the last card's three wishes in profile order. */
   investor?: readonly string[];
   /** One figure's court-years wish, then the titles of the first five entries of its court timeline. */

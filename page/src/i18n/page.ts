@@ -5,6 +5,8 @@
 // language. Views that draw text elsewhere (canvases, per-language tables)
 // listen to "langchange".
 
+import { markEnd, markStart } from "../startupMarks";
+import { languageAvailable, loadLanguage } from "./languageFiles";
 import { chooseInitialLanguage, isListedLanguage, languageStorageKey } from "./languages";
 import { cjkTest, currentLanguage, setCurrentLanguage } from "./records";
 import { translate } from "./translate";
@@ -176,6 +178,35 @@ function readStoredLanguage(): string | null {
 export function initialLanguage(): string {
   const list = navigator.languages?.length ? navigator.languages : [navigator.language];
   return chooseInitialLanguage(readStoredLanguage(), list);
+}
+
+/**
+ * Fetches the file of the language the page will start in, unless its data
+ * is in the script; the start-up begins it as soon as the tables exist and
+ * waits for it with the stored save's read. Never rejects: a language that
+ * cannot be loaded is left out of the start (`startupLanguage`).
+ */
+export function fetchStartupLanguage(): Promise<void> {
+  const code = initialLanguage();
+  if (languageAvailable(code)) return Promise.resolve();
+  let fetching = startupFetches.get(code);
+  if (fetching === undefined) {
+    markStart("language file");
+    fetching = loadLanguage(code).then(
+      () => markEnd("language file"),
+      (error: unknown) => console.warn("Language file not loaded: " + code, error),
+    );
+    startupFetches.set(code, fetching);
+  }
+  return fetching;
+}
+
+const startupFetches = new Map<string, Promise<void>>();
+
+/** The language to apply at start-up: `initialLanguage`, or English when its file could not be loaded. */
+export function startupLanguage(): string {
+  const code = initialLanguage();
+  return languageAvailable(code) ? code : "en";
 }
 
 /**

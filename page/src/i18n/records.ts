@@ -31,15 +31,18 @@ export interface LanguageRecord {
  * records), so a language nobody uses costs nothing. `has`, `keys`, `size`
  * and `isReady` answer without building. Changes asked for a deferred
  * language (`edit`) are kept and applied, in order, right after its build.
+ * A builder without its data yet (a language whose file the page has not
+ * fetched) gives undefined: the language stays deferred, `get` gives
+ * undefined (its texts fall back to English) and walks leave it out.
  */
 export class LanguageTables extends Map<string, LanguageRecord> {
   #deferred = new Map<
     string,
-    { ready: boolean; build: () => LanguageRecord; edits: ((record: LanguageRecord) => void)[] }
+    { ready: boolean; build: () => LanguageRecord | undefined; edits: ((record: LanguageRecord) => void)[] }
   >();
 
   /** Registers a language whose record `build` makes on first use; `ready` is the flag that record will carry. */
-  defer(code: string, ready: boolean, build: () => LanguageRecord): void {
+  defer(code: string, ready: boolean, build: () => LanguageRecord | undefined): void {
     super.set(code, undefined as unknown as LanguageRecord);
     this.#deferred.set(code, { ready, build, edits: [] });
   }
@@ -76,6 +79,7 @@ export class LanguageTables extends Map<string, LanguageRecord> {
     if (!deferred) return;
     // Stays deferred if the build throws, so a later read tries again instead of seeing half a record.
     const record = deferred.build();
+    if (record === undefined) return;
     for (const change of deferred.edits) change(record);
     this.#deferred.delete(code);
     super.set(code, record);
@@ -102,14 +106,20 @@ export class LanguageTables extends Map<string, LanguageRecord> {
     super.clear();
   }
 
-  override values(): MapIterator<LanguageRecord> {
+  /** The built records in the map's order (a language still without its data is left out). */
+  #built(): Map<string, LanguageRecord> {
     this.buildAll();
-    return super.values();
+    const built = new Map<string, LanguageRecord>();
+    for (const [code, record] of super.entries()) if (record !== undefined) built.set(code, record);
+    return built;
+  }
+
+  override values(): MapIterator<LanguageRecord> {
+    return this.#built().values();
   }
 
   override entries(): MapIterator<[string, LanguageRecord]> {
-    this.buildAll();
-    return super.entries();
+    return this.#built().entries();
   }
 
   override [Symbol.iterator](): MapIterator<[string, LanguageRecord]> {
@@ -120,8 +130,7 @@ export class LanguageTables extends Map<string, LanguageRecord> {
     visit: (record: LanguageRecord, code: string, map: Map<string, LanguageRecord>) => void,
     self?: unknown,
   ): void {
-    this.buildAll();
-    super.forEach(visit, self);
+    for (const [code, record] of this.#built()) visit.call(self, record, code, this);
   }
 }
 

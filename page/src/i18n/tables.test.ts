@@ -185,6 +185,7 @@ describe("the tables after a headless start-up", () => {
       ...keys.layerKeys.home,
       ...keys.layerKeys.batch,
       ...keys.layerKeys.investor,
+      ...keys.layerKeys.languageLoad,
       ...authoredProfileOf(lastCardNumber)![3].map((wish) => wish[1]),
       ...courtRoleTimeline.slice(0, 5).map(([, title]) => title),
       ...wishById.slice(1).map((wish) => wish!.text),

@@ -190,6 +190,7 @@ function buildFullRecord(code: string, data: LanguageData, sources: TableSources
   setAll(record, layerKeys.home, layers.home);
   setAll(record, investorKeys(), layers.investor);
   setAll(record, layerKeys.batch, layers.batch);
+  setAll(record, layerKeys.languageLoad, layers.languageLoad);
   return record;
 }
 
@@ -242,8 +243,11 @@ export function buildLanguageTables(sources: TableSources = {}, choice: BuildCho
   translations.set("zh-Hant", buildTraditionalRecord());
   for (const code of fullLanguageOrder) {
     if (code === "en" || !(code in languageData)) continue;
-    // The data is read only when the record is built: in the page, that is when its text is parsed.
-    translations.defer(code, true, () => buildFullRecord(code, languageData[code]!, sources));
+    // The data is read only when the record is built; in the page it is there once its file has been fetched.
+    translations.defer(code, true, () => {
+      const data = languageData[code];
+      return data === undefined ? undefined : buildFullRecord(code, data, sources);
+    });
   }
   if (choice.eager) translations.buildAll();
 }

@@ -1,17 +1,21 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
+import { TrackingCanvas } from "../../test-support/trackingCanvas";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { connectHomePack, noteTouch, resetHomePackInputs } from "./env";
-import { faceCanvasCache } from "./faceTextures";
+import { faceCanvasCache, packImageCache } from "./faceTextures";
 import {
   bigPack,
   cancelFacePreload,
   initHomePack,
+  markPackFacesStale,
   preloadPackFaces,
   replayPackSpin,
   ribbonBursts,
   ribbonPieceCap,
   stepBigPack,
+  uploadPackFaces,
   wakePackLoop,
 } from "./homePack";
 
@@ -233,4 +237,50 @@ test("the preloader stops when the home screen is left", () => {
   env.clock.advance(5000);
   assert.equal(faceCanvasCache.size, 0);
   assert.equal(env.clock.timers.size, 0);
+});
+
+test("after a language switch the pack's picture shows the new language when the pack is next shown", () => {
+  const savedTranslate = shellHooks.translate;
+  const names: Record<string, Record<string, string>> = { en: { 中国包: "China" }, fr: { 中国包: "Chine" } };
+  let language = "en";
+  registerShellHooks({ translate: (text) => names[language]?.[text] ?? text });
+  try {
+    // Without WebGL the pack is its picture; each picture drawn reads back as the texts written on it.
+    env.createCanvas = () => {
+      const canvas = new TrackingCanvas(104, 150);
+      return Object.assign(canvas, {
+        toDataURL: () =>
+          canvas.context
+            .named("fillText")
+            .map((call) => call.args[0])
+            .join(""),
+      }) as unknown as HTMLCanvasElement;
+    };
+    const picture = { src: "" } as HTMLImageElement;
+    bigPack.fallback = picture;
+    bigPack.packKey = "cn:1";
+    uploadPackFaces();
+    assert.match(picture.src, /China/);
+
+    // The switch happens on another screen: the language's pictures go, the pack's face only waits.
+    env.home = false;
+    language = "fr";
+    packImageCache.clear();
+    markPackFacesStale();
+    env.clock.frame();
+    assert.match(picture.src, /China/, "not drawn while the pack is not shown");
+
+    // Back home, the next frame draws it in the new language, once.
+    env.home = true;
+    wakePackLoop();
+    env.clock.frame();
+    assert.match(picture.src, /Chine/);
+    assert.doesNotMatch(picture.src, /China/);
+    assert.equal(bigPack.facesStale, false);
+    picture.src = "";
+    env.clock.frame();
+    assert.equal(picture.src, "", "later frames draw nothing again");
+  } finally {
+    registerShellHooks({ translate: savedTranslate });
+  }
 });

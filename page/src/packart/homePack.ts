@@ -50,6 +50,8 @@ export interface BigPack {
   drawn: number;
   /** The ribbon canvas still holds a picture that must be cleared. */
   mouthDirty: boolean;
+  /** The faces carry text of another language: drawn anew before the pack is next shown. */
+  facesStale: boolean;
   fallback: HTMLImageElement | null;
 }
 
@@ -71,6 +73,7 @@ function freshBigPack(): BigPack {
     raf: 0,
     drawn: 0,
     mouthDirty: false,
+    facesStale: false,
     fallback: null,
   };
 }
@@ -177,6 +180,7 @@ export function initPack3d(): boolean {
 
 /** Loads the current pack's faces into the big pack, or refreshes the picture that stands in for it. */
 export function uploadPackFaces(): void {
+  bigPack.facesStale = false;
   try {
     if (contextUsable()) {
       const gl = bigPack.gl!;
@@ -218,6 +222,16 @@ export function hidePackFallback(): void {
   bigPack.fallback?.remove();
   bigPack.fallback = null;
   if (elements.canvas) elements.canvas.style.visibility = "";
+}
+
+/**
+ * The language changed: the faces are drawn anew in it when the pack is next
+ * shown (the home loop's next frame), not inside the switch. Off the home
+ * screen or on a hidden page that waits until the player comes back.
+ */
+export function markPackFacesStale(): void {
+  bigPack.facesStale = true;
+  wakePackLoop();
 }
 
 /** Starts the home loop unless a frame is pending. */
@@ -461,6 +475,7 @@ export function homeFrame(t: number): void {
   bigPack.raf = 0;
   if (!packEnv.onHomeScreen() || packEnv.pageHidden()) return;
   try {
+    if (bigPack.facesStale) uploadPackFaces();
     const tear = homeInputs.tearProgress();
     const swapping = stageHas("swapping");
     const idle =

@@ -9,6 +9,7 @@ import {
   cancelFacePreload,
   initHomePack,
   initPack3d,
+  markPackFacesStale,
   redrawPackFacesInFont,
   replayPackSpin,
   showPackFallback,
@@ -21,8 +22,8 @@ import { finishSwap, forgetLayerFaces } from "./swap";
 /**
  * Every picture that carries a translated pack name goes: the face and
  * picture caches, the mini packs' textures and stills, the swap layers'
- * faces. The big pack's faces are drawn anew by the shell's following
- * `uploadPackFaces`.
+ * faces. The big pack's faces are drawn anew when it is next shown (the
+ * shell's following `markPackFacesStale`).
  */
 export function dropTranslatedPictures(): void {
   faceCanvasCache.clear();
@@ -52,6 +53,7 @@ export function initPackArt(): void {
     cancelFacePreload,
     replayPackSpin,
     uploadPackFaces,
+    markPackFacesStale,
     dropTranslatedPictures,
     packFaceFontLoaded: () => {
       // Faces drawn before the font arrived are drawn again in it; before the renderer starts there are none.

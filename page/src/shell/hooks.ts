@@ -43,6 +43,8 @@ export interface ShellHooks {
   cancelFacePreload(): void;
   replayPackSpin(): void;
   uploadPackFaces(): void;
+  /** The big pack's faces carry another language's text: drawn anew when the pack is next shown. */
+  markPackFacesStale(): void;
   /** Drops every picture that carries translated text (faces, minis, swap layers). */
   dropTranslatedPictures(): void;
   /** The display font of the pack faces has loaded: faces drawn before it are drawn again. */
@@ -138,6 +140,7 @@ const defaults: ShellHooks = {
   cancelFacePreload: noop,
   replayPackSpin: noop,
   uploadPackFaces: noop,
+  markPackFacesStale: noop,
   dropTranslatedPictures: noop,
   packFaceFontLoaded: noop,
   backToHome: noop,

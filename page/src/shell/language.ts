@@ -3,6 +3,7 @@
 // button's label, the redraw of everything that carries translated text,
 // then the title and dock label fitting once the new texts are laid out.
 
+import { languageAvailable, languageLoadFailedText, loadLanguage } from "../i18n/languageFiles";
 import { languageIcon, languageList, nativeName } from "../i18n/languages";
 import { setLanguage } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
@@ -15,16 +16,16 @@ import { escapeHtml, html, Markup } from "./html";
 import { dialogElement } from "./screens";
 import { currentScreen } from "./uiState";
 
-/** Redraws every picture that holds translated text, and the shown screen. */
+/**
+ * Redraws every picture that holds translated text, and the shown screen.
+ * The big pack's two faces (the switch's largest cost by far) are only marked:
+ * the pack's own loop draws them on its next frame, or when the home screen
+ * is next shown, so the switch itself stays short.
+ */
 export function rerenderForLanguage(): void {
   shellHooks.dropTranslatedPictures();
   shellHooks.releaseChestTextures();
-  try {
-    shellHooks.uploadPackFaces();
-    shellHooks.wakePackLoop();
-  } catch {
-    // A face that cannot be drawn now is drawn at the next upload.
-  }
+  shellHooks.markPackFacesStale();
   shellHooks.wakeMiniPacks();
   shellHooks.renderHomeParts();
   if (currentScreen !== "home") shellHooks.renderScreen(currentScreen);
@@ -36,13 +37,58 @@ export function updateLanguageButton(): void {
     languageIcon + '<span translate="no">' + escapeHtml(nativeName(currentLanguage)) + "</span>";
 }
 
-/** The sheet's markup: one button per language, in menu order, each named in its own language. */
+/**
+ * The sheet's markup: one button per language, in menu order, each named in
+ * its own language, and below them the line that says when a picked
+ * language could not be loaded (in the page's language, so outside the list).
+ */
 export function languageSheetMarkup(current: string): Markup {
   const items = languageList.map(
     ([code, name]) =>
       html`<button type="button" class="lang-item${code === current ? " on" : ""}" data-lang="${code}" lang="${code}">${name}</button>`,
   );
-  return html`<div class="lang-list" translate="no">${Markup.join(items)}</div>`;
+  return html`<div class="lang-list" translate="no">${Markup.join(items)}</div><p class="lang-status" id="langStatus" role="status" hidden></p>`;
+}
+
+/** The latest pick; an older pick whose file arrives late does nothing. */
+let pickRun = 0;
+
+/**
+ * A pick in the sheet: a language whose data is here switches at once; one
+ * whose file is still to fetch is shown as pending until it arrives, then
+ * the sheet closes and the page switches, whole. A file that cannot be
+ * loaded keeps the present language and the sheet says so. A pick made
+ * while another is pending replaces it; a sheet closed meanwhile ends it.
+ */
+export async function pickLanguage(code: string, item: HTMLElement): Promise<void> {
+  const run = ++pickRun;
+  const list = item.closest(".lang-list");
+  const status = document.getElementById("langStatus");
+  for (const other of list?.querySelectorAll(".lang-item.pending") ?? []) other.classList.remove("pending");
+  if (status) status.hidden = true;
+  if (!languageAvailable(code)) {
+    item.classList.add("pending");
+    list?.setAttribute("aria-busy", "true");
+    try {
+      await loadLanguage(code);
+    } catch (error) {
+      if (run !== pickRun) return;
+      console.warn("Language file not loaded: " + code, error);
+      item.classList.remove("pending");
+      list?.removeAttribute("aria-busy");
+      if (status) {
+        status.textContent = languageLoadFailedText;
+        status.hidden = false;
+      }
+      return;
+    }
+    if (run !== pickRun) return;
+    item.classList.remove("pending");
+    list?.removeAttribute("aria-busy");
+    if (!dialogElement.open || !item.isConnected) return;
+  }
+  dialogElement.close();
+  setLanguage(code);
 }
 
 export function showLanguageSheet(): void {
@@ -62,8 +108,7 @@ export function installLanguageButton(): void {
     const code = item.dataset.lang;
     if (!code) return;
     shellHooks.playSound("tick");
-    dialogElement.close();
-    setLanguage(code);
+    void pickLanguage(code, item);
   });
 }
 
