@@ -3466,6 +3466,9 @@ export const language: LanguageData = {
       "Permaisuri", // 
       "Ibu Suri", // 
     ],
+    languageLoad: [
+      "Bahasa ini belum bisa dimuat. Game tetap memakai bahasa saat ini.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "months": [

@@ -3440,6 +3440,9 @@ export const language: LanguageData = {
       "İmparatoriçe", // 
       "İmparatoriçe Ana", // 
     ],
+    languageLoad: [
+      "Bu dil şu anda yüklenemedi. Oyun geçerli dilde kalıyor.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   dates: {
     "months": [

@@ -3444,6 +3444,9 @@ export const language: LanguageData = {
       "Hoàng hậu", // 
       "Hoàng thái hậu", // 
     ],
+    languageLoad: [
+      "Chưa tải được ngôn ngữ này. Trò chơi vẫn dùng ngôn ngữ hiện tại.", // 这种语言暂时无法载入，仍使用当前语言。
+    ],
   },
   // A reigning woman's title, and a nun where the core has a monk.
   feminine: {
