@@ -3441,7 +3441,7 @@ export const language: LanguageData = {
       "İmparatoriçe Ana", // 
     ],
     languageLoad: [
-      "Bu dil şu anda yüklenemedi. Oyun geçerli dilde kalıyor.", // 这种语言暂时无法载入，仍使用当前语言。
+      "Bu dil şu anda yüklenemiyor. Oyun mevcut dilde kalıyor.", // 这种语言暂时无法载入，仍使用当前语言。
     ],
   },
   dates: {
