@@ -2577,7 +2577,7 @@ export const language: LanguageData = {
     "Savaşın bana öğrettiklerini sonrakiler için yazmak istiyorum", // 想把打仗的经验写下来留给后人
     "Umarım bir daha asla savaşa gitmem", // 希望再也不用上战场
     "Savaşta düşen kardeşlerimi ziyaret etmek istiyorum", // 想去看看当年战死的兄弟们
-    "Umarım eve dönünce birkaç tarla ekerim", // 希望回乡以后能种几亩地
+    "Umarım memleketime dönünce birkaç dönüm toprak ekip biçerim", // 希望回乡以后能种几亩地
     "Umarım sınavda iyi derece alıp ailemi sevindiririm", // 希望能考个好名次让家里高兴
     "Evdeki bütün kitapları okumak istiyorum", // 想读完家里所有的书
     "Hocam gibi güzel konuşmak istiyorum", // 想像先生那样出口成章
@@ -2585,10 +2585,10 @@ export const language: LanguageData = {
     "Beni takdir eden bir amir bulmak istiyorum", // 想遇到一位赏识我的上司
     "Umarım ilk görevimde hiç hata yapmam", // 希望第一次办的差事别出错
     "Memleketimin insanları için elle tutulur bir şeyler yapmak istiyorum", // 想替家乡的人办几件实事
-    "Umarım tahta sunduğum dilekçe kabul edilir", // 希望这份奏章能被采纳
+    "Umarım hükümdara sunduğum dilekçe kabul görür", // 希望这份奏章能被采纳
     "Umarım hesapları kusursuz düzende tutarım", // 希望能把账目理得清清楚楚
     "Umarım saray entrikalarına bulaşmam", // 希望别卷进朝中的争斗
-    "Bu yeni yasanın uygulandığını görmek istiyorum", // 想把这项新法推行下去
+    "Bu yeni yasayı hayata geçirmek istiyorum", // 想把这项新法推行下去
     "Umarım görevden ayrılınca son yıllarımı memleketimde geçiririm", // 希望辞官以后能回乡安度晚年
     "Bir ömür boyu gördüklerimi bir kitapta toplamak istiyorum", // 想把一生的见闻整理成书
     "Umarım yerime gelen işleri berbat etmez", // 希望接任的人别把事情办坏了
@@ -2615,7 +2615,7 @@ export const language: LanguageData = {
     "Umarım bu deney başarılı olur", // 希望这个实验能成功
     "Alanımdaki bütün önemli kitapları okumak istiyorum", // 想读遍这一行所有要紧的书
     "Umarım araştırma ödeneğim onaylanır", // 希望研究的钱能批下来
-    "Umarım bu varsayım kanıtlanabilir", // 希望这个猜想能被证明
+    "Umarım bu varsayım kanıtlanır", // 希望这个猜想能被证明
     "Yıllardır kaydettiğim verileri iyice düzene koymak istiyorum", // 想把这些年记下的数据好好整理一遍
     "Umarım meslektaşlarım vardığım sonuçları ciddiye alır", // 希望同行能认真看看我的结论
     "Umarım benden sonrakiler bu soruyu araştırmayı sürdürür", // 希望后人能接着把这个问题做下去
@@ -2652,10 +2652,10 @@ export const language: LanguageData = {
     "Keşke parmaklarım biraz daha uzun olsa", // 希望手指能再长一点
     "Umarım sahneye çıkacağım gün sesim beni yarı yolda bırakmaz", // 希望嗓子在登台那天别出毛病
     "Umarım ilk sahneye çıkışımda hata yapmam", // 希望第一次登台别出错
-    "Herkesin söyleyeceği bir şarkı yazmak istiyorum", // 想写出一首大家都会唱的曲子
+    "Herkesin dilinden düşmeyecek bir şarkı yazmak istiyorum", // 想写出一首大家都会唱的曲子
     "Umarım bu gösterinin biletleri tükenir", // 希望这次演出座无虚席
     "İnsanların ömür boyu hatırlayacağı bir eser yazmak istiyorum", // 想写出一首让人记一辈子的曲子
-    "Umarım birlikte çaldığım herkes iyi anlaşır", // 希望一起演奏的人都能合得来
+    "Umarım birlikte çaldığım herkesle iyi anlaşırız", // 希望一起演奏的人都能合得来
     "Memleketimin ezgilerini yeni bestelere katmak istiyorum", // 想把家乡的调子写进新曲子里
     "Yarım kalan eserlerimi bitirmek istiyorum", // 想把没写完的曲子写完
     "Umarım bir kez daha sahneye çıkarım", // 希望还能再登一次台
@@ -2664,14 +2664,14 @@ export const language: LanguageData = {
     "Kasabadaki bütün kitapları okumak istiyorum", // 想读完镇上所有的书
     "Umarım öğretmenim yazdığım küçük hikâyeleri beğenir", // 希望写的小故事能被先生夸
     "Umarım ilk kitabım yayımlanır", // 希望第一本书能出版
-    "Umarım bu müsvedde geri çevrilmez", // 希望这次稿子别被退回来
+    "Umarım bu sefer müsveddem geri çevrilmez", // 希望这次稿子别被退回来
     "Okuyanları geceleri uyutmayan bir kitap yazmak istiyorum", // 想写出一本让人读了睡不着的书
     "Umarım bu kitabı zamanında bitiririm", // 希望这部书能按时写完
     "Umarım okurlar gerçekte ne demek istediğimi anlar", // 希望读者能懂我真正想说的话
     "Huzurla yazabileceğim bir yere taşınmak istiyorum", // 想换一个地方安心写作
     "Umarım kitabımdaki karakterler canlanır", // 希望书里的人物能活起来
     "Gitmeden önce son kitabımı bitirmek istiyorum", // 想在走之前把最后一本书写完
-    "Umarım insanlar kitaplarımı okumayı hâlâ ister", // 希望后人还愿意读我的书
+    "Umarım benden sonrakiler de kitaplarımı okumak ister", // 希望后人还愿意读我的书
     "Hayatımın anılarını yazmak istiyorum", // 想把一辈子的经历写成回忆录
     "Herkesten hızlı koşmak istiyorum", // 想跑得比所有人都快
     "Umarım her gün biraz sahada antrenman yapabilirim", // 希望每天都能去场上练一会儿
@@ -2684,11 +2684,11 @@ export const language: LanguageData = {
     "Kendi rekorumu kırmak istiyorum", // 想打破自己的最好成绩
     "Umarım takım arkadaşlarımın hepsi en iyi oyununu oynar", // 希望队友们都能发挥出水平
     "Becerilerimi genç oyunculara aktarmak istiyorum", // 想把本事教给年轻人
-    "Umarım tribünden bir maç daha izlerim", // 希望能回到赛场再看一场比赛
+    "Umarım sahalara dönüp bir maç daha izlerim", // 希望能回到赛场再看一场比赛
     "Umarım dizimin ağrısı geçer", // 希望膝盖别再疼了
     "Bir kez sahnede başrol oynamak istiyorum", // 想在台上演一回主角
     "Herkesin konuşmasını taklit etmeyi öğrenmek istiyorum", // 想学会模仿每个人说话的样子
-    "Umarım büyükler beni bir oyuna götürür", // 希望大人带我去看戏
+    "Umarım büyükler beni tiyatroya götürür", // 希望大人带我去看戏
     "Umarım bu seçmede seçilirim", // 希望这次试镜能被选上
     "Bana hiç benzemeyen birini oynamak istiyorum", // 想演一个跟我完全不一样的人
     "Umarım tek bir repliği bile unutmam", // 希望台词一句都别忘
@@ -2745,7 +2745,7 @@ export const language: LanguageData = {
     "Umarım bu filmin çekimleri zamanında biter", // 希望这部片子能按时拍完
     "Umarım oyuncuların hepsi karakterini bulur", // 希望演员们都能找到感觉
     "Gerçeği anlatan bir film çekmek istiyorum", // 想拍一部说真话的电影
-    "Umarım sansür çok fazla kesmez", // 希望审片时别被剪掉太多
+    "Umarım sansür filmden çok fazla şey kesmez", // 希望审片时别被剪掉太多
     "Gerçekten bana ait bir film daha çekmek istiyorum", // 想再拍一部真正属于自己的电影
     "Umarım genç yönetmenler benim çekemediğim filmleri çeker", // 希望年轻导演能拍出我拍不出的东西
     "Umarım insanlar eski filmleri hâlâ izlemek ister", // 希望老片子还有人愿意看
@@ -2846,7 +2846,7 @@ export const language: LanguageData = {
     "elimdeki para/ailemizin birikimi/kenara koyduğum üç kuruş/bu ayın ücreti/tahıl satışından gelen para/üzerimdeki para/sandığın dibindeki para/borç aldığım para", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
     "Bir an önce {0} için güvenilir bir doktor bulmak istiyorum, {1}", // 想给{}找个靠得住的大夫，{}
     "babam/annem/çocuğum/hayat arkadaşım/ninem/dedem/hasta kız kardeşim/evdeki yaşlılar", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmek zorunda kalmayayım/bir daha kimse paramızı dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede iyileştirebilecek biri/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmek zorunda kalmayayım/bir daha kimse bizi dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede derdimize çare bulsun/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Umarım {0} çabucak iyileşir de {1}", // 希望{}赶紧好，好让我{}
     "öksürüğüm/ateşim/karın ağrım/sıyrılan dizim/boğaz ağrım/döküntülerim/diş ağrım/burkulan ayağım/bu hastalığım/gözümdeki iltihap", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "dışarı çıkıp oynayabilirim/arkadaşlarımla saklambaç oynayabilirim/derede balık tutabilirim/ağaçlara tırmanabilirim/herkesten hızlı koşabilirim/büyüklerle dışarı çıkabilirim/evde yardım edebilirim/şenliği görmeye gidebilirim/güzel şeyler yiyebilirim/o acı ilacı içmekten kurtulurum/güzel bir uyku çekebilirim/ormana meyve toplamaya gidebilirim", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
@@ -2860,10 +2860,10 @@ export const language: LanguageData = {
     "torunumun doğduğunu/çocuğumun yuva kurduğunu/bereketli hasat gününü/savaşın bittiğini/çocuğumun büyüyüp yetiştiğini/torunumun çocuğunun doğduğunu/yeni evimizin yapıldığını/uzaklara giden oğlumun döndüğünü/kızımın gelin olduğunu/huzurlu günleri/bir sonraki bereketli yılı/torunumun konuşmayı öğrendiğini/çocuklarımın hepsinin iyi yaşadığını/memleketimin değiştiğini/uzağa gidenlerin döndüğünü/yaşlı ağacın bir kez daha çiçek açtığını/torunumun evlendiğini/bütün ailenin yeniden bir araya geldiğini", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "Umarım çok uzun yaşarım ve {0} hep {1}", // 希望自己能活到很老，{}也一直{}
     "ailem/sevdiğim/dostlarım/çocuklarım/hayat arkadaşım/çevremdeki insanlar", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "yanımda olur/iyi olur/esen kalır/bana eşlik eder/sağlıklı kalır/güler konuşur/karnı tok olur/beni hatırlar", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "yanımda olur/iyi olur/esen kalır/bana eşlik eder/sağlıklı kalır/gülüp eğlenir/karnı tok olur/beni hatırlar", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Umarım {0} hep yanımda olur ve {1}", // 希望{}永远在我身边，还能陪我{}
     "annem/babam/ninem/dedem/ablam/ağabeyim", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "benimle oynar/benimle sırlarını paylaşır/yanımda uyur/benimle saklambaç oynar/benimle yıldızları izler/benimle dereye gider/benimle yemek yer/benimle şarkı söyler/benimle uzun yollar yürür/büyüdüğümü görür/bayramları benimle kutlar/benimle kumdan kale yapar", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "benimle oynar/benimle fısıldaşır/benimle uyur/benimle saklambaç oynar/benimle yıldızları izler/benimle dereye gider/benimle yemek yer/benimle şarkı söyler/benimle uzun yollar yürür/büyüdüğümü görür/bayramları benimle kutlar/benimle kumdan kale yapar", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Umarım {0}, evdeki herkese de {1} nasip olur", // 希望{}，家里每个人都能吃上{}
     "bu yıl hasat bereketli olur/yağmurlar zamanında yağar/bu sefer büyük bir av yakalarız/bu mevsim felaket olmaz/nehirde yine balık çoğalır/kış çok uzun sürmez/dışarı çıkanlar eli dolu döner/ormanda bol meyve olur/dağdaki yabani otlar gür biter/hayatımız biraz daha rahatlar", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "sıcak bir yemek/bir lokma et/doyurucu bir sofra/közde bir balık/tatlı meyveler/sıcak bir çorba/bir kâse lapa/bir yumurta/yeni tahıldan ekmek/kızarmış et", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
@@ -2877,7 +2877,7 @@ export const language: LanguageData = {
     "dağların ardını/nehrin bittiği yeri/büyük denizi/duman tüten dağı/uzaktaki ormanı/kuşların uçup gittiği yeri/güneşin battığı yeri/buzlu kuzeyi/başka kabileleri/uçsuz bucaksız çayırları", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "çocuklara/boyun yaşlılarına/annemle babama/küçük kardeşlerime/herkese/yol arkadaşlarıma/kampı bekleyenlere/çocuğuma/sevdiğime/nineme", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
     "Umarım {0} zamanında yetişir de {1} evde hâlâ tahıl olur", // 希望{}赶得上，到了{}家里还有粮
-    "yağmur/güz hasadı/fideler/yeni buğday/erkenci pirinç/bahar sürümü/bu yağmur/biçim/yeni tahıl/gelecek mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
+    "yağmur/güz hasadı/fideler/yeni buğday/erkenci pirinç/bahar sürümü/bu yağmur/biçilecek ekin/yeni tahıl/gelecek mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "kış geldiğinde/bahar geldiğinde/kıtlık aylarında/kar yolları kapattığında/bayram geldiğinde/gelecek yaz/bahar kıtlığında/seneye bu vakitler", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Bu yıl {0} {1} bitirmek istiyorum, böylece daha çok erzak ayırabiliriz", // 想在{}之前做完{}，今年好多留些口粮
     "yağmur yağmadan/hava kararmadan/hava bozmadan/yağmur mevsimi gelmeden/nehir kabarmadan/pazar kurulmadan/kira tahsildarı gelmeden/havalar fazla ısınmadan/mevsim dönmeden/babam dönmeden", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
@@ -2892,19 +2892,19 @@ export const language: LanguageData = {
     "gözüm kapalı bile hata yapmam/ustam bile takdir eder/herkes bana gelir/iki günlük işi bir günde bitiririm/yaptıklarımı herkes över/çırak yetiştirebilirim/hiçbir işi baştan yapmam gerekmez/hem hızlı hem iyi çalışırım/bu meslekte adım duyulur/bu iş bütün ailemi geçindirir/benden titizi olmaz/yaptığım her şey göz doldurur", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Kendi gücümle {0} istiyorum ki ileride {1}", // 想靠自己的力气{}，以后{}
     "bir ev yapmak/yaralı arkadaşımı sırtımda eve taşımak/ailemi geçindirmek/büyük bir av yakalamak/evin yükünü sırtlanmak/kapının önündeki kocaman kayayı kaldırmak/bir köprü kurmak/bir kuyu kazmak/kışa yetecek odunu kesmek/tahılı sırtımda dağın öbür yanına taşımak", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
-    "kimseye el açmayayım/ailem rahat etsin/kimse beni küçümsemesin/çocukların dayanacağı biri olsun/yaşlanınca da korkmayayım/en zor günlere bile dayanabileyim/annemle babamın içi rahat etsin/kendime güvenerek konuşabileyim/herkes bana güvenebilsin", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
+    "kimseye el açmayayım/ailem rahat etsin/kimse beni küçümsemesin/çocuklarımın bir dayanağı olsun/yaşlanınca da korkmayayım/en zor günlere bile dayanabileyim/annemle babamın içi rahat etsin/kendime güvenerek konuşabileyim/herkes bana güvenebilsin", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Bir gün {0} dönüp {1} istiyorum", // 想回{}，{}
     "eski evime/büyüdüğüm köye/doğduğum yere/nehir kıyısındaki eski evimize/dedemlerin yaşadığı yere/dağların ardındaki memleketime/memleketime/anneannemin evine/büyüdüğüm sokağa/çocukluğumun geçtiği avluya/deniz kıyısındaki balıkçı köyüne/ata evimize/eskiden yaşadığım vadiye", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
     "o yaşlı ağacı görmek/oradaki kuyudan bir kez daha su içmek/hâlâ orada olan eski komşuları görmek/birkaç gün güzelce kalmak/bir memleket yemeği yemek/çocukluğumun yollarında yürümek/eski evi temizleyip toparlamak/çocukluk arkadaşlarımla sohbet etmek/kapının önünde bütün bir öğleden sonra oturmak/etrafı dolaşmak/çocuklarıma oranın yolunu göstermek/memleket ağzını yeniden duymak", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
     "Umarım bir gün {0} bir kez daha dönme fırsatım olur ve bu sefer {1} nasip olur", // 希望还有机会回一趟{}，这次能{}
     "Bir gün {0} gitmek istiyorum, {1}", // 想去{}，{}
     "büyük nehrin denize döküldüğü yere/deniz kıyısına/kalabalık, şenlikli bir yere/çok ama çok uzak bir yere/dağların öbür yanına/insanların sözünü ettiği kutsal topraklara/güneydeki sıcak diyarlara/başkalarının anlattığı o topraklara/kar yağan bir yere/hikâyelerdeki o yere", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
-    "oradaki insanların nasıl yaşadığını görmek için/ufkumu genişletmek için/dünyayı görmek için/gerçekten anlatıldığı gibi mi diye bakmak için/yeni, ilginç bir şeyler getirmek için/belki de oraya yerleşirim/bir günlüğüne de olsa/bir kez bakıp dönmek için/hiç yürümediğim yollarda yürümek için/gençken şansımı denemek için", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
-    "Mutlaka {0} öğrenmek istiyorum, böylece bir gün {1}", // 想学会{}，以后就能{}
-    "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "oradaki insanların nasıl yaşadığını görmek için/ufkumu genişletmek için/dünyayı görmek için/gerçekten anlatıldığı gibi mi diye bakmak için/dönüşte yeni, ilginç şeyler getirmek için/belki de oraya yerleşirim/bir günlüğüne de olsa/bir kez bakıp dönmek için/hiç yürümediğim yollarda yürümek için/gençken şansımı denemek için", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
+    "Keşke {0} öğrenebilsem, böylece bir gün {1}", // 想学会{}，以后就能{}
+    "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları tanımayı/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "kendi kararlarımı verebilirim/kimse beni kandıramaz/çocuklarıma öğretebilirim/köylülere yardım edebilirim/bununla geçimimi sağlayabilirim/nereye gitsem korkmam/ailemi biraz olsun sıkıntıdan kurtarabilirim/daha uzaklarda şansımı deneyebilirim/insanların saygısını kazanabilirim/bildiklerimi sonrakilere bırakabilirim/birkaç çırak alabilirim/kendi kendimi geçindirebilirim/başkalarını dertlerinden kurtarabilirim/başkalarına daha az muhtaç olurum", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Umarım biri {0} ne kadar becerikli olduğumu fark eder de {1}", // 希望有人看出我{}的本事，好让我{}
-    "dokumacılıkta/çiftçilikte/demircilikte/yemekte/hesapta/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otlarda/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
+    "dokumacılıkta/çiftçilikte/demircilikte/yemek yapmada/hesap işinde/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otları tanımada/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "artık hor görülmem/biraz daha fazla kazanırım/usta olurum/köyde sözüm geçer/yardıma çağrılırım/bir çırak alırım/içten bir övgü duyarım/daha iyi bir iş bulurum/ailemin yüzünü ağartırım", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Bir gün, {0} sonra, {1} bir hayat yaşamak istiyorum", // 想在{}以后，过上{}的日子
     "çocukları büyüttükten/bu zor günleri atlattıktan/bu savaş bittikten/bu mevsimin işini bitirdikten/çalışamayacak hâle geldikten/sakin bir yere taşındıktan/yapmam gerekeni yaptıktan/bu kışı atlattıktan/bildiklerimi gençlere aktardıktan/çocuklar yuva kurduktan/bu dertli yerden ayrıldıktan/bu fırtına dindikten", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
@@ -2920,10 +2920,10 @@ export const language: LanguageData = {
     "daha iyi bir iş bulmayı/kendi küçük dükkânımı açmayı/evdeki çocuklara öğretmeyi/bir sertifika almayı/büyük şehirde tutunmayı/ufak tefek işler almayı/komşulara yardım etmeyi/biraz daha fazla kazanmayı/evdeki şeyleri kendim onarmayı/bir çırak yetiştirmeyi/meslek değiştirmeyi/kendime bir yol açmayı/annemle babamın yükünü hafifletmeyi/bu küçük yerden çıkıp gitmeyi", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Ölmeden önce {0} kendi gözlerimle görmek istiyorum, o gün {1}", // 想亲眼看到{}，到那天我要{}
     "trenin kasabamıza geldiğini/her eve elektrik geldiğini/bütün çocukların okula gittiğini/yeni köprünün bittiğini/şehirde yüksek binaların yükseldiğini/başımın üstünden bir uçağın geçtiğini/savaş günlerinin sona erdiğini/çocuğumun büyüyüp başarılı olduğunu/köye musluk suyu geldiğini/denizin öbür yanındaki ülkeleri/çocuğumun üniversiteyi kazandığını/kendi torunumun doğduğunu", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "bütün ailemi yanıma alacağım/en öne geçeceğim/o günü hiç unutmayacağım/güzelce kutlayacağım/herkese anlatacağım/en güzel giysilerimi giyeceğim/bir hatıra fotoğrafı çektireceğim/komşuları yemeğe çağıracağım/aileme güzel bir yemek pişireceğim/annemle babamın mezarına gidip haber vereceğim/doya doya güleceğim", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "bütün ailemi yanıma alacağım/en öne geçeceğim/her anını aklıma kazıyacağım/güzelce kutlayacağım/herkese anlatacağım/en güzel giysilerimi giyeceğim/bir hatıra fotoğrafı çektireceğim/komşuları yemeğe çağıracağım/aileme güzel bir yemek pişireceğim/annemle babamın mezarına gidip haber vereceğim/doya doya güleceğim", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Gücüm yerindeyken {0} ve sonra {1} istiyorum", // 趁还有力气，想{}，再{}
     "eski evimi görmeye gitmek/eski evi onarmak/zanaatımı torunlarıma öğretmek/uzağa gelin giden kızımı görmeye gitmek/cenaze işlerimi önceden ayarlamak/eski dostlarımı görmek/soy kütüğümüzü güncellemek/kutsal bir yere gitmek/bir mevsim daha sebze ekmek/torunlarıma eski günleri anlatmak/vefa borçlarımı ödemek/bir kez denizi görmek", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
-    "gönül rahatlığıyla dinlenmek/çocuklarla daha çok vakit geçirmek/birkaç güzel yemek yemek/güneşte oturmak/içimdeki bir derdi çözmek/hayat arkadaşımla sohbet etmek/hiçbir şeyi dert etmemek/yeni doğan torunlarımı görmek/ailenin işlerini yoluna koymak/oralarda gezinmek/deliksiz bir uyku çekmek", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
+    "gönül rahatlığıyla dinlenmek/çocuklarla daha çok vakit geçirmek/birkaç güzel yemek yemek/güneşte oturmak/içimdeki bir derdi çözmek/hayat arkadaşımla sohbet etmek/hiçbir şeyi dert etmemek/yeni doğan torunlarımı görmek/ailenin işlerini yoluna koymak/biraz gezip dolaşmak/deliksiz bir uyku çekmek", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
     "Tek istediğim/Can attığım şey/Umudum/Tek derdim/Bütün istediğim/Dileğim/En büyük dileğim", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "bu ateşten kurtulmak/öksürüğümün kesilmesi/bir gece deliksiz uyumak/gücümü yeniden toplamak/bir an önce yataktan kalkmak/daha rahat yürümek/yaramın çabucak kapanması/bu baş ağrısından kurtulmak/yediğimi midemde tutabilmek/bu ağrının dinmesi/nefesimi toparlamak/yeniden düzgün yürümek/bu hastalıktan kurtulmak/yeniden ayağa kalkmak/çalışacak gücü bulmak/bu hastalığı atlatmak/bir an önce iyileşmek/daha az acı çekmek", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
@@ -3001,7 +3001,7 @@ export const language: LanguageData = {
     "Sade bir hayat yaşamak ve toprağı köylülere dağıtmak istiyorum", // 想过简朴的日子，把土地分给农民
     "Gördüğüm ayı bir şiire koymak istiyorum", // 想把看到的月亮写进诗里
     "Kılıcımı kuşanıp Shu'dan çıkmak ve dışarıdaki dünyayı görmek istiyorum", // 想仗剑出蜀，去看看外面的天下
-    "Umarım sarayda hırslarımı gerçekleştiririm", // 希望能在朝中一展抱负
+    "Umarım sarayda yeteneğimi gösterme fırsatı bulurum", // 希望能在朝中一展抱负
     "Umarım bir an önce affedilip nehre dönerim", // 希望能早日遇赦，重回江上
     "Anka kuşu üzerine bir şiir yazmak istiyorum", // 想作一首咏凤凰的诗
     "Tai Dağı'nın zirvesine çıkıp etrafa bakmak istiyorum", // 想登上泰山顶看一看
@@ -3030,7 +3030,7 @@ export const language: LanguageData = {
     "Ağabeyimle Çin klasiklerini okumak istiyorum", // 想和哥哥一起读汉文典籍
     "İçimdeki hikâyeyi bölüm bölüm yazmak istiyorum", // 想把心里的故事一卷一卷写下来
     "Umarım saraydakiler bilgimle gösteriş yaptığımı söylemeyi bırakır", // 希望宫里的人别再议论我卖弄学问
-    "Güzel bir yazı yazmayı öğrenmek istiyorum", // 想学会写一手好字
+    "Güzel bir el yazısına sahip olmak istiyorum", // 想学会写一手好字
     "Edo'ya gidip haikai yazarak geçimimi sağlamak istiyorum", // 想到江户去，靠写俳谐过日子
     "Ta Ōshū'ya kadar yürüyüp gördüğüm her şeyi dizelere dökmek istiyorum", // 想一路走到奥州，把见到的都写成句子
     "Gördüğüm her şeyi çizmek istiyorum", // 想把看到的每样东西都画下来
