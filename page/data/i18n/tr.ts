@@ -1203,7 +1203,7 @@ export const language: LanguageData = {
     "Rock müzisyeni", // 摇滚音乐人
     "Kenyalı maratoncu", // 肯尼亚马拉松运动员
     "Hikâye anlatıcısı", // 说书人
-    "Alet yapımcısı", // 制石人
+    "Taş alet yapımcısı", // 制石人
     "Gezgin tüccar", // 交换货物的行商
     "Genç", // 青少年
     "Baoding Askerî Akademisi öğrencisi", // 保定军校学生
@@ -1344,7 +1344,7 @@ export const language: LanguageData = {
     "Aksum öncesi dönem", // 前阿克苏姆时期
     "Aksum Krallığı", // 阿克苏姆王国时期
     "Zagwe Hanedanı", // 扎格维王朝
-    "Süleymani Hanedan", // 所罗门王朝
+    "Süleymani Hanedanı", // 所罗门王朝
     "Prensler Dönemi", // 王子时代
     "İmparatorluğun yeniden doğuşu", // 帝国复兴时期
     "Derg dönemi", // 德格时期
@@ -1473,7 +1473,7 @@ export const language: LanguageData = {
     "Germen kabileleri", // 日耳曼部落时期
     "Frank Krallığı", // 法兰克王国
     "Kutsal Roma İmparatorluğu", // 神圣罗马帝国
-    "Beylikler dönemi", // 诸侯割据时期
+    "Prenslikler dönemi", // 诸侯割据时期
     "Alman İmparatorluğu", // 德意志帝国
     "Weimar Cumhuriyeti", // 魏玛共和国
     "Nazi yönetimi", // 纳粹统治时期
@@ -1840,7 +1840,7 @@ export const language: LanguageData = {
     "Doktor", // 医生
     "Polis", // 警察
     "Asker", // 士兵
-    "Spor hocası", // 健身教练
+    "Fitness eğitmeni", // 健身教练
     "Yayıncı", // 主播
     "Spor salonu resepsiyonisti", // 健身房前台
     "Nakliyeci", // 搬家工人
@@ -2047,7 +2047,7 @@ export const language: LanguageData = {
     "Kumaş boyama, renk eşleştirme, resim", // 染布、配色、作画
     "Yön duygusu", // 方向感
     "Yabancı yerlerde de yönünü bulma ve kolay kolay kaybolmama yeteneği.", // 在陌生地方也能认清方位、不易迷路的天赋。
-    "Yürüyüş kolu, denizcilik, dağ ve orman aşma", // 行军、航行、穿越山林
+    "Askerî yürüyüş, denizcilik, dağ ve orman aşma", // 行军、航行、穿越山林
     "Odaklanma", // 专注力
     "Zihni dağılmadan uzun süre tek bir işe verme yeteneği.", // 长时间集中心思于一件事而不分神的天赋。
     "Okuma, nakış, hesap yapma", // 读书、刺绣、演算
@@ -2272,7 +2272,7 @@ export const language: LanguageData = {
     "Tedarik zinciri yönetimi", // 供应链管理
     "Satın almayı, üretimi ve sevkiyatı birbirine sıkıca bağlı tutmak.", // 让采购、生产和运输环环相扣。
     "Radyo sunuculuğu", // 广播主持
-    "Bir programı sunup dinleyicileri sesiyle ekrana bağlamak.", // 用声音主持节目、吸引听众。
+    "Bir programı sunup dinleyicileri sesiyle radyo başına bağlamak.", // 用声音主持节目、吸引听众。
     "Endüstriyel tasarım", // 工业设计
     "Seri üretilen ürünleri hem kullanışlı hem güzel yapmak.", // 让工业产品好用又好看。
     "Hava seyrüseferi", // 飞行导航
@@ -2949,7 +2949,7 @@ export const language: LanguageData = {
     "Brezilya ile üç kez Dünya Kupası kazandı ve resmî maçlarda yedi yüzü aşkın gol attı.", // 三次随巴西队夺得世界杯，职业生涯正式比赛进球逾七百个。
     "1952'de eşcinsel ilişki nedeniyle mahkûm edildi, hapse girmemek için hormon tedavisini kabul etti ve kırk bir yaşında öldü.", // 1952年因同性恋行为被定罪，为免入狱接受激素治疗，四十一岁去世。
     "Çocukluğundan beri zayıf ve hastalıklıydı; küçükken kızamık yüzünden neredeyse bir yıl yatağa bağlı kaldı ve otuz altı yaşında kanserden öldü.", // 自幼体弱多病，少年时患麻疹后卧床近一年，三十六岁死于癌症。
-    "Ömrü boyunca zayıf düştü, yıllarca akciğer hastalığıyla boğuştu ve otuz dokuz yaşında Paris'te öldü.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
+    "Ömrü boyunca sağlığı narindi; yıllarca akciğer hastalığıyla boğuştu ve otuz dokuz yaşında Paris'te öldü.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
     "Boyu yaklaşık 1,93 metreydi; gençliğinde odun yararak çalıştı ve çevresinde usta bir güreşçi olarak tanındı.", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
     "Kendi görünüşüyle sık sık dalga geçerdi; dönemin karikatürleri de uzun, çökük yüzünü abartmaya bayılırdı.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
     "Plutarkhos, onun çekiciliğinin güzelliğinden çok sohbetinde ve duruşunda yattığını, güzelliğinin eşsiz olmadığını yazdı.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
@@ -3061,8 +3061,8 @@ export const language: LanguageData = {
     "Evdeki bütün kitapları tek tek okumak istiyorum", // 想把屋里的书一本本读完
     "Bilgili insanları bir araya toplayıp birlikte çalışmak istiyorum", // 想召集有学问的人一起做学问
     "Sıradan insanların kolayca öğrenebileceği bir yazı yaratmak istiyorum", // 想造出一套百姓容易学会的文字
-    "Umarım annem bu kadar yorulmaz", // 希望母亲不要太辛苦
-    "Askerlik okumak için Japonya'ya gitmek istiyorum", // 想去日本学军事
+    "Umarım annem artık bu kadar yorulmaz", // 希望母亲不要太辛苦
+    "Japonya'ya gidip askerlik eğitimi almak istiyorum", // 想去日本学军事
     "Umarım bu devrim başarıya ulaşır", // 希望这场革命能成功
     "Umarım askerî okuldaki öğrencilerin hepsi iyi subaylar olur", // 希望军校的学生们都能成才
     "Umarım Kuzey Seferi bir an önce biter", // 希望北伐能早日结束
@@ -3242,7 +3242,7 @@ export const language: LanguageData = {
     "Umarım askerî tarım kolonileri halkın karnını doyurur", // 希望屯田能让百姓有饭吃
     "Umarım Kızıl Uçurumlar'dan sonra kuzeyi yine de düzene sokabilirim", // 希望赤壁之后还能整顿好北方
     "Üç yüz jinlik sert bir yayı gerebilecek kadar çalışmak istiyorum", // 想练到能拉开三百斤的硬弓
-    "Umarım annemin sırtıma dövdüğü dört kelimeye layık olurum", // 希望不负母亲刺在我背上的四个字
+    "Umarım annemin sırtıma işlediği dört kelimeye layık olurum", // 希望不负母亲刺在我背上的四个字
     "Umarım doğrudan Huanglong'a kadar ilerleyip iki imparatoru geri getiririm", // 希望能直捣黄龙，迎回二帝
     "Umarım sonrakiler Yue ordusunun ne için savaştığını bilir", // 希望后人知道岳家军的心意
     "Babamın süvarileriyle bozkırda at koşturmak istiyorum", // 想跟父亲的骑兵一起去草原上跑马
@@ -3267,7 +3267,7 @@ export const language: LanguageData = {
     "Umarım Usta Verrocchio tablodaki meleği benim çizmeme izin verir", // 希望韦罗基奥师傅让我画画里的那个天使
     "Umarım defterlerim suyu, bedeni ve makineleri resmetmeyi başarır", // 希望我的笔记本能把水流、人体和机器都画下来
     "Umarım o hanımın portresini biraz daha iyileştirebilirim", // 希望那幅女士的画像能再改好一点
-    "Umarım babam bu gece beni yine gece yarısı kaldırıp çalıştırmaz", // 希望父亲今晚别再逼我半夜起来练琴
+    "Umarım babam bu gece yine beni gece yarısı kaldırıp piyano çalıştırmaz", // 希望父亲今晚别再逼我半夜起来练琴
     "Umarım Viyana'da Haydn'dan besteciliği iyice öğrenirim", // 希望到维也纳以后能跟海顿学好作曲
     "Umarım kulaklarımdaki uğultu bir an önce diner", // 希望耳朵里的嗡嗡声快点停下来
     "Umarım dinleyiciler bu korolu senfonideki sevinci hisseder", // 希望听众们能懂这首合唱里的欢乐
@@ -3282,14 +3282,14 @@ export const language: LanguageData = {
     "Ceneviz limanındaki gemilerle denize açılmak istiyorum", // 想跟着热那亚港口的船出海
     "Umarım bir kral batıya yapacağım yolculuğu finanse eder", // 希望有位国王肯资助我向西航行
     "Umarım batıya giden bu rota Hindistan'a çıkar", // 希望这条西去的航路能通到印度
-    "Umarım Kraliyet bana verdiği sözü tutar", // 希望国王兑现给我的承诺
+    "Umarım kral bana verdiği sözü tutar", // 希望国王兑现给我的承诺
     "Taşın içinde saklanan figürleri yontup çıkarmak istiyorum", // 想把藏在石头里的人像凿出来
     "Umarım kimsenin istemediği bu mermer blok Davut'a dönüşür", // 希望这块没人要的大理石能变成大卫
     "Umarım Papa'nın mezarı bir gün benim tasarımıma göre tamamlanır", // 希望教皇的陵墓有一天能照我的设计完成
     "Umarım Aziz Petrus'un kubbesi ben öldükten sonra da tamamlanır", // 希望圣彼得大教堂的穹顶在我死后也能建成
     "Duyduğum her güzel eseri kopyalayıp öğrenmek istiyorum", // 想把听到的每一首好曲子都抄下来学会
     "Umarım kilisenin orgunu onarırlar da gönlümce çalabilirim", // 希望教堂的管风琴能修好，让我好好弹一弹
-    "Umarım Thomas Okulu'nun çocukları bu kantatı akortlu söyler", // 希望托马斯学校的孩子们能唱准这首康塔塔
+    "Umarım Thomas Okulu'nun çocukları bu kantatı doğru perdeden söyler", // 希望托马斯学校的孩子们能唱准这首康塔塔
     "Vergilius'unkiler gibi şiirler yazmak istiyorum", // 想写出像维吉尔那样的诗
     "Umarım bir gün Floransa'ya dönebilirim", // 希望有一天还能回到佛罗伦萨
     "Umarım bu Komedya'yı bitirir ve Cennet'i de yazarım", // 希望写完这部喜剧，把天国也写进去
@@ -3344,7 +3344,7 @@ export const language: LanguageData = {
     "Umarım bu Eleştiri okurları kaçırmaz", // 希望读者别被这本批判吓跑
     "Umarım dünyanın ulusları sürekli barış için bir antlaşma imzalar", // 希望世上的国家能立约永远和平
     "Umarım Basel'de ders vermenin yanında kendi eserlerimi de yazabilirim", // 希望在巴塞尔教书之余还能写点自己的东西
-    "Umarım dağdaki yürüyüşlerimde başım ağrımaz olur", // 希望在山里散步时头不再疼
+    "Umarım dağdaki yürüyüşlerimde başım artık ağrımaz", // 希望在山里散步时头不再疼
     "Umarım düşündüklerimi özgürce yazabilirim", // 希望能自由地写下自己想说的话
     "Umarım Calas ailesi onurunu geri kazanır", // 希望卡拉斯一家能讨回清白
     "Umarım Ferney'deki malikânemde bir saat atölyesi kurabilirim", // 希望在费尔奈的庄园里能把钟表作坊办起来
@@ -3374,7 +3374,7 @@ export const language: LanguageData = {
     "Umarım bu Noel hikâyesi zenginlere yoksulları hatırlatır", // 希望这本圣诞故事能让富人想起穷人
     "Umarım Varşova'daki ailem esen kalır", // 希望华沙的亲人们都平安
     "Umarım öksürüğüm bir konser daha verebileceğim kadar hafifler", // 希望咳嗽好一点，还能再开一场音乐会
-    "Umarım Salon jürisi bir gün bu gün doğumunun renklerini anlar", // 希望沙龙评委有一天能看懂这些日出的颜色
+    "Umarım Salon jürisi bu gün doğumu renklerini bir gün anlar", // 希望沙龙评委有一天能看懂这些日出的颜色
     "Umarım Giverny'deki nilüfer havuzu her yıl çiçeklerle dolar", // 希望吉维尼的睡莲池年年开满花
     "Umarım bir gün bütün Danimarka yazdıklarımı okur", // 希望有一天我写的东西能让全丹麦的人都读到
     "Umarım çocuklar çirkin ördek yavrusunu okurken üzülmez", // 希望孩子们读到丑小鸭时不再难过
@@ -3456,9 +3456,9 @@ export const language: LanguageData = {
         "Kasım",
         "Aralık"
     ],
-    "bornDBC": "Doğum: MÖ {day} {month} {year}",
+    "bornDBC": "Doğum: {day} {month} MÖ {year}",
     "bornD": "Doğum: {day} {month} {year}",
-    "bornMBC": "Doğum: MÖ {month} {year}",
+    "bornMBC": "Doğum: {month} MÖ {year}",
     "bornM": "Doğum: {month} {year}"
   },
 };
