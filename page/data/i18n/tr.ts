@@ -97,7 +97,7 @@ export const language: LanguageData = {
     "doğum", // 出生
     "Kadın", // 女
     "Erkek", // 男
-    "Çekildiği yaş", // 抽到时
+    "Çekildiğinde", // 抽到时
     "Kalan ömür", // 还能活
     "Ömür, ömür sıralamasını gör", // 一生寿命，查看寿命排名
     "Ömür", // 一生寿命
@@ -110,7 +110,7 @@ export const language: LanguageData = {
     " ay", // 个月
     "Favorilerden çıkar", // 取消收藏
     " yıl", // 年
-    "Doğum yeri", // 出生于
+    "Memleketi", // 出生于
     "ay", // 月
     "gün", // 日
     ", kart sıralamasını gör", // ，查看卡片排名
@@ -140,8 +140,8 @@ export const language: LanguageData = {
     "Alındı", // 已领取
     "Ücretsiz alma seviyesi", // 级可免费领取
     "Al", // 领取
-    "Raf yenileniyor", // 货架重置
-    "Yenilenme", // 重置
+    "Rafın yenilenmesine", // 货架重置
+    "Yenilenmeye", // 重置
     "Tanınmadı", // 无法识别
     "Bu kart zaten sende", // 已拥有这张卡
     "Günlük hediye sınırına ulaşıldı", // 今日礼物已领完
@@ -2760,17 +2760,17 @@ export const language: LanguageData = {
     "cards": "$1 kart",
     "times": "×$1",
     "countX": "×$1",
-    "birthplace": "Doğum yeri: $1",
+    "birthplace": "Memleketi: $1",
     "yearAD": "$1",
     "yearsM": " yıl $1 ay",
     "quote": "“$1”",
     "rankOf": "Sıra: $1 / $2",
     "rankN": "Sıra: $1",
-    "peopleN": "$1 kişi",
+    "peopleN": "$1 kişi arasında",
     "beyond": "İnsanlığın %$1 kadarından üstün.",
     "tooEarly": "$1 ancak $2 yılı civarında ortaya çıkar.",
-    "bornBC": "Doğum: MÖ $1",
-    "born": "Doğum: $1",
+    "bornBC": "MÖ $1 doğumlu",
+    "born": "$1 doğumlu",
     "yearBC": "MÖ $1",
     "year": "$1",
     "ageY": "$1 yaş",
@@ -2779,7 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " yaş $1 ay",
     "collected": "$1 kart · $2 favori",
     "rankAria": "$1 $2, kart sıralamasını gör",
-    "shelfReset": "Raf yenileme",
+    "shelfReset": "Rafın yenilenmesine",
     "goldLv": "Seviye $1 olunca ücretsiz",
     "opened": "Açılan paket: $1",
     "exporting": "Kartlar dışa aktarılıyor $1 / $2",
@@ -2814,8 +2814,8 @@ export const language: LanguageData = {
     "g_twin": "Tek pakette 2 ya da daha fazla SR çıkarmayı $1 kez başar",
     "g_hot": "Üst üste $1 pakette R ya da üstü çıkar",
     "g_dry": "Üst üste $1 pakette yalnızca N çıkar",
-    "g_night": "Gece 0 ile 5 arası $1 paket aç",
-    "g_dawn": "Sabah 5 ile 8 arası $1 paket aç",
+    "g_night": "Gece 00.00 ile 05.00 arasında $1 paket aç",
+    "g_dawn": "Sabah 05.00 ile 08.00 arasında $1 paket aç",
     "g_streak": "Üst üste $1 gün paket aç",
     "g_market": "Pazardan $1 paket al",
     "g_refresh": "Rafı $1 kez yenile",
@@ -2826,7 +2826,7 @@ export const language: LanguageData = {
     "g_gifts": "$1 hediye al",
     "g_total": "$1 kupa kazan",
     "expGain": "$1 XP+$2",
-    "pastOf": "$1 için geçmiş yaşam:",
+    "pastOf": "$1, geçmiş yaşamın:",
     "packN": "$1 · $2 kart",
     "rarePack": "Nadir $1 Paketi",
     "pack": "$1 Paketi"
@@ -3456,9 +3456,9 @@ export const language: LanguageData = {
         "Kasım",
         "Aralık"
     ],
-    "bornDBC": "Doğum: {day} {month} MÖ {year}",
-    "bornD": "Doğum: {day} {month} {year}",
-    "bornMBC": "Doğum: {month} MÖ {year}",
-    "bornM": "Doğum: {month} {year}"
+    "bornDBC": "{day} {month} MÖ {year} doğumlu",
+    "bornD": "{day} {month} {year} doğumlu",
+    "bornMBC": "{month} MÖ {year} doğumlu",
+    "bornM": "{month} {year} doğumlu"
   },
 };
