@@ -134,7 +134,7 @@ export const language: LanguageData = {
     "Çok erken doğmuş", // 生得太早
     "ancak yaklaşık", // 要到
     "yılı civarında ortaya çıkar.", // 年前后才出现。
-    "Şurada görülür:", // 可体现于
+    "Örneğin:", // 可体现于
     "Sonraki kart", // 下一张
     "Ücretsiz al", // 免费领取
     "Alındı", // 已领取
