@@ -604,7 +604,7 @@ export const language: LanguageData = {
     "Vali", // 总督
     "Üçüncü Şii imamı", // 什叶派第三任伊玛目
     "Wu Zhou başveziri", // 武周宰相
-    "Chan'ın Altıncı Patriği", // 禅宗六祖
+    "Chan Budizminin Altıncı Patriği", // 禅宗六祖
     "Saray hanımı", // 女官
     "Germenlerin havarisi", // 日耳曼人的使徒
     "Tang dönemi gökbilimcisi", // 唐代天文学家
@@ -790,7 +790,7 @@ export const language: LanguageData = {
     "Botanikçi", // 植物学家
     "Doğa bilimci", // 博物学家
     "İmparatoriçe", // 女皇
-    "Ermeni âşığı", // 亚美尼亚吟游诗人
+    "Ermeni âşık", // 亚美尼亚吟游诗人
     "Qing dönemi romancısı", // 清代小说家
     "Dışişleri bakanı", // 外交大臣
     "Fransa kralının metresi", // 法王情妇
@@ -2178,7 +2178,7 @@ export const language: LanguageData = {
     "Oyuncuları ve sahneleri yönetip bir hikâyeyi sahneye taşımak.", // 调度演员和场面，把故事搬上舞台。
     "Çeviri", // 翻译
     "Bir dildeki anlamı başka bir dile aslına sadık biçimde aktarmak.", // 把一种语言的意思准确转成另一种语言。
-    "Bakım", // 照护
+    "Bakıcılık", // 照护
     "Yaşlıların, çocukların ve hastaların gündelik ihtiyaçlarıyla ilgilenmek.", // 照顾老人、孩子和病人的日常起居。
     "Hasta bakımı", // 护理
     "Yaraları sarmak ve hastaları hastalıkları boyunca kollamak.", // 包扎伤口，看护病人度过病痛。
@@ -2207,11 +2207,11 @@ export const language: LanguageData = {
     "Güneşin, ayın ve yıldızların hareketlerini gözlemleyip kaydetmek.", // 观察并记录日月星辰的运行。
     "Arşivcilik", // 文献整理
     "Kitapları ve belgeleri karşılaştırmak, sınıflandırmak ve korumak.", // 校勘、分类和保存书籍档案。
-    "Şifalı otlar", // 草药辨识
+    "Şifalı ot bilgisi", // 草药辨识
     "Şifalı otların özelliklerini ve kullanımlarını bilmek.", // 认识药草的性味与用法。
     "Deney tasarımı", // 实验设计
     "Fikirleri sınamak için tekrarlanabilir deneyler tasarlamak.", // 设计可重复的实验来检验想法。
-    "Ölçme", // 测量
+    "Ölçüm", // 测量
     "Uzunluğu, ağırlığı ve zamanı aletlerle hassas biçimde ölçmek.", // 用仪器准确测定长度、重量和时间。
     "Makine tamiri", // 机械维修
     "Makineleri söküp arızayı bulmak ve onarmak.", // 拆装、诊断并修好机器。
@@ -2227,7 +2227,7 @@ export const language: LanguageData = {
     "Sesleri net biçimde kaydedip saklamak.", // 把声音清楚地录下并保存。
     "Kurgu", // 剪辑
     "Filmi ya da videoyu kesip tutarlı bir esere dönüştürmek.", // 把胶片或录像剪接成连贯的作品。
-    "Uçuş", // 飞行
+    "Pilotluk", // 飞行
     "Uçakla kalkış yapmak, seyretmek ve iniş yapmak.", // 驾驶飞机起飞、巡航和降落。
     "Tıbbi görüntüleme", // 影像诊断
     "Röntgen ve tarama görüntülerinde hastalığı fark etmek.", // 从透视和造影影像中看出病变。
@@ -2337,7 +2337,7 @@ export const language: LanguageData = {
     "Modelleri verilerden örüntü öğrenecek biçimde eğitmek.", // 训练模型从数据中学会规律。
     "Artırılmış gerçeklik", // 增强现实
     "Sanal görüntüleri gerçek dünyanın üzerine bindirmek.", // 把虚拟画面叠加到真实场景中。
-    "Kavrama gücü", // 握力
+    "Tutuş gücü", // 握力
     "Olağanüstü güçlü ve uzun süre gevşemeyen bir el kavrayışı.", // 手部抓握与持续发力特别强。
     "Denge", // 平衡感
     "Dar kenarlarda, yüksekte ve sallanan zeminde bile dengede durmak.", // 在窄处、高处和摇晃中也能站稳。
