@@ -57,12 +57,12 @@ export const language: LanguageData = {
     "Geçersiz dilek sayfası.", // 无效的愿望分页。
     "Geçersiz dilek kodlaması.", // 无效的愿望编码。
     "Bu dileklerin eşleştiği bir koleksiyon yok.", // 愿望缺少对应的收藏。
-    "Bu cihazdaki kayıt tam olarak okunamadı. Otomatik kayıt durduruldu; okunabilen ilerlemeyi «Hakkında» bölümünden dışa aktarabilirsin.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Bu cihazdaki kayıt tam olarak okunamadı. Otomatik kayıt durduruldu; okunabilen ilerlemeyi “Hakkında” bölümünden dışa aktarabilirsin.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
     "Kayıt daha yeni bir sürüme güncellendi. Lütfen oyunu yeniden aç.", // 存档版本已更新，请重新打开游戏。
     "Başka bir pencere daha yeni bir ilerleme kaydetti. Bu pencere otomatik kaydı durdurdu: önce dışa aktar, sonra oyunu yeniden aç.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Bu cihazdaki kayda yazılamıyor. Önce mevcut ilerlemeni dışa aktar, sonra oyunu yeniden aç.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
-    "Bu cihaza kaydetme başarısız oldu. İlerlemen hâlâ bu pencerede: «Hakkında» bölümünden bir kayıt dışa aktar.", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
-    "Koleksiyonun şu anda kaydedilemiyor. Bu pencereyi açık tut ve «Hakkında» bölümünden bir kayıt dışa aktar.", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
+    "Bu cihaza kaydetme başarısız oldu. İlerlemen hâlâ bu pencerede: “Hakkında” bölümünden bir kayıt dışa aktar.", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
+    "Koleksiyonun şu anda kaydedilemiyor. Bu pencereyi açık tut ve “Hakkında” bölümünden bir kayıt dışa aktar.", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
     "Başka bir kayıt işleniyor.", // 正在处理另一份存档。
     "Bu cihazdaki veritabanına yazılamadı. Önceki kaydın korunuyor.", // 无法写入本机数据库。原有存档仍保留。
     "Bu cihazdaki kayıt işlemi tamamlanmadan iptal edildi.", // 本机存档事务已取消。
