@@ -2951,7 +2951,7 @@ export const language: LanguageData = {
     "Çocukluğundan beri zayıf ve hastalıklıydı; küçükken kızamık yüzünden neredeyse bir yıl yatağa bağlı kaldı ve otuz altı yaşında kanserden öldü.", // 自幼体弱多病，少年时患麻疹后卧床近一年，三十六岁死于癌症。
     "Ömrü boyunca sağlığı narindi; yıllarca akciğer hastalığıyla boğuştu ve otuz dokuz yaşında Paris'te öldü.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
     "Boyu yaklaşık 1,93 metreydi; gençliğinde odun yararak çalıştı ve çevresinde usta bir güreşçi olarak tanındı.", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
-    "Kendi görünüşüyle sık sık dalga geçerdi; dönemin karikatürleri de uzun, çökük yüzünü abartmaya bayılırdı.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
+    "Kendi görünüşüyle sık sık dalga geçerdi; dönemin karikatürleri de uzun, ince yüzünü abartmaya bayılırdı.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
     "Plutarkhos, onun çekiciliğinin güzelliğinden çok sohbetinde ve duruşunda yattığını, güzelliğinin eşsiz olmadığını yazdı.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
     "1960'taki ilk televizyon tartışmasında kameraya yakışan sakin duruşu izleyicilerde derin bir iz bıraktı.", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
     "Küçükken babası evi terk etti, annesi hastalıktan öldü; yoksulluk içinde yaşadı, karısını erken kaybetti ve kırk yaşında Baltimore'da öldü.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
