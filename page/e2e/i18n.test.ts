@@ -74,7 +74,7 @@ describe("language at start-up", () => {
     const cases: [string, string | null, string][] = [
       ["zh-TW", null, "zh-Hant"],
       ["de-AT", null, "de"],
-      ["ru-RU", null, "en"],
+      ["sv-SE", null, "en"],
       ["en-US", "zh-Hant", "zh-Hant"],
     ];
     for (const [locale, stored, expected] of cases) {

@@ -40,7 +40,13 @@ describe("the daily gift quota", () => {
     const held = Object.entries(giftQuotaTexts).filter(([code]) => translations.has(code));
     assert.ok(held.some(([code]) => code === "en"));
     for (const [code, [template, limit]] of held) {
-      assert.equal(translate("今日已领取 2 / 3 份礼物", code), template.replace("$1", "2").replace("$2", "3"), code);
+      // A right-to-left language shows each number between isolates.
+      const slot = (value: string) => (code === "ar" ? "\u2068" + value + "\u2069" : value);
+      assert.equal(
+        translate("今日已领取 2 / 3 份礼物", code),
+        template.replace("$1", slot("2")).replace("$2", slot("3")),
+        code,
+      );
       assert.equal(translate("今日礼物已领完", code), limit, code);
     }
     assert.equal(translate("今日已领取 1 / 3 份礼物", "zh"), "今日已领取 1 / 3 份礼物");

@@ -35,7 +35,7 @@ test("the start-up language: a stored pick, else the browser's first acceptable 
     ["it", ["de"], "de"],
     ["xx", ["zh-tw"], "zh-Hant"],
     ["fr", ["de"], "fr"],
-    ["ru", [], "en"],
+    ["it", [], "en"],
   ];
   for (const [stored, browser, expected] of cases) {
     assert.equal(chooseInitialLanguage(stored, browser), expected, `${stored} ${browser.join(",")}`);
@@ -51,7 +51,6 @@ test("readiness and the list of seventeen", () => {
   assert.equal(isLanguageReady("zh"), true);
   assert.equal(isLanguageReady("zh-Hant"), true);
   assert.equal(isLanguageReady("it"), false);
-  assert.equal(isLanguageReady("ru"), false, "no record yet");
   assert.equal(nativeName("zh-Hant"), "繁體中文");
   assert.equal(nativeName("xx"), "");
 });

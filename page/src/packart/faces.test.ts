@@ -273,4 +273,33 @@ describe("faces", () => {
       .join("");
     assert.equal(title, "China");
   });
+
+  test("a name whose letters join, reorder or stack is drawn whole on the front and the back; others letter by letter", () => {
+    const names: [string, boolean][] = [
+      ["China", true],
+      ["中国包", true],
+      ["Trung Quốc", true],
+      ["حزمة الصين", false],
+      ["चीन पैक", false],
+      ["แพ็กจีน", false],
+    ];
+    for (const [name, spaced] of names) {
+      registerShellHooks({ translate: (text) => (text === "中国包" ? name : text) });
+      for (const back of [false, true]) {
+        const canvas = new TrackingCanvas(104, 150);
+        drawPackFace(canvas, back, true, "cn:1");
+        const calls = canvas.context
+          .named("fillText")
+          .filter((call) => String(call.args[0]) !== "" && name.includes(String(call.args[0])));
+        const drawn = calls.map((call) => call.args[0]).join("");
+        assert.equal(drawn, name, `${name} on the ${back ? "back" : "front"}`);
+        assert.equal(
+          calls.length === 1,
+          !spaced || Array.from(name).length === 1,
+          `${name} drawn ${calls.length} times`,
+        );
+      }
+    }
+    registerShellHooks({ translate: (text) => text });
+  });
 });

@@ -6,7 +6,7 @@
 // high, scaled uniformly onto the canvas.
 
 import { cardCountText, type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
-import { fillSpacedText, rgbaOf } from "../portrait/canvas";
+import { fillSpacedText, rgbaOf, spacesLetters } from "../portrait/canvas";
 import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
 import { shellHooks } from "../shell/hooks";
 import {
@@ -217,7 +217,7 @@ const plainTitleWidth = 86;
 export function fitPlainTitle(context: CanvasRenderingContext2D, text: string): TitleFit {
   const k = Array.from(text).length;
   let size = k <= 3 ? 12 : k === 4 ? 10.5 : k === 5 ? 9 : 7.6;
-  let gap = k <= 3 ? 1.4 : 0.5;
+  let gap = !spacesLetters(text) ? 0 : k <= 3 ? 1.4 : 0.5;
   context.font = fontOf(size);
   let width = context.measureText(text).width + (k - 1) * gap;
   while (width > plainTitleWidth && size > 5) {
@@ -243,6 +243,10 @@ function plainTitle(context: CanvasRenderingContext2D, text: string, deep: strin
   context.textAlign = "left";
   let x = 52 - width / 2;
   const baseline = 107.5 + 0.36 * size;
+  if (!spacesLetters(text)) {
+    context.fillText(text, x, baseline);
+    return;
+  }
   for (const character of Array.from(text)) {
     context.fillText(character, x, baseline);
     x += context.measureText(character).width + gap;

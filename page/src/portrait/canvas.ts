@@ -49,10 +49,29 @@ export interface TextContext {
 }
 
 /**
+ * Scripts whose letters join, reorder or stack (Arabic, Hebrew, the Indian
+ * scripts, Thai, and any combining mark): drawn one code point at a time they
+ * would fall apart, so such a text is drawn whole, without the letter gap.
+ */
+const shapedScript =
+  /[\p{M}\p{Script=Arabic}\p{Script=Hebrew}\p{Script=Syriac}\p{Script=Thaana}\p{Script=Devanagari}\p{Script=Bengali}\p{Script=Tamil}\p{Script=Thai}\p{Script=Lao}\p{Script=Khmer}\p{Script=Myanmar}]/u;
+
+/** True when the text may be drawn one code point at a time with gaps between them. */
+export function spacesLetters(text: string): boolean {
+  return !shapedScript.test(text);
+}
+
+/**
  * Draws the text one code point at a time with `gap` extra pixels between
- * neighbours, the whole run centred on x with its baseline at y.
+ * neighbours, the whole run centred on x with its baseline at y; a text whose
+ * letters must stay together (`spacesLetters`) is drawn whole, centred.
  */
 export function fillSpacedText(context: TextContext, text: string, x: number, y: number, gap: number): void {
+  if (!spacesLetters(text)) {
+    context.textAlign = "center";
+    context.fillText(text, x, y);
+    return;
+  }
   const characters = Array.from(text);
   if (characters.length === 0) return;
   const widths = characters.map((character) => context.measureText(character).width);
