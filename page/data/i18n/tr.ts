@@ -587,7 +587,7 @@ export const language: LanguageData = {
     "Güney Hanedanları matematikçisi", // 南朝数学家
     "Azize", // 女圣人
     "Bizans generali", // 拜占庭将军
-    "Ostrogot veziri", // 东哥特王国大臣
+    "Ostrogot Krallığı bakanı", // 东哥特王国大臣
     "Bizans hukukçusu", // 拜占庭法学家
     "Bizans tarihçisi", // 拜占庭历史学家
     "Misyoner", // 传教士
@@ -1132,7 +1132,7 @@ export const language: LanguageData = {
     "Bisikletçi", // 自行车运动员
     "Bangladeş cumhurbaşkanı", // 孟加拉国总统
     "Sitar sanatçısı", // 西塔琴演奏家
-    "Cumhuriyet dönemi şarkı yıldızı", // 民国女歌星
+    "Çin Cumhuriyeti dönemi şarkı yıldızı", // 民国女歌星
     "Modern yazar", // 现代女作家
     "Mau Mau lideri", // 茅茅起义领袖
     "Nazi karşıtı aktivist", // 反纳粹活动家
@@ -1255,7 +1255,7 @@ export const language: LanguageData = {
     "Yuan Hanedanı", // 元代
     "Ming Hanedanı", // 明代
     "Qing Hanedanı", // 清代
-    "Cumhuriyet Dönemi", // 民国时期
+    "Çin Cumhuriyeti Dönemi", // 民国时期
     "Çağdaş dönem", // 现代
     "Jōmon Dönemi", // 绳文时代
     "Yayoi Dönemi", // 弥生时代
