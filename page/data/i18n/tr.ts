@@ -57,12 +57,12 @@ export const language: LanguageData = {
     "Geçersiz dilek sayfası.", // 无效的愿望分页。
     "Geçersiz dilek kodlaması.", // 无效的愿望编码。
     "Bu dileklerin eşleştiği bir koleksiyon yok.", // 愿望缺少对应的收藏。
-    "Bu cihazdaki kayıt tam olarak okunamadı. Otomatik kayıt durduruldu; okunabilen ilerlemeyi «Hakkında» bölümünden dışa aktarabilirsin.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Bu cihazdaki kayıt tam olarak okunamadı. Otomatik kayıt durduruldu; okunabilen ilerlemeyi “Hakkında” bölümünden dışa aktarabilirsin.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
     "Kayıt daha yeni bir sürüme güncellendi. Lütfen oyunu yeniden aç.", // 存档版本已更新，请重新打开游戏。
-    "Başka bir pencere daha yeni bir ilerleme kaydetti. Bu pencere otomatik kaydı durdurdu: önce dışa aktar, sonra oyunu yeniden aç.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
+    "Daha yeni bir ilerleme başka bir pencerede kaydedildi. Bu pencere otomatik kaydı durdurdu: önce dışa aktar, sonra oyunu yeniden aç.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Bu cihazdaki kayda yazılamıyor. Önce mevcut ilerlemeni dışa aktar, sonra oyunu yeniden aç.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
-    "Bu cihaza kaydetme başarısız oldu. İlerlemen hâlâ bu pencerede: «Hakkında» bölümünden bir kayıt dışa aktar.", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
-    "Koleksiyonun şu anda kaydedilemiyor. Bu pencereyi açık tut ve «Hakkında» bölümünden bir kayıt dışa aktar.", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
+    "Bu cihaza kaydetme başarısız oldu. İlerlemen hâlâ bu pencerede: “Hakkında” bölümünden bir kayıt dışa aktar.", // 本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。
+    "Koleksiyonun şu anda kaydedilemiyor. Bu pencereyi açık tut ve “Hakkında” bölümünden bir kayıt dışa aktar.", // 当前收藏无法保存。请保留这个窗口，在「关于」导出存档。
     "Başka bir kayıt işleniyor.", // 正在处理另一份存档。
     "Bu cihazdaki veritabanına yazılamadı. Önceki kaydın korunuyor.", // 无法写入本机数据库。原有存档仍保留。
     "Bu cihazdaki kayıt işlemi tamamlanmadan iptal edildi.", // 本机存档事务已取消。
@@ -97,7 +97,7 @@ export const language: LanguageData = {
     "doğum", // 出生
     "Kadın", // 女
     "Erkek", // 男
-    "Çekildiği yaş", // 抽到时
+    "Çekildiğinde", // 抽到时
     "Kalan ömür", // 还能活
     "Ömür, ömür sıralamasını gör", // 一生寿命，查看寿命排名
     "Ömür", // 一生寿命
@@ -110,7 +110,7 @@ export const language: LanguageData = {
     " ay", // 个月
     "Favorilerden çıkar", // 取消收藏
     " yıl", // 年
-    "Doğum yeri", // 出生于
+    "Memleketi", // 出生于
     "ay", // 月
     "gün", // 日
     ", kart sıralamasını gör", // ，查看卡片排名
@@ -134,14 +134,14 @@ export const language: LanguageData = {
     "Çok erken doğmuş", // 生得太早
     "ancak yaklaşık", // 要到
     "yılı civarında ortaya çıkar.", // 年前后才出现。
-    "Şurada görülür:", // 可体现于
+    "Örneğin:", // 可体现于
     "Sonraki kart", // 下一张
     "Ücretsiz al", // 免费领取
     "Alındı", // 已领取
     "Ücretsiz alma seviyesi", // 级可免费领取
     "Al", // 领取
-    "Raf yenileniyor", // 货架重置
-    "Yenilenme", // 重置
+    "Rafın yenilenmesine", // 货架重置
+    "Yenilenmeye", // 重置
     "Tanınmadı", // 无法识别
     "Bu kart zaten sende", // 已拥有这张卡
     "Günlük hediye sınırına ulaşıldı", // 今日礼物已领完
@@ -587,7 +587,7 @@ export const language: LanguageData = {
     "Güney Hanedanları matematikçisi", // 南朝数学家
     "Azize", // 女圣人
     "Bizans generali", // 拜占庭将军
-    "Ostrogot veziri", // 东哥特王国大臣
+    "Ostrogot Krallığı bakanı", // 东哥特王国大臣
     "Bizans hukukçusu", // 拜占庭法学家
     "Bizans tarihçisi", // 拜占庭历史学家
     "Misyoner", // 传教士
@@ -604,7 +604,7 @@ export const language: LanguageData = {
     "Vali", // 总督
     "Üçüncü Şii imamı", // 什叶派第三任伊玛目
     "Wu Zhou başveziri", // 武周宰相
-    "Chan'ın Altıncı Patriği", // 禅宗六祖
+    "Chan Budizminin Altıncı Patriği", // 禅宗六祖
     "Saray hanımı", // 女官
     "Germenlerin havarisi", // 日耳曼人的使徒
     "Tang dönemi gökbilimcisi", // 唐代天文学家
@@ -790,7 +790,7 @@ export const language: LanguageData = {
     "Botanikçi", // 植物学家
     "Doğa bilimci", // 博物学家
     "İmparatoriçe", // 女皇
-    "Ermeni âşığı", // 亚美尼亚吟游诗人
+    "Ermeni âşık", // 亚美尼亚吟游诗人
     "Qing dönemi romancısı", // 清代小说家
     "Dışişleri bakanı", // 外交大臣
     "Fransa kralının metresi", // 法王情妇
@@ -1132,7 +1132,7 @@ export const language: LanguageData = {
     "Bisikletçi", // 自行车运动员
     "Bangladeş cumhurbaşkanı", // 孟加拉国总统
     "Sitar sanatçısı", // 西塔琴演奏家
-    "Cumhuriyet dönemi şarkı yıldızı", // 民国女歌星
+    "Çin Cumhuriyeti dönemi şarkı yıldızı", // 民国女歌星
     "Modern yazar", // 现代女作家
     "Mau Mau lideri", // 茅茅起义领袖
     "Nazi karşıtı aktivist", // 反纳粹活动家
@@ -1203,7 +1203,7 @@ export const language: LanguageData = {
     "Rock müzisyeni", // 摇滚音乐人
     "Kenyalı maratoncu", // 肯尼亚马拉松运动员
     "Hikâye anlatıcısı", // 说书人
-    "Alet yapımcısı", // 制石人
+    "Taş alet yapımcısı", // 制石人
     "Gezgin tüccar", // 交换货物的行商
     "Genç", // 青少年
     "Baoding Askerî Akademisi öğrencisi", // 保定军校学生
@@ -1255,7 +1255,7 @@ export const language: LanguageData = {
     "Yuan Hanedanı", // 元代
     "Ming Hanedanı", // 明代
     "Qing Hanedanı", // 清代
-    "Cumhuriyet Dönemi", // 民国时期
+    "Çin Cumhuriyeti Dönemi", // 民国时期
     "Çağdaş dönem", // 现代
     "Jōmon Dönemi", // 绳文时代
     "Yayoi Dönemi", // 弥生时代
@@ -1344,7 +1344,7 @@ export const language: LanguageData = {
     "Aksum öncesi dönem", // 前阿克苏姆时期
     "Aksum Krallığı", // 阿克苏姆王国时期
     "Zagwe Hanedanı", // 扎格维王朝
-    "Süleymani Hanedan", // 所罗门王朝
+    "Süleymani Hanedanı", // 所罗门王朝
     "Prensler Dönemi", // 王子时代
     "İmparatorluğun yeniden doğuşu", // 帝国复兴时期
     "Derg dönemi", // 德格时期
@@ -1473,7 +1473,7 @@ export const language: LanguageData = {
     "Germen kabileleri", // 日耳曼部落时期
     "Frank Krallığı", // 法兰克王国
     "Kutsal Roma İmparatorluğu", // 神圣罗马帝国
-    "Beylikler dönemi", // 诸侯割据时期
+    "Prenslikler dönemi", // 诸侯割据时期
     "Alman İmparatorluğu", // 德意志帝国
     "Weimar Cumhuriyeti", // 魏玛共和国
     "Nazi yönetimi", // 纳粹统治时期
@@ -1840,7 +1840,7 @@ export const language: LanguageData = {
     "Doktor", // 医生
     "Polis", // 警察
     "Asker", // 士兵
-    "Spor hocası", // 健身教练
+    "Fitness eğitmeni", // 健身教练
     "Yayıncı", // 主播
     "Spor salonu resepsiyonisti", // 健身房前台
     "Nakliyeci", // 搬家工人
@@ -2047,7 +2047,7 @@ export const language: LanguageData = {
     "Kumaş boyama, renk eşleştirme, resim", // 染布、配色、作画
     "Yön duygusu", // 方向感
     "Yabancı yerlerde de yönünü bulma ve kolay kolay kaybolmama yeteneği.", // 在陌生地方也能认清方位、不易迷路的天赋。
-    "Yürüyüş kolu, denizcilik, dağ ve orman aşma", // 行军、航行、穿越山林
+    "Askerî yürüyüş, denizcilik, dağ ve orman aşma", // 行军、航行、穿越山林
     "Odaklanma", // 专注力
     "Zihni dağılmadan uzun süre tek bir işe verme yeteneği.", // 长时间集中心思于一件事而不分神的天赋。
     "Okuma, nakış, hesap yapma", // 读书、刺绣、演算
@@ -2178,7 +2178,7 @@ export const language: LanguageData = {
     "Oyuncuları ve sahneleri yönetip bir hikâyeyi sahneye taşımak.", // 调度演员和场面，把故事搬上舞台。
     "Çeviri", // 翻译
     "Bir dildeki anlamı başka bir dile aslına sadık biçimde aktarmak.", // 把一种语言的意思准确转成另一种语言。
-    "Bakım", // 照护
+    "Bakıcılık", // 照护
     "Yaşlıların, çocukların ve hastaların gündelik ihtiyaçlarıyla ilgilenmek.", // 照顾老人、孩子和病人的日常起居。
     "Hasta bakımı", // 护理
     "Yaraları sarmak ve hastaları hastalıkları boyunca kollamak.", // 包扎伤口，看护病人度过病痛。
@@ -2207,11 +2207,11 @@ export const language: LanguageData = {
     "Güneşin, ayın ve yıldızların hareketlerini gözlemleyip kaydetmek.", // 观察并记录日月星辰的运行。
     "Arşivcilik", // 文献整理
     "Kitapları ve belgeleri karşılaştırmak, sınıflandırmak ve korumak.", // 校勘、分类和保存书籍档案。
-    "Şifalı otlar", // 草药辨识
+    "Şifalı ot bilgisi", // 草药辨识
     "Şifalı otların özelliklerini ve kullanımlarını bilmek.", // 认识药草的性味与用法。
     "Deney tasarımı", // 实验设计
     "Fikirleri sınamak için tekrarlanabilir deneyler tasarlamak.", // 设计可重复的实验来检验想法。
-    "Ölçme", // 测量
+    "Ölçüm", // 测量
     "Uzunluğu, ağırlığı ve zamanı aletlerle hassas biçimde ölçmek.", // 用仪器准确测定长度、重量和时间。
     "Makine tamiri", // 机械维修
     "Makineleri söküp arızayı bulmak ve onarmak.", // 拆装、诊断并修好机器。
@@ -2227,7 +2227,7 @@ export const language: LanguageData = {
     "Sesleri net biçimde kaydedip saklamak.", // 把声音清楚地录下并保存。
     "Kurgu", // 剪辑
     "Filmi ya da videoyu kesip tutarlı bir esere dönüştürmek.", // 把胶片或录像剪接成连贯的作品。
-    "Uçuş", // 飞行
+    "Pilotluk", // 飞行
     "Uçakla kalkış yapmak, seyretmek ve iniş yapmak.", // 驾驶飞机起飞、巡航和降落。
     "Tıbbi görüntüleme", // 影像诊断
     "Röntgen ve tarama görüntülerinde hastalığı fark etmek.", // 从透视和造影影像中看出病变。
@@ -2272,7 +2272,7 @@ export const language: LanguageData = {
     "Tedarik zinciri yönetimi", // 供应链管理
     "Satın almayı, üretimi ve sevkiyatı birbirine sıkıca bağlı tutmak.", // 让采购、生产和运输环环相扣。
     "Radyo sunuculuğu", // 广播主持
-    "Bir programı sunup dinleyicileri sesiyle ekrana bağlamak.", // 用声音主持节目、吸引听众。
+    "Bir programı sunup dinleyicileri sesiyle radyo başına bağlamak.", // 用声音主持节目、吸引听众。
     "Endüstriyel tasarım", // 工业设计
     "Seri üretilen ürünleri hem kullanışlı hem güzel yapmak.", // 让工业产品好用又好看。
     "Hava seyrüseferi", // 飞行导航
@@ -2337,7 +2337,7 @@ export const language: LanguageData = {
     "Modelleri verilerden örüntü öğrenecek biçimde eğitmek.", // 训练模型从数据中学会规律。
     "Artırılmış gerçeklik", // 增强现实
     "Sanal görüntüleri gerçek dünyanın üzerine bindirmek.", // 把虚拟画面叠加到真实场景中。
-    "Kavrama gücü", // 握力
+    "Tutuş gücü", // 握力
     "Olağanüstü güçlü ve uzun süre gevşemeyen bir el kavrayışı.", // 手部抓握与持续发力特别强。
     "Denge", // 平衡感
     "Dar kenarlarda, yüksekte ve sallanan zeminde bile dengede durmak.", // 在窄处、高处和摇晃中也能站稳。
@@ -2577,7 +2577,7 @@ export const language: LanguageData = {
     "Savaşın bana öğrettiklerini sonrakiler için yazmak istiyorum", // 想把打仗的经验写下来留给后人
     "Umarım bir daha asla savaşa gitmem", // 希望再也不用上战场
     "Savaşta düşen kardeşlerimi ziyaret etmek istiyorum", // 想去看看当年战死的兄弟们
-    "Umarım eve dönünce birkaç tarla ekerim", // 希望回乡以后能种几亩地
+    "Umarım memleketime dönünce birkaç dönüm toprak ekip biçerim", // 希望回乡以后能种几亩地
     "Umarım sınavda iyi derece alıp ailemi sevindiririm", // 希望能考个好名次让家里高兴
     "Evdeki bütün kitapları okumak istiyorum", // 想读完家里所有的书
     "Hocam gibi güzel konuşmak istiyorum", // 想像先生那样出口成章
@@ -2585,10 +2585,10 @@ export const language: LanguageData = {
     "Beni takdir eden bir amir bulmak istiyorum", // 想遇到一位赏识我的上司
     "Umarım ilk görevimde hiç hata yapmam", // 希望第一次办的差事别出错
     "Memleketimin insanları için elle tutulur bir şeyler yapmak istiyorum", // 想替家乡的人办几件实事
-    "Umarım tahta sunduğum dilekçe kabul edilir", // 希望这份奏章能被采纳
+    "Umarım hükümdara sunduğum dilekçe kabul görür", // 希望这份奏章能被采纳
     "Umarım hesapları kusursuz düzende tutarım", // 希望能把账目理得清清楚楚
     "Umarım saray entrikalarına bulaşmam", // 希望别卷进朝中的争斗
-    "Bu yeni yasanın uygulandığını görmek istiyorum", // 想把这项新法推行下去
+    "Bu yeni yasayı hayata geçirmek istiyorum", // 想把这项新法推行下去
     "Umarım görevden ayrılınca son yıllarımı memleketimde geçiririm", // 希望辞官以后能回乡安度晚年
     "Bir ömür boyu gördüklerimi bir kitapta toplamak istiyorum", // 想把一生的见闻整理成书
     "Umarım yerime gelen işleri berbat etmez", // 希望接任的人别把事情办坏了
@@ -2615,7 +2615,7 @@ export const language: LanguageData = {
     "Umarım bu deney başarılı olur", // 希望这个实验能成功
     "Alanımdaki bütün önemli kitapları okumak istiyorum", // 想读遍这一行所有要紧的书
     "Umarım araştırma ödeneğim onaylanır", // 希望研究的钱能批下来
-    "Umarım bu varsayım kanıtlanabilir", // 希望这个猜想能被证明
+    "Umarım bu varsayım kanıtlanır", // 希望这个猜想能被证明
     "Yıllardır kaydettiğim verileri iyice düzene koymak istiyorum", // 想把这些年记下的数据好好整理一遍
     "Umarım meslektaşlarım vardığım sonuçları ciddiye alır", // 希望同行能认真看看我的结论
     "Umarım benden sonrakiler bu soruyu araştırmayı sürdürür", // 希望后人能接着把这个问题做下去
@@ -2652,10 +2652,10 @@ export const language: LanguageData = {
     "Keşke parmaklarım biraz daha uzun olsa", // 希望手指能再长一点
     "Umarım sahneye çıkacağım gün sesim beni yarı yolda bırakmaz", // 希望嗓子在登台那天别出毛病
     "Umarım ilk sahneye çıkışımda hata yapmam", // 希望第一次登台别出错
-    "Herkesin söyleyeceği bir şarkı yazmak istiyorum", // 想写出一首大家都会唱的曲子
+    "Herkesin dilinden düşmeyecek bir şarkı yazmak istiyorum", // 想写出一首大家都会唱的曲子
     "Umarım bu gösterinin biletleri tükenir", // 希望这次演出座无虚席
     "İnsanların ömür boyu hatırlayacağı bir eser yazmak istiyorum", // 想写出一首让人记一辈子的曲子
-    "Umarım birlikte çaldığım herkes iyi anlaşır", // 希望一起演奏的人都能合得来
+    "Umarım birlikte çaldığım herkesle iyi anlaşırız", // 希望一起演奏的人都能合得来
     "Memleketimin ezgilerini yeni bestelere katmak istiyorum", // 想把家乡的调子写进新曲子里
     "Yarım kalan eserlerimi bitirmek istiyorum", // 想把没写完的曲子写完
     "Umarım bir kez daha sahneye çıkarım", // 希望还能再登一次台
@@ -2664,14 +2664,14 @@ export const language: LanguageData = {
     "Kasabadaki bütün kitapları okumak istiyorum", // 想读完镇上所有的书
     "Umarım öğretmenim yazdığım küçük hikâyeleri beğenir", // 希望写的小故事能被先生夸
     "Umarım ilk kitabım yayımlanır", // 希望第一本书能出版
-    "Umarım bu müsvedde geri çevrilmez", // 希望这次稿子别被退回来
+    "Umarım bu sefer müsveddem geri çevrilmez", // 希望这次稿子别被退回来
     "Okuyanları geceleri uyutmayan bir kitap yazmak istiyorum", // 想写出一本让人读了睡不着的书
     "Umarım bu kitabı zamanında bitiririm", // 希望这部书能按时写完
     "Umarım okurlar gerçekte ne demek istediğimi anlar", // 希望读者能懂我真正想说的话
     "Huzurla yazabileceğim bir yere taşınmak istiyorum", // 想换一个地方安心写作
     "Umarım kitabımdaki karakterler canlanır", // 希望书里的人物能活起来
     "Gitmeden önce son kitabımı bitirmek istiyorum", // 想在走之前把最后一本书写完
-    "Umarım insanlar kitaplarımı okumayı hâlâ ister", // 希望后人还愿意读我的书
+    "Umarım benden sonrakiler de kitaplarımı okumak ister", // 希望后人还愿意读我的书
     "Hayatımın anılarını yazmak istiyorum", // 想把一辈子的经历写成回忆录
     "Herkesten hızlı koşmak istiyorum", // 想跑得比所有人都快
     "Umarım her gün biraz sahada antrenman yapabilirim", // 希望每天都能去场上练一会儿
@@ -2684,11 +2684,11 @@ export const language: LanguageData = {
     "Kendi rekorumu kırmak istiyorum", // 想打破自己的最好成绩
     "Umarım takım arkadaşlarımın hepsi en iyi oyununu oynar", // 希望队友们都能发挥出水平
     "Becerilerimi genç oyunculara aktarmak istiyorum", // 想把本事教给年轻人
-    "Umarım tribünden bir maç daha izlerim", // 希望能回到赛场再看一场比赛
+    "Umarım sahalara dönüp bir maç daha izlerim", // 希望能回到赛场再看一场比赛
     "Umarım dizimin ağrısı geçer", // 希望膝盖别再疼了
     "Bir kez sahnede başrol oynamak istiyorum", // 想在台上演一回主角
     "Herkesin konuşmasını taklit etmeyi öğrenmek istiyorum", // 想学会模仿每个人说话的样子
-    "Umarım büyükler beni bir oyuna götürür", // 希望大人带我去看戏
+    "Umarım büyükler beni tiyatroya götürür", // 希望大人带我去看戏
     "Umarım bu seçmede seçilirim", // 希望这次试镜能被选上
     "Bana hiç benzemeyen birini oynamak istiyorum", // 想演一个跟我完全不一样的人
     "Umarım tek bir repliği bile unutmam", // 希望台词一句都别忘
@@ -2745,7 +2745,7 @@ export const language: LanguageData = {
     "Umarım bu filmin çekimleri zamanında biter", // 希望这部片子能按时拍完
     "Umarım oyuncuların hepsi karakterini bulur", // 希望演员们都能找到感觉
     "Gerçeği anlatan bir film çekmek istiyorum", // 想拍一部说真话的电影
-    "Umarım sansür çok fazla kesmez", // 希望审片时别被剪掉太多
+    "Umarım sansür filmden çok fazla şey kesmez", // 希望审片时别被剪掉太多
     "Gerçekten bana ait bir film daha çekmek istiyorum", // 想再拍一部真正属于自己的电影
     "Umarım genç yönetmenler benim çekemediğim filmleri çeker", // 希望年轻导演能拍出我拍不出的东西
     "Umarım insanlar eski filmleri hâlâ izlemek ister", // 希望老片子还有人愿意看
@@ -2760,17 +2760,17 @@ export const language: LanguageData = {
     "cards": "$1 kart",
     "times": "×$1",
     "countX": "×$1",
-    "birthplace": "Doğum yeri: $1",
+    "birthplace": "Memleketi: $1",
     "yearAD": "$1",
     "yearsM": " yıl $1 ay",
     "quote": "“$1”",
     "rankOf": "Sıra: $1 / $2",
     "rankN": "Sıra: $1",
-    "peopleN": "$1 kişi",
+    "peopleN": "$1 kişi arasında",
     "beyond": "İnsanlığın %$1 kadarından üstün.",
     "tooEarly": "$1 ancak $2 yılı civarında ortaya çıkar.",
-    "bornBC": "Doğum: MÖ $1",
-    "born": "Doğum: $1",
+    "bornBC": "MÖ $1 doğumlu",
+    "born": "$1 doğumlu",
     "yearBC": "MÖ $1",
     "year": "$1",
     "ageY": "$1 yaş",
@@ -2779,7 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " yaş $1 ay",
     "collected": "$1 kart · $2 favori",
     "rankAria": "$1 $2, kart sıralamasını gör",
-    "shelfReset": "Raf yenileme",
+    "shelfReset": "Rafın yenilenmesine",
     "goldLv": "Seviye $1 olunca ücretsiz",
     "opened": "Açılan paket: $1",
     "exporting": "Kartlar dışa aktarılıyor $1 / $2",
@@ -2814,8 +2814,8 @@ export const language: LanguageData = {
     "g_twin": "Tek pakette 2 ya da daha fazla SR çıkarmayı $1 kez başar",
     "g_hot": "Üst üste $1 pakette R ya da üstü çıkar",
     "g_dry": "Üst üste $1 pakette yalnızca N çıkar",
-    "g_night": "Gece 0 ile 5 arası $1 paket aç",
-    "g_dawn": "Sabah 5 ile 8 arası $1 paket aç",
+    "g_night": "Gece 00.00 ile 05.00 arasında $1 paket aç",
+    "g_dawn": "Sabah 05.00 ile 08.00 arasında $1 paket aç",
     "g_streak": "Üst üste $1 gün paket aç",
     "g_market": "Pazardan $1 paket al",
     "g_refresh": "Rafı $1 kez yenile",
@@ -2826,7 +2826,7 @@ export const language: LanguageData = {
     "g_gifts": "$1 hediye al",
     "g_total": "$1 kupa kazan",
     "expGain": "$1 XP+$2",
-    "pastOf": "$1 için geçmiş yaşam:",
+    "pastOf": "$1, geçmiş yaşamın:",
     "packN": "$1 · $2 kart",
     "rarePack": "Nadir $1 Paketi",
     "pack": "$1 Paketi"
@@ -2846,7 +2846,7 @@ export const language: LanguageData = {
     "elimdeki para/ailemizin birikimi/kenara koyduğum üç kuruş/bu ayın ücreti/tahıl satışından gelen para/üzerimdeki para/sandığın dibindeki para/borç aldığım para", // 手里的钱/家里的积蓄/攒下的那点钱/这个月的工钱/卖粮的钱/身上带的钱/压箱底的钱/借来的钱
     "Bir an önce {0} için güvenilir bir doktor bulmak istiyorum, {1}", // 想给{}找个靠得住的大夫，{}
     "babam/annem/çocuğum/hayat arkadaşım/ninem/dedem/hasta kız kardeşim/evdeki yaşlılar", // 爹/娘/孩子/老伴/奶奶/爷爷/生病的妹妹/家里的老人
-    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmek zorunda kalmayayım/bir daha kimse paramızı dolandırmasın/hasta daha az acı çeksin/ileride başvuracak birimiz olsun/tek muayenede iyileştirebilecek biri/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
+    "ne pahasına olursa olsun/uzun yollar yürümem gerekse bile/artık kapı kapı yardım dilenmek zorunda kalmayayım/bir daha kimse bizi dolandırmasın/acısı biraz olsun dinsin/ileride başvuracak birimiz olsun/tek muayenede derdimize çare bulsun/parasını yavaş yavaş biriktiririm", // 花多少钱都行/哪怕要走很远的路/不用再到处求人/别再被人骗了钱/让病人少受点罪/以后有个照应/看一次就能看好/钱我慢慢攒
     "Umarım {0} çabucak iyileşir de {1}", // 希望{}赶紧好，好让我{}
     "öksürüğüm/ateşim/karın ağrım/sıyrılan dizim/boğaz ağrım/döküntülerim/diş ağrım/burkulan ayağım/bu hastalığım/gözümdeki iltihap", // 咳嗽/发烧/肚子疼/摔破的膝盖/嗓子疼/身上的疹子/牙疼/扭伤的脚/这场病/红眼病
     "dışarı çıkıp oynayabilirim/arkadaşlarımla saklambaç oynayabilirim/derede balık tutabilirim/ağaçlara tırmanabilirim/herkesten hızlı koşabilirim/büyüklerle dışarı çıkabilirim/evde yardım edebilirim/şenliği görmeye gidebilirim/güzel şeyler yiyebilirim/o acı ilacı içmekten kurtulurum/güzel bir uyku çekebilirim/ormana meyve toplamaya gidebilirim", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
@@ -2854,16 +2854,16 @@ export const language: LanguageData = {
     "annem ve babam/sevdiğim/çocuklar/kardeşlerim/hayat arkadaşım/dedem ve ninem/anneannem/can dostum/bütün ailem/ustam", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
     "aynı sofrada yemek yemek/oturup sohbet etmek/bir bayram kutlamak/gün doğumunu izlemek/yürüyüşe çıkmak/güneşte oturmak/omuz omuza çalışmak/bir şarkı söylemek/ateş başında bir gece geçirmek/meyve toplamaya gitmek/gece yarısına kadar sohbet etmek/eski evimize gidip gelmek/kahkahalarla gülmek/dertleşmek/bir ağaç dikmek/yemek pişirmek", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Umarım {0} hep esen kalır da önümüzdeki yıllarda yine birlikte {1} nasip olur", // 希望{}一直平安，往后还能{}
-    "Umarım {0} benden uzun yaşar ve fırsat buldukça benimle {1} için vakit bulur", // 愿{}都活得比我久，有空还能和我{}
+    "Umarım {0} benden uzun yaşar ve arada bir benimle {1} için vakit ayırır", // 愿{}都活得比我久，有空还能和我{}
     "çocuklar/torunlarım/küçük kardeşlerim/öğrencilerim/çevremdeki gençler/çocuklarım/kızımın çocukları/çıraklarım/yeğenlerim", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女
     "Umarım birkaç yıl daha yaşar da {0} kendi gözlerimle görürüm", // 希望自己能多活些年，亲眼看到{}
     "torunumun doğduğunu/çocuğumun yuva kurduğunu/bereketli hasat gününü/savaşın bittiğini/çocuğumun büyüyüp yetiştiğini/torunumun çocuğunun doğduğunu/yeni evimizin yapıldığını/uzaklara giden oğlumun döndüğünü/kızımın gelin olduğunu/huzurlu günleri/bir sonraki bereketli yılı/torunumun konuşmayı öğrendiğini/çocuklarımın hepsinin iyi yaşadığını/memleketimin değiştiğini/uzağa gidenlerin döndüğünü/yaşlı ağacın bir kez daha çiçek açtığını/torunumun evlendiğini/bütün ailenin yeniden bir araya geldiğini", // 孙子出生/孩子成家/丰收的那一天/战争结束/孩子长大成人/重孙出世/家里盖起新房/出门的儿子回来/女儿出嫁/太平日子/下一个好年景/孙女学会说话/孩子们都过上好日子/家乡变个样/远行的人回来/老树再开一次花/孙子娶亲/一家人团团圆圆
     "Umarım çok uzun yaşarım ve {0} hep {1}", // 希望自己能活到很老，{}也一直{}
     "ailem/sevdiğim/dostlarım/çocuklarım/hayat arkadaşım/çevremdeki insanlar", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
-    "yanımda olur/iyi olur/esen kalır/bana eşlik eder/sağlıklı kalır/güler konuşur/karnı tok olur/beni hatırlar", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
+    "yanımda olur/iyi olur/esen kalır/bana eşlik eder/sağlıklı kalır/gülüp eğlenir/karnı tok olur/beni hatırlar", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Umarım {0} hep yanımda olur ve {1}", // 希望{}永远在我身边，还能陪我{}
     "annem/babam/ninem/dedem/ablam/ağabeyim", // 娘/爹/奶奶/爷爷/姐姐/哥哥
-    "benimle oynar/benimle sırlarını paylaşır/yanımda uyur/benimle saklambaç oynar/benimle yıldızları izler/benimle dereye gider/benimle yemek yer/benimle şarkı söyler/benimle uzun yollar yürür/büyüdüğümü görür/bayramları benimle kutlar/benimle kumdan kale yapar", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
+    "benimle oynar/benimle fısıldaşır/benimle uyur/benimle saklambaç oynar/benimle yıldızları izler/benimle dereye gider/benimle yemek yer/benimle şarkı söyler/benimle uzun yollar yürür/büyüdüğümü görür/bayramları benimle kutlar/benimle kumdan kale yapar", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Umarım {0}, evdeki herkese de {1} nasip olur", // 希望{}，家里每个人都能吃上{}
     "bu yıl hasat bereketli olur/yağmurlar zamanında yağar/bu sefer büyük bir av yakalarız/bu mevsim felaket olmaz/nehirde yine balık çoğalır/kış çok uzun sürmez/dışarı çıkanlar eli dolu döner/ormanda bol meyve olur/dağdaki yabani otlar gür biter/hayatımız biraz daha rahatlar", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "sıcak bir yemek/bir lokma et/doyurucu bir sofra/közde bir balık/tatlı meyveler/sıcak bir çorba/bir kâse lapa/bir yumurta/yeni tahıldan ekmek/kızarmış et", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
@@ -2871,20 +2871,20 @@ export const language: LanguageData = {
     "bugünkü yemekten/kuru etten/pişen ekmekten/kurutulmuş balıktan/topladığım meyvelerden/artan tahıldan", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
     "küçük kardeşlerim/annemle babam/çocuklar/hasta ninem/uzaklardaki babam/eve geç dönen ağabeyim/komşunun çocukları/hamile ablam/yaşlı dedem/aç kalan arkadaşım", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "Umarım {0} {1} bulurum", // 希望在{}之前，能找到{}
-    "hava kararmadan/yağmur yağmadan/kış gelmeden/kar yağmadan/yırtıcı hayvanlar çıkmadan/hava soğumadan/büyük rüzgâr çıkmadan/nehir taşmadan/yürüyemez hâle gelmeden/çocuklar yorgunluktan düşmeden", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
-    "yağmurdan korunacak bir mağara/rüzgârı kesen bir kayalık/kuru odun/geceyi geçirecek bir yer/suyu olan bir konak yeri/daha yüksek bir yer/yeterince kalın postlar/ateş yakmak için kuru ot/barınak için dal/yolda kaybettiğim arkadaşlarımı/kampa dönüş yolunu/düz bir açıklık", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
+    "hava kararmadan/yağmur yağmadan/kış gelmeden/kar yağmadan/yırtıcı hayvanlar çıkmadan/hava soğumadan/fırtına çıkmadan/nehir taşmadan/yürüyemez hâle gelmeden/çocuklar yorgunluktan düşmeden", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
+    "sığınacak bir mağara/rüzgârı kesen bir kayalık/kuru odun/geceyi geçirecek bir yer/suyu olan bir konak yeri/daha yüksek bir yer/yeterince kalın postlar/ateş yakmak için kuru ot/barınak için dal/yolda kaybettiğim arkadaşlarımı/kampa dönüş yolunu/düz bir açıklık", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
     "Bir gün {0} görmeye gitmek ve dönünce gördüklerimi {1} anlatmak istiyorum", // 想去看看{}，回来把见到的都讲给{}听
     "dağların ardını/nehrin bittiği yeri/büyük denizi/duman tüten dağı/uzaktaki ormanı/kuşların uçup gittiği yeri/güneşin battığı yeri/buzlu kuzeyi/başka kabileleri/uçsuz bucaksız çayırları", // 山那边/河的尽头/大海/冒烟的山/远处的森林/鸟飞去的地方/太阳落下的地方/结冰的北边/别的部落/大草原
     "çocuklara/boyun yaşlılarına/annemle babama/küçük kardeşlerime/herkese/yol arkadaşlarıma/kampı bekleyenlere/çocuğuma/sevdiğime/nineme", // 孩子们/族里的老人/爹娘/弟弟妹妹/大家/同伴们/守营地的人/我的孩子/心上人/奶奶
-    "Umarım {0} zamanında yetişir de {1} evde hâlâ tahıl olur", // 希望{}赶得上，到了{}家里还有粮
-    "yağmur/güz hasadı/fideler/yeni buğday/erkenci pirinç/bahar sürümü/bu yağmur/biçim/yeni tahıl/gelecek mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
+    "Umarım {0} zamanında yetişir de {1} evde hâlâ erzak olur", // 希望{}赶得上，到了{}家里还有粮
+    "yağmur/güz hasadı/fideler/yeni buğday/erkenci pirinç/ilkbahar sürümü/bu yağmur/biçilecek ekin/yeni tahıl/önümüzdeki mevsimin ürünü", // 雨水/秋收/播种/新麦/早稻/春耕/这场雨/收割/新谷/下一季的收成
     "kış geldiğinde/bahar geldiğinde/kıtlık aylarında/kar yolları kapattığında/bayram geldiğinde/gelecek yaz/bahar kıtlığında/seneye bu vakitler", // 冬天/开春/青黄不接的时候/大雪封山的时候/过节的时候/明年夏天/春荒/来年这个时候
     "Bu yıl {0} {1} bitirmek istiyorum, böylece daha çok erzak ayırabiliriz", // 想在{}之前做完{}，今年好多留些口粮
     "yağmur yağmadan/hava kararmadan/hava bozmadan/yağmur mevsimi gelmeden/nehir kabarmadan/pazar kurulmadan/kira tahsildarı gelmeden/havalar fazla ısınmadan/mevsim dönmeden/babam dönmeden", // 下雨/天黑/变天/雨季/河水涨起来/集日/收租的人来/天太热/节气过去/爹回来
     "toprağı sürmeyi/bahar ekimini/pirinç dikimini/tarladaki çapayı/sulamayı/buğday biçmeyi/harman dövmeyi/tahılı kurutmayı/tarla sınırlarını onarmayı/arığı kazmayı/koyun kırkmayı/meyve toplamayı", // 翻地的活/春播/插秧/田里的除草/浇地的活/割麦/打谷/晒粮/修田埂的活/挖渠的活/剪羊毛的活/摘果子的活
     "Bundan sonra {0} istiyorum, böylece {1}", // 想{}，这样就能{}
-    "daha çok iş almak/dokuduğum kumaşı iyi fiyata satmak/şehirde çalışmaya gitmek/küçük bir dükkân açmak/her gün artan bozuklukları biriktirmek/birkaç domuz daha beslemek/bir zanaat öğrenmek/bir kervanla yola çıkmak/tarladaki sebzeleri pazara taşımak/limanda yük taşımak/gündelikçi olarak çalışmak/daha çok balık tutup satmak/daha iyi ödeyen bir iş bulmak/alacaklarımı tahsil etmek", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
-    "aileme yeni bir ev yapabilirim/çocukları okula gönderebilirim/annemle babama ilaç alabilirim/borçlarımı ödeyebilirim/düzgün bir düğün yapabilirim/kendime ait bir toprak alabilirim/çocuklara yeni ayakkabı alabilirim/bayramda sofraya et koyabilirim/kimseye muhtaç olmam/bir çeyiz biriktirebilirim/bir öküz alabilirim/akan damı onarabilirim/yaşlılara yeni giysi diktirebilirim/kıtlık yılları için para biriktirebilirim/çocukları zanaat öğrenmeye gönderebilirim/bütün ailenin karnını doyurabilirim", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
+    "daha çok iş almak/dokuduğum kumaşı iyi fiyata satmak/şehirde çalışmaya gitmek/küçük bir dükkân açmak/her gün artan bozuklukları kenara koymak/birkaç domuz daha beslemek/bir zanaat öğrenmek/bir kervanla yola çıkmak/tarladaki sebzeleri pazara taşımak/limanda yük taşımak/gündelikçi olarak çalışmak/daha çok balık tutup satmak/daha iyi para veren bir iş bulmak/alacaklarımı tahsil etmek", // 多接几份活/把织的布卖个好价/去城里做工/开个小铺子/把每天的零钱攒下来/多养几头猪/学一门手艺/跟着商队跑一趟/把地里的菜挑去卖/去码头扛活/给人家做帮工/多打些鱼去换钱/换个工钱高的活/把别人欠的账要回来
+    "aileme yeni bir ev yapabilirim/çocukları okula gönderebilirim/annemle babama ilaç alabilirim/borçlarımı ödeyebilirim/düzgün bir düğün yapabilirim/kendime ait bir toprak alabilirim/çocuklara yeni ayakkabı alabilirim/bayramda sofraya et koyabilirim/kimseye muhtaç olmam/bir çeyiz biriktirebilirim/bir öküz alabilirim/akan damı onarabilirim/yaşlılara yeni giysi diktirebilirim/kıtlık yılları için para biriktirebilirim/çocukları bir ustanın yanına çırak verebilirim/bütün ailenin karnını doyurabilirim", // 给家里盖间新房/让孩子去念书/给爹娘买药/还清欠债/办一场像样的婚事/置一块自己的地/给孩子买双新鞋/过节割一块肉/不再看人脸色/攒够嫁妆/买一头牛/修好漏雨的屋顶/给老人做身新衣/存点钱防着荒年/送孩子去学手艺/让全家吃饱饭
     "Keşke elim biraz rahatlasa. Bir gün para biriktirebilirsem ilk işim {0} olacak", // 希望手头宽裕一点，真攒下钱来，头一件事就是{}
     "annemle babama kalın giysiler almak/damı onarmak/borcumu ödemek/çocuklara şeker almak/bir saban öküzü almak/herkese güzel bir yemek ısmarlamak/yeni bir yatak almak/kendime yeni ayakkabı yaptırmak/doktora gitmek/rehindeki eşyalarımı geri almak/düzgün birkaç ev eşyası almak/memleketime gidip gelmek", // 给爹娘买件厚衣裳/把屋顶修好/还上欠的钱/给孩子买糖/买一头耕牛/请大家吃顿好的/添一张新床/给自己做双新鞋/去看一次大夫/把当掉的东西赎回来/买几件像样的家什/回老家看看
     "Bir gün {0} öyle ustalaşmak istiyorum ki {1}", // 想把{}练得更熟，做到{}
@@ -2892,26 +2892,26 @@ export const language: LanguageData = {
     "gözüm kapalı bile hata yapmam/ustam bile takdir eder/herkes bana gelir/iki günlük işi bir günde bitiririm/yaptıklarımı herkes över/çırak yetiştirebilirim/hiçbir işi baştan yapmam gerekmez/hem hızlı hem iyi çalışırım/bu meslekte adım duyulur/bu iş bütün ailemi geçindirir/benden titizi olmaz/yaptığım her şey göz doldurur", // 闭着眼睛也不出错/让师父点头/别人都来找我/一天做完两天的活/做出来的东西人人夸/能带徒弟/不用再返工/又快又好/在这一行站稳脚跟/靠它养活一家人/比谁都细致/样样拿得出手
     "Kendi gücümle {0} istiyorum ki ileride {1}", // 想靠自己的力气{}，以后{}
     "bir ev yapmak/yaralı arkadaşımı sırtımda eve taşımak/ailemi geçindirmek/büyük bir av yakalamak/evin yükünü sırtlanmak/kapının önündeki kocaman kayayı kaldırmak/bir köprü kurmak/bir kuyu kazmak/kışa yetecek odunu kesmek/tahılı sırtımda dağın öbür yanına taşımak", // 盖一间房/把受伤的同伴背回家/养活一家人/打到一头大猎物/挑起家里的担子/搬走门口的大石头/搭一座桥/挖一口井/砍够过冬的柴/背着粮食翻过山
-    "kimseye el açmayayım/ailem rahat etsin/kimse beni küçümsemesin/çocukların dayanacağı biri olsun/yaşlanınca da korkmayayım/en zor günlere bile dayanabileyim/annemle babamın içi rahat etsin/kendime güvenerek konuşabileyim/herkes bana güvenebilsin", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
+    "kimseye el açmayayım/ailem rahat etsin/kimse beni küçümsemesin/çocuklarımın bir dayanağı olsun/yaşlanınca da korkmayayım/en zor günlere bile dayanabileyim/annemle babamın içi rahat etsin/kendime güvenerek konuşabileyim/herkes bana güvenebilsin", // 谁也不用求/让家里人过得踏实/不再被人小看/孩子们有个靠山/老了也不慌/再难的日子也能扛/让爹娘放心/说话有底气/大家都信得过我
     "Bir gün {0} dönüp {1} istiyorum", // 想回{}，{}
     "eski evime/büyüdüğüm köye/doğduğum yere/nehir kıyısındaki eski evimize/dedemlerin yaşadığı yere/dağların ardındaki memleketime/memleketime/anneannemin evine/büyüdüğüm sokağa/çocukluğumun geçtiği avluya/deniz kıyısındaki balıkçı köyüne/ata evimize/eskiden yaşadığım vadiye", // 老家/小时候住的村子/出生的地方/河边的老屋/爷爷奶奶住过的地方/山那边的家乡/故乡/外婆家/长大的那条街/小时候的院子/海边的渔村/祖屋/从前住的山谷
-    "o yaşlı ağacı görmek/oradaki kuyudan bir kez daha su içmek/hâlâ orada olan eski komşuları görmek/birkaç gün güzelce kalmak/bir memleket yemeği yemek/çocukluğumun yollarında yürümek/eski evi temizleyip toparlamak/çocukluk arkadaşlarımla sohbet etmek/kapının önünde bütün bir öğleden sonra oturmak/etrafı dolaşmak/çocuklarıma oranın yolunu göstermek/memleket ağzını yeniden duymak", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
-    "Umarım bir gün {0} bir kez daha dönme fırsatım olur ve bu sefer {1} nasip olur", // 希望还有机会回一趟{}，这次能{}
+    "o yaşlı ağacı görmek/oradaki kuyudan bir kez daha su içmek/hâlâ orada yaşayan komşularımızı görmek/birkaç gün güzelce kalmak/bir memleket yemeği yemek/küçükken yürüdüğüm yollarda yürümek/evimizi temizleyip toparlamak/çocukluk arkadaşlarımla sohbet etmek/kapının önünde bütün bir öğleden sonra oturmak/etrafı dolaşmak/çocuklarıma oranın yolunu göstermek/o tanıdık memleket ağzını duymak", // 看看那棵老树/再喝一口那里的井水/见见还在的老邻居/好好住上几天/吃一顿家乡饭/走一走小时候的路/把旧屋收拾干净/跟儿时的伙伴说说话/在门口坐一下午/到处转一转/带孩子去认认门/听一听家乡话
+    "Umarım bir gün {0} yeniden dönme fırsatım olur ve bu sefer {1} nasip olur", // 希望还有机会回一趟{}，这次能{}
     "Bir gün {0} gitmek istiyorum, {1}", // 想去{}，{}
-    "büyük nehrin denize döküldüğü yere/deniz kıyısına/kalabalık, şenlikli bir yere/çok ama çok uzak bir yere/dağların öbür yanına/insanların sözünü ettiği kutsal topraklara/güneydeki sıcak diyarlara/başkalarının anlattığı o topraklara/kar yağan bir yere/hikâyelerdeki o yere", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
-    "oradaki insanların nasıl yaşadığını görmek için/ufkumu genişletmek için/dünyayı görmek için/gerçekten anlatıldığı gibi mi diye bakmak için/yeni, ilginç bir şeyler getirmek için/belki de oraya yerleşirim/bir günlüğüne de olsa/bir kez bakıp dönmek için/hiç yürümediğim yollarda yürümek için/gençken şansımı denemek için", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
-    "Mutlaka {0} öğrenmek istiyorum, böylece bir gün {1}", // 想学会{}，以后就能{}
-    "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
+    "büyük nehrin denize döküldüğü yere/deniz kıyısına/kalabalık, şenlikli bir yere/çok ama çok uzak bir yere/dağların öbür yanına/herkesin sözünü ettiği kutsal topraklara/güneydeki sıcak diyarlara/başkalarının anlattığı o topraklara/kar yağan bir yere/hikâyelerdeki o yere", // 大河入海的地方/海边/人多热闹的地方/很远很远的地方/山的那一边/人们说的圣地/南边暖和的地方/别人说起过的那片土地/下雪的地方/故事里说的地方
+    "oradaki insanların nasıl yaşadığını görmek için/ufkumu genişletmek için/dünyayı görmek için/gerçekten söylendiği gibi mi diye bakmak için/dönüşte yeni, ilginç şeyler getirmek için/belki de oraya yerleşirim/bir günlüğüne de olsa/bir kez bakıp dönmek için/hiç yürümediğim yollarda yürümek için/gençken şansımı denemek için", // 看看那里的人怎么过日子/开开眼界/见见世面/看看是不是真像别人说的那样/带一点新奇玩意回来/说不定能在那里安家/哪怕只待一天也好/看一眼就回来/走一走从没走过的路/趁年轻出去闯闯
+    "Keşke {0} öğrenebilsem, o zaman ileride {1}", // 想学会{}，以后就能{}
+    "okumayı/mektup yazmayı/hesap tutmayı/hastaları iyileştirmeyi/şifalı otları tanımayı/balık ağı örmeyi/ebeliği/yıldızları okumayı/başka bir dili/tekne yapmayı/su çarklarını onarmayı/giysi dikmeyi/demirciliği/ata binmeyi/ev yapmayı", // 认字/写信/算账/看病/认草药/织渔网/接生/看星象/说外地话/造船/修水车/做衣裳/打铁/骑马/修房子
     "kendi kararlarımı verebilirim/kimse beni kandıramaz/çocuklarıma öğretebilirim/köylülere yardım edebilirim/bununla geçimimi sağlayabilirim/nereye gitsem korkmam/ailemi biraz olsun sıkıntıdan kurtarabilirim/daha uzaklarda şansımı deneyebilirim/insanların saygısını kazanabilirim/bildiklerimi sonrakilere bırakabilirim/birkaç çırak alabilirim/kendi kendimi geçindirebilirim/başkalarını dertlerinden kurtarabilirim/başkalarına daha az muhtaç olurum", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Umarım biri {0} ne kadar becerikli olduğumu fark eder de {1}", // 希望有人看出我{}的本事，好让我{}
-    "dokumacılıkta/çiftçilikte/demircilikte/yemekte/hesapta/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otlarda/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
+    "dokumacılıkta/çiftçilikte/demircilikte/yemek yapmada/hesap işinde/şarkı söylemede/iğne işinde/marangozlukta/hayvan bakımında/şifalı otları tanımada/hikâye anlatmada/binicilikte", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
     "artık hor görülmem/biraz daha fazla kazanırım/usta olurum/köyde sözüm geçer/yardıma çağrılırım/bir çırak alırım/içten bir övgü duyarım/daha iyi bir iş bulurum/ailemin yüzünü ağartırım", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Bir gün, {0} sonra, {1} bir hayat yaşamak istiyorum", // 想在{}以后，过上{}的日子
     "çocukları büyüttükten/bu zor günleri atlattıktan/bu savaş bittikten/bu mevsimin işini bitirdikten/çalışamayacak hâle geldikten/sakin bir yere taşındıktan/yapmam gerekeni yaptıktan/bu kışı atlattıktan/bildiklerimi gençlere aktardıktan/çocuklar yuva kurduktan/bu dertli yerden ayrıldıktan/bu fırtına dindikten", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "sessiz sakin/kimseye boyun eğmediğim/çiçeklerin açıp solmasını seyrettiğim/kimsenin rahatsız etmediği/sade/her gece deliksiz uyuduğum/yiyecek giyecek derdi olmayan/dingin/telaşsız/korkusuz/güneşte oturup bulutları seyrettiğim/ailemle iç içe", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Bir an önce büyümek istiyorum, böylece {0} ve {1}", // 想快点长大，好{}，也能{}
     "babama işinde yardım edebilirim/küçük kardeşlerimi koruyabilirim/tek başıma dışarı çıkabilirim/büyüklerle ava gidebilirim/ağabeyim kadar güçlü olurum/kendimi geçindirebilirim/büyük baltayı kaldırabilirim/koyunları dağa sürebilirim/büyüklerle denize açılabilirim/annemin ev işlerine yardım edebilirim/çok uzaklara gidebilirim/cesur biri olurum", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
-    "kimse bana bebek gibi davranmaz/annemle babamı sevindiririm/canım ne isterse yerim/geceleri erken yatmam gerekmez/kendi kararlarımı veririm/ailemi korurum/küçük kardeşlerime bir şeyler öğretirim/dışarıdaki dünyayı görürüm/bir sürü arkadaş edinirim/herkes sözümü dinler", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
+    "kimse bana bebek gibi davranmaz/annemle babamı sevindiririm/canım ne isterse yerim/geceleri erken yatmam gerekmez/kendi kararlarımı veririm/ailemi korurum/kardeşlerime bir beceri öğretirim/dışarıdaki dünyayı görürüm/bir sürü arkadaş edinirim/herkes sözümü dinler", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Bugün {0} {1} istiyorum, hem de hemen eve dönmek zorunda kalmadan", // 想和{}一起{}，最好不用马上回家
     "arkadaşlarımla/komşunun çocuklarıyla/ağabeyimle ablamla/küçük kardeşimle/kuzenimle/köy girişindeki çocuklarla/en iyi arkadaşımla/büyük kuzenimle", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
     "derede su oynamak/yusufçuk yakalamak/ağaçlara tırmanmak/saklambaç oynamak/çamurdan pasta yapmak/yamaca koşmak/güzel taşlar toplamak/karıncaların yuva taşımasını izlemek/ip atlamak/kuş seslerini taklit etmek/yağmurda su birikintilerine basmak/yabani meyve toplamak", // 去河边玩水/捉蜻蜓/爬树/玩捉迷藏/堆泥巴/跑到山坡上/捡好看的石头/看蚂蚁搬家/跳绳/学鸟叫/在雨里踩水坑/摘野果
@@ -2919,29 +2919,29 @@ export const language: LanguageData = {
     "bu makineyi/yabancı bir dili/muhasebeyi/elektrik işini/bisiklet tamirini/fotoğrafçılığı/dikiş makinesini/daktiloyu/teknik çizim okumayı/yeni tarım yöntemlerini/ticaretin inceliklerini/torna tezgâhını/telgraf çekmeyi/ilk yardımı", // 这台机器/外语/记账/电工的活/修自行车/照相/缝纫机/打字/看图纸/新式种地的法子/做买卖的门道/车床/发电报/急救
     "daha iyi bir iş bulmayı/kendi küçük dükkânımı açmayı/evdeki çocuklara öğretmeyi/bir sertifika almayı/büyük şehirde tutunmayı/ufak tefek işler almayı/komşulara yardım etmeyi/biraz daha fazla kazanmayı/evdeki şeyleri kendim onarmayı/bir çırak yetiştirmeyi/meslek değiştirmeyi/kendime bir yol açmayı/annemle babamın yükünü hafifletmeyi/bu küçük yerden çıkıp gitmeyi", // 找份更好的工作/自己开个小店/教给家里的孩子/考个证书/去大城市闯闯/接些零活/帮邻居的忙/多挣一些钱/自己修好家里的东西/带个徒弟/换个行当/做出点名堂/给爹娘减轻负担/走出这个小地方
     "Ölmeden önce {0} kendi gözlerimle görmek istiyorum, o gün {1}", // 想亲眼看到{}，到那天我要{}
-    "trenin kasabamıza geldiğini/her eve elektrik geldiğini/bütün çocukların okula gittiğini/yeni köprünün bittiğini/şehirde yüksek binaların yükseldiğini/başımın üstünden bir uçağın geçtiğini/savaş günlerinin sona erdiğini/çocuğumun büyüyüp başarılı olduğunu/köye musluk suyu geldiğini/denizin öbür yanındaki ülkeleri/çocuğumun üniversiteyi kazandığını/kendi torunumun doğduğunu", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
-    "bütün ailemi yanıma alacağım/en öne geçeceğim/o günü hiç unutmayacağım/güzelce kutlayacağım/herkese anlatacağım/en güzel giysilerimi giyeceğim/bir hatıra fotoğrafı çektireceğim/komşuları yemeğe çağıracağım/aileme güzel bir yemek pişireceğim/annemle babamın mezarına gidip haber vereceğim/doya doya güleceğim", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
+    "trenin kasabamıza geldiğini/her eve elektrik geldiğini/her çocuğun okula gittiğini/yeni köprünün bittiğini/şehirde yüksek binaların dikildiğini/başımın üstünden bir uçağın geçtiğini/savaş günlerinin sona erdiğini/çocuğumun büyüyüp başarılı olduğunu/köye musluk suyu geldiğini/denizin öbür yanındaki ülkeleri/çocuğumun üniversiteyi kazandığını/torunumun dünyaya geldiğini", // 火车开到我们这里/家家都通上电/孩子们都能上学/新桥修好/城里盖起高楼/飞机从头顶飞过/打仗的日子过去/孩子长大成才/村里通上自来水/大海那边的国家/孩子考上大学/自己的孙子出生
+    "bütün ailemi yanıma alacağım/en öne geçeceğim/her anını aklıma kazıyacağım/güzelce kutlayacağım/herkese anlatacağım/en güzel giysilerimi giyeceğim/bir hatıra fotoğrafı çektireceğim/komşuları yemeğe çağıracağım/aileme güzel bir yemek pişireceğim/annemle babamın mezarına gidip haber vereceğim/doya doya güleceğim", // 带上全家人/站在最前面/好好记住这一天/好好庆祝一下/告诉每一个人/穿上最好的衣服/拍张照片留着/请邻居们吃顿饭/给家里人做顿好吃的/去爹娘坟前说一声/痛痛快快笑一场
     "Gücüm yerindeyken {0} ve sonra {1} istiyorum", // 趁还有力气，想{}，再{}
     "eski evimi görmeye gitmek/eski evi onarmak/zanaatımı torunlarıma öğretmek/uzağa gelin giden kızımı görmeye gitmek/cenaze işlerimi önceden ayarlamak/eski dostlarımı görmek/soy kütüğümüzü güncellemek/kutsal bir yere gitmek/bir mevsim daha sebze ekmek/torunlarıma eski günleri anlatmak/vefa borçlarımı ödemek/bir kez denizi görmek", // 回老家看一看/把老屋修一修/把手艺教给孙子/去看看远嫁的女儿/给自己准备好后事/见见老朋友/把家谱续上/去一趟圣地/再种一季菜/给孙子讲讲从前的事/把欠的人情还上/去看一次海
-    "gönül rahatlığıyla dinlenmek/çocuklarla daha çok vakit geçirmek/birkaç güzel yemek yemek/güneşte oturmak/içimdeki bir derdi çözmek/hayat arkadaşımla sohbet etmek/hiçbir şeyi dert etmemek/yeni doğan torunlarımı görmek/ailenin işlerini yoluna koymak/oralarda gezinmek/deliksiz bir uyku çekmek", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
+    "gönül rahatlığıyla dinlenmek/çocuklarla daha çok vakit geçirmek/birkaç güzel yemek yemek/güneşte oturmak/içimdeki bir derdi çözmek/hayat arkadaşımla sohbet etmek/hiçbir şeyi dert etmemek/yeni doğan torunlarımı sevmek/ailenin işlerini yoluna koymak/biraz gezip dolaşmak/deliksiz bir uyku çekmek", // 安心地歇着/多陪陪孩子们/好好吃几顿饭/晒晒太阳/了却一桩心事/跟老伴说说话/什么都不想了/看看新出生的孙辈/把家里的事交代清楚/到处走走/好好睡一觉
     "{0} {1}", // {}{}
-    "Tek istediğim/Can attığım şey/Umudum/Tek derdim/Bütün istediğim/Dileğim/En büyük dileğim", // 想/盼着/希望能/只想/就想/愿能/但愿能
+    "Tek istediğim/Can attığım şey/Umudum/Tek arzum/Tüm istediğim/Dileğim/En büyük dileğim", // 想/盼着/希望能/只想/就想/愿能/但愿能
     "bu ateşten kurtulmak/öksürüğümün kesilmesi/bir gece deliksiz uyumak/gücümü yeniden toplamak/bir an önce yataktan kalkmak/daha rahat yürümek/yaramın çabucak kapanması/bu baş ağrısından kurtulmak/yediğimi midemde tutabilmek/bu ağrının dinmesi/nefesimi toparlamak/yeniden düzgün yürümek/bu hastalıktan kurtulmak/yeniden ayağa kalkmak/çalışacak gücü bulmak/bu hastalığı atlatmak/bir an önce iyileşmek/daha az acı çekmek", // 退烧/不再咳嗽/睡个安稳觉/把身子骨养结实/早点下床/走路利索些/让伤口快点长好/不再头疼/吃得下饭/止住这阵疼/喘上一口顺气/好好走路/摆脱这场病/重新站起来/有力气干活/熬过这场病/早日康复/少受些病痛
-    "doktora verecek param olması/ilaç alabilmek/tedavi olabilmek/annemle babama iyi ilaçlar bulmak/güvenilir bir doktor bulmak/hastalandığımda bana bakan biri olması/çocuğuma iyi bir doktor getirmek/doktor parası biriktirmek/hastayken zorla çalışmak yerine dinlenebilmek/bir doktora daha yakın oturmak/hasta ailemle iyi ilgilenmek/evde biraz ilaç bulundurmak/hastalandığımda birkaç gün dinlenmek/hastanın daha az acı çekmesi/hastanın başından ayrılmamak/hasta bakmayı öğrenmek/ilaç parası derdinden kurtulmak/hastayı şehirdeki bir doktora götürmek", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
+    "doktora verecek param olması/ilaç alabilmek/tedavi olabilmek/annemle babama iyi ilaçlar bulmak/güvenilir bir doktor bulmak/hastalandığımda bana bakan biri olması/çocuğuma iyi bir doktor getirmek/doktor parası biriktirmek/hastayken zorla çalışmak yerine dinlenebilmek/doktora daha yakın oturmak/hasta ailemle iyi ilgilenmek/evde biraz ilaç bulundurmak/hastalandığımda birkaç gün dinlenmek/hastanın daha az acı çekmesi/hastanın başından ayrılmamak/hasta bakmayı öğrenmek/ilaç parası derdinden kurtulmak/hastayı şehirdeki bir doktora götürmek", // 请得起大夫/买得起药/看得起病/给爹娘抓几副好药/找到靠得住的大夫/病倒时有人照看/给孩子请个好大夫/攒下看病的钱/病了不用硬扛/离大夫近一点/照顾好生病的家人/在家里备些药/病了好好歇几天/让病人少受罪/守在病人身边/学会怎么照顾病人/不为药钱发愁/送病人去城里看病
     "ailemle birlikte kalmak/sevdiğimle birlikte yaşlanmak/ailemizin hiç dağılmaması/annemle babamın yanında kalmak/çocuklarımın büyüyüşünü izlemek/hayat arkadaşımla birlikte yaşlanmak/dostlarımla sık sık görüşmek/ailemi her gün görmek/sevdiklerimden hiç ayrılmamak/uzağa gidenin dönüşünü beklemek/sevdiğimle bir yuva kurmak/bütün aileyi aynı sofrada toplamak/kaybettiğimiz akrabalarımızı bulmak/kardeşlerimle sık sık bir araya gelmek/bütün ömrümü ailemle geçirmek/sevdiğimin yanından ayrılmamak/bu evi korumak/uzaktaki ailemi bir kez daha görmek", // 和家人待在一起/跟爱人白头到老/一家人不分开/守在爹娘身边/陪孩子长大/和老伴相守到老/跟朋友常来常往/每天见到家里人/不和亲人分离/等出远门的人回来/和心上人成个家/一家人围在一起吃饭/把走散的亲人找回来/和兄弟姐妹常聚/跟家人过完这辈子/陪着爱人/守着这个家/再见一面远方的亲人
     "çocukların sağ salim büyüdüğünü görmek/annemle babamın yüz yaşına kadar yaşaması/ailemin hastalıktan uzak kalması/ailedeki herkesin hayatta kalması/evdeki küçükleri korumak/çocukları felaketten korumak/annemle babama huzurlu bir yaşlılık sağlamak/ailemin kışı sağ salim atlatması/çocukların sıkıntı çekmemesi/ailemden tek bir kişiyi bile kaybetmemek/ailemi bu salgından korumak/çocukları güvenli bir yere götürmek/ailemi savaştan korumak/uzağa gidenin sağ salim dönmesi/çocukların karnının tok, sırtının pek olması/ailemdeki herkesi kollamak/yaşlılarımızın içini rahat ettirmek/torunlarımın büyüdüğünü görmek", // 看着孩子们平安长大/让爹娘长命百岁/让家人不受病痛/保住全家人的命/护好家里的小的/让孩子们躲过灾祸/让爹娘安度晚年/让全家平安过冬/让孩子别受苦/让家里人一个都不少/让家人躲过这场瘟疫/把孩子们送到安全的地方/护着家人躲过战乱/让出门的人平安回来/让孩子们吃饱穿暖/守护好家里每一个人/让老人少操心/看着孙辈们长大
     "uzun, çok uzun yaşamak/evin torunlarla dolduğunu görecek kadar yaşamak/yüz yaşını geçmek/yaşlanınca da dinç kalmak/yirmi yıl daha yaşamak/torunlarımın büyüdüğünü görecek kadar yaşamak/yüz yaşına kadar yaşamak/ak saçlı bir ihtiyar olana dek yaşamak/herkesten uzun yaşamak/saçlarım bembeyaz olana kadar yaşamak/geleceği uzun uzun görmek/birkaç bahar daha görmek/güzel günleri görecek kadar yaşamak/yaşlanınca da yürüyüp koşabilmek/dişlerim dökülene kadar yaşamak/bu dünyayı seyretmeye devam etmek/artık yürüyemeyecek hâle gelene kadar yaşamak/birkaç yıl daha yaşamak", // 活得长长久久/活到儿孙满堂/活过一百岁/老了也硬硬朗朗/再活二十年/活着看到孙子长大/长命百岁/一直活到老/活得比谁都长/活到白发苍苍/看到更远的将来/再多看几个春天/活着等到好日子/老了还能走能跑/活到牙齿掉光/一直看着这个世界/一直活到走不动路/多过几个年头
     "karnımı doyurmak/sıcak bir yemek yemek/her gün et yemek/bir daha aç kalmamak/ailemin karnını doyurmak/kıtlığı atlatmak/kışa yetecek tahılı depolamak/güzel bir ziyafet çekmek/yeni tahılın tadına bakmak/daha çok tahıl kaldırmak/yiyecek bir lokma bulmak/bir dilim tatlı çörek yemek/her öğün yiyecek bulmak/çocukların aç kalmaması/bir küp dolusu tahıl biriktirmek/bir kâse sıcak çorba içmek/bir kızarmış tavuk yemek/tenceremin hep dolu olması", // 吃顿饱饭/吃上一口热饭/天天有肉吃/不再饿肚子/让家里人吃饱/熬过荒年/囤够过冬的粮/吃一顿好的/尝一口新粮/多打些粮食/有口饭吃/吃上一块甜饼/顿顿有饭吃/让孩子们别挨饿/攒下一缸粮食/喝上一碗热汤/吃上一只烤鸡/让锅里常有吃的
     "başımı sokacak bir yerim olması/daha sıcak bir yerde yaşamak/yağmurdan korunacak bir yer bulmak/sağlam bir ev yapmak/kuru bir yerde uyumak/kendime ait bir yuvam olması/bu kışı atlatmak/bu gece ateşin başında uyumak/güvenle konaklayacak bir yer bulmak/kalın bir yorganım olması/artık açıkta yatmamak/damı yamamak/daha geniş bir eve taşınmak/geceyi yırtıcı hayvanlardan uzakta geçirmek/temiz bir su kaynağı bulmak/suya daha yakın oturmak/rüzgârı kesen bir köşem olması/bütün ailenin aynı çatı altında yaşaması", // 有个安身的地方/住得暖和些/找到躲雨的地方/盖一间结实的房子/睡在干燥的地方/有个自己的家/熬过这个冬天/在火堆边睡一晚/找到安全的落脚处/有一床厚被子/不再露宿野外/把屋顶补好/搬进宽敞些的屋子/躲开野兽过一夜/找到干净的水源/住得离水近一点/有个挡风的角落/全家住在一起
-    "çok uzaklara gitmek/hiç görmediğim şeyleri görmek/denizi görmek/dağların ardında ne olduğunu öğrenmek/başka yerlerde insanların nasıl yaşadığını görmek/dünyayı dolaşmak/geleceğe bir göz atmak/efsanelerdeki yerleri kendi gözlerimle görmek/herkesle birlikte uzaklara gitmek/en yüksek dağa çıkmak/nehrin nerede bittiğini görmek/kimsenin gitmediği yerlere gitmek/farklı insanlarla tanışmak/denizde güneşin doğuşunu izlemek/gökyüzünün ne kadar büyük olduğunu öğrenmek/doğup büyüdüğüm yerden çıkıp gitmek/yeni şeyler görmek/bugünkünden bambaşka bir hayat yaşamak", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
+    "çok uzaklara gitmek/hiç görmediğim şeyleri görmek/denizi görmek/dağların ardında ne olduğunu öğrenmek/başka yerlerde insanların nasıl yaşadığını görmek/dünyayı dolaşmak/geleceğe bir göz atmak/efsanelerdeki yerleri kendi gözlerimle görmek/herkesle birlikte uzaklara gitmek/en yüksek dağa çıkmak/nehrin nerede bittiğini görmek/kimsenin gitmediği yerlere gitmek/farklı insanlarla tanışmak/denizde güneşin doğuşunu izlemek/gökyüzünün ne kadar geniş olduğunu öğrenmek/doğup büyüdüğüm yerden çıkıp gitmek/yeni şeyler görmek/bugünkünden bambaşka bir hayat yaşamak", // 走到很远的地方/见识没见过的东西/看一看大海/知道山那边有什么/看看别处的人怎么生活/走遍四方/看一眼将来的样子/亲眼看看传说中的地方/跟着大家去远方/登上最高的山/看到河流的尽头/去没人去过的地方/见见不一样的人/看海上的日出/知道天有多大/走出生我养我的地方/看到新鲜的东西/过上跟现在不一样的日子
     "daha çok para kazanmak/biraz birikim yapmak/borçlarımı ödemek/para derdinden kurtulmak/ailemin elini biraz rahatlatmak/kendime ait bir param olması/ev yapacak kadar para kazanmak/mallarımdan biraz daha fazla para almak/ufak bir ticaret yapmak/daha iyi kazandıran bir iş bulmak/eve para göndermek/küçük bir servet edinmek/yaşlılığım için para biriktirmek/eşyalarımı iyi fiyata satmak/hak ettiğim ücreti almak/biraz daha rahat yaşamak/bir daha borç almamak/elimde biraz para bulundurmak", // 多挣些钱/攒下一点积蓄/还清欠债/不再为钱发愁/让家里手头宽裕些/有一笔自己的钱/赚够盖房子的钱/多卖几个钱/做点小买卖/找份挣钱多的活/给家里寄钱回去/发一笔小财/存下养老的钱/把东西卖个好价钱/拿到该得的工钱/把日子过得宽裕点/不用再借钱/在手头留点余钱
     "işimde ustalaşmak/zanaatımı mükemmelleştirmek/iyi bir usta olmak/hem hızlı hem iyi çalışmak/en iyi işleri çıkarmak/çıraklığı bir an önce bitirmek/ustamı memnun etmek/işimi güzel yapmak/mesleğimin en iyilerinden biri olmak/bu beceride ustalaşmak/işte artık hata yapmamak/yeni bir zanaat öğrenmek/kendi ayaklarım üzerinde durmak/iyi çıraklar yetiştirmek/ellerimi daha da hünerli kılmak/bu işi en ince ayrıntısına kadar öğrenmek/insanların hayran kalacağı şeyler yapmak/sorunun nerede olduğunu bir bakışta görmek", // 把手里的活做熟/把手艺练精/做个好匠人/干活又快又好/做出最好的东西/早点出师/让师父满意/把活干得漂亮/成为行里的好手/练好这门本事/干活不再出错/学会新的手艺/独当一面/带出好徒弟/练得手再巧一些/把这门活儿学透/做出让人称赞的东西/一眼就看出毛病在哪
-    "daha güçlü olmak/bedenimi güçlendirmek/ağır yükleri taşıyabilmek/daha hızlı koşmak/yırtıcı hayvanlarla baş edebilmek/ailemi korumak/bu yolu bir solukta yürümek/koca kayaları yerinden oynatabilmek/kollarımı güçlendirmek/bütün gün yorulmadan çalışmak/sağlam bir kuvvet kazanmak/kimseye ezdirmemek/iki kova suyu birden taşıyabilmek/herkesten daha çok zahmete katlanmak/en yüksek ağaca tırmanmak/sert bir yayı gerebilmek/uzun yollar yürüyebilmek/bu aileyi ayakta tutmak", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
+    "daha güçlü olmak/bedenimi güçlendirmek/ağır yükleri taşıyabilmek/daha hızlı koşmak/yırtıcı hayvanlarla baş edebilmek/ailemi korumak/bu yolu bir solukta yürümek/koca kayaları yerinden oynatabilmek/kollarımı güçlendirmek/bütün gün yorulmadan çalışmak/sağlam bir kuvvet kazanmak/kendimi kimseye ezdirmemek/iki kova suyu birden taşıyabilmek/herkesten daha çok zahmete katlanmak/en yüksek ağaca tırmanmak/sert bir yayı gerebilmek/uzun yollar yürüyebilmek/bu aileyi ayakta tutmak", // 长些力气/身子壮实起来/扛得起重活/跑得更快/打得过野兽/保护家里人/一口气走完这段路/搬得动大石头/胳膊更有劲/干一整天也不累/练出一身好力气/不被人欺负/挑得起两桶水/比别人更能吃苦/爬上最高的树/拉得开硬弓/走得动远路/撑起这个家
     "memleketime dönmek/eski evimi bir kez daha görmek/annemle babamı görmeye gitmek/köklerime dönmek/tanıdık yerlere dönmek/doğduğum topraklara yeniden ayak basmak/eski evde birkaç gün kalmak/memleketimin insanlarını görmek/bayram için eve gitmek/eve dönüş yoluna çıkmak/bir an önce eve dönmek/memleket ağzını duymak/doğduğum köye dönmek/son günlerimi memleketimde geçirmek/atalarımın mezarlarını ziyarete gitmek/memleket yemeklerinin tadına bakmak/sevdiklerimin yanına dönmek/kapımın önündeki yolda bir kez daha yürümek", // 回到家乡/再看一眼老家/回去看看爹娘/落叶归根/回到熟悉的地方/重回故土/回老屋住几天/见见家乡的人/回去过个节/踏上回家的路/早点回家/听听家乡话/回到出生的村子/在家乡终老/回去给祖先扫墓/吃一口家乡的饭/回到亲人身边/再走一走家门口的路
     "adımı yazmayı öğrenmek/okuma yazma öğrenmek/yeni bir beceri öğrenmek/dünyayı daha iyi anlamak/iyi bir usta bulmak/şifalı otları tanımak/saymayı öğrenmek/yabancıların dilini anlamak/dünyayı daha çok görmek/gökyüzünü okumayı öğrenmek/işlerin aslını astarını öğrenmek/güzel hikâye anlatmayı öğrenmek/okumayı öğrenmek/bir hocanın yanında okumak/daha çok şey bilmek/yol bulmayı öğrenmek/bildiklerimi yazıya geçirmek/dünyanın nasıl işlediğini anlamak", // 学会写自己的名字/读书识字/学一门新本事/弄懂更多道理/拜个好师父/认得草药/学会算数/听懂外乡人的话/多长些见识/学会看天象/知道事情的来龙去脉/学会讲好故事/学会读书/跟着先生念书/懂得更多/学会认路/把知道的记下来/弄明白世上的道理
-    "ailemin benimle gurur duyması/insanların saygısını kazanmak/herkesin takdirini kazanmak/bir yere gelmek/annemle babamın gururu olmak/bütün köyü kendime hayran bırakmak/iyi bir nam salmak/herkesçe hatırlanmak/insanların güvenini kazanmak/büyük bir iş başarmak/insanların içinde başımı dik tutmak/insanları kendime kazanmak/önder olmak/ders vermeye çağrılmak/içten bir övgü duymak/neler yapabileceğimi herkese göstermek/saygı görmek/atalarımın yüzünü ağartmak", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
+    "ailemin benimle gurur duyması/insanların saygısını kazanmak/herkesin takdirini kazanmak/bir yere gelmek/annemle babamın gururu olmak/bütün köyü kendime hayran bırakmak/iyi bir nam salmak/herkesçe hatırlanmak/insanların güvenini kazanmak/önemli bir iş başarmak/insanların içinde başımı dik tutmak/insanlara kendimi kabul ettirmek/önder olmak/ders vermeye çağrılmak/içten bir övgü duymak/neler yapabileceğimi herkese göstermek/saygı görmek/atalarımın yüzünü ağartmak", // 让家里人为我高兴/被人看得起/得到大家的认可/出人头地/让爹娘骄傲/让村里人刮目相看/有个好名声/被大家记住/让人信得过/做出一番事业/在人前抬起头来/让别人服气/当上领头的人/被请去当师傅/得一句真心的夸奖/让大家知道我的本事/被人尊重/光宗耀祖
     "birkaç gün sakin sakin yaşamak/düzenli bir hayat sürmek/dertlerden uzak durmak/biraz yalnız kalmak/kafama hiçbir şeyi takmamak/kalan ömrümü huzur içinde geçirmek/gürültüden uzaklaşmak/güzel bir uyku çekmek/ıssız bir yerde yaşamak/oradan oraya koşturmayı bırakmak/sade bir hayat sürmek/derdimi azaltmak/kimse tarafından rahatsız edilmemek/günlerimi ağırdan almak/evimde huzurun tadını çıkarmak/elimdeki işi bırakmak/her günü gönül rahatlığıyla yaşamak/kavgasız bir hayat yaşamak", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
-    "bir an önce büyümek/çabucak boy atmak/babam kadar uzun olmak/büyük biri olmak/kendi kararlarımı vermek/erkenden dünyaya açılmak/ağabeyim ve ablam kadar becerikli olmak/evde büyüklerin işini yapmak/kendimi geçindirmek/küçük kardeşlerimi korumak/büyük biri gibi görülmek/büyüyünce çok uzaklara gitmek/erkenden bir beceri öğrenmek/önemli biri olmak/güçlü kuvvetli büyümek/artık küçük çocuk diye çağrılmamak/büyüklerle birlikte dışarı çıkmak/büyüklerin yaptığı işleri yapmak", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
+    "bir an önce büyümek/çabucak boy atmak/babam kadar uzun olmak/yetişkin biri olmak/kendi kararlarımı vermek/erkenden dünyaya açılmak/ağabeyim ve ablam kadar becerikli olmak/evde büyüklerin işini yapmak/kendimi geçindirmek/küçük kardeşlerimi korumak/yetişkin gibi görülmek/büyüyünce çok uzaklara gitmek/erkenden bir beceri öğrenmek/önemli biri olmak/güçlü kuvvetli büyümek/artık bana küçük çocuk denmemesi/büyüklerle birlikte dışarı çıkmak/büyüklerin yaptığı işleri yapmak", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "bir masal daha dinlemek/biraz daha oynamak/derede su oynamak/arkadaşlarımla oynamak/bir ağaca tırmanmak/kelebek yakalamak/doya doya oynamak/bütün gün dışarıda koşturmak/herkesle oyun oynamak/şenliği görmeye gitmek/çamurdan kocaman bir adam yapmak/güzel taşlar toplamak/köpek yavrusuyla oynamak/saman yığınına saklanmak/geç saate kadar uyumamak/yağmurda su birikintilerine basmak/büyüklerin eski hikâyelerini dinlemek/ıslık çalmayı öğrenmek", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
   ],
   supplement: [
@@ -2949,9 +2949,9 @@ export const language: LanguageData = {
     "Brezilya ile üç kez Dünya Kupası kazandı ve resmî maçlarda yedi yüzü aşkın gol attı.", // 三次随巴西队夺得世界杯，职业生涯正式比赛进球逾七百个。
     "1952'de eşcinsel ilişki nedeniyle mahkûm edildi, hapse girmemek için hormon tedavisini kabul etti ve kırk bir yaşında öldü.", // 1952年因同性恋行为被定罪，为免入狱接受激素治疗，四十一岁去世。
     "Çocukluğundan beri zayıf ve hastalıklıydı; küçükken kızamık yüzünden neredeyse bir yıl yatağa bağlı kaldı ve otuz altı yaşında kanserden öldü.", // 自幼体弱多病，少年时患麻疹后卧床近一年，三十六岁死于癌症。
-    "Ömrü boyunca zayıf düştü, yıllarca akciğer hastalığıyla boğuştu ve otuz dokuz yaşında Paris'te öldü.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
+    "Ömrü boyunca sağlığı narindi; yıllarca akciğer hastalığıyla boğuştu ve otuz dokuz yaşında Paris'te öldü.", // 一生体弱，长年受肺病折磨，三十九岁病逝于巴黎。
     "Boyu yaklaşık 1,93 metreydi; gençliğinde odun yararak çalıştı ve çevresinde usta bir güreşçi olarak tanındı.", // 身高约一米九三，青年时劈木做工，以摔跤好手闻名乡里。
-    "Kendi görünüşüyle sık sık dalga geçerdi; dönemin karikatürleri de uzun, çökük yüzünü abartmaya bayılırdı.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
+    "Kendi görünüşüyle sık sık dalga geçerdi; dönemin karikatürleri de uzun, ince yüzünü abartmaya bayılırdı.", // 常拿自己的长相自嘲，同时代的漫画也爱夸大他瘦长的面容。
     "Plutarkhos, onun çekiciliğinin güzelliğinden çok sohbetinde ve duruşunda yattığını, güzelliğinin eşsiz olmadığını yazdı.", // 普鲁塔克写道，她的魅力更多在于谈吐和风度，容貌本身并非无与伦比。
     "1960'taki ilk televizyon tartışmasında kameraya yakışan sakin duruşu izleyicilerde derin bir iz bıraktı.", // 1960年首次电视辩论中，他从容上镜的形象给电视观众留下了深刻印象。
     "Küçükken babası evi terk etti, annesi hastalıktan öldü; yoksulluk içinde yaşadı, karısını erken kaybetti ve kırk yaşında Baltimore'da öldü.", // 幼年父亲出走、母亲病逝，一生贫困潦倒，妻子早逝，四十岁死于巴尔的摩。
@@ -3001,7 +3001,7 @@ export const language: LanguageData = {
     "Sade bir hayat yaşamak ve toprağı köylülere dağıtmak istiyorum", // 想过简朴的日子，把土地分给农民
     "Gördüğüm ayı bir şiire koymak istiyorum", // 想把看到的月亮写进诗里
     "Kılıcımı kuşanıp Shu'dan çıkmak ve dışarıdaki dünyayı görmek istiyorum", // 想仗剑出蜀，去看看外面的天下
-    "Umarım sarayda hırslarımı gerçekleştiririm", // 希望能在朝中一展抱负
+    "Umarım sarayda yeteneğimi gösterme fırsatı bulurum", // 希望能在朝中一展抱负
     "Umarım bir an önce affedilip nehre dönerim", // 希望能早日遇赦，重回江上
     "Anka kuşu üzerine bir şiir yazmak istiyorum", // 想作一首咏凤凰的诗
     "Tai Dağı'nın zirvesine çıkıp etrafa bakmak istiyorum", // 想登上泰山顶看一看
@@ -3030,7 +3030,7 @@ export const language: LanguageData = {
     "Ağabeyimle Çin klasiklerini okumak istiyorum", // 想和哥哥一起读汉文典籍
     "İçimdeki hikâyeyi bölüm bölüm yazmak istiyorum", // 想把心里的故事一卷一卷写下来
     "Umarım saraydakiler bilgimle gösteriş yaptığımı söylemeyi bırakır", // 希望宫里的人别再议论我卖弄学问
-    "Güzel bir yazı yazmayı öğrenmek istiyorum", // 想学会写一手好字
+    "Güzel bir el yazısına sahip olmak istiyorum", // 想学会写一手好字
     "Edo'ya gidip haikai yazarak geçimimi sağlamak istiyorum", // 想到江户去，靠写俳谐过日子
     "Ta Ōshū'ya kadar yürüyüp gördüğüm her şeyi dizelere dökmek istiyorum", // 想一路走到奥州，把见到的都写成句子
     "Gördüğüm her şeyi çizmek istiyorum", // 想把看到的每样东西都画下来
@@ -3061,8 +3061,8 @@ export const language: LanguageData = {
     "Evdeki bütün kitapları tek tek okumak istiyorum", // 想把屋里的书一本本读完
     "Bilgili insanları bir araya toplayıp birlikte çalışmak istiyorum", // 想召集有学问的人一起做学问
     "Sıradan insanların kolayca öğrenebileceği bir yazı yaratmak istiyorum", // 想造出一套百姓容易学会的文字
-    "Umarım annem bu kadar yorulmaz", // 希望母亲不要太辛苦
-    "Askerlik okumak için Japonya'ya gitmek istiyorum", // 想去日本学军事
+    "Umarım annem artık bu kadar yorulmaz", // 希望母亲不要太辛苦
+    "Japonya'ya gidip askerlik eğitimi almak istiyorum", // 想去日本学军事
     "Umarım bu devrim başarıya ulaşır", // 希望这场革命能成功
     "Umarım askerî okuldaki öğrencilerin hepsi iyi subaylar olur", // 希望军校的学生们都能成才
     "Umarım Kuzey Seferi bir an önce biter", // 希望北伐能早日结束
@@ -3242,7 +3242,7 @@ export const language: LanguageData = {
     "Umarım askerî tarım kolonileri halkın karnını doyurur", // 希望屯田能让百姓有饭吃
     "Umarım Kızıl Uçurumlar'dan sonra kuzeyi yine de düzene sokabilirim", // 希望赤壁之后还能整顿好北方
     "Üç yüz jinlik sert bir yayı gerebilecek kadar çalışmak istiyorum", // 想练到能拉开三百斤的硬弓
-    "Umarım annemin sırtıma dövdüğü dört kelimeye layık olurum", // 希望不负母亲刺在我背上的四个字
+    "Umarım annemin sırtıma işlediği dört kelimeye layık olurum", // 希望不负母亲刺在我背上的四个字
     "Umarım doğrudan Huanglong'a kadar ilerleyip iki imparatoru geri getiririm", // 希望能直捣黄龙，迎回二帝
     "Umarım sonrakiler Yue ordusunun ne için savaştığını bilir", // 希望后人知道岳家军的心意
     "Babamın süvarileriyle bozkırda at koşturmak istiyorum", // 想跟父亲的骑兵一起去草原上跑马
@@ -3267,7 +3267,7 @@ export const language: LanguageData = {
     "Umarım Usta Verrocchio tablodaki meleği benim çizmeme izin verir", // 希望韦罗基奥师傅让我画画里的那个天使
     "Umarım defterlerim suyu, bedeni ve makineleri resmetmeyi başarır", // 希望我的笔记本能把水流、人体和机器都画下来
     "Umarım o hanımın portresini biraz daha iyileştirebilirim", // 希望那幅女士的画像能再改好一点
-    "Umarım babam bu gece beni yine gece yarısı kaldırıp çalıştırmaz", // 希望父亲今晚别再逼我半夜起来练琴
+    "Umarım babam bu gece yine beni gece yarısı kaldırıp piyano çalıştırmaz", // 希望父亲今晚别再逼我半夜起来练琴
     "Umarım Viyana'da Haydn'dan besteciliği iyice öğrenirim", // 希望到维也纳以后能跟海顿学好作曲
     "Umarım kulaklarımdaki uğultu bir an önce diner", // 希望耳朵里的嗡嗡声快点停下来
     "Umarım dinleyiciler bu korolu senfonideki sevinci hisseder", // 希望听众们能懂这首合唱里的欢乐
@@ -3282,14 +3282,14 @@ export const language: LanguageData = {
     "Ceneviz limanındaki gemilerle denize açılmak istiyorum", // 想跟着热那亚港口的船出海
     "Umarım bir kral batıya yapacağım yolculuğu finanse eder", // 希望有位国王肯资助我向西航行
     "Umarım batıya giden bu rota Hindistan'a çıkar", // 希望这条西去的航路能通到印度
-    "Umarım Kraliyet bana verdiği sözü tutar", // 希望国王兑现给我的承诺
+    "Umarım kral bana verdiği sözü tutar", // 希望国王兑现给我的承诺
     "Taşın içinde saklanan figürleri yontup çıkarmak istiyorum", // 想把藏在石头里的人像凿出来
     "Umarım kimsenin istemediği bu mermer blok Davut'a dönüşür", // 希望这块没人要的大理石能变成大卫
     "Umarım Papa'nın mezarı bir gün benim tasarımıma göre tamamlanır", // 希望教皇的陵墓有一天能照我的设计完成
     "Umarım Aziz Petrus'un kubbesi ben öldükten sonra da tamamlanır", // 希望圣彼得大教堂的穹顶在我死后也能建成
     "Duyduğum her güzel eseri kopyalayıp öğrenmek istiyorum", // 想把听到的每一首好曲子都抄下来学会
     "Umarım kilisenin orgunu onarırlar da gönlümce çalabilirim", // 希望教堂的管风琴能修好，让我好好弹一弹
-    "Umarım Thomas Okulu'nun çocukları bu kantatı akortlu söyler", // 希望托马斯学校的孩子们能唱准这首康塔塔
+    "Umarım Thomas Okulu'nun çocukları bu kantatı doğru perdeden söyler", // 希望托马斯学校的孩子们能唱准这首康塔塔
     "Vergilius'unkiler gibi şiirler yazmak istiyorum", // 想写出像维吉尔那样的诗
     "Umarım bir gün Floransa'ya dönebilirim", // 希望有一天还能回到佛罗伦萨
     "Umarım bu Komedya'yı bitirir ve Cennet'i de yazarım", // 希望写完这部喜剧，把天国也写进去
@@ -3344,7 +3344,7 @@ export const language: LanguageData = {
     "Umarım bu Eleştiri okurları kaçırmaz", // 希望读者别被这本批判吓跑
     "Umarım dünyanın ulusları sürekli barış için bir antlaşma imzalar", // 希望世上的国家能立约永远和平
     "Umarım Basel'de ders vermenin yanında kendi eserlerimi de yazabilirim", // 希望在巴塞尔教书之余还能写点自己的东西
-    "Umarım dağdaki yürüyüşlerimde başım ağrımaz olur", // 希望在山里散步时头不再疼
+    "Umarım dağdaki yürüyüşlerimde başım artık ağrımaz", // 希望在山里散步时头不再疼
     "Umarım düşündüklerimi özgürce yazabilirim", // 希望能自由地写下自己想说的话
     "Umarım Calas ailesi onurunu geri kazanır", // 希望卡拉斯一家能讨回清白
     "Umarım Ferney'deki malikânemde bir saat atölyesi kurabilirim", // 希望在费尔奈的庄园里能把钟表作坊办起来
@@ -3374,7 +3374,7 @@ export const language: LanguageData = {
     "Umarım bu Noel hikâyesi zenginlere yoksulları hatırlatır", // 希望这本圣诞故事能让富人想起穷人
     "Umarım Varşova'daki ailem esen kalır", // 希望华沙的亲人们都平安
     "Umarım öksürüğüm bir konser daha verebileceğim kadar hafifler", // 希望咳嗽好一点，还能再开一场音乐会
-    "Umarım Salon jürisi bir gün bu gün doğumunun renklerini anlar", // 希望沙龙评委有一天能看懂这些日出的颜色
+    "Umarım Salon jürisi bu gün doğumu renklerini bir gün anlar", // 希望沙龙评委有一天能看懂这些日出的颜色
     "Umarım Giverny'deki nilüfer havuzu her yıl çiçeklerle dolar", // 希望吉维尼的睡莲池年年开满花
     "Umarım bir gün bütün Danimarka yazdıklarımı okur", // 希望有一天我写的东西能让全丹麦的人都读到
     "Umarım çocuklar çirkin ördek yavrusunu okurken üzülmez", // 希望孩子们读到丑小鸭时不再难过
@@ -3433,7 +3433,7 @@ export const language: LanguageData = {
       "Kurduğum serveti dünyaya geri vermek istiyorum", // 
     ],
     court: [
-      "Umarım Majesteleri bir an önce iyileşir de ailecek huzur içinde bir sofraya otururuz.", // 
+      "Majesteleri biraz toparlanınca ailecek huzur içinde bir sofraya oturmak istiyorum", // 
       "Saray cariyesi", // 
       "Budist rahibe", // 
       "Zhaoyi rütbeli eş", // 
@@ -3459,9 +3459,9 @@ export const language: LanguageData = {
         "Kasım",
         "Aralık"
     ],
-    "bornDBC": "Doğum: MÖ {day} {month} {year}",
-    "bornD": "Doğum: {day} {month} {year}",
-    "bornMBC": "Doğum: MÖ {month} {year}",
-    "bornM": "Doğum: {month} {year}"
+    "bornDBC": "{day} {month} MÖ {year} doğumlu",
+    "bornD": "{day} {month} {year} doğumlu",
+    "bornMBC": "{month} MÖ {year} doğumlu",
+    "bornM": "{month} {year} doğumlu"
   },
 };
