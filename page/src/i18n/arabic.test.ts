@@ -2,10 +2,8 @@ import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { language as ar } from "../../data/i18n/ar";
 import * as keys from "../../data/i18n/keys";
-import { famousByNumber, numberOfOriginalName } from "../figures/lookup";
+import { figureRoleLine } from "../../test-support/figureCards";
 import { initModel } from "../model";
-import { cardAtAge, yearAtAge } from "../people/card";
-import { historicalPerson } from "../people/historical";
 import { wishById } from "../people/wishes";
 import { translate } from "./translate";
 
@@ -20,16 +18,7 @@ const isolate = /[\u2068\u2069]/g;
 const shown = (text: string) => translate(text, "ar").replace(isolate, "");
 
 /** The role part of a figure's card line in the given year of its life ("أنثى · فيلسوفة"). */
-function figureLine(storedName: string, year: number): string {
-  const n = numberOfOriginalName(storedName);
-  const row = n === undefined ? undefined : famousByNumber.get(n);
-  assert.ok(row, storedName);
-  const person = historicalPerson(row);
-  let age = 216;
-  while (yearAtAge(person, age) < year && age + 12 < person.life) age += 12;
-  const card = cardAtAge(person, age);
-  return shown((card.female ? "女" : "男") + " · " + card.role);
-}
+const figureLine = (storedName: string, year: number): string => shown(figureRoleLine(storedName, year));
 
 describe("Arabic", () => {
   test("a count takes the noun's form of its plural category: 0, 1, 2, 3-10, 11-99, 100 and 101", () => {

@@ -2,25 +2,14 @@ import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { languageData } from "../../data/i18n/index";
 import * as keys from "../../data/i18n/keys";
-import { famousByNumber, numberOfOriginalName } from "../figures/lookup";
+import { figureRoleLine } from "../../test-support/figureCards";
 import { initModel } from "../model";
-import { cardAtAge, yearAtAge } from "../people/card";
-import { historicalPerson } from "../people/historical";
 import { translate } from "./translate";
 
 before(() => initModel());
 
 /** The role part of a figure's Spanish card line in the given year of its life ("Mujer · Filósofa"). */
-function figureLine(storedName: string, year: number): string {
-  const n = numberOfOriginalName(storedName);
-  const row = n === undefined ? undefined : famousByNumber.get(n);
-  assert.ok(row, storedName);
-  const person = historicalPerson(row);
-  let age = 216;
-  while (yearAtAge(person, age) < year && age + 12 < person.life) age += 12;
-  const card = cardAtAge(person, age);
-  return translate((card.female ? "女" : "男") + " · " + card.role, "es");
-}
+const figureLine = (storedName: string, year: number): string => translate(figureRoleLine(storedName, year), "es");
 
 describe("Spanish roles on women's and men's cards", () => {
   test("figures carry their title in their own gender", () => {
