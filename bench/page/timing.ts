@@ -1,16 +1,27 @@
 // The clock, output and timing loop shared by the page benchmarks, which run
-// in Node and in JavaScriptCore (jsc_run supplies `print` and `monotonicNow`).
+// in Node and in JavaScriptCore (jsc_run supplies `print` and `monotonicNow`),
+// and a few also in the desktop shell's web view as a probe.
 // Not a benchmark itself: run.sh runs only the *_bench.ts files.
 
 declare const print: ((line: string) => void) | undefined;
 declare const monotonicNow: (() => number) | undefined;
 
+/** The desktop shell's test report channel, when the benchmark runs as a probe in its web view (bench/translate_shell.sh). */
+const shellReport = (
+  globalThis as { webkit?: { messageHandlers?: { testReport?: { postMessage(text: string): void } } } }
+).webkit?.messageHandlers?.testReport;
+
 /** Writes one line of output. */
-export const write = typeof print === "function" ? print : (line: string) => console.log(line);
+export const write =
+  typeof print === "function"
+    ? print
+    : shellReport
+      ? (line: string) => shellReport.postMessage(line)
+      : (line: string) => console.log(line);
 /** Milliseconds on a monotonic clock. */
 export const now = typeof monotonicNow === "function" ? monotonicNow : () => performance.now();
-/** The engine the benchmark runs in, the first word of every figure. */
-export const engine = typeof print === "function" ? "jsc" : "node";
+/** The engine the benchmark runs in, the first word of every figure: the bare JavaScriptCore, the shell's web view, or Node. */
+export const engine = typeof print === "function" ? "jsc" : shellReport ? "webkit" : "node";
 
 /** How `measure` reports: ns per operation to one decimal, or µs to three. */
 const units = {

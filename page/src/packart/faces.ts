@@ -160,8 +160,39 @@ export function rarityChips(
 
 const famousTitleWidth = 84;
 
+/**
+ * The rows one face's texts cover, in design units: one [top, bottom] per
+ * text with its plate (title or name, count badge). A face whose texts stay
+ * within their bands can take a new language by redrawing those bands alone.
+ */
+export type TextReach = [top: number, bottom: number][];
+
+/** The rows a run of text covers when drawn at `baseline` in the context's font and baseline mode. */
+function textRows(context: CanvasRenderingContext2D, text: string, baseline: number): [number, number] {
+  const metrics = context.measureText(text);
+  const size = Number(/([\d.]+)px/.exec(context.font)?.[1] ?? 10);
+  // Engines without glyph bounds: a generous em box around the baseline.
+  const ascent = metrics.actualBoundingBoxAscent ?? 1.2 * size;
+  const descent = metrics.actualBoundingBoxDescent ?? 0.6 * size;
+  return [baseline - ascent, baseline + descent];
+}
+
+/** Widens the last reach of `reach` (when given) to take in [top, bottom]. */
+function reachAlso(reach: TextReach | null, rows: readonly [number, number]): void {
+  const last = reach?.[reach.length - 1];
+  if (!last) return;
+  last[0] = Math.min(last[0], rows[0]);
+  last[1] = Math.max(last[1], rows[1]);
+}
+
 /** The title of a famous pack: split into two lines when that helps, shrunk to 84 units when still wider. */
-export function drawFamousTitle(context: CanvasRenderingContext2D, text: string, colour: string, back: boolean): void {
+export function drawFamousTitle(
+  context: CanvasRenderingContext2D,
+  text: string,
+  colour: string,
+  back: boolean,
+  reach: TextReach | null = null,
+): void {
   let size = 8.5;
   context.font = fontOf(size);
   const width = (line: string) => context.measureText(line).width;
@@ -187,6 +218,7 @@ export function drawFamousTitle(context: CanvasRenderingContext2D, text: string,
   if (!back) {
     const plate = Math.min(widest, famousTitleWidth) + 10;
     roundedRectPath(context, 52 - plate / 2, 96, plate, 21, 4);
+    reachAlso(reach, [96, 117]);
     context.fillStyle = rgbaOf(colour, 0.93);
     context.fill();
     context.strokeStyle = "#ffffffbf";
@@ -199,7 +231,9 @@ export function drawFamousTitle(context: CanvasRenderingContext2D, text: string,
   context.fillStyle = back ? colour : "#ffffff";
   const centre = back ? 77 : 106;
   lines.forEach((line, i) => {
-    context.fillText(line, 52, centre + (i - (lines.length - 1) / 2) * 10);
+    const middle = centre + (i - (lines.length - 1) / 2) * 10;
+    context.fillText(line, 52, middle);
+    if (reach) reachAlso(reach, textRows(context, line, middle));
   });
   context.textAlign = "left";
   context.textBaseline = "alphabetic";
@@ -230,9 +264,10 @@ export function fitPlainTitle(context: CanvasRenderingContext2D, text: string): 
   return { size, gap, width };
 }
 
-function plainTitle(context: CanvasRenderingContext2D, text: string, deep: string | null): void {
+function plainTitle(context: CanvasRenderingContext2D, text: string, deep: string | null, reach: TextReach | null): void {
   const { size, gap, width } = fitPlainTitle(context, text);
   roundedRectPath(context, 52 - width / 2 - 5, 100, width + 10, 15, 3);
+  reachAlso(reach, [100, 115]);
   context.fillStyle = deep ? rgbaOf(deep, 0.86) : "rgba(6,6,26,.5)";
   context.fill();
   if (deep) {
@@ -244,6 +279,7 @@ function plainTitle(context: CanvasRenderingContext2D, text: string, deep: strin
   context.textAlign = "left";
   let x = 52 - width / 2;
   const baseline = 107.5 + 0.36 * size;
+  if (reach) reachAlso(reach, textRows(context, text, baseline));
   if (!spacesLetters(text)) {
     context.fillText(text, x, baseline);
     return;
@@ -255,16 +291,18 @@ function plainTitle(context: CanvasRenderingContext2D, text: string, deep: strin
 }
 
 /** The card-count badge at the upper right; it grows leftwards from x 98. */
-function countBadge(context: CanvasRenderingContext2D, count: number, deep: string | null): void {
+function countBadge(context: CanvasRenderingContext2D, count: number, deep: string | null, reach: TextReach | null): void {
   const text = translate(cardCountText(count));
   context.font = fontOf(7);
   const w = context.measureText(text).width + 6;
   roundedRectPath(context, 98 - w, 17, w, 10.5, 2.4);
+  reachAlso(reach, [17, 27.5]);
   context.fillStyle = "#ffffff";
   context.fill();
   context.fillStyle = deep ?? "#1a1830";
   context.textAlign = "left";
   context.fillText(text, 101 - w, 25);
+  if (reach) reachAlso(reach, textRows(context, text, 25));
 }
 
 /** What drawPackFace needs of a canvas. */
@@ -283,17 +321,104 @@ export const faceGlobe = Object.freeze({ x: 52, y: 64.6, r: 23.9 });
  * the 3D pack leave it to the pack shader).
  */
 export function drawPackFace(canvas: FaceCanvas, back: boolean, withGlobe: boolean, key: string): void {
+  paintPackFace(canvas, back, withGlobe, key, "all");
+}
+
+/**
+ * The parts of a face: its art (everything that reads the same in every
+ * language: ground, bands, frames, emblem, globe, rarity chips), its texts
+ * (the translated name with its plate, the count badge), or all of it.
+ */
+export type FaceLayer = "all" | "art" | "texts";
+
+/**
+ * Paints one layer of a face over the canvas (`drawPackFace` paints all of
+ * it, in the same order). The art alone and the texts alone are painted
+ * inside a saved context state, so a canvas that is painted again and again
+ * starts each pass from the same state. Returns where the texts went (empty
+ * for the art alone).
+ */
+export function paintPackFace(
+  canvas: FaceCanvas,
+  back: boolean,
+  withGlobe: boolean,
+  key: string,
+  layer: FaceLayer,
+): TextReach {
+  const reach: TextReach = [];
   const context = canvas.getContext("2d");
-  if (!context) return;
+  if (!context) return reach;
+  if (layer !== "all") context.save();
+  paintLayers(context, canvas.width / designWidth, back, withGlobe, key, layer, reach);
+  if (layer !== "all") context.restore();
+  return reach;
+}
+
+function paintLayers(
+  context: CanvasRenderingContext2D,
+  s: number,
+  back: boolean,
+  withGlobe: boolean,
+  key: string,
+  layer: FaceLayer,
+  reach: TextReach,
+): void {
   const descriptor = packDescriptor(key);
   const { kind, family, foil } = descriptor;
-  const s = canvas.width / designWidth;
+  const art = layer !== "texts";
+  const texts = layer !== "art";
   context.setTransform(s, 0, 0, s, 0, 0);
   const w = designWidth;
   const h = designHeight;
   const seed = back ? 11 : 7;
   const deep = foil ? foilPalettes[foil].deep : null;
+  const lineColour = deep ? "rgba(255,255,255,.9)" : "rgba(225,232,255,.7)";
+  if (art) paintGround(context, descriptor, back, seed, deep, lineColour);
+  context.textBaseline = "alphabetic";
 
+  const name = texts ? translate(kind.name) : "";
+  if (back) {
+    if (art && !deep) {
+      context.strokeStyle = lineColour;
+      context.lineWidth = 0.35;
+      context.strokeRect(8, 24, 88, 104);
+    }
+    if (!texts) return;
+    reach.push([Infinity, -Infinity]);
+    if (family === "famous") {
+      drawFamousTitle(context, name, deep!, true, reach);
+    } else {
+      context.font = fontOf(7);
+      context.fillStyle = deep ?? "#ffffff";
+      fillSpacedText(context, name, 52, 78, 2);
+      reachAlso(reach, textRows(context, name, 78));
+    }
+    return;
+  }
+
+  if (art) paintFrontArt(context, descriptor, withGlobe, s, deep);
+  if (texts) {
+    reach.push([Infinity, -Infinity]);
+    if (family === "famous") drawFamousTitle(context, name, deep!, false, reach);
+    else plainTitle(context, name, deep, reach);
+    reach.push([Infinity, -Infinity]);
+    countBadge(context, packCountOf(key), deep, reach);
+  }
+  if (art) rarityChips(context, 52, 123.5, packTierKeys(key), family === "famous" ? 1.65 : 1);
+}
+
+/** Ground, top and bottom bands and the foil frame of either face. */
+function paintGround(
+  context: CanvasRenderingContext2D,
+  descriptor: PackDescriptor,
+  back: boolean,
+  seed: number,
+  deep: string | null,
+  lineColour: string,
+): void {
+  const { family, foil } = descriptor;
+  const w = designWidth;
+  const h = designHeight;
   if (foil) foilBackground(context, w, h, foil, seed);
   else if (family === "symbol") symbolBackground(context, w, h, descriptor.name);
   else if (family === "nation") {
@@ -304,14 +429,12 @@ export function drawPackFace(canvas: FaceCanvas, back: boolean, withGlobe: boole
     gradientBackground(context, w, h, era.top, era.bottom);
   } else nebulaBackground(context, w, h, seed);
 
-  const lineColour = deep ? "rgba(255,255,255,.9)" : "rgba(225,232,255,.7)";
   context.fillStyle = deep ? rgbaOf(deep, 0.62) : "rgba(4,5,24,.4)";
   context.fillRect(0, 0, w, 13);
   context.fillRect(0, 137, w, 13);
   context.fillStyle = lineColour;
   context.fillRect(0, 13, w, 0.35);
   context.fillRect(0, 136.65, w, 0.35);
-  context.textBaseline = "alphabetic";
 
   if (deep) {
     context.strokeStyle = "rgba(255,255,255,.85)";
@@ -321,24 +444,17 @@ export function drawPackFace(canvas: FaceCanvas, back: boolean, withGlobe: boole
     context.lineWidth = 0.35;
     context.strokeRect(6.3, 19.3, 91.4, 111.4);
   }
+}
 
-  const name = translate(kind.name);
-  if (back) {
-    if (!deep) {
-      context.strokeStyle = lineColour;
-      context.lineWidth = 0.35;
-      context.strokeRect(8, 24, 88, 104);
-    }
-    if (family === "famous") {
-      drawFamousTitle(context, name, deep!, true);
-    } else {
-      context.font = fontOf(7);
-      context.fillStyle = deep ?? "#ffffff";
-      fillSpacedText(context, name, 52, 78, 2);
-    }
-    return;
-  }
-
+/** The front's emblem, or the globe's glow and ring (and with `withGlobe` the earth itself). */
+function paintFrontArt(
+  context: CanvasRenderingContext2D,
+  descriptor: PackDescriptor,
+  withGlobe: boolean,
+  s: number,
+  deep: string | null,
+): void {
+  const { kind, family } = descriptor;
   if (family === "symbol") symbolEmblem(context, descriptor.name);
   else if (family === "nation") drawNationEmblem(context, descriptor);
   else if (family === "era") drawEraEmblem(context, descriptor.base, eraColours[descriptor.base]!.emblem);
@@ -366,10 +482,4 @@ export function drawPackFace(canvas: FaceCanvas, back: boolean, withGlobe: boole
     drawGlobe(context, faceGlobe.x * s, faceGlobe.y * s, faceGlobe.r * s, defaultGlobeLongitude);
     context.setTransform(s, 0, 0, s, 0, 0);
   }
-
-  if (family === "famous") drawFamousTitle(context, name, deep!, false);
-  else plainTitle(context, name, deep);
-
-  countBadge(context, packCountOf(key), deep);
-  rarityChips(context, 52, 123.5, packTierKeys(key), family === "famous" ? 1.65 : 1);
 }

@@ -104,6 +104,30 @@ export function uploadTexture(gl: WebGLRenderingContext, texture: WebGLTexture |
   gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
 }
 
+/**
+ * Replaces some rows of a face texture already uploaded with `uploadTexture`
+ * by the same rows of its canvas, [top, bottom) each, and renews the
+ * mipmaps: what a language change costs instead of the whole face.
+ */
+export function uploadTextureRows(
+  gl: WebGLRenderingContext,
+  texture: WebGLTexture | null,
+  canvas: HTMLCanvasElement,
+  rows: readonly (readonly [number, number])[],
+): void {
+  const context = canvas.getContext("2d");
+  if (!context) return;
+  gl.bindTexture(gl.TEXTURE_2D, texture);
+  gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+  gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  for (const [top, bottom] of rows) {
+    if (bottom <= top) continue;
+    const band = context.getImageData(0, top, canvas.width, bottom - top);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, gl.RGBA, gl.UNSIGNED_BYTE, band);
+  }
+  gl.generateMipmap(gl.TEXTURE_2D);
+}
+
 /** The earth: no mipmaps, repeating around the longitude, clamped at the poles. */
 function uploadEarth(gl: WebGLRenderingContext, texture: WebGLTexture | null): void {
   gl.bindTexture(gl.TEXTURE_2D, texture);
