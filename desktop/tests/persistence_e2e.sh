@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The stored progress in the real shell under Xvfb: a change made through the
-# page survives a restart, and killing the program (every process of it, with
+# page survives a restart, a window closed while the page's large first write
+# runs ends the program only once that write is stored, and killing the program (every process of it, with
 # SIGKILL) in the middle of a large autosave leaves a database that the next
 # start loads whole: the progress is there, and no read failure is reported.
 #   persistence_e2e.sh TEST_SHELL
@@ -47,6 +48,22 @@ cat "$work/prep.out"
 check "the older form is prepared" has_line "$work/prep.out" "prepared=$keys"
 
 chunks=$(((keys + 4095) / 4096))
+
+# Closed at once: the window closes the moment the page is ready, while it
+# writes the migrated collection (and would start its 3D pack). The next start
+# finds that write stored before its own start-up could make it again.
+cp -a "$work/prepared" "$work/closed"
+run close "$work/closed" "$work/close.out"
+echo "exit=$?" >>"$work/close.out"
+XDG_DATA_HOME=$work/closed/data XDG_CACHE_HOME=$work/closed/cache xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$test_shell" --probe-at-start "$here/stored_at_start_probe.js" --probe-at-start "$here/chinese_interface_probe.js" \
+  --probe "$(mode_probe inspect)" --probe "$here/persistence_probe.js" --timeout 120 >"$work/reopened.out" 2>"$work/reopened.err"
+cat "$work/close.out" "$work/reopened.out"
+check "closed at ready: the program ended with status 0 once the page was ready" \
+  bash -c "grep -qx ready '$work/close.out' && grep -qx exit=0 '$work/close.out'"
+check "closed at ready: the write was stored before the program ended" \
+  has_line "$work/reopened.out" "stored-at-start=$keys keys"
+check "closed at ready: the next start loads the progress without a notice" has_line "$work/reopened.out" "notice=none"
 for delay in ${KILL_DELAYS:-0 0.1 0.5}; do
   point=$work/kill-$delay
   cp -a "$work/prepared" "$point"
