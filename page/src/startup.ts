@@ -18,7 +18,7 @@ import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } f
 import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { installMarket } from "./market/view";
-import { initModel } from "./model";
+import { initStartupModel } from "./model";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
@@ -66,7 +66,7 @@ export const startupSteps: readonly StartupStep[] = [
   {
     name: "model tables",
     run: () => {
-      initModel();
+      initStartupModel();
       // The player's language file, if it has one, is fetched from here on, beside the save's read below.
       void fetchStartupLanguage();
     },
