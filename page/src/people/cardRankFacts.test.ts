@@ -26,7 +26,8 @@ test("a card's tier, scores and lifespan made on their own equal the whole card'
   numbers.add(specialFamousNumber);
   // Every historical figure, and numbers planted in each tier (their ranks come from a search of trial cards).
   for (const n of famousByNumber.keys()) numbers.add(n);
-  for (let tier = 1; tier <= 4; tier++) for (let k = 0; k < 12; k++) numbers.add(designatedNumber(tier, (k + 0.5) / 12));
+  for (let tier = 1; tier <= 4; tier++)
+    for (let k = 0; k < 12; k++) numbers.add(designatedNumber(tier, (k + 0.5) / 12));
   // Generated people spread over the whole range of numbers, oldest to newest.
   for (let k = 0; k < 600; k++) numbers.add(1 + Math.floor(((k + 0.37) / 600) * (ordinaryCardCount - 1)));
   const tiers = { generated: new Set<number>(), figure: new Set<number>() };
