@@ -79,6 +79,14 @@ const rowStoreEnvironment = (): WarmEnvironment => ({
 /** Starts the waiting warm-up at once (a listing needs the rows); null once it has started. */
 let startWarmupNow: (() => void) | null = null;
 
+/** How long after start-up the warm-up begins by itself. */
+let warmupDelayMs = 2000;
+
+/** Sets that delay, before start-up; for tools that test the binder's own asking for the rows. */
+export function setSortRowWarmupDelay(ms: number): void {
+  warmupDelayMs = ms;
+}
+
 /** The session's warm-up of the sort rows, once started: its report, or null when it failed. */
 export let sortRowWarmup: Promise<WarmReport | null> | null = null;
 
@@ -87,7 +95,7 @@ export let sortRowWarmup: Promise<WarmReport | null> | null = null;
  * are read from their store and the missing ones built in short slices, so
  * that the first sort or tier filter of a session finds them ready.
  */
-export function startSortRowWarmup(delayMs = 2000): void {
+export function startSortRowWarmup(delayMs = warmupDelayMs): void {
   const keys = gameState.keys;
   let finish: (report: WarmReport | null) => void = () => {};
   sortRowWarmup = new Promise((resolve) => {
@@ -279,12 +287,18 @@ function keepBuildingRows(): void {
   if (rowTimer !== 0) return;
   const keys = gameState.keys;
   if (rows().covers(keys)) return;
-  rowTimer = window.setTimeout(() => {
-    rowTimer = 0;
-    if (currentScreen !== "binder") return;
-    const start = performance.now();
-    if (!rows().extend(keys, () => performance.now() - start > 12)) keepBuildingRows();
-  }, 0);
+  // Stored rows are read, not built: the warm-up starts now, and building waits while they arrive.
+  startWarmupNow?.();
+  rowTimer = window.setTimeout(
+    () => {
+      rowTimer = 0;
+      if (currentScreen !== "binder") return;
+      if (rowsArriving) return keepBuildingRows();
+      const start = performance.now();
+      if (!rows().extend(keys, () => performance.now() - start > 12)) keepBuildingRows();
+    },
+    rowsArriving ? 100 : 0,
+  );
 }
 
 /** Shows the binder. */

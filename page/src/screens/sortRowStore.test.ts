@@ -75,6 +75,13 @@ describe("stored sort rows", () => {
     assert.deepEqual([again.report.built, again.report.read, again.report.written], [0, n, 0]);
     assert.equal(second.calls.count, 6);
     rowsEqual(again.rows, made.rows, n);
+
+    // Rows a listing made before the store was read are kept; the records give the rest.
+    const early = new BinderSortRows(builder().entryOf);
+    early.extend(keys, () => false, 100);
+    const rest = await warm(keys, builder().entryOf, factory, early);
+    assert.deepEqual([rest.report.built, rest.report.read, rest.report.written], [0, n - 100, 0]);
+    rowsEqual(rest.rows, made.rows, n);
   });
 
   test("a replaced card, a shorter or a longer collection drop only the pages they touch", async () => {

@@ -206,6 +206,16 @@ function usableRows(
   return rows;
 }
 
+/** Stored rows without their first `skip` cards. */
+function rowsFrom(rows: StoredRows, skip: number): StoredRows {
+  if (skip === 0) return rows;
+  return {
+    tiers: rows.tiers.subarray(skip),
+    values: rows.values.subarray(skip * sortValueCount),
+    wide: rows.wide.filter(([c]) => c >= skip).map(([c, values]) => [c - skip, values]),
+  };
+}
+
 /**
  * Brings `rows` up to every card of `keys`: stored records first, then the
  * card builder in slices, writing each finished page back. `current()` is
@@ -241,7 +251,7 @@ export async function warmSortRows(
       if (rows.covers(keys)) break;
       if (rows.count >= to) continue;
       let stored = 0;
-      if (db && rows.count === from) {
+      if (db && rows.count >= from) {
         if (!batch.has(k)) {
           batch = await readRecords(db, k);
           batch.set(k, batch.get(k));
@@ -254,10 +264,12 @@ export async function warmSortRows(
         const record = batch.get(k);
         batch.delete(k);
         const start = env.now();
-        const found = rows.count === from ? usableRows(record, keys, k, entryOf) : null;
-        if (found && rows.adopt(keys, from, found)) {
+        const found = rows.count < to ? usableRows(record, keys, k, entryOf) : null;
+        // Rows made meanwhile (a listing that could not wait) are kept; the record gives the rest.
+        const skip = rows.count - from;
+        if (found && skip < found.tiers.length && rows.adopt(keys, rows.count, rowsFrom(found, skip))) {
           stored = found.tiers.length;
-          report.read += stored;
+          report.read += stored - skip;
         }
         report.longestSlice = Math.max(report.longestSlice, env.now() - start);
       }
