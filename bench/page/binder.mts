@@ -80,7 +80,7 @@ try {
     const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForSelector("html[data-cards-ready]");
+    await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
     const label = `${size.toLocaleString("en")} cards`;
     await page.evaluate(`window.kindredCards.ownMany(${size})`);
     await page.evaluate(`window.kindredCards.leave(); document.getElementById("binderButton").click()`);
@@ -100,8 +100,8 @@ try {
     show(`${label}, the next page`, await timed(page, `document.querySelector('#binderPager [data-page="1"]').click()`), floor);
     // A new session of the same collection: the rows are made after start-up (first session) or read back.
     for (const session of ["the first session after the cards arrived", "a later session"]) {
-      await page.reload();
-      await page.waitForSelector("html[data-cards-ready]");
+      await page.reload({ timeout: 600_000 });
+      await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
       const warm = (await page.evaluate(`new Promise((done) => {
         let longestTask = 0;
         const observer = new PerformanceObserver((list) => {
@@ -137,8 +137,8 @@ try {
     console.log(
       `chromium ${label}, an import's commit: sort rows made and stored in ${(commit.ms / 1000).toFixed(1)} s, longest task ${commit.longestTask ? commit.longestTask.toFixed(0) + " ms" : "under 50 ms"}`,
     );
-    await page.reload();
-    await page.waitForSelector("html[data-cards-ready]");
+    await page.reload({ timeout: 600_000 });
+    await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
     await page.evaluate(`document.getElementById("binderButton").click()`);
     await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
     const importFloor = await timed(page, `document.getElementById("allTab").click()`);
