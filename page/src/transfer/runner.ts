@@ -7,7 +7,7 @@
 
 import { openDialog } from "../shell/dialog";
 import { byId, focusQuietly } from "../shell/dom";
-import { registerShellHooks } from "../shell/hooks";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { type GameState, gameState } from "../state/gameState";
@@ -281,6 +281,8 @@ export function confirmImport(result: ImportResult, serial: number): void {
   byId("saveIncoming").textContent = "文件进度：" + transferSummary(result.data);
   const cancel = byId<HTMLButtonElement>("saveCancel");
   const replace = byId<HTMLButtonElement>("saveReplace");
+  // The binder's sort rows of the incoming cards are made while this sheet shows and stored with them.
+  const rows = shellHooks.prepareImportedRows(result.data.keys, () => replace.isConnected);
   cancel.addEventListener("click", () => byId("aboutButton").click());
   replace.addEventListener("click", async () => {
     if (localSave.changeSerial !== serial) {
@@ -291,6 +293,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
     replace.disabled = true;
     try {
       await replaceSave(result.data, result.prefs, result.trophy);
+      await rows.store(() => setTransferStatus("正在整理图鉴…"));
       location.reload();
     } catch (error) {
       showTransferError(error);
