@@ -30,7 +30,10 @@ export function defineMember(target: object, key: string, value: unknown): void 
 /** The own enumerable members of a value in stored order; none for anything that is not an object. */
 export function membersOf(x: unknown): [string, unknown][] {
   if (typeof x !== "object" || x === null) return [];
-  return Object.entries(x);
+  // The same pairs as Object.entries, which is several times slower on a
+  // large map read from storage (a million cards' typed names).
+  const record = x as Record<string, unknown>;
+  return Object.keys(record).map((key) => [key, record[key]]);
 }
 
 /**
