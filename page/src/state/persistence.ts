@@ -204,13 +204,30 @@ export interface SlicePacer {
 /** The work of one slice of the save's decoding, in milliseconds: well below a frame and a long task. */
 export const decodeSliceMs = 8;
 
-/** Slices of `decodeSliceMs` by the page's clock, ended by a zero-delay timer. */
+/**
+ * The next task of the page: a message to itself where there are message
+ * channels (a page that starts in a background tab has its chained timers
+ * slowed to one a second; its messages are not), else a zero-delay timer.
+ */
+function nextTask(): Promise<void> {
+  if (typeof MessageChannel !== "function") return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
+/** Slices of `decodeSliceMs` by the page's clock, each ended by giving the page its next task. */
 export function timedPacer(sliceMs: number = decodeSliceMs, now: () => number = () => performance.now()): SlicePacer {
   let sliceStart = now();
   return {
     due: () => now() - sliceStart >= sliceMs,
     pause: async () => {
-      await new Promise((resolve) => setTimeout(resolve, 0));
+      await nextTask();
       sliceStart = now();
     },
   };
