@@ -35,8 +35,9 @@ async function start(browser: Browser, url: string, language: string): Promise<S
   const page = await context.newPage();
   const session = await context.newCDPSession(page);
   await session.send("Performance.enable");
-  await page.goto(url);
-  await page.waitForSelector("html[data-kindred-ready]");
+  // A busy machine stretches a start well past the default waits.
+  await page.goto(url, { timeout: 180_000 });
+  await page.waitForSelector("html[data-kindred-ready]", { timeout: 180_000 });
   const ready = await page.evaluate(() => performance.now());
   const fonts = await page.evaluate(async () => {
     // The faces a language needs are asked for as its texts are laid out after ready; wait for them all.
