@@ -109,6 +109,7 @@ function newRecord(code: string, data: LanguageData): LanguageRecord {
     if (!laterTemplates.has(key)) record.pats.set(key, template);
   }
   for (const [key, formatter] of formatters(code, data)) record.pats.set(key, formatter);
+  if (data.separator !== undefined) record.separator = data.separator;
   if (data.feminine) record.feminine = new Map(Object.entries(data.feminine));
   if (data.contexts) {
     record.contexts = new Map(

@@ -6,8 +6,10 @@
 // high, scaled uniformly onto the canvas.
 
 import { cardCountText, type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
+import { currentLanguage } from "../i18n/records";
 import { fillSpacedText, rgbaOf, spacesLetters } from "../portrait/canvas";
 import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
+import { canvasFontFamilies } from "../shell/gameFont";
 import { shellHooks } from "../shell/hooks";
 import {
   type FoilName,
@@ -112,7 +114,7 @@ export function packGlobeSpin(key: string): number {
   return -2000;
 }
 
-const fontOf = (size: number) => "750 " + String(size) + "px Kindred,sans-serif";
+const fontOf = (size: number) => "750 " + String(size) + "px " + canvasFontFamilies(currentLanguage) + ",sans-serif";
 
 const translate = (text: string) => shellHooks.translate(text);
 
