@@ -8,7 +8,14 @@
 
 import { homeInputs, inTouchHold, packEnv } from "./env";
 import { packGlobeSpin } from "./faces";
-import { faceCanvasCache, packFaceCanvases, packImageCache, packImageUrl } from "./faceTextures";
+import {
+  faceCanvasCache,
+  faceCanvasesCurrent,
+  faceVersion,
+  packFaceCanvases,
+  packImageCache,
+  packImageUrl,
+} from "./faceTextures";
 import { bigMesh, type PackPose } from "./geometry";
 import { bindFaces, drawPackPass, type PackRenderer, packContext, setupPackRenderer, uploadTexture } from "./renderer";
 import { ribbonColours } from "./shared";
@@ -178,6 +185,18 @@ export function initPack3d(): boolean {
   }
 }
 
+/** Which face canvas, at which of its drawings, each of the big pack's textures holds. */
+const textureFaces = new WeakMap<WebGLTexture, { canvas: HTMLCanvasElement; version: number }>();
+
+/** Uploads a face canvas to a texture unless the texture holds this very drawing of it already. */
+function loadFaceTexture(gl: WebGLRenderingContext, texture: WebGLTexture | null, canvas: HTMLCanvasElement): void {
+  const held = texture ? textureFaces.get(texture) : undefined;
+  const version = faceVersion(canvas);
+  if (held?.canvas === canvas && held.version === version && version !== 0) return;
+  uploadTexture(gl, texture, canvas);
+  if (texture) textureFaces.set(texture, { canvas, version });
+}
+
 /** Loads the current pack's faces into the big pack, or refreshes the picture that stands in for it. */
 export function uploadPackFaces(): void {
   bigPack.facesStale = false;
@@ -186,9 +205,9 @@ export function uploadPackFaces(): void {
       const gl = bigPack.gl!;
       const [front, back] = packFaceCanvases(bigPack.packKey);
       gl.activeTexture(gl.TEXTURE0);
-      uploadTexture(gl, bigPack.tex[0] ?? null, front);
+      loadFaceTexture(gl, bigPack.tex[0] ?? null, front);
       gl.activeTexture(gl.TEXTURE1);
-      uploadTexture(gl, bigPack.tex[1] ?? null, back);
+      loadFaceTexture(gl, bigPack.tex[1] ?? null, back);
       gl.activeTexture(gl.TEXTURE0);
     } else if (bigPack.fallback) {
       bigPack.fallback.src = packImageUrl(bigPack.packKey);
@@ -225,9 +244,10 @@ export function hidePackFallback(): void {
 }
 
 /**
- * The language changed: the faces are drawn anew in it when the pack is next
- * shown (the home loop's next frame), not inside the switch. Off the home
- * screen or on a hidden page that waits until the player comes back.
+ * The language changed: the faces are drawn in it again, over their own
+ * canvases, when the pack is next shown (the home loop's next frame), not
+ * inside the switch. Off the home screen or on a hidden page that waits
+ * until the player comes back.
  */
 export function markPackFacesStale(): void {
   bigPack.facesStale = true;
@@ -526,7 +546,7 @@ export function preloadPackFaces(ownedKeys: readonly string[]): void {
       preloadTimer = packEnv.setTimer(step, 300);
       return;
     }
-    const missing = list.find((key) => !faceCanvasCache.has(key));
+    const missing = list.find((key) => !faceCanvasesCurrent(key));
     if (missing === undefined) return;
     try {
       packFaceCanvases(missing);

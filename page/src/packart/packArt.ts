@@ -4,7 +4,7 @@
 
 import { registerShellHooks } from "../shell/hooks";
 import { installTouchHold, setPackArtEnvironment } from "./env";
-import { faceCanvasCache, packImageCache } from "./faceTextures";
+import { packImageCache } from "./faceTextures";
 import {
   cancelFacePreload,
   initHomePack,
@@ -20,13 +20,13 @@ import { dropMiniPictures, initMiniPacks, installMiniPackListeners, wakeMiniPack
 import { finishSwap, forgetLayerFaces } from "./swap";
 
 /**
- * Every picture that carries a translated pack name goes: the face and
- * picture caches, the mini packs' textures and stills, the swap layers'
- * faces. The big pack's faces are drawn anew when it is next shown (the
+ * Every picture that carries a translated pack name goes: the picture
+ * cache, the mini packs' textures and stills, the swap layers' faces. The
+ * kept big faces stay and are drawn in the new language over their own
+ * canvases when next used (the big pack's on its next frame, after the
  * shell's following `markPackFacesStale`).
  */
 export function dropTranslatedPictures(): void {
-  faceCanvasCache.clear();
   packImageCache.clear();
   dropMiniPictures();
   forgetLayerFaces();
