@@ -183,6 +183,49 @@ describe("the tear", () => {
     await page.context().close();
   });
 
+  // The ribbons' canvas is laid over the column, which clips it: as wide as the column and no wider, drawn at
+  // the device's pixel ratio (at most 2).
+  for (const [label, viewport, deviceScaleFactor] of [
+    ["900x820", { width: 900, height: 820 }, 1],
+    ["390x844 at 3x", { width: 390, height: 844 }, 3],
+  ] as const) {
+    test(`while the seal is torn at ${label} the ribbons' canvas covers the column at its device-pixel size`, async () => {
+      const page = await openGame({}, { viewport, deviceScaleFactor });
+      const { x, y, travel } = await sealLine(page);
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x + 10, y);
+      await page.mouse.move(x + 0.4 * travel, y, { steps: 3 });
+      const ratio = Math.min(deviceScaleFactor, 2);
+      // The canvas takes its size when the home loop first draws the ribbons.
+      await page.waitForFunction((r) => {
+        const canvas = document.getElementById("ribbons") as HTMLCanvasElement;
+        return canvas.width === Math.round(canvas.clientWidth * r) && canvas.width > 0;
+      }, ratio);
+      const boxes = await page.evaluate(() => {
+        const canvas = document.getElementById("ribbons") as HTMLCanvasElement;
+        const box = canvas.getBoundingClientRect();
+        const column = document.querySelector(".frame > main")!.getBoundingClientRect();
+        return {
+          canvas: { left: box.left, width: box.width, height: box.height },
+          column: { left: column.left, width: column.width },
+          pixels: { width: canvas.width, height: canvas.height },
+        };
+      });
+      assert.deepEqual(
+        { left: boxes.canvas.left, width: boxes.canvas.width },
+        boxes.column,
+        "the canvas lies over the column",
+      );
+      assert.deepEqual(boxes.pixels, {
+        width: Math.round(boxes.canvas.width * ratio),
+        height: Math.round(boxes.canvas.height * ratio),
+      });
+      await page.mouse.up();
+      await page.context().close();
+    });
+  }
+
   for (const [wobble, opens] of [
     [8, true],
     [12, false],
