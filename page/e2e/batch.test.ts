@@ -13,10 +13,10 @@ import { generatedTierKeys } from "../test-support/tierCards";
 import {
   animationsSettled,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
-  pauseClock,
+  type ReadyPage,
   servePage,
 } from "./harness";
 
@@ -62,17 +62,45 @@ interface PageRecord {
   soundEnds: Record<string, number>;
 }
 
+/** Installed in the page before its script: keeps the `PageRecord` as `window.batchRecord`. */
+function recordShown(): void {
+  const record: PageRecord = { renders: [], classes: [], soundEnds: {} };
+  let audio: BaseAudioContext | null = null;
+  const serialNow = () =>
+    (document.querySelector("#personCard .serial")?.textContent ?? "").replace(/\D/g, "").replace(/^0+/, "");
+  Object.assign(window, { batchRecord: record });
+  // The card a sound belongs to is the one on screen when it is scheduled.
+  const stop = AudioScheduledSourceNode.prototype.stop;
+  AudioScheduledSourceNode.prototype.stop = function (this: AudioScheduledSourceNode, when = 0) {
+    audio = this.context;
+    const serial = serialNow();
+    if (serial) record.soundEnds[serial] = Math.max(record.soundEnds[serial] ?? 0, when);
+    return stop.call(this, when);
+  };
+  addEventListener("DOMContentLoaded", () => {
+    const card = document.getElementById("personCard")!;
+    const splash = document.getElementById("urSplash")!;
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        const target = change.target as HTMLElement;
+        if (change.type === "childList" && target === card && card.querySelector(".serial")) {
+          const lang = document.documentElement.lang;
+          record.renders.push({ serial: serialNow(), at: Date.now(), lang, audioTime: audio?.currentTime ?? null });
+        } else if (change.type === "attributes" && (target === card || target === splash)) {
+          const text = target === splash ? (splash.querySelector("b")?.textContent ?? "") : "";
+          record.classes.push({ id: target.id, at: Date.now(), list: target.className, text });
+        }
+      }
+    }).observe(document.body, { childList: true, subtree: true, attributeFilter: ["class"] });
+  });
+}
+
 /**
  * The real page for a returning player (sound off unless asked), its clock
  * paused once the page is ready. The page keeps a record of what it showed
  * (`PageRecord`, read with `pageRecord`).
  */
-async function openGame(player: Player = {}): Promise<{ page: Page; warnings: string[]; errors: string[] }> {
-  const context = await newContext(browser, {
-    viewport: player.viewport ?? { width: 900, height: 820 },
-    reducedMotion: "no-preference",
-  });
-  context.setDefaultTimeout(patience);
+async function openGame(player: Player = {}): Promise<ReadyPage> {
   const stored = {
     keys: ["5:12"],
     draws: 40,
@@ -87,55 +115,13 @@ async function openGame(player: Player = {}): Promise<{ page: Page; warnings: st
     ...(player.pending ? { pending: basicDraw(player.pending) } : {}),
     ...(player.parked ? { parked: { "base:1": basicDraw(player.parked) } } : {}),
   };
-  await context.addInitScript((value) => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    if (localStorage.getItem("kindred-vault-pixel-2") === null) localStorage.setItem("kindred-vault-pixel-2", value);
-    const record = { renders: [], classes: [], soundEnds: {} } as {
-      renders: { serial: string; at: number; lang: string; audioTime: number | null }[];
-      classes: { id: string; at: number; list: string; text: string }[];
-      soundEnds: { [serial: string]: number };
-    };
-    let audio: BaseAudioContext | null = null;
-    const serialNow = () =>
-      (document.querySelector("#personCard .serial")?.textContent ?? "").replace(/\D/g, "").replace(/^0+/, "");
-    Object.assign(window, { batchRecord: record });
-    // The card a sound belongs to is the one on screen when it is scheduled.
-    const stop = AudioScheduledSourceNode.prototype.stop;
-    AudioScheduledSourceNode.prototype.stop = function (this: AudioScheduledSourceNode, when = 0) {
-      audio = this.context;
-      const serial = serialNow();
-      if (serial) record.soundEnds[serial] = Math.max(record.soundEnds[serial] ?? 0, when);
-      return stop.call(this, when);
-    };
-    addEventListener("DOMContentLoaded", () => {
-      const card = document.getElementById("personCard")!;
-      const splash = document.getElementById("urSplash")!;
-      new MutationObserver((changes) => {
-        for (const change of changes) {
-          const target = change.target as HTMLElement;
-          if (change.type === "childList" && target === card && card.querySelector(".serial")) {
-            const lang = document.documentElement.lang;
-            record.renders.push({ serial: serialNow(), at: Date.now(), lang, audioTime: audio?.currentTime ?? null });
-          } else if (change.type === "attributes" && (target === card || target === splash)) {
-            const text = target === splash ? (splash.querySelector("b")?.textContent ?? "") : "";
-            record.classes.push({ id: target.id, at: Date.now(), list: target.className, text });
-          }
-        }
-      }).observe(document.body, { childList: true, subtree: true, attributeFilter: ["class"] });
-    });
-  }, JSON.stringify(stored));
-  const page = await context.newPage();
-  const warnings: string[] = [];
-  const errors: string[] = [];
-  page.on("console", (message) => {
-    if (message.type() === "warning") warnings.push(message.text());
+  return openGamePage(browser, server.url, {
+    context: { viewport: player.viewport ?? { width: 900, height: 820 }, reducedMotion: "no-preference" },
+    stored,
+    prepare: (context) => context.addInitScript(recordShown),
+    clock: true,
+    timeout: patience,
   });
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.clock.install();
-  await page.goto(server.url, { timeout: patience });
-  await page.waitForSelector("html[data-kindred-ready='true']");
-  await pauseClock(page);
-  return { page, warnings, errors };
 }
 
 interface View {

@@ -8,7 +8,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -40,8 +40,6 @@ interface StoredPlayer {
 /** The real page for a returning player (the older local-storage form, migrated at the first start). */
 async function openGame(player: StoredPlayer = {}, options: BrowserContextOptions = {}, webgl = false): Promise<Page> {
   if (webgl) glBrowser ??= await launchBrowser({ webgl: true });
-  const context = await newContext(webgl ? glBrowser! : browser, { viewport: { width: 900, height: 820 }, ...options });
-  context.setDefaultTimeout(patience);
   const stored = {
     keys: ["5:12"],
     draws: 3,
@@ -51,16 +49,12 @@ async function openGame(player: StoredPlayer = {}, options: BrowserContextOption
     currentPack: "base:1",
     ...player,
   };
-  await context.addInitScript((value) => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    if (localStorage.getItem("kindred-vault-pixel-2") === null) {
-      localStorage.setItem("kindred-vault-pixel-2", value);
-    }
-  }, JSON.stringify(stored));
-  const page = await context.newPage();
-  page.on("pageerror", (error) => console.log("page error:", error.message));
-  await page.goto(server.url, { timeout: patience });
-  await page.waitForSelector("html[data-kindred-ready='true']");
+  const { page } = await openGamePage(webgl ? glBrowser! : browser, server.url, {
+    context: options,
+    stored,
+    timeout: patience,
+    beforeLoad: (opened) => opened.on("pageerror", (error) => console.log("page error:", error.message)),
+  });
   return page;
 }
 
