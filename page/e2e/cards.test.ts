@@ -13,9 +13,10 @@ import {
   animationsSettled,
   distDir,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
+  type ReadyPage,
   servePage,
 } from "./harness";
 
@@ -71,23 +72,16 @@ interface OpenOptions {
 }
 
 /** A fresh page (empty storage) with the card probe started. */
-async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors: string[] }> {
-  const context = await newContext(browser, {
-    viewport: { width: options.width ?? 900, height: options.height ?? 820 },
-    reducedMotion: options.reducedMotion ?? "reduce",
+function openPage(options: OpenOptions = {}): Promise<ReadyPage> {
+  return openGamePage(browser, server.url, {
+    context: {
+      viewport: { width: options.width ?? 900, height: options.height ?? 820 },
+      reducedMotion: options.reducedMotion ?? "reduce",
+    },
+    noteSeen: false,
+    ready: "html[data-cards-ready]",
+    clock: options.clock ?? false,
   });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  if (options.clock) await page.clock.install();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-cards-ready]");
-  if (options.clock) {
-    // Paused a second ahead: far enough that a busy machine has not passed it yet.
-    const now = await page.evaluate(() => Date.now());
-    await page.clock.pauseAt(now + 1000);
-  }
-  return { page, errors };
 }
 
 const cards = <T>(page: Page, run: (handle: CardsHandle, arg: never) => T, arg?: unknown) =>
