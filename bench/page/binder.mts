@@ -9,7 +9,8 @@
 // build each), in 12 ms slices; later sorts and filters read those rows.
 // After a reload: the rows made after start-up and stored (the first session
 // after the cards arrived), then read back (a later session), and a later
-// session's first sort.
+// session's first sort. Last, an import's commit (the rows of its cards made
+// and stored) and the first sort at once after the reload that loads it.
 // Usage: (cd page && npx tsx ../bench/page/binder.mts [CARDS ...])   default 100000 1000000
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -79,7 +80,7 @@ try {
     const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
     const page = await context.newPage();
     await page.goto(server.url);
-    await page.waitForSelector("html[data-cards-ready]");
+    await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
     const label = `${size.toLocaleString("en")} cards`;
     await page.evaluate(`window.kindredCards.ownMany(${size})`);
     await page.evaluate(`window.kindredCards.leave(); document.getElementById("binderButton").click()`);
@@ -99,8 +100,8 @@ try {
     show(`${label}, the next page`, await timed(page, `document.querySelector('#binderPager [data-page="1"]').click()`), floor);
     // A new session of the same collection: the rows are made after start-up (first session) or read back.
     for (const session of ["the first session after the cards arrived", "a later session"]) {
-      await page.reload();
-      await page.waitForSelector("html[data-cards-ready]");
+      await page.reload({ timeout: 600_000 });
+      await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
       const warm = (await page.evaluate(`new Promise((done) => {
         let longestTask = 0;
         const observer = new PerformanceObserver((list) => {
@@ -121,6 +122,27 @@ try {
     await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
     const newFloor = await timed(page, `document.getElementById("allTab").click()`);
     show(`${label}, a later session's first sort`, await timed(page, select("2")), newFloor);
+    // An import: its commit makes and stores the incoming cards' rows; the page that loads it sorts at once.
+    const commit = (await page.evaluate(`new Promise((done) => {
+      let longestTask = 0;
+      const observer = new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) longestTask = Math.max(longestTask, entry.duration);
+      });
+      observer.observe({ type: "longtask" });
+      window.kindredCards.storeRowsAsImport().then((ms) => {
+        observer.disconnect();
+        done({ ms, longestTask });
+      });
+    })`)) as { ms: number; longestTask: number };
+    console.log(
+      `chromium ${label}, an import's commit: sort rows made and stored in ${(commit.ms / 1000).toFixed(1)} s, longest task ${commit.longestTask ? commit.longestTask.toFixed(0) + " ms" : "under 50 ms"}`,
+    );
+    await page.reload({ timeout: 600_000 });
+    await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
+    await page.evaluate(`document.getElementById("binderButton").click()`);
+    await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
+    const importFloor = await timed(page, `document.getElementById("allTab").click()`);
+    show(`${label}, the first sort right after the import's reload`, await timed(page, select("2")), importFloor);
     await context.close();
   }
 } finally {

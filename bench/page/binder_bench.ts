@@ -1,8 +1,9 @@
 // The binder's listing of a 1,000,000-card collection, in Node and in
 // JavaScriptCore (bench/page/run.sh). Prints figures; nothing here is a test.
 //
-// - The sort rows: what one card's row costs (the card builder, measured on
-//   2,000 cards), and so what rows for the whole collection cost once.
+// - The sort rows: what one card's row costs (the card builder's tier, scores
+//   and lifespan, measured on 5,000 cards beside the whole card of the same
+//   keys), and so what rows for the whole collection cost once.
 // - With the rows made: a sorted listing, a tier-filtered listing and a
 //   favourites listing of the million cards, each built in 12 ms slices as the
 //   page builds it, with its slice count, its longest slice, and a page read
@@ -14,6 +15,7 @@
 // synthetic values spread like attribute scores (0..189).
 
 import { initModel } from "../../page/src/model";
+import { cardFromKey } from "../../page/src/people/card";
 import { binderSortEntry } from "../../page/src/screens/binderSortEntry";
 import {
   BinderPager,
@@ -32,15 +34,25 @@ const list: string[] = [];
 for (let i = 0; i < size; i++) list.push(`${1000 + i * 7919}:${i % 240}`);
 const keys = toCollection(list);
 
-// One row from the card builder, after a warm-up of the builder's lazy tables.
+// One row from the card builder, after a warm-up of the builder's lazy tables,
+// beside its floor: the whole card of the same keys, which a row once cost.
 let sink = 0;
-for (const key of list.slice(0, 2000)) sink += binderSortEntry(key).tier;
+for (const key of list.slice(0, 2000)) sink += binderSortEntry(key).tier + cardFromKey(key).tier;
 const sample = list.slice(2000, 7000);
-const rowStart = now();
-for (const key of sample) sink += binderSortEntry(key).values[0]!;
-const perRow = (now() - rowStart) / sample.length;
+let rowMs = 0;
+let cardMs = 0;
+for (let part = 0; part < sample.length; part += 500) {
+  const keysOfPart = sample.slice(part, part + 500);
+  let t = now();
+  for (const key of keysOfPart) sink += cardFromKey(key).tier;
+  cardMs += now() - t;
+  t = now();
+  for (const key of keysOfPart) sink += binderSortEntry(key).values[0]!;
+  rowMs += now() - t;
+}
+const perRow = rowMs / sample.length;
 write(
-  `${engine} binder sort row from the card builder: ${(perRow * 1000).toFixed(1)} µs/card; rows for ${size.toLocaleString("en")} cards once: ${((perRow * size) / 1000).toFixed(1)} s, made in 12 ms slices while the binder shows`,
+  `${engine} binder sort row from the card builder: ${(perRow * 1000).toFixed(1)} µs/card (${(rowMs / cardMs).toFixed(2)}x the whole card, ${((cardMs / sample.length) * 1000).toFixed(1)} µs); rows for ${size.toLocaleString("en")} cards once: ${((perRow * size) / 1000).toFixed(1)} s, made in 12 ms slices while the binder shows`,
 );
 
 // Rows with synthetic values, as the row store holds them.

@@ -6,6 +6,7 @@
 // main-thread task while it ran (long-task entries) and the peak JS heap
 // (sampled every 50 ms over the DevTools protocol). The import's floor, in
 // the same page, is reading the same file whole and decoding it as UTF-8.
+// The commit's longest task counts the tasks before the reload as well.
 // Usage: (cd page && npx tsx ../bench/page/transfer.mts [COUNTS...])
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -25,8 +26,13 @@ const browser = await launchBrowser();
 const ms = (value: number) => Math.round(value) + " ms";
 const mb = (bytes: number) => (bytes / 1048576).toFixed(0) + " MiB";
 
-/** Runs a step while sampling the heap; returns its time, longest task and peak heap. */
+// Long tasks of every document of a context, as they are observed: a commit's
+// own tasks run in the page that is then reloaded, whose records go with it.
+let observedLongest = 0;
+
+/** Runs a step while sampling the heap; returns its time, longest task (in any document) and peak heap. */
 async function measure(page: Page, step: () => Promise<unknown>) {
+  observedLongest = 0;
   const client = await page.context().newCDPSession(page);
   await client.send("Performance.enable");
   await page.evaluate(() => {
@@ -50,7 +56,7 @@ async function measure(page: Page, step: () => Promise<unknown>) {
   const total = performance.now() - start;
   sampling = false;
   await sampler;
-  const longest = await page.evaluate(() => (window as unknown as { longest: number }).longest);
+  const longest = Math.max(observedLongest, await page.evaluate(() => (window as unknown as { longest: number }).longest));
   return { total, longest, peak };
 }
 
@@ -63,12 +69,18 @@ try {
     const path = join(dir, single ? "save.json" : "save.cards");
     await writeFile(path, single ? singleSaveFile(state) : [...chunkedSaveRecords(state, () => {})].join(""));
     const context = await newContext(browser, { acceptDownloads: true });
+    await context.exposeFunction("reportLongTask", (duration: number) => {
+      observedLongest = Math.max(observedLongest, duration);
+    });
     await context.addInitScript(() => {
       localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-      const w = window as unknown as { longest: number };
+      const w = window as unknown as { longest: number; reportLongTask: (duration: number) => void };
       w.longest = 0;
       new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) w.longest = Math.max(w.longest, entry.duration);
+        for (const entry of list.getEntries()) {
+          w.longest = Math.max(w.longest, entry.duration);
+          void w.reportLongTask(entry.duration);
+        }
       }).observe({ type: "longtask", buffered: false });
     });
     const page = await context.newPage();

@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 #include <pthread.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
@@ -208,7 +209,11 @@ void web_process_gone(WebKitWebView*, WebKitWebProcessTerminationReason, gpointe
 
 // The player closes the window: it disappears at once, later starts no longer
 // hand over to it, and the window is destroyed (ending the program) once the
-// page's storage writes, the last save among them, have completed.
+// page's storage writes, the last save among them, have completed. The page's
+// process is ended then rather than asked to close: its work is done, and a
+// page that has just started may still be compiling the compositor's shaders
+// (seconds under software GL), which a close would wait for while the
+// process kept a processor busy beside the next start.
 gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer data) {
   auto* host = static_cast<Host*>(data);
   if (host->closing) return TRUE;
@@ -216,7 +221,9 @@ gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer data) {
   if (host->instance) host->instance->stop_listening();
   gtk_widget_hide(window);
   when_writes_settled(host->view, kCloseWaitMs, [host] {
-    if (host->window) gtk_widget_destroy(host->window);
+    if (!host->window) return;
+    webkit_web_view_terminate_web_process(host->view);
+    gtk_widget_destroy(host->window);
   });
   return TRUE;
 }
@@ -278,10 +285,13 @@ WebKitWebView* make_view(Host& host) {
       "base-data-directory", data.c_str(), "base-cache-directory", cache.c_str(), nullptr);
   WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data_manager);
   g_object_unref(data_manager);
-  // One page of our own, whose files come from memory and are sent "no-store":
-  // the browser's memory and disk caches would only be set up and filled at
-  // every start, never read.
-  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // One page of our own, whose files come from memory and are sent
+  // "no-store", so nothing is kept on disk. The memory cache still matters:
+  // the parser's look-ahead requests the stylesheet and the game script
+  // before the parser reaches them, and without a memory cache (the
+  // document-viewer model keeps nothing unreferenced) the real request finds
+  // nothing and every file of the start is served and decoded twice.
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
 
   const std::string scheme(kAppScheme);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
@@ -398,7 +408,14 @@ int run_app(const HostSeams& seams) {
   // File work the page asked for before the close (an export being written)
   // finishes before the session slot goes away.
   host->platform->shut_down();
-  return 0;
+  // Nothing is left that must outlive the window: the page's writes settled
+  // before it went, file work has finished, and the web view's processes end
+  // with it. What remains is freeing memory and the libraries' exit handlers
+  // (the GL shader compiler's among them), about a tenth of a second during
+  // which the instance lock is still held and a new start waits; the process
+  // ends here instead.
+  std::fflush(nullptr);
+  _exit(0);
 }
 
 }  // namespace vessaryn

@@ -32,8 +32,9 @@ struct HostSeams {
 };
 
 // Starts the program: builds the configuration and the page files, opens the
-// window and runs the main loop. Returns the process exit status: 0 when the
-// window was closed, non-zero (after one line on stderr) when start-up failed.
+// window and runs the main loop. When the window has closed and its work is
+// done, the process ends inside it with status 0; it returns only when
+// start-up failed, with a non-zero status (after one line on stderr).
 int run_app();
 int run_app(const HostSeams& seams);
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The stored progress in the real shell under Xvfb: a change made through the
-# page survives a restart, and killing the program (every process of it, with
-# SIGKILL) in the middle of a large autosave leaves a database that the next
-# start loads whole: the progress is there, and no read failure is reported.
+# page survives a restart, a window closed while the page's first write runs
+# ends the program only once that write is stored, and killing the program
+# (every process of it, with SIGKILL) in the middle of a large autosave leaves
+# a database that the next start loads whole: the progress is there, and no
+# read failure is reported.
 #   persistence_e2e.sh TEST_SHELL
 set -u
 test_shell=$1
@@ -40,6 +42,22 @@ check "the sound switch is stored" has_line "$work/toggle.out" "sound-stored=fal
 check "after a restart the sound is still off" has_line "$work/restart.out" "sound-label=开启音效"
 check "the restart reads the save without a notice" has_line "$work/restart.out" "notice=none"
 
+# Closed at once: on a first start the window closes the moment the page is
+# ready, while the page writes its first state (and would start its 3D pack).
+# The next start finds that write stored before its own start-up runs.
+mkdir -p "$work/closed"
+run close "$work/closed" "$work/close.out"
+echo "exit=$?" >>"$work/close.out"
+XDG_DATA_HOME=$work/closed/data XDG_CACHE_HOME=$work/closed/cache xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$test_shell" --probe-at-start "$here/stored_at_start_probe.js" --probe-at-start "$here/chinese_interface_probe.js" \
+  --probe "$(mode_probe inspect)" --probe "$here/persistence_probe.js" --timeout 120 >"$work/reopened.out" 2>"$work/reopened.err"
+cat "$work/close.out" "$work/reopened.out"
+check "closed at ready: the program ended with status 0 once the page was ready" \
+  bash -c "grep -qx ready '$work/close.out' && grep -qx exit=0 '$work/close.out'"
+check "closed at ready: the first write was stored before the program ended" \
+  has_line "$work/reopened.out" "stored-at-start=0 keys"
+check "closed at ready: the next start loads it without a notice" has_line "$work/reopened.out" "notice=none"
+
 # A large collection in the older form, ready to be migrated by one large write at the next start.
 mkdir -p "$work/prepared"
 run prep "$work/prepared" "$work/prep.out"
@@ -47,6 +65,7 @@ cat "$work/prep.out"
 check "the older form is prepared" has_line "$work/prep.out" "prepared=$keys"
 
 chunks=$(((keys + 4095) / 4096))
+
 for delay in ${KILL_DELAYS:-0 0.1 0.5}; do
   point=$work/kill-$delay
   cp -a "$work/prepared" "$point"

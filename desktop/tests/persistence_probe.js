@@ -5,6 +5,7 @@
 //   prep    - store a large collection in the older database form and remove the current
 //             database, so that the next start migrates it in one large write
 //   crash   - report "ready" the moment the page marks itself ready (the test kills it then)
+//   close   - close the window the moment the page marks itself ready, while its first write runs
 (async () => {
   const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
   const mode = window.persistenceMode;
@@ -39,7 +40,7 @@
     }
   };
   try {
-    if (mode === "crash") {
+    if (mode === "crash" || mode === "close") {
       if (!ready()) {
         await new Promise((done) =>
           new MutationObserver((_, observer) => {
@@ -51,6 +52,7 @@
         );
       }
       report("ready");
+      if (mode === "close") return report("done");
       // Tells the log whether the migration's write committed before the kill.
       const db = await open("kindred-vault-pixel-2-compact");
       for (;;) {

@@ -2,8 +2,9 @@
 # The opening road in the real desktop shell under Xvfb (WebKitGTK): a new
 # player tears the home pack's seal by dragging, the drawn card is stored
 # before the seal moves, the card opened is the one stored, the opening is
-# saved, and the next pack is ready on the home screen. Pictures of home, a
-# half-torn pack and the result go to the test output.
+# saved, the ribbons' canvas covers the column, and the next pack is ready
+# on the home screen. Pictures of home, a half-torn pack and the result go to
+# the test output.
 #   road_e2e.sh TEST_SHELL OUTPUT_DIR
 set -u
 test_shell=$1 out=$2
@@ -37,6 +38,7 @@ check() {  # check DESCRIPTION COMMAND...
 }
 has_line() { grep -qxF -- "$1" "$work/run.out"; }
 check "the drag stores the pending card before the seal moves" has_line "pending-stored=yes"
+check "the ribbons' canvas covers the column" has_line "ribbons-box=the column"
 check "the card shown is the card stored" has_line "result-shown=the stored card"
 check "the opening is stored: one pack opened" has_line "stored-draws=1"
 check "the opened card is in the stored collection" has_line "stored-keys=1"

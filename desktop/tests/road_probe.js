@@ -72,6 +72,14 @@
     }
     const wrap = document.getElementById("packWrap");
     await until(() => wrap.classList.contains("torn"), "the torn seal");
+    // The ribbons' canvas lies over the column that clips it, no wider, at the pixel ratio it draws at (at most 2).
+    const ribbons = document.getElementById("ribbons");
+    const ratio = Math.min(window.devicePixelRatio || 1, 2);
+    await until(() => ribbons.width > 0 && ribbons.width === Math.round(ribbons.clientWidth * ratio), "the ribbons");
+    const drawn = ribbons.getBoundingClientRect();
+    const column = document.querySelector(".frame > main").getBoundingClientRect();
+    const fits = Math.abs(drawn.left - column.left) < 0.5 && Math.abs(drawn.width - column.width) < 0.5;
+    report("ribbons-box=" + (fits ? "the column" : `${drawn.left} ${drawn.width} over ${column.left} ${column.width}`));
     await pause(400);
     report("shot-half");
     await pause(shotTime);

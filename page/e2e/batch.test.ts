@@ -1,20 +1,22 @@
 // The batch opening of basic packs in Chromium on the real page, driven by the
 // page clock: the button's level rule, three cards in turn with sound off, the
-// pause of a hidden page, a card view failing mid-batch, and going home
-// refused while the batch runs. Pictures of a batch card mid-run go to the
-// test output's batch folder.
+// pause of a hidden page, a card view failing mid-batch, going home refused
+// while the batch runs, a language switch in the middle of a batch, and an SSR
+// or UR card inside a batch with its whole entrance, with sound off and on.
+// Pictures of a batch card mid-run go to the test output's batch folder.
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
+import { generatedTierKeys } from "../test-support/tierCards";
 import {
   animationsSettled,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
-  pauseClock,
+  type ReadyPage,
   servePage,
 } from "./harness";
 
@@ -40,41 +42,86 @@ interface Player {
   level?: number;
   basic?: number;
   viewport?: { width: number; height: number };
+  sound?: boolean;
+  /** The card the next basic pack holds (the stored pending draw), instead of a random one. */
+  pending?: string;
+  /** The card of the basic pack after that one (a draw parked under the basic pack). */
+  parked?: string;
 }
 
-/** The real page for a returning player with sound off, its clock paused once the page is ready. */
-async function openGame(player: Player = {}): Promise<{ page: Page; warnings: string[]; errors: string[] }> {
-  const context = await newContext(browser, {
-    viewport: player.viewport ?? { width: 900, height: 820 },
-    reducedMotion: "no-preference",
+/** A one-card draw of the basic pack as the game stores it. */
+const basicDraw = (key: string) => ({ cards: [key], queue: [], pack: "base:1", rest: [] });
+
+/** What the page did, on its own clock: every card rendered, the reveal's steps, and each sound's scheduled end. */
+interface PageRecord {
+  /** Every render of the result card, replays included, in order. */
+  renders: { serial: string; at: number; lang: string; audioTime: number | null }[];
+  /** Each class list #personCard and #urSplash took, with the splash's text. */
+  classes: { id: string; at: number; list: string; text: string }[];
+  /** Per card number: the latest scheduled stop of the audio sources started while it was shown (audio clock). */
+  soundEnds: Record<string, number>;
+}
+
+/** Installed in the page before its script: keeps the `PageRecord` as `window.batchRecord`. */
+function recordShown(): void {
+  const record: PageRecord = { renders: [], classes: [], soundEnds: {} };
+  let audio: BaseAudioContext | null = null;
+  const serialNow = () =>
+    (document.querySelector("#personCard .serial")?.textContent ?? "").replace(/\D/g, "").replace(/^0+/, "");
+  Object.assign(window, { batchRecord: record });
+  // The card a sound belongs to is the one on screen when it is scheduled.
+  const stop = AudioScheduledSourceNode.prototype.stop;
+  AudioScheduledSourceNode.prototype.stop = function (this: AudioScheduledSourceNode, when = 0) {
+    audio = this.context;
+    const serial = serialNow();
+    if (serial) record.soundEnds[serial] = Math.max(record.soundEnds[serial] ?? 0, when);
+    return stop.call(this, when);
+  };
+  addEventListener("DOMContentLoaded", () => {
+    const card = document.getElementById("personCard")!;
+    const splash = document.getElementById("urSplash")!;
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        const target = change.target as HTMLElement;
+        if (change.type === "childList" && target === card && card.querySelector(".serial")) {
+          const lang = document.documentElement.lang;
+          record.renders.push({ serial: serialNow(), at: Date.now(), lang, audioTime: audio?.currentTime ?? null });
+        } else if (change.type === "attributes" && (target === card || target === splash)) {
+          const text = target === splash ? (splash.querySelector("b")?.textContent ?? "") : "";
+          record.classes.push({ id: target.id, at: Date.now(), list: target.className, text });
+        }
+      }
+    }).observe(document.body, { childList: true, subtree: true, attributeFilter: ["class"] });
   });
-  context.setDefaultTimeout(patience);
+}
+
+/**
+ * The real page for a returning player (sound off unless asked), its clock
+ * paused once the page is ready. The page keeps a record of what it showed
+ * (`PageRecord`, read with `pageRecord`).
+ */
+async function openGame(player: Player = {}): Promise<ReadyPage> {
   const stored = {
     keys: ["5:12"],
     draws: 40,
     guideSeen: true,
     baseLimited: true,
-    sound: false,
+    sound: player.sound ?? false,
     level: { lv: player.level ?? 20, charge: 0, tints: [] },
     packs: { "base:1": player.basic ?? 3 },
     currentPack: "base:1",
+    // With chosen draws no storyline counter is due, so the start-up keeps the stored draw as it is.
+    ...(player.pending || player.parked ? { drama: { left: [6, 12], targets: [7, 9], queue: [] } } : {}),
+    ...(player.pending ? { pending: basicDraw(player.pending) } : {}),
+    ...(player.parked ? { parked: { "base:1": basicDraw(player.parked) } } : {}),
   };
-  await context.addInitScript((value) => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    if (localStorage.getItem("kindred-vault-pixel-2") === null) localStorage.setItem("kindred-vault-pixel-2", value);
-  }, JSON.stringify(stored));
-  const page = await context.newPage();
-  const warnings: string[] = [];
-  const errors: string[] = [];
-  page.on("console", (message) => {
-    if (message.type() === "warning") warnings.push(message.text());
+  return openGamePage(browser, server.url, {
+    context: { viewport: player.viewport ?? { width: 900, height: 820 }, reducedMotion: "no-preference" },
+    stored,
+    prepare: (context) => context.addInitScript(recordShown),
+    clock: true,
+    timeout: patience,
   });
-  page.on("pageerror", (error) => errors.push(error.message));
-  await page.clock.install();
-  await page.goto(server.url, { timeout: patience });
-  await page.waitForSelector("html[data-kindred-ready='true']");
-  await pauseClock(page);
-  return { page, warnings, errors };
 }
 
 interface View {
@@ -177,6 +224,15 @@ async function tap(page: Page, selector: string): Promise<void> {
 /** The longest a batch card can stay with sound off: the UR sequence (10.2 s) and a margin. */
 const cardLimit = 12_000;
 
+/** What the page recorded so far. */
+function pageRecord(page: Page): Promise<PageRecord> {
+  return page.evaluate(() => (window as unknown as { batchRecord: PageRecord }).batchRecord);
+}
+
+const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
+/** The page's own time (its clock is the test's). */
+const pageNow = (page: Page) => page.evaluate(() => Date.now());
+
 describe("the batch button", () => {
   for (const [level, shown] of [
     [19, false],
@@ -273,6 +329,155 @@ describe("the batch run", () => {
     assert.equal(v.buttonDisabled, false);
     await page.context().close();
   });
+});
+
+describe("a language switch during the batch", () => {
+  test("the card on screen is shown again in the new language, the batch goes on from it and ends, each card stored once", async () => {
+    // The first two cards are chosen (an N, then an R: both quickly revealed); the third is drawn.
+    const [first, second] = [generatedTierKeys[0]!, generatedTierKeys[1]!];
+    const { page, errors } = await openGame({ basic: 3, pending: first, parked: second });
+    const before = await stored(page);
+    await tap(page, "#baseBatchButton");
+    const seen: string[] = [];
+    await runUntil(page, () => seen.length >= 2, 2 * cardLimit, "the second card", seen);
+    assert.deepEqual(
+      seen.map(Number),
+      [first, second].map((key) => Number(numberOf(key))),
+    );
+
+    // The language button lives in the dock, which the result screen hides: the sheet is opened by script.
+    await page.evaluate(() => document.getElementById("langButton")!.click());
+    await page.click('#dialogBody [data-lang="en"]');
+    const switchedAt = await pageNow(page);
+    const replay = (await pageRecord(page)).renders.at(-1)!;
+    assert.deepEqual(
+      { serial: replay.serial, lang: replay.lang, at: replay.at },
+      { serial: numberOf(second), lang: "en", at: switchedAt },
+      "the card on screen is rendered again, in English, at the switch",
+    );
+    const cardText = await page.locator("#personCard").textContent();
+    assert.ok(cardText?.includes("Lifespan") && cardText.includes("Talents"), cardText ?? "");
+    assert.ok(!/一生寿命|天赋/.test(cardText ?? ""), "no Chinese label is left on the card");
+    assert.equal((await view(page)).ctaHidden, true, "the batch still runs");
+
+    const v = await runUntil(page, (x) => !x.ctaHidden, 2 * cardLimit, "the end of the batch", seen);
+    assert.equal(seen.length, 3, `three cards: ${seen.join(", ")}`);
+    assert.equal(new Set(seen).size, 3);
+    assert.equal(v.againLabel, "Back to packs");
+    assert.equal(v.inert, false);
+    const renders = (await pageRecord(page)).renders;
+    const third = renders.find((render) => render.serial === String(Number(seen[2])))!;
+    // The replayed card is paced afresh: the next card follows its quick reveal's hold, counted from the replay.
+    assert.ok(
+      third.at - replay.at >= 520 && third.at - replay.at < 570,
+      `the third card ${third.at - replay.at} ms after the replay`,
+    );
+    assert.deepEqual(
+      renders.filter((render) => render.serial === numberOf(second)).map((render) => render.lang),
+      ["zh", "en"],
+      "the second card is rendered once per language",
+    );
+    assert.deepEqual(await stored(page), {
+      draws: before.draws + 3,
+      basic: 0,
+      cards: before.cards + 3,
+      pending: false,
+    });
+
+    // The binder holds the card owned before and the three of the batch, each once.
+    await page.evaluate(() => document.getElementById("againButton")!.click());
+    await runUntil(page, (x) => x.screen === "homeView", 2000, "home");
+    await page.evaluate(() => document.getElementById("binderButton")!.click());
+    const binderNumbers = () =>
+      page.evaluate(() =>
+        [...document.querySelectorAll<HTMLElement>("#binderList .binder-open")].map((tile) =>
+          Number((tile.dataset.person ?? "").split(":")[0]),
+        ),
+      );
+    for (let spent = 0; (await binderNumbers()).length === 0 && spent < 10_000; spent += 100) {
+      await page.clock.runFor(100);
+    }
+    assert.deepEqual(
+      (await binderNumbers()).sort((a, b) => a - b),
+      [5, ...seen.map(Number)].sort((a, b) => a - b),
+    );
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+});
+
+describe("an SSR or UR card inside a batch", () => {
+  // Per tier: when the card turns face up, when its splash goes, when the entrance starts waiting for its
+  // sounds and when it ends (all from the card's render, on the page clock).
+  const entrances = [
+    { tier: 3, name: "SSR", key: generatedTierKeys[3]!, faceUp: 2600, splash: 380, soundWait: 5440, end: 8400 },
+    { tier: 4, name: "UR", key: generatedTierKeys[4]!, faceUp: 4000, splash: 2380, soundWait: 6400, end: 10200 },
+  ];
+
+  /** The recorded steps of the entrance of the card rendered at `at`, up to `until`. */
+  function entranceSteps(record: PageRecord, at: number, until: number) {
+    const steps = record.classes.filter((step) => step.at >= at && step.at < until);
+    const card = steps.filter((step) => step.id === "personCard");
+    return {
+      heldAtFirst: card[0]?.list.split(" ").includes("hold") ?? false,
+      faceUp: card.find((step) => !step.list.split(" ").includes("hold"))?.at,
+      splash: steps.find((step) => step.id === "urSplash" && step.list.split(" ").includes("go")),
+    };
+  }
+
+  for (const entrance of entrances) {
+    for (const sound of [false, true]) {
+      test(`${entrance.name}, sound ${sound ? "on" : "off"}: the whole entrance plays and the batch moves on after it`, async () => {
+        const { page, errors } = await openGame({
+          basic: 3,
+          sound,
+          pending: generatedTierKeys[0]!,
+          parked: entrance.key,
+        });
+        await tap(page, "#baseBatchButton");
+        const seen: string[] = [];
+        await runUntil(page, () => seen.length >= 2, 2 * cardLimit, `the ${entrance.name} card`, seen);
+        assert.equal(Number(seen[1]), Number(numberOf(entrance.key)));
+        const shown = (await pageRecord(page)).renders.find((render) => render.serial === numberOf(entrance.key))!;
+
+        let next: PageRecord["renders"][number] | undefined;
+        if (!sound) {
+          await runUntil(page, () => seen.length >= 3, entrance.end + cardLimit, "the card after it", seen);
+          next = (await pageRecord(page)).renders.at(-1)!;
+          // With nothing to hear, the next pack follows the end of the entrance at once.
+          const after = next.at - shown.at;
+          assert.ok(after >= entrance.end && after < entrance.end + 50, `the next card ${after} ms after`);
+        } else {
+          // Page time up to the point where the entrance waits for its sounds, and no further: from here
+          // only the end of the card's last sound (on the audio clock) can move the batch on.
+          while ((await pageNow(page)) < shown.at + entrance.soundWait + 10) await page.clock.runFor(50);
+          const frozen = await pageNow(page);
+          await page.waitForFunction(
+            (serial) =>
+              (window as unknown as { batchRecord: PageRecord }).batchRecord.renders.at(-1)!.serial !== serial,
+            numberOf(entrance.key),
+            { timeout: 60_000, polling: 50 },
+          );
+          const record = await pageRecord(page);
+          next = record.renders.at(-1)!;
+          const soundEnd = record.soundEnds[numberOf(entrance.key)] ?? 0;
+          assert.ok(soundEnd > 0, "the card's sounds were played");
+          assert.equal(next.at, frozen, "the next card came with the sound's end, not a timer");
+          assert.ok(
+            next.audioTime !== null && next.audioTime >= soundEnd,
+            `audio at ${next.audioTime}, sound end ${soundEnd}`,
+          );
+        }
+        const steps = entranceSteps(await pageRecord(page), shown.at, next.at);
+        assert.equal(steps.heldAtFirst, true, "the card comes face down");
+        assert.equal((steps.faceUp ?? Number.NaN) - shown.at, entrance.faceUp, "turned face up");
+        assert.equal(steps.splash?.text, entrance.name);
+        assert.equal((steps.splash?.at ?? Number.NaN) - shown.at, entrance.splash, "the splash");
+        assert.deepEqual(errors, []);
+        await page.context().close();
+      });
+    }
+  }
 });
 
 describe("pictures", () => {

@@ -15,7 +15,7 @@ import {
 } from "../src/progress/experience";
 import { renderLevelBar } from "../src/progress/levelBar";
 import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/progress/levelDialog";
-import { holdSortRowWarmup, sortRowWarmup } from "../src/screens/binder";
+import { holdSortRowWarmup, prepareImportedRows, setSortRowWarmupDelay, sortRowWarmup } from "../src/screens/binder";
 import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
 import { setOpenedPack } from "../src/screens/packRun";
@@ -32,6 +32,10 @@ let trophyChecks = 0;
 let batch = false;
 
 const card = (key: string) => cardFromKey(key) as unknown as CardView;
+
+// A test may put the sort rows' own warm-up far off, to see a listing ask for it.
+const warmupDelay = Number(sessionStorage.getItem("kindred-probe-warmup-delay"));
+if (warmupDelay > 0) setSortRowWarmupDelay(warmupDelay);
 
 void runStartup().then((ok) => {
   const play = shellHooks.playSound;
@@ -99,6 +103,16 @@ void runStartup().then((ok) => {
       sortRowWarmup: () => sortRowWarmup,
       /** Holds the warm-up, so that a test sees the binder build the rows itself. */
       holdSortRowWarmup,
+      /**
+       * Makes and stores the sort rows of the collection as an import's commit
+       * does for its incoming cards; resolves with the milliseconds it took.
+       */
+      storeRowsAsImport: () => {
+        const start = performance.now();
+        return prepareImportedRows(gameState.keys, () => true)
+          .store(() => {})
+          .then(() => performance.now() - start);
+      },
       source: () => shownCardSource,
       /** Opens the market or the trophy screen as their buttons do, or goes home. */
       openScreen: (name: "market" | "trophies" | "home") => {

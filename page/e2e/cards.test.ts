@@ -13,9 +13,10 @@ import {
   animationsSettled,
   distDir,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
+  type ReadyPage,
   servePage,
 } from "./harness";
 
@@ -36,6 +37,7 @@ interface CardsHandle {
   tierOf(key: string): number;
   screen(): string;
   holdSortRowWarmup(held: boolean): void;
+  sortRowWarmup(): Promise<{ read: number; built: number; written: number } | null> | null;
 }
 
 declare global {
@@ -70,23 +72,16 @@ interface OpenOptions {
 }
 
 /** A fresh page (empty storage) with the card probe started. */
-async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors: string[] }> {
-  const context = await newContext(browser, {
-    viewport: { width: options.width ?? 900, height: options.height ?? 820 },
-    reducedMotion: options.reducedMotion ?? "reduce",
+function openPage(options: OpenOptions = {}): Promise<ReadyPage> {
+  return openGamePage(browser, server.url, {
+    context: {
+      viewport: { width: options.width ?? 900, height: options.height ?? 820 },
+      reducedMotion: options.reducedMotion ?? "reduce",
+    },
+    noteSeen: false,
+    ready: "html[data-cards-ready]",
+    clock: options.clock ?? false,
   });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  if (options.clock) await page.clock.install();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-cards-ready]");
-  if (options.clock) {
-    // Paused a second ahead: far enough that a busy machine has not passed it yet.
-    const now = await page.evaluate(() => Date.now());
-    await page.clock.pauseAt(now + 1000);
-  }
-  return { page, errors };
 }
 
 const cards = <T>(page: Page, run: (handle: CardsHandle, arg: never) => T, arg?: unknown) =>
@@ -346,6 +341,32 @@ describe("favourites and the binder", () => {
     await cards(page, (h) => h.setLanguage("en"));
     assert.equal(await page.locator("#binderSort option:checked").textContent(), "Intellect");
     assert.equal(await page.locator("#binderSort").getAttribute("aria-label"), "Sort collection");
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("a sort right after start-up reads the stored sort rows instead of building them", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h) => h.ownMany(9000));
+    // A returning player who has read the author's note.
+    await page.evaluate(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
+    // The first session after the cards arrived builds their rows after start-up and stores them.
+    await page.reload();
+    await page.waitForSelector("html[data-cards-ready]");
+    const first = await cards(page, (h) => h.sortRowWarmup());
+    assert.deepEqual([first?.read, first?.built, first?.written], [0, 9000, 1]);
+    // The next session's own warm-up would begin only after ten minutes.
+    await page.evaluate(() => sessionStorage.setItem("kindred-probe-warmup-delay", "600000"));
+    await page.reload();
+    await page.waitForSelector("html[data-cards-ready]");
+    await openBinder(page);
+    await page.selectOption("#binderSort", "2");
+    await page.waitForSelector("#binderList .binder-card", { timeout: 60_000 });
+    // The sort came long before the warm-up's own start: it had the stored rows read, not built.
+    const second = await cards(page, (h) =>
+      Promise.race([h.sortRowWarmup(), new Promise<null>((resolve) => setTimeout(() => resolve(null), 60_000))]),
+    );
+    assert.deepEqual([second?.read, second?.built, second?.written], [9000, 0, 0]);
     assert.deepEqual(errors, []);
     await page.context().close();
   });

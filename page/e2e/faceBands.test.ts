@@ -1,16 +1,17 @@
 import assert from "node:assert/strict";
-import { mkdtemp, writeFile } from "node:fs/promises";
+import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "node:test";
 import { bundleForPage } from "./bundle";
-import type { FaceComparison } from "./gallery/faceBands";
+import type { FaceBandRun } from "./gallery/faceBands";
 import { copyGameStyles, launchBrowser, servePage } from "./harness";
 
-// A language change redraws only the bands of a face's texts; the faces must
-// come out exactly as a whole drawing in the new language, pixel for pixel,
-// in the game's font, for scripts of every shape (Arabic joined right to
-// left, Devanagari and Thai with marks above and below, Traditional Chinese).
+// A language change redraws only the bands of a kept face's texts; the faces
+// must come out exactly as a new canvas draws them in the new language,
+// pixel for pixel, in the game's font, for scripts of every shape (Arabic
+// joined right to left, Devanagari and Thai with marks above and below,
+// kanji in Chinese and Japanese shapes), one change after another.
 test("faces redrawn by their text bands equal the faces drawn whole, in every tested language", async () => {
   const dir = await mkdtemp(join(tmpdir(), "face-bands-"));
   await writeFile(join(dir, "bands.js"), await bundleForPage(join(import.meta.dirname, "gallery/faceBands.ts")));
@@ -30,19 +31,31 @@ test("faces redrawn by their text bands equal the faces drawn whole, in every te
     await page.waitForSelector("html[data-gallery-ready]", { timeout: 600_000 });
     assert.deepEqual(errors, []);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.galleryReady), "1");
-    const results = await page.evaluate(() => (window as unknown as { faceBands: FaceComparison[] }).faceBands);
-    const dumps = await page.evaluate(() => (window as any).dumps);
-    if (dumps) { const fs = await import("node:fs"); for (const [i, d] of dumps.slice(0, 2).entries()) fs.writeFileSync("/tmp/faces/dump" + i + ".png", Buffer.from(d.split(",")[1], "base64")); console.log("DUMP", dumps[2], dumps[3]); }
-    assert.ok(results.length >= 288, "every key, size, face and change was compared");
-    const differing = results.filter((result) => result.differing > 0);
+    const { keys, languages, results } = await page.evaluate(
+      () => (window as unknown as { faceBands: FaceBandRun }).faceBands,
+    );
+    for (const code of ["ar", "hi", "th", "zh-Hant", "ja", "zh", "en", "es"]) assert.ok(languages.includes(code), code);
+    const changes = languages.length;
+    // Per key: both faces first and after every change at two sizes, and the plain front at 512.
+    assert.equal(results.length, keys.length * (2 * 2 * (1 + changes) + changes));
     assert.deepEqual(
-      differing.map(({ key, size, back, how, differing: count, worst }) =>
-        [key, size, back ? "back" : "front", how, count, worst].join(" "),
-      ),
+      results
+        .filter((result) => result.differing > 0)
+        .map(
+          ({ key, size, back, how, differing, where }) =>
+            `${key} ${size} ${back ? "back" : "front"} ${how}: ${differing} at ${where}`,
+        ),
       [],
+    );
+    // Each band redraw counts one drawing: none of them fell back to a whole face.
+    const banded = results.filter((result) => result.how.endsWith("bands"));
+    assert.ok(
+      banded.every((result, i) => result.version === 2 + ((i % (2 * changes)) >> 1)),
+      "every change was drawn by its bands",
     );
   } finally {
     await browser.close();
     await server.close();
+    await rm(dir, { recursive: true, force: true });
   }
 });

@@ -136,3 +136,90 @@ export async function pauseClock(page: Page): Promise<void> {
     }
   }
 }
+
+/** The key under which the author's note is marked seen; the note would open over a returning player's page. */
+const authorNoteKey = "kindred-author-note-2026-12-03";
+/** The older local-storage form of the stored progress, migrated at the first start. */
+const legacyStateKey = "kindred-vault-pixel-2";
+
+export interface StoredSetUp {
+  /** Marks the author's note seen before the page starts (default true). */
+  noteSeen?: boolean;
+  /** Progress in the older local-storage form, stored before the first start only (a reload keeps its own). */
+  stored?: object | null;
+}
+
+/** Local storage of every page of `context` before its script starts: the author's note and stored progress. */
+export async function prepareStorage(context: BrowserContext, setUp: StoredSetUp = {}): Promise<void> {
+  const noteSeen = setUp.noteSeen ?? true;
+  const stored = setUp.stored ? JSON.stringify(setUp.stored) : null;
+  if (!noteSeen && stored === null) return;
+  await context.addInitScript(
+    ([note, state, keys]) => {
+      if (note) localStorage.setItem(keys[0], "seen");
+      if (state !== null && localStorage.getItem(keys[1]) === null) localStorage.setItem(keys[1], state);
+    },
+    [noteSeen, stored, [authorNoteKey, legacyStateKey]] as const,
+  );
+}
+
+export interface ReadyOptions {
+  /** The mark of a started page: the game's own unless a test build sets its own. */
+  ready?: string;
+  /** Puts the page's clock under the test's hand before the load (at `time` if given), paused once ready. */
+  clock?: boolean | { time: number | Date };
+  /** Runs on the new page before it loads (listeners, routes, init scripts of its own). */
+  beforeLoad?: (page: Page) => Promise<unknown> | unknown;
+  /** The load's time limit in ms (Playwright's default unless given). */
+  timeout?: number;
+}
+
+export interface ReadyPage {
+  page: Page;
+  /** Uncaught errors of the page, as they come. */
+  errors: string[];
+  /** Console warnings of the page, as they come. */
+  warnings: string[];
+}
+
+/** Opens `url` in a new page of `context` and waits until it has started; errors and warnings are collected. */
+export async function openReadyPage(
+  context: BrowserContext,
+  url: string,
+  options: ReadyOptions = {},
+): Promise<ReadyPage> {
+  const page = await context.newPage();
+  const errors: string[] = [];
+  const warnings: string[] = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => {
+    if (message.type() === "warning") warnings.push(message.text());
+  });
+  await options.beforeLoad?.(page);
+  const clock = options.clock;
+  if (clock) await page.clock.install(typeof clock === "object" ? { time: clock.time } : {});
+  await page.goto(url, options.timeout === undefined ? {} : { timeout: options.timeout });
+  await page.waitForSelector(options.ready ?? "html[data-kindred-ready='true']");
+  if (clock) await pauseClock(page);
+  return { page, errors, warnings };
+}
+
+export interface GamePageOptions extends StoredSetUp, ReadyOptions {
+  /** Over the defaults: a 900 x 820 window, Simplified Chinese (see `newContext`). */
+  context?: BrowserContextOptions;
+  /** Runs on the new context before any page opens (init scripts of the test's own). */
+  prepare?: (context: BrowserContext) => Promise<unknown> | unknown;
+}
+
+/**
+ * The common start of a browser test: a fresh context (its own storage), its
+ * local storage prepared, and `url` opened and started. With `timeout` the
+ * context's actions get the same patience as the load.
+ */
+export async function openGamePage(browser: Browser, url: string, options: GamePageOptions = {}): Promise<ReadyPage> {
+  const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options.context });
+  if (options.timeout !== undefined) context.setDefaultTimeout(options.timeout);
+  await prepareStorage(context, options);
+  await options.prepare?.(context);
+  return openReadyPage(context, url, options);
+}

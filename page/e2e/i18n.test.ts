@@ -6,7 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -27,19 +27,18 @@ async function openPage(
   stored: string | null = null,
   prepare: (page: Page) => Promise<unknown> = async () => {},
 ): Promise<Page> {
-  const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options });
-  await context.addInitScript((lang) => {
-    // The author note would open over a returning player's page; these tests look elsewhere.
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    if (lang !== null && !sessionStorage.getItem("stored")) {
-      localStorage.setItem("kindred-lang", lang);
-      sessionStorage.setItem("stored", "1");
-    }
-  }, stored);
-  const page = await context.newPage();
-  await prepare(page);
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-kindred-ready='true']");
+  const { page } = await openGamePage(browser, server.url, {
+    context: options,
+    // The language the player picked before, stored once: a reload keeps what the page stored since.
+    prepare: (context) =>
+      context.addInitScript((lang) => {
+        if (lang !== null && !sessionStorage.getItem("stored")) {
+          localStorage.setItem("kindred-lang", lang);
+          sessionStorage.setItem("stored", "1");
+        }
+      }, stored),
+    beforeLoad: prepare,
+  });
   return page;
 }
 

@@ -9,7 +9,7 @@ import {
   animationsSettled,
   buildProbeDist,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
   servePage,
@@ -36,14 +36,7 @@ interface NameProbe {
 }
 
 async function openProbe(options: BrowserContextOptions = {}): Promise<Page> {
-  const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options });
-  await context.addInitScript(() => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-  });
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-kindred-ready='true']");
-  return page;
+  return (await openGamePage(browser, server.url, { context: options })).page;
 }
 
 const ask = (page: Page, packKey: string) =>

@@ -4,7 +4,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { copyGameStyles, launchBrowser, outputDir, type PageServer, servePage } from "./harness";
+import { copyGameStyles, launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 // The pack-art gallery is built from its own entry next to the game's
 // stylesheet, so the faces are drawn by the same code in the game's font.
@@ -40,11 +40,12 @@ after(async () => {
 });
 
 async function openGallery(only: string, width: number): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width, height: 900 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await page.goto(server.url + "?only=" + only);
-  await page.waitForSelector("html[data-gallery-ready]", { timeout: 120_000 });
+  const { page, errors } = await openGamePage(browser, server.url + "?only=" + only, {
+    context: { viewport: { width, height: 900 } },
+    noteSeen: false,
+    ready: "html[data-gallery-ready]",
+    timeout: 120_000,
+  });
   assert.equal(await page.evaluate(() => document.documentElement.dataset.galleryReady), "1");
   assert.deepEqual(errors, []);
   return page;

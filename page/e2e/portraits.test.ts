@@ -4,7 +4,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { copyGameStyles, launchBrowser, outputDir, type PageServer, pauseClock, servePage } from "./harness";
+import { copyGameStyles, launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 // The gallery is built from its own entry next to the game's stylesheet, so
 // the portraits are drawn by the same code and stretched by the same rules.
@@ -36,16 +36,14 @@ after(async () => {
 });
 
 async function openGallery(reducedMotion: "reduce" | "no-preference"): Promise<Page> {
-  const page = await browser.newPage({ viewport: { width: 1130, height: 900 } });
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await page.emulateMedia({ reducedMotion });
   // The page's clock: the tests move it on by hand, so the redraw timer fires
   // exactly as often as the time they give it, however busy the machine.
-  await page.clock.install();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-gallery-ready]");
-  await pauseClock(page);
+  const { page, errors } = await openGamePage(browser, server.url, {
+    context: { viewport: { width: 1130, height: 900 }, reducedMotion },
+    noteSeen: false,
+    ready: "html[data-gallery-ready]",
+    clock: true,
+  });
   assert.deepEqual(errors, []);
   return page;
 }

@@ -8,7 +8,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -40,8 +40,6 @@ interface StoredPlayer {
 /** The real page for a returning player (the older local-storage form, migrated at the first start). */
 async function openGame(player: StoredPlayer = {}, options: BrowserContextOptions = {}, webgl = false): Promise<Page> {
   if (webgl) glBrowser ??= await launchBrowser({ webgl: true });
-  const context = await newContext(webgl ? glBrowser! : browser, { viewport: { width: 900, height: 820 }, ...options });
-  context.setDefaultTimeout(patience);
   const stored = {
     keys: ["5:12"],
     draws: 3,
@@ -51,16 +49,12 @@ async function openGame(player: StoredPlayer = {}, options: BrowserContextOption
     currentPack: "base:1",
     ...player,
   };
-  await context.addInitScript((value) => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    if (localStorage.getItem("kindred-vault-pixel-2") === null) {
-      localStorage.setItem("kindred-vault-pixel-2", value);
-    }
-  }, JSON.stringify(stored));
-  const page = await context.newPage();
-  page.on("pageerror", (error) => console.log("page error:", error.message));
-  await page.goto(server.url, { timeout: patience });
-  await page.waitForSelector("html[data-kindred-ready='true']");
+  const { page } = await openGamePage(webgl ? glBrowser! : browser, server.url, {
+    context: options,
+    stored,
+    timeout: patience,
+    beforeLoad: (opened) => opened.on("pageerror", (error) => console.log("page error:", error.message)),
+  });
   return page;
 }
 
@@ -182,6 +176,49 @@ describe("the tear", () => {
     assert.equal((await storedHead(page))?.raw.draws, 3, "nothing opened");
     await page.context().close();
   });
+
+  // The ribbons' canvas is laid over the column, which clips it: as wide as the column and no wider, drawn at
+  // the device's pixel ratio (at most 2).
+  for (const [label, viewport, deviceScaleFactor] of [
+    ["900x820", { width: 900, height: 820 }, 1],
+    ["390x844 at 3x", { width: 390, height: 844 }, 3],
+  ] as const) {
+    test(`while the seal is torn at ${label} the ribbons' canvas covers the column at its device-pixel size`, async () => {
+      const page = await openGame({}, { viewport, deviceScaleFactor });
+      const { x, y, travel } = await sealLine(page);
+      await page.mouse.move(x, y);
+      await page.mouse.down();
+      await page.mouse.move(x + 10, y);
+      await page.mouse.move(x + 0.4 * travel, y, { steps: 3 });
+      const ratio = Math.min(deviceScaleFactor, 2);
+      // The canvas takes its size when the home loop first draws the ribbons.
+      await page.waitForFunction((r) => {
+        const canvas = document.getElementById("ribbons") as HTMLCanvasElement;
+        return canvas.width === Math.round(canvas.clientWidth * r) && canvas.width > 0;
+      }, ratio);
+      const boxes = await page.evaluate(() => {
+        const canvas = document.getElementById("ribbons") as HTMLCanvasElement;
+        const box = canvas.getBoundingClientRect();
+        const column = document.querySelector(".frame > main")!.getBoundingClientRect();
+        return {
+          canvas: { left: box.left, width: box.width, height: box.height },
+          column: { left: column.left, width: column.width },
+          pixels: { width: canvas.width, height: canvas.height },
+        };
+      });
+      assert.deepEqual(
+        { left: boxes.canvas.left, width: boxes.canvas.width },
+        boxes.column,
+        "the canvas lies over the column",
+      );
+      assert.deepEqual(boxes.pixels, {
+        width: Math.round(boxes.canvas.width * ratio),
+        height: Math.round(boxes.canvas.height * ratio),
+      });
+      await page.mouse.up();
+      await page.context().close();
+    });
+  }
 
   for (const [wobble, opens] of [
     [8, true],

@@ -19,6 +19,12 @@ const builtTables = [
     from: "src/people/nameTables.ts",
     make: "storeNameTables",
   },
+  {
+    file: "src/people/data/builtWishIdCount.ts",
+    name: "builtWishIdCount",
+    from: "src/people/wishes.ts",
+    make: "storeWishIdCount",
+  },
 ];
 
 /** Runs `make` of module `from` (bundled for Node) and gives its result. */

@@ -93,6 +93,9 @@ export function lintLanguage(code: string, data: LanguageData, lists: KeyLists =
       checkIdeographs(`contexts ${key}`, value);
     }
   }
+  if (data.separator !== undefined && (data.separator.trim() === "" || /[\p{L}\p{N}]/u.test(data.separator))) {
+    problems.push(`${code} separator: a mark is needed between a card's parts, not ${JSON.stringify(data.separator)}`);
+  }
   for (const [key, value] of Object.entries(data.feminine ?? {})) {
     if (!coreKeySet.has(key)) problems.push(`${code} feminine: ${key} is no core key`);
     if (value.trim() === "") problems.push(`${code} feminine: no value for ${key}`);

@@ -5,6 +5,14 @@ use, each weight split by script so that a page loads only the files whose
 characters it shows: Latin and common marks, Chinese characters (with the
 CJK and full-width punctuation), kana, and Hangul.
 
+Japanese draws many kanji otherwise than Chinese (直, 骨, 写, 角), and its
+full-width punctuation sits otherwise (！, ？, ：). The family "KindredJP" is
+the same font with the Chinese-character face taken from Noto Sans CJK JP and
+subset to the characters a Japanese page shows (styles/fonts/japanese-text.txt,
+written by scripts/japanese-text.ts); its Latin, kana and Hangul faces are the
+same files as Kindred's (those glyphs do not differ). Only a page in Japanese
+names the family, so no other page loads its faces.
+
 Needs Debian's fonts-noto-cjk and python3-fonttools (only to re-run this
 script; the generated files are committed, so builds and tests need neither):
 
@@ -17,6 +25,8 @@ Writes into page/styles/:
   fonts/kindred-<weight>-<script>.woff
                            the faces (CFF outlines, WOFF); weight regular or
                            bold, script latin, han, kana or hangul
+  fonts/kindred-<weight>-han-ja.woff
+                           the Japanese faces of the Chinese characters
   fonts/LICENCE.txt        the font's attribution line and the SIL OFL 1.1 text
   fonts/source-coverage.txt the code points Noto Sans CJK SC draws, as hex
                            ranges; the font test uses it to tell "missing from
@@ -81,32 +91,55 @@ def unicode_range(ranges):
     return ", ".join("U+%X" % a if a == b else "U+%X-%X" % (a, b) for a, b in ranges)
 
 
+# The Japanese family's own face: its file suffix, by script.
+JAPANESE_FILES = {"han": "han-ja"}
+
+
 def font_css():
     rules = ["/* The game font \"Kindred\": a subset of Noto Sans CJK SC in two weights, each",
              "   split by script so that a page loads only the files whose characters it",
-             "   shows. Written by scripts/subset-font.py; licence notice in index.html. */"]
-    for _, weight, _, css_weight in FACES:
-        for name, ranges in SCRIPTS:
-            rules += ["@font-face {",
-                      "  font-family: Kindred;",
-                      "  font-style: normal;",
-                      "  font-weight: %d;" % css_weight,
-                      "  font-display: swap;",
-                      "  src: url(./fonts/kindred-%s-%s.woff) format(\"woff\");" % (weight, name),
-                      "  unicode-range: %s;" % unicode_range(ranges),
-                      "}"]
+             "   shows; \"KindredJP\", the same with its Chinese characters in Japanese",
+             "   shapes, for pages in Japanese. Written by scripts/subset-font.py; licence",
+             "   notice in index.html. */"]
+    for family, files in (("Kindred", {}), ("KindredJP", JAPANESE_FILES)):
+        for _, weight, _, css_weight in FACES:
+            for name, ranges in SCRIPTS:
+                rules += ["@font-face {",
+                          "  font-family: %s;" % family,
+                          "  font-style: normal;",
+                          "  font-weight: %d;" % css_weight,
+                          "  font-display: swap;",
+                          "  src: url(./fonts/kindred-%s-%s.woff) format(\"woff\");" % (weight, files.get(name, name)),
+                          "  unicode-range: %s;" % unicode_range(ranges),
+                          "}"]
     return "\n".join(rules) + "\n"
 COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
 FAMILY = "Kindred"
 
 
-def sc_font(path):
-    """The Simplified Chinese member of a Noto Sans CJK collection."""
+def member_font(path, member="Noto Sans CJK SC"):
+    """One member of a Noto Sans CJK collection: the Simplified Chinese one unless named."""
     collection = TTCollection(path)
     for font in collection.fonts:
-        if font["name"].getDebugName(1) == "Noto Sans CJK SC":
+        if font["name"].getDebugName(1) == member:
             return font
-    sys.exit("no Noto Sans CJK SC in " + path)
+    sys.exit("no " + member + " in " + path)
+
+
+def sc_font(path):
+    return member_font(path)
+
+
+def japanese_characters():
+    """The characters of styles/fonts/japanese-text.txt (its first line is a comment)."""
+    with open(os.path.join(OUT, "japanese-text.txt"), encoding="utf-8") as handle:
+        lines = handle.read().split("\n")
+    return {ord(c) for line in lines if not line.startswith("#") for c in line}
+
+
+def is_ideograph(point):
+    return (0x3400 <= point <= 0x4DBF or 0x4E00 <= point <= 0x9FFF or 0xF900 <= point <= 0xFAFF
+            or 0x20000 <= point <= 0x2FFFF)
 
 
 def text_files(sources):
@@ -163,7 +196,7 @@ def licence_text(copyright_line):
     return head + "\n\n" + body + "\n"
 
 
-def subset_face(font, points, style, path):
+def subset_face(font, points, style, path, family=FAMILY, source="Noto Sans CJK SC"):
     options = subset.Options()
     options.flavor = "woff"
     options.hinting = False
@@ -177,16 +210,16 @@ def subset_face(font, points, style, path):
     name = font["name"]
     for record in list(name.names):
         if record.nameID in (1, 4, 16):
-            record.string = FAMILY if record.nameID != 4 else FAMILY + " " + style
+            record.string = family if record.nameID != 4 else family + " " + style
         elif record.nameID == 2:
             record.string = style
         elif record.nameID == 3:
-            record.string = FAMILY + "-" + style + ";subset of Noto Sans CJK SC"
+            record.string = family + "-" + style + ";subset of " + source
         elif record.nameID == 6:
-            record.string = FAMILY + "-" + style
+            record.string = family + "-" + style
     if "CFF " in font:
         cff = font["CFF "].cff
-        cff.fontNames = [FAMILY + "-" + style]
+        cff.fontNames = [family + "-" + style]
     font.flavor = "woff"
     # Keep the source font's timestamp, so the same texts give the same bytes.
     font.recalcTimestamp = False
@@ -196,7 +229,8 @@ def subset_face(font, points, style, path):
 def main():
     with open(os.path.join(OUT, "text-sources.json"), encoding="utf-8") as handle:
         sources = json.load(handle)
-    wanted = used_characters(sources)
+    japanese = japanese_characters()
+    wanted = used_characters(sources) | japanese
     copyright_line = None
     for old in os.listdir(OUT):
         if old.endswith(".woff"):
@@ -217,6 +251,13 @@ def main():
             # A fresh copy of the source for every subset: subsetting changes the font in place.
             subset_face(sc_font(os.path.join(NOTO, source)), points, style, os.path.join(OUT, target))
             print("%s: %d characters, %d bytes" % (target, len(points), os.path.getsize(os.path.join(OUT, target))))
+        # The Japanese face: the ideographs a Japanese page shows, and every CJK and full-width mark
+        # of the game's texts (the views write some of them, such as the corner quotes, themselves).
+        points = [p for p in covered if script_of(p) == "han" and (p in japanese or not is_ideograph(p))]
+        target = "kindred-%s-%s.woff" % (weight, JAPANESE_FILES["han"])
+        subset_face(member_font(os.path.join(NOTO, source), "Noto Sans CJK JP"), points, style,
+                    os.path.join(OUT, target), FAMILY + "JP", "Noto Sans CJK JP")
+        print("%s: %d characters, %d bytes" % (target, len(points), os.path.getsize(os.path.join(OUT, target))))
     with open(os.path.join(STYLES, "font.css"), "w", encoding="utf-8") as handle:
         handle.write(font_css())
     with open(os.path.join(OUT, "LICENCE.txt"), "w", encoding="utf-8") as handle:

@@ -11,15 +11,17 @@ import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables, type TableSources } from "./i18n/tables";
 import { initMarketRules } from "./market/rules";
 import { initCardModel } from "./people/card";
+import { courtWishText } from "./people/data/wishPhrases";
 import { initBirthEpochs } from "./people/epochs";
 import { initNameTables } from "./people/nameTables";
 import { initSpecialNames } from "./people/person";
-import { courtWish, initWishes, wishTemplates } from "./people/wishes";
+import { deferWishes, initWishes, wishTemplates } from "./people/wishes";
 import { markEnd, markStart } from "./startupMarks";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
 
-type ModelStep = { name: string; run: () => void };
+/** A step; `atStartup`, where given, runs instead in the page's start-up (the rest is left for first use). */
+type ModelStep = { name: string; run: () => void; atStartup?: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
 const modelSteps: ModelStep[] = [
@@ -43,8 +45,9 @@ const modelSteps: ModelStep[] = [
       initSpecialNames();
     },
   },
-  // Every wish registered once, in the fixed order of the stored wish ids.
-  { name: "wish registry", run: initWishes },
+  // Every wish registered once, in the fixed order of the stored wish ids. The page's start-up lists only the
+  // templates that the language tables expand; the registry is built when a wish is first chosen or read.
+  { name: "wish registry", run: initWishes, atStartup: deferWishes },
   // Roles, talents by year, attribute tables and the card builder behind the
   // rank model's planted-rank search; after the talents and the birth epochs.
   { name: "card builder", run: initCardModel },
@@ -67,21 +70,32 @@ const modelSteps: ModelStep[] = [
 export function languageTableSources(): TableSources {
   return {
     wishTemplates,
-    courtWish: courtWish?.text,
+    // The court wish's record holds this text (registered as it is).
+    courtWish: courtWishText,
     courtTitles: courtRoleTimeline.map(([, title]) => title),
   };
 }
 
 let initialised = false;
 
-export function initModel(): void {
+function runModelSteps(startup: boolean): void {
   if (initialised) return;
   for (const step of modelSteps) {
     markStart(`model: ${step.name}`);
-    step.run();
+    (startup ? (step.atStartup ?? step.run) : step.run)();
     markEnd(`model: ${step.name}`);
   }
   initialised = true;
+}
+
+/** Builds every table of the model. */
+export function initModel(): void {
+  runModelSteps(false);
+}
+
+/** The page's start-up: builds what the first screen and the stored state need; the rest is built at first use. */
+export function initStartupModel(): void {
+  runModelSteps(true);
 }
 
 /** Names of the model steps in the order initModel() runs them. */

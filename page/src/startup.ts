@@ -18,7 +18,7 @@ import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } f
 import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { installMarket } from "./market/view";
-import { initModel } from "./model";
+import { initStartupModel } from "./model";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
@@ -51,6 +51,7 @@ import {
 } from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
 import { visualStartup } from "./shell/visual";
+import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
 import { openLocalSave } from "./state/persistence";
@@ -65,7 +66,7 @@ export const startupSteps: readonly StartupStep[] = [
   {
     name: "model tables",
     run: () => {
-      initModel();
+      initStartupModel();
       // The player's language file, if it has one, is fetched from here on, beside the save's read below.
       void fetchStartupLanguage();
     },
@@ -202,14 +203,21 @@ export const startupSteps: readonly StartupStep[] = [
 /**
  * Work that waits until the page has reported ready and painted a frame:
  * the big pack's shaders and first faces (its spin-in hides the late frame).
+ * A page hidden by then (its window closing or minimised) starts the pack
+ * when it is shown again: compiling shaders there would only hold up the
+ * close, which waits for the last save.
  */
 export function afterStartup(): void {
   requestAnimationFrame(() =>
-    setTimeout(() => {
-      markStart("3D pack renderer");
-      startPackRenderer();
-      markEnd("3D pack renderer");
-    }, 0),
+    setTimeout(
+      () =>
+        whenShown(document, () => {
+          markStart("3D pack renderer");
+          startPackRenderer();
+          markEnd("3D pack renderer");
+        }),
+      0,
+    ),
   );
 }
 

@@ -6,7 +6,7 @@
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
 import { type GameState, startGameState } from "../src/state/gameState";
-import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
+import { databaseName, LocalSaveStore, type SavableState, type SlicePacer } from "../src/state/persistence";
 import type { SaveRead } from "../src/state/saveRead";
 
 export { IDBFactory };
@@ -63,6 +63,7 @@ export function newSaveStore(
   factory: IDBFactory,
   storage: MemoryStorage,
   early?: Promise<SaveRead>,
+  pacer?: SlicePacer,
 ): Omit<TestWindow, "state"> {
   const notices: string[] = [];
   const flags = { storageFailed: false };
@@ -80,6 +81,7 @@ export function newSaveStore(
       early = undefined;
       return taken;
     },
+    ...(pacer === undefined ? {} : { pacer: () => pacer }),
   });
   return { save, notices, flags, ready: () => ready, notice: () => save.noticeText };
 }
@@ -88,9 +90,9 @@ export function newSaveStore(
 export async function openWindow(
   factory: IDBFactory,
   storage: MemoryStorage,
-  { finish = true, early }: { finish?: boolean; early?: Promise<SaveRead> } = {},
+  { finish = true, early, pacer }: { finish?: boolean; early?: Promise<SaveRead>; pacer?: SlicePacer } = {},
 ): Promise<TestWindow> {
-  const page = newSaveStore(factory, storage, early);
+  const page = newSaveStore(factory, storage, early, pacer);
   await page.save.openLocalSave();
   // The page's own start-up lines, on this window's store.
   const state = startGameState(page.save) as SavableState & GameState;

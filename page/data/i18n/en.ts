@@ -3072,6 +3072,11 @@ export const language: LanguageData = {
   ],
   famousWishes: [],
   // Keys that mean something else where they show: a card's role, a talent's name.
+  feminine: {
+    "国王": "Queen",
+    "皇帝": "Empress",
+    "大公": "Archduchess",
+  },
   contexts: {
     "role": {
         "苏丹": "Sultan"

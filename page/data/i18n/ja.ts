@@ -2836,6 +2836,7 @@ export const language: LanguageData = {
     "pack": "$1パック"
   },
   topOf: "全人類の上位1/{n}",
+  separator: "／",
   attrAria: {"text":"{name}、{score}点{tier}、人類の{percent}%を上回る、ランキングを見る","tier":"、{tier}ランク"},
   wishMap: [
     "{0}が早くよくなって、また{1}ことができますように", // 希望身上的{}早点过去，能{}
@@ -3401,6 +3402,10 @@ export const language: LanguageData = {
     "アクロポリスの神殿が一日も早く完成しますように", // 希望雅典卫城上的神庙早日建成
     "疫病がもうこれ以上私の家族を奪いませんように", // 希望瘟疫别再夺走我的家人
   ],
+  feminine: {
+    "国王": "女王",
+    "皇帝": "女帝",
+  },
   contexts: {
     role: {
       苏丹: "スルタン",

@@ -40,6 +40,12 @@ export interface LanguageData {
   famousWishes: readonly string[];
   layers: LayerValues;
   /**
+   * What joins the parts of a card's line (birth, place and era; year, sex
+   * and role) where the language writes it otherwise than " · ": Japanese
+   * "／", since its places and eras hold "・" themselves.
+   */
+  separator?: string;
+  /**
    * Roles (core keys) as a woman's card shows them, for a language whose
    * nouns of occupation have a feminine form that differs: "农民" → "Campesina".
    * A role without an entry keeps its core value.

@@ -1,14 +1,22 @@
-// Pack faces after a language change, drawn by their text bands, against the
-// same faces drawn whole in that language as a new canvas always drew them:
-// one fresh scratch canvas in the face's proportion, painted whole, then
-// stretched over the cleared square. Built and served by the face-band
-// browser test; it reports, per face, how many pixels differ.
+// Pack faces after language changes, drawn by their text bands, against the
+// same faces drawn whole in that language as a new canvas draws them: one
+// new scratch canvas in the face's proportion, painted whole, then stretched
+// over the cleared square. Also the plain faces drawn again over kept
+// canvases (the mini packs' way). Built and served by the face-band browser
+// test; it reports, per face, how many pixels differ and where.
 
-import { initModel } from "../../src/model";
+import { setCurrentLanguage } from "../../src/i18n/records";
 import { translate } from "../../src/i18n/translate";
+import { initModel } from "../../src/model";
 import { setPackArtEnvironment } from "../../src/packart/env";
 import { drawPackFace } from "../../src/packart/faces";
-import { drawFacePair, faceLayerBytes, refreshFaceTexts, scratches } from "../../src/packart/faceTextures";
+import {
+  drawFacePair,
+  drawFaceTexture,
+  faceLayerBytes,
+  faceVersion,
+  refreshFaceTexts,
+} from "../../src/packart/faceTextures";
 import { registerShellHooks } from "../../src/shell/hooks";
 
 /** One face compared: where it came from and how many of its pixels differ from the whole drawing. */
@@ -16,16 +24,32 @@ export interface FaceComparison {
   key: string;
   size: number;
   back: boolean;
-  /** "first": the first layered drawing; "en→xx": the bands redrawn after a change from en. */
+  /** "first in xx": the first layered drawing; "a→b bands": the bands redrawn after a change; "a→b plain": a plain face drawn again. */
   how: string;
   differing: number;
-  /** The largest difference of one channel. */
-  worst: number;
+  /** The rows and columns of the differing pixels, "top-bottom/left-right", or "". */
+  where: string;
+  /** The drawing count of the canvas afterwards (a band redraw counts one). */
+  version: number;
+}
+
+/** What the page reports: the packs and the order of languages it went through, and every comparison. */
+export interface FaceBandRun {
+  keys: string[];
+  languages: string[];
+  results: FaceComparison[];
+  /** Bytes of the kept scratch canvases and art rows at the end. */
+  layerBytes: number;
 }
 
 let language = "en";
 
-/** The face as it was always drawn: on a scratch canvas of its own, stretched over the cleared square. */
+function setLanguage(code: string): void {
+  language = code;
+  setCurrentLanguage(code);
+}
+
+/** The face as a new canvas draws it: on a scratch canvas of its own, stretched over the cleared square. */
 function drawnWhole(key: string, back: boolean, size: number): HTMLCanvasElement {
   const scratch = document.createElement("canvas");
   scratch.width = Math.round(0.8125 * size);
@@ -42,76 +66,75 @@ function drawnWhole(key: string, back: boolean, size: number): HTMLCanvasElement
   return square;
 }
 
-function compare(a: HTMLCanvasElement, b: HTMLCanvasElement, top = 0, rows = a.height): { differing: number; worst: number } {
-  const one = a.getContext("2d")!.getImageData(0, top, a.width, rows).data;
-  const two = b.getContext("2d")!.getImageData(0, top, b.width, rows).data;
+function compare(a: HTMLCanvasElement, b: HTMLCanvasElement): { differing: number; where: string } {
+  const one = a.getContext("2d")!.getImageData(0, 0, a.width, a.height).data;
+  const two = b.getContext("2d")!.getImageData(0, 0, b.width, b.height).data;
   let differing = 0;
-  let worst = 0;
+  const box = [Infinity, -1, Infinity, -1];
   for (let i = 0; i < one.length; i += 4) {
-    let pixel = 0;
-    for (let c = 0; c < 4; c++) pixel = Math.max(pixel, Math.abs(one[i + c]! - two[i + c]!));
-    if (pixel > 0) {
-      differing++;
-      const p = i / 4;
-      (window as any).box ??= {};
-      const y = Math.floor(p / a.width), x = p % a.width;
-      const b2 = ((window as any).lastBox ??= [1e9, -1, 1e9, -1]);
-      b2[0] = Math.min(b2[0], y); b2[1] = Math.max(b2[1], y); b2[2] = Math.min(b2[2], x); b2[3] = Math.max(b2[3], x);
-    }
-    worst = Math.max(worst, pixel);
+    if (one[i] === two[i] && one[i + 1] === two[i + 1] && one[i + 2] === two[i + 2] && one[i + 3] === two[i + 3])
+      continue;
+    differing++;
+    const y = Math.floor(i / 4 / a.width);
+    const x = (i / 4) % a.width;
+    box[0] = Math.min(box[0]!, y);
+    box[1] = Math.max(box[1]!, y);
+    box[2] = Math.min(box[2]!, x);
+    box[3] = Math.max(box[3]!, x);
   }
-  const box = (window as any).lastBox; (window as any).lastBox = undefined;
-  return { differing, worst: box ? box.join(",") : worst } as any;
+  return { differing, where: differing ? `${box[0]}-${box[1]}/${box[2]}-${box[3]}` : "" };
 }
+
+const faceBandKeys = ["base:1", "cn:1", "goldFamous:1", "ancient:1", "past:1", "mega:10", "jpRare:1", "euFamous:1"];
+/** The order of the changes: scripts of every shape follow one another (joined right to left, marks above and below, kanji). */
+const faceBandLanguages = ["ar", "hi", "th", "zh-Hant", "ja", "zh", "en", "es", "de"];
 
 async function main(): Promise<void> {
   await document.fonts.load("750 16px Kindred");
   initModel();
   setPackArtEnvironment();
   registerShellHooks({ translate: (text) => translate(text, language), currentLanguage: () => language });
-  const keys = ["base:1", "cn:1", "goldFamous:1", "ancient:1", "past:1", "mega:10", "jpRare:1", "euFamous:1"];
-  const languages = ["ar", "hi", "th", "zh-Hant", "ja", "de", "zh", "en"];
+  // The faces a language's texts need are loaded first, as the game has them when it shows that language.
+  for (const code of ["en", ...faceBandLanguages]) {
+    setLanguage(code);
+    for (const key of faceBandKeys) drawnWhole(key, false, 64);
+  }
+  await document.fonts.ready;
+
   const results: FaceComparison[] = [];
+  const record = (key: string, size: number, back: boolean, how: string, canvas: HTMLCanvasElement) =>
+    results.push({
+      key,
+      size,
+      back,
+      how,
+      ...compare(canvas, drawnWhole(key, back, size)),
+      version: faceVersion(canvas),
+    });
   for (const size of [1024, 512]) {
-    for (const key of keys) {
-      for (const code of ["hi", "zh"]) {
-        language = code;
-        const first = drawFacePair(key, size, true);
-        const again = drawnWhole(key, false, size);
-        results.push({ key, size, back: false, how: "first in " + code, ...compare(first[0], drawnWhole(key, false, size)) });
-        results.push({ key, size, back: false, how: "whole twice " + code, ...compare(again, drawnWhole(key, false, size)) });
-      }
-      language = "en";
+    for (const key of faceBandKeys) {
+      setLanguage("en");
       const pair = drawFacePair(key, size, true);
-      for (const back of [false, true]) {
-        results.push({ key, size, back, how: "first", ...compare(pair[back ? 1 : 0], drawnWhole(key, back, size)) });
-      }
+      const plain = drawFacePair(key, size);
+      record(key, size, false, "first in en", pair[0]);
+      record(key, size, true, "first in en", pair[1]);
       let from = "en";
-      for (const code of languages) {
-        language = code;
+      for (const code of faceBandLanguages) {
+        setLanguage(code);
         for (const back of [false, true]) {
           refreshFaceTexts(pair[back ? 1 : 0], back, key);
-          let how = from + "→" + code;
-          {
-            const ref = document.createElement("canvas"); ref.width = Math.round(0.8125 * size); ref.height = Math.round(1.171875 * size);
-            drawPackFace(ref, back, false, key);
-            const k = ref.height / 150; const c = compare(scratches.get(size)!, ref, 10 * k, 24 * k) as any;
-            if (c.differing > 0 && !back && !(window as any).dumped) {
-              (window as any).dumped = true;
-              const crop = (src: HTMLCanvasElement) => { const o = document.createElement("canvas"); o.width = 300; o.height = 200; o.getContext("2d")!.drawImage(src, 500, 80, 300, 200, 0, 0, 300, 200); return o.toDataURL(); };
-              (window as any).dumps = [crop(scratches.get(size)!), crop(ref), key, code];
-            }
-            how += " scratch " + c.differing + " " + c.worst;
-          }
-          results.push({ key, size, back, how, ...compare(pair[back ? 1 : 0], drawnWhole(key, back, size)) });
+          record(key, size, back, `${from}→${code} bands`, pair[back ? 1 : 0]);
+        }
+        if (size === 512) {
+          drawFaceTexture(plain[0], false, key);
+          record(key, size, false, `${from}→${code} plain`, plain[0]);
         }
         from = code;
       }
     }
   }
-  const page = window as unknown as { faceBands: FaceComparison[]; faceLayerBytes: number };
-  page.faceBands = results;
-  page.faceLayerBytes = faceLayerBytes();
+  const page = window as unknown as { faceBands: FaceBandRun };
+  page.faceBands = { keys: faceBandKeys, languages: faceBandLanguages, results, layerBytes: faceLayerBytes() };
   document.documentElement.dataset.galleryReady = "1";
 }
 

@@ -15,7 +15,7 @@
 // longer reads. The golden codes in codec.test.ts guard them.
 
 import { isValidCardNumber } from "../figures/numbers";
-import { wishById } from "../people/wishes";
+import { wishIdCount } from "../people/wishes";
 
 /** What a gift code carries. */
 export interface GiftPayload {
@@ -152,7 +152,7 @@ function grouped(symbols: string): string {
 
 /** The highest wish id a code may carry: below the registered count and within the 13-bit field. */
 function wishCount(): number {
-  return Math.min(wishById.length, wishFieldLimit);
+  return Math.min(wishIdCount(), wishFieldLimit);
 }
 
 /** True when the three fields fit a code that decodes back to them. */

@@ -25,7 +25,7 @@ import {
   todayGiftRecord,
 } from "./claims";
 import { giftCodec } from "./codec";
-import { drawSharePicture } from "./picture";
+import { drawSharePicture, pictureName, whenPictureFontReady } from "./picture";
 import { readCodeFromPicture } from "./reader";
 
 /** The gift in the preview: its key, wish and canonical grouped code. */
@@ -111,12 +111,15 @@ export function shareShownCard(): void {
     console.error("Share interrupted", error);
     return;
   }
-  const picture = drawSharePicture(card, code, byId("personName").textContent ?? card.name);
-  lastSharePicture = picture;
-  openDialog(
-    shareTexts.title,
-    html`<p class="share-sub">${shareTexts.lead}</p><img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><p class="share-code">${code}</p><div class="share-actions"><button type="button" class="claim" data-share="save">${shareTexts.save}</button><button type="button" class="claim" data-share="copy" data-code="${code}">${shareTexts.copy}</button></div><p class="share-note">${shareTexts.note}</p>`,
-  );
+  const name = byId("personName").textContent ?? card.name;
+  whenPictureFontReady(name, () => {
+    const picture = drawSharePicture(card, code, name);
+    lastSharePicture = picture;
+    openDialog(
+      shareTexts.title,
+      html`<p class="share-sub">${shareTexts.lead}</p><img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><p class="share-code">${code}</p><div class="share-actions"><button type="button" class="claim" data-share="save">${shareTexts.save}</button><button type="button" class="claim" data-share="copy" data-code="${code}">${shareTexts.copy}</button></div><p class="share-note">${shareTexts.note}</p>`,
+    );
+  });
   shellHooks.countTrophyEvent("shares");
 }
 
@@ -249,13 +252,18 @@ export function previewGift(text: string): void {
     setMessage(checked);
     return;
   }
-  pendingGift = { key: checked.key, wish: checked.wish, code: checked.code };
-  const picture = drawSharePicture(checked.card, checked.code);
-  shellHooks.playSound("flip");
-  openDialog(
-    giftDialogTexts.title,
-    html`<img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><div class="share-actions"><button type="button" class="claim" data-gift="confirm">${giftDialogTexts.confirm}</button></div><p class="gift-quota">${giftQuotaText(todayGiftRecord(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p>`,
-  );
+  const gift = { key: checked.key, wish: checked.wish, code: checked.code };
+  pendingGift = gift;
+  whenPictureFontReady(pictureName(checked.card), () => {
+    // A later preview has taken this one's place meanwhile.
+    if (pendingGift !== gift) return;
+    const picture = drawSharePicture(checked.card, checked.code);
+    shellHooks.playSound("flip");
+    openDialog(
+      giftDialogTexts.title,
+      html`<img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><div class="share-actions"><button type="button" class="claim" data-gift="confirm">${giftDialogTexts.confirm}</button></div><p class="gift-quota">${giftQuotaText(todayGiftRecord(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p>`,
+    );
+  });
 }
 
 /** Adds the previewed card to the collection and shows it with its tier's entrance. */

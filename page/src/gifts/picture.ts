@@ -5,12 +5,13 @@
 // a white quiet zone one cell wide.
 
 import { currentLanguage } from "../i18n/records";
-import { translate } from "../i18n/translate";
+import { cardPartSeparator, translate } from "../i18n/translate";
 import type { PortraitCard } from "../portrait/card";
 import { sceneHeight, sceneWidth } from "../portrait/painter";
 import { drawSceneFrame, type PortraitCanvas } from "../portrait/portraits";
 import { composeScene } from "../portrait/scene";
 import { type CardView, displayName } from "../screens/cardText";
+import { canvasFontFamilies, gameFontFamily } from "../shell/gameFont";
 import { rarityTiers } from "../state/rarity";
 import { giftCodec } from "./codec";
 
@@ -37,12 +38,29 @@ export const tierLooks: readonly TierLook[] = Object.freeze([
 
 // The game's own font comes first: it carries every Chinese character the game
 // writes, so names never fall back to boxes where the system lacks CJK fonts.
-const textFamilies = 'Kindred,system-ui,-apple-system,"PingFang SC","Noto Sans CJK SC",sans-serif';
+// A picture in Japanese names the Japanese faces first.
+const systemFamilies = 'system-ui,-apple-system,"PingFang SC","Noto Sans CJK SC",sans-serif';
 export const codeFont = "700 21px ui-monospace,Menlo,Consolas,monospace";
 
-/** A text font of the picture: weight and size in the picture's family list. */
-export function pictureFont(weight: number, size: number): string {
-  return `${weight} ${size}px ${textFamilies}`;
+/** A text font of the picture in a language: weight and size in the picture's family list. */
+export function pictureFont(weight: number, size: number, language = currentLanguage): string {
+  return `${weight} ${size}px ${canvasFontFamilies(language)},${systemFamilies}`;
+}
+
+/**
+ * Runs `draw` once the game font's faces for the name are there: at once when
+ * they are (the card's own heading has loaded them), else when they arrive.
+ * Only the language's first family is asked for, so a page in Japanese never
+ * loads the Chinese faces for this.
+ */
+export function whenPictureFontReady(name: string, draw: () => void): void {
+  const fonts = typeof document === "undefined" ? undefined : document.fonts;
+  const font = "800 40px " + gameFontFamily(currentLanguage);
+  if (!fonts || fonts.check(font, name)) {
+    draw();
+    return;
+  }
+  fonts.load(font, name).then(draw, draw);
 }
 
 /**
@@ -118,6 +136,11 @@ function paintGrid(g: Canvas2D, code: string): void {
   });
 }
 
+/** The name a picture shows when given none: the card's display name in the current language. */
+export function pictureName(card: PictureCard): string {
+  return translate(displayName(card, currentLanguage, {}));
+}
+
 /**
  * A new 600 × 800 canvas with the picture of the card and its grouped code.
  * `name` defaults to the card's display name in the current language.
@@ -142,9 +165,9 @@ export function drawSharePicture(card: PictureCard, code: string, name?: string)
     g.shadowOffsetY = 2;
   }
   g.font = pictureFont(800, 40);
-  g.fillText(name ?? translate(displayName(card, currentLanguage, {})), 300, 358, 500);
+  g.fillText(name ?? pictureName(card), 300, 358, 500);
   g.font = pictureFont(900, 30);
-  g.fillText(rarityTiers[tier]!.key + " · " + card.score, 300, 408);
+  g.fillText(rarityTiers[tier]!.key + cardPartSeparator() + card.score, 300, 408);
   g.shadowColor = "transparent";
   g.shadowBlur = 0;
   g.shadowOffsetY = 0;

@@ -16,6 +16,8 @@ export interface LanguageRecord {
   post?: (text: string) => string;
   /** Traditional Chinese only: the fixes applied to the converter's output (characters its table lacks, phrases it gets wrong). */
   polish?: (text: string) => string;
+  /** What joins the parts of a card's line, where the language writes it otherwise than " · ". */
+  separator?: string;
   /** Roles as a woman's card names them, where the language's form differs: Chinese role → feminine form. */
   feminine?: Map<string, string>;
   /** Context ("role", "talent") → key → the text where a key means something else in that context. */

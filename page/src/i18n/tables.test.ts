@@ -346,12 +346,13 @@ function recordSnapshot(record: LanguageRecord): unknown {
 describe("languages built at first use", () => {
   const fullCodes = fullLanguageOrder.filter((code) => code in languageData);
 
-  test("after a headless start-up only English and Traditional Chinese are built; the others are ready", () => {
+  test("after a headless start-up only English is built; the others are ready", () => {
     buildLanguageTables(languageTableSources());
     assert.deepEqual(
       [...translations.keys()].filter((code) => !translations.isDeferred(code)),
-      ["en", "zh-Hant"],
+      ["en"],
     );
+    assert.equal(isLanguageReady("zh-Hant"), true);
     for (const code of fullCodes) assert.equal(isLanguageReady(code), true, code);
     assert.equal(
       fullCodes.filter((code) => translations.isDeferred(code)).length,

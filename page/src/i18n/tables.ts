@@ -1,7 +1,7 @@
 // Builds the language tables in a fixed order: English (the fallback of
 // every language) with its wish expansion, the Traditional converter and
 // record, then every other full language with its own expansion and the
-// later layers. English and Traditional are built at start-up; each other
+// later layers. English is built at start-up; Traditional and each other
 // language is built the first time it is read, which gives the same record
 // since every step of the order touches one language only. The data is the
 // resource under data/i18n/ (keys stored once, values lined up per
@@ -14,7 +14,6 @@ import type { LanguageData } from "../../data/i18n/types";
 import { lastCardNumber } from "../figures/numbers";
 import { authoredProfileOf } from "../figures/profiles";
 import { type LanguageRecord, type Template, translations } from "./records";
-import { initTraditional } from "./traditional";
 import { englishPost, expandWishTemplates, formatDecimal, formatNumber, type WishTemplate } from "./translate";
 
 /** The full languages in load order; English first. */
@@ -110,6 +109,7 @@ function newRecord(code: string, data: LanguageData): LanguageRecord {
     if (!laterTemplates.has(key)) record.pats.set(key, template);
   }
   for (const [key, formatter] of formatters(code, data)) record.pats.set(key, formatter);
+  if (data.separator !== undefined) record.separator = data.separator;
   if (data.feminine) record.feminine = new Map(Object.entries(data.feminine));
   if (data.contexts) {
     record.contexts = new Map(
@@ -230,17 +230,18 @@ export interface BuildChoice {
 
 /**
  * Sets up every language record afresh from the resource and the other
- * areas' data, in the load order. English, every language's fallback, and
- * Traditional Chinese (small, and its converter is built here) are built at
- * once; every other full language takes its place in the order and is built
+ * areas' data, in the load order. English, every language's fallback, is
+ * built at once; Traditional Chinese and every other full language take
+ * their places in the order and are built
  * the first time it is read (the start-up's own language among them, by the
  * start-up), with the same contents.
  */
 export function buildLanguageTables(sources: TableSources = {}, choice: BuildChoice = {}): void {
   translations.clear();
   translations.set("en", buildFullRecord("en", languageData.en!, sources));
-  initTraditional();
-  translations.set("zh-Hant", buildTraditionalRecord());
+  // Traditional Chinese waits for its first reading like the full languages; its converter is built when it
+  // first converts (toTraditional).
+  translations.defer("zh-Hant", true, buildTraditionalRecord);
   for (const code of fullLanguageOrder) {
     if (code === "en" || !(code in languageData)) continue;
     // The data is read only when the record is built; in the page it is there once its file has been fetched.

@@ -12,6 +12,17 @@ import { cjkTest, currentLanguage, type LanguageRecord, translations } from "./r
 import { toTraditional } from "./traditional";
 
 const partSeparator = " · ";
+
+/**
+ * What joins the parts of a card's line in a language: its table's own mark
+ * (Japanese "／"), else the source's " · ". A view that writes the parts as
+ * elements of their own puts this between them; a line written as one text
+ * gets it from `translate`.
+ */
+export function cardPartSeparator(language: string = currentLanguage): string {
+  if (language === "zh" || language === "zh-Hant") return partSeparator;
+  return translations.get(language)?.separator ?? partSeparator;
+}
 const groupedNumber = /^\d{1,3}(?:,\d{3})+$/;
 const digitsAndCommas = /^[\d,]+$/;
 const plainDecimal = /^\d+\.\d+$/;
@@ -164,7 +175,8 @@ export function lookupTranslation(language: string, text: string, context?: stri
 
   if (text.includes(partSeparator)) {
     // A card's line names the sex before the role ("… · 女 · 农民"): the parts after it are read as
-    // roles, and after "女" in the language's feminine form where it has one.
+    // roles, and after "女" in the language's feminine form where it has one. The parts are joined
+    // again with the language's own mark.
     let sex = "";
     return text
       .split(partSeparator)
@@ -175,7 +187,7 @@ export function lookupTranslation(language: string, text: string, context?: stri
         if (core === "女" || core === "男") sex = core;
         return own === undefined ? translate(part, language, partContext) : part.replace(core, () => own);
       })
-      .join(partSeparator);
+      .join(record.separator ?? partSeparator);
   }
   return null;
 }

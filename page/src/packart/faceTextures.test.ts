@@ -1,7 +1,15 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 import { fakePackEnvironment } from "../../test-support/packArtDoubles";
-import { faceCanvasCache, packFaceCanvases, packImageCache, packImageUrl } from "./faceTextures";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
+import {
+  faceCanvasCache,
+  faceCanvasesCurrent,
+  faceVersion,
+  packFaceCanvases,
+  packImageCache,
+  packImageUrl,
+} from "./faceTextures";
 
 const keys = (count: number) => Array.from({ length: count }, (_, i) => `pack${i}:1`);
 
@@ -42,5 +50,31 @@ test("pack pictures are kept for 36 (touch: 18) packs, the first stored going fi
     assert.equal(packImageCache.size, capacity);
     assert.ok(!packImageCache.has(packs[0]!), "a read does not keep the first stored");
     assert.ok(packImageCache.has(packs[1]!));
+  }
+});
+
+test("kept faces are drawn again over their own canvases after a language change, and only then", () => {
+  fakePackEnvironment(false);
+  faceCanvasCache.clear();
+  const saved = shellHooks.currentLanguage;
+  let language = "en";
+  registerShellHooks({ currentLanguage: () => language });
+  try {
+    const [front, back] = packFaceCanvases("cn:1");
+    const drawn = [faceVersion(front), faceVersion(back)];
+    assert.ok(faceCanvasesCurrent("cn:1"));
+    packFaceCanvases("cn:1");
+    assert.deepEqual([faceVersion(front), faceVersion(back)], drawn, "the same language draws nothing again");
+
+    language = "th";
+    assert.ok(!faceCanvasesCurrent("cn:1"), "faces in the old language are not current (the preloader redraws them)");
+    const again = packFaceCanvases("cn:1");
+    assert.equal(again[0], front, "the same canvases, no new ones");
+    assert.equal(again[1], back);
+    assert.deepEqual([faceVersion(front), faceVersion(back)], [drawn[0]! + 1, drawn[1]! + 1]);
+    assert.ok(faceCanvasesCurrent("cn:1"));
+    assert.ok(!faceCanvasesCurrent("base:1"), "a pack never drawn is not current");
+  } finally {
+    registerShellHooks({ currentLanguage: saved });
   }
 });

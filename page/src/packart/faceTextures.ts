@@ -3,8 +3,9 @@
 // coordinates, which undoes the stretch on the pillow) and the still
 // picture of a pack's front where WebGL is missing. The pictures carry
 // translated pack names: the still pictures are emptied on every language
-// change, while the big faces keep, beside each finished face, the rows of
-// its art under the texts, so a new language redraws only those bands.
+// change, while the big faces are kept and take another language by their
+// text bands alone: beside each face lie the rows of its art under the
+// texts, and only those rows are painted and stretched again.
 
 import { lruGet, lruPut } from "../portrait/lru";
 import { shellHooks } from "../shell/hooks";
@@ -45,36 +46,47 @@ export const textBands: Readonly<Record<"front" | "back", readonly (readonly [nu
  */
 export const bandMargin = 2;
 
-/** What a kept face knows about itself to take another language by its bands. */
-interface FaceLayers {
+/** What a kept face knows about itself: the language of its texts, how often it was drawn, and its bands. */
+interface FaceState {
   key: string;
   back: boolean;
   /** The language its texts are in. */
   language: string;
-  /** The scratch's rows of each band holding the art alone; null where the canvas cannot be drawn. */
-  strips: (HTMLCanvasElement | null)[];
-  /** Its texts stayed within their bands (else a new language draws the whole face again). */
-  fits: boolean;
-  /** Counts every redraw of the canvas. */
+  /** Counts every drawing of the canvas, whole or by bands. */
   version: number;
-  /** The square's rows the last redraw wrote, or null when it drew the whole face. */
+  /** A layered face's art rows under each band (null where they could not be copied); null for a plain face. */
+  strips: (HTMLCanvasElement | null)[] | null;
+  /** Its texts kept the margin inside their bands (else another language draws the whole face again). */
+  fits: boolean;
+  /** The square's rows the last drawing wrote, or null when it drew the whole face. */
   rows: [number, number][] | null;
 }
 
-const faceLayers = new WeakMap<HTMLCanvasElement, FaceLayers>();
+const faceStates = new WeakMap<HTMLCanvasElement, FaceState>();
 
-/** One scratch canvas per square size, kept between draws (a new canvas costs more than a face). */
-const scratches = new Map<number, HTMLCanvasElement>();
+/**
+ * One scratch canvas per square size, kept between draws (a new canvas costs
+ * more than drawing a face), with the language whose texts it paints. Another
+ * language gets a new scratch: a 2D context keeps the shaping of the words it
+ * drew, so after "1 कार्ड" (whose "1" Chromium sets in the Devanagari fallback
+ * font) the same context would draw the "1" of "1 card" in that font too,
+ * where a new canvas draws it in the game's font.
+ */
+const scratches = new Map<number, { canvas: HTMLCanvasElement; language: string }>();
 
-/** The scratch canvas for squares of `size`; with `clear`, emptied first, as a new canvas would be. */
-function scratchFor(size: number, clear: boolean): HTMLCanvasElement {
-  let scratch = scratches.get(size);
-  if (!scratch) {
-    scratch = packEnv.createCanvas();
-    scratches.set(size, scratch);
-  }
+/** The scratch canvas for squares of `size` painting texts in `language`; with `clear`, empty, as a new canvas is. */
+function scratchFor(size: number, language: string, clear: boolean): HTMLCanvasElement {
+  const kept = scratches.get(size);
   const width = Math.round(0.8125 * size);
   const height = Math.round(1.171875 * size);
+  if (!kept || kept.language !== language) {
+    const canvas = packEnv.createCanvas();
+    canvas.width = width;
+    canvas.height = height;
+    scratches.set(size, { canvas, language });
+    return canvas;
+  }
+  const scratch = kept.canvas;
   if (scratch.width !== width || scratch.height !== height) {
     scratch.width = width;
     scratch.height = height;
@@ -89,10 +101,10 @@ function scratchFor(size: number, clear: boolean): HTMLCanvasElement {
 /** Bytes held by the kept scratch canvases and by the art rows kept beside the big faces. */
 export function faceLayerBytes(): number {
   let bytes = 0;
-  for (const scratch of scratches.values()) bytes += 4 * scratch.width * scratch.height;
+  for (const { canvas } of scratches.values()) bytes += 4 * canvas.width * canvas.height;
   for (const pair of faceCanvasCache.values()) {
     for (const canvas of pair) {
-      for (const strip of faceLayers.get(canvas)?.strips ?? []) bytes += strip ? 4 * strip.width * strip.height : 0;
+      for (const strip of faceStates.get(canvas)?.strips ?? []) bytes += strip ? 4 * strip.width * strip.height : 0;
     }
   }
   return bytes;
@@ -122,6 +134,8 @@ function stretchScratch(scratch: HTMLCanvasElement, canvas: HTMLCanvasElement, r
   }
 }
 
+const bandsOf = (back: boolean) => (back ? textBands.back : textBands.front);
+
 /** The scratch rows [top, bottom) of a band at this scratch's scale. */
 function scratchRows(scratch: HTMLCanvasElement, band: readonly [number, number]): [number, number] {
   const k = scratch.height / designHeight;
@@ -132,7 +146,11 @@ function scratchRows(scratch: HTMLCanvasElement, band: readonly [number, number]
  * The square's rows that a redraw of one band writes: those whose sample
  * point lies at least half the margin inside the band's scratch rows.
  */
-export function squareRows(squareHeight: number, scratchHeight: number, band: readonly [number, number]): [number, number] {
+export function squareRows(
+  squareHeight: number,
+  scratchHeight: number,
+  band: readonly [number, number],
+): [number, number] {
   const k = scratchHeight / designHeight;
   const inset = (bandMargin / 2) * k;
   const r = squareHeight / scratchHeight;
@@ -142,9 +160,8 @@ export function squareRows(squareHeight: number, scratchHeight: number, band: re
 
 /** True when every text's rows keep the margin inside one of the face's bands. */
 export function textsFit(reach: TextReach, back: boolean): boolean {
-  const bands = back ? textBands.back : textBands.front;
   return reach.every(([top, bottom]) =>
-    bands.some(([from, to]) => top >= from + bandMargin && bottom <= to - bandMargin),
+    bandsOf(back).some(([from, to]) => top >= from + bandMargin && bottom <= to - bandMargin),
   );
 }
 
@@ -176,77 +193,78 @@ function restoreRows(scratch: HTMLCanvasElement, strip: HTMLCanvasElement, top: 
  * that `refreshFaceTexts` can put the texts of another language on it.
  */
 export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: string, layered = false): void {
-  const scratch = scratchFor(canvas.width, true);
-  if (!layered) {
+  const language = shellHooks.currentLanguage();
+  const scratch = scratchFor(canvas.width, language, true);
+  let strips: (HTMLCanvasElement | null)[] | null = null;
+  let fits = false;
+  if (layered) {
+    paintPackFace(scratch, back, false, key, "art");
+    strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
+    fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
+  } else {
     // Saved and restored around, so the next face starts from the state a new canvas has.
     const context = scratch.getContext("2d");
     context?.save();
     drawPackFace(scratch, back, false, key);
     context?.restore();
-    stretchScratch(scratch, canvas, null);
-    faceLayers.delete(canvas);
-    return;
   }
-  paintPackFace(scratch, back, false, key, "art");
-  const bands = back ? textBands.back : textBands.front;
-  const strips = bands.map((band) => copyRows(scratch, scratchRows(scratch, band)));
-  const reach = paintPackFace(scratch, back, false, key, "texts");
   stretchScratch(scratch, canvas, null);
-  faceLayers.set(canvas, {
+  faceStates.set(canvas, {
     key,
     back,
-    language: shellHooks.currentLanguage(),
+    language,
+    version: (faceStates.get(canvas)?.version ?? 0) + 1,
     strips,
-    fits: textsFit(reach, back),
-    version: (faceLayers.get(canvas)?.version ?? 0) + 1,
+    fits,
     rows: null,
   });
 }
 
 /**
- * Brings a kept face's texts into the current language: the art's rows
- * under each band go back on the scratch, the texts are painted over them,
- * and only the square's rows of those bands are stretched again. A face
- * whose texts (old or new) leave their bands, or that has no kept rows, is
- * drawn whole. The face is whole in one language or the other at every
- * moment: nothing is drawn until the new texts are.
+ * Brings a kept face's texts into the current language, only when they are
+ * in another: the art's rows under each band go back on the scratch, the
+ * texts are painted over them, and only the square's rows of those bands
+ * are stretched again. A face whose texts (old or new) leave their bands,
+ * or that has no kept rows, is drawn whole. The canvas holds the whole face
+ * in one language or the other at every moment: nothing is written to it
+ * until the new texts are painted.
  */
 export function refreshFaceTexts(canvas: HTMLCanvasElement, back: boolean, key: string): void {
-  const layers = faceLayers.get(canvas);
+  const state = faceStates.get(canvas);
   const language = shellHooks.currentLanguage();
-  if (layers && layers.key === key && layers.back === back && layers.language === language) return;
-  if (!layers || layers.key !== key || layers.back !== back || !layers.fits || layers.strips.some((strip) => !strip)) {
+  if (state && state.key === key && state.back === back && state.language === language) return;
+  const strips = state?.key === key && state.back === back && state.fits ? state.strips : null;
+  if (!state || !strips || strips.some((strip) => !strip)) {
     drawFaceTexture(canvas, back, key, true);
     return;
   }
-  const scratch = scratchFor(canvas.width, false);
-  const bands = back ? textBands.back : textBands.front;
+  const scratch = scratchFor(canvas.width, language, false);
+  const bands = bandsOf(back);
   bands.forEach((band, index) => {
-    restoreRows(scratch, layers.strips[index]!, scratchRows(scratch, band)[0]);
+    restoreRows(scratch, strips[index]!, scratchRows(scratch, band)[0]);
   });
-  const reach = paintPackFace(scratch, back, false, key, "texts");
-  if (!textsFit(reach, back)) {
+  if (!textsFit(paintPackFace(scratch, back, false, key, "texts"), back)) {
     drawFaceTexture(canvas, back, key, true);
     return;
   }
   const rows = bands.map((band) => squareRows(canvas.height, scratch.height, band));
   stretchScratch(scratch, canvas, rows);
-  layers.language = language;
-  layers.version++;
-  layers.rows = rows;
+  state.language = language;
+  state.version++;
+  state.rows = rows;
 }
 
 /** What a texture holding `version` of this canvas needs: nothing, some rows, or the whole face (null). */
 export function faceRowsSince(canvas: HTMLCanvasElement, version: number): [number, number][] | null {
-  const layers = faceLayers.get(canvas);
-  if (!layers) return null;
-  if (version === layers.version) return [];
-  return version === layers.version - 1 ? layers.rows : null;
+  const state = faceStates.get(canvas);
+  if (!state) return null;
+  if (version === state.version) return [];
+  return version === state.version - 1 ? state.rows : null;
 }
 
-/** The redraw count of a canvas (0 for one that is not a kept face). */
+/** The drawing count of a canvas (0 for one that is not a kept face). */
 export function faceVersion(canvas: HTMLCanvasElement): number {
-  return faceLayers.get(canvas)?.version ?? 0;
+  return faceStates.get(canvas)?.version ?? 0;
 }
 
 function squareCanvas(size: number): HTMLCanvasElement {
@@ -269,7 +287,7 @@ export function drawFacePair(key: string, size: number, layered = false): [HTMLC
 export function faceCanvasesCurrent(key: string): boolean {
   const pair = faceCanvasCache.get(key);
   const language = shellHooks.currentLanguage();
-  return pair !== undefined && pair.every((canvas) => faceLayers.get(canvas)?.language === language);
+  return pair?.every((canvas) => faceStates.get(canvas)?.language === language) === true;
 }
 
 /**

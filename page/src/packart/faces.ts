@@ -6,8 +6,10 @@
 // high, scaled uniformly onto the canvas.
 
 import { cardCountText, type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
+import { currentLanguage } from "../i18n/records";
 import { fillSpacedText, rgbaOf, spacesLetters } from "../portrait/canvas";
 import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
+import { canvasFontFamilies } from "../shell/gameFont";
 import { shellHooks } from "../shell/hooks";
 import {
   type FoilName,
@@ -112,7 +114,7 @@ export function packGlobeSpin(key: string): number {
   return -2000;
 }
 
-const fontOf = (size: number) => "750 " + String(size) + "px Kindred,sans-serif";
+const fontOf = (size: number) => "750 " + String(size) + "px " + canvasFontFamilies(currentLanguage) + ",sans-serif";
 
 const translate = (text: string) => shellHooks.translate(text);
 
@@ -264,7 +266,12 @@ export function fitPlainTitle(context: CanvasRenderingContext2D, text: string): 
   return { size, gap, width };
 }
 
-function plainTitle(context: CanvasRenderingContext2D, text: string, deep: string | null, reach: TextReach | null): void {
+function plainTitle(
+  context: CanvasRenderingContext2D,
+  text: string,
+  deep: string | null,
+  reach: TextReach | null,
+): void {
   const { size, gap, width } = fitPlainTitle(context, text);
   roundedRectPath(context, 52 - width / 2 - 5, 100, width + 10, 15, 3);
   reachAlso(reach, [100, 115]);
@@ -291,7 +298,12 @@ function plainTitle(context: CanvasRenderingContext2D, text: string, deep: strin
 }
 
 /** The card-count badge at the upper right; it grows leftwards from x 98. */
-function countBadge(context: CanvasRenderingContext2D, count: number, deep: string | null, reach: TextReach | null): void {
+function countBadge(
+  context: CanvasRenderingContext2D,
+  count: number,
+  deep: string | null,
+  reach: TextReach | null,
+): void {
   const text = translate(cardCountText(count));
   context.font = fontOf(7);
   const w = context.measureText(text).width + 6;

@@ -194,20 +194,22 @@ export function initPack3d(): boolean {
   }
 }
 
-/** Which face canvas, at which of its redraws, each of the big pack's textures holds. */
+/** Which face canvas, at which of its drawings, each of the big pack's textures holds. */
 const textureFaces = new WeakMap<WebGLTexture, { canvas: HTMLCanvasElement; version: number }>();
 
 /**
  * Brings a face texture up to its canvas: nothing when it holds this very
- * redraw already, the changed rows when it holds the one before (a language
- * change redraws only the bands of the texts), else the whole face.
+ * drawing already, the changed rows when it holds the one before (a language
+ * change redraws only the bands of the texts), else the whole face. A canvas
+ * that is not a kept face (version 0) is always uploaded whole.
  */
 function loadFaceTexture(gl: WebGLRenderingContext, texture: WebGLTexture | null, canvas: HTMLCanvasElement): void {
   const held = texture ? textureFaces.get(texture) : undefined;
-  const rows = held?.canvas === canvas ? faceRowsSince(canvas, held.version) : null;
+  const version = faceVersion(canvas);
+  const rows = held?.canvas === canvas && version !== 0 ? faceRowsSince(canvas, held.version) : null;
   if (rows === null) uploadTexture(gl, texture, canvas);
   else if (rows.length > 0) uploadTextureRows(gl, texture, canvas, rows);
-  if (texture) textureFaces.set(texture, { canvas, version: faceVersion(canvas) });
+  if (texture) textureFaces.set(texture, { canvas, version });
 }
 
 /** Loads the current pack's faces into the big pack, or refreshes the picture that stands in for it. */

@@ -95,33 +95,44 @@ export function generatedInputs(
   return { year, roleRecord, tags, ft };
 }
 
-/** The card of a person at an age in months (0..maxAge; callers clamp or choose it). */
-export function cardAtAge(person: BasePerson, ageMonths: number): CardRecord {
+/** What a card's scores and rarity are made of: the year, the role, the talent tags and the attributes. */
+interface CardCore {
+  year: number;
+  role: string;
+  tags: TalentTag[];
+  entries: AttributeEntry[];
+  /** A historical figure's rarity value, fixed by its attributes' build. */
+  targetX: number | undefined;
+}
+
+function cardCore(person: BasePerson, ageMonths: number): CardCore {
   const h = person.historical;
-  let year: number;
-  let role: string;
-  let tags: TalentTag[];
-  let entries: AttributeEntry[];
-  let targetX: number | undefined;
   if (h) {
-    year = yearAtAge(person, ageMonths);
-    role = baseRole(person, year, ageMonths);
-    tags = h.tags.map((tag) => ({ ...tag }));
+    const year = yearAtAge(person, ageMonths);
+    const role = baseRole(person, year, ageMonths);
+    const tags = h.tags.map((tag) => ({ ...tag }));
     const list = generatedAttributes(person, ageMonths, {
       year,
       roleRecord: cityLife(person, year, ageMonths, role),
       tags,
       ft: { ranks: [], fitness: 0, thinking: 0 },
     });
-    entries = list.entries;
-    targetX = list.targetX;
-  } else {
-    const inputs = generatedInputs(person, ageMonths);
-    year = inputs.year;
-    role = inputs.roleRecord.role;
-    tags = inputs.tags as TalentTag[];
-    entries = generatedAttributes(person, ageMonths, inputs).entries;
+    return { year, role, tags, entries: list.entries, targetX: list.targetX };
   }
+  const inputs = generatedInputs(person, ageMonths);
+  return {
+    year: inputs.year,
+    role: inputs.roleRecord.role,
+    tags: inputs.tags as TalentTag[],
+    entries: generatedAttributes(person, ageMonths, inputs).entries,
+    targetX: undefined,
+  };
+}
+
+/** The card of a person at an age in months (0..maxAge; callers clamp or choose it). */
+export function cardAtAge(person: BasePerson, ageMonths: number): CardRecord {
+  const h = person.historical;
+  const { year, role, tags, entries, targetX } = cardCore(person, ageMonths);
   const wish = chooseWish(person, ageMonths, year, entries);
   const x = targetX ?? combinedScore(entries, tags, person.life, false);
   const [nation, era] = nationAndEra(person);
@@ -181,6 +192,37 @@ export function applySpecialCard(card: CardRecord): CardRecord {
   );
   const x = 0.4 * tierValueBounds[4]!;
   return { ...card, role: special.role, attributes, tags, x, score: levelFromScore(x), tier: 4 };
+}
+
+/** A card's tier, its six attribute scores in attribute order and its person's lifespan in months. */
+export interface CardRankFacts {
+  tier: number;
+  scores: number[];
+  life: number;
+}
+
+/**
+ * The tier, scores and lifespan of the card of a person at an age, as
+ * `cardAtAge` makes them, without what only a shown card needs (its wish,
+ * nation, era and art): lists that sort or filter many cards need no more.
+ */
+export function cardRankFactsAtAge(person: BasePerson, ageMonths: number): CardRankFacts {
+  const special = specialCards.get(person.id);
+  const { tags, entries, targetX } = cardCore(person, ageMonths);
+  if (special) return { tier: 4, scores: entries.map((_, k) => special.attr[k]!), life: person.life };
+  const x = targetX ?? combinedScore(entries, tags, person.life, false);
+  return { tier: tierFromScore(x), scores: entries.map((entry) => entry.score), life: person.life };
+}
+
+/**
+ * `cardRankFactsAtAge` of a valid key, with an age beyond the person's
+ * greatest clamped as `cardFromKey` clamps it. The person is built without
+ * remembering the Latin form of its name, which only a shown card needs.
+ */
+export function cardRankFactsFromKey(key: string): CardRankFacts {
+  const colon = key.indexOf(":");
+  const person = personWithOverrides(Number(key.slice(0, colon)), true);
+  return cardRankFactsAtAge(person, clamp(Number(key.slice(colon + 1)), 0, person.maxAge));
 }
 
 /** The key of a card: its number, ":", its age in months. */

@@ -6,13 +6,18 @@
 // codes and the wish pages of the card store hold ids. The registration order
 // below is therefore a stored format: the same texts in the same order give
 // the same ids on every start. Nothing is registered after `initWishes`.
+// The page's start-up only lists the templates and takes the count of ids
+// from the page build (`deferWishes`); the registry itself is built, the same,
+// the first time a wish is chosen or read.
 
 import { figureRoles } from "../../data/figures/authored/roles";
-import { numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
+import { loadFigureTables, numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { famousWishOverride } from "../figures/wishes";
+import { markEnd, markStart } from "../startupMarks";
 import { setWishIdCount } from "../state/cardStore";
 import { pickUniform, type RandomSource, seededRandom } from "../state/random";
+import { builtWishIdCount } from "./data/builtWishIdCount";
 import {
   commonWishTexts,
   courtWishText,
@@ -211,7 +216,8 @@ function appendToPool(pool: string, record: WishRecord): void {
  * outermost, and registers every distinct text into the pool in that order.
  */
 export function expandWishTemplate(pool: string, kind: string, template: string, ...fillers: string[]): void {
-  wishTemplates.push([template, [...fillers]]);
+  if (registration !== "templates listed") wishTemplates.push([template, [...fillers]]);
+  if (registration === "list templates") return;
   let texts = [template];
   for (const filler of fillers) {
     const items = filler.split("/");
@@ -226,9 +232,75 @@ export function expandWishTemplate(pool: string, kind: string, template: string,
   for (const text of texts) appendToPool(pool, registerWish(text, kind));
 }
 
+// How the registration order runs: registering every wish; only listing the
+// templates (the start-up's `deferWishes`); or registering after that listing.
+let registration: "register" | "list templates" | "templates listed" = "register";
+let templatesListed = false;
+
 /** Builds every table of this module once, in the registration order of the wish ids. */
 export function initWishes(): void {
   if (wishById.length > 0) return;
+  registration = templatesListed ? "templates listed" : "register";
+  try {
+    runRegistration();
+  } finally {
+    registration = "register";
+  }
+  templatesListed = true;
+  wishById.push(null);
+  for (const record of wishRegistry.values()) wishById.push(record);
+  poolMembers.clear();
+  // Stored wish ids are accepted from here on, up to the last registered one.
+  setWishIdCount(wishById.length);
+}
+
+/**
+ * The page's start-up: lists the wish templates (the language tables expand
+ * them) and accepts stored wish ids up to the count the page build stored,
+ * without registering a wish; the registry is built the first time a wish
+ * is chosen or read (`ensureWishes`). Without a stored count (tests, tools)
+ * it builds the registry now.
+ */
+export function deferWishes(): void {
+  if (wishById.length > 0 || templatesListed) return;
+  if (builtWishIdCount === null) {
+    initWishes();
+    return;
+  }
+  registration = "list templates";
+  try {
+    runRegistration();
+  } finally {
+    registration = "register";
+  }
+  templatesListed = true;
+  setWishIdCount(builtWishIdCount);
+}
+
+/** Builds the registry if the start-up left it for its first use (marked, for the start-up benchmark). */
+function ensureWishes(): void {
+  if (wishById.length > 0 || !templatesListed) return;
+  markStart("wish registry");
+  initWishes();
+  markEnd("wish registry");
+}
+
+/** The count of wish ids as the page build stores it (scripts/built-tables.mjs): the registry built from its sources. */
+export function storeWishIdCount(): number {
+  loadFigureTables();
+  initWishes();
+  return wishById.length;
+}
+
+/** One more than the registered wishes (id 0 is none); builds the registry if it waits. */
+export function wishIdCount(): number {
+  ensureWishes();
+  return wishById.length;
+}
+
+/** Every registration in its fixed order; while only templates are listed, nothing is registered. */
+function runRegistration(): void {
+  const register = registration !== "list templates";
   // Block 1: the 33 template expansions.
   for (const [pool, kind, template, fillers] of templateExpansions) {
     expandWishTemplate(pool, kind, template, ...fillers.map((list) => list.join("/")));
@@ -236,7 +308,7 @@ export function initWishes(): void {
   // Block 2: the plain wishes of each kind.
   for (const [kind, texts] of directWishes) expandWishTemplate(`direct-${kind}`, kind, "{}", texts.join("/"));
   // Block 3: the common wishes, copies marked as such.
-  for (const [key, rows] of commonWishTexts) {
+  for (const [key, rows] of register ? commonWishTexts : []) {
     commonWishes.set(
       key,
       rows.map(([text, kind]) => ({ ...registerWish(text, kind), common: true as const })),
@@ -258,23 +330,18 @@ export function initWishes(): void {
   for (const [name, texts] of famousStageWishSources) {
     const n = numberOfOriginalName(name);
     if (n === undefined) throw new Error(`wish figure missing from the figure table: ${name}`);
-    famousStageWishes.set(n, texts);
+    if (register) famousStageWishes.set(n, texts);
     texts.forEach((text, stage) => {
       if (text !== "") expandWishTemplate(`own-${n}-${stage}`, "famous", "{}", text);
     });
   }
   const painter = numberOfOriginalName(painterYouthFigure);
   if (painter === undefined) throw new Error(`wish figure missing from the figure table: ${painterYouthFigure}`);
+  if (!register) return;
   famousStagePoolRanges.set(painter, [[168, 312, "famous-painter-youth"]]);
   // Blocks 7 and 8: wishes in no pool.
   courtWish = registerWish(courtWishText, "famous");
   for (const text of specialStageWishTexts) specialStageWishes.push(registerWish(text, "famous"));
-
-  wishById.push(null);
-  for (const record of wishRegistry.values()) wishById.push(record);
-  poolMembers.clear();
-  // Stored wish ids are accepted from here on, up to the last registered one.
-  setWishIdCount(wishById.length);
 }
 
 function poolOf(name: string): WishRecord[] {
@@ -374,6 +441,7 @@ export function chooseWish(
   attributes: WishAttributes,
 ): ShownWish | undefined {
   if (age < 72) return undefined;
+  ensureWishes();
   if (person.historical) return historicalWish(person, age, year);
   const r = seededRandom(person.id, ageSalt(1373055395, age, 2654435769));
   const first = wishPoolFor(person, age, year, attributes, r);
@@ -412,6 +480,7 @@ export function wishStage(age: number): number {
  * she has a profile, and behind it the court wish could never show.
  */
 export function historicalWish(person: BasePerson, age: number, year: number): ShownWish | undefined {
+  ensureWishes();
   const n = person.id;
   if (courtWish && year >= 655 && year <= 683 && isCourtFigure(n)) return courtWish;
   const profile = authoredProfileOf(n);
@@ -444,6 +513,7 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
  */
 export function applyStoredWish<C extends WishCard>(card: C, wishId: number): C {
   if (authoredProfileOf(card.id) || card.id === specialFamousNumber) return card;
+  ensureWishes();
   if (courtWish && card.wishId === courtWish.id) return card;
   let wish: ShownWish | null | undefined = Number.isInteger(wishId) && wishId > 0 ? wishById[wishId] : undefined;
   if (!wish || wish.kind !== card.wishKind) return card;
@@ -460,6 +530,7 @@ export function applyStoredWish<C extends WishCard>(card: C, wishId: number): C 
  */
 export function avoidRecentWish<C extends WishCard>(card: C, recent: ReadonlySet<number>): C {
   if (card.wishId === 0 || card.wishKind === "famous") return card;
+  ensureWishes();
   const recentGoals = new Set<string>();
   for (const id of recent) {
     const record = Number.isInteger(id) && id > 0 ? wishById[id] : undefined;
@@ -491,6 +562,7 @@ export function pushWishHistory(history: readonly number[], wishId: number | nul
  * kind and text in id order: the stored format in one number.
  */
 export function wishDigest(): string {
+  ensureWishes();
   let h = 0x811c9dc5;
   for (const record of wishById) {
     const line = record ? `${record.id}\t${record.kind}\t${record.text}\n` : "\n";

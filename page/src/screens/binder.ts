@@ -13,14 +13,14 @@ import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderVi
 import { cardWithOverrides, gameState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { rarityTiers } from "../state/rarity";
-import { BinderPager, BinderSortRows, binderPageSize, type PagerEnvironment } from "./binderPager";
+import { BinderPager, BinderSortRows, binderPageSize, type KeyList, type PagerEnvironment } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
 import { binderTileMarkup } from "./cardMarkup";
 import type { CardView } from "./cardText";
 import { showCard } from "./cardView";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "./favourites";
 import { binderSortLabels } from "./sortLabels";
-import { type WarmReport, warmSortRows } from "./sortRowStore";
+import { storeSortRows, type WarmEnvironment, type WarmReport, warmSortRows } from "./sortRowStore";
 
 /** The collection's sort rows, made on the binder's first use. */
 let sortRows: BinderSortRows | null = null;
@@ -39,7 +39,11 @@ const pagerEnvironment: PagerEnvironment = {
     window.setTimeout(run, 0);
   },
   binderShown: () => document.body.dataset.screen === "binder",
-  rowsArriving: () => rowsArriving,
+  rowsArriving: () => {
+    // A listing that needs rows before the warm-up's start reads the stored ones now.
+    startWarmupNow?.();
+    return rowsArriving;
+  },
 };
 
 /** Set by tools that test or measure the binder's own build of the rows: the warm-up waits. */
@@ -50,12 +54,37 @@ export function holdSortRowWarmup(held: boolean): void {
   warmupHeld = held;
 }
 
-/** A pause that also waits out a running export or import, which has the processor and the database to itself. */
+/** While it answers true, an import's sheet shows and its rows are made or stored: the warm-up waits. */
+let importSheetLive: (() => boolean) | null = null;
+
+/** Whether the warm-up must wait: an export or import has the processor and the database to itself. */
+function warmupWaits(): boolean {
+  return localSave.importRunning || shellHooks.transferRunning() || importSheetLive?.() === true || warmupHeld;
+}
+
+/** A pause that also waits out a running export or import. */
 function pauseOutsideTransfer(run: () => void, ms: number): void {
   window.setTimeout(function wait() {
-    if (localSave.importRunning || shellHooks.transferRunning() || warmupHeld) window.setTimeout(wait, 250);
+    if (warmupWaits()) window.setTimeout(wait, 250);
     else run();
   }, ms);
+}
+
+const rowStoreEnvironment = (): WarmEnvironment => ({
+  now: () => performance.now(),
+  later: pauseOutsideTransfer,
+  indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
+});
+
+/** Starts the waiting warm-up at once (a listing needs the rows); null once it has started. */
+let startWarmupNow: (() => void) | null = null;
+
+/** How long after start-up the warm-up begins by itself. */
+let warmupDelayMs = 2000;
+
+/** Sets that delay, before start-up; for tools that test the binder's own asking for the rows. */
+export function setSortRowWarmupDelay(ms: number): void {
+  warmupDelayMs = ms;
 }
 
 /** The session's warm-up of the sort rows, once started: its report, or null when it failed. */
@@ -66,22 +95,24 @@ export let sortRowWarmup: Promise<WarmReport | null> | null = null;
  * are read from their store and the missing ones built in short slices, so
  * that the first sort or tier filter of a session finds them ready.
  */
-export function startSortRowWarmup(delayMs = 2000): void {
+export function startSortRowWarmup(delayMs = warmupDelayMs): void {
   const keys = gameState.keys;
   let finish: (report: WarmReport | null) => void = () => {};
   sortRowWarmup = new Promise((resolve) => {
     finish = resolve;
   });
+  let started = false;
   const warm = () => {
+    if (started) return;
+    started = true;
+    startWarmupNow = null;
+    // Until the store is open the rows count as arriving: a listing waits rather than builds them.
+    rowsArriving = true;
     warmSortRows(
       keys,
       rows(),
       binderSortEntry,
-      {
-        now: () => performance.now(),
-        later: pauseOutsideTransfer,
-        indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
-      },
+      rowStoreEnvironment(),
       () => gameState.keys === keys,
       (on) => {
         rowsArriving = on;
@@ -92,7 +123,59 @@ export function startSortRowWarmup(delayMs = 2000): void {
       finish(null);
     });
   };
+  startWarmupNow = () => {
+    if (!warmupWaits()) warm();
+  };
   pauseOutsideTransfer(warm, delayMs);
+}
+
+/** The sort rows of an imported collection: made while its sheet shows, stored when it replaces the progress. */
+export interface ImportedRows {
+  /**
+   * Finishes the rows (calling `waiting` first when some are still to be
+   * made) and stores them for the reloaded page; resolves when done or given
+   * up. Never fails: the rows are a cache, and the page makes them anew.
+   */
+  store(waiting: () => void): Promise<void>;
+}
+
+/**
+ * Starts making the sort rows of `keys`, an import's checked collection, in
+ * short slices while `live()` holds (its sheet shows). The warm-up of the
+ * collection on the page waits meanwhile: it would only be replaced.
+ */
+export function prepareImportedRows(keys: KeyList, live: () => boolean): ImportedRows {
+  const target = new BinderSortRows(binderSortEntry);
+  importSheetLive = live;
+  // Each slice stops after 12 ms; the page runs between them. The next slice is
+  // a message to itself, which a browser runs as soon as it is free (a chain of
+  // 0 ms timers would wait 4 ms each time).
+  const build = (): Promise<boolean> =>
+    new Promise((resolve) => {
+      const channel = new MessageChannel();
+      const end = (done: boolean) => {
+        channel.port1.close();
+        resolve(done);
+      };
+      channel.port1.onmessage = () => {
+        if (!live()) return end(false);
+        const start = performance.now();
+        if (target.extend(keys, () => performance.now() - start > 12)) end(true);
+        else channel.port2.postMessage(null);
+      };
+      channel.port2.postMessage(null);
+    });
+  const finished = build();
+  return {
+    async store(waiting) {
+      try {
+        if (!target.covers(keys)) waiting();
+        if (await finished) await storeSortRows(keys, target, rowStoreEnvironment(), live);
+      } catch (error) {
+        console.error("Binder sort rows of the import:", error);
+      }
+    },
+  };
 }
 
 /** The sort index of the select: −1 newest first, 0..5 an attribute, 6 the lifespan. */
@@ -204,12 +287,18 @@ function keepBuildingRows(): void {
   if (rowTimer !== 0) return;
   const keys = gameState.keys;
   if (rows().covers(keys)) return;
-  rowTimer = window.setTimeout(() => {
-    rowTimer = 0;
-    if (currentScreen !== "binder") return;
-    const start = performance.now();
-    if (!rows().extend(keys, () => performance.now() - start > 12)) keepBuildingRows();
-  }, 0);
+  // Stored rows are read, not built: the warm-up starts now, and building waits while they arrive.
+  startWarmupNow?.();
+  rowTimer = window.setTimeout(
+    () => {
+      rowTimer = 0;
+      if (currentScreen !== "binder") return;
+      if (rowsArriving) return keepBuildingRows();
+      const start = performance.now();
+      if (!rows().extend(keys, () => performance.now() - start > 12)) keepBuildingRows();
+    },
+    rowsArriving ? 100 : 0,
+  );
 }
 
 /** Shows the binder. */
@@ -277,16 +366,18 @@ export function installBinder(): void {
     shellHooks.playSound("tick");
     setBinderView({ page: 0 });
     select.toggleAttribute("data-sorted", select.value !== "0");
-    renderBinder();
+    // Scrolled first, while the layout is still the drawn one: after the new
+    // tiles the scroll would force their whole layout inside this task.
     scrollToTop();
+    renderBinder();
   });
   byId("binderPager").addEventListener("click", (event) => {
     const button = (event.target as Element | null)?.closest<HTMLButtonElement>("[data-page]");
     if (!button || button.disabled) return;
     shellHooks.playSound("tick");
     setBinderView({ page: binderPage + Number(button.dataset.page) });
-    renderBinder();
     scrollToTop();
+    renderBinder();
   });
   const list = byId("binderList");
   list.addEventListener("click", (event) => {

@@ -1,6 +1,7 @@
 // The markup of the large result card and of a binder tile, built as one
 // text each. Card data is escaped; the game's own table texts are not.
 
+import { cardPartSeparator } from "../i18n/translate";
 import { yearLabel } from "../people/epochs";
 import { formatSerial } from "../shell/format";
 import { escapeHtml } from "../shell/html";
@@ -71,8 +72,11 @@ export function cardMarkup(card: CardView, options: CardMarkupOptions): string {
     '">' +
     card.score +
     "</span></div>";
-  html += '<p class="origin"><span>' + birthDateText(card) + "出生</span> · " + birthplaceHtml(card);
-  if (card.era) html += " · <span>" + escapeHtml(card.era) + "</span>";
+  // The first line's parts are elements of their own, joined by the language's mark; the second is
+  // one Chinese text (year, sex, role) that the translation reads whole and joins the same way.
+  const separator = escapeHtml(cardPartSeparator(options.language));
+  html += '<p class="origin"><span>' + birthDateText(card) + "出生</span>" + separator + birthplaceHtml(card);
+  if (card.era) html += separator + "<span>" + escapeHtml(card.era) + "</span>";
   html += "<br>" + yearLabel(card.year) + " · " + (card.female ? "女" : "男");
   if (card.role) html += " · " + escapeHtml(card.role);
   html += "</p>";
@@ -142,7 +146,8 @@ export function binderTileMarkup(
     escapeHtml(displayName(card, language, nameOverrides)) +
     "</strong><small>" +
     birthplaceHtml(card) +
-    " · <span>" +
+    escapeHtml(cardPartSeparator(language)) +
+    "<span>" +
     tileAge(card.age) +
     '</span></small></span></button><div class="portrait-meta binder-portrait-meta">' +
     formatSerial(card) +

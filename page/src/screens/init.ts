@@ -4,7 +4,7 @@
 
 import { registerShellHooks } from "../shell/hooks";
 import { shownCardSource } from "../shell/uiState";
-import { installBinder, openBinder, renderBinder } from "./binder";
+import { installBinder, openBinder, prepareImportedRows, renderBinder } from "./binder";
 import { installCardView, showCard, shownCardRecord } from "./cardView";
 import { installFavoriteButton, showAllTalents, showAttributeRank, showLifespanRank, showTalent } from "./favourites";
 import { resetReveal } from "./reveal";
@@ -29,5 +29,6 @@ export function installCardScreens(): void {
     openBinder,
     resetReveal,
     renderScreen,
+    prepareImportedRows,
   });
 }

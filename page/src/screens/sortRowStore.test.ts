@@ -5,7 +5,7 @@ import { initModel } from "../model";
 import { toCollection } from "../state/collection";
 import { BinderPager, BinderSortRows, dropBinderPageCache, type KeyList, type SortEntry } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
-import { sortRowDatabaseName, warmSortRows } from "./sortRowStore";
+import { rowChunkSize as R, sortRowDatabaseName, storeSortRows, warmSortRows } from "./sortRowStore";
 
 /** Keys of distinct card numbers; the fake rows below are a function of the number. */
 function keysFrom(numbers: readonly number[]) {
@@ -40,6 +40,20 @@ function warm(
   return warmSortRows(keys, target, entryOf, env).then((report) => ({ report, rows: target }));
 }
 
+/** The chunk numbers of the stored records. */
+async function storedChunks(factory: IDBFactory): Promise<number[]> {
+  const open = factory.open(sortRowDatabaseName, 1);
+  await new Promise((resolve) => {
+    open.onsuccess = resolve;
+  });
+  const req = open.result.transaction("rows").objectStore("rows").getAllKeys();
+  await new Promise((resolve) => {
+    req.onsuccess = resolve;
+  });
+  open.result.close();
+  return [...(req.result as number[])];
+}
+
 function rowsEqual(a: BinderSortRows, b: BinderSortRows, n: number): void {
   for (let c = 0; c < n; c++) {
     assert.equal(a.tier(c), b.tier(c), `tier of ${c}`);
@@ -50,41 +64,49 @@ function rowsEqual(a: BinderSortRows, b: BinderSortRows, n: number): void {
 describe("stored sort rows", () => {
   test("a later session reads every row back and builds only two checks a page", async () => {
     const factory = new IDBFactory();
-    const keys = keysFrom(numbers(9000));
+    const n = 2 * R + 808;
+    const keys = keysFrom(numbers(n));
     const first = builder();
     const made = await warm(keys, first.entryOf, factory);
-    assert.deepEqual([made.report.built, made.report.read, made.report.written], [9000, 0, 3]);
+    assert.deepEqual([made.report.built, made.report.read, made.report.written], [n, 0, 3]);
 
     const second = builder();
     const again = await warm(keys, second.entryOf, factory);
-    assert.deepEqual([again.report.built, again.report.read, again.report.written], [0, 9000, 0]);
+    assert.deepEqual([again.report.built, again.report.read, again.report.written], [0, n, 0]);
     assert.equal(second.calls.count, 6);
-    rowsEqual(again.rows, made.rows, 9000);
+    rowsEqual(again.rows, made.rows, n);
+
+    // Rows a listing made before the store was read are kept; the records give the rest.
+    const early = new BinderSortRows(builder().entryOf);
+    early.extend(keys, () => false, 100);
+    const rest = await warm(keys, builder().entryOf, factory, early);
+    assert.deepEqual([rest.report.built, rest.report.read, rest.report.written], [0, n - 100, 0]);
+    rowsEqual(rest.rows, made.rows, n);
   });
 
   test("a replaced card, a shorter or a longer collection drop only the pages they touch", async () => {
     const factory = new IDBFactory();
-    const list = numbers(9000);
+    const list = numbers(2 * R + 808);
     await warm(keysFrom(list), builder().entryOf, factory);
 
     const replaced = [...list];
-    replaced[5000] = 7;
+    replaced[R + 904] = 7;
     const afterReplace = await warm(keysFrom(replaced), builder().entryOf, factory);
-    assert.deepEqual([afterReplace.report.read, afterReplace.report.built], [4096 + 808, 4096]);
+    assert.deepEqual([afterReplace.report.read, afterReplace.report.built], [R + 808, R]);
 
-    // The import of a shorter collection: its last page is a prefix of a stored one; the page past its end goes.
-    const shorter = await warm(keysFrom(replaced.slice(0, 5000)), builder().entryOf, factory);
-    assert.deepEqual([shorter.report.read, shorter.report.built], [5000, 0]);
+    // The import of a shorter collection: its last record is a prefix of a stored one; the record past its end goes.
+    const shorter = await warm(keysFrom(replaced.slice(0, R + 904)), builder().entryOf, factory);
+    assert.deepEqual([shorter.report.read, shorter.report.built], [R + 904, 0]);
     const back = await warm(keysFrom(replaced), builder().entryOf, factory);
-    assert.deepEqual([back.report.read, back.report.built], [8192, 808]);
+    assert.deepEqual([back.report.read, back.report.built], [2 * R, 808]);
 
-    // Cards drawn since: the stored part of the last page is read, only the new cards are built.
+    // Cards drawn since: the stored part of the last record is read, only the new cards are built.
     const grown = await warm(keysFrom([...replaced, ...numbers(100, 900_000)]), builder().entryOf, factory);
-    assert.deepEqual([grown.report.read, grown.report.built, grown.report.written], [9000, 100, 1]);
+    assert.deepEqual([grown.report.read, grown.report.built, grown.report.written], [2 * R + 808, 100, 1]);
     rowsEqual(
       grown.rows,
       (await warm(keysFrom([...replaced, ...numbers(100, 900_000)]), builder().entryOf, undefined)).rows,
-      9100,
+      2 * R + 908,
     );
   });
 
@@ -100,7 +122,7 @@ describe("stored sort rows", () => {
 
   test("a damaged record is built again, and a page without a database is simply built", async () => {
     const factory = new IDBFactory();
-    const keys = keysFrom(numbers(4200));
+    const keys = keysFrom(numbers(R + 104));
     await warm(keys, builder().entryOf, factory);
     const open = factory.open(sortRowDatabaseName, 1);
     await new Promise((resolve) => {
@@ -113,10 +135,41 @@ describe("stored sort rows", () => {
     });
     open.result.close();
     const again = await warm(keys, builder().entryOf, factory);
-    assert.deepEqual([again.report.read, again.report.built, again.report.written], [104, 4096, 1]);
+    assert.deepEqual([again.report.read, again.report.built, again.report.written], [104, R, 1]);
 
     const none = await warm(keys, builder().entryOf, undefined);
-    assert.deepEqual([none.report.read, none.report.built, none.report.written], [0, 4200, 0]);
+    assert.deepEqual([none.report.read, none.report.built, none.report.written], [0, R + 104, 0]);
+  });
+
+  test("rows stored for an import are read back by the page that loads it, and only for its very cards", async () => {
+    const factory = new IDBFactory();
+    const env = { now: () => 0, later: (run: () => void) => setImmediate(run), indexedDB: () => factory };
+    // The collection on the page had three records stored.
+    await warm(keysFrom(numbers(2 * R + 808)), builder().entryOf, factory);
+    const incoming = numbers(R + 500, 5_000_000);
+    const made = new BinderSortRows(builder().entryOf);
+    // Rows that do not cover the collection are never stored.
+    made.extend(keysFrom(incoming), () => false, R);
+    assert.equal(await storeSortRows(keysFrom(incoming), made, env), false);
+    const keys = keysFrom(incoming);
+    made.extend(keys, () => false);
+    assert.equal(await storeSortRows(keys, made, env), true);
+    assert.deepEqual(await storedChunks(factory), [0, 1], "the old collection's third record is gone");
+
+    // The reloaded page's collection (the same cards, a new list) builds nothing.
+    const loaded = builder();
+    const read = await warm(keysFrom(incoming), loaded.entryOf, factory);
+    assert.deepEqual([read.report.read, read.report.built, read.report.written], [R + 500, 0, 0]);
+    assert.equal(loaded.calls.count, 4);
+    rowsEqual(read.rows, made, R + 500);
+    // A collection that differs in one card takes only the records of the cards they share.
+    const other = [...incoming];
+    other[R + 20] = 11;
+    const stale = await warm(keysFrom(other), builder().entryOf, factory);
+    assert.deepEqual([stale.report.read, stale.report.built], [R, 500]);
+    // The old collection's records were replaced.
+    const old = await warm(keysFrom(numbers(2 * R + 808)), builder().entryOf, factory);
+    assert.deepEqual([old.report.read, old.report.built], [0, 2 * R + 808]);
   });
 
   test("every sort and tier filter lists real cards in the same order from stored rows as from built ones", async () => {

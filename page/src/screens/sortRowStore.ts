@@ -4,11 +4,13 @@
 //
 // The rows live in an IndexedDB database of their own, beside the stored
 // progress and never part of it or of a save file: a derived cache that may
-// be lost at any time. One record per 4,096 collection indexes (one page of
-// the card store) holds that page's key bytes with the rows made from them;
-// a record counts only while its bytes equal the collection's page (a prefix
-// of it for the last, growing page), so a truncation, an import or any
-// replaced card drops exactly the records it touched. A record also names the
+// be lost at any time. One record per 65,536 collection indexes (sixteen
+// pages of the card store) holds those cards' key bytes with the rows made
+// from them; a record counts only while its bytes equal the collection's
+// (a prefix of them for the last, growing record), so a truncation, an
+// import or any replaced card drops exactly the records it touched. Records
+// are large on purpose: a store reads a few large values far faster than
+// many small ones (a million cards' rows: 16 records, not 245). A record also names the
 // game version it was made by, and two of its rows are built again and
 // compared before it is taken, so a changed card builder never sorts by
 // stale rows.
@@ -18,6 +20,7 @@
 // page back. No DOM: the clock, the timer and the database factory come from
 // the caller.
 
+import { keysPerPage } from "../state/cardKey";
 import { pageBytesOf } from "../state/collection";
 import { progressSchemaKey } from "../state/persistence";
 import { gameVersion, rulesetTag } from "../state/version";
@@ -26,11 +29,31 @@ import { type BinderSortRows, type KeyList, type SortEntry, type StoredRows, sor
 /** The cache's own database; deleting it loses nothing but time. */
 export const sortRowDatabaseName = progressSchemaKey + "-binder-rows";
 const storeName = "rows";
-/** Cards a record covers: one page of the card store, whose bytes identify them. */
-export const rowChunkSize = 4096;
+/** Pages of the card store a record covers. */
+const pagesPerRecord = 16;
+/** Cards a record covers: sixteen pages of the card store, whose bytes identify them. */
+export const rowChunkSize = pagesPerRecord * keysPerPage;
 const bytesPerCard = 6;
-/** What made a record's rows; a record of another game version is built again. */
-export const sortRowModel = "1/" + gameVersion + "/" + rulesetTag;
+/** What made a record's rows and its layout; a record of another game version is built again. */
+export const sortRowModel = "2/" + gameVersion + "/" + rulesetTag;
+
+/** The key bytes of the cards record `chunk` covers (the used part of its last page), or undefined past the end. */
+function recordBytesOf(keys: KeyList, chunk: number): Uint8Array | undefined {
+  const pages: Uint8Array[] = [];
+  for (let j = 0; j < pagesPerRecord; j++) {
+    const page = pageBytesOf(keys, chunk * pagesPerRecord + j);
+    if (!page || page.length === 0) break;
+    pages.push(page);
+  }
+  if (pages.length === 0) return undefined;
+  const bytes = new Uint8Array(pages.reduce((sum, page) => sum + page.length, 0));
+  let at = 0;
+  for (const page of pages) {
+    bytes.set(page, at);
+    at += page.length;
+  }
+  return bytes;
+}
 
 /** One stored page of rows. */
 interface RowRecord {
@@ -105,7 +128,7 @@ async function openRowDatabase(env: WarmEnvironment): Promise<IDBDatabase | null
 }
 
 /** Records read in one request: fewer round trips, each record still small enough to take in one slice. */
-const readBatch = 8;
+const readBatch = 4;
 
 /** The stored records of pages k..k + readBatch − 1 by page, or an empty map (none, or the database failed or closed). */
 async function readRecords(db: IDBDatabase, k: number): Promise<Map<number, unknown>> {
@@ -166,7 +189,7 @@ function usableRows(
   const stored = r.tiers.length;
   if (stored === 0 || r.words.length !== stored * bytesPerCard || r.values.length !== stored * sortValueCount)
     return null;
-  const page = pageBytesOf(keys, chunk);
+  const page = recordBytesOf(keys, chunk);
   if (!page) return null;
   const count = Math.min(stored, page.length / bytesPerCard);
   if (!sameBytes(r.words, page, count * bytesPerCard)) return null;
@@ -181,6 +204,16 @@ function usableRows(
   if (!sameEntry(rows, 0, entryOf(keys[first]!)) || !sameEntry(rows, count - 1, entryOf(keys[first + count - 1]!)))
     return null;
   return rows;
+}
+
+/** Stored rows without their first `skip` cards. */
+function rowsFrom(rows: StoredRows, skip: number): StoredRows {
+  if (skip === 0) return rows;
+  return {
+    tiers: rows.tiers.subarray(skip),
+    values: rows.values.subarray(skip * sortValueCount),
+    wide: rows.wide.filter(([c]) => c >= skip).map(([c, values]) => [c - skip, values]),
+  };
 }
 
 /**
@@ -218,7 +251,7 @@ export async function warmSortRows(
       if (rows.covers(keys)) break;
       if (rows.count >= to) continue;
       let stored = 0;
-      if (db && rows.count === from) {
+      if (db && rows.count >= from) {
         if (!batch.has(k)) {
           batch = await readRecords(db, k);
           batch.set(k, batch.get(k));
@@ -231,10 +264,12 @@ export async function warmSortRows(
         const record = batch.get(k);
         batch.delete(k);
         const start = env.now();
-        const found = rows.count === from ? usableRows(record, keys, k, entryOf) : null;
-        if (found && rows.adopt(keys, from, found)) {
+        const found = rows.count < to ? usableRows(record, keys, k, entryOf) : null;
+        // Rows made meanwhile (a listing that could not wait) are kept; the record gives the rest.
+        const skip = rows.count - from;
+        if (found && skip < found.tiers.length && rows.adopt(keys, rows.count, rowsFrom(found, skip))) {
           stored = found.tiers.length;
-          report.read += stored;
+          report.read += stored - skip;
         }
         report.longestSlice = Math.max(report.longestSlice, env.now() - start);
       }
@@ -256,9 +291,9 @@ export async function warmSortRows(
       }
       if (db && stored < to - from) {
         const part = rows.rowsOf(keys, from, to);
-        const words = pageBytesOf(keys, k);
+        const words = recordBytesOf(keys, k);
         if (part && words && words.length === (to - from) * bytesPerCard) {
-          const record: RowRecord = { chunk: k, model: sortRowModel, words: new Uint8Array(words), ...part };
+          const record: RowRecord = { chunk: k, model: sortRowModel, words, ...part };
           if (await writeRecord(db, record)) report.written++;
         }
       }
@@ -277,5 +312,44 @@ export async function warmSortRows(
   } finally {
     arriving(false);
     db?.close();
+  }
+}
+
+/**
+ * Stores the rows of every card of `keys` (all computed), replacing whatever
+ * the store held: the rows of a collection that is about to replace the
+ * stored one (an import), so that its first session reads them instead of
+ * building them. Records past its end are deleted. False when the database
+ * is missing or failed, or `current()` turned false; nothing else changes.
+ */
+export async function storeSortRows(
+  keys: KeyList,
+  rows: BinderSortRows,
+  env: WarmEnvironment,
+  current: () => boolean = () => true,
+): Promise<boolean> {
+  if (!rows.covers(keys)) return false;
+  const db = await openRowDatabase(env);
+  if (!db) return false;
+  try {
+    const n = keys.length;
+    const chunks = Math.ceil(n / rowChunkSize);
+    for (let k = 0; k < chunks; k++) {
+      if (!current()) return false;
+      const from = k * rowChunkSize;
+      const to = Math.min(n, from + rowChunkSize);
+      const part = rows.rowsOf(keys, from, to);
+      const words = recordBytesOf(keys, k);
+      if (!part || !words || words.length !== (to - from) * bytesPerCard) return false;
+      if (!(await writeRecord(db, { chunk: k, model: sortRowModel, words, ...part }))) return false;
+    }
+    const tx = db.transaction(storeName, "readwrite");
+    tx.objectStore(storeName).delete(IDBKeyRange.lowerBound(chunks));
+    await done(tx);
+    return true;
+  } catch {
+    return false;
+  } finally {
+    db.close();
   }
 }

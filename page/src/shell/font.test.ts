@@ -1,6 +1,8 @@
 // The embedded font must draw every character the game's texts use (the
-// ones Noto Sans CJK SC has at all; the rest fall to the system fonts). When
-// this fails, re-run scripts/subset-font.py and commit its output.
+// ones Noto Sans CJK SC has at all; the rest fall to the system fonts), and
+// its Japanese family every kanji a Japanese page shows. When this fails,
+// re-run scripts/subset-font.py (after scripts/japanese-text.ts when the
+// Japanese list is stale) and commit their output.
 import assert from "node:assert/strict";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, normalize } from "node:path";
@@ -10,20 +12,25 @@ import { inflateSync } from "node:zlib";
 const page = join(import.meta.dirname, "../..");
 const fonts = join(page, "styles/fonts");
 
-/** The code points a WOFF font's cmap maps to a real glyph. */
-function woffCodePoints(woff: Buffer): Set<number> {
+/** One table of a WOFF font, uncompressed, or null. */
+function woffTable(woff: Buffer, tag: string): Buffer | null {
   assert.equal(woff.toString("latin1", 0, 4), "wOFF");
   const tables = woff.readUInt16BE(12);
-  let cmap: Buffer | null = null;
   for (let i = 0; i < tables; i++) {
     const at = 44 + i * 20;
-    if (woff.toString("latin1", at, at + 4) !== "cmap") continue;
+    if (woff.toString("latin1", at, at + 4) !== tag) continue;
     const offset = woff.readUInt32BE(at + 4);
     const compressed = woff.readUInt32BE(at + 8);
     const original = woff.readUInt32BE(at + 12);
     const raw = woff.subarray(offset, offset + compressed);
-    cmap = compressed < original ? inflateSync(raw) : Buffer.from(raw);
+    return compressed < original ? inflateSync(raw) : Buffer.from(raw);
   }
+  return null;
+}
+
+/** The code points a WOFF font's cmap maps to a real glyph. */
+function woffCodePoints(woff: Buffer): Set<number> {
+  const cmap = woffTable(woff, "cmap");
   assert.ok(cmap, "font has no cmap");
   const points = new Set<number>();
   const subtables = cmap.readUInt16BE(2);
@@ -117,10 +124,11 @@ function sourceCoverage(): (point: number) => boolean {
   return (point) => ranges.some(([a, b]) => point >= a && point <= b);
 }
 
-/** Each face of font.css: its weight, its file and its unicode-range as [first, last] pairs. */
-function declaredFaces(): { weight: string; file: string; ranges: [number, number][] }[] {
+/** Each face of font.css: its family, weight, file and unicode-range as [first, last] pairs. */
+function declaredFaces(): { family: string; weight: string; file: string; ranges: [number, number][] }[] {
   const css = readFileSync(join(page, "styles/font.css"), "utf8");
   return [...css.matchAll(/@font-face\s*\{([^}]*)\}/g)].map(([, body = ""]) => {
+    const family = /font-family:\s*([^;]+);/.exec(body)?.[1]?.trim() ?? "";
     const weight = /font-weight:\s*(\d+)/.exec(body)?.[1] ?? "";
     const file = /url\(\.\/fonts\/([^)]+)\)/.exec(body)?.[1] ?? "";
     const range = /unicode-range:\s*([^;]+);/.exec(body)?.[1] ?? "";
@@ -128,7 +136,7 @@ function declaredFaces(): { weight: string; file: string; ranges: [number, numbe
       const [a = "", b] = part.trim().replace(/^U\+/, "").split("-");
       return [Number.parseInt(a, 16), Number.parseInt(b ?? a, 16)] as [number, number];
     });
-    return { weight, file, ranges };
+    return { family, weight, file, ranges };
   });
 }
 
@@ -136,19 +144,62 @@ describe("the game font", () => {
   const faces = declaredFaces();
   const inRanges = (ranges: [number, number][], point: number) => ranges.some(([a, b]) => point >= a && point <= b);
 
-  test("each weight is split into faces whose ranges do not overlap, each file a page file", () => {
+  test("each family's weights are split into faces whose ranges do not overlap, each file a page file", () => {
     const files = JSON.parse(readFileSync(join(page, "page-files.json"), "utf8")).files as string[];
+    assert.deepEqual([...new Set(faces.map((face) => face.family))], ["Kindred", "KindredJP"]);
     assert.deepEqual([...new Set(faces.map((face) => face.weight))], ["400", "750"]);
     for (const face of faces) {
       assert.ok(files.includes(face.file), `${face.file} is not in page-files.json`);
       assert.ok(face.ranges.length > 0 && face.ranges.every(([a, b]) => a <= b), `${face.file}: its unicode-range`);
     }
+    for (const family of ["Kindred", "KindredJP"]) {
+      for (const weight of ["400", "750"]) {
+        const ranges = faces
+          .filter((face) => face.family === family && face.weight === weight)
+          .flatMap((face) => face.ranges)
+          .sort((x, y) => x[0] - y[0]);
+        for (let i = 1; i < ranges.length; i++) {
+          assert.ok(ranges[i]![0] > ranges[i - 1]![1], `${family} ${weight}: ranges overlap`);
+        }
+      }
+    }
+  });
+
+  test("the Japanese family differs from Kindred only in its Chinese-character faces, drawn from the Japanese font", () => {
     for (const weight of ["400", "750"]) {
-      const ranges = faces
-        .filter((face) => face.weight === weight)
-        .flatMap((face) => face.ranges)
-        .sort((x, y) => x[0] - y[0]);
-      for (let i = 1; i < ranges.length; i++) assert.ok(ranges[i]![0] > ranges[i - 1]![1], `${weight}: ranges overlap`);
+      const own = (family: string) =>
+        faces.filter((face) => face.family === family && face.weight === weight).map((face) => face.file);
+      const differing = own("KindredJP").filter((file) => !own("Kindred").includes(file));
+      assert.deepEqual(differing, [weight === "400" ? "kindred-regular-han-ja.woff" : "kindred-bold-han-ja.woff"]);
+      // The face's own names say which member of the collection it was cut from (Windows names are UTF-16).
+      const names = woffTable(readFileSync(join(fonts, differing[0]!)), "name");
+      assert.ok(names, `${differing[0]} has no name table`);
+      const text = names.swap16().toString("utf16le");
+      assert.match(text, /subset of Noto Sans CJK JP/, differing[0]);
+    }
+  });
+
+  test("the Japanese faces draw every kanji and mark of a Japanese page, and no ideograph it never shows", () => {
+    const japanese = new Set(
+      [
+        ...readFileSync(join(fonts, "japanese-text.txt"), "utf8")
+          .split("\n")
+          .filter((line) => !line.startsWith("#"))
+          .join(""),
+      ].map((c) => c.codePointAt(0) ?? 0),
+    );
+    const drawable = sourceCoverage();
+    // The list must hold the kanji whose Chinese shapes a Japanese reader notices.
+    for (const c of "直骨写角") assert.ok(japanese.has(c.codePointAt(0) ?? 0), c);
+    for (const face of faces.filter((entry) => entry.family === "KindredJP" && entry.file.endsWith("-han-ja.woff"))) {
+      const points = woffCodePoints(readFileSync(join(fonts, face.file)));
+      const missing = [...japanese]
+        .filter((point) => inRanges(face.ranges, point) && drawable(point) && !points.has(point))
+        .map((point) => String.fromCodePoint(point));
+      assert.deepEqual(missing, [], `${face.file} lacks characters; re-run scripts/subset-font.py`);
+      const ideograph = (point: number) => (point >= 0x3400 && point <= 0x9fff) || (point >= 0xf900 && point <= 0xfaff);
+      const extra = [...points].filter((point) => ideograph(point) && !japanese.has(point));
+      assert.deepEqual(extra, [], `${face.file} holds kanji no Japanese page shows`);
     }
   });
 
@@ -160,7 +211,7 @@ describe("the game font", () => {
     for (const c of "开包图鉴给玩家的一封信") assert.ok(used.has(c.codePointAt(0) ?? 0), c);
     for (const weight of ["400", "750"]) {
       const covered = new Set<number>();
-      for (const face of faces.filter((entry) => entry.weight === weight)) {
+      for (const face of faces.filter((entry) => entry.family === "Kindred" && entry.weight === weight)) {
         const points = woffCodePoints(readFileSync(join(fonts, face.file)));
         // A glyph outside the face's range would never be drawn, and one face loaded for another's characters.
         const stray = [...points].filter((point) => point > 0x20 && !inRanges(face.ranges, point));

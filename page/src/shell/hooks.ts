@@ -8,6 +8,7 @@
 
 import type { BatchTracker } from "../audio/engine";
 import type { CardRecord } from "../people/types";
+import type { CollectionProxy } from "../state/collection";
 
 /** What the home line and the sound switch read of the game state. */
 export interface ProgressView {
@@ -66,6 +67,12 @@ export interface ShellHooks {
   chestsCollecting(): boolean;
   /** True while a save export or import runs (background work waits for it). */
   transferRunning(): boolean;
+  /**
+   * Starts making the binder's sort rows of an import's checked collection
+   * while `live()` holds; `store` finishes them (calling `waiting` first when
+   * some are left) and keeps them for the page that loads the import.
+   */
+  prepareImportedRows(keys: CollectionProxy, live: () => boolean): { store(waiting: () => void): Promise<void> };
   /** Updates the trophies after a shown card (the last of its pack). */
   checkTrophies(): void;
   /** A batch card's sounds are all scheduled: the batch may wait for their end. */
@@ -156,6 +163,7 @@ const defaults: ShellHooks = {
   batchActive: () => false,
   chestsCollecting: () => false,
   transferRunning: () => false,
+  prepareImportedRows: () => ({ store: async () => {} }),
   checkTrophies: noop,
   awaitBatchSounds: noop,
   batchVisualDone: noop,

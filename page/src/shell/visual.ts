@@ -4,16 +4,20 @@
 
 import { packOfKey } from "../draw/catalogue";
 import { initialLanguage } from "../i18n/page";
+import { currentLanguage } from "../i18n/records";
 import { translate } from "../i18n/translate";
 import { paperTexture } from "../portrait/canvas";
 import { markEnd, markStart } from "../startupMarks";
 import { gameState } from "../state/gameState";
 import { byId } from "./dom";
+import { gameFontFamily } from "./gameFont";
 import { shellHooks } from "./hooks";
 import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
 
-/** The bold face the pack faces are drawn with; the faces are drawn again once it is there. */
-export const packFaceFont = "750 16px Kindred";
+/** The bold face the pack faces are drawn with in a language; the faces are drawn again once it is there. */
+export function packFaceFont(language: string): string {
+  return "750 16px " + gameFontFamily(language);
+}
 
 /**
  * What the home pack's face first draws, in the language the page starts in:
@@ -28,13 +32,20 @@ export function packFaceSample(language: string): string {
 export function visualStartup(): void {
   markStart("visual: pack face font");
   if (document.fonts) {
-    document.fonts.load(packFaceFont, packFaceSample(initialLanguage())).then(
+    const language = initialLanguage();
+    document.fonts.load(packFaceFont(language), packFaceSample(language)).then(
       () => shellHooks.packFaceFontLoaded(),
       () => {},
     );
     // A face that arrives later (another script after a language switch, a
     // tray pack of other letters) has the pack faces drawn again in it.
     document.fonts.addEventListener("loadingdone", () => shellHooks.packFaceFontLoaded());
+    // A switch to a language whose faces are not there yet (Japanese names a family of its own) loads them.
+    document.addEventListener("langchange", () => {
+      const font = packFaceFont(currentLanguage);
+      const sample = packFaceSample(currentLanguage);
+      if (!document.fonts.check(font, sample)) document.fonts.load(font, sample).catch(() => {});
+    });
   }
   markEnd("visual: pack face font");
   // The paper grain of cards and records, and the coarser one of the desk.

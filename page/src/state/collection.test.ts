@@ -306,6 +306,21 @@ test("a page's table turns dense at its 257th wish and never back", () => {
   assert.equal(encodeWishPage(c, 0), null);
   assert.deepEqual(Object.keys(map), []);
 
+  // A stored sparse record is held the same way: a map up to 256 wishes, dense from 257 on.
+  for (const [count, kind] of [
+    [256, Map],
+    [257, Uint16Array],
+  ] as const) {
+    const copy = toCollection(keysUpTo(4096));
+    const record = Uint8Array.of(
+      0x01,
+      ...Array.from({ length: count }, (_, i) => [i >> 8, i & 255, 0, 1 + (i % 9)]).flat(),
+    );
+    decodeWishPage(copy, 0, record);
+    assert.ok(store(copy).wishes.get(0) instanceof kind, `${count} stored wishes`);
+    assert.deepEqual(encodeWishPage(copy, 0), record, `${count} stored wishes are written back as they came`);
+  }
+
   // A sparse table that empties is dropped altogether.
   const d = toCollection(keysUpTo(5));
   const dm = wishMapFor(d);

@@ -8,7 +8,7 @@
 
 import { decodeBase64, encodeBase64, isBase64Alphabet } from "./base64";
 import { bytesPerWord, type CardKey, keysPerPage, parseCardKey, writeWord } from "./cardKey";
-import { CardStore, wishAt, wishIdCountLimit } from "./cardStore";
+import { CardStore, sparseWishLimit, wishAt, wishIdCountLimit } from "./cardStore";
 
 /** The owned cards as a list of keys: read like an array, changed only by push and by setting `length`. */
 export interface CollectionProxy extends Omit<ReadonlyArray<CardKey>, "includes" | "length"> {
@@ -315,13 +315,19 @@ export function decodeWishPage(collection: CollectionProxy, k: number, bytes: Ui
   if ((!sparse && !dense && !untagged) || length > 1 + 2 * r) throw new Error("愿望分页长度错误。");
   const limit = wishIdCountLimit();
   if (sparse) {
-    const table = new Map<number, number>();
+    // Held the way the store holds a page it fills itself: a map up to the
+    // sparse limit, dense beyond it (a map of two thousand slots is slow to
+    // build and, sorted, slow to write back).
+    const dense = (length - 1) / 4 > sparseWishLimit;
+    const map = new Map<number, number>();
+    const table = dense ? new Uint16Array(keysPerPage) : map;
     let previous = -1;
     for (let o = 1; o < length; o += 4) {
       const slot = bytes[o]! * 256 + bytes[o + 1]!;
       const id = bytes[o + 2]! * 256 + bytes[o + 3]!;
       if (slot <= previous || slot >= r || id === 0 || id >= limit) throw new Error("无效的愿望记录。");
-      table.set(slot, id);
+      if (dense) (table as Uint16Array)[slot] = id;
+      else map.set(slot, id);
       previous = slot;
     }
     store.wishes.set(k, table);

@@ -13,6 +13,7 @@ import { wishIdCountLimit } from "./cardStore";
 import {
   type CardWishMap,
   type CollectionProxy,
+  cardStoreOf,
   isCardWishMap,
   isCollection,
   toCollection,
@@ -22,7 +23,7 @@ import { writeLevelWeights } from "./levels";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
 import { storageFlags } from "./storageFlags";
-import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonCopy, membersOf } from "./values";
+import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonCopy, membersOf, setMember } from "./values";
 
 export { progressSchemaKey };
 
@@ -367,7 +368,7 @@ function repairLevel(x: unknown): LevelState {
 function repairNames(x: unknown, isOwned: (key: unknown) => boolean): Record<CardKey, string> {
   const out: Record<CardKey, string> = {};
   for (const [key, value] of membersOf(x)) {
-    if (isOwned(key) && typeof value === "string") defineMember(out, key, firstUnits(value, 20));
+    if (isOwned(key) && typeof value === "string") setMember(out, key, firstUnits(value, 20));
   }
   return out;
 }
@@ -383,13 +384,28 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
     K = uniqueInOrder(storedKeys.filter((key): key is CardKey => isCanonicalCardKey(key) && isCardKey(key)));
   } else K = [];
   // 5. ownership
-  const owned = isCollection(K) ? null : new Set<string>(K);
-  const keyList = K;
+  // A collection answers through its store's index (not its list view): a million cards' favourites and names ask it.
+  const store = cardStoreOf(K);
+  const owned = store !== undefined ? null : new Set<string>(K);
   const isOwned = (key: unknown): boolean =>
-    owned === null ? (keyList as CollectionProxy).includes(key) : typeof key === "string" && owned.has(key);
+    owned === null ? store!.has(key) : typeof key === "string" && owned.has(key);
+  // The owned entries of a list, each once, in order; a collection marks the positions it found.
+  const ownedOnceInOrder = (list: unknown[]): CardKey[] => {
+    if (store === undefined) return uniqueInOrder(list.filter(isOwned) as CardKey[]);
+    const seen = new Uint8Array(store.length);
+    const kept: CardKey[] = [];
+    for (const key of list) {
+      const index = store.indexOfKey(key);
+      if (index >= 0 && seen[index] === 0) {
+        seen[index] = 1;
+        kept.push(key as CardKey);
+      }
+    }
+    return kept;
+  };
   // 6. favourites
   const storedFavorites = get(S, "favorites");
-  const favorites = Array.isArray(storedFavorites) ? uniqueInOrder(storedFavorites.filter(isOwned)) : [];
+  const favorites = Array.isArray(storedFavorites) ? ownedOnceInOrder(storedFavorites) : [];
   // 7. card wishes
   const storedWishes = get(S, "cardWishes");
   let W: CardWishMap | Record<CardKey, number>;
@@ -397,7 +413,7 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
   else {
     W = {};
     for (const [key, id] of membersOf(storedWishes)) {
-      if (isOwned(key) && isWishIdBelowLimit(id, 1)) defineMember(W, key, id);
+      if (isOwned(key) && isWishIdBelowLimit(id, 1)) setMember(W, key, id);
     }
   }
   // 8. wish history

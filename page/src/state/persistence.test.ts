@@ -4,6 +4,7 @@ import {
   cardKeys,
   IDBFactory,
   MemoryStorage,
+  newSaveStore,
   openRaw,
   openWindow,
   readDatabase,
@@ -13,8 +14,8 @@ import {
 } from "../../test-support/saveDoubles";
 import { initTalentTable, talentTable } from "../figures/talents";
 import { setWishIdCount } from "./cardStore";
-import { collectionFromPages, encodeKeyWords } from "./collection";
-import { defaultGameState } from "./gameState";
+import { collectionFromPages, encodeKeyWords, encodeWishPage } from "./collection";
+import { defaultGameState, startGameState } from "./gameState";
 import {
   checkTrophySummary,
   databaseName,
@@ -411,6 +412,51 @@ describe("start-up read", () => {
     const window = await openWindow(factory, storage, { finish: false });
     assert.equal(window.save.cachedTrophySummary, undefined);
     assert.equal(window.save.writingStopped, false);
+  });
+});
+
+describe("the read in slices", () => {
+  /** A pacer that ends a slice after every chunk and records what the page could see at each pause. */
+  const everyChunk = (seen: () => unknown) => {
+    const views: unknown[] = [];
+    return { views, pacer: { due: () => true, pause: async () => void views.push(seen()) } };
+  };
+
+  test("a save read a chunk at a time is the same save, and none of it is handed out before the last chunk", async () => {
+    // Three key pages (the last of five cards), a page of 300 wishes and one wish on the short page.
+    const wishes: Record<string, number> = { "8195:0": 7 };
+    for (let i = 1; i <= 300; i++) wishes[`${i}:0`] = 1 + (i % 900);
+    await storedCollection(4096 * 2 + 5, wishes);
+    const stored = await readDatabase(factory);
+    let page: ReturnType<typeof newSaveStore> | undefined;
+    const { views, pacer } = everyChunk(() => [page!.save.hasRevision(), page!.save.loadedSave()]);
+    page = newSaveStore(factory, storage, undefined, pacer);
+    await page.save.openLocalSave();
+    assert.deepEqual(views, Array(5).fill([false, null]), "a pause after each of 3 key and 2 wish chunks");
+    const state = startGameState(page.save);
+    assert.deepEqual([...state.keys], cardKeys(4096 * 2 + 5));
+    assert.deepEqual({ ...state.cardWishes }, wishes);
+    for (const [k, bytes] of stored.wishChunks)
+      assert.deepEqual(encodeWishPage(state.keys, k), bytes, `wish page ${k}`);
+  });
+
+  test("a damaged chunk found after whole slices: nothing of the read is kept and nothing is written", async () => {
+    await writeRaw(factory, databaseName, 2, [
+      ["state", progressSchemaKey, { version: 2, revision: 4, keyCount: 4096 * 2 + 1, raw: { draws: 5 } }],
+      ["keyChunks", 0, encodeKeyWords(cardKeys(4096))],
+      ["keyChunks", 1, encodeKeyWords(cardKeys(4096, 5000))],
+      ["keyChunks", 2, encodeKeyWords(["99999:1", "99999:2"])],
+    ]);
+    const before = await readDatabase(factory);
+    const { views, pacer } = everyChunk(() => 0);
+    const window = await openWindow(factory, storage, { pacer, finish: false });
+    assert.equal(views.length, 2, "two whole chunks before the damaged one");
+    assert.equal(window.notice(), persistenceTexts.readFailed);
+    assert.equal(window.state.keys.length, 0);
+    assert.equal(window.state.draws, 0);
+    window.save.finishStartup(window.state);
+    await settle(window);
+    assert.deepEqual(await readDatabase(factory), before);
   });
 });
 

@@ -49,7 +49,7 @@ import {
   type TrophySummarySaved,
   trophySummarySaveForm,
 } from "./trophySummary";
-import { defineMember, isPlainObject, isSafeIntIn, jsonCopy } from "./values";
+import { defineMember, isPlainObject, isSafeIntIn, jsonClone, sameJsonData } from "./values";
 
 export { databaseName, databaseVersion, legacyDatabaseName, progressSchemaKey };
 /** The local-storage keys that saves carry, in this order. */
@@ -119,6 +119,8 @@ export interface PersistenceEnvironment {
   flags: { storageFailed: boolean };
   /** The save read that the page's first script started, if any (taken once). */
   earlySaveRead?(): Promise<SaveRead> | undefined;
+  /** How the stored save's decoding is sliced (a test's own pacer); slices of `decodeSliceMs` when absent. */
+  pacer?(): SlicePacer;
 }
 
 // ---------------------------------------------------------------------------
@@ -153,13 +155,18 @@ function isByteArray(value: unknown): value is Uint8Array {
   return value instanceof Uint8Array;
 }
 
-/** The game state's fields other than its collection and wishes, as a JSON copy in field order. */
-export function stateWithoutKeys(state: Record<string, unknown>): Record<string, unknown> {
+/** The game state's fields other than its collection and wishes, in field order, not copied. */
+function restOfState(state: Record<string, unknown>): Record<string, unknown> {
   const rest: Record<string, unknown> = {};
   for (const [field, value] of Object.entries(state)) {
     if (field !== "keys" && field !== "cardWishes") defineMember(rest, field, value);
   }
-  return jsonCopy(rest);
+  return rest;
+}
+
+/** The game state's fields other than its collection and wishes, as a JSON copy in field order. */
+export function stateWithoutKeys(state: Record<string, unknown>): Record<string, unknown> {
+  return jsonClone(restOfState(state));
 }
 
 function checkHead(head: unknown): HeadRecord {
@@ -183,8 +190,56 @@ interface CompactRead {
   wishPages: number[];
 }
 
-/** The head and every chunk as read, checked and decoded; undefined when there is no head. */
-function decodeCompactSave(tables: StoredTables): CompactRead | undefined {
+/**
+ * Lets the page run between slices of long work done at the start-up's wait:
+ * `due()` tells whether the current slice has run its time, `pause()` ends it
+ * (the start-up is still waiting, so nothing of the progress is shown or
+ * saved meanwhile).
+ */
+export interface SlicePacer {
+  due(): boolean;
+  pause(): Promise<void>;
+}
+
+/** The work of one slice of the save's decoding, in milliseconds: well below a frame and a long task. */
+export const decodeSliceMs = 8;
+
+/**
+ * The next task of the page: a message to itself where there are message
+ * channels (a page that starts in a background tab has its chained timers
+ * slowed to one a second; its messages are not), else a zero-delay timer.
+ */
+function nextTask(): Promise<void> {
+  if (typeof MessageChannel !== "function") return new Promise((resolve) => setTimeout(resolve, 0));
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
+/** Slices of `decodeSliceMs` by the page's clock, each ended by giving the page its next task. */
+export function timedPacer(sliceMs: number = decodeSliceMs, now: () => number = () => performance.now()): SlicePacer {
+  let sliceStart = now();
+  return {
+    due: () => now() - sliceStart >= sliceMs,
+    pause: async () => {
+      await nextTask();
+      sliceStart = now();
+    },
+  };
+}
+
+/**
+ * The head and every chunk as read, checked and decoded; undefined when
+ * there is no head. A million cards take far longer than a frame to index,
+ * so the chunks are decoded in slices; the collection is the caller's only
+ * once the last chunk is in.
+ */
+async function decodeCompactSave(tables: StoredTables, pacer: SlicePacer): Promise<CompactRead | undefined> {
   const stored: unknown = tables.head;
   const head = stored === undefined ? undefined : checkHead(stored);
   const n = head?.keyCount ?? 0;
@@ -200,6 +255,7 @@ function decodeCompactSave(tables: StoredTables): CompactRead | undefined {
     }
     appendPageBytes(keys, bytes);
     loaded += bytes.length / 6;
+    if (pacer.due()) await pacer.pause();
   }
   if (chunkKeys.length !== m) throw new PersistenceError(persistenceTexts.missingKeyChunk);
   let oldWishes: unknown;
@@ -219,6 +275,7 @@ function decodeCompactSave(tables: StoredTables): CompactRead | undefined {
     }
     decodeWishPage(keys, k, bytes);
     wishPages.push(k);
+    if (pacer.due()) await pacer.pause();
   }
   if (head === undefined) return undefined;
   return { head, keys, cardWishes, wishPages };
@@ -304,7 +361,7 @@ export class LocalSaveStore {
       };
       // Closed for another page's version change before this page took it over.
       if (versionChanged()) stopForVersionChange();
-      const read = decodeCompactSave(tables);
+      const read = await decodeCompactSave(tables, this.env.pacer?.() ?? timedPacer());
       if (read === undefined) {
         this.startupSave = checkLegacyHead(legacyHead);
         return;
@@ -617,9 +674,9 @@ export class LocalSaveStore {
         }
       }
     }
+    // Compared in place: copying and serialising a large state twice took most of the start-up's last step.
     const restDiffers =
-      this.startupSave === undefined ||
-      JSON.stringify(stateWithoutKeys(state)) !== JSON.stringify(stateWithoutKeys(this.startupSave));
+      this.startupSave === undefined || !sameJsonData(restOfState(state), restOfState(this.startupSave));
     this.trackCollection(state, !keysSame);
     if (startupKeys !== undefined && !keysSame) this.cachedTrophySummary = undefined;
     this.saveReady = true;

@@ -141,6 +141,11 @@ describe("the chunked file", () => {
       nameOverrides: { [keys[4099]!]: "𠀀", [keys[4097]!]: "<i>", [keys[3]!]: "" },
       pastLives: { [keys[0]!]: "李白" },
     });
+    // A name given to a card not held, or under a key that is not canonical, travels nowhere.
+    const stranger = validCardKeys(1, 777)[0]!;
+    assert.equal(keys.includes(stranger), false);
+    state.nameOverrides[stranger] = "x";
+    state.pastLives["0" + keys[5]] = "y";
     const pages = records([...chunkedSaveRecords(state, noReport)]).filter((record) => record.type === "keys");
     assert.deepEqual(pages[0]!.names, [[3, ""]]);
     assert.deepEqual(pages[0]!.past, [[0, "李白"]]);

@@ -7,7 +7,7 @@
 // line (header, pages of 4,096 cards, favourites and gifted pages, end) with
 // a running CRC-32 over every line before the end line.
 
-import { keysPerPage } from "../state/cardKey";
+import { cardWordOf, keysPerPage } from "../state/cardKey";
 import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
 import type { GameState } from "../state/gameState";
 import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
@@ -127,23 +127,40 @@ export function singleSaveFileOrNull(state: GameState, envelope?: SaveEnvelope):
 /** The transfer's progress call: with a text it also shows it; it fails when the transfer must stop. */
 export type ReportCall = (text?: string) => void;
 
-/** [slot, text] pairs of a name map, grouped by page of the collection, slots ascending. */
-function pairsByPage(state: GameState, names: Record<string, string>): Map<number, [number, string][]> {
-  const pages = new Map<number, [number, string][]>();
-  for (const [key, text] of Object.entries(names)) {
-    const index = state.keys.indexOf(key);
-    // Names of cards not owned are dropped by every load; they never travel.
-    if (index < 0) continue;
-    const page = Math.floor(index / keysPerPage);
-    let list = pages.get(page);
-    if (list === undefined) {
-      list = [];
-      pages.set(page, list);
-    }
-    list.push([index % keysPerPage, text]);
+/**
+ * A name map by card word. Keys that are not canonical card keys never name
+ * a card; names of cards not owned are never matched by a page below. Both
+ * are dropped by every load, so they never travel.
+ */
+function namesByWord(names: Record<string, string>): Map<number, string> {
+  const byWord = new Map<number, string>();
+  for (const key of Object.keys(names)) {
+    const word = cardWordOf(key);
+    if (word >= 0) byWord.set(word, names[key]!);
   }
-  for (const list of pages.values()) list.sort((a, b) => a[0] - b[0]);
-  return pages;
+  return byWord;
+}
+
+/**
+ * The [slot, text] pairs of one page of the collection, slots ascending,
+ * found by reading the page's words: looking every name up in the
+ * collection at once was the longest task of a million-card export.
+ */
+function pagePairs(
+  keys: GameState["keys"],
+  start: number,
+  count: number,
+  byWord: Map<number, string>,
+): [number, string][] {
+  const pairs: [number, string][] = [];
+  if (byWord.size === 0) return pairs;
+  const store = cardStoreOf(keys);
+  for (let slot = 0; slot < count; slot++) {
+    const word = store !== undefined ? store.wordAt(start + slot) : cardWordOf(keys[start + slot]);
+    const text = byWord.get(word);
+    if (text !== undefined) pairs.push([slot, text]);
+  }
+  return pairs;
 }
 
 /**
@@ -180,19 +197,18 @@ export function* chunkedSaveRecords(
     save: rest,
   });
 
-  const anyNames = Object.keys(state.nameOverrides).length > 0 || Object.keys(state.pastLives).length > 0;
-  const names = anyNames ? pairsByPage(state, state.nameOverrides) : new Map<number, [number, string][]>();
-  const past = anyNames ? pairsByPage(state, state.pastLives) : new Map<number, [number, string][]>();
+  const names = namesByWord(state.nameOverrides);
+  const past = namesByWord(state.pastLives);
   for (let start = 0; start < keys.length; start += keysPerPage) {
     report("正在导出卡片 " + formatCount(start) + " / " + formatCount(keys.length));
-    const page = start / keysPerPage;
+    const count = Math.min(keysPerPage, keys.length - start);
     yield line({
       type: "keys",
       start,
-      keys: encodeKeyPage(keys, start, Math.min(keysPerPage, keys.length - start)),
-      wishes: encodeWishPageText(keys, page),
-      names: names.get(page) ?? [],
-      past: past.get(page) ?? [],
+      keys: encodeKeyPage(keys, start, count),
+      wishes: encodeWishPageText(keys, start / keysPerPage),
+      names: pagePairs(keys, start, count, names),
+      past: pagePairs(keys, start, count, past),
     });
   }
   for (const type of ["favorites", "gifted"] as const) {

@@ -7,7 +7,7 @@
 
 import { openDialog } from "../shell/dialog";
 import { byId, focusQuietly } from "../shell/dom";
-import { registerShellHooks } from "../shell/hooks";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { type GameState, gameState } from "../state/gameState";
@@ -143,6 +143,9 @@ export function* linePieces(line: string, limit: number = maxPieceUnits): Genera
   }
 }
 
+/** A browser download's lines are gathered into a part of it once they hold this many UTF-16 units. */
+export const downloadPartUnits = 2_097_152;
+
 /** Writes the chunked file: through the shell's writer session, or as one browser download. */
 export async function writeChunkedSave(
   report: ReportCall,
@@ -157,7 +160,21 @@ export async function writeChunkedSave(
       return;
     }
   }
-  const kept: string[] = [];
+  // Without the shell the lines become one download. They are turned into
+  // parts of it as they come, a few megabytes at a time: turning ten
+  // megabytes of text into one whole at the end was the export's longest task.
+  const kept: Blob[] = [];
+  let waiting: string[] = [];
+  let waitingUnits = 0;
+  const keep = (line: string) => {
+    waiting.push(line);
+    waitingUnits += line.length;
+    if (waitingUnits >= downloadPartUnits) {
+      kept.push(new Blob(waiting));
+      waiting = [];
+      waitingUnits = 0;
+    }
+  };
   let committed = false;
   try {
     let lastPause = performance.now();
@@ -165,7 +182,7 @@ export async function writeChunkedSave(
       report();
       if (invoke !== null) {
         for (const piece of linePieces(line)) await invoke("write_save_chunk", { handle, text: piece });
-      } else kept.push(line);
+      } else keep(line);
       if (performance.now() - lastPause >= 16) {
         await new Promise((resolve) => setTimeout(resolve, 0));
         lastPause = performance.now();
@@ -176,7 +193,10 @@ export async function writeChunkedSave(
       await invoke("finish_save_file", { handle, commit: true });
       committed = true;
       setTransferStatus(transferTexts.exported);
-    } else downloadSave(kept, ".cards", "application/octet-stream");
+    } else {
+      if (waiting.length > 0) kept.push(new Blob(waiting));
+      downloadSave(kept, ".cards", "application/octet-stream");
+    }
   } finally {
     if (invoke !== null && !committed) {
       try {
@@ -189,7 +209,7 @@ export async function writeChunkedSave(
 }
 
 /** Hands a file to the browser as a download named with today's UTC date. */
-export function downloadSave(content: string | string[], extension: ".json" | ".cards", type: string): void {
+export function downloadSave(content: string | BlobPart[], extension: ".json" | ".cards", type: string): void {
   const url = URL.createObjectURL(new Blob(typeof content === "string" ? [content] : content, { type }));
   const link = document.createElement("a");
   link.href = url;
@@ -281,6 +301,8 @@ export function confirmImport(result: ImportResult, serial: number): void {
   byId("saveIncoming").textContent = "文件进度：" + transferSummary(result.data);
   const cancel = byId<HTMLButtonElement>("saveCancel");
   const replace = byId<HTMLButtonElement>("saveReplace");
+  // The binder's sort rows of the incoming cards are made while this sheet shows and stored with them.
+  const rows = shellHooks.prepareImportedRows(result.data.keys, () => replace.isConnected);
   cancel.addEventListener("click", () => byId("aboutButton").click());
   replace.addEventListener("click", async () => {
     if (localSave.changeSerial !== serial) {
@@ -291,6 +313,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
     replace.disabled = true;
     try {
       await replaceSave(result.data, result.prefs, result.trophy);
+      await rows.store(() => setTransferStatus("正在整理图鉴…"));
       location.reload();
     } catch (error) {
       showTransferError(error);

@@ -9,7 +9,7 @@ import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";
 import { cardFromKey } from "../people/card";
 import { lifespanOf } from "../people/person";
-import { wishById } from "../people/wishes";
+import { wishIdCount } from "../people/wishes";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
 import {
   type CardWishMap,
@@ -216,7 +216,7 @@ function positionMarks(listLength: number, cards: number): { mark(position: numb
 }
 
 function isWishIdIn(value: unknown, min: number): value is number {
-  return isSafeIntIn(value, min, wishById.length - 1);
+  return isSafeIntIn(value, min, wishIdCount() - 1);
 }
 
 function isShortName(value: unknown): value is string {

@@ -1,0 +1,20 @@
+// The game font's family by language. A page in Japanese names "KindredJP"
+// first, the same font with its kanji in Japanese shapes (the stylesheet does
+// the same for the page's text); every other language names "Kindred".
+// Canvas text resolves its font by family name, so what a canvas draws in a
+// language names that language's family, and that family is loaded before
+// the drawing that needs it (or the drawing is made again once it arrives).
+
+/** Languages with a family of their own. */
+const ownFamilies: Readonly<Record<string, string>> = Object.freeze({ ja: "KindredJP" });
+
+/** The family a language's text is drawn in first; loading a font names only this one. */
+export function gameFontFamily(language: string): string {
+  return ownFamilies[language] ?? "Kindred";
+}
+
+/** The families canvas text names in a language: its own, then Kindred for a character its own lacks. */
+export function canvasFontFamilies(language: string): string {
+  const own = gameFontFamily(language);
+  return own === "Kindred" ? own : own + ",Kindred";
+}
