@@ -31,7 +31,7 @@ test("faces redrawn by their text bands equal the faces drawn whole, in every te
     await page.waitForSelector("html[data-gallery-ready]", { timeout: 600_000 });
     assert.deepEqual(errors, []);
     assert.equal(await page.evaluate(() => document.documentElement.dataset.galleryReady), "1");
-    const { keys, languages, results } = await page.evaluate(
+    const { keys, languages, results, textures } = await page.evaluate(
       () => (window as unknown as { faceBands: FaceBandRun }).faceBands,
     );
     for (const code of ["ar", "hi", "th", "zh-Hant", "ja", "zh", "en", "es"]) assert.ok(languages.includes(code), code);
@@ -52,6 +52,12 @@ test("faces redrawn by their text bands equal the faces drawn whole, in every te
     assert.ok(
       banded.every((result, i) => result.version === 2 + ((i % (2 * changes)) >> 1)),
       "every change was drawn by its bands",
+    );
+    // A texture given only the changed rows holds what the face uploaded whole would.
+    assert.equal(textures.length, 18, "three packs, two faces, three changes, on WebGL");
+    assert.deepEqual(
+      textures.filter((texture) => texture.rows === 0 || texture.rows > 600 || texture.differing > 0),
+      [],
     );
   } finally {
     await browser.close();

@@ -14,9 +14,11 @@ import {
   drawFacePair,
   drawFaceTexture,
   faceLayerBytes,
+  faceRowsSince,
   faceVersion,
   refreshFaceTexts,
 } from "../../src/packart/faceTextures";
+import { uploadTexture, uploadTextureRows } from "../../src/packart/renderer";
 import { registerShellHooks } from "../../src/shell/hooks";
 
 /** One face compared: where it came from and how many of its pixels differ from the whole drawing. */
@@ -38,6 +40,8 @@ export interface FaceBandRun {
   keys: string[];
   languages: string[];
   results: FaceComparison[];
+  /** Textures given only the rows of a band redraw, against the same face uploaded whole. */
+  textures: { key: string; how: string; rows: number; differing: number }[];
   /** Bytes of the kept scratch canvases and art rows at the end. */
   layerBytes: number;
 }
@@ -89,6 +93,63 @@ const faceBandKeys = ["base:1", "cn:1", "goldFamous:1", "ancient:1", "past:1", "
 /** The order of the changes: scripts of every shape follow one another (joined right to left, marks above and below, kanji). */
 const faceBandLanguages = ["ar", "hi", "th", "zh-Hant", "ja", "zh", "en", "es", "de"];
 
+/** The level-0 pixels of a texture, read through a framebuffer. */
+function texturePixels(gl: WebGLRenderingContext, texture: WebGLTexture, size: number): Uint8Array {
+  const framebuffer = gl.createFramebuffer();
+  gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+  gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+  const pixels = new Uint8Array(size * size * 4);
+  gl.readPixels(0, 0, size, size, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+  gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+  gl.deleteFramebuffer(framebuffer);
+  return pixels;
+}
+
+/** A texture holding a face, then given only the rows of each band redraw, against the face uploaded whole. */
+function textureRows(): FaceBandRun["textures"] {
+  const gl = document.createElement("canvas").getContext("webgl");
+  if (!gl) return [];
+  const size = 1024;
+  const found: FaceBandRun["textures"] = [];
+  for (const key of ["base:1", "goldFamous:1", "mega:10"]) {
+    setLanguage("en");
+    const [front, back] = drawFacePair(key, size, true);
+    const held = [gl.createTexture()!, gl.createTexture()!];
+    uploadTexture(gl, held[0]!, front);
+    uploadTexture(gl, held[1]!, back);
+    let from = "en";
+    for (const code of ["hi", "ja", "ar"]) {
+      setLanguage(code);
+      [front, back].forEach((canvas, index) => {
+        const version = faceVersion(canvas);
+        refreshFaceTexts(canvas, index === 1, key);
+        const rows = faceRowsSince(canvas, version) ?? [];
+        uploadTextureRows(gl, held[index]!, canvas, rows);
+        const whole = gl.createTexture()!;
+        uploadTexture(gl, whole, canvas);
+        const one = texturePixels(gl, held[index]!, size);
+        const two = texturePixels(gl, whole, size);
+        gl.deleteTexture(whole);
+        let differing = 0;
+        for (let i = 0; i < one.length; i += 4) {
+          if (
+            one[i] !== two[i] ||
+            one[i + 1] !== two[i + 1] ||
+            one[i + 2] !== two[i + 2] ||
+            one[i + 3] !== two[i + 3]
+          ) {
+            differing++;
+          }
+        }
+        const count = rows.reduce((sum: number, [top, bottom]: [number, number]) => sum + bottom - top, 0);
+        found.push({ key, how: `${index ? "back" : "front"} ${from}→${code}`, rows: count, differing });
+      });
+      from = code;
+    }
+  }
+  return found;
+}
+
 async function main(): Promise<void> {
   await document.fonts.load("750 16px Kindred");
   initModel();
@@ -134,7 +195,8 @@ async function main(): Promise<void> {
     }
   }
   const page = window as unknown as { faceBands: FaceBandRun };
-  page.faceBands = { keys: faceBandKeys, languages: faceBandLanguages, results, layerBytes: faceLayerBytes() };
+  const layerBytes = faceLayerBytes();
+  page.faceBands = { keys: faceBandKeys, languages: faceBandLanguages, results, textures: textureRows(), layerBytes };
   document.documentElement.dataset.galleryReady = "1";
 }
 
