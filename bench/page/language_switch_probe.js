@@ -9,8 +9,9 @@
 // time the switch and not the audio engine. Beside the switch's own task,
 // each switch is also timed to the end of the first frame drawn after it
 // (what the views put off to their next frame, the pack's faces among them,
-// plus the wait for that frame). Reports lines through `report` and ends
-// with "done".
+// plus the wait for that frame); that figure's floor is the same wait for the
+// next frame from an idle page, with nothing to draw. Reports lines through
+// `report` and ends with "done".
 (async () => {
   const report = window.kindredBenchReport || ((text) => window.webkit.messageHandlers.testReport.postMessage(text));
   while (document.documentElement.dataset.kindredReady !== "true") await new Promise((done) => setTimeout(done, 5));
@@ -64,6 +65,13 @@
     return ms;
   };
   const settledTimes = [];
+  const idleFrame = async () => {
+    const start = performance.now();
+    const ms = await new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0)));
+    await new Promise((done) => setTimeout(done, 20));
+    return ms;
+  };
+  const idleFrames = [];
   const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
   // The first switch to a language fetches its file and builds its tables
   // (only English and the start language are there after start-up); each is
@@ -86,9 +94,12 @@
       (settledBy[from + "→" + to] ||= []).push(settledTimes[settledTimes.length - 1]);
     }
     floors.push(floor());
+    idleFrames.push(await idleFrame());
   }
   const floorMs = median(floors);
+  const frameFloor = median(idleFrames);
   report("floor (two reads of every text node): " + floorMs.toFixed(2) + " ms");
+  report("floor of the next frame drawn (an idle page's wait for its next frame): " + frameFloor.toFixed(2) + " ms");
   for (const [code, first, again] of firsts) {
     report("first switch en→" + code + " (fetches its file, builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
   }
@@ -97,7 +108,7 @@
     const settled = median(settledBy[pair]);
     report(
       "switch " + pair + ": " + ms.toFixed(2) + " ms, " + (ms / floorMs).toFixed(1) + "x floor; to the next frame drawn: " +
-        settled.toFixed(2) + " ms",
+        settled.toFixed(2) + " ms, " + (settled / frameFloor).toFixed(1) + "x its floor",
     );
   }
   report("done");

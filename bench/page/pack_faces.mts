@@ -2,6 +2,10 @@
 // page), a globe, pack faces at the sizes the game uses, and the card back,
 // each as a ratio to its floor, copying an already drawn picture of the same
 // size (what a cached face costs). Medians of repeated rounds in the page.
+// Then what a language change costs a kept pair of 1024 faces (front and
+// back, each change to the other of two languages): drawn again whole, or by
+// their text bands, and uploaded to WebGL whole or by the changed rows; with
+// the bytes the kept scratch canvas and art rows hold.
 // Usage: (cd page && npx tsx ../bench/page/pack_faces.mts)
 import { mkdir, writeFile } from "node:fs/promises";
 import { createRequire } from "node:module";
@@ -19,7 +23,14 @@ await mkdir(dir, { recursive: true });
 await writeFile(
   join(dir, "entry.ts"),
   `import { initPackCatalogue } from ${src("draw/catalogue")};
+import { setCurrentLanguage } from ${src("i18n/records")};
+import { translate } from ${src("i18n/translate")};
+import { initModel } from ${src("model")};
 import { drawPackFace } from ${src("packart/faces")};
+import { drawFacePair, drawFaceTexture, faceCanvasCache, faceLayerBytes, faceRowsSince, faceVersion, refreshFaceTexts } from ${src("packart/faceTextures")};
+import { setPackArtEnvironment } from ${src("packart/env")};
+import { uploadTexture, uploadTextureRows } from ${src("packart/renderer")};
+import { registerShellHooks } from ${src("shell/hooks")};
 import { drawCardBack } from ${src("portrait/cardBack")};
 import { drawGlobe, earthTexture } from ${src("portrait/earth")};
 
@@ -46,6 +57,69 @@ function copyFloor(source: HTMLCanvasElement, rounds: number): number {
     }) / 50
   );
 }
+/** A language change on a kept pair of 1024 faces: whole or by bands, uploaded whole or by rows. */
+function languageChange(log: (line: string) => void): void {
+  initModel();
+  setPackArtEnvironment();
+  let language = "en";
+  registerShellHooks({ translate: (text) => translate(text, language), currentLanguage: () => language });
+  const key = "cn:1";
+  const pair = drawFacePair(key, 1024, true);
+  faceCanvasCache.set(key, pair);
+  const gl = canvasOf(64, 64).getContext("webgl");
+  const textures = gl ? [gl.createTexture(), gl.createTexture()] : [];
+  const finish = () => gl?.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4));
+  if (gl) pair.forEach((canvas, i) => uploadTexture(gl, textures[i]!, canvas));
+  const languages = ["hi", "zh-Hant"];
+  let turn = 0;
+  const change = () => {
+    language = languages[turn++ % 2]!;
+    setCurrentLanguage(language);
+  };
+  for (const code of languages) {
+    change();
+    for (const canvas of pair) drawFaceTexture(canvas, canvas === pair[1], key);
+  }
+  const floor = copyFloor(pair[0], 15) * 2;
+  const whole = median(15, () => {
+    change();
+    drawFaceTexture(pair[0], false, key, true);
+    drawFaceTexture(pair[1], true, key, true);
+    pair[1].getContext("2d")!.getImageData(0, 0, 1, 1);
+    return pair[0];
+  });
+  const bands = median(15, () => {
+    change();
+    refreshFaceTexts(pair[0], false, key);
+    refreshFaceTexts(pair[1], true, key);
+    pair[1].getContext("2d")!.getImageData(0, 0, 1, 1);
+    return pair[0];
+  });
+  log("a language change, a pair of 1024 faces drawn again whole: " + whole.toFixed(2) + " ms = " + (whole / floor).toFixed(1) + "x copying the pair; by their text bands: " + bands.toFixed(2) + " ms = " + (bands / floor).toFixed(1) + "x");
+  if (gl) {
+    const uploadWhole = median(15, () => {
+      pair.forEach((canvas, i) => uploadTexture(gl, textures[i]!, canvas));
+      finish();
+      return pair[0];
+    });
+    const uploadRows = median(15, () => {
+      const versions = pair.map((canvas) => faceVersion(canvas));
+      change();
+      pair.forEach((canvas, i) => refreshFaceTexts(canvas, i === 1, key));
+      const start = performance.now();
+      pair.forEach((canvas, i) => uploadTextureRows(gl, textures[i]!, canvas, faceRowsSince(canvas, versions[i]!) ?? []));
+      finish();
+      (window as unknown as { rowsMs: number[] }).rowsMs ??= [];
+      (window as unknown as { rowsMs: number[] }).rowsMs.push(performance.now() - start);
+      return pair[0];
+    });
+    const rowsMs = (window as unknown as { rowsMs: number[] }).rowsMs.sort((a, b) => a - b);
+    const rows = rowsMs[Math.floor(rowsMs.length / 2)]!;
+    log("the pair uploaded to WebGL whole: " + uploadWhole.toFixed(2) + " ms; by the changed rows: " + rows.toFixed(2) + " ms (" + (uploadWhole / rows).toFixed(1) + "x less; with the band redraw before it " + uploadRows.toFixed(2) + " ms)");
+  }
+  log("kept scratch canvas and art rows of one pair: " + (faceLayerBytes() / 1048576).toFixed(1) + " MiB (the pair itself: 8.0 MiB)");
+}
+
 function run(): void {
 initPackCatalogue();
 const lines: string[] = [];
@@ -80,6 +154,7 @@ const backMs = median(5, () => {
   return back;
 });
 log("card back 1440x2880: " + backMs.toFixed(1) + " ms = " + (backMs / copyFloor(back, 5)).toFixed(0) + "x a copy");
+languageChange(log);
 (window as unknown as { benchLines: string[] }).benchLines = lines;
 document.documentElement.dataset.ready = "1";
 }

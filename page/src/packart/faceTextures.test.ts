@@ -3,12 +3,17 @@ import { beforeEach, test } from "node:test";
 import { fakePackEnvironment } from "../../test-support/packArtDoubles";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
 import {
+  bandMargin,
   faceCanvasCache,
   faceCanvasesCurrent,
+  faceRowsSince,
   faceVersion,
   packFaceCanvases,
   packImageCache,
   packImageUrl,
+  squareRows,
+  textBands,
+  textsFit,
 } from "./faceTextures";
 
 const keys = (count: number) => Array.from({ length: count }, (_, i) => `pack${i}:1`);
@@ -74,6 +79,72 @@ test("kept faces are drawn again over their own canvases after a language change
     assert.deepEqual([faceVersion(front), faceVersion(back)], [drawn[0]! + 1, drawn[1]! + 1]);
     assert.ok(faceCanvasesCurrent("cn:1"));
     assert.ok(!faceCanvasesCurrent("base:1"), "a pack never drawn is not current");
+  } finally {
+    registerShellHooks({ currentLanguage: saved });
+  }
+});
+
+test("a band redraw writes every square row a text can reach and reads only rows of its band", () => {
+  // The stretch samples a square row at its centre mapped onto the scratch; a
+  // smooth filter reads a few scratch rows around it (3 here, far more than any).
+  const support = 3;
+  for (const size of [1024, 512]) {
+    const scratchHeight = Math.round(1.171875 * size);
+    const k = scratchHeight / 150;
+    const centre = (row: number) => ((row + 0.5) * scratchHeight) / size - 0.5;
+    for (const band of [...textBands.front, ...textBands.back]) {
+      const [top, bottom] = squareRows(size, scratchHeight, band);
+      assert.ok(top < bottom, `rows of ${band} at ${size}`);
+      for (const row of [top, bottom - 1]) {
+        assert.ok(centre(row) - support >= band[0] * k, `row ${row} reads above ${band} at ${size}`);
+        assert.ok(centre(row) + support < band[1] * k, `row ${row} reads below ${band} at ${size}`);
+      }
+      // The rows just outside would read a text kept the margin inside the band: they must be written.
+      const textTop = (band[0] + bandMargin) * k;
+      const textBottom = (band[1] - bandMargin) * k;
+      assert.ok(centre(top - 1) + support < textTop, `row ${top - 1} would read a text at ${size}`);
+      assert.ok(centre(bottom) - support > textBottom, `row ${bottom} would read a text at ${size}`);
+    }
+  }
+});
+
+test("texts fit their bands only with the margin inside one band", () => {
+  const [badge, title] = textBands.front;
+  const cases: [string, [number, number][], boolean, boolean][] = [
+    [
+      "badge and title inside",
+      [
+        [badge![0] + bandMargin, badge![1] - bandMargin],
+        [title![0] + 3, title![1] - 3],
+      ],
+      false,
+      true,
+    ],
+    ["a title reaching into the margin", [[title![0] + 3, title![1] - bandMargin + 0.1]], false, false],
+    ["a text across two bands", [[badge![0] + 3, title![1] - 3]], false, false],
+    ["a text between the bands", [[50, 60]], false, false],
+    ["a long back name inside", [[textBands.back[0]![0] + 2.5, textBands.back[0]![1] - 2.5]], true, true],
+    ["a back name in a front band", [[title![0] + 3, title![1] - 3]], true, false],
+    ["no texts", [], false, true],
+  ];
+  for (const [what, reach, back, fits] of cases) assert.equal(textsFit(reach, back), fits, what);
+});
+
+test("a kept face without its art rows (no 2D context) is drawn whole and its texture uploaded whole", () => {
+  fakePackEnvironment(false);
+  const saved = shellHooks.currentLanguage;
+  let language = "en";
+  registerShellHooks({ currentLanguage: () => language });
+  try {
+    const [front] = packFaceCanvases("cn:1");
+    const held = faceVersion(front);
+    assert.deepEqual(faceRowsSince(front, held), [], "a texture of this drawing needs nothing");
+    language = "hi";
+    packFaceCanvases("cn:1");
+    assert.equal(faceVersion(front), held + 1);
+    assert.equal(faceRowsSince(front, held), null, "drawn whole: the whole face goes up");
+    assert.equal(faceRowsSince(front, held - 1), null, "a texture two drawings behind takes the whole face");
+    assert.equal(faceRowsSince({} as HTMLCanvasElement, 0), null, "a canvas that is no kept face goes up whole");
   } finally {
     registerShellHooks({ currentLanguage: saved });
   }
