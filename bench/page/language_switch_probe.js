@@ -58,16 +58,27 @@
       ms = performance.now() - start;
     }
     const settled = await new Promise((done) =>
-      requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0)),
+      requestAnimationFrame((frameStart) => {
+        frameWork.push(performance.now() - frameStart);
+        setTimeout(() => done(performance.now() - start), 0);
+      }),
     );
     await new Promise((done) => setTimeout(done, 20));
     settledTimes.push(settled);
     return ms;
   };
   const settledTimes = [];
+  // The frame's work ahead of the probe's own frame callback: the home loop's frame (the faces' redraw and upload).
+  const frameWork = [];
+  const idleWork = [];
   const idleFrame = async () => {
     const start = performance.now();
-    const ms = await new Promise((done) => requestAnimationFrame(() => setTimeout(() => done(performance.now() - start), 0)));
+    const ms = await new Promise((done) =>
+      requestAnimationFrame((frameStart) => {
+        idleWork.push(performance.now() - frameStart);
+        setTimeout(() => done(performance.now() - start), 0);
+      }),
+    );
     await new Promise((done) => setTimeout(done, 20));
     return ms;
   };
@@ -86,12 +97,14 @@
   }
   const times = {};
   const settledBy = {};
+  const workBy = {};
   const floors = [];
   for (let round = 0; round < 7; round++) {
     for (const [from, to] of [["en", "zh-Hant"], ["zh-Hant", "en"], ["en", "zh"], ["zh", "en"]]) {
       if (document.documentElement.lang !== from) await switchTo(from);
       (times[from + "→" + to] ||= []).push(await switchTo(to));
       (settledBy[from + "→" + to] ||= []).push(settledTimes[settledTimes.length - 1]);
+      (workBy[from + "→" + to] ||= []).push(frameWork[frameWork.length - 1]);
     }
     floors.push(floor());
     idleFrames.push(await idleFrame());
@@ -100,6 +113,8 @@
   const frameFloor = median(idleFrames);
   report("floor (two reads of every text node): " + floorMs.toFixed(2) + " ms");
   report("floor of the next frame drawn (an idle page's wait for its next frame): " + frameFloor.toFixed(2) + " ms");
+  const workFloor = median(idleWork);
+  report("an idle frame's work before the probe's frame callback: " + workFloor.toFixed(2) + " ms");
   for (const [code, first, again] of firsts) {
     report("first switch en→" + code + " (fetches its file, builds its tables): " + first.toFixed(2) + " ms; again once built: " + again.toFixed(2) + " ms");
   }
@@ -108,7 +123,8 @@
     const settled = median(settledBy[pair]);
     report(
       "switch " + pair + ": " + ms.toFixed(2) + " ms, " + (ms / floorMs).toFixed(1) + "x floor; to the next frame drawn: " +
-        settled.toFixed(2) + " ms, " + (settled / frameFloor).toFixed(1) + "x its floor",
+        settled.toFixed(2) + " ms, " + (settled / frameFloor).toFixed(1) + "x its floor; that frame's work before the probe's callback: " +
+        median(workBy[pair]).toFixed(2) + " ms (idle: " + workFloor.toFixed(2) + " ms)",
     );
   }
   report("done");
