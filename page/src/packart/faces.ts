@@ -380,12 +380,10 @@ function paintLayers(
   const art = layer !== "texts";
   const texts = layer !== "art";
   context.setTransform(s, 0, 0, s, 0, 0);
-  const w = designWidth;
-  const h = designHeight;
   const seed = back ? 11 : 7;
   const deep = foil ? foilPalettes[foil].deep : null;
   const lineColour = deep ? "rgba(255,255,255,.9)" : "rgba(225,232,255,.7)";
-  if (art) paintGround(context, descriptor, back, seed, deep, lineColour);
+  if (art) paintGround(context, descriptor, seed, deep, lineColour);
   context.textBaseline = "alphabetic";
 
   const name = texts ? translate(kind.name) : "";
@@ -423,7 +421,6 @@ function paintLayers(
 function paintGround(
   context: CanvasRenderingContext2D,
   descriptor: PackDescriptor,
-  back: boolean,
   seed: number,
   deep: string | null,
   lineColour: string,
