@@ -168,9 +168,11 @@ export async function readLegacyHead(
 
 /**
  * Opens the database and reads it (and the older database when this one
- * holds no head). Every step waits for the page's main thread, which the
- * game script keeps busy meanwhile, so the steps that do not depend on each
- * other are asked together: the listing of databases goes out with the open.
+ * holds no head). Every step's answer waits for a turn of the page's thread,
+ * which the game script holds while it is parsed and run and the first
+ * drawing of the page takes after it, so the steps that do not depend on
+ * each other are asked together: the listing of databases goes out with the
+ * open, and a first start reads in the open's own upgrade.
  */
 export async function readSave(factory: IDBFactory): Promise<SaveRead> {
   // Its answer is awaited only when the older database is needed; it never fails.
