@@ -585,7 +585,10 @@ describe("the read started by the page's first script", () => {
     read.db.close();
     assert.deepEqual(read.tables, { head: undefined, keyIndexes: [], keyValues: [], wishIndexes: [], wishValues: [] });
     assert.equal(read.legacyHead, undefined);
-    assert.deepEqual((await factory.databases()).map((info) => info.name), [databaseName]);
+    assert.deepEqual(
+      (await factory.databases()).map((info) => info.name),
+      [databaseName],
+    );
   });
 
   test("an upgrade of a database that holds a save reads what it holds", async () => {
