@@ -141,16 +141,19 @@ export function paperTextures(strengths: readonly number[], makeCanvas: () => Gr
     return context ? [{ strength, context, image: context.createImageData(paperSize, paperSize) }] : [];
   });
   const random = seededRandom(paperSeed, paperSalt);
+  // Plain indexed loops: this runs once, before the engine has compiled it.
+  const pixels = layers.map(({ image }) => image.data);
+  const scales = layers.map(({ strength }) => strength);
   for (let i = 0; i < paperSize * paperSize; i++) {
     const grey = random() < 0.5 ? 70 : 255;
     const draw = random() * 22;
     const at = i * 4;
-    for (const { strength, image } of layers) {
-      const data = image.data;
+    for (let k = 0; k < pixels.length; k++) {
+      const data = pixels[k]!;
       data[at] = grey;
       data[at + 1] = grey;
       data[at + 2] = grey;
-      data[at + 3] = Math.floor(draw * strength);
+      data[at + 3] = Math.floor(draw * scales[k]!);
     }
   }
   for (const { context, image } of layers) {
