@@ -608,6 +608,20 @@ describe("the read started by the page's first script", () => {
     assert.deepEqual([...read.db.objectStoreNames].sort(), ["keyChunks", "state", "wishChunks"]);
   });
 
+  test("a returning player's read lists no databases: the stored head makes the older database moot", async () => {
+    await storedCollection(3);
+    const list = factory.databases.bind(factory);
+    let listings = 0;
+    factory.databases = () => {
+      listings++;
+      return list();
+    };
+    const read = await readSave(factory);
+    read.db.close();
+    assert.equal(read.tables.keyValues.length, 1);
+    assert.equal(listings, 0);
+  });
+
   for (const [name, databases] of [
     ["a listing that fails", () => Promise.reject(new DOMException("no listing", "UnknownError"))],
     ["no listing at all", undefined],

@@ -83,14 +83,16 @@ export interface OpenedSave {
  * When it has to upgrade (always on a first start), the head and chunks are
  * read in the upgrade's own transaction: the connection then opens with the
  * read done, and the read transaction's round trips are saved. What it reads
- * is what a read right after the open would find.
+ * is what a read right after the open would find. `onUpgrade` is called as
+ * the upgrade begins.
  */
-export function openSaveDatabase(factory: IDBFactory): Promise<OpenedSave> {
+export function openSaveDatabase(factory: IDBFactory, onUpgrade?: () => void): Promise<OpenedSave> {
   return new Promise<OpenedSave>((resolve, reject) => {
     const request = factory.open(databaseName, databaseVersion);
     let upgradeRead: (() => StoredTables) | undefined;
     request.onupgradeneeded = () => {
       markStart("save read: upgrade");
+      onUpgrade?.();
       const upgrading = request.result;
       for (const name of storeNames) {
         if (!upgrading.objectStoreNames.contains(name)) upgrading.createObjectStore(name);
@@ -171,14 +173,18 @@ export async function readLegacyHead(
  * holds no head). Every step's answer waits for a turn of the page's thread,
  * which the game script holds while it is parsed and run and the first
  * drawing of the page takes after it, so the steps that do not depend on
- * each other are asked together: the listing of databases goes out with the
- * open, and a first start reads in the open's own upgrade.
+ * each other are asked together: on a first start the listing of databases
+ * goes out with the upgrade, and the stores are read in the upgrade itself.
  */
 export async function readSave(factory: IDBFactory): Promise<SaveRead> {
-  // Its answer is awaited only when the older database is needed; it never fails.
-  const listed = listsLegacyDatabase(factory);
+  // An upgrade means a new (or old-form) database, whose head is usually missing: the listing of databases,
+  // which tells whether the older database is there to read, goes out at once, beside the upgrade's own steps.
+  // It never fails. A returning player's start never needs it.
+  let listed: Promise<boolean | undefined> | undefined;
   markStart("save read: open");
-  const { db, upgradeTables } = await openSaveDatabase(factory);
+  const { db, upgradeTables } = await openSaveDatabase(factory, () => {
+    listed = listsLegacyDatabase(factory);
+  });
   markEnd("save read: open");
   // Until the persistence takes the connection over, another page's version
   // change closes it and is remembered.
@@ -196,7 +202,7 @@ export async function readSave(factory: IDBFactory): Promise<SaveRead> {
   let legacyHead: unknown;
   if (tables.head === undefined) {
     markStart("save read: older database");
-    legacyHead = await readLegacyHead(factory, listed);
+    legacyHead = await readLegacyHead(factory, listed ?? listsLegacyDatabase(factory));
     markEnd("save read: older database");
   }
   return { db, tables, legacyHead, versionChanged: () => versionChanged };
