@@ -174,11 +174,15 @@ export const startupSteps: readonly StartupStep[] = [
     name: "start-up call line",
     run: () => {
       applyTabLayout(currentScreen);
+      markStart("call line: language");
       setLanguage(startupLanguage(), false);
+      markEnd("call line: language");
       updateLanguageButton();
       setupAuthorNote();
+      markStart("call line: fitting");
       fitTitle();
       fitEntryLabels();
+      markEnd("call line: fitting");
     },
   },
   // The About sheet's save controls are wired each time it opens; this only adds that listener.

@@ -21,6 +21,8 @@ interface Pair {
 
 const textMemory = new WeakMap<Text, Pair>();
 const attributePrefix = "__i18n_";
+/** Set once any source is remembered; until then no walk of the page has anything to restore. */
+let anythingRemembered = false;
 let observer: MutationObserver | null = null;
 
 type Remembering = Element & Record<string, Pair | undefined>;
@@ -60,6 +62,7 @@ function translateText(node: Text): void {
   const context = node.parentElement?.closest("[data-i18n-context]")?.getAttribute("data-i18n-context") ?? undefined;
   const result = translate(value, undefined, context, countBefore(node));
   textMemory.set(node, { src: value, out: result });
+  anythingRemembered = true;
   if (result !== value) node.data = result;
 }
 
@@ -75,6 +78,7 @@ export function translateAttributes(element: Element): void {
     if (!cjkTest(value)) continue;
     const result = translate(value);
     memory[attributePrefix + name] = { src: value, out: result };
+    anythingRemembered = true;
     if (result !== value) element.setAttribute(name, result);
   }
 }
@@ -121,6 +125,8 @@ function restoreElement(element: Element): void {
 
 /** Puts every remembered source back where the page has not changed the text since, and forgets them. */
 export function restorePage(): void {
+  // The start-up's switch comes before anything was translated: nothing to put back.
+  if (!anythingRemembered) return;
   restoreElement(document.body);
   walk(document.body, (node) => {
     if (node.nodeType === Node.TEXT_NODE) {

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { test } from "node:test";
-import { fillSpacedText, type GrainCanvas, hexToRgb, mixHex, paperTexture, rgbaOf } from "./canvas";
+import { fillSpacedText, type GrainCanvas, hexToRgb, mixHex, paperTexture, paperTextures, rgbaOf } from "./canvas";
 import { detectTouchDevice } from "./device";
 import { lruGet, lruPut } from "./lru";
 
@@ -97,6 +98,18 @@ test("the paper grain is the same picture on every call and scales with strength
   const desk = paperTexture(0.55, fakeCanvas);
   assert.notEqual(desk, first);
   assert.match(desk, /rgba\(255,255,255,0\.165\d*\)/);
+});
+
+test("the grains drawn together are each the picture drawn alone, and the pictures players have seen", () => {
+  const together = paperTextures([1, 0.55], fakeCanvas);
+  assert.deepEqual(together, [paperTexture(1, fakeCanvas), paperTexture(0.55, fakeCanvas)]);
+  // The fake canvas's record (every pixel, every stroke with its colour and width) of each grain, as
+  // drawn before the strengths were drawn together: a changed draw order or value changes the grain.
+  const fingerprint = (text: string) => createHash("sha256").update(text).digest("hex");
+  assert.deepEqual(together.map(fingerprint), [
+    "20784c4aca5696e05f57c83f80798705840d2f7f56bb18a0209ba870c615cd7e",
+    "436247843d8fa6160ca7de05cb2d99b51529460c676568a503ce421c677050b4",
+  ]);
 });
 
 test("lru maps evict the oldest entry, and a get refreshes it", () => {

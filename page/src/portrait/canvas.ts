@@ -121,40 +121,66 @@ function documentCanvas(): GrainCanvas {
  * picture. `strength` scales every alpha (1 for the paper, 0.55 for the desk).
  */
 export function paperTexture(strength: number, makeCanvas: () => GrainCanvas = documentCanvas): string {
-  const canvas = makeCanvas();
-  canvas.width = paperSize;
-  canvas.height = paperSize;
-  const context = canvas.getContext("2d");
-  if (!context) return canvas.toDataURL("image/png");
+  return paperTextures([strength], makeCanvas)[0]!;
+}
+
+/**
+ * The paper grain at each strength, each the picture `paperTexture` gives:
+ * the strengths share the stream's draws, so it is drawn once for all of
+ * them (the speckle loop is the costly part before the encoding).
+ */
+export function paperTextures(strengths: readonly number[], makeCanvas: () => GrainCanvas = documentCanvas): string[] {
+  const canvases = strengths.map(() => makeCanvas());
+  for (const canvas of canvases) {
+    canvas.width = paperSize;
+    canvas.height = paperSize;
+  }
+  const contexts = canvases.map((canvas) => canvas.getContext("2d"));
+  const layers = strengths.flatMap((strength, i) => {
+    const context = contexts[i];
+    return context ? [{ strength, context, image: context.createImageData(paperSize, paperSize) }] : [];
+  });
   const random = seededRandom(paperSeed, paperSalt);
-  const image = context.createImageData(paperSize, paperSize);
-  const data = image.data;
+  // Plain indexed loops: this runs once, before the engine has compiled it.
+  const pixels = layers.map(({ image }) => image.data);
+  const scales = layers.map(({ strength }) => strength);
   for (let i = 0; i < paperSize * paperSize; i++) {
     const grey = random() < 0.5 ? 70 : 255;
-    const alpha = Math.floor(random() * 22 * strength);
+    const draw = random() * 22;
     const at = i * 4;
-    data[at] = grey;
-    data[at + 1] = grey;
-    data[at + 2] = grey;
-    data[at + 3] = alpha;
+    for (let k = 0; k < pixels.length; k++) {
+      const data = pixels[k]!;
+      data[at] = grey;
+      data[at + 1] = grey;
+      data[at + 2] = grey;
+      data[at + 3] = Math.floor(draw * scales[k]!);
+    }
   }
-  context.putImageData(image, 0, 0);
-  context.lineCap = "round";
-  const dark = "rgba(90,70,40," + String(0.1 * strength) + ")";
-  const light = "rgba(255,255,255," + String(0.3 * strength) + ")";
+  for (const { context, image } of layers) {
+    context.putImageData(image, 0, 0);
+    context.lineCap = "round";
+  }
+  const colours = layers.map(({ strength }) => ({
+    dark: "rgba(90,70,40," + String(0.1 * strength) + ")",
+    light: "rgba(255,255,255," + String(0.3 * strength) + ")",
+  }));
   for (let fibre = 0; fibre < paperFibres; fibre++) {
     const x = random() * paperSize;
     const y = random() * paperSize;
     const angle = random() * fullTurn;
     const length = 3 + random() * 9;
-    context.strokeStyle = random() < 0.5 ? dark : light;
-    context.lineWidth = 0.4 + random() * 0.5;
+    const dark = random() < 0.5;
+    const lineWidth = 0.4 + random() * 0.5;
     const cx = x + Math.cos(angle) * length * 0.5 + random() * 2;
     const cy = y + Math.sin(angle) * length * 0.5 + random() * 2;
-    context.beginPath();
-    context.moveTo(x, y);
-    context.quadraticCurveTo(cx, cy, x + Math.cos(angle) * length, y + Math.sin(angle) * length);
-    context.stroke();
+    layers.forEach(({ context }, i) => {
+      context.strokeStyle = dark ? colours[i]!.dark : colours[i]!.light;
+      context.lineWidth = lineWidth;
+      context.beginPath();
+      context.moveTo(x, y);
+      context.quadraticCurveTo(cx, cy, x + Math.cos(angle) * length, y + Math.sin(angle) * length);
+      context.stroke();
+    });
   }
-  return canvas.toDataURL("image/png");
+  return canvases.map((canvas) => canvas.toDataURL("image/png"));
 }

@@ -6,7 +6,7 @@ import { packOfKey } from "../draw/catalogue";
 import { initialLanguage } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { translate } from "../i18n/translate";
-import { paperTexture } from "../portrait/canvas";
+import { paperTextures } from "../portrait/canvas";
 import { markEnd, markStart } from "../startupMarks";
 import { gameState } from "../state/gameState";
 import { byId } from "./dom";
@@ -51,8 +51,9 @@ export function visualStartup(): void {
   // The paper grain of cards and records, and the coarser one of the desk.
   markStart("visual: paper grain");
   const root = document.documentElement.style;
-  root.setProperty("--paper-tex", `url("${paperTexture(1)}")`);
-  root.setProperty("--desk-tex", `url("${paperTexture(0.55)}")`);
+  const [paper, desk] = paperTextures([1, 0.55]);
+  root.setProperty("--paper-tex", `url("${paper}")`);
+  root.setProperty("--desk-tex", `url("${desk}")`);
   markEnd("visual: paper grain");
   shellHooks.resizeFxCanvas();
   byId("fx").hidden = true;

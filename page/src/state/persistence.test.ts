@@ -580,6 +580,62 @@ describe("the read started by the page's first script", () => {
     assert.equal((await readDatabase(factory)).head?.keyCount, 3);
   });
 
+  test("a first start reads in the open's upgrade: nothing stored, and the older database is never made", async () => {
+    const read = await readSave(factory);
+    read.db.close();
+    assert.deepEqual(read.tables, { head: undefined, keyIndexes: [], keyValues: [], wishIndexes: [], wishValues: [] });
+    assert.equal(read.legacyHead, undefined);
+    assert.deepEqual(
+      (await factory.databases()).map((info) => info.name),
+      [databaseName],
+    );
+  });
+
+  test("an upgrade of a database that holds a save reads what it holds", async () => {
+    // A version-1 database with only its head store: the upgrade adds the chunk stores and reads the head.
+    const stored = { version: 1, revision: 4, keyCount: 0, raw: { draws: 6 } };
+    const old = await openRaw(factory, databaseName, 1, ["state"]);
+    await new Promise((done) => {
+      const tx = old.transaction("state", "readwrite");
+      tx.objectStore("state").put(stored, progressSchemaKey);
+      tx.oncomplete = done;
+    });
+    old.close();
+    const read = await readSave(factory);
+    read.db.close();
+    assert.deepEqual(read.tables.head, stored);
+    assert.equal(read.legacyHead, undefined);
+    assert.deepEqual([...read.db.objectStoreNames].sort(), ["keyChunks", "state", "wishChunks"]);
+  });
+
+  test("a returning player's read lists no databases: the stored head makes the older database moot", async () => {
+    await storedCollection(3);
+    const list = factory.databases.bind(factory);
+    let listings = 0;
+    factory.databases = () => {
+      listings++;
+      return list();
+    };
+    const read = await readSave(factory);
+    read.db.close();
+    assert.equal(read.tables.keyValues.length, 1);
+    assert.equal(listings, 0);
+  });
+
+  for (const [name, databases] of [
+    ["a listing that fails", () => Promise.reject(new DOMException("no listing", "UnknownError"))],
+    ["no listing at all", undefined],
+  ] as const) {
+    test(`${name}: the older database is still found by its guarded open`, async () => {
+      const legacy = { version: 1, raw: { keys: ["3:4"], draws: 8 } };
+      await writeRaw(factory, legacyDatabaseName, 1, [["state", progressSchemaKey, legacy]]);
+      Object.defineProperty(factory, "databases", { value: databases, configurable: true });
+      const read = await readSave(factory);
+      read.db.close();
+      assert.deepEqual(read.legacyHead, legacy);
+    });
+  }
+
   test("the page's hand-over gives the read once", async () => {
     beginEarlySaveRead();
     const taken = takeEarlySaveRead();

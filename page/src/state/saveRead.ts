@@ -56,17 +56,54 @@ function committed(tx: IDBTransaction): Promise<void> {
   });
 }
 
-/** Opens the current database, creating its stores where they are missing. */
-export function openSaveDatabase(factory: IDBFactory): Promise<IDBDatabase> {
-  return new Promise<IDBDatabase>((resolve, reject) => {
+/** The requests of the head and every chunk, answered once their transaction completes. */
+function requestStoredTables(tx: IDBTransaction): () => StoredTables {
+  const head = tx.objectStore("state").get(progressSchemaKey);
+  const keyIndexes = tx.objectStore("keyChunks").getAllKeys();
+  const keyValues = tx.objectStore("keyChunks").getAll();
+  const wishIndexes = tx.objectStore("wishChunks").getAllKeys();
+  const wishValues = tx.objectStore("wishChunks").getAll();
+  return () => ({
+    head: head.result,
+    keyIndexes: keyIndexes.result,
+    keyValues: keyValues.result,
+    wishIndexes: wishIndexes.result,
+    wishValues: wishValues.result,
+  });
+}
+
+/** The opened database and, when opening it created or upgraded its stores, what they held then. */
+export interface OpenedSave {
+  db: IDBDatabase;
+  upgradeTables: StoredTables | undefined;
+}
+
+/**
+ * Opens the current database, creating its stores where they are missing.
+ * When it has to upgrade (always on a first start), the head and chunks are
+ * read in the upgrade's own transaction: the connection then opens with the
+ * read done, and the read transaction's round trips are saved. What it reads
+ * is what a read right after the open would find. `onUpgrade` is called as
+ * the upgrade begins.
+ */
+export function openSaveDatabase(factory: IDBFactory, onUpgrade?: () => void): Promise<OpenedSave> {
+  return new Promise<OpenedSave>((resolve, reject) => {
     const request = factory.open(databaseName, databaseVersion);
+    let upgradeRead: (() => StoredTables) | undefined;
     request.onupgradeneeded = () => {
+      markStart("save read: upgrade");
+      onUpgrade?.();
       const upgrading = request.result;
       for (const name of storeNames) {
         if (!upgrading.objectStoreNames.contains(name)) upgrading.createObjectStore(name);
       }
+      const tx = request.transaction;
+      if (tx !== null) upgradeRead = requestStoredTables(tx);
     };
-    request.onsuccess = () => resolve(request.result);
+    request.onsuccess = () => {
+      if (upgradeRead !== undefined) markEnd("save read: upgrade");
+      resolve({ db: request.result, upgradeTables: upgradeRead?.() });
+    };
     request.onerror = () => reject(request.error);
   });
 }
@@ -74,31 +111,38 @@ export function openSaveDatabase(factory: IDBFactory): Promise<IDBDatabase> {
 /** The head and every chunk, in one read-only transaction. */
 export async function readStoredTables(db: IDBDatabase): Promise<StoredTables> {
   const tx = db.transaction([...storeNames], "readonly");
-  const head = tx.objectStore("state").get(progressSchemaKey);
-  const keyIndexes = tx.objectStore("keyChunks").getAllKeys();
-  const keyValues = tx.objectStore("keyChunks").getAll();
-  const wishIndexes = tx.objectStore("wishChunks").getAllKeys();
-  const wishValues = tx.objectStore("wishChunks").getAll();
+  const tables = requestStoredTables(tx);
   await committed(tx);
-  return {
-    head: head.result,
-    keyIndexes: keyIndexes.result,
-    keyValues: keyValues.result,
-    wishIndexes: wishIndexes.result,
-    wishValues: wishValues.result,
-  };
+  return tables();
 }
 
-/** The older database's head record, or undefined when that database does not exist; never creates it. */
-export async function readLegacyHead(factory: IDBFactory): Promise<unknown> {
-  if (typeof factory.databases === "function") {
-    try {
-      const list = await factory.databases();
-      if (!list.some((info) => info.name === legacyDatabaseName)) return undefined;
-    } catch {
-      // Listing is only a shortcut; the guarded open below decides.
-    }
+/**
+ * Whether the older database exists, as the factory lists it: undefined
+ * where it cannot list (the guarded open then decides).
+ */
+export async function listsLegacyDatabase(factory: IDBFactory): Promise<boolean | undefined> {
+  if (typeof factory.databases !== "function") return undefined;
+  try {
+    markStart("save read: database list");
+    const list = await factory.databases();
+    markEnd("save read: database list");
+    return list.some((info) => info.name === legacyDatabaseName);
+  } catch {
+    return undefined;
   }
+}
+
+/**
+ * The older database's head record, or undefined when that database does not
+ * exist; never creates it. `listed` is the factory's listing, when asked
+ * already (`listsLegacyDatabase`).
+ */
+export async function readLegacyHead(
+  factory: IDBFactory,
+  listed: Promise<boolean | undefined> = listsLegacyDatabase(factory),
+): Promise<unknown> {
+  // Listing is only a shortcut; without one, the guarded open below decides.
+  if ((await listed) === false) return undefined;
   let creating = false;
   let db: IDBDatabase;
   try {
@@ -124,9 +168,24 @@ export async function readLegacyHead(factory: IDBFactory): Promise<unknown> {
   }
 }
 
-/** Opens the database and reads it (and the older database when this one holds no head). */
+/**
+ * Opens the database and reads it (and the older database when this one
+ * holds no head). Every step's answer waits for a turn of the page's thread,
+ * which the game script holds while it is parsed and run and the first
+ * drawing of the page takes after it, so the steps that do not depend on
+ * each other are asked together: on a first start the listing of databases
+ * goes out with the upgrade, and the stores are read in the upgrade itself.
+ */
 export async function readSave(factory: IDBFactory): Promise<SaveRead> {
-  const db = await openSaveDatabase(factory);
+  // An upgrade means a new (or old-form) database, whose head is usually missing: the listing of databases,
+  // which tells whether the older database is there to read, goes out at once, beside the upgrade's own steps.
+  // It never fails. A returning player's start never needs it.
+  let listed: Promise<boolean | undefined> | undefined;
+  markStart("save read: open");
+  const { db, upgradeTables } = await openSaveDatabase(factory, () => {
+    listed = listsLegacyDatabase(factory);
+  });
+  markEnd("save read: open");
   // Until the persistence takes the connection over, another page's version
   // change closes it and is remembered.
   let versionChanged = false;
@@ -134,8 +193,18 @@ export async function readSave(factory: IDBFactory): Promise<SaveRead> {
     db.close();
     versionChanged = true;
   };
-  const tables = await readStoredTables(db);
-  const legacyHead = tables.head === undefined ? await readLegacyHead(factory) : undefined;
+  let tables = upgradeTables;
+  if (tables === undefined) {
+    markStart("save read: tables");
+    tables = await readStoredTables(db);
+    markEnd("save read: tables");
+  }
+  let legacyHead: unknown;
+  if (tables.head === undefined) {
+    markStart("save read: older database");
+    legacyHead = await readLegacyHead(factory, listed ?? listsLegacyDatabase(factory));
+    markEnd("save read: older database");
+  }
   return { db, tables, legacyHead, versionChanged: () => versionChanged };
 }
 
