@@ -6,7 +6,13 @@
 // main-thread task while it ran (long-task entries) and the peak JS heap
 // (sampled every 50 ms over the DevTools protocol). The import's floor, in
 // the same page, is reading the same file whole and decoding it as UTF-8.
-// The commit's longest task counts the tasks before the reload as well.
+// The commit's longest task counts the tasks before the reload as well; its
+// floor, measured in the same run, is the longest task of a fresh start of
+// the same page with empty storage (the median of three), which the reloaded
+// page's own start-up cannot go below.
+// The save holds large lists in the state beside the collection (5% of the
+// cards favourites, 2% gifted, 2.5% typed namesake names and 2.5% past-life
+// names: 50,000 favourites and 50,000 typed names at a million cards).
 // Usage: (cd page && npx tsx ../bench/page/transfer.mts [COUNTS...])
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -19,6 +25,7 @@ import { startWith, storedProgress } from "../../page/test-support/transferState
 type Page = Awaited<ReturnType<Awaited<ReturnType<typeof launchBrowser>>["newPage"]>>;
 
 const counts = process.argv.slice(2).map(Number);
+const benchLists = { favorites: 0.05, gifted: 0.02, nameOverrides: 0.025, pastLives: 0.025 };
 initModel();
 const dir = await mkdtemp(join(tmpdir(), "kindred-transfer-bench-"));
 const server = await servePage();
@@ -62,27 +69,49 @@ async function measure(page: Page, step: () => Promise<unknown>) {
 
 const ready = (page: Page) => page.waitForSelector("html[data-kindred-ready='true']", { timeout: 600_000 });
 
+/** Reports every long task of every document in a context, to `observedLongest` and the page's own `longest`. */
+async function observeLongTasks(context: Awaited<ReturnType<typeof newContext>>): Promise<void> {
+  await context.exposeFunction("reportLongTask", (duration: number) => {
+    observedLongest = Math.max(observedLongest, duration);
+  });
+  await context.addInitScript(() => {
+    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+    const w = window as unknown as { longest: number; reportLongTask: (duration: number) => void };
+    w.longest = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) {
+        w.longest = Math.max(w.longest, entry.duration);
+        void w.reportLongTask(entry.duration);
+      }
+    }).observe({ type: "longtask", buffered: false });
+  });
+}
+
+/** The longest task of a fresh start of the game page with empty storage, from navigation to ready (median of three). */
+async function freshStartLongest(): Promise<number> {
+  const runs: number[] = [];
+  for (let round = 0; round < 3; round++) {
+    const context = await newContext(browser);
+    await observeLongTasks(context);
+    const page = await context.newPage();
+    observedLongest = 0;
+    await page.goto(server.url);
+    await ready(page);
+    runs.push(Math.max(observedLongest, await page.evaluate(() => (window as unknown as { longest: number }).longest)));
+    await context.close();
+  }
+  return runs.sort((a, b) => a - b)[1]!;
+}
+
 try {
   for (const count of counts.length > 0 ? counts : [65_535, 100_000, 1_000_000]) {
-    const state = startWith(storedProgress(count, 16));
+    const state = startWith(storedProgress(count, 16, benchLists));
     const single = count < 65_536;
     const path = join(dir, single ? "save.json" : "save.cards");
     await writeFile(path, single ? singleSaveFile(state) : [...chunkedSaveRecords(state, () => {})].join(""));
+    const floorLongest = await freshStartLongest();
     const context = await newContext(browser, { acceptDownloads: true });
-    await context.exposeFunction("reportLongTask", (duration: number) => {
-      observedLongest = Math.max(observedLongest, duration);
-    });
-    await context.addInitScript(() => {
-      localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-      const w = window as unknown as { longest: number; reportLongTask: (duration: number) => void };
-      w.longest = 0;
-      new PerformanceObserver((list) => {
-        for (const entry of list.getEntries()) {
-          w.longest = Math.max(w.longest, entry.duration);
-          void w.reportLongTask(entry.duration);
-        }
-      }).observe({ type: "longtask", buffered: false });
-    });
+    await observeLongTasks(context);
     const page = await context.newPage();
     await page.goto(server.url);
     await ready(page);
@@ -126,6 +155,10 @@ try {
       console.log(`${label}: ${what} ${ms(run.total)}${extra}, longest task ${ms(run.longest)}, peak JS heap ${mb(run.peak)}`);
     line("import to the sheet", imported, ` (${(imported.total / floor).toFixed(1)}x reading and decoding the file, ${ms(floor)})`);
     line("commit and reload to ready", committed);
+    console.log(
+      `${label}: commit's longest task ${ms(committed.longest)} = ${(committed.longest / floorLongest).toFixed(2)}x the floor, ` +
+        `a fresh start's longest task with empty storage (median of 3) ${ms(floorLongest)}`,
+    );
     line("export to the download", exported);
     await context.close();
   }

@@ -27,6 +27,9 @@ export interface StoredTables {
   keyValues: unknown[];
   wishIndexes: IDBValidKey[];
   wishValues: unknown[];
+  /** The pages of the lists kept beside the head in "state", under keys [list name, page], in key order. */
+  listIndexes: IDBValidKey[];
+  listValues: unknown[];
 }
 
 /** The opened database and what it held. */
@@ -79,6 +82,10 @@ export async function readStoredTables(db: IDBDatabase): Promise<StoredTables> {
   const keyValues = tx.objectStore("keyChunks").getAll();
   const wishIndexes = tx.objectStore("wishChunks").getAllKeys();
   const wishValues = tx.objectStore("wishChunks").getAll();
+  // Every key that is a list sorts after the head's text key.
+  const listRange = IDBKeyRange.lowerBound([]);
+  const listIndexes = tx.objectStore("state").getAllKeys(listRange);
+  const listValues = tx.objectStore("state").getAll(listRange);
   await committed(tx);
   return {
     head: head.result,
@@ -86,6 +93,8 @@ export async function readStoredTables(db: IDBDatabase): Promise<StoredTables> {
     keyValues: keyValues.result,
     wishIndexes: wishIndexes.result,
     wishValues: wishValues.result,
+    listIndexes: listIndexes.result,
+    listValues: listValues.result,
   };
 }
 
