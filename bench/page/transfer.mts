@@ -8,8 +8,12 @@
 // the same page, is reading the same file whole and decoding it as UTF-8.
 // The commit's longest task counts the tasks before the reload as well; its
 // floor, measured in the same run, is the longest task of a fresh start of
-// the same page with empty storage (the median of three), which the reloaded
-// page's own start-up cannot go below.
+// the same page with empty storage (reloaded in the same context after its
+// storage was cleared; the median of three), which the reloaded page's own
+// start-up cannot go below.
+// Beside the wall-clock figures, the longest task of the commit and of the
+// fresh start in processor time (the main thread's own time, from a trace),
+// which a busy machine changes much less.
 // The save holds large lists in the state beside the collection (5% of the
 // cards favourites, 2% gifted, 2.5% typed namesake names and 2.5% past-life
 // names: 50,000 favourites and 50,000 typed names at a million cards).
@@ -87,20 +91,63 @@ async function observeLongTasks(context: Awaited<ReturnType<typeof newContext>>)
   });
 }
 
-/** The longest task of a fresh start of the game page with empty storage, from navigation to ready (median of three). */
-async function freshStartLongest(): Promise<number> {
-  const runs: number[] = [];
-  for (let round = 0; round < 3; round++) {
-    const context = await newContext(browser);
-    await observeLongTasks(context);
-    const page = await context.newPage();
-    observedLongest = 0;
-    await page.goto(server.url);
-    await ready(page);
-    runs.push(Math.max(observedLongest, await page.evaluate(() => (window as unknown as { longest: number }).longest)));
-    await context.close();
+interface TraceEvent {
+  name: string;
+  ph: string;
+  pid: number;
+  tid: number;
+  dur?: number;
+  tdur?: number;
+  args?: { name?: string };
+}
+
+/** Runs a step under a trace; returns the longest main-thread task of any page in processor time, in ms. */
+async function longestTaskProcessorTime(page: Page, step: () => Promise<unknown>): Promise<number> {
+  await browser.startTracing(page, { categories: ["toplevel", "__metadata"] });
+  await step();
+  const events = (JSON.parse((await browser.stopTracing()).toString("utf8")) as { traceEvents: TraceEvent[] })
+    .traceEvents;
+  const mains = new Set(
+    events
+      .filter((e) => e.ph === "M" && e.name === "thread_name" && e.args?.name === "CrRendererMain")
+      .map((e) => e.pid + ":" + e.tid),
+  );
+  const taskName = events.some((e) => e.name === "ThreadControllerImpl::RunTask") ? "ThreadControllerImpl::RunTask" : "RunTask";
+  let longest = 0;
+  for (const e of events) {
+    if (e.ph === "X" && e.name === taskName && mains.has(e.pid + ":" + e.tid)) longest = Math.max(longest, e.tdur ?? 0);
   }
-  return runs.sort((a, b) => a - b)[1]!;
+  return longest / 1000;
+}
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
+
+/**
+ * The longest task of a fresh start of the game page with empty storage:
+ * the page reloaded after its origin's storage was cleared, in the same
+ * context as the commit (so with the same warm caches), from the reload to
+ * ready; in wall-clock time and in processor time (medians of three).
+ */
+async function emptyStorageStartLongest(page: Page): Promise<{ wall: number; cpu: number }> {
+  const client = await page.context().newCDPSession(page);
+  const wall: number[] = [];
+  const cpu: number[] = [];
+  for (let round = 0; round < 3; round++) {
+    await client.send("Storage.clearDataForOrigin", {
+      origin: new URL(server.url).origin,
+      storageTypes: "indexeddb,local_storage",
+    });
+    observedLongest = 0;
+    cpu.push(
+      await longestTaskProcessorTime(page, async () => {
+        await page.reload();
+        await ready(page);
+      }),
+    );
+    wall.push(Math.max(observedLongest, await page.evaluate(() => (window as unknown as { longest: number }).longest)));
+  }
+  await client.detach();
+  return { wall: median(wall), cpu: median(cpu) };
 }
 
 try {
@@ -109,12 +156,12 @@ try {
     const single = count < 65_536;
     const path = join(dir, single ? "save.json" : "save.cards");
     await writeFile(path, single ? singleSaveFile(state) : [...chunkedSaveRecords(state, () => {})].join(""));
-    const floorLongest = await freshStartLongest();
     const context = await newContext(browser, { acceptDownloads: true });
     await observeLongTasks(context);
     const page = await context.newPage();
     await page.goto(server.url);
     await ready(page);
+    const floorLongest = await emptyStorageStartLongest(page);
     const label = `chromium ${count.toLocaleString("en")} cards, ${single ? "single JSON" : "chunked"}`;
 
     // The floor: the same file read whole and decoded, through an input of its own.
@@ -139,11 +186,14 @@ try {
       await (await chooser).setFiles(path);
       await page.waitForSelector("#saveReplace", { timeout: 600_000 });
     });
+    let committedCpu = 0;
     const committed = await measure(page, async () => {
-      const loaded = page.waitForEvent("load", { timeout: 600_000 });
-      await page.click("#saveReplace");
-      await loaded;
-      await ready(page);
+      committedCpu = await longestTaskProcessorTime(page, async () => {
+        const loaded = page.waitForEvent("load", { timeout: 600_000 });
+        await page.click("#saveReplace");
+        await loaded;
+        await ready(page);
+      });
     });
     await page.click("#aboutButton");
     const exported = await measure(page, async () => {
@@ -156,8 +206,9 @@ try {
     line("import to the sheet", imported, ` (${(imported.total / floor).toFixed(1)}x reading and decoding the file, ${ms(floor)})`);
     line("commit and reload to ready", committed);
     console.log(
-      `${label}: commit's longest task ${ms(committed.longest)} = ${(committed.longest / floorLongest).toFixed(2)}x the floor, ` +
-        `a fresh start's longest task with empty storage (median of 3) ${ms(floorLongest)}`,
+      `${label}: commit's longest task ${ms(committed.longest)} = ${(committed.longest / floorLongest.wall).toFixed(2)}x ` +
+        `the floor, a fresh start's longest task with empty storage (median of 3) ${ms(floorLongest.wall)}; ` +
+        `in processor time ${ms(committedCpu)} = ${(committedCpu / floorLongest.cpu).toFixed(2)}x its floor ${ms(floorLongest.cpu)}`,
     );
     line("export to the download", exported);
     await context.close();

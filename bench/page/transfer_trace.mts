@@ -5,8 +5,11 @@
 // export (from the click to the download). For every main-thread task of
 // 50 ms or more it prints its length, the page's own marks inside it, and the
 // functions that took its time (inclusive and self, from the V8 sampling
-// profiler). The page script is bundled without renaming for this, so the
-// names are the source's own. A tool for finding work to slice, not a figure.
+// profiler), and the share of it that is save work (reading, indexing and
+// repairing the stored save, the first autosave, the rewrite of an import,
+// the binder's stored rows). The page script is bundled without renaming for
+// this, so the names are the source's own. A tool for finding work to slice,
+// not a figure. The save holds the transfer benchmark's large lists.
 // Usage: (cd page && npx tsx ../bench/page/transfer_trace.mts [COUNT] [SECONDS_AFTER_READY])
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -65,7 +68,8 @@ await esbuild.build({
   plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
 });
 const path = join(dir, "save.cards");
-await writeFile(path, [...chunkedSaveRecords(startWith(storedProgress(count, 16)), () => {})].join(""));
+const benchLists = { favorites: 0.05, gifted: 0.02, nameOverrides: 0.025, pastLives: 0.025 };
+await writeFile(path, [...chunkedSaveRecords(startWith(storedProgress(count, 16, benchLists)), () => {})].join(""));
 
 const server = await servePage(dist);
 const browser = await launchBrowser();
@@ -77,6 +81,16 @@ const categories = [
   "v8.execute",
   "disabled-by-default-v8.cpu_profiler",
   "blink.user_timing",
+];
+
+/** The page's own save work, by the functions that do it (and the first script, which reads the stored save). */
+const saveWork: [string, RegExp][] = [
+  ["stored save read (first script)", /^\S+ early\.js:/],
+  ["indexing and list repair in slices", /^(decodeCompactSave|openLocalSave|appendPageBytes|decodeWishPage|ListPageReader\.add|add) /],
+  ["loading and repair", /^(loadStateWithOutcome|repairStored|startGameState) /],
+  ["finishing start-up and the first autosave", /^(finishStartup|requestSave|takeSnapshot|trackLists|headRaw) /],
+  ["writing (autosave or import)", /^(writeSnapshot|putHead|batch|putPage|incremental|fullRewrite|replaceSave|headRequest\.onsuccess) /],
+  ["binder rows", /^(binderSortEntry|extend|warmSortRows|storeSortRows|readRecords|writeRecord|usableRows) /],
 ];
 
 /** Prints the long tasks of one traced step. */
@@ -179,6 +193,18 @@ function report(label: string, trace: { traceEvents: TraceEvent[] }): void {
         .map(([name, k]) => `    ${share(k).padStart(4)}  ${name}`)
         .join("\n");
     console.log(`  ${total} samples; inclusive:\n${list(inclusive, 22)}\n  self:\n${list(self, 10)}`);
+    const work = saveWork
+      .map(([what, pattern]) => {
+        const top = Math.max(0, ...[...inclusive].filter(([name]) => pattern.test(name)).map(([, n]) => n));
+        return [what, top] as const;
+      })
+      .filter(([, n]) => n > 0);
+    if (work.length > 0) {
+      console.log(
+        "  save work: " +
+          work.map(([what, n]) => `${what} ${share(n)} (~${((task.dur! / 1000) * n) / Math.max(1, total) | 0} ms)`).join("; "),
+      );
+    }
   }
 }
 

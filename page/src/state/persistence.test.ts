@@ -471,6 +471,25 @@ describe("the read in slices", () => {
       assert.deepEqual(encodeWishPage(state.keys, k), bytes, `wish page ${k}`);
   });
 
+  test("lists over several pages are read and repaired a slice at a time, and handed out only whole", async () => {
+    await storedCollection(5000);
+    const first = await openWindow(factory, storage);
+    first.state.favorites.push(...cardKeys(5000).reverse());
+    for (const key of cardKeys(3000)) first.state.nameOverrides[key] = "名" + key;
+    first.save.requestSave(first.state);
+    await settle(first);
+    let page: ReturnType<typeof newSaveStore> | undefined;
+    const { views, pacer } = everyChunk(() => [page!.save.hasRevision(), page!.save.loadedSave()]);
+    page = newSaveStore(factory, storage, undefined, pacer);
+    await page.save.openLocalSave();
+    // 2 key chunks, 3 list pages (two of favourites, one of names), 5 + 3 slices of 1,024 repaired entries.
+    assert.deepEqual(views, Array(2 + 3 + 5 + 3).fill([false, null]));
+    const state = startGameState(page.save);
+    assert.deepEqual(state.favorites, cardKeys(5000).reverse());
+    assert.equal(Object.keys(state.nameOverrides).length, 3000);
+    assert.equal(state.nameOverrides["2999:0"], "名2999:0");
+  });
+
   test("a damaged chunk found after whole slices: nothing of the read is kept and nothing is written", async () => {
     await writeRaw(factory, databaseName, 2, [
       ["state", progressSchemaKey, { version: 2, revision: 4, keyCount: 4096 * 2 + 1, raw: { draws: 5 } }],
