@@ -3,7 +3,8 @@
 // then traces the commit (from "替换进度" to the reloaded page being ready
 // and a few seconds beyond, when the page's deferred work runs) and the
 // export (from the click to the download). For every main-thread task of
-// 50 ms or more it prints its length, the page's own marks inside it, and the
+// 50 ms or more it prints its length (and its processor time, which a busy
+// machine inflates much less), the page's own marks inside it, and the
 // functions that took its time (inclusive and self, from the V8 sampling
 // profiler), and the share of it that is save work (reading, indexing and
 // repairing the stored save, the first autosave, the rewrite of an import,
@@ -30,6 +31,7 @@ interface TraceEvent {
   ph: string;
   ts: number;
   dur?: number;
+  tdur?: number;
   pid: number;
   tid: number;
   id?: string;
@@ -144,7 +146,8 @@ function report(label: string, trace: { traceEvents: TraceEvent[] }): void {
   console.log(`\n${label}: ${tasks.length} main-thread tasks of 50 ms or more`);
   for (const task of tasks) {
     const end = task.ts + task.dur!;
-    console.log(`- task of ${(task.dur! / 1000).toFixed(0)} ms`);
+    const cpu = (task.tdur ?? task.dur!) / 1000;
+    console.log(`- task of ${(task.dur! / 1000).toFixed(0)} ms, ${cpu.toFixed(0)} ms of processor time`);
     const inside = marks.filter((m) => m.ts >= task.ts && m.ts <= end).map((m) => `${m.name.slice(9)} @${((m.ts - task.ts) / 1000).toFixed(0)}`);
     if (inside.length > 0) console.log("  marks: " + inside.join(", "));
     const children = events.filter(
@@ -202,7 +205,9 @@ function report(label: string, trace: { traceEvents: TraceEvent[] }): void {
     if (work.length > 0) {
       console.log(
         "  save work: " +
-          work.map(([what, n]) => `${what} ${share(n)} (~${((task.dur! / 1000) * n) / Math.max(1, total) | 0} ms)`).join("; "),
+          work
+            .map(([what, n]) => `${what} ${share(n)} (~${((cpu * n) / Math.max(1, total)) | 0} ms of processor time)`)
+            .join("; "),
       );
     }
   }
