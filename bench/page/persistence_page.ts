@@ -6,7 +6,7 @@
 import { loadFigureTables } from "../../page/src/figures/lookup";
 import { type CollectionProxy, collectionFromPages, encodeKeyWords } from "../../page/src/state/collection";
 import { defaultGameState, loadStateWithOutcome } from "../../page/src/state/gameState";
-import { databaseName, LocalSaveStore, progressSchemaKey } from "../../page/src/state/persistence";
+import { databaseName, LocalSaveStore, progressSchemaKey, type SavableState } from "../../page/src/state/persistence";
 import { toCollection, wishMapFor } from "../../page/src/state/collection";
 
 loadFigureTables();
@@ -58,7 +58,7 @@ function done(tx: IDBTransaction): Promise<void> {
 }
 
 /** A progress of these cards with its large lists. */
-function progressOf(keys: CollectionProxy): Record<string, unknown> & { keys: CollectionProxy } {
+function progressOf(keys: CollectionProxy): SavableState & { keys: CollectionProxy } {
   const favorites: string[] = [];
   const gifted: string[] = [];
   const nameOverrides: Record<string, string> = {};
