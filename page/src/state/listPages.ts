@@ -1,6 +1,6 @@
 // The lists beside the collection (favourites, gifted cards and the typed
 // names of namesake and past-life cards) as the stored save keeps them:
-// pages of 4,096 entries in the "state" store beside the head record, under
+// pages in the "state" store beside the head record, under
 // the keys [list name, page number], each page the JSON text of its entries
 // (a map's entries as flat pairs: key, value, key, value, …). The head counts
 // each list's entries and keeps the list's member in its place in the state
@@ -8,15 +8,20 @@
 //
 // A page is one text, so the database copies it in one piece where tens of
 // thousands of small values took one long task to clone, and an autosave
-// rewrites only the pages whose entries changed.
+// rewrites only the pages whose entries changed. Pages stay well below the
+// size from which the browser moves a value out of its record into a blob of
+// its own (64 KiB in Chromium): 2,048 card keys of a list (about 36 KiB), or
+// 512 typed names of a map (at most about 42 KiB of two-byte text).
 
 import { isPlainObject, isSafeIntIn } from "./values";
 
 export const pagedListKinds = { favorites: "list", gifted: "list", nameOverrides: "map", pastLives: "map" } as const;
 export type PagedListName = keyof typeof pagedListKinds;
 export const pagedListNames = Object.keys(pagedListKinds) as PagedListName[];
-/** Entries of a list (or pairs of a map) a page. */
-export const listPageEntries = 4096;
+/** Entries of a list a page. */
+export const listPageEntries = 2048;
+/** Pairs of a map a page. */
+export const mapPageEntries = 512;
 /** The number of entries of each list kept in pages. */
 export type ListCounts = Partial<Record<PagedListName, number>>;
 
@@ -26,13 +31,19 @@ export const listPageMessages = {
   missingPage: "a stored list page is missing",
 } as const;
 
-/** Flat values a page holds: one an entry for a list, two (key and value) for a map. */
+/** Flat values an entry takes: one for a list, two (key and value) for a map. */
 export function flatWidth(name: PagedListName): number {
   return pagedListKinds[name] === "list" ? 1 : 2;
 }
 
-export function listPageCount(entries: number): number {
-  return Math.ceil(entries / listPageEntries);
+/** Entries (or pairs) a page of this list. */
+export function pageEntries(name: PagedListName): number {
+  return pagedListKinds[name] === "list" ? listPageEntries : mapPageEntries;
+}
+
+/** Pages of a list of this many entries. */
+export function listPageCount(name: PagedListName, entries: number): number {
+  return Math.ceil(entries / pageEntries(name));
 }
 
 export function isPagedListName(name: unknown): name is PagedListName {
@@ -63,7 +74,7 @@ export function flatEntries(name: PagedListName, value: unknown): readonly unkno
 
 /** The stored text of page `k` of a list's flat entries. */
 export function encodeListPage(name: PagedListName, flat: readonly unknown[], k: number): string {
-  const span = listPageEntries * flatWidth(name);
+  const span = pageEntries(name) * flatWidth(name);
   return JSON.stringify(flat.slice(k * span, (k + 1) * span));
 }
 
@@ -112,8 +123,9 @@ export class ListPageReader {
     const flat = isPagedListName(name) ? this.flat.get(name) : undefined;
     if (flat === undefined || !isPagedListName(name)) throw new Error(listPageMessages.badPage);
     const width = flatWidth(name);
+    const entries = pageEntries(name);
     const count = this.counts[name]!;
-    if (k !== flat.length / (width * listPageEntries) || (k as number) >= listPageCount(count)) {
+    if (k !== flat.length / (width * entries) || (k as number) >= listPageCount(name, count)) {
       throw new Error(listPageMessages.badPage);
     }
     let page: unknown;
@@ -122,7 +134,7 @@ export class ListPageReader {
     } catch {
       throw new Error(listPageMessages.badPage);
     }
-    const expected = Math.min(listPageEntries, count - (k as number) * listPageEntries) * width;
+    const expected = Math.min(entries, count - (k as number) * entries) * width;
     if (!Array.isArray(page) || page.length !== expected) throw new Error(listPageMessages.badPage);
     for (let i = 0; i < page.length; i += width) {
       if (width === 2 && typeof page[i] !== "string") throw new Error(listPageMessages.badPage);
@@ -149,8 +161,8 @@ export function changedListPages(
   before: readonly unknown[] | undefined,
   after: readonly unknown[],
 ): number[] {
-  const span = listPageEntries * flatWidth(name);
-  const pages = listPageCount(after.length / flatWidth(name));
+  const span = pageEntries(name) * flatWidth(name);
+  const pages = listPageCount(name, after.length / flatWidth(name));
   const changed: number[] = [];
   for (let k = 0; k < pages; k++) {
     const from = k * span;

@@ -482,8 +482,8 @@ describe("the read in slices", () => {
     const { views, pacer } = everyChunk(() => [page!.save.hasRevision(), page!.save.loadedSave()]);
     page = newSaveStore(factory, storage, undefined, pacer);
     await page.save.openLocalSave();
-    // 2 key chunks, 3 list pages (two of favourites, one of names), 5 + 3 slices of 1,024 repaired entries.
-    assert.deepEqual(views, Array(2 + 3 + 5 + 3).fill([false, null]));
+    // 2 key chunks, 3 pages of 2,048 favourites, 6 pages of 512 names, 5 + 3 slices of 1,024 repaired entries.
+    assert.deepEqual(views, Array(2 + 3 + 6 + 5 + 3).fill([false, null]));
     const state = startGameState(page.save);
     assert.deepEqual(state.favorites, cardKeys(5000).reverse());
     assert.equal(Object.keys(state.nameOverrides).length, 3000);
@@ -699,7 +699,8 @@ describe("the lists beside the collection", () => {
       return log.calls.filter((call) => call.store === "state").map((call) => [call.op, call.key]);
     };
     const head = ["put", progressSchemaKey];
-    assert.deepEqual(await listPuts(() => page.state.favorites.splice(4500, 1)), [["put", ["favorites", 1]], head]);
+    // Pages of 2,048 favourites: the one at 4,500 is in page 2.
+    assert.deepEqual(await listPuts(() => page.state.favorites.splice(4500, 1)), [["put", ["favorites", 2]], head]);
     assert.deepEqual(await listPuts(() => (page.state.nameOverrides["7:0"] = "名")), [
       ["put", ["nameOverrides", 0]],
       head,
@@ -711,7 +712,7 @@ describe("the lists beside the collection", () => {
     assert.deepEqual(cut[1], head);
     const { head: stored, lists } = await readDatabase(factory);
     assert.equal((stored!.lists as Record<string, number>).favorites, 4096);
-    assert.deepEqual([...lists.keys()], ["favorites/0", "nameOverrides/0"]);
+    assert.deepEqual([...lists.keys()], ["favorites/0", "favorites/1", "nameOverrides/0"]);
     const next = await openWindow(factory, storage);
     assert.deepEqual(next.state.favorites, cardKeys(4096));
     assert.deepEqual(next.state.nameOverrides, { "7:0": "名" });

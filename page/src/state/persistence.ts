@@ -623,7 +623,7 @@ export class LocalSaveStore {
     const { flats, counts } = pagedListsOf(state);
     for (const name of pagedListNames) {
       const flat = flats.get(name);
-      const pages = flat === undefined ? 0 : listPageCount(counts[name]!);
+      const pages = flat === undefined ? 0 : listPageCount(name, counts[name]!);
       for (const [id, page] of this.pendingListPages) {
         if (page.name === name && page.k >= pages) this.pendingListPages.delete(id);
       }
@@ -693,7 +693,7 @@ export class LocalSaveStore {
         const chunks = Math.ceil(keys.length / keysPerPage);
         const listPages: [PagedListName, number][] = [];
         for (const [name, flat] of lists) {
-          for (let k = 0; k < listPageCount(flat.length / flatWidth(name)); k++) listPages.push([name, k]);
+          for (let k = 0; k < listPageCount(name, flat.length / flatWidth(name)); k++) listPages.push([name, k]);
         }
         const putPage = (i: number): IDBRequest => {
           if (i < chunks) {
@@ -737,9 +737,9 @@ export class LocalSaveStore {
         }
         // A list's pages past its end go, unless the stored head shows there are none.
         for (const name of pagedListNames) {
-          const pages = listPageCount(snapshot.listCounts[name] ?? 0);
+          const pages = listPageCount(name, snapshot.listCounts[name] ?? 0);
           const stored = isPlainObject(storedLists) ? storedLists[name] : undefined;
-          if (!(isSafeIntIn(stored, 0) && listPageCount(stored) <= pages))
+          if (!(isSafeIntIn(stored, 0) && listPageCount(name, stored) <= pages))
             stateStore.delete(listPagesFrom(name, pages));
         }
         for (const page of snapshot.listPages.values()) stateStore.put(page.text, listPageKey(page.name, page.k));

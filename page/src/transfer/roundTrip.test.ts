@@ -50,7 +50,7 @@ describe("a progress exported and imported back", () => {
   }
 
   test("lists over several pages come back the same from the stored save, and leave again as they came", async () => {
-    // 4,500 favourites, gifted cards and names of each kind: two stored pages a list.
+    // 4,500 favourites, gifted cards and names of each kind: three stored pages a list, nine a map.
     const shares = { favorites: 0.5, gifted: 0.5, nameOverrides: 0.5, pastLives: 0.5 };
     const state = startWith(storedProgress(9000, 11, shares));
     assert.ok(state.favorites.length > 4096 && Object.keys(state.nameOverrides).length > 4096);
