@@ -2,7 +2,11 @@
 // of 10,000 and 1,000,000 cards: replacing the whole save, the start-up read
 // and the first load, and one autosave after one new card. Each figure stands
 // next to a plain IndexedDB transaction moving the same bytes in the same run
-// (its floor); start-up and autosave figures are the best of three starts. The page is served on loopback, since IndexedDB needs an origin.
+// (its floor); start-up and autosave figures are the best of three starts.
+// The progress holds 50,000 favourites, 20,000 gifted cards and 50,000 typed
+// names at a million cards (persistence_page.ts); the first load and the
+// autosave's own snapshot each run in one task.
+// The page is served on loopback, since IndexedDB needs an origin.
 // Usage: (cd page && npx tsx ../bench/page/persistence.mts)
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -15,6 +19,7 @@ type Startup = {
   readMs: number;
   loadMs: number;
   floorMs: number;
+  snapshotMs: number;
   autosaveMs: number;
   autosaveFloorMs: number;
   writes: number;
@@ -40,6 +45,7 @@ try {
       readMs: best((r) => r.readMs),
       loadMs: best((r) => r.loadMs),
       floorMs: best((r) => r.floorMs),
+      snapshotMs: best((r) => r.snapshotMs),
       autosaveMs: best((r) => r.autosaveMs),
       autosaveFloorMs: best((r) => r.autosaveFloorMs),
       writes: Math.max(...runs.map((r) => r.writes)),
@@ -48,7 +54,7 @@ try {
     console.log(`${label}: replaceSave ${ms(replace.replaceMs)} (${ratio(replace.replaceMs, replace.floorMs)} a plain write of the same chunks, ${ms(replace.floorMs)})`);
     console.log(`${label}: storage used ${replace.usagePerCard.toFixed(2)} bytes per card (6 bytes of key data)`);
     console.log(`${label}: start-up read ${ms(run.readMs)} (${ratio(run.readMs, run.floorMs)} a plain read of head and chunks, ${ms(run.floorMs)}), first load ${ms(run.loadMs)}`);
-    console.log(`${label}: one autosave after one new card ${ms(run.autosaveMs)}, ${run.writes} puts (${ratio(run.autosaveMs, run.autosaveFloorMs)} a plain write of one chunk and the head, ${ms(run.autosaveFloorMs)})`);
+    console.log(`${label}: one autosave after one new card ${ms(run.autosaveMs)}, ${run.writes} puts (${ratio(run.autosaveMs, run.autosaveFloorMs)} a plain write of one chunk and the head without the lists, ${ms(run.autosaveFloorMs)}); its snapshot ${ms(run.snapshotMs)}`);
     await page.close();
   }
 } finally {

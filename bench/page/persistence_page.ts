@@ -1,10 +1,12 @@
 // The Chromium side of the persistence benchmark: the page's own store on the
 // browser's real IndexedDB, next to plain IndexedDB transactions that move the
-// same bytes (the floor each figure is divided by).
+// same bytes (the floor each figure is divided by). The progress holds large
+// lists beside its collection: 5% of the cards favourites, 2% gifted and 2.5%
+// each with a typed namesake and past-life name.
 import { loadFigureTables } from "../../page/src/figures/lookup";
 import { type CollectionProxy, collectionFromPages, encodeKeyWords } from "../../page/src/state/collection";
 import { defaultGameState, loadStateWithOutcome } from "../../page/src/state/gameState";
-import { databaseName, LocalSaveStore, progressSchemaKey } from "../../page/src/state/persistence";
+import { databaseName, LocalSaveStore, progressSchemaKey, type SavableState } from "../../page/src/state/persistence";
 import { toCollection, wishMapFor } from "../../page/src/state/collection";
 
 loadFigureTables();
@@ -55,6 +57,22 @@ function done(tx: IDBTransaction): Promise<void> {
   });
 }
 
+/** A progress of these cards with its large lists. */
+function progressOf(keys: CollectionProxy): SavableState & { keys: CollectionProxy } {
+  const favorites: string[] = [];
+  const gifted: string[] = [];
+  const nameOverrides: Record<string, string> = {};
+  const pastLives: Record<string, string> = {};
+  for (let i = 0; i < keys.length; i++) {
+    const key = keys[i]!;
+    if (i % 20 === 7) favorites.push(key);
+    if (i % 50 === 3) gifted.push(key);
+    if (i % 40 === 1) nameOverrides[key] = "名字" + (i % 97);
+    if (i % 40 === 2) pastLives[key] = "Ann O'Neil " + (i % 89);
+  }
+  return { ...defaultGameState(), keys, cardWishes: wishMapFor(keys), favorites, gifted, nameOverrides, pastLives };
+}
+
 /** Writes `count` cards through replaceSave into a fresh database; ms, and the same bytes put plainly. */
 async function replace(count: number): Promise<{ replaceMs: number; floorMs: number; usagePerCard: number }> {
   await deleteDatabase(databaseName);
@@ -63,7 +81,7 @@ async function replace(count: number): Promise<{ replaceMs: number; floorMs: num
   const store = newStore();
   await store.openLocalSave();
   const keys = collectionOf(count);
-  const state = { ...defaultGameState(), keys, cardWishes: wishMapFor(keys) };
+  const state = progressOf(keys);
   let start = performance.now();
   await store.replaceSave(state, {}, null);
   const replaceMs = performance.now() - start;
@@ -85,7 +103,15 @@ async function replace(count: number): Promise<{ replaceMs: number; floorMs: num
 let extraCards = 0;
 
 /** A page start on the stored save: the read, the load and repair; and a plain read of the same bytes. */
-async function startup(): Promise<{ readMs: number; loadMs: number; floorMs: number; autosaveMs: number; autosaveFloorMs: number; writes: number }> {
+async function startup(): Promise<{
+  readMs: number;
+  loadMs: number;
+  floorMs: number;
+  snapshotMs: number;
+  autosaveMs: number;
+  autosaveFloorMs: number;
+  writes: number;
+}> {
   const store = newStore();
   let start = performance.now();
   await store.openLocalSave();
@@ -118,12 +144,15 @@ async function startup(): Promise<{ readMs: number; loadMs: number; floorMs: num
   (state.keys as CollectionProxy).push(`100000000001:${++extraCards}`);
   start = performance.now();
   store.requestSave(state as never);
+  const snapshotMs = performance.now() - start;
   await store.writerDone;
   const autosaveMs = performance.now() - start;
   IDBObjectStore.prototype.put = put;
-  // Its floor: a plain transaction putting one full chunk and a head of the same size.
+  // Its floor: a plain transaction putting one full chunk and a head of the state without its collection and lists.
   const chunk = new Uint8Array(24576);
-  const head = { version: 2, revision: 9, keyCount: 1, raw: JSON.parse(JSON.stringify({ ...state, keys: undefined, cardWishes: undefined })) };
+  const rest: Record<string, unknown> = { ...state, keys: undefined, cardWishes: undefined };
+  for (const list of ["favorites", "gifted", "nameOverrides", "pastLives"]) delete rest[list];
+  const head = { version: 2, revision: 9, keyCount: 1, raw: JSON.parse(JSON.stringify(rest)) };
   start = performance.now();
   const write = plain.transaction(["state", "keyChunks"], "readwrite");
   write.objectStore("keyChunks").put(chunk, 0);
@@ -131,7 +160,7 @@ async function startup(): Promise<{ readMs: number; loadMs: number; floorMs: num
   await done(write);
   const autosaveFloorMs = performance.now() - start;
   plain.close();
-  return { readMs, loadMs, floorMs, autosaveMs, autosaveFloorMs, writes };
+  return { readMs, loadMs, floorMs, snapshotMs, autosaveMs, autosaveFloorMs, writes };
 }
 
 Object.assign(window, { persistenceBench: { replace, startup } });

@@ -3,10 +3,14 @@
 // then traces the commit (from "替换进度" to the reloaded page being ready
 // and a few seconds beyond, when the page's deferred work runs) and the
 // export (from the click to the download). For every main-thread task of
-// 50 ms or more it prints its length, the page's own marks inside it, and the
+// 50 ms or more it prints its length (and its processor time, which a busy
+// machine inflates much less), the page's own marks inside it, and the
 // functions that took its time (inclusive and self, from the V8 sampling
-// profiler). The page script is bundled without renaming for this, so the
-// names are the source's own. A tool for finding work to slice, not a figure.
+// profiler), and the share of it that is save work (reading, indexing and
+// repairing the stored save, the first autosave, the rewrite of an import,
+// the binder's stored rows). The page script is bundled without renaming for
+// this, so the names are the source's own. A tool for finding work to slice,
+// not a figure. The save holds the transfer benchmark's large lists.
 // Usage: (cd page && npx tsx ../bench/page/transfer_trace.mts [COUNT] [SECONDS_AFTER_READY])
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -27,6 +31,7 @@ interface TraceEvent {
   ph: string;
   ts: number;
   dur?: number;
+  tdur?: number;
   pid: number;
   tid: number;
   id?: string;
@@ -65,7 +70,8 @@ await esbuild.build({
   plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
 });
 const path = join(dir, "save.cards");
-await writeFile(path, [...chunkedSaveRecords(startWith(storedProgress(count, 16)), () => {})].join(""));
+const benchLists = { favorites: 0.05, gifted: 0.02, nameOverrides: 0.025, pastLives: 0.025 };
+await writeFile(path, [...chunkedSaveRecords(startWith(storedProgress(count, 16, benchLists)), () => {})].join(""));
 
 const server = await servePage(dist);
 const browser = await launchBrowser();
@@ -77,6 +83,16 @@ const categories = [
   "v8.execute",
   "disabled-by-default-v8.cpu_profiler",
   "blink.user_timing",
+];
+
+/** The page's own save work, by the functions that do it (and the first script, which reads the stored save). */
+const saveWork: [string, RegExp][] = [
+  ["stored save read (first script)", /^\S+ early\.js:/],
+  ["indexing and list repair in slices", /^(decodeCompactSave|openLocalSave|appendPageBytes|decodeWishPage|ListPageReader\.add|add) /],
+  ["loading and repair", /^(loadStateWithOutcome|repairStored|startGameState) /],
+  ["finishing start-up and the first autosave", /^(finishStartup|requestSave|takeSnapshot|trackLists|headRaw) /],
+  ["writing (autosave or import)", /^(writeSnapshot|putHead|batch|putPage|incremental|fullRewrite|replaceSave|headRequest\.onsuccess) /],
+  ["binder rows", /^(binderSortEntry|extend|warmSortRows|storeSortRows|readRecords|writeRecord|usableRows) /],
 ];
 
 /** Prints the long tasks of one traced step. */
@@ -130,7 +146,8 @@ function report(label: string, trace: { traceEvents: TraceEvent[] }): void {
   console.log(`\n${label}: ${tasks.length} main-thread tasks of 50 ms or more`);
   for (const task of tasks) {
     const end = task.ts + task.dur!;
-    console.log(`- task of ${(task.dur! / 1000).toFixed(0)} ms`);
+    const cpu = (task.tdur ?? task.dur!) / 1000;
+    console.log(`- task of ${(task.dur! / 1000).toFixed(0)} ms, ${cpu.toFixed(0)} ms of processor time`);
     const inside = marks.filter((m) => m.ts >= task.ts && m.ts <= end).map((m) => `${m.name.slice(9)} @${((m.ts - task.ts) / 1000).toFixed(0)}`);
     if (inside.length > 0) console.log("  marks: " + inside.join(", "));
     const children = events.filter(
@@ -179,6 +196,20 @@ function report(label: string, trace: { traceEvents: TraceEvent[] }): void {
         .map(([name, k]) => `    ${share(k).padStart(4)}  ${name}`)
         .join("\n");
     console.log(`  ${total} samples; inclusive:\n${list(inclusive, 22)}\n  self:\n${list(self, 10)}`);
+    const work = saveWork
+      .map(([what, pattern]) => {
+        const top = Math.max(0, ...[...inclusive].filter(([name]) => pattern.test(name)).map(([, n]) => n));
+        return [what, top] as const;
+      })
+      .filter(([, n]) => n > 0);
+    if (work.length > 0) {
+      console.log(
+        "  save work: " +
+          work
+            .map(([what, n]) => `${what} ${share(n)} (~${((cpu * n) / Math.max(1, total)) | 0} ms of processor time)`)
+            .join("; "),
+      );
+    }
   }
 }
 

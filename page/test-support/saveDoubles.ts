@@ -111,11 +111,22 @@ export async function settle(window: { save: LocalSaveStore }): Promise<void> {
   throw new Error("the writer never settled");
 }
 
-/** Everything the current database holds. */
+/** A stored list page's text parsed; anything else (a damaged page) as stored. */
+function parsedPage(value: unknown): unknown {
+  if (typeof value !== "string") return value;
+  try {
+    return JSON.parse(value);
+  } catch {
+    return value;
+  }
+}
+
+/** Everything the current database holds; the list pages by "name/page", their texts parsed. */
 export async function readDatabase(factory: IDBFactory): Promise<{
   head: Record<string, unknown> | undefined;
   keyChunks: Map<number, Uint8Array>;
   wishChunks: Map<number, Uint8Array>;
+  lists: Map<string, unknown>;
 }> {
   const db = await openRaw(factory, databaseName);
   try {
@@ -125,6 +136,8 @@ export async function readDatabase(factory: IDBFactory): Promise<{
     const keyValues = tx.objectStore("keyChunks").getAll();
     const wishKeys = tx.objectStore("wishChunks").getAllKeys();
     const wishValues = tx.objectStore("wishChunks").getAll();
+    const listKeys = tx.objectStore("state").getAllKeys(IDBKeyRange.lowerBound([]));
+    const listValues = tx.objectStore("state").getAll(IDBKeyRange.lowerBound([]));
     await new Promise((done) => {
       tx.oncomplete = done;
     });
@@ -134,6 +147,7 @@ export async function readDatabase(factory: IDBFactory): Promise<{
       head: head.result,
       keyChunks: pairs(keyKeys.result, keyValues.result),
       wishChunks: pairs(wishKeys.result, wishValues.result),
+      lists: new Map(listKeys.result.map((key, i) => [(key as unknown[]).join("/"), parsedPage(listValues.result[i])])),
     };
   } finally {
     db.close();
@@ -190,13 +204,13 @@ export interface StoreCall {
 }
 
 /**
- * Records every write request on any object store; `fail` makes the next
- * put throw the given error. Returns the log and a function that removes
- * the recorder.
+ * Records every write request on any object store; `failNextPut` makes the
+ * next put (or the next whose store and key `which` accepts) throw the given
+ * error. Returns the log and a function that removes the recorder.
  */
 export function recordStoreCalls(): {
   calls: StoreCall[];
-  failNextPut: (error: unknown) => void;
+  failNextPut: (error: unknown, which?: (store: string, key: unknown) => boolean) => void;
   maxOutstandingPuts: () => number;
   restore: () => void;
 } {
@@ -208,10 +222,11 @@ export function recordStoreCalls(): {
   >;
   const calls: StoreCall[] = [];
   let failure: unknown;
+  let failWhich: ((store: string, key: unknown) => boolean) | undefined;
   let outstanding = 0;
   let maxOutstanding = 0;
   proto.put = function (this: IDBObjectStore, value: unknown, key: unknown) {
-    if (failure !== undefined) {
+    if (failure !== undefined && (failWhich === undefined || failWhich(this.name, key))) {
       const error = failure;
       failure = undefined;
       throw error;
@@ -239,8 +254,9 @@ export function recordStoreCalls(): {
   };
   return {
     calls,
-    failNextPut: (error) => {
+    failNextPut: (error, which) => {
       failure = error;
+      failWhich = which;
     },
     maxOutstandingPuts: () => maxOutstanding,
     restore: () => Object.assign(proto, original),

@@ -33,6 +33,16 @@ export function validCardKeys(count: number, seed = 1): string[] {
   return keys;
 }
 
+/** The share of a progress's cards in each list beside the collection. */
+export interface ListShares {
+  favorites: number;
+  gifted: number;
+  nameOverrides: number;
+  pastLives: number;
+}
+
+const defaultListShares: ListShares = { favorites: 0.05, gifted: 0.02, nameOverrides: 0.01, pastLives: 0.01 };
+
 function drawOf(pack: string, cardKeys: string[], wishId: number): Record<string, unknown> {
   return {
     cards: [cardKeys[0]],
@@ -47,9 +57,11 @@ function drawOf(pack: string, cardKeys: string[], wishId: number): Record<string
  * A stored progress of `count` cards in the loader's form, with wishes,
  * favourites, gifts, typed names (markup characters and a character beyond
  * the BMP among them), a pending five-card draw, a parked draw, a market, a
- * trophy record and a level.
+ * trophy record and a level. `shares` sets the share of the cards in each
+ * of the four lists beside the collection (a benchmark's large lists).
  */
-export function storedProgress(count: number, seed = 1): Record<string, unknown> {
+export function storedProgress(count: number, seed = 1, shares: Partial<ListShares> = {}): Record<string, unknown> {
+  const share = { ...defaultListShares, ...shares };
   const random = seededRandom(seed, 7);
   const keys = validCardKeys(count, seed);
   const pick = (share: number) => keys.filter(() => random() < share);
@@ -65,7 +77,7 @@ export function storedProgress(count: number, seed = 1): Record<string, unknown>
   const queue = figureKeys(2);
   return {
     keys,
-    favorites: pick(0.05),
+    favorites: pick(share.favorites),
     wishHistory: Array.from({ length: 40 }, () => Math.floor(random() * wishById.length)),
     cardWishes,
     pending: { ...drawOf("base:5", drawKeys.slice(0, 5), 3), queue },
@@ -82,9 +94,9 @@ export function storedProgress(count: number, seed = 1): Record<string, unknown>
       goldClaimLevel: 10,
       baseAt: 1765584000000,
     },
-    gifted: pick(0.02),
-    pastLives: nameMap(0.01),
-    nameOverrides: nameMap(0.01),
+    gifted: pick(share.gifted),
+    pastLives: nameMap(share.pastLives),
+    nameOverrides: nameMap(share.nameOverrides),
     freeUsed: ["past"],
     giftDay: { day: "2026-12-13", count: 2 },
     trophy: { seen: { pack: 3 }, n: { pack: 12 }, kinds: ["base", "europe"], day: "2026-12-13" },

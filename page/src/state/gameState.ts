@@ -9,7 +9,7 @@
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { isValidCardNumber } from "../figures/numbers";
 import { ageLimit, type CardKey, isCanonicalCardKey } from "./cardKey";
-import { wishIdCountLimit } from "./cardStore";
+import { type CardStore, wishIdCountLimit } from "./cardStore";
 import {
   type CardWishMap,
   type CollectionProxy,
@@ -20,6 +20,7 @@ import {
   wishMapFor,
 } from "./collection";
 import { writeLevelWeights } from "./levels";
+import { ListRepair, takeRepaired } from "./ownedLists";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
 import { storageFlags } from "./storageFlags";
@@ -365,11 +366,11 @@ function repairLevel(x: unknown): LevelState {
   return { lv, charge, tints };
 }
 
-function repairNames(x: unknown, isOwned: (key: unknown) => boolean): Record<CardKey, string> {
+function repairNames(x: unknown, lists: ListRepair, store: CardStore | undefined): Record<CardKey, string> {
+  const repaired = takeRepaired<Record<CardKey, string>>(x, store);
+  if (repaired !== undefined) return repaired;
   const out: Record<CardKey, string> = {};
-  for (const [key, value] of membersOf(x)) {
-    if (isOwned(key) && typeof value === "string") setMember(out, key, firstUnits(value, 20));
-  }
+  lists.namesOf(x, out);
   return out;
 }
 
@@ -386,26 +387,18 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
   // 5. ownership
   // A collection answers through its store's index (not its list view): a million cards' favourites and names ask it.
   const store = cardStoreOf(K);
-  const owned = store !== undefined ? null : new Set<string>(K);
-  const isOwned = (key: unknown): boolean =>
-    owned === null ? store!.has(key) : typeof key === "string" && owned.has(key);
-  // The owned entries of a list, each once, in order; a collection marks the positions it found.
-  const ownedOnceInOrder = (list: unknown[]): CardKey[] => {
-    if (store === undefined) return uniqueInOrder(list.filter(isOwned) as CardKey[]);
-    const seen = new Uint8Array(store.length);
-    const kept: CardKey[] = [];
-    for (const key of list) {
-      const index = store.indexOfKey(key);
-      if (index >= 0 && seen[index] === 0) {
-        seen[index] = 1;
-        kept.push(key as CardKey);
-      }
-    }
-    return kept;
+  const lists = new ListRepair(store ?? new Set<string>(K));
+  const isOwned = (key: unknown): boolean => lists.isOwned(key);
+  // The lists beside the collection: a stored save's pages come already repaired against this store.
+  const ownedList = (stored: unknown, repair: (entries: unknown[], out: CardKey[]) => void): CardKey[] => {
+    const repaired = takeRepaired<CardKey[]>(stored, store);
+    if (repaired !== undefined) return repaired;
+    const out: CardKey[] = [];
+    if (Array.isArray(stored)) repair(stored, out);
+    return out;
   };
-  // 6. favourites
-  const storedFavorites = get(S, "favorites");
-  const favorites = Array.isArray(storedFavorites) ? ownedOnceInOrder(storedFavorites) : [];
+  // 6. favourites: owned, each once, in order
+  const favorites = ownedList(get(S, "favorites"), (entries, out) => lists.favorites(entries, out));
   // 7. card wishes
   const storedWishes = get(S, "cardWishes");
   let W: CardWishMap | Record<CardKey, number>;
@@ -461,11 +454,10 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
       ? { day: firstUnits(giftDayText, 12), count: Math.max(0, giftDayCount) }
       : null;
   // 17. typed names
-  const pastLives = repairNames(get(S, "pastLives"), isOwned);
-  const nameOverrides = repairNames(get(S, "nameOverrides"), isOwned);
+  const pastLives = repairNames(get(S, "pastLives"), lists, store);
+  const nameOverrides = repairNames(get(S, "nameOverrides"), lists, store);
   // 18. gifts
-  const storedGifted = get(S, "gifted");
-  const gifted = Array.isArray(storedGifted) ? storedGifted.filter(isOwned) : [];
+  const gifted = ownedList(get(S, "gifted"), (entries, out) => lists.gifted(entries, out));
   // 19. UR pity
   const storedUrPity = get(S, "urPity");
   let urPity = 0;

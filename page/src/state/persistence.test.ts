@@ -19,6 +19,7 @@ import { defaultGameState, startGameState } from "./gameState";
 import {
   checkTrophySummary,
   databaseName,
+  headVersion,
   legacyDatabaseName,
   persistenceTexts,
   progressSchemaKey,
@@ -63,16 +64,17 @@ describe("autosave", () => {
     page.save.finishStartup(page.state);
     assert.equal(page.ready(), true);
     await settle(page);
-    const { head, keyChunks, wishChunks } = await readDatabase(factory);
-    assert.equal(head?.version, 2);
+    const { head, keyChunks, wishChunks, lists } = await readDatabase(factory);
+    assert.equal(head?.version, headVersion);
     assert.equal(head?.revision, 1);
     assert.equal(head?.keyCount, 0);
+    assert.deepEqual(head?.lists, { favorites: 0, gifted: 0, nameOverrides: 0, pastLives: 0 });
     assert.equal(Object.hasOwn(head!, "importPrefs"), false);
     assert.deepEqual(
       Object.keys(head!.raw as object),
       Object.keys(defaultGameState()).filter((f) => f !== "keys" && f !== "cardWishes"),
     );
-    assert.equal(keyChunks.size + wishChunks.size, 0);
+    assert.equal(keyChunks.size + wishChunks.size + lists.size, 0);
   });
 
   test("a returning player whose state the repair keeps writes nothing until asked", async () => {
@@ -290,6 +292,34 @@ describe("other windows", () => {
   });
 });
 
+/** Stored list pages beside two owned cards that the start-up read refuses. */
+function listCases(): [string, [string, IDBValidKey, unknown][]][] {
+  const keys: [string, IDBValidKey, unknown] = ["keyChunks", 0, encodeKeyWords(["1:0", "2:0"])];
+  const head = (lists: unknown, version = headVersion): [string, IDBValidKey, unknown] => [
+    "state",
+    progressSchemaKey,
+    { version, revision: 4, keyCount: 2, lists, raw: { favorites: [], nameOverrides: {} } },
+  ];
+  const page = (name: string, k: number, value: unknown): [string, IDBValidKey, unknown] => ["state", [name, k], value];
+  return [
+    ["a current head without list counts", [head(undefined), keys]],
+    ["list counts naming a member that is no list", [head({ favorites: 0, drama: 0 }), keys]],
+    ["a list count that is not a whole number", [head({ favorites: 0.5 }), keys]],
+    ["a list counted but missing from the state", [head({ gifted: 0 }), keys]],
+    ["a list page under a version-2 head", [head(undefined, 2), keys, page("favorites", 0, '["1:0"]')]],
+    [
+      "a list page past its count",
+      [head({ favorites: 1 }), keys, page("favorites", 0, '["1:0"]'), page("favorites", 1, '["2:0"]')],
+    ],
+    ["a list page missing", [head({ favorites: 2 }), keys]],
+    ["a list page of the wrong length", [head({ favorites: 2 }), keys, page("favorites", 0, '["1:0"]')]],
+    ["a list page that is no JSON", [head({ favorites: 1 }), keys, page("favorites", 0, '["1:0"')]],
+    ["a list page that is no text", [head({ favorites: 1 }), keys, page("favorites", 0, ["1:0"])]],
+    ["a name page whose key is no text", [head({ nameOverrides: 1 }), keys, page("nameOverrides", 0, '[1,"阿"]')]],
+    ["a page of a list the head does not count", [head({}), keys, page("gifted", 0, '["1:0"]')]],
+  ];
+}
+
 describe("start-up read", () => {
   const head = (fields: Record<string, unknown>) => ({
     version: 2,
@@ -300,7 +330,7 @@ describe("start-up read", () => {
   });
   const page = (keys: string[]) => encodeKeyWords(keys);
   const cases: [string, [string, IDBValidKey, unknown][]][] = [
-    ["a head of version 3", [["state", progressSchemaKey, head({ version: 3 })]]],
+    ["a head of version 4", [["state", progressSchemaKey, head({ version: 4 })]]],
     ["a head of revision 0", [["state", progressSchemaKey, head({ revision: 0 })]]],
     ["a head whose raw holds keys", [["state", progressSchemaKey, head({ raw: { keys: [] } })]]],
     ["a head whose raw is a list", [["state", progressSchemaKey, head({ raw: [] })]]],
@@ -365,6 +395,7 @@ describe("start-up read", () => {
         ["keyChunks", 0, page(["1:0", "2:0"])],
       ],
     ],
+    ...listCases(),
   ];
   for (const [name, records] of cases) {
     test(`${name}: writing stops, the defaults show, the database stays as it was`, async () => {
@@ -381,7 +412,7 @@ describe("start-up read", () => {
   }
 
   test("a failed read still starts from the local-storage form when there is one", async () => {
-    await writeRaw(factory, databaseName, 2, [["state", progressSchemaKey, head({ version: 3 })]]);
+    await writeRaw(factory, databaseName, 2, [["state", progressSchemaKey, head({ version: 4 })]]);
     storage.setItem(progressSchemaKey, JSON.stringify({ keys: ["5:1"], draws: 9 }));
     const window = await openWindow(factory, storage);
     assert.equal(window.state.draws, 9);
@@ -440,6 +471,25 @@ describe("the read in slices", () => {
       assert.deepEqual(encodeWishPage(state.keys, k), bytes, `wish page ${k}`);
   });
 
+  test("lists over several pages are read and repaired a slice at a time, and handed out only whole", async () => {
+    await storedCollection(5000);
+    const first = await openWindow(factory, storage);
+    first.state.favorites.push(...cardKeys(5000).reverse());
+    for (const key of cardKeys(3000)) first.state.nameOverrides[key] = "名" + key;
+    first.save.requestSave(first.state);
+    await settle(first);
+    let page: ReturnType<typeof newSaveStore> | undefined;
+    const { views, pacer } = everyChunk(() => [page!.save.hasRevision(), page!.save.loadedSave()]);
+    page = newSaveStore(factory, storage, undefined, pacer);
+    await page.save.openLocalSave();
+    // 2 key chunks, 3 pages of 2,048 favourites, 6 pages of 512 names, 5 + 3 slices of 1,024 repaired entries.
+    assert.deepEqual(views, Array(2 + 3 + 6 + 5 + 3).fill([false, null]));
+    const state = startGameState(page.save);
+    assert.deepEqual(state.favorites, cardKeys(5000).reverse());
+    assert.equal(Object.keys(state.nameOverrides).length, 3000);
+    assert.equal(state.nameOverrides["2999:0"], "名2999:0");
+  });
+
   test("a damaged chunk found after whole slices: nothing of the read is kept and nothing is written", async () => {
     await writeRaw(factory, databaseName, 2, [
       ["state", progressSchemaKey, { version: 2, revision: 4, keyCount: 4096 * 2 + 1, raw: { draws: 5 } }],
@@ -461,7 +511,7 @@ describe("the read in slices", () => {
 });
 
 describe("older forms", () => {
-  test("a version-1 head: its card wishes become wish chunks and the head is rewritten as version 2", async () => {
+  test("a version-1 head: its card wishes become wish chunks and the head is rewritten in the current form", async () => {
     await writeRaw(factory, databaseName, 1, [
       [
         "state",
@@ -474,7 +524,7 @@ describe("older forms", () => {
     assert.equal(window.state.cardWishes["2:0"], 7);
     await settle(window);
     const { head, wishChunks } = await readDatabase(factory);
-    assert.equal(head?.version, 2);
+    assert.equal(head?.version, headVersion);
     assert.equal(head?.revision, 3);
     assert.equal(Object.hasOwn(head!.raw as object, "cardWishes"), false);
     assert.deepEqual([...wishChunks.get(0)!], [2, 0, 0, 0, 7]);
@@ -517,6 +567,171 @@ describe("older forms", () => {
     const again = await openWindow(factory, storage);
     assert.deepEqual([...again.state.keys], ["7:7"]);
     assert.equal(again.state.draws, 2);
+  });
+});
+
+describe("the lists beside the collection", () => {
+  const lists = {
+    favorites: ["2:0", "9:9", "1:0"],
+    gifted: ["3:0"],
+    nameOverrides: { "1:0": "阿<b>&" },
+    pastLives: { "3:0": "李白", "8:8": "无主" },
+  };
+  /** A version-2 head of an earlier game, its lists in the head (with a favourite and a name of cards not owned). */
+  const oldSave = (): [string, IDBValidKey, unknown][] => [
+    ["state", progressSchemaKey, { version: 2, revision: 6, keyCount: 3, raw: { draws: 5, ...lists, sound: false } }],
+    ["keyChunks", 0, encodeKeyWords(["1:0", "2:0", "3:0"])],
+  ];
+  const loaded = {
+    favorites: ["2:0", "1:0"],
+    gifted: ["3:0"],
+    nameOverrides: { "1:0": "阿<b>&" },
+    pastLives: { "3:0": "李白" },
+  };
+  const listsOf = (state: Record<string, unknown>) => ({
+    favorites: state.favorites,
+    gifted: state.gifted,
+    nameOverrides: { ...(state.nameOverrides as object) },
+    pastLives: { ...(state.pastLives as object) },
+  });
+  /** Counts the read-write transactions begun from here on. */
+  const countWrites = () => {
+    type Begin = (this: unknown, stores: unknown, mode?: string) => unknown;
+    const proto = (globalThis as unknown as { IDBDatabase: { prototype: { transaction: Begin } } }).IDBDatabase
+      .prototype;
+    const original = proto.transaction;
+    let count = 0;
+    proto.transaction = function (this: unknown, stores: unknown, mode?: string) {
+      if (mode === "readwrite") count++;
+      return original.call(this, stores, mode);
+    };
+    return { count: () => count, restore: () => (proto.transaction = original) };
+  };
+
+  test("a version-2 head loads the same and is rewritten once, in one transaction, with the lists in pages", async () => {
+    await writeRaw(factory, databaseName, 2, oldSave());
+    const writes = countWrites();
+    let window: Awaited<ReturnType<typeof openWindow>>;
+    try {
+      window = await openWindow(factory, storage);
+      assert.deepEqual(listsOf(window.state), loaded);
+      await settle(window);
+    } finally {
+      writes.restore();
+    }
+    assert.equal(writes.count(), 1);
+    const stored = await readDatabase(factory);
+    assert.equal(stored.head?.version, headVersion);
+    assert.equal(stored.head?.revision, 7);
+    assert.deepEqual(stored.head?.lists, { favorites: 2, gifted: 1, nameOverrides: 1, pastLives: 1 });
+    const raw = stored.head!.raw as Record<string, unknown>;
+    assert.deepEqual(
+      Object.keys(raw),
+      Object.keys(window!.state).filter((f) => f !== "keys" && f !== "cardWishes"),
+    );
+    assert.deepEqual([raw.favorites, raw.gifted, raw.nameOverrides, raw.pastLives], [[], [], {}, {}]);
+    assert.deepEqual(
+      stored.lists,
+      new Map<string, unknown>([
+        ["favorites/0", ["2:0", "1:0"]],
+        ["gifted/0", ["3:0"]],
+        ["nameOverrides/0", ["1:0", "阿<b>&"]],
+        ["pastLives/0", ["3:0", "李白"]],
+      ]),
+    );
+    // The next start reads the new form: the same lists, and nothing to write.
+    const log = recordStoreCalls();
+    try {
+      const next = await openWindow(factory, storage);
+      await settle(next);
+      assert.deepEqual(listsOf(next.state), loaded);
+      assert.equal(next.state.sound, false);
+    } finally {
+      log.restore();
+    }
+    assert.deepEqual(log.calls, []);
+  });
+
+  test("a migration that fails after its list pages leaves nothing of it: the old head loads again and is migrated later", async () => {
+    await writeRaw(factory, databaseName, 2, oldSave());
+    const before = await readDatabase(factory);
+    const log = recordStoreCalls();
+    let window: Awaited<ReturnType<typeof openWindow>>;
+    try {
+      // The head is the transaction's last put, after every list page.
+      log.failNextPut(new DOMException("disk full", "QuotaExceededError"), (_store, key) => key === progressSchemaKey);
+      window = await openWindow(factory, storage);
+      await settle(window);
+    } finally {
+      log.restore();
+    }
+    const putLists = log.calls.filter((call) => call.op === "put" && Array.isArray(call.key)).length;
+    assert.equal(putLists, 4, "the list pages were put before the head failed");
+    assert.equal(window!.notice(), persistenceTexts.writeFailed);
+    assert.deepEqual(await readDatabase(factory), before, "the transaction aborted whole");
+    assert.deepEqual(listsOf((await openWindow(factory, storage, { finish: false })).state), loaded);
+    // The same page's next request carries the whole migration again.
+    window!.state.draws = 6;
+    window!.save.requestSave(window!.state);
+    await settle(window!);
+    const stored = await readDatabase(factory);
+    assert.equal(stored.head?.version, headVersion);
+    assert.equal(stored.lists.size, 4);
+    assert.deepEqual(listsOf((await openWindow(factory, storage)).state), loaded);
+  });
+
+  test("an autosave writes only the list pages that changed, and deletes pages past a list's end", async () => {
+    await storedCollection(5000);
+    const page = await openWindow(factory, storage);
+    await settle(page);
+    page.state.favorites.push(...cardKeys(5000));
+    page.save.requestSave(page.state);
+    await settle(page);
+    const listPuts = async (change: () => void) => {
+      const log = recordStoreCalls();
+      try {
+        change();
+        page.save.requestSave(page.state);
+        await settle(page);
+      } finally {
+        log.restore();
+      }
+      return log.calls.filter((call) => call.store === "state").map((call) => [call.op, call.key]);
+    };
+    const head = ["put", progressSchemaKey];
+    // Pages of 2,048 favourites: the one at 4,500 is in page 2.
+    assert.deepEqual(await listPuts(() => page.state.favorites.splice(4500, 1)), [["put", ["favorites", 2]], head]);
+    assert.deepEqual(await listPuts(() => (page.state.nameOverrides["7:0"] = "名")), [
+      ["put", ["nameOverrides", 0]],
+      head,
+    ]);
+    assert.deepEqual(await listPuts(() => (page.state.draws = 3)), [head]);
+    const cut = await listPuts(() => page.state.favorites.splice(4096));
+    assert.equal(cut.length, 2);
+    assert.equal(cut[0]![0], "delete");
+    assert.deepEqual(cut[1], head);
+    const { head: stored, lists } = await readDatabase(factory);
+    assert.equal((stored!.lists as Record<string, number>).favorites, 4096);
+    assert.deepEqual([...lists.keys()], ["favorites/0", "favorites/1", "nameOverrides/0"]);
+    const next = await openWindow(factory, storage);
+    assert.deepEqual(next.state.favorites, cardKeys(4096));
+    assert.deepEqual(next.state.nameOverrides, { "7:0": "名" });
+  });
+
+  test("stored pages that the repair changes load repaired and are written again at once", async () => {
+    await writeRaw(factory, databaseName, 2, [
+      [
+        "state",
+        progressSchemaKey,
+        { version: headVersion, revision: 2, keyCount: 2, lists: { favorites: 3 }, raw: { favorites: [] } },
+      ],
+      ["keyChunks", 0, encodeKeyWords(["1:0", "2:0"])],
+      ["state", ["favorites", 0], JSON.stringify(["2:0", "5:5", "2:0"])],
+    ]);
+    const window = await openWindow(factory, storage);
+    assert.deepEqual(window.state.favorites, ["2:0"]);
+    await settle(window);
+    assert.deepEqual((await readDatabase(factory)).lists.get("favorites/0"), ["2:0"]);
   });
 });
 
@@ -583,7 +798,15 @@ describe("the read started by the page's first script", () => {
   test("a first start reads in the open's upgrade: nothing stored, and the older database is never made", async () => {
     const read = await readSave(factory);
     read.db.close();
-    assert.deepEqual(read.tables, { head: undefined, keyIndexes: [], keyValues: [], wishIndexes: [], wishValues: [] });
+    assert.deepEqual(read.tables, {
+      head: undefined,
+      keyIndexes: [],
+      keyValues: [],
+      wishIndexes: [],
+      wishValues: [],
+      listIndexes: [],
+      listValues: [],
+    });
     assert.equal(read.legacyHead, undefined);
     assert.deepEqual(
       (await factory.databases()).map((info) => info.name),

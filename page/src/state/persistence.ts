@@ -1,8 +1,10 @@
 // Local persistence: the player's progress in the web view's IndexedDB.
 //
 // The database holds a head record (the game state without its collection,
-// plus the key count and a revision) and the collection in chunks of 4,096
-// keys, with a wish chunk for every chunk whose cards have stored wishes.
+// plus the key count and a revision), the collection in chunks of 4,096
+// keys, with a wish chunk for every chunk whose cards have stored wishes,
+// and the lists beside the collection (favourites, gifted cards, typed
+// names) in pages of their own beside the head (listPages.ts).
 // After start-up every save request takes a snapshot at once (copying the
 // changed key bytes) and one writer writes snapshots one at a time, each in
 // one read-write transaction that first checks that no other window has
@@ -10,8 +12,11 @@
 // the head are written; a snapshot carries every change not yet committed,
 // so a failed or dropped write loses nothing.
 //
-// Three older forms are read (a version-1 head in this database, an older
-// database, and a JSON text in local storage) and never changed or deleted.
+// Four older forms are read: a version-1 head (card wishes in the head) and a
+// version-2 head (the lists in the head) in this database, which the first
+// write after start-up replaces with the current form in one transaction,
+// and an older database and a JSON text in local storage, which are never
+// changed or deleted.
 
 import { keysPerPage } from "./cardKey";
 import { ownBytes } from "./cardStore";
@@ -19,6 +24,7 @@ import {
   appendPageBytes,
   type CardWishMap,
   type CollectionProxy,
+  cardStoreOf,
   collectionFromPages,
   decodeWishPage,
   encodeKeyWords,
@@ -30,6 +36,24 @@ import {
   takeDirtyWishPages,
   wishMapFor,
 } from "./collection";
+import {
+  changedListPages,
+  checkListCounts,
+  encodeListPage,
+  flatEntries,
+  flatWidth,
+  isPagedListName,
+  type ListCounts,
+  ListPageReader,
+  listPageCount,
+  listPageKey,
+  listPagesFrom,
+  listPlaceholder,
+  type PagedListName,
+  pagedListKinds,
+  pagedListNames,
+} from "./listPages";
+import { ListRepair, markRepaired } from "./ownedLists";
 import {
   databaseName,
   databaseVersion,
@@ -58,6 +82,8 @@ export const preferenceKeys: readonly string[] = Object.freeze(["kindred-lang", 
 export const maxJsonSaveBytes = 67_108_864;
 /** Chunks a batch in a full rewrite. */
 export const rewriteBatchSize = 16;
+/** The head record's version as written: 3 keeps the lists beside the collection in pages of their own. */
+export const headVersion = 3;
 
 export const persistenceTexts = {
   readFailed: "无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。",
@@ -91,17 +117,30 @@ export interface HeadRecord {
   version: number;
   revision: number;
   keyCount: number;
+  /** Version 3: the entries of each list kept in pages (its member in `raw` is an empty value). */
+  lists?: ListCounts;
   raw: Record<string, unknown>;
   trophySummary?: TrophySummary;
   importPrefs?: Record<string, string>;
 }
 
+/** One page of a list to put. */
+export interface ListPage {
+  name: PagedListName;
+  k: number;
+  text: string;
+}
+
 export interface SaveSnapshot {
   raw: Record<string, unknown>;
   keyCount: number;
+  /** The entries of each list kept in pages; a list not of its kind stays in `raw`. */
+  listCounts: ListCounts;
   serial: number;
   blocks: Map<number, Uint8Array>;
   wishes: Map<number, Uint8Array | null>;
+  /** Changed list pages not yet committed, by "name/page". */
+  listPages: Map<string, ListPage>;
   trophySummary?: TrophySummary;
 }
 
@@ -169,16 +208,56 @@ export function stateWithoutKeys(state: Record<string, unknown>): Record<string,
   return jsonClone(restOfState(state));
 }
 
+/** The head's copy of the state: without its collection and wishes, each list kept in pages as an empty value. */
+function headRaw(state: Record<string, unknown>, paged: ListCounts): Record<string, unknown> {
+  const rest: Record<string, unknown> = {};
+  for (const [field, value] of Object.entries(state)) {
+    if (field === "keys" || field === "cardWishes") continue;
+    defineMember(rest, field, isPagedListName(field) && paged[field] !== undefined ? listPlaceholder(field) : value);
+  }
+  return jsonClone(rest);
+}
+
+/** A copy of each list's flat entries that can go into pages, with the counts. */
+function pagedListsOf(state: Record<string, unknown>): {
+  flats: Map<PagedListName, readonly unknown[]>;
+  counts: ListCounts;
+} {
+  const flats = new Map<PagedListName, readonly unknown[]>();
+  const counts: ListCounts = {};
+  for (const name of pagedListNames) {
+    const value = state[name];
+    const flat = flatEntries(name, value);
+    if (flat === undefined) continue;
+    // A list itself is the game's and changes; the copy is what was seen now.
+    flats.set(name, flat === value ? flat.slice() : flat);
+    counts[name] = flat.length / flatWidth(name);
+  }
+  return { flats, counts };
+}
+
 function checkHead(head: unknown): HeadRecord {
   if (
     !isPlainObject(head) ||
-    (head.version !== 1 && head.version !== 2) ||
+    (head.version !== 1 && head.version !== 2 && head.version !== headVersion) ||
     !isSafeIntIn(head.revision, 1) ||
     !isSafeIntIn(head.keyCount, 0) ||
     !isPlainObject(head.raw) ||
     Object.hasOwn(head.raw, "keys")
   ) {
     throw new PersistenceError(persistenceTexts.badHead);
+  }
+  if (head.version === headVersion) {
+    let counts: ListCounts;
+    try {
+      counts = checkListCounts(head.lists);
+    } catch {
+      throw new PersistenceError(persistenceTexts.badHead);
+    }
+    // Each paged list keeps its place in the state.
+    for (const name of Object.keys(counts)) {
+      if (!Object.hasOwn(head.raw, name)) throw new PersistenceError(persistenceTexts.badHead);
+    }
   }
   return head as unknown as HeadRecord;
 }
@@ -188,7 +267,16 @@ interface CompactRead {
   keys: CollectionProxy;
   cardWishes: CardWishMap;
   wishPages: number[];
+  /** The paged lists, repaired against the collection. */
+  lists: Map<PagedListName, unknown>;
+  /** The paged lists' flat entries as stored. */
+  storedLists: Map<PagedListName, unknown[]>;
+  /** The repair dropped or cut something of the stored lists. */
+  listsChanged: boolean;
 }
+
+/** Entries of a list repaired between two looks at the slice's time. */
+const listRepairSlice = 1024;
 
 /**
  * Lets the page run between slices of long work done at the start-up's wait:
@@ -270,15 +358,41 @@ async function decodeCompactSave(tables: StoredTables, pacer: SlicePacer): Promi
   for (let i = 0; i < wishKeys.length; i++) {
     const k = wishKeys[i];
     const bytes = wishChunks[i];
-    if (head?.version !== 2 || !isSafeIntIn(k, 0, m - 1) || !isByteArray(bytes)) {
+    if (head === undefined || head.version < 2 || !isSafeIntIn(k, 0, m - 1) || !isByteArray(bytes)) {
       throw new PersistenceError(persistenceTexts.badWishChunk);
     }
     decodeWishPage(keys, k, bytes);
     wishPages.push(k);
     if (pacer.due()) await pacer.pause();
   }
+  // The lists beside the collection: read page by page, then repaired against it a slice at a time.
+  const listKeys = tables.listIndexes ?? [];
+  const listValues = tables.listValues ?? [];
+  const reader = new ListPageReader(head?.version === headVersion ? head.lists! : {});
+  for (let i = 0; i < listKeys.length; i++) {
+    reader.add(listKeys[i], listValues[i]);
+    if (pacer.due()) await pacer.pause();
+  }
+  const storedLists = reader.finish();
   if (head === undefined) return undefined;
-  return { head, keys, cardWishes, wishPages };
+  const lists = new Map<PagedListName, unknown>();
+  const store = cardStoreOf(keys)!;
+  const repair = new ListRepair(store);
+  for (const [name, flat] of storedLists) {
+    const count = flat.length / flatWidth(name);
+    const kind = pagedListKinds[name];
+    const out: unknown = kind === "list" ? [] : {};
+    for (let from = 0; from < count; from += listRepairSlice) {
+      const to = Math.min(count, from + listRepairSlice);
+      if (name === "favorites") repair.favorites(flat, out as string[], from, to);
+      else if (kind === "list") repair.gifted(flat, out as string[], from, to);
+      else repair.names(flat, out as Record<string, string>, from, to);
+      if (pacer.due()) await pacer.pause();
+    }
+    markRepaired(out as object, store);
+    lists.set(name, out);
+  }
+  return { head, keys, cardWishes, wishPages, lists, storedLists, listsChanged: repair.changed };
 }
 
 /** The older database's state from its head record as read; undefined when there is none. */
@@ -302,7 +416,11 @@ export class LocalSaveStore {
   private startupSave: Record<string, unknown> | undefined;
   private startupKeys: CollectionProxy | undefined;
   private startupImportPrefs: Record<string, string> | undefined;
-  private headWasVersion1 = false;
+  /** The version of the head read at start-up (0: none); an older one is rewritten at once. */
+  private startupHeadVersion = 0;
+  /** The paged lists' flat entries as read at start-up. */
+  private startupLists: Map<PagedListName, unknown[]> | undefined;
+  private startupListsChanged = false;
   /** Completion of the most recently started writer loop. */
   writerDone: Promise<void> = Promise.resolve();
   saveReady = false;
@@ -318,6 +436,10 @@ export class LocalSaveStore {
   private trackedKeys: CollectionProxy | undefined;
   private trackedWishes: CardWishMap | undefined;
   private trackedLength = 0;
+  /** Each paged list's flat entries as the last snapshot (or the start-up read) saw them. */
+  private trackedLists = new Map<PagedListName, readonly unknown[]>();
+  /** List pages not yet committed, by "name/page". */
+  private pendingListPages = new Map<string, ListPage>();
   private queuedSnapshot: SaveSnapshot | undefined;
   private writerRunning = false;
 
@@ -366,11 +488,15 @@ export class LocalSaveStore {
         this.startupSave = checkLegacyHead(legacyHead);
         return;
       }
-      const { head, keys, cardWishes, wishPages } = read;
+      const { head, keys, cardWishes, wishPages, lists } = read;
       for (const k of wishPages) this.storedWishPages.add(k);
-      this.headWasVersion1 = head.version === 1;
+      this.startupHeadVersion = head.version;
+      this.startupLists = read.storedLists;
+      this.startupListsChanged = read.listsChanged;
       const save: Record<string, unknown> = {};
-      for (const [field, value] of Object.entries(head.raw)) defineMember(save, field, value);
+      for (const [field, value] of Object.entries(head.raw)) {
+        defineMember(save, field, isPagedListName(field) && lists.has(field) ? lists.get(field) : value);
+      }
       save.keys = keys;
       save.cardWishes = cardWishes;
       this.startupSave = save;
@@ -474,26 +600,55 @@ export class LocalSaveStore {
     }
     this.fullResend = false;
     this.dirtyChunks.clear();
+    const listCounts = this.trackLists(state);
     const snapshot: SaveSnapshot = {
-      raw: stateWithoutKeys(state),
+      raw: headRaw(state, listCounts),
       keyCount: count,
+      listCounts,
       serial: this.changeSerial,
       blocks: new Map(this.pendingKeyChunks),
       wishes: new Map(this.pendingWishPages),
+      listPages: new Map(this.pendingListPages),
     };
     if (this.cachedTrophySummary !== undefined) snapshot.trophySummary = structuredClone(this.cachedTrophySummary);
     return snapshot;
   }
 
+  /**
+   * Takes every page of the lists whose entries changed since the last
+   * snapshot into the pending pages, drops pending pages past a list's end,
+   * and returns the counts of the lists kept in pages.
+   */
+  private trackLists(state: SavableState): ListCounts {
+    const { flats, counts } = pagedListsOf(state);
+    for (const name of pagedListNames) {
+      const flat = flats.get(name);
+      const pages = flat === undefined ? 0 : listPageCount(name, counts[name]!);
+      for (const [id, page] of this.pendingListPages) {
+        if (page.name === name && page.k >= pages) this.pendingListPages.delete(id);
+      }
+      if (flat === undefined) {
+        this.trackedLists.delete(name);
+        continue;
+      }
+      for (const k of changedListPages(name, this.trackedLists.get(name), flat)) {
+        this.pendingListPages.set(name + "/" + k, { name, k, text: encodeListPage(name, flat, k) });
+      }
+      this.trackedLists.set(name, flat);
+    }
+    return counts;
+  }
+
   // -------------------------------------------------------------------------
   // Writing
 
-  /** Writes one snapshot (or, given a collection, the whole save) in one transaction. */
+  /** Writes one snapshot (or, given a whole save, the whole save) in one transaction. */
   private writeSnapshot(
     snapshot: SaveSnapshot,
-    collection?: CollectionProxy,
+    whole?: { collection: CollectionProxy; lists: Map<PagedListName, readonly unknown[]> },
     importPrefs?: Record<string, string>,
   ): Promise<void> {
+    const collection = whole?.collection;
     return new Promise<void>((resolve, reject) => {
       const db = this.db;
       if (db === undefined || this.writingStopped) {
@@ -511,9 +666,10 @@ export class LocalSaveStore {
       const keyStore = tx.objectStore("keyChunks");
       const wishStore = tx.objectStore("wishChunks");
       const head: HeadRecord = {
-        version: 2,
+        version: headVersion,
         revision: this.heldRevision + 1,
         keyCount: snapshot.keyCount,
+        lists: snapshot.listCounts,
         raw: snapshot.raw,
       };
       if (snapshot.trophySummary !== undefined) head.trophySummary = snapshot.trophySummary;
@@ -529,24 +685,35 @@ export class LocalSaveStore {
         }
       };
       const putHead = () => stateStore.put(head, progressSchemaKey);
-      const fullRewrite = (keys: CollectionProxy) => {
+      const fullRewrite = (keys: CollectionProxy, lists: Map<PagedListName, readonly unknown[]>) => {
         keyStore.clear();
         wishStore.clear();
+        stateStore.delete(IDBKeyRange.lowerBound([]));
+        // Every page to put, in batches: the key chunks with their wish pages, then the list pages.
         const chunks = Math.ceil(keys.length / keysPerPage);
+        const listPages: [PagedListName, number][] = [];
+        for (const [name, flat] of lists) {
+          for (let k = 0; k < listPageCount(name, flat.length / flatWidth(name)); k++) listPages.push([name, k]);
+        }
+        const putPage = (i: number): IDBRequest => {
+          if (i < chunks) {
+            const record = encodeWishPage(keys, i);
+            const put = keyStore.put(ownBytes(requirePageBytes(keys, i)), i);
+            if (record === null) return put;
+            rewrittenWishPages.push(i);
+            return wishStore.put(record, i);
+          }
+          const [name, k] = listPages[i - chunks]!;
+          return stateStore.put(encodeListPage(name, lists.get(name)!, k), listPageKey(name, k));
+        };
+        const total = chunks + listPages.length;
         const batch = (from: number) => {
-          if (from >= chunks) {
+          if (from >= total) {
             putHead();
             return;
           }
           let last: IDBRequest | undefined;
-          for (let k = from; k < Math.min(chunks, from + rewriteBatchSize); k++) {
-            last = keyStore.put(ownBytes(requirePageBytes(keys, k)), k);
-            const record = encodeWishPage(keys, k);
-            if (record !== null) {
-              last = wishStore.put(record, k);
-              rewrittenWishPages.push(k);
-            }
-          }
+          for (let i = from; i < Math.min(total, from + rewriteBatchSize); i++) last = putPage(i);
           last!.onsuccess = () => {
             try {
               batch(from + rewriteBatchSize);
@@ -557,7 +724,7 @@ export class LocalSaveStore {
         };
         batch(0);
       };
-      const incremental = (storedCount: number) => {
+      const incremental = (storedCount: number, storedLists: unknown) => {
         if (storedCount > snapshot.keyCount) {
           const from = Math.ceil(snapshot.keyCount / keysPerPage);
           keyStore.delete(IDBKeyRange.lowerBound(from));
@@ -568,6 +735,14 @@ export class LocalSaveStore {
           if (record === null) wishStore.delete(k);
           else wishStore.put(ownBytes(record), k);
         }
+        // A list's pages past its end go, unless the stored head shows there are none.
+        for (const name of pagedListNames) {
+          const pages = listPageCount(name, snapshot.listCounts[name] ?? 0);
+          const stored = isPlainObject(storedLists) ? storedLists[name] : undefined;
+          if (!(isSafeIntIn(stored, 0) && listPageCount(name, stored) <= pages))
+            stateStore.delete(listPagesFrom(name, pages));
+        }
+        for (const page of snapshot.listPages.values()) stateStore.put(page.text, listPageKey(page.name, page.k));
         putHead();
       };
       const headRequest = stateStore.get(progressSchemaKey);
@@ -580,8 +755,11 @@ export class LocalSaveStore {
           return;
         }
         try {
-          if (collection !== undefined) fullRewrite(collection);
-          else incremental(isPlainObject(stored) && isSafeIntIn(stored.keyCount, 0) ? stored.keyCount : 0);
+          if (whole !== undefined) fullRewrite(whole.collection, whole.lists);
+          else {
+            const storedLists = isPlainObject(stored) && stored.version === headVersion ? stored.lists : undefined;
+            incremental(isPlainObject(stored) && isSafeIntIn(stored.keyCount, 0) ? stored.keyCount : 0, storedLists);
+          }
         } catch (error) {
           fail(error);
         }
@@ -613,6 +791,9 @@ export class LocalSaveStore {
     }
     for (const [k, bytes] of snapshot.blocks) {
       if (this.pendingKeyChunks.get(k) === bytes) this.pendingKeyChunks.delete(k);
+    }
+    for (const [id, page] of snapshot.listPages) {
+      if (this.pendingListPages.get(id) === page) this.pendingListPages.delete(id);
     }
   }
 
@@ -679,12 +860,17 @@ export class LocalSaveStore {
       this.startupSave === undefined || !sameJsonData(restOfState(state), restOfState(this.startupSave));
     this.trackCollection(state, !keysSame);
     if (startupKeys !== undefined && !keysSame) this.cachedTrophySummary = undefined;
+    // List pages as stored are written again only where the state's lists differ from them.
+    this.trackedLists = new Map(this.startupLists ?? []);
     this.saveReady = true;
     this.env.markReady();
-    if (!keysSame || restDiffers || this.startupImportPrefs !== undefined || this.headWasVersion1) {
+    const olderHead = this.startupHeadVersion !== 0 && this.startupHeadVersion < headVersion;
+    if (!keysSame || restDiffers || this.startupImportPrefs !== undefined || olderHead || this.startupListsChanged) {
       this.requestSave(state);
     }
-    this.headWasVersion1 = false;
+    this.startupHeadVersion = 0;
+    this.startupLists = undefined;
+    this.startupListsChanged = false;
     this.startupSave = undefined;
     this.startupKeys = undefined;
     this.startupImportPrefs = undefined;
@@ -712,16 +898,19 @@ export class LocalSaveStore {
       if (!isCardWishMap(progress.cardWishes) || wishMapFor(collection) !== progress.cardWishes) {
         wishMapFor(collection, progress.cardWishes as Record<string, unknown> | undefined);
       }
+      const lists = pagedListsOf(progress);
       const snapshot: SaveSnapshot = {
-        raw: stateWithoutKeys(progress),
+        raw: headRaw(progress, lists.counts),
         keyCount: collection.length,
+        listCounts: lists.counts,
         serial: this.changeSerial,
         blocks: new Map(),
         wishes: new Map(),
+        listPages: new Map(),
       };
       if (summary) snapshot.trophySummary = structuredClone(summary);
       await this.writerDone;
-      await this.writeSnapshot(snapshot, collection, { ...preferences });
+      await this.writeSnapshot(snapshot, { collection, lists: lists.flats }, { ...preferences });
       this.cachedTrophySummary = snapshot.trophySummary;
       this.env.flags.storageFailed = false;
     } catch (error) {

@@ -27,6 +27,9 @@ export interface StoredTables {
   keyValues: unknown[];
   wishIndexes: IDBValidKey[];
   wishValues: unknown[];
+  /** The pages of the lists kept beside the head in "state", under keys [list name, page], in key order. */
+  listIndexes: IDBValidKey[];
+  listValues: unknown[];
 }
 
 /** The opened database and what it held. */
@@ -63,12 +66,18 @@ function requestStoredTables(tx: IDBTransaction): () => StoredTables {
   const keyValues = tx.objectStore("keyChunks").getAll();
   const wishIndexes = tx.objectStore("wishChunks").getAllKeys();
   const wishValues = tx.objectStore("wishChunks").getAll();
+  // Every key that is a list sorts after the head's text key.
+  const listRange = IDBKeyRange.lowerBound([]);
+  const listIndexes = tx.objectStore("state").getAllKeys(listRange);
+  const listValues = tx.objectStore("state").getAll(listRange);
   return () => ({
     head: head.result,
     keyIndexes: keyIndexes.result,
     keyValues: keyValues.result,
     wishIndexes: wishIndexes.result,
     wishValues: wishValues.result,
+    listIndexes: listIndexes.result,
+    listValues: listValues.result,
   });
 }
 

@@ -2,7 +2,7 @@
 // same, through the real readers, the check and the rewrite of the stored save.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
-import { IDBFactory, MemoryStorage, openWindow } from "../../test-support/saveDoubles";
+import { IDBFactory, MemoryStorage, openWindow, settle } from "../../test-support/saveDoubles";
 import { progressImage, startWith, storedProgress } from "../../test-support/transferStates";
 import { initModel } from "../model";
 import { defaultGameState, type GameState } from "../state/gameState";
@@ -48,6 +48,29 @@ describe("a progress exported and imported back", () => {
       }
     });
   }
+
+  test("lists over several pages come back the same from the stored save, and leave again as they came", async () => {
+    // 4,500 favourites, gifted cards and names of each kind: three stored pages a list, nine a map.
+    const shares = { favorites: 0.5, gifted: 0.5, nameOverrides: 0.5, pastLives: 0.5 };
+    const state = startWith(storedProgress(9000, 11, shares));
+    assert.ok(state.favorites.length > 4096 && Object.keys(state.nameOverrides).length > 4096);
+    const expected = progressImage(state);
+    const result = await importChunked(state);
+    const factory = new IDBFactory();
+    const storage = new MemoryStorage();
+    await (await openWindow(factory, storage)).save.replaceSave(result.data, result.prefs, result.trophy);
+    const next = await openWindow(factory, storage);
+    assert.deepEqual(progressImage(next.state), expected);
+    // Exported from the reloaded page, the file holds the same progress.
+    assert.deepEqual(progressImage((await importChunked(next.state)).data), expected);
+    // A change to one page of a list survives the page's own autosave and a further reload.
+    next.state.favorites.splice(10, 1);
+    next.state.pastLives[next.state.keys[0]!] = "𠀀新名";
+    next.save.requestSave(next.state);
+    await settle(next);
+    const changed = progressImage(next.state);
+    assert.deepEqual(progressImage((await openWindow(factory, storage)).state), changed);
+  });
 
   test("a new player's progress, all 25 members, in both forms", async () => {
     const state = startWith(null);

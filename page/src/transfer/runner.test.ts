@@ -3,12 +3,13 @@
 // a refusal of the shell or a cancelled dialog end a run.
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { IDBFactory, MemoryStorage, openWindow, settle } from "../../test-support/saveDoubles";
 import { progressImage, startWith, storedProgress } from "../../test-support/transferStates";
 import { initModel } from "../model";
 import { encodeBase64 } from "../state/base64";
 import type { GameState } from "../state/gameState";
 import { chunkedSaveRecords, type ReportCall } from "./format";
-import { importSave, linePieces, writeChunkedSave } from "./runner";
+import { importSave, linePieces, transferErrorText, transferReport, writeChunkedSave } from "./runner";
 import { transferTexts } from "./texts";
 
 before(() => initModel());
@@ -90,6 +91,33 @@ describe("the chunked export through the shell", () => {
     };
     assert.equal(await failureOf(writeChunkedSave(report, state, shell.invoke)), transferTexts.cancelled);
     assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "3", commit: false } });
+    assert.equal(shell.calls.filter((call) => call.args.commit === true).length, 0);
+  });
+
+  test("a change of the progress while writing ends the export: its text in the status line, the file dropped", async () => {
+    const page = await openWindow(new IDBFactory(), new MemoryStorage());
+    await settle(page);
+    const shown: string[] = [];
+    const report = transferReport(
+      { serial: page.save.changeSerial, changeSerial: () => page.save.changeSerial, stopped: () => false },
+      (text) => shown.push(text),
+    );
+    let writes = 0;
+    const shell = fakeShell({
+      open_save_writer: "5",
+      write_save_chunk: () => {
+        // The game asks for a save (a timer's, say) while the first page of cards is written.
+        if (++writes === 3) page.save.requestSave(page.state);
+      },
+    });
+    let failure: unknown;
+    await writeChunkedSave(report, state, shell.invoke).catch((error: unknown) => {
+      failure = error;
+    });
+    assert.equal(transferErrorText(failure), transferTexts.changed, "the text the status line shows");
+    assert.equal(writes, 3, "nothing is written after the change");
+    assert.deepEqual(shown, ["正在导出卡片 0 / 20,000"]);
+    assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "5", commit: false } });
     assert.equal(shell.calls.filter((call) => call.args.commit === true).length, 0);
   });
 

@@ -74,6 +74,28 @@ export function transferSummary(progress: { keys: { length: number }; draws: num
 
 type TransferTask = (report: ReportCall) => Promise<ImportResult | undefined>;
 
+/** What the report call of one transfer watches. */
+export interface TransferGuard {
+  /** The progress's change serial when the transfer started. */
+  serial: number;
+  changeSerial(): number;
+  /** The player cancelled, or the sheet that started the transfer is gone or closed. */
+  stopped(): boolean;
+}
+
+/**
+ * The report call of one transfer: refuses once the transfer was stopped or
+ * the progress changed since it started (a save request raises the serial),
+ * and shows a given status text.
+ */
+export function transferReport(guard: TransferGuard, show: (text: string) => void = setTransferStatus): ReportCall {
+  return (text) => {
+    if (guard.stopped()) refuse(transferTexts.cancelled);
+    if (guard.changeSerial() !== guard.serial) refuse(transferTexts.changed);
+    if (text !== undefined) show(text);
+  };
+}
+
 /** Runs one export or import; a second one asked for meanwhile is ignored. */
 export async function runTransfer(task: TransferTask): Promise<void> {
   if (transferBusy) return;
@@ -93,11 +115,11 @@ export async function runTransfer(task: TransferTask): Promise<void> {
     cancel.disabled = true;
   });
   document.getElementById("saveTransferStatus")?.after(cancel);
-  const report: ReportCall = (text) => {
-    if (cancelled || !importButton.isConnected || !dialogElement.open) refuse(transferTexts.cancelled);
-    if (localSave.changeSerial !== serial) refuse(transferTexts.changed);
-    if (text !== undefined) setTransferStatus(text);
-  };
+  const report = transferReport({
+    serial,
+    changeSerial: () => localSave.changeSerial,
+    stopped: () => cancelled || !importButton.isConnected || !dialogElement.open,
+  });
   try {
     const result = await task(report);
     if (result) {
