@@ -174,6 +174,7 @@ const checkedRows = new WeakMap<KeyList, BinderSortRows>();
  */
 export function checkedCardRows(keys: KeyList): { add(index: number, person: BasePerson, age: number): void } {
   const target = new BinderSortRows(binderSortEntry);
+  target.reserve(keys.length);
   checkedRows.set(keys, target);
   return {
     add(index, person, age) {

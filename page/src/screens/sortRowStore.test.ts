@@ -89,6 +89,22 @@ describe("stored sort rows", () => {
     rowsEqual(rest.rows, made.rows, n);
   });
 
+  test("rows a listing made before the warm-up came to them are stored in the same session", async () => {
+    const factory = new IDBFactory();
+    const n = 2 * R + 808;
+    const keys = keysFrom(numbers(n));
+    const listed = new BinderSortRows(builder().entryOf);
+    listed.extend(keys, () => false, R + 5);
+    const first = await warm(keys, builder().entryOf, factory, listed);
+    assert.deepEqual([first.report.built, first.report.read, first.report.written], [n - R - 5, 0, 3]);
+    const all = new BinderSortRows(builder().entryOf);
+    all.extend(keys, () => false);
+    const covered = await warm(keys, builder().entryOf, new IDBFactory(), all);
+    assert.deepEqual([covered.report.built, covered.report.written], [0, 3]);
+    const next = await warm(keys, builder().entryOf, factory);
+    assert.deepEqual([next.report.built, next.report.read, next.report.written], [0, n, 0]);
+  });
+
   test("a replaced card, a shorter or a longer collection drop only the pages they touch", async () => {
     const factory = new IDBFactory();
     const list = numbers(2 * R + 808);

@@ -175,6 +175,25 @@ async function readRecord(db: IDBDatabase, k: number): Promise<unknown> {
   }
 }
 
+/** True when the store holds a record of page k (of any cards); false also when the database failed. */
+async function hasRecord(db: IDBDatabase, k: number): Promise<boolean> {
+  try {
+    return (await request(db.transaction(storeName).objectStore(storeName).count(k))) > 0;
+  } catch {
+    return false;
+  }
+}
+
+/** Stores the rows of page k of `keys` when they are all made; false when not, or the database failed. */
+async function writeRows(db: IDBDatabase, keys: KeyList, rows: BinderSortRows, k: number): Promise<boolean> {
+  const from = k * rowChunkSize;
+  const to = Math.min(keys.length, from + rowChunkSize);
+  const part = rows.rowsOf(keys, from, to);
+  const words = recordBytesOf(keys, k);
+  if (!part || !words || words.length !== (to - from) * bytesPerCard) return false;
+  return writeRecord(db, { chunk: k, model: sortRowModel, words, ...part });
+}
+
 /** Stores one record; false when the database failed or closed. */
 async function writeRecord(db: IDBDatabase, record: RowRecord): Promise<boolean> {
   try {
@@ -309,7 +328,7 @@ export async function warmSortRows(
 ): Promise<WarmReport> {
   const report: WarmReport = { read: 0, built: 0, written: 0, stopped: "", longestSlice: 0 };
   const pause = (ms: number) => new Promise<void>((resolve) => env.later(resolve, ms));
-  const db = rows.covers(keys) ? null : await openRowDatabase(env);
+  const db = keys.length === 0 ? null : await openRowDatabase(env);
   try {
     const n = keys.length;
     const chunks = Math.ceil(n / rowChunkSize);
@@ -322,8 +341,11 @@ export async function warmSortRows(
         report.stopped = "superseded";
         return report;
       }
-      if (rows.covers(keys)) break;
-      if (rows.count >= to) continue;
+      if (rows.count >= to) {
+        // Rows a listing made before the warm-up came here are stored when the store has no record of them.
+        if (db && !(await hasRecord(db, k)) && (await writeRows(db, keys, rows, k))) report.written++;
+        continue;
+      }
       let stored = 0;
       if (db && rows.count >= from) {
         const record = await readRecord(db, k);
@@ -359,14 +381,7 @@ export async function warmSortRows(
           }
         }
       }
-      if (db && stored < to - from) {
-        const part = rows.rowsOf(keys, from, to);
-        const words = recordBytesOf(keys, k);
-        if (part && words && words.length === (to - from) * bytesPerCard) {
-          const record: RowRecord = { chunk: k, model: sortRowModel, words, ...part };
-          if (await writeRecord(db, record)) report.written++;
-        }
-      }
+      if (db && stored < to - from && (await writeRows(db, keys, rows, k))) report.written++;
     }
     // Records past the collection's end (it was shorter once, or replaced) are of no use.
     if (db && current()) {
