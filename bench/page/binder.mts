@@ -14,14 +14,17 @@
 // reload that loads it.
 // With BINDER_TRACE=1 each step is also traced, and every main-thread task
 // of 50 ms or more is named (the page's functions that took its time); the
-// tracing slows the page, so its figures are not the benchmark's.
+// tracing slows the page, so its figures are not the benchmark's. With
+// BINDER_TRACE=cpu only the main thread's tasks are traced (a light trace),
+// and each step also prints its longest task by processor time: on a loaded
+// machine the wall times of tasks stretch with the queue for the processors.
 // Usage: (cd page && npx tsx ../bench/page/binder.mts [CARDS ...])   default 100000 1000000
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { bundleForPage } from "../../page/e2e/bundle";
 import { distDir, launchBrowser, newContext, servePage } from "../../page/e2e/harness";
-import { reportLongTasks, traceCategories } from "./longTasks";
+import { longestTaskTime, reportLongTasks, taskCategories, traceCategories } from "./longTasks";
 
 /** What this benchmark asks of a page. */
 interface Page {
@@ -35,17 +38,22 @@ await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.d
 const server = await servePage(dir);
 const browser = await launchBrowser();
 
-const tracing = process.env.BINDER_TRACE === "1";
+const tracing = process.env.BINDER_TRACE ?? "";
 let tracedPage: Parameters<typeof browser.startTracing>[0] | undefined;
 
-/** Runs one step; with tracing on, names the long tasks inside it. */
+/** Runs one step; with tracing on, names the long tasks inside it or gives the longest by processor time. */
 async function traced<T>(label: string, step: () => Promise<T>): Promise<T> {
-  if (!tracing) return step();
-  await browser.startTracing(tracedPage, { categories: traceCategories });
+  if (tracing !== "1" && tracing !== "cpu") return step();
+  await browser.startTracing(tracedPage, { categories: tracing === "cpu" ? taskCategories : traceCategories });
   try {
     return await step();
   } finally {
-    reportLongTasks(label, JSON.parse((await browser.stopTracing()).toString("utf8")));
+    const trace = JSON.parse((await browser.stopTracing()).toString("utf8"));
+    if (tracing === "1") reportLongTasks(label, trace);
+    else {
+      const longest = longestTaskTime(trace);
+      console.log(`  (${label}: longest task ${longest.cpu.toFixed(0)} ms of processor time, ${longest.wall.toFixed(0)} ms wall)`);
+    }
   }
 }
 

@@ -23,6 +23,8 @@ interface TraceEvent {
   ph: string;
   ts: number;
   dur?: number;
+  /** Processor time of the thread inside the event, in µs. */
+  tdur?: number;
   pid: number;
   tid: number;
   id?: string;
@@ -137,3 +139,29 @@ export function reportLongTasks(label: string, trace: { traceEvents: TraceEvent[
   }
 }
 
+
+/** The trace category that holds the main thread's tasks with their processor times. */
+export const taskCategories = ["toplevel"];
+
+/**
+ * The main thread's longest task of a trace by processor time (the thread's
+ * own time inside it, which a loaded machine stretches far less than the
+ * wall time), with its wall time; in ms.
+ */
+export function longestTaskTime(trace: { traceEvents: TraceEvent[] }): { cpu: number; wall: number } {
+  const events = trace.traceEvents;
+  const mains = new Set(
+    events
+      .filter((e) => e.ph === "M" && e.name === "thread_name" && e.args?.name === "CrRendererMain")
+      .map((e) => e.pid + ":" + e.tid),
+  );
+  let cpu = 0;
+  let wall = 0;
+  for (const e of events) {
+    if (e.ph !== "X" || (e.name !== "ThreadControllerImpl::RunTask" && e.name !== "RunTask")) continue;
+    if (!mains.has(e.pid + ":" + e.tid) || (e.tdur ?? 0) <= cpu) continue;
+    cpu = e.tdur!;
+    wall = e.dur ?? 0;
+  }
+  return { cpu: cpu / 1000, wall: wall / 1000 };
+}

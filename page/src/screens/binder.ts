@@ -9,6 +9,7 @@ import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
 import { byId, focusQuietly } from "../shell/dom";
 import { formatCount } from "../shell/format";
 import { shellHooks } from "../shell/hooks";
+import { reducedMotionQuery } from "../shell/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
 import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
 import { cardWithOverrides, gameState } from "../state/gameState";
@@ -315,6 +316,7 @@ function writeBinder(
   pager.querySelector<HTMLButtonElement>('[data-page="1"]')!.disabled = page === pages - 1;
   if (length === 0) {
     list.innerHTML = '<p class="empty">' + (favoritesOnly ? "暂无收藏" : "暂无卡片") + "</p>";
+    riseIn(list);
     return;
   }
   list.innerHTML = cards
@@ -322,9 +324,32 @@ function writeBinder(
       binderTileMarkup(card, keys[u]!, u, favourites.has(keys[u]!), currentLanguage, gameState.nameOverrides),
     )
     .join("");
+  riseIn(list);
   const canvases = [...list.querySelectorAll<PortraitCanvas>(".thumb canvas")];
   drawTilePortraits(canvases.map((canvas, u) => [canvas, cards[u]!] as const));
   keepBuildingRows();
+}
+
+const riseInFrames: Keyframe[] = [
+  { opacity: 0, transform: "translateY(12px)" },
+  { opacity: 1, transform: "none" },
+];
+
+/**
+ * The entry of a new page: each tile rises in 35 ms after the one before it
+ * (`--i`, at most 12 steps). Started from script rather than as a CSS
+ * animation of the tiles: a page of twenty tiles whose CSS animations start
+ * took several times longer to style than the same tiles without them, the
+ * longest task of showing a page. Without motion the tiles simply appear.
+ */
+function riseIn(list: HTMLElement): void {
+  if (reducedMotionQuery.matches) return;
+  const ease = getComputedStyle(list).getPropertyValue("--ease").trim() || "ease";
+  for (const tile of list.children) {
+    if (typeof tile.animate !== "function") return;
+    const step = Number((tile as HTMLElement).style.getPropertyValue("--i")) || 0;
+    tile.animate(riseInFrames, { duration: 400, delay: step * 35, easing: ease, fill: "both" });
+  }
 }
 
 let portraitRun = 0;
