@@ -261,8 +261,10 @@ export async function validateSave(
   const total = collection.length;
   if (total > maxImportCards) refuse(transferTexts.tooManyCards);
   const lifespans = new LifespanLookup();
-  // The binder's sort rows of these cards are made from the persons this check builds.
+  // The binder's sort rows of these cards are made from the persons this check builds;
+  // a card then costs several times more, and the clock is read more often.
   const sortRows = shellHooks.checkedCardRows(collection);
+  const clockStride = sortRows === null ? 3072 : 384;
   let lastReport = performance.now();
   let lastPause = lastReport;
   // Long lists are checked in runs; after 12 ms of checking the page runs before the next run.
@@ -277,7 +279,7 @@ export async function validateSave(
     for (let o = 0; o < bytes.length; o += 6) {
       // A page of generated people costs tens of milliseconds in a slower engine: the page also runs
       // inside it, while the status line keeps its count of whole pages.
-      if (o % 3072 === 0 && o > 0 && performance.now() - lastPause >= 12) {
+      if (o % clockStride === 0 && o > 0 && performance.now() - lastPause >= 12) {
         report();
         await pause();
         lastPause = performance.now();
