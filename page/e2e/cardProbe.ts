@@ -6,6 +6,7 @@
 import { openGiftDialog } from "../src/gifts/dialogs";
 import { setLanguage } from "../src/i18n/page";
 import { cardFromKey } from "../src/people/card";
+import { personWithOverrides } from "../src/people/person";
 import {
   cardExpQueue,
   cardFlightsInAir,
@@ -15,7 +16,13 @@ import {
 } from "../src/progress/experience";
 import { renderLevelBar } from "../src/progress/levelBar";
 import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/progress/levelDialog";
-import { holdSortRowWarmup, prepareImportedRows, setSortRowWarmupDelay, sortRowWarmup } from "../src/screens/binder";
+import {
+  checkedCardRows,
+  holdSortRowWarmup,
+  prepareImportedRows,
+  setSortRowWarmupDelay,
+  sortRowWarmup,
+} from "../src/screens/binder";
 import type { CardView } from "../src/screens/cardText";
 import { showCard } from "../src/screens/cardView";
 import { setOpenedPack } from "../src/screens/packRun";
@@ -104,14 +111,27 @@ void runStartup().then((ok) => {
       /** Holds the warm-up, so that a test sees the binder build the rows itself. */
       holdSortRowWarmup,
       /**
-       * Makes and stores the sort rows of the collection as an import's commit
-       * does for its incoming cards; resolves with the milliseconds it took.
+       * Makes the sort rows of the collection as an import's check does for
+       * its incoming cards, then stores them as its commit does; resolves with
+       * the milliseconds each took.
        */
-      storeRowsAsImport: () => {
+      storeRowsAsImport: async () => {
+        // An import's check walks every card and builds its person, giving each row as it goes (in 12 ms slices).
+        const keys = gameState.keys;
         const start = performance.now();
-        return prepareImportedRows(gameState.keys, () => true)
-          .store(() => {})
-          .then(() => performance.now() - start);
+        const sink = checkedCardRows(keys);
+        for (let c = 0; c < keys.length; ) {
+          await new Promise((resolve) => setTimeout(resolve, 0));
+          const slice = performance.now();
+          for (; c < keys.length && performance.now() - slice < 12; c++) {
+            const key = keys[c]!;
+            const colon = key.indexOf(":");
+            sink.add(c, personWithOverrides(Number(key.slice(0, colon)), true), Number(key.slice(colon + 1)));
+          }
+        }
+        const checked = performance.now();
+        await prepareImportedRows(keys, () => true).store(() => {});
+        return { check: checked - start, commit: performance.now() - checked };
       },
       source: () => shownCardSource,
       /** Opens the market or the trophy screen as their buttons do, or goes home. */

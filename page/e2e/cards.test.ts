@@ -371,6 +371,23 @@ describe("favourites and the binder", () => {
     await page.context().close();
   });
 
+  for (const motion of ["no-preference", "reduce"] as const) {
+    test(`a new page's tiles rise in one after another (motion: ${motion})`, async () => {
+      const { page, errors } = await openPage({ reducedMotion: motion });
+      await cards(page, (h) => h.ownMany(15));
+      await openBinder(page);
+      const delays = await page
+        .locator("#binderList > *")
+        .evaluateAll((tiles) =>
+          tiles.map((tile) => tile.getAnimations().map((a) => Number(a.effect?.getTiming().delay ?? -1))),
+        );
+      const expected = Array.from({ length: 15 }, (_, u) => (motion === "reduce" ? [] : [Math.min(u, 12) * 35]));
+      assert.deepEqual(delays, expected);
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+
   test("a large collection shows 正在整理图鉴… and then its sorted page", async () => {
     const { page, errors } = await openPage();
     await cards(page, (h) => h.holdSortRowWarmup(true));

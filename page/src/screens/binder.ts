@@ -4,17 +4,26 @@
 // own labels in every language.
 
 import { currentLanguage } from "../i18n/records";
+import type { BasePerson } from "../people/types";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
 import { byId, focusQuietly } from "../shell/dom";
 import { formatCount } from "../shell/format";
 import { shellHooks } from "../shell/hooks";
+import { reducedMotionQuery } from "../shell/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
 import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
 import { cardWithOverrides, gameState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { rarityTiers } from "../state/rarity";
-import { BinderPager, BinderSortRows, binderPageSize, type KeyList, type PagerEnvironment } from "./binderPager";
-import { binderSortEntry } from "./binderSortEntry";
+import {
+  BinderPager,
+  BinderSortRows,
+  binderPageSize,
+  type KeyList,
+  type PagerEnvironment,
+  sliceMs,
+} from "./binderPager";
+import { binderSortEntry, binderSortEntryOfPerson } from "./binderSortEntry";
 import { binderTileMarkup } from "./cardMarkup";
 import type { CardView } from "./cardText";
 import { showCard } from "./cardView";
@@ -33,11 +42,23 @@ function rows(): BinderSortRows {
 /** True while the stored sort rows are being read in. */
 let rowsArriving = false;
 
+/**
+ * Runs `run` as the page's next task: a message to itself, which a browser
+ * runs as soon as it is free. A chain of 0 ms timers waits 4 ms a link, and a
+ * page in a background tab has its chained timers slowed to one a second.
+ */
+function nextTask(run: () => void): void {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    channel.port1.close();
+    run();
+  };
+  channel.port2.postMessage(null);
+}
+
 const pagerEnvironment: PagerEnvironment = {
   now: () => performance.now(),
-  later: (run) => {
-    window.setTimeout(run, 0);
-  },
+  later: nextTask,
   binderShown: () => document.body.dataset.screen === "binder",
   rowsArriving: () => {
     // A listing that needs rows before the warm-up's start reads the stored ones now.
@@ -73,6 +94,7 @@ function pauseOutsideTransfer(run: () => void, ms: number): void {
 const rowStoreEnvironment = (): WarmEnvironment => ({
   now: () => performance.now(),
   later: pauseOutsideTransfer,
+  next: nextTask,
   indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
 });
 
@@ -140,32 +162,48 @@ export interface ImportedRows {
 }
 
 /**
- * Starts making the sort rows of `keys`, an import's checked collection, in
- * short slices while `live()` holds (its sheet shows). The warm-up of the
- * collection on the page waits meanwhile: it would only be replaced.
+ * Sort rows made by an import's check, by the collection it checked. Kept
+ * only as long as that collection lives: the rows of a refused save go with
+ * it, and the rows are stored only once the import replaces the progress.
+ */
+const checkedRows = new WeakMap<KeyList, BinderSortRows>();
+
+/**
+ * The sink for the sort rows of a collection an import's check walks: the
+ * check builds every card's person, and its row costs the rest of the card
+ * (the attributes and the tier) on top.
+ */
+export function checkedCardRows(keys: KeyList): { add(index: number, person: BasePerson, age: number): void } {
+  const target = new BinderSortRows(binderSortEntry);
+  target.reserve(keys.length);
+  checkedRows.set(keys, target);
+  return {
+    add(index, person, age) {
+      if (index === target.count) target.push(keys, binderSortEntryOfPerson(person, age));
+    },
+  };
+}
+
+/**
+ * Finishes the sort rows of `keys`, an import's checked collection, in short
+ * slices while `live()` holds (its sheet shows): the check made them as it
+ * went, so normally nothing is left. The warm-up of the collection on the
+ * page waits meanwhile: it would only be replaced.
  */
 export function prepareImportedRows(keys: KeyList, live: () => boolean): ImportedRows {
-  const target = new BinderSortRows(binderSortEntry);
+  const target = checkedRows.get(keys) ?? new BinderSortRows(binderSortEntry);
+  checkedRows.delete(keys);
   importSheetLive = live;
-  // Each slice stops after 12 ms; the page runs between them. The next slice is
-  // a message to itself, which a browser runs as soon as it is free (a chain of
-  // 0 ms timers would wait 4 ms each time).
-  const build = (): Promise<boolean> =>
-    new Promise((resolve) => {
-      const channel = new MessageChannel();
-      const end = (done: boolean) => {
-        channel.port1.close();
-        resolve(done);
-      };
-      channel.port1.onmessage = () => {
-        if (!live()) return end(false);
-        const start = performance.now();
-        if (target.extend(keys, () => performance.now() - start > 12)) end(true);
-        else channel.port2.postMessage(null);
-      };
-      channel.port2.postMessage(null);
-    });
-  const finished = build();
+  // Each slice stops after 12 ms; the page runs between them.
+  const finished = new Promise<boolean>((resolve) => {
+    const slice = () => {
+      if (!live()) return resolve(false);
+      const start = performance.now();
+      if (target.extend(keys, () => performance.now() - start > sliceMs)) resolve(true);
+      else nextTask(slice);
+    };
+    nextTask(slice);
+  });
   return {
     async store(waiting) {
       try {
@@ -195,8 +233,22 @@ const chevronLeft =
 const chevronRight =
   '<svg viewBox="0 0 16 16" aria-hidden="true"><path d="m6 3 5 5-5 5" fill="none" stroke="currentColor" stroke-width="1.8" stroke-linecap="round" stroke-linejoin="round"/></svg>';
 
+/** Counts renders: a page whose cards are still being made stops once a newer render starts. */
+let renderRun = 0;
+
 /** Draws the binder from the current state. */
 export function renderBinder(): void {
+  drawBinder(false);
+}
+
+/**
+ * Draws the binder. A listing that was built in slices is drawn from a task
+ * of its own, and its page's cards are made in slices as well (the first
+ * page of a sort holds its highest-ranked people, whose cards cost
+ * milliseconds each); "正在整理图鉴…" stays until the page is drawn whole.
+ */
+function drawBinder(sliced: boolean): void {
+  const run = ++renderRun;
   const favourites = new Set(gameState.favorites);
   const list = byId("binderList");
   const pager = byId("binderPager");
@@ -206,7 +258,7 @@ export function renderBinder(): void {
     binderTierFilter,
     sortIndex(),
     rows(),
-    renderBinder,
+    () => nextTask(() => drawBinder(true)),
     pagerEnvironment,
   );
   if (!result) {
@@ -214,6 +266,31 @@ export function renderBinder(): void {
     pager.hidden = true;
     return;
   }
+  const page = Math.min(binderPage, Math.max(1, Math.ceil(result.length / binderPageSize)) - 1);
+  const keys = result.length === 0 ? [] : result.page(page * binderPageSize, binderPageSize);
+  const cards: CardView[] = [];
+  const build = () => {
+    if (run !== renderRun) return;
+    const start = performance.now();
+    while (cards.length < keys.length) {
+      cards.push(cardWithOverrides(keys[cards.length]!) as unknown as CardView);
+      if (sliced && cards.length < keys.length && performance.now() - start > sliceMs) return nextTask(build);
+    }
+    writeBinder(result.length, page, keys, cards, favourites);
+  };
+  build();
+}
+
+/** Writes the controls' states, the pager and the page's tiles. */
+function writeBinder(
+  length: number,
+  page: number,
+  keys: readonly string[],
+  cards: readonly CardView[],
+  favourites: ReadonlySet<string>,
+): void {
+  const list = byId("binderList");
+  const pager = byId("binderPager");
   const filter = byId("tierFilter");
   filter.classList.toggle("active", binderTierFilter !== null);
   for (const button of filter.querySelectorAll<HTMLElement>("[data-tier]")) {
@@ -222,8 +299,7 @@ export function renderBinder(): void {
   byId("allTab").setAttribute("aria-pressed", String(!favoritesOnly));
   byId("favoritesTab").setAttribute("aria-pressed", String(favoritesOnly));
   updateBinderCount();
-  const pages = Math.max(1, Math.ceil(result.length / binderPageSize));
-  const page = Math.min(binderPage, pages - 1);
+  const pages = Math.max(1, Math.ceil(length / binderPageSize));
   setBinderView({ page });
   pager.hidden = pages === 1;
   pager.innerHTML =
@@ -238,20 +314,42 @@ export function renderBinder(): void {
     "</button>";
   pager.querySelector<HTMLButtonElement>('[data-page="-1"]')!.disabled = page === 0;
   pager.querySelector<HTMLButtonElement>('[data-page="1"]')!.disabled = page === pages - 1;
-  if (result.length === 0) {
+  if (length === 0) {
     list.innerHTML = '<p class="empty">' + (favoritesOnly ? "暂无收藏" : "暂无卡片") + "</p>";
+    riseIn(list);
     return;
   }
-  const keys = result.page(page * binderPageSize, binderPageSize);
-  const cards = keys.map((key) => cardWithOverrides(key) as unknown as CardView);
   list.innerHTML = cards
     .map((card, u) =>
       binderTileMarkup(card, keys[u]!, u, favourites.has(keys[u]!), currentLanguage, gameState.nameOverrides),
     )
     .join("");
+  riseIn(list);
   const canvases = [...list.querySelectorAll<PortraitCanvas>(".thumb canvas")];
   drawTilePortraits(canvases.map((canvas, u) => [canvas, cards[u]!] as const));
   keepBuildingRows();
+}
+
+const riseInFrames: Keyframe[] = [
+  { opacity: 0, transform: "translateY(12px)" },
+  { opacity: 1, transform: "none" },
+];
+
+/**
+ * The entry of a new page: each tile rises in 35 ms after the one before it
+ * (`--i`, at most 12 steps). Started from script rather than as a CSS
+ * animation of the tiles: a page of twenty tiles whose CSS animations start
+ * took several times longer to style than the same tiles without them, the
+ * longest task of showing a page. Without motion the tiles simply appear.
+ */
+function riseIn(list: HTMLElement): void {
+  if (reducedMotionQuery.matches) return;
+  const ease = getComputedStyle(list).getPropertyValue("--ease").trim() || "ease";
+  for (const tile of list.children) {
+    if (typeof tile.animate !== "function") return;
+    const step = Number((tile as HTMLElement).style.getPropertyValue("--i")) || 0;
+    tile.animate(riseInFrames, { duration: 400, delay: step * 35, easing: ease, fill: "both" });
+  }
 }
 
 let portraitRun = 0;

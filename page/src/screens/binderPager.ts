@@ -108,23 +108,40 @@ export class BinderSortRows {
     while (c < n) {
       if ((c & 15) === 0 && c !== first && stop()) break;
       const key = keys[c]!;
-      const entry = this.entryOf(key);
-      this.tiers[c] = entry.tier;
-      let fits = true;
-      for (let k = 0; k < sortValueCount; k++) {
-        const v = entry.values[k] ?? -1;
-        if (Number.isInteger(v) && v > wideMark && v <= 32767) this.values[c * sortValueCount + k] = v;
-        else fits = false;
-      }
-      if (!fits) {
-        this.values[c * sortValueCount] = wideMark;
-        this.wide.set(c, entry.values.slice(0, sortValueCount));
-      } else this.wide.delete(c);
+      this.put(c, this.entryOf(key));
       this.lastKey = key;
       c++;
       this.count = c;
     }
     return this.count >= n;
+  }
+
+  /**
+   * Sets the row of the next card of `keys` (index `count`) from its entry,
+   * made by a caller that builds the card's person anyway (an import's check).
+   */
+  push(keys: KeyList, entry: SortEntry): void {
+    this.check(keys);
+    const c = this.count;
+    if (c >= keys.length) return;
+    this.grow(c + 1);
+    this.put(c, entry);
+    this.lastKey = keys[c]!;
+    this.count = c + 1;
+  }
+
+  private put(c: number, entry: SortEntry): void {
+    this.tiers[c] = entry.tier;
+    let fits = true;
+    for (let k = 0; k < sortValueCount; k++) {
+      const v = entry.values[k] ?? -1;
+      if (Number.isInteger(v) && v > wideMark && v <= 32767) this.values[c * sortValueCount + k] = v;
+      else fits = false;
+    }
+    if (!fits) {
+      this.values[c * sortValueCount] = wideMark;
+      this.wide.set(c, entry.values.slice(0, sortValueCount));
+    } else this.wide.delete(c);
   }
 
   /**

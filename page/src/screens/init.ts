@@ -4,7 +4,7 @@
 
 import { registerShellHooks } from "../shell/hooks";
 import { shownCardSource } from "../shell/uiState";
-import { installBinder, openBinder, prepareImportedRows, renderBinder } from "./binder";
+import { checkedCardRows, installBinder, openBinder, prepareImportedRows, renderBinder } from "./binder";
 import { installCardView, showCard, shownCardRecord } from "./cardView";
 import { installFavoriteButton, showAllTalents, showAttributeRank, showLifespanRank, showTalent } from "./favourites";
 import { resetReveal } from "./reveal";
@@ -30,5 +30,6 @@ export function installCardScreens(): void {
     resetReveal,
     renderScreen,
     prepareImportedRows,
+    checkedCardRows,
   });
 }

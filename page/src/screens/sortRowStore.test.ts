@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { IDBFactory } from "../../test-support/saveDoubles";
 import { initModel } from "../model";
-import { toCollection } from "../state/collection";
+import { type CollectionProxy, toCollection } from "../state/collection";
 import { BinderPager, BinderSortRows, dropBinderPageCache, type KeyList, type SortEntry } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
 import { rowChunkSize as R, sortRowDatabaseName, storeSortRows, warmSortRows } from "./sortRowStore";
@@ -36,7 +36,12 @@ function warm(
   rows?: BinderSortRows,
 ) {
   const target = rows ?? new BinderSortRows(entryOf);
-  const env = { now: () => 0, later: (run: () => void) => setImmediate(run), indexedDB: () => factory };
+  const env = {
+    now: () => 0,
+    later: (run: () => void) => setImmediate(run),
+    next: (run: () => void) => setImmediate(run),
+    indexedDB: () => factory,
+  };
   return warmSortRows(keys, target, entryOf, env).then((report) => ({ report, rows: target }));
 }
 
@@ -84,6 +89,22 @@ describe("stored sort rows", () => {
     rowsEqual(rest.rows, made.rows, n);
   });
 
+  test("rows a listing made before the warm-up came to them are stored in the same session", async () => {
+    const factory = new IDBFactory();
+    const n = 2 * R + 808;
+    const keys = keysFrom(numbers(n));
+    const listed = new BinderSortRows(builder().entryOf);
+    listed.extend(keys, () => false, R + 5);
+    const first = await warm(keys, builder().entryOf, factory, listed);
+    assert.deepEqual([first.report.built, first.report.read, first.report.written], [n - R - 5, 0, 3]);
+    const all = new BinderSortRows(builder().entryOf);
+    all.extend(keys, () => false);
+    const covered = await warm(keys, builder().entryOf, new IDBFactory(), all);
+    assert.deepEqual([covered.report.built, covered.report.written], [0, 3]);
+    const next = await warm(keys, builder().entryOf, factory);
+    assert.deepEqual([next.report.built, next.report.read, next.report.written], [0, n, 0]);
+  });
+
   test("a replaced card, a shorter or a longer collection drop only the pages they touch", async () => {
     const factory = new IDBFactory();
     const list = numbers(2 * R + 808);
@@ -109,6 +130,51 @@ describe("stored sort rows", () => {
       2 * R + 908,
     );
   });
+
+  // A card drawn, or the collection cut short and grown again, while a record is being checked or taken
+  // in slices: every row ends as the card builder makes it for the collection as it is then.
+  const cutAndGrow = (to: number, count: number, first: number) => (keys: CollectionProxy) => {
+    keys.length = to;
+    for (const n of numbers(count, first)) keys.push(n + ":3");
+  };
+  const changes: [string, number, (keys: CollectionProxy) => void][] = [
+    ["a card added while the first record's bytes are compared", 2, (keys) => keys.push("999999:1")],
+    ["a card added while the first record's rows are taken", 12, (keys) => keys.push("999999:1")],
+    ["cut short and grown again while the first record's bytes are compared", 3, cutAndGrow(5000, R, 7_000_000)],
+    ["cut short below the rows taken so far, while they are taken", 14, cutAndGrow(5000, R, 7_000_000)],
+    ["cut short past the rows taken so far, while they are taken", 12, cutAndGrow(R - 100, 300, 7_000_000)],
+    ["cut short within the second record while it is compared", 20, cutAndGrow(R + 300, 200, 8_000_000)],
+  ];
+  for (const [name, at, change] of changes) {
+    test(name, async () => {
+      const factory = new IDBFactory();
+      const list = numbers(2 * R + 808);
+      await warm(keysFrom(list), builder().entryOf, factory);
+      const keys = keysFrom(list);
+      const { entryOf } = builder();
+      const rows = new BinderSortRows(entryOf);
+      // A clock that ends a slice every two readings, and the change made at the `at`-th yield.
+      let time = 0;
+      let yields = 0;
+      const env = {
+        now: () => (time += 5),
+        later: (run: () => void) => setImmediate(run),
+        next: (run: () => void) => {
+          if (++yields === at) change(keys);
+          setImmediate(run);
+        },
+        indexedDB: () => factory,
+      };
+      const report = await warmSortRows(keys, rows, entryOf, env);
+      assert.ok(yields >= at, "the change was made during the read-back");
+      // A card drawn after the warm-up began is left to the listing, which builds what is missing.
+      rows.extend(keys, () => false);
+      const built = new BinderSortRows(builder().entryOf);
+      built.extend(keys, () => false);
+      rowsEqual(rows, built, keys.length);
+      assert.ok(report.longestSlice <= 15, `slices of ${report.longestSlice} ms`);
+    });
+  }
 
   test("rows stored by a different card builder are built again", async () => {
     const factory = new IDBFactory();
@@ -143,7 +209,12 @@ describe("stored sort rows", () => {
 
   test("rows stored for an import are read back by the page that loads it, and only for its very cards", async () => {
     const factory = new IDBFactory();
-    const env = { now: () => 0, later: (run: () => void) => setImmediate(run), indexedDB: () => factory };
+    const env = {
+      now: () => 0,
+      later: (run: () => void) => setImmediate(run),
+      next: (run: () => void) => setImmediate(run),
+      indexedDB: () => factory,
+    };
     // The collection on the page had three records stored.
     await warm(keysFrom(numbers(2 * R + 808)), builder().entryOf, factory);
     const incoming = numbers(R + 500, 5_000_000);

@@ -69,8 +69,10 @@ interface RowRecord {
 /** What the warm-up needs of the page. */
 export interface WarmEnvironment {
   now(): number;
-  /** Runs `run` after `ms` milliseconds. */
+  /** Runs `run` after `ms` milliseconds: a pause that leaves the processor to the page. */
   later(run: () => void, ms: number): void;
+  /** Runs `run` as the page's next task: the next slice of work that the page waits for. */
+  next(run: () => void): void;
   /** The IndexedDB factory, or undefined where there is none. May throw. */
   indexedDB(): IDBFactory | undefined;
 }
@@ -92,6 +94,39 @@ export interface WarmReport {
 /** Work between two yields while building rows, and the pause after it, in ms. */
 const buildSliceMs = 8;
 const pauseMs = 8;
+/** Work between two yields while checking and taking a stored record, in ms. */
+const readSliceMs = 8;
+/** Rows taken over from a record in one step (a page of the card store). */
+const adoptStep = keysPerPage;
+
+/** Slices of work ended by the page's next task, keeping the longest stretch between two yields. */
+class Slices {
+  private start: number;
+  longest = 0;
+
+  constructor(
+    private readonly env: WarmEnvironment,
+    private readonly ms: number,
+  ) {
+    this.start = env.now();
+  }
+
+  due(): boolean {
+    return this.env.now() - this.start > this.ms;
+  }
+
+  /** Ends the slice: the page runs its other tasks before the next one starts. */
+  async yield(): Promise<void> {
+    this.longest = Math.max(this.longest, this.env.now() - this.start);
+    await new Promise<void>((resolve) => this.env.next(resolve));
+    this.start = this.env.now();
+  }
+
+  /** Ends the slice when its time is up. */
+  async breathe(): Promise<void> {
+    if (this.due()) await this.yield();
+  }
+}
 
 function request<T>(req: IDBRequest<T>): Promise<T> {
   return new Promise((resolve, reject) => {
@@ -127,22 +162,36 @@ async function openRowDatabase(env: WarmEnvironment): Promise<IDBDatabase | null
   }
 }
 
-/** Records read in one request: fewer round trips, each record still small enough to take in one slice. */
-const readBatch = 4;
-
-/** The stored records of pages k..k + readBatch − 1 by page, or an empty map (none, or the database failed or closed). */
-async function readRecords(db: IDBDatabase, k: number): Promise<Map<number, unknown>> {
+/**
+ * The stored record of page k, or undefined (none, or the database failed or
+ * closed). One record a request: a record is large (about 1.4 MB for 65,536
+ * cards), and the page decodes a request's answer in one task.
+ */
+async function readRecord(db: IDBDatabase, k: number): Promise<unknown> {
   try {
-    const found = await request(
-      db
-        .transaction(storeName)
-        .objectStore(storeName)
-        .getAll(IDBKeyRange.bound(k, k + readBatch - 1)),
-    );
-    return new Map(found.map((record) => [(record as { chunk: number }).chunk, record]));
+    return await request(db.transaction(storeName).objectStore(storeName).get(k));
   } catch {
-    return new Map();
+    return undefined;
   }
+}
+
+/** True when the store holds a record of page k (of any cards); false also when the database failed. */
+async function hasRecord(db: IDBDatabase, k: number): Promise<boolean> {
+  try {
+    return (await request(db.transaction(storeName).objectStore(storeName).count(k))) > 0;
+  } catch {
+    return false;
+  }
+}
+
+/** Stores the rows of page k of `keys` when they are all made; false when not, or the database failed. */
+async function writeRows(db: IDBDatabase, keys: KeyList, rows: BinderSortRows, k: number): Promise<boolean> {
+  const from = k * rowChunkSize;
+  const to = Math.min(keys.length, from + rowChunkSize);
+  const part = rows.rowsOf(keys, from, to);
+  const words = recordBytesOf(keys, k);
+  if (!part || !words || words.length !== (to - from) * bytesPerCard) return false;
+  return writeRecord(db, { chunk: k, model: sortRowModel, words, ...part });
 }
 
 /** Stores one record; false when the database failed or closed. */
@@ -158,7 +207,16 @@ async function writeRecord(db: IDBDatabase, record: RowRecord): Promise<boolean>
 }
 
 function sameBytes(a: Uint8Array, b: Uint8Array, length: number): boolean {
-  for (let i = 0; i < length; i++) if (a[i] !== b[i]) return false;
+  // Four bytes at a time where both are aligned (the stored bytes and a store page always are).
+  let i = 0;
+  if (a.byteOffset % 4 === 0 && b.byteOffset % 4 === 0) {
+    const words = length >>> 2;
+    const wa = new Uint32Array(a.buffer, a.byteOffset, words);
+    const wb = new Uint32Array(b.buffer, b.byteOffset, words);
+    for (; i < words; i++) if (wa[i] !== wb[i]) return false;
+    i = words << 2;
+  }
+  for (; i < length; i++) if (a[i] !== b[i]) return false;
   return true;
 }
 
@@ -174,14 +232,18 @@ function sameEntry(rows: StoredRows, at: number, entry: SortEntry): boolean {
 
 /**
  * The rows a record holds for page `chunk` of `keys`, cut to the cards that
- * both share, or null when the record does not belong to these cards.
+ * both share, or null when the record does not belong to these cards. The
+ * key bytes are compared a store page at a time, in slices, in order: a
+ * collection cut short and grown again meanwhile differs in the pages still
+ * to compare. Cards added meanwhile are left to a later record or the builder.
  */
-function usableRows(
+async function usableRows(
   record: unknown,
   keys: KeyList,
   chunk: number,
   entryOf: (key: string) => SortEntry,
-): StoredRows | null {
+  slices: Slices,
+): Promise<StoredRows | null> {
   if (typeof record !== "object" || record === null) return null;
   const r = record as Partial<RowRecord>;
   if (r.model !== sortRowModel || !(r.words instanceof Uint8Array) || !(r.tiers instanceof Uint8Array)) return null;
@@ -189,10 +251,17 @@ function usableRows(
   const stored = r.tiers.length;
   if (stored === 0 || r.words.length !== stored * bytesPerCard || r.values.length !== stored * sortValueCount)
     return null;
-  const page = recordBytesOf(keys, chunk);
-  if (!page) return null;
-  const count = Math.min(stored, page.length / bytesPerCard);
-  if (!sameBytes(r.words, page, count * bytesPerCard)) return null;
+  const first = chunk * rowChunkSize;
+  const count = Math.min(stored, keys.length - first);
+  if (count <= 0) return null;
+  for (let j = 0; j * keysPerPage < count; j++) {
+    await slices.breathe();
+    const page = pageBytesOf(keys, chunk * pagesPerRecord + j);
+    const length = Math.min(keysPerPage, count - j * keysPerPage) * bytesPerCard;
+    if (!page || page.length < length) return null;
+    const at = j * keysPerPage * bytesPerCard;
+    if (!sameBytes(r.words.subarray(at, at + length), page, length)) return null;
+  }
   const rows: StoredRows = {
     tiers: r.tiers.subarray(0, count),
     values: r.values.subarray(0, count * sortValueCount),
@@ -200,20 +269,46 @@ function usableRows(
       (w): w is [number, number[]] => Array.isArray(w) && Number.isInteger(w[0]) && w[0] < count && Array.isArray(w[1]),
     ),
   };
-  const first = chunk * rowChunkSize;
   if (!sameEntry(rows, 0, entryOf(keys[first]!)) || !sameEntry(rows, count - 1, entryOf(keys[first + count - 1]!)))
     return null;
   return rows;
 }
 
-/** Stored rows without their first `skip` cards. */
-function rowsFrom(rows: StoredRows, skip: number): StoredRows {
-  if (skip === 0) return rows;
+/** Stored rows `from`..`to` − 1 of `rows`, indexed from 0. */
+function rowsBetween(rows: StoredRows, from: number, to: number): StoredRows {
   return {
-    tiers: rows.tiers.subarray(skip),
-    values: rows.values.subarray(skip * sortValueCount),
-    wide: rows.wide.filter(([c]) => c >= skip).map(([c, values]) => [c - skip, values]),
+    tiers: rows.tiers.subarray(from, to),
+    values: rows.values.subarray(from * sortValueCount, to * sortValueCount),
+    wide: rows.wide.filter(([c]) => c >= from && c < to).map(([c, values]) => [c - from, values]),
   };
+}
+
+/**
+ * Takes the rows of a usable record (page `chunk`) into `rows` a store page
+ * at a time, in slices; rows made meanwhile are kept and the record gives
+ * the rest. Returns the number of rows taken.
+ */
+async function adoptRecord(
+  keys: KeyList,
+  rows: BinderSortRows,
+  chunk: number,
+  found: StoredRows,
+  slices: Slices,
+): Promise<number> {
+  const from = chunk * rowChunkSize;
+  const count = found.tiers.length;
+  const lastKey = keys[from + count - 1];
+  let taken = 0;
+  for (;;) {
+    // A collection cut short and grown again since the check moves its last card: the rest is not taken.
+    if (keys[from + count - 1] !== lastKey) return taken;
+    const at = rows.count - from;
+    if (at < 0 || at >= count) return taken;
+    const end = Math.min(count, at + adoptStep);
+    if (!rows.adopt(keys, rows.count, rowsBetween(found, at, end))) return taken;
+    taken += end - at;
+    await slices.breathe();
+  }
 }
 
 /**
@@ -233,13 +328,11 @@ export async function warmSortRows(
 ): Promise<WarmReport> {
   const report: WarmReport = { read: 0, built: 0, written: 0, stopped: "", longestSlice: 0 };
   const pause = (ms: number) => new Promise<void>((resolve) => env.later(resolve, ms));
-  const db = rows.covers(keys) ? null : await openRowDatabase(env);
+  const db = keys.length === 0 ? null : await openRowDatabase(env);
   try {
     const n = keys.length;
     const chunks = Math.ceil(n / rowChunkSize);
     rows.reserve(n);
-    // Records read ahead, by page (undefined: read, and nothing stored).
-    let batch = new Map<number, unknown>();
     arriving(db !== null);
     for (let k = 0; k < chunks; k++) {
       const from = k * rowChunkSize;
@@ -248,35 +341,34 @@ export async function warmSortRows(
         report.stopped = "superseded";
         return report;
       }
-      if (rows.covers(keys)) break;
-      if (rows.count >= to) continue;
+      if (rows.count >= to) {
+        // Rows a listing made before the warm-up came here are stored when the store has no record of them.
+        if (db && !(await hasRecord(db, k)) && (await writeRows(db, keys, rows, k))) report.written++;
+        continue;
+      }
       let stored = 0;
       if (db && rows.count >= from) {
-        if (!batch.has(k)) {
-          batch = await readRecords(db, k);
-          batch.set(k, batch.get(k));
-          for (let j = k + 1; j < k + readBatch; j++) if (!batch.has(j)) batch.set(j, undefined);
-          if (!current()) {
-            report.stopped = "superseded";
-            return report;
-          }
+        const record = await readRecord(db, k);
+        // The answer was decoded in the task that delivered it: the check starts in a task of its own.
+        const slices = new Slices(env, readSliceMs);
+        await slices.yield();
+        if (!current()) {
+          report.stopped = "superseded";
+          return report;
         }
-        const record = batch.get(k);
-        batch.delete(k);
-        const start = env.now();
-        const found = rows.count < to ? usableRows(record, keys, k, entryOf) : null;
-        // Rows made meanwhile (a listing that could not wait) are kept; the record gives the rest.
-        const skip = rows.count - from;
-        if (found && skip < found.tiers.length && rows.adopt(keys, rows.count, rowsFrom(found, skip))) {
+        const found = rows.count < to ? await usableRows(record, keys, k, entryOf, slices) : null;
+        if (found && current()) {
           stored = found.tiers.length;
-          report.read += stored - skip;
+          report.read += await adoptRecord(keys, rows, k, found, slices);
         }
-        report.longestSlice = Math.max(report.longestSlice, env.now() - start);
+        report.longestSlice = Math.max(report.longestSlice, slices.longest);
       }
-      if (rows.count < to) {
+      // A collection cut short meanwhile ends sooner.
+      const end = () => Math.min(to, keys.length);
+      if (rows.count < end()) {
         // From the first page the store cannot give, a listing may build rows as well.
         arriving(false);
-        while (rows.count < to) {
+        while (rows.count < end()) {
           const start = env.now();
           const before = rows.count;
           rows.extend(keys, () => env.now() - start > buildSliceMs, to);
@@ -289,14 +381,7 @@ export async function warmSortRows(
           }
         }
       }
-      if (db && stored < to - from) {
-        const part = rows.rowsOf(keys, from, to);
-        const words = recordBytesOf(keys, k);
-        if (part && words && words.length === (to - from) * bytesPerCard) {
-          const record: RowRecord = { chunk: k, model: sortRowModel, words, ...part };
-          if (await writeRecord(db, record)) report.written++;
-        }
-      }
+      if (db && stored < to - from && (await writeRows(db, keys, rows, k))) report.written++;
     }
     // Records past the collection's end (it was shorter once, or replaced) are of no use.
     if (db && current()) {

@@ -7,7 +7,7 @@
 // at import time.
 
 import type { BatchTracker } from "../audio/engine";
-import type { CardRecord } from "../people/types";
+import type { BasePerson, CardRecord } from "../people/types";
 import type { CollectionProxy } from "../state/collection";
 
 /** What the home line and the sound switch read of the game state. */
@@ -73,6 +73,12 @@ export interface ShellHooks {
    * some are left) and keeps them for the page that loads the import.
    */
   prepareImportedRows(keys: CollectionProxy, live: () => boolean): { store(waiting: () => void): Promise<void> };
+  /**
+   * Takes the binder's sort rows of an import's collection from its check,
+   * which builds every card's person anyway: `add` gives the card at `index`
+   * (each in order, from 0). Null while the card screens are missing.
+   */
+  checkedCardRows(keys: CollectionProxy): { add(index: number, person: BasePerson, age: number): void } | null;
   /** Updates the trophies after a shown card (the last of its pack). */
   checkTrophies(): void;
   /** A batch card's sounds are all scheduled: the batch may wait for their end. */
@@ -164,6 +170,7 @@ const defaults: ShellHooks = {
   chestsCollecting: () => false,
   transferRunning: () => false,
   prepareImportedRows: () => ({ store: async () => {} }),
+  checkedCardRows: () => null,
   checkTrophies: noop,
   awaitBatchSounds: noop,
   batchVisualDone: noop,

@@ -8,8 +8,10 @@ import { exactPackKeyPattern, packCatalogue, packCountOf, packIdOf } from "../dr
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";
 import { cardFromKey } from "../people/card";
-import { lifespanOf } from "../people/person";
+import { lifespanOf, personWithOverrides } from "../people/person";
+import type { BasePerson } from "../people/types";
 import { wishIdCount } from "../people/wishes";
+import { shellHooks } from "../shell/hooks";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
 import {
   type CardWishMap,
@@ -174,6 +176,14 @@ class LifespanLookup {
   private lastNumber = -1;
   private lastSpan = 0;
 
+  private lastPerson: BasePerson | null = null;
+
+  /** The person of a card number (built without remembering its name), for a check that needs more than the lifespan. */
+  person(number: number): BasePerson {
+    if (this.lastPerson?.id !== number) this.lastPerson = personWithOverrides(number, true);
+    return this.lastPerson;
+  }
+
   /** True when a card of this number may show this age (age 0 always). */
   allows(number: number, age: number): boolean {
     if (age === 0) return true;
@@ -251,6 +261,10 @@ export async function validateSave(
   const total = collection.length;
   if (total > maxImportCards) refuse(transferTexts.tooManyCards);
   const lifespans = new LifespanLookup();
+  // The binder's sort rows of these cards are made from the persons this check builds;
+  // a card then costs several times more, and the clock is read more often.
+  const sortRows = shellHooks.checkedCardRows(collection);
+  const clockStride = sortRows === null ? 3072 : 384;
   let lastReport = performance.now();
   let lastPause = lastReport;
   // Long lists are checked in runs; after 12 ms of checking the page runs before the next run.
@@ -265,7 +279,7 @@ export async function validateSave(
     for (let o = 0; o < bytes.length; o += 6) {
       // A page of generated people costs tens of milliseconds in a slower engine: the page also runs
       // inside it, while the status line keeps its count of whole pages.
-      if (o % 3072 === 0 && o > 0 && performance.now() - lastPause >= 12) {
+      if (o % clockStride === 0 && o > 0 && performance.now() - lastPause >= 12) {
         report();
         await pause();
         lastPause = performance.now();
@@ -275,7 +289,14 @@ export async function validateSave(
       const word = high * 4294967296 + low;
       const age = word % 2048;
       const number = (word - age) / 2048;
-      if (excludedNumbers.has(number) || !lifespans.allows(number, age)) invalid();
+      if (sortRows === null) {
+        if (excludedNumbers.has(number) || !lifespans.allows(number, age)) invalid();
+      } else {
+        if (excludedNumbers.has(number)) invalid();
+        const person = lifespans.person(number);
+        if (age > 0 && age > person.maxAge) invalid();
+        sortRows.add(page * keysPerPage + o / 6, person, age);
+      }
     }
     if (performance.now() - lastReport >= 12) {
       report("正在校验卡片 " + formatCount(Math.min(total, (page + 1) * keysPerPage)) + " / " + formatCount(total));
