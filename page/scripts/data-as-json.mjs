@@ -55,11 +55,15 @@ export function jsonModuleSource(exports) {
     if (typeof value === "function") {
       const table = deferredTable(value, seen);
       if (table === undefined) return null;
+      // The text stays outside the function: the engines compile a function when it is first called and would
+      // read a text inside it a second time then; at the top it is read once, with the rest of the script.
+      const text = `${name}$json`;
       const cache = `${name}$parsed`;
       lines.push(
+        `const ${text} = ${singleQuoted(JSON.stringify(table))};`,
         `let ${cache} = null;`,
         `export function ${name}() {`,
-        `  if (${cache} === null) ${cache} = JSON.parse(${singleQuoted(JSON.stringify(table))});`,
+        `  if (${cache} === null) ${cache} = JSON.parse(${text});`,
         `  return ${cache};`,
         "}",
       );
