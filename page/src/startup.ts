@@ -18,7 +18,7 @@ import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } f
 import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { installMarket } from "./market/view";
-import { initStartupModelInSlices } from "./model";
+import { initStartupModel, initStartupModelInSlices } from "./model";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
@@ -68,12 +68,23 @@ export interface StartupStep {
  */
 const modelSliceMs = 16;
 
+/**
+ * True in the desktop shell, whose bridge script defines `kindredShell` before the page's scripts run. The shell
+ * builds the model at once: given turns between the steps, WebKit lays out and paints the static page there (again
+ * as each font face arrives), and the start-up took more processor time and reached ready later
+ * (bench/shell_startup.sh); in one task the model is built while the stored save is still being read.
+ */
+function inDesktopShell(): boolean {
+  return typeof window !== "undefined" && "kindredShell" in window;
+}
+
 export const startupSteps: readonly StartupStep[] = [
   {
     name: "model tables",
     run: async () => {
-      // Built between other tasks of the page: each slice ends after modelSliceMs, at the end of a step.
-      await initStartupModelInSlices(timedPacer(modelSliceMs));
+      // In a browser, built between other tasks of the page: each slice ends after modelSliceMs, at a step's end.
+      if (inDesktopShell()) initStartupModel();
+      else await initStartupModelInSlices(timedPacer(modelSliceMs));
       // The player's language file, if it has one, is fetched from here on, beside the save's read below.
       void fetchStartupLanguage();
     },
