@@ -48,14 +48,18 @@ write(`rest of the model start-up: ${(now() - startRest).toFixed(2)} ms`);
 
 // The figure loading again on fresh copies, so that it can be repeated.
 const restoreMs = best(5, () => {
-  const rows = storedFamousTable.map(([stored, ...columns]) => [restoreCardNumber(stored), ...columns]);
+  const rows = storedFamousTable().map((stored) => {
+    const row: unknown[] = stored.slice();
+    row[0] = restoreCardNumber(stored[0]);
+    return row;
+  });
   const byNumber = new Map<number, unknown>();
   for (const row of rows) if (row[7] !== null) byNumber.set(row[0] as number, row);
   const inPlay = new Set(byNumber.keys());
   const order = fameOrderAll.filter((n) => inPlay.has(n));
   if (order.length === 0 && famousTable.length > 0) throw new Error("empty fame order");
 }, 50);
-write(`restore ${storedFamousTable.length} rows and build the lookups: ${restoreMs.toFixed(3)} ms`);
+write(`restore ${storedFamousTable().length} rows and build the lookups: ${restoreMs.toFixed(3)} ms`);
 
 // Every person built asks whether its number is a figure: half the probes hit.
 const probes = famousRows.flatMap((row) => [row[0], row[0] + 1]);

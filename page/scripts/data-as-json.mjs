@@ -7,6 +7,13 @@
 // anything JSON cannot carry exactly (functions, Maps, frozen or shared
 // objects, -0, undefined, sparse arrays), or that imports other modules at
 // run time (their objects would be copied, not shared), is bundled as it is.
+//
+// A table the page needs only once its start-up is under way can be read at
+// its first use instead of while the script is evaluated: the module exports
+// a function of no arguments that returns the table (the same object at every
+// call), and the bundle's function parses the JSON text at its first call and
+// keeps the value. The script's evaluation, one task the page cannot divide,
+// then leaves that parse to the start-up step that first reads the table.
 import { dirname } from "node:path";
 import * as esbuild from "esbuild";
 
@@ -36,11 +43,32 @@ export function isPlainJson(value, seen = new Set()) {
   }
 }
 
-/** The module's exports as JSON.parse statements, or null when any export is not plain JSON data. */
+/**
+ * The module's exports as JSON.parse statements (a function export as a
+ * function that parses at its first call), or null when any export is not
+ * plain JSON data or such a function.
+ */
 export function jsonModuleSource(exports) {
   const seen = new Set();
   const lines = [];
   for (const [name, value] of Object.entries(exports)) {
+    if (typeof value === "function") {
+      const table = deferredTable(value, seen);
+      if (table === undefined) return null;
+      // The text stays outside the function: the engines compile a function when it is first called and would
+      // read a text inside it a second time then; at the top it is read once, with the rest of the script.
+      const text = `${name}$json`;
+      const cache = `${name}$parsed`;
+      lines.push(
+        `const ${text} = ${singleQuoted(JSON.stringify(table))};`,
+        `let ${cache} = null;`,
+        `export function ${name}() {`,
+        `  if (${cache} === null) ${cache} = JSON.parse(${text});`,
+        `  return ${cache};`,
+        "}",
+      );
+      continue;
+    }
     if (!isPlainJson(value, seen)) return null;
     const text = JSON.stringify(value);
     // Texts, numbers and small tables stay literals (JSON text is a valid
@@ -50,6 +78,18 @@ export function jsonModuleSource(exports) {
     lines.push(`export const ${name} = ${parsed ? `JSON.parse(${singleQuoted(text)})` : text};`);
   }
   return `${lines.join("\n")}\n`;
+}
+
+/**
+ * The table a function export stands for: a function of no arguments that
+ * gives the same plain JSON object at every call. Undefined for any other
+ * function, which the module's own code must keep.
+ */
+function deferredTable(read, seen) {
+  if (read.length !== 0) return undefined;
+  const table = read();
+  if (table === null || typeof table !== "object" || read() !== table) return undefined;
+  return isPlainJson(table, seen) ? table : undefined;
 }
 
 /** A JavaScript string literal holding the text; single quotes, which JSON text seldom holds. */

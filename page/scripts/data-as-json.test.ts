@@ -35,7 +35,35 @@ test("a data module's source gives back the same exports, large tables through J
   assert.deepEqual(module, exports);
 });
 
+test("a function that gives one table is bundled as a function parsing its JSON at the first call", () => {
+  const rows = Array.from({ length: 300 }, (_, i) => [i, `名${i}`]);
+  const source = jsonModuleSource({ storedRows: () => rows, title: "Vessaryn" });
+  assert.ok(source);
+  assert.match(source, /export function storedRows\(\)/);
+  let parses = 0;
+  const counting = {
+    parse: (text: string) => {
+      parses++;
+      return JSON.parse(text);
+    },
+  };
+  const module = new Function(
+    "JSON",
+    `${source.replaceAll("export function", "function").replaceAll("export const", "const")}; return { storedRows, title };`,
+  )(counting);
+  assert.equal(parses, 0, "nothing is parsed while the module is evaluated");
+  const first = module.storedRows();
+  assert.deepEqual(first, rows);
+  assert.equal(module.storedRows(), first, "every call gives the same table");
+  assert.equal(parses, 1);
+});
+
 test("a module with any export that is not plain data is left as it is", () => {
+  // Functions that take arguments, give a new table at each call or give no table are the module's own code.
+  assert.equal(jsonModuleSource({ rows: (n: number) => [n] }), null);
+  assert.equal(jsonModuleSource({ rows: () => 3 }), null);
+  const map = new Map([[1, 2]]);
+  assert.equal(jsonModuleSource({ rows: () => map }), null);
   assert.equal(jsonModuleSource({ table: [1, 2], build: () => [] }), null);
   assert.equal(jsonModuleSource({ first: [1], again: undefined }), null);
   // Two exports sharing one table would become two copies.

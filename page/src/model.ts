@@ -76,26 +76,46 @@ export function languageTableSources(): TableSources {
   };
 }
 
-let initialised = false;
+/** How many steps have run: they run once each, in order, whichever entry runs them. */
+let stepsRun = 0;
 
-function runModelSteps(startup: boolean): void {
-  if (initialised) return;
-  for (const step of modelSteps) {
-    markStart(`model: ${step.name}`);
-    (startup ? (step.atStartup ?? step.run) : step.run)();
-    markEnd(`model: ${step.name}`);
-  }
-  initialised = true;
+/** Runs the next step not yet run; false once every step has run. */
+function runNextStep(startup: boolean): boolean {
+  const step = modelSteps[stepsRun];
+  if (step === undefined) return false;
+  markStart(`model: ${step.name}`);
+  (startup ? (step.atStartup ?? step.run) : step.run)();
+  markEnd(`model: ${step.name}`);
+  stepsRun++;
+  return true;
 }
 
 /** Builds every table of the model. */
 export function initModel(): void {
-  runModelSteps(false);
+  while (runNextStep(false));
 }
 
 /** The page's start-up: builds what the first screen and the stored state need; the rest is built at first use. */
 export function initStartupModel(): void {
-  runModelSteps(true);
+  while (runNextStep(true));
+}
+
+/** Ends a slice of the start-up's model steps: `due` once the slice has run its time, `pause` gives the page its next task. */
+export interface StepPacer {
+  due(): boolean;
+  pause(): Promise<void>;
+}
+
+/**
+ * The start-up's model steps in slices: the page gives the event loop a turn
+ * first (the script's evaluation ends its own task) and then whenever a slice
+ * has run its time, between two steps, so that no one task holds the page
+ * long. The steps, their order and what they build are those of
+ * `initStartupModel`.
+ */
+export async function initStartupModelInSlices(pacer: StepPacer): Promise<void> {
+  await pacer.pause();
+  while (runNextStep(true)) if (pacer.due()) await pacer.pause();
 }
 
 /** Names of the model steps in the order initModel() runs them. */

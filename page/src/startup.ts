@@ -18,7 +18,7 @@ import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } f
 import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
 import { installMarket } from "./market/view";
-import { initStartupModel } from "./model";
+import { initStartupModel, initStartupModelInSlices } from "./model";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { initTouchDevice } from "./portrait/device";
@@ -54,7 +54,7 @@ import { visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
-import { openLocalSave } from "./state/persistence";
+import { openLocalSave, timedPacer } from "./state/persistence";
 import { installSaveTransfer } from "./transfer/runner";
 
 export interface StartupStep {
@@ -62,11 +62,29 @@ export interface StartupStep {
   run: () => void | Promise<void>;
 }
 
+/**
+ * The model steps' slice before the start-up gives the page a turn: with the longest step (the language tables)
+ * after it, no task of the model's exceeds about 50 ms in Chromium.
+ */
+const modelSliceMs = 16;
+
+/**
+ * True in the desktop shell, whose bridge script defines `kindredShell` before the page's scripts run. The shell
+ * builds the model at once: given turns between the steps, WebKit lays out and paints the static page there (again
+ * as each font face arrives), and the start-up took more processor time and reached ready later
+ * (bench/shell_startup.sh); in one task the model is built while the stored save is still being read.
+ */
+function inDesktopShell(): boolean {
+  return typeof window !== "undefined" && "kindredShell" in window;
+}
+
 export const startupSteps: readonly StartupStep[] = [
   {
     name: "model tables",
-    run: () => {
-      initStartupModel();
+    run: async () => {
+      // In a browser, built between other tasks of the page: each slice ends after modelSliceMs, at a step's end.
+      if (inDesktopShell()) initStartupModel();
+      else await initStartupModelInSlices(timedPacer(modelSliceMs));
       // The player's language file, if it has one, is fetched from here on, beside the save's read below.
       void fetchStartupLanguage();
     },

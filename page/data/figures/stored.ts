@@ -3,7 +3,7 @@
 
 import type { FamousRow } from "../../src/figures/numbers";
 
-export const storedFamousTable: readonly FamousRow[] = [
+const famousTable: readonly FamousRow[] = [
   [78893542121,"伊姆霍特普",0,"古埃及建筑师",-31782,0,0,-31182,0,"埃及","北非","EG",0,0,"X69974389953",[[11,3127,3],[5,313858,2],[6,316117,2]],"Imhotep",null,null],
   [81986502151,"汉谟拉比",2,"巴比伦国王",-21702,0,0,-20982,0,"伊拉克","西亚","IQ",0,0,"X22916917922",[[19,1859,3],[8,186493,2],[9,187835,2]],"Hammurabi",null,null],
   [84568578489,"哈特谢普苏特",2,"古埃及女法老",-18066,0,0,-17478,0,"埃及","北非","EG",1,0,"X21633330429",[[19,12000,3],[18,1189062,2],[10,1180564,2]],"Hatshepsut",null,null],
@@ -2006,6 +2006,11 @@ export const storedFamousTable: readonly FamousRow[] = [
   [2040930635,"利昂内尔·梅西",6,"阿根廷足球运动员",23849,6,24,null,0,"阿根廷","美洲","AR",0,0,"Q615",[[2,6417,3],[3,644506,2],[0,630786,2]],"Lionel Messi",null,80],
 ];
 
+/** The figure rows (the page build parses them at the first call). */
+export function storedFamousTable(): readonly FamousRow[] {
+  return famousTable;
+}
+
 export const storedFameOrder: readonly number[] = [
   123347519840, 21423895353, 9481978177, 22163651549, 132169186935, 120972556821, 117987514211, 12149718403, 134847728172, 133176506727,
   18967416790, 25329210033, 25328204723, 132320656118, 131828124725, 33661821199, 18969847449, 9534233605, 134456407747, 110270976013,
@@ -2263,7 +2268,7 @@ export const famousOccupationIndex: readonly number[] = [
 ];
 
 /** Card number → [talent name, rank, from-age in months], ascending by rank. */
-export const storedTalentRows: Readonly<Record<string, readonly (readonly [string, number, number])[]>> = {
+const talentRows: Readonly<Record<string, readonly (readonly [string, number, number])[]>> = {
   "17252711432": [["营造",22,240],["空间推理",60,0],["审美力",155,0],["几何",412,228],["装饰设计",1123,108],["想象力",2976,0],["逻辑推理",7662,0],["抽象思维",20299,0],["数量直觉",55350,0],["好奇心",146636,0],["专注力",393214,0],["心算",1026843,0],["工作记忆",2759811,0]],
   "22766299366": [["口才",94,0],["说服力",94,0],["协商",140,132],["谋略",372,0],["领导力",958,0],["冷静",2540,0],["感染力",6538,0],["预判",17322,0],["抗压力",44589,0],["面孔记忆",118129,0],["名字记忆",300863,0],["胆量",785676,0],["自律",2111636,0],["适应力",5514348,0]],
   "25410309976": [["口才",157,0],["说服力",230,0],["协商",619,180],["谋略",1617,0],["领导力",4104,0],["冷静",10717,0],["感染力",28805,0],["预判",75223,0],["抗压力",190866,0],["名字记忆",370001,0],["面孔记忆",498430,0],["胆量",980230,0],["自律",2596889,0]],
@@ -4246,6 +4251,11 @@ export const storedTalentRows: Readonly<Record<string, readonly (readonly [strin
   "94640634302": [["歌唱",41,132],["感染力",110,0],["音高辨识",291,0],["节奏感",772,0],["音色辨别",2047,0],["舞蹈",5423,144],["毅力",14369,0],["专注力",38068,0],["好奇心",100852,0],["冷静",267185,0],["适应力",1075963,0],["想象力",2809780,0],["口才",7337485,0]],
   "95016312884": [["耐力",1580,0],["爆发力",4128,0],["身体协调",11094,0],["反应速度",28973,0],["好胜心",77871,0],["平衡感",203353,0],["自律",546545,0],["毅力",1427254,0],["专注力",3418814,0]],
 };
+
+/** The figures' talent rows by card number (the page build parses them at the first call). */
+export function storedTalentRows(): Readonly<Record<string, readonly (readonly [string, number, number])[]>> {
+  return talentRows;
+}
 
 /** originalName → fame tier, where it differs from the category rule. */
 export const storedFameTierByName: Readonly<Record<string, number>> = {

@@ -636,12 +636,18 @@ export function renderStoredModule(tables: BuiltTables): string {
   lines.push("");
   lines.push('import type { FamousRow } from "../../src/figures/numbers";');
   lines.push("");
-  lines.push("export const storedFamousTable: readonly FamousRow[] = [");
+  // The two large tables are read through functions: the page build parses them at their first call (scripts/data-as-json.mjs).
+  lines.push("const famousTable: readonly FamousRow[] = [");
   for (const row of tables.rows) {
     const stored = [restoreCardNumber(row[0]), ...row.slice(1)];
     lines.push(`  ${JSON.stringify(stored)},`);
   }
   lines.push("];");
+  lines.push("");
+  lines.push("/** The figure rows (the page build parses them at the first call). */");
+  lines.push("export function storedFamousTable(): readonly FamousRow[] {");
+  lines.push("  return famousTable;");
+  lines.push("}");
   lines.push("");
   lines.push("export const storedFameOrder: readonly number[] = [");
   for (let i = 0; i < tables.fameOrderAll.length; i += 10) {
@@ -661,12 +667,17 @@ export function renderStoredModule(tables: BuiltTables): string {
   lines.push("];");
   lines.push("");
   lines.push("/** Card number → [talent name, rank, from-age in months], ascending by rank. */");
-  lines.push(
-    "export const storedTalentRows: Readonly<Record<string, readonly (readonly [string, number, number])[]>> = {",
-  );
+  lines.push("const talentRows: Readonly<Record<string, readonly (readonly [string, number, number])[]>> = {");
   const numbers = Object.keys(tables.talentRows).sort((a, b) => Number(a) - Number(b));
   for (const n of numbers) lines.push(`  "${n}": ${JSON.stringify(tables.talentRows[n])},`);
   lines.push("};");
+  lines.push("");
+  lines.push("/** The figures' talent rows by card number (the page build parses them at the first call). */");
+  lines.push(
+    "export function storedTalentRows(): Readonly<Record<string, readonly (readonly [string, number, number])[]>> {",
+  );
+  lines.push("  return talentRows;");
+  lines.push("}");
   lines.push("");
   lines.push("/** originalName → fame tier, where it differs from the category rule. */");
   lines.push("export const storedFameTierByName: Readonly<Record<string, number>> = {");

@@ -12,7 +12,7 @@ export const famousTalentRows: Map<number, readonly TalentRow[]> = new Map();
 /** Builds the map; runs after the figure table and the authored profiles. */
 export function initFamousTalentRows(): void {
   if (famousTalentRows.size > 0) return;
-  for (const [n, rows] of Object.entries(storedTalentRows)) famousTalentRows.set(Number(n), rows);
+  for (const [n, rows] of Object.entries(storedTalentRows())) famousTalentRows.set(Number(n), rows);
   const last = authoredProfileOf(lastCardNumber);
   if (last) famousTalentRows.set(lastCardNumber, last[2]);
 }

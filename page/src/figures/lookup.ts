@@ -55,7 +55,13 @@ export const excludedNumbers: Set<number> = new Set();
  */
 export function loadFigureTables(): void {
   if (famousTable.length > 0) return;
-  for (const [stored, ...columns] of storedFamousTable) famousTable.push([restoreCardNumber(stored), ...columns]);
+  // A copy of each row with its number restored. (Rest destructuring and spread of 2,000 rows took V8 some
+  // 50 ms at start-up, before its optimiser runs; a slice takes well under one.)
+  for (const stored of storedFamousTable()) {
+    const row = stored.slice() as unknown as [number, ...unknown[]];
+    row[0] = restoreCardNumber(stored[0]);
+    famousTable.push(row as unknown as FamousRow);
+  }
   for (const stored of storedFameOrder) fameOrderAll.push(restoreCardNumber(stored));
   famousTable.forEach((row, index) => {
     famousOccupations.set(row[0], occupationLabels[famousOccupationIndex[index]!]!);

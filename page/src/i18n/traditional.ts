@@ -86,7 +86,7 @@ function convertText(text: string, conv: Converter): string {
  */
 function figureNames(): Set<string> {
   const names = new Set<string>();
-  for (const row of storedFamousTable) if (row[7] !== null) names.add(row[1]);
+  for (const row of storedFamousTable()) if (row[7] !== null) names.add(row[1]);
   for (const row of addedFamousRows) names.add(row[1]);
   return names;
 }

@@ -1,5 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import * as esbuild from "esbuild";
+import { builtTablesPlugin } from "../../scripts/built-tables.mjs";
 import { birthCurve, birthEpochs, birthMonthOf, epochOf, yearLabel, yearOfMonth } from "./epochs";
 
 test("each epoch's curve starts and ends on the reference values", () => {
@@ -89,4 +91,27 @@ test("year labels count 1 BC as year 0", () => {
   assert.equal(yearLabel(-189999), "公元前190000年");
   assert.equal(yearLabel(1), "公元1年");
   assert.equal(yearLabel(2026), "公元2026年");
+});
+
+test("the page build's stored curve is the curve the sources compute, entry for entry", async () => {
+  // The curve as the page bundles it: the built module filled in by the build's plugin.
+  const built = await esbuild.build({
+    stdin: {
+      contents:
+        'export { builtBirthCurve } from "./src/people/data/builtBirthCurve.ts";\n' +
+        'export { birthCurve } from "./src/people/epochs.ts";\n',
+      resolveDir: new URL("../..", import.meta.url).pathname,
+      loader: "js",
+    },
+    bundle: true,
+    format: "cjs",
+    platform: "neutral",
+    write: false,
+    logLevel: "silent",
+    plugins: [builtTablesPlugin],
+  });
+  const module = { exports: {} as { builtBirthCurve: number[][] | null; birthCurve: () => number[][] } };
+  new Function("module", "exports", built.outputFiles[0]!.text)(module, module.exports);
+  assert.notEqual(module.exports.builtBirthCurve, null, "the build fills the stored curve in");
+  assert.deepEqual(module.exports.birthCurve(), birthCurve());
 });

@@ -3,6 +3,7 @@
 // number's birth. Card numbers run in birth order from 1 to 1e11.
 
 import { pow } from "../state/portableMath";
+import { builtBirthCurve } from "./data/builtBirthCurve";
 
 /** The game's present as a month index: November 2026. Nobody is shown older than this month allows. */
 export const currentMonthIndex = 2026 * 12 + 10;
@@ -114,13 +115,18 @@ function buildBirthCurve(): number[][] {
   return rows;
 }
 
-let curve: number[][] | null = null;
+/** The curve as the page build stores it (`builtBirthCurve`): plain rows of integers. */
+export function storeBirthCurve(): number[][] {
+  return buildBirthCurve();
+}
+
+let curve: readonly (readonly number[])[] | null = null;
 let epochs: BirthEpoch[] | null = null;
 
 /** Builds the birth curve and the epochs; called once at start-up, idempotent. */
 export function initBirthEpochs(): void {
   if (epochs) return;
-  curve = buildBirthCurve();
+  curve = builtBirthCurve ?? buildBirthCurve();
   epochs = EraTable.map((row, k) => ({
     begin: 12 * row.fromYear,
     duration: epochDuration(k),

@@ -325,7 +325,10 @@ let tables: NameTables | null = null;
 
 /** Makes the name tables (from their stored form where the build put it there); called once at start-up, idempotent. */
 export function initNameTables(): void {
-  if (!tables) tables = builtNameTables ? nameTablesFromStored(builtNameTables) : buildTables();
+  if (!tables) {
+    const stored = builtNameTables();
+    tables = stored ? nameTablesFromStored(stored) : buildTables();
+  }
 }
 
 export function nameTables(): NameTables {

@@ -5,4 +5,7 @@
 
 import type { StoredNameTables } from "../nameTables";
 
-export const builtNameTables: StoredNameTables | null = null;
+/** The stored tables; read through a function so that the page parses them in the start-up step that needs them. */
+export function builtNameTables(): StoredNameTables | null {
+  return null;
+}
