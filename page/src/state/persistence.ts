@@ -757,7 +757,12 @@ export class LocalSaveStore {
         try {
           if (whole !== undefined) fullRewrite(whole.collection, whole.lists);
           else {
-            const storedLists = isPlainObject(stored) && stored.version === headVersion ? stored.lists : undefined;
+            // No stored head: nothing of a save is stored, list pages included (they are only ever written with their head).
+            const storedLists = !isPlainObject(stored)
+              ? Object.fromEntries(pagedListNames.map((name) => [name, 0]))
+              : stored.version === headVersion
+                ? stored.lists
+                : undefined;
             incremental(isPlainObject(stored) && isSafeIntIn(stored.keyCount, 0) ? stored.keyCount : 0, storedLists);
           }
         } catch (error) {
