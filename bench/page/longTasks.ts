@@ -36,8 +36,16 @@ interface ProfileNode {
   callFrame: { functionName: string; url: string; lineNumber: number };
 }
 
-/** Prints the long tasks of one traced step. */
-export function reportLongTasks(label: string, trace: { traceEvents: TraceEvent[] }): void {
+/**
+ * Prints the long tasks of one traced step. With `groups` (a name and the
+ * pattern of the profile's function names it covers), each task also says how
+ * much of it each group took.
+ */
+export function reportLongTasks(
+  label: string,
+  trace: { traceEvents: TraceEvent[] },
+  groups: readonly (readonly [string, RegExp])[] = [],
+): void {
   const events = trace.traceEvents;
   const mains = new Set(
     events
@@ -87,7 +95,8 @@ export function reportLongTasks(label: string, trace: { traceEvents: TraceEvent[
   console.log(`\n${label}: ${tasks.length} main-thread tasks of 50 ms or more`);
   for (const task of tasks) {
     const end = task.ts + task.dur!;
-    console.log(`- task of ${(task.dur! / 1000).toFixed(0)} ms`);
+    const cpu = (task.tdur ?? task.dur!) / 1000;
+    console.log(`- task of ${(task.dur! / 1000).toFixed(0)} ms, ${cpu.toFixed(0)} ms of processor time`);
     const inside = marks.filter((m) => m.ts >= task.ts && m.ts <= end).map((m) => `${m.name.slice(9)} @${((m.ts - task.ts) / 1000).toFixed(0)}`);
     if (inside.length > 0) console.log("  marks: " + inside.join(", "));
     const children = events.filter(
@@ -136,6 +145,20 @@ export function reportLongTasks(label: string, trace: { traceEvents: TraceEvent[
         .map(([name, k]) => `    ${share(k).padStart(4)}  ${name}`)
         .join("\n");
     console.log(`  ${total} samples; inclusive:\n${list(inclusive, 22)}\n  self:\n${list(self, 10)}`);
+    const work = groups
+      .map(([what, pattern]) => {
+        const top = Math.max(0, ...[...inclusive].filter(([name]) => pattern.test(name)).map(([, n]) => n));
+        return [what, top] as const;
+      })
+      .filter(([, n]) => n > 0);
+    if (work.length > 0) {
+      console.log(
+        "  of it: " +
+          work
+            .map(([what, n]) => `${what} ${share(n)} (~${((cpu * n) / Math.max(1, total)) | 0} ms of processor time)`)
+            .join("; "),
+      );
+    }
   }
 }
 
