@@ -44,7 +44,8 @@ start_one() {  # start_one KIND NAME: one start; KIND game, floor (fresh storage
   mkdir -p "$dir"
   [ "$1" = floor ] && extra=(--floor)
   [ "$1" != floor ] && [ -n "$pages" ] && extra=(--serve-dir "$pages")
-  [ "$1" = returning ] && cp -a "$work/kept/data" "$work/kept/cache" "$work/kept/config" "$dir/"
+  # Only the folders the first start made: the shell creates no configuration folder of its own.
+  [ "$1" = returning ] && for kept in "$work"/kept/*; do cp -a "$kept" "$dir/"; done
   local before after
   children_cpu >"$work/cpu"; before=$(<"$work/cpu")
   local begin=$EPOCHREALTIME
@@ -54,7 +55,10 @@ start_one() {  # start_one KIND NAME: one start; KIND game, floor (fresh storage
   children_cpu >"$work/cpu"; after=$(<"$work/cpu")
   case $2 in
     warm-*) ;;
-    kept) mkdir -p "$work/kept"; mv "$dir/data" "$dir/cache" "$dir/config" "$work/kept/"; return ;;
+    keep-storage)
+      mkdir -p "$work/kept"
+      for made in "$dir/data" "$dir/cache" "$dir/config"; do [ ! -e "$made" ] || mv "$made" "$work/kept/"; done
+      return ;;
     *) echo "$1 $begin $end $status $dir/out $before $after" >>"$work/starts" ;;
   esac
   rm -rf "$dir/data" "$dir/cache" "$dir/config" 2>/dev/null || true
@@ -62,7 +66,7 @@ start_one() {  # start_one KIND NAME: one start; KIND game, floor (fresh storage
 start_one game warm-game
 start_one floor warm-floor
 # The returning player's storage: what a first start of the game leaves.
-start_one game kept
+start_one game keep-storage
 start_one returning warm-returning
 for round in $(seq "$rounds"); do
   # The order inside a round rotates, so none always runs first.
