@@ -377,10 +377,25 @@ export function fittingTalentNames(category: number, occupation: string): string
   return [...new Set(names)];
 }
 
+/**
+ * The years some era skills opened in when the figures' talent rows were made. The talent table's years were
+ * corrected later (film editing from 1895, not 1870, and so on) for the generated people; the figures' rows are
+ * players' cards and stay as they were made, so the build reads them with the years they were made with (with
+ * today's years, Georges Méliès, born 1861, would lose his film editing).
+ */
+const eraYearsOfFigureRows: ReadonlyMap<string, number> = new Map([
+  ["活字排版", 850],
+  ["摄影", 1800],
+  ["驾驶", 1870],
+  ["录音", 1870],
+  ["剪辑", 1870],
+]);
+
 /** Whether a talent exists for someone born in a year (the window of the historical builder). */
 function inReach(index: number, birthYear: number): boolean {
   const t = talentTable[index]!;
-  return (t.since ?? -1e9) <= birthYear + 30 && (t.until ?? 1e9) > birthYear;
+  const since = eraYearsOfFigureRows.get(t.name) ?? t.since ?? -1e9;
+  return since <= birthYear + 30 && (t.until ?? 1e9) > birthYear;
 }
 
 /** Three base talents (the 24 at the head of the table) for the row's triples, fitting ones first, in an order fixed by the name. */
