@@ -6,7 +6,7 @@
 import { courtRoleTimeline } from "../data/figures/authored/cardFacts";
 import { initPackCatalogue } from "./draw/catalogue";
 import { initCardDraw } from "./draw/init";
-import { initFigureTalentsAndWishes } from "./figures/init";
+import { initFigureTalentsAndWishes, initFigureTalentsAndWishesAtStartup } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables, type TableSources } from "./i18n/tables";
 import { initMarketRules } from "./market/rules";
@@ -37,7 +37,12 @@ const modelSteps: ModelStep[] = [
       prepareLevelTables();
     },
   },
-  { name: "figure talents, profiles and wishes", run: initFigureTalentsAndWishes },
+  // The page's start-up leaves the figures' talent rows to their first lookup (no screen of it reads one).
+  {
+    name: "figure talents, profiles and wishes",
+    run: initFigureTalentsAndWishes,
+    atStartup: initFigureTalentsAndWishesAtStartup,
+  },
   {
     name: "birth epochs and fixed names",
     run: () => {
