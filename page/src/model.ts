@@ -25,7 +25,9 @@ type ModelStep = { name: string; run: () => void; atStartup?: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
 const modelSteps: ModelStep[] = [
-  { name: "person name tables", run: initNameTables },
+  // The page's start-up leaves the name tables to their first use (`nameTables()` makes them whenever it is
+  // first called): a first start generates no name before ready.
+  { name: "person name tables", run: initNameTables, atStartup: () => {} },
   // The figure table with its card numbers restored, before anything reads one.
   { name: "historical figure table", run: loadFigureTables },
   // The core tables: rarity tiers, attribute rank maps (built with their
