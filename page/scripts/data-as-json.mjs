@@ -14,8 +14,16 @@
 // call), and the bundle's function parses the JSON text at its first call and
 // keeps the value. The script's evaluation, one task the page cannot divide,
 // then leaves that parse to the start-up step that first reads the table.
-import { dirname } from "node:path";
+//
+// The largest such tables are bundled packed instead of as JSON
+// (scripts/packed-tables.mjs lists them): a shorter text that the module's
+// unpack function reads at the first call. Each is checked against its source
+// while it is bundled.
+
+import { dirname, join, relative } from "node:path";
+import { isDeepStrictEqual } from "node:util";
 import * as esbuild from "esbuild";
+import { packedTables } from "./packed-tables.mjs";
 
 const dataModule = /[\\/]data[\\/][^\\/]+(?:[\\/][^\\/]+)*\.ts$/;
 
@@ -46,15 +54,35 @@ export function isPlainJson(value, seen = new Set()) {
 /**
  * The module's exports as JSON.parse statements (a function export as a
  * function that parses at its first call), or null when any export is not
- * plain JSON data or such a function.
+ * plain JSON data or such a function. A function export named in `packed`
+ * gives its table from the packed form instead: `unpack` of module `from`
+ * applied to the list of texts and the packed numbers.
  */
-export function jsonModuleSource(exports) {
+export function jsonModuleSource(exports, packed = {}) {
   const seen = new Set();
   const lines = [];
+  const imports = [];
   for (const [name, value] of Object.entries(exports)) {
     if (typeof value === "function") {
       const table = deferredTable(value, seen);
       if (table === undefined) return null;
+      const packing = packed[name];
+      if (packing) {
+        const texts = `${name}$texts`;
+        const numbers = `${name}$numbers`;
+        const cache = `${name}$unpacked`;
+        imports.push(`import { ${packing.unpack} as ${name}$unpack } from ${JSON.stringify(packing.from)};`);
+        lines.push(
+          `const ${texts} = ${singleQuoted(JSON.stringify(packing.texts))};`,
+          `const ${numbers} = ${singleQuoted(packing.numbers)};`,
+          `let ${cache} = null;`,
+          `export function ${name}() {`,
+          `  if (${cache} === null) ${cache} = ${name}$unpack(JSON.parse(${texts}), ${numbers});`,
+          `  return ${cache};`,
+          "}",
+        );
+        continue;
+      }
       // The text stays outside the function: the engines compile a function when it is first called and would
       // read a text inside it a second time then; at the top it is read once, with the rest of the script.
       const text = `${name}$json`;
@@ -77,7 +105,7 @@ export function jsonModuleSource(exports) {
     const parsed = typeof value === "object" && value !== null && text.length > 512;
     lines.push(`export const ${name} = ${parsed ? `JSON.parse(${singleQuoted(text)})` : text};`);
   }
-  return `${lines.join("\n")}\n`;
+  return `${[...imports, ...lines].join("\n")}\n`;
 }
 
 /**
@@ -122,12 +150,38 @@ export async function evaluateModule(path, { alone = false } = {}) {
   return module.exports;
 }
 
+const root = join(dirname(new URL(import.meta.url).pathname), "..");
+
+/**
+ * The packed forms of the module's tables that packed-tables.mjs lists, each
+ * checked: its unpack function must give back exactly the source's table, key
+ * order included.
+ */
+export async function packedExports(path, exports) {
+  const listed = packedTables[relative(root, path).split("\\").join("/")];
+  if (!listed || !exports) return {};
+  const packed = {};
+  for (const [name, { pack, unpack, from }] of Object.entries(listed)) {
+    const read = exports[name];
+    if (typeof read !== "function") throw new Error(`${path}: ${name} is not a function giving a table`);
+    const table = read();
+    const { texts, numbers } = pack(table);
+    const reader = (await evaluateModule(join(dirname(path), `${from}.ts`)))[unpack];
+    const back = reader(texts, numbers);
+    if (!isDeepStrictEqual(back, table) || JSON.stringify(back) !== JSON.stringify(table)) {
+      throw new Error(`${path}: ${name} does not come back the same from its packed form`);
+    }
+    packed[name] = { texts, numbers, unpack, from };
+  }
+  return packed;
+}
+
 export const dataAsJson = {
   name: "data-as-json",
   setup(build) {
     build.onLoad({ filter: dataModule }, async ({ path }) => {
       const exports = await evaluateModule(path, { alone: true });
-      const source = exports && jsonModuleSource(exports);
+      const source = exports && jsonModuleSource(exports, await packedExports(path, exports));
       return source ? { contents: source, loader: "js", resolveDir: dirname(path) } : undefined;
     });
   },

@@ -6,7 +6,7 @@
 import { courtRoleTimeline } from "../data/figures/authored/cardFacts";
 import { initPackCatalogue } from "./draw/catalogue";
 import { initCardDraw } from "./draw/init";
-import { initFigureTalentsAndWishes } from "./figures/init";
+import { initFigureTalentsAndWishes, initFigureTalentsAndWishesAtStartup } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables, type TableSources } from "./i18n/tables";
 import { initMarketRules } from "./market/rules";
@@ -25,7 +25,9 @@ type ModelStep = { name: string; run: () => void; atStartup?: () => void };
 
 // Steps are added here, in start-up order, as the model's areas land.
 const modelSteps: ModelStep[] = [
-  { name: "person name tables", run: initNameTables },
+  // The page's start-up leaves the name tables to their first use (`nameTables()` makes them whenever it is
+  // first called): a first start generates no name before ready.
+  { name: "person name tables", run: initNameTables, atStartup: () => {} },
   // The figure table with its card numbers restored, before anything reads one.
   { name: "historical figure table", run: loadFigureTables },
   // The core tables: rarity tiers, attribute rank maps (built with their
@@ -37,7 +39,12 @@ const modelSteps: ModelStep[] = [
       prepareLevelTables();
     },
   },
-  { name: "figure talents, profiles and wishes", run: initFigureTalentsAndWishes },
+  // The page's start-up leaves the figures' talent rows to their first lookup (no screen of it reads one).
+  {
+    name: "figure talents, profiles and wishes",
+    run: initFigureTalentsAndWishes,
+    atStartup: initFigureTalentsAndWishesAtStartup,
+  },
   {
     name: "birth epochs and fixed names",
     run: () => {

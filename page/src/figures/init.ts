@@ -1,7 +1,7 @@
 // Start-up of the figures' talent, profile and wish tables, in their fixed
 // order, after the figure table itself is loaded.
 
-import { initFamousTalentRows } from "./famousTalents";
+import { allowLaterFamousTalentRows, initFamousTalentRows } from "./famousTalents";
 import { initAuthoredProfiles } from "./profiles";
 import { initTalentTable } from "./talents";
 import { initFamousWishes } from "./wishes";
@@ -12,4 +12,12 @@ export function initFigureTalentsAndWishes(): void {
   initAuthoredProfiles();
   initFamousWishes();
   initFamousTalentRows();
+}
+
+/** The page's start-up form: the same, but the talent rows are made at their first lookup. */
+export function initFigureTalentsAndWishesAtStartup(): void {
+  initTalentTable();
+  initAuthoredProfiles();
+  initFamousWishes();
+  allowLaterFamousTalentRows();
 }

@@ -5,7 +5,7 @@
 
 import { occupationOverrides } from "../../data/figures/authored/roles";
 import { storedFameTierByName } from "../../data/figures/stored";
-import { famousTalentRows } from "../figures/famousTalents";
+import { famousTalentRowsOf } from "../figures/famousTalents";
 import {
   type FamousRow,
   fameOrder,
@@ -105,7 +105,7 @@ export function historicalPerson(row: FamousRow): BasePerson {
   const life = Math.max(1, death - birthMonthIndex - shorter);
 
   const occupation = famousOccupations.get(id) ?? "";
-  const tags = byRank(famousTalentTags(famousTalentRows.get(id) ?? []));
+  const tags = byRank(famousTalentTags(famousTalentRowsOf(id) ?? []));
   const attributeTags =
     authoredProfileOf(id) !== null
       ? null
