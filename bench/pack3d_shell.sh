@@ -11,7 +11,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 "$root/page/node_modules/.bin/esbuild" "$root/bench/page/pack3d_shell_probe.ts" --bundle --format=iife \
-  --target=es2022 --log-level=warning --outfile="$work/probe.js" || exit 1
+  --tsconfig="$root/page/tsconfig.json" --target=es2022 --log-level=warning --outfile="$work/probe.js" || exit 1
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$build/desktop/kindredvault_test_shell" --probe "$work/probe.js" --timeout 600 >"$work/run.out" 2>"$work/run.err"
 grep -E '^done=' "$work/run.out"

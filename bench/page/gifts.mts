@@ -112,6 +112,7 @@ await esbuild.build({
 	outfile: join(dir, "bench.js"),
 	bundle: true,
 	format: "iife",
+	tsconfig: join(import.meta.dirname, "../../page/tsconfig.json"),
 });
 await writeFile(
 	join(dir, "index.html"),

@@ -160,7 +160,7 @@ document.documentElement.dataset.ready = "1";
 }
 window.addEventListener("load", () => setTimeout(run, 50));`,
 );
-await esbuild.build({ entryPoints: [join(dir, "entry.ts")], outfile: join(dir, "bench.js"), bundle: true, format: "iife" });
+await esbuild.build({ entryPoints: [join(dir, "entry.ts")], outfile: join(dir, "bench.js"), bundle: true, format: "iife", tsconfig: join(import.meta.dirname, "../../page/tsconfig.json") });
 await writeFile(join(dir, "index.html"), `<!doctype html><body><script src="bench.js"></script></body>`);
 const server = await servePage(dir);
 const browser = await launchBrowser();

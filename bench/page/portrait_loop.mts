@@ -29,7 +29,7 @@ for (let i = 0; i < 20; i++) {
 }
 document.documentElement.dataset.ready = "1";`,
 );
-await esbuild.build({ entryPoints: [join(dir, "entry.ts")], outfile: join(dir, "bench.js"), bundle: true, format: "iife" });
+await esbuild.build({ entryPoints: [join(dir, "entry.ts")], outfile: join(dir, "bench.js"), bundle: true, format: "iife", tsconfig: join(import.meta.dirname, "../../page/tsconfig.json") });
 await writeFile(
   join(dir, "index.html"),
   `<!doctype html><body style="margin:0"><div id="grid" style="display:grid;grid-template-columns:repeat(5,168px);gap:4px"></div><script src="bench.js"></script></body>`,

@@ -18,9 +18,9 @@ import {
   pageMarks,
   reportBetweenMarks,
   reportLongTasks,
+  startupTraceCategories,
   type TraceEvent,
-  traceCategories,
-} from "./traceTasks";
+} from "./longTasks";
 
 const args = process.argv.slice(2);
 const longMs = Number(args.find((a) => /^\d+$/.test(a)) ?? 20);
@@ -28,8 +28,8 @@ const names = args.includes("--names");
 // Without the compile and profiler categories, which slow the traced page several times over.
 const light = args.includes("--light");
 const categories = light
-  ? traceCategories.filter((c) => !c.startsWith("disabled-by-default-v8"))
-  : traceCategories;
+  ? startupTraceCategories.filter((c) => !c.startsWith("disabled-by-default-v8"))
+  : startupTraceCategories;
 
 const dir = await mkdtemp(join(tmpdir(), "kindred-startup-trace-"));
 const dist = join(dir, "dist");
@@ -42,6 +42,7 @@ if (names) {
   const { builtTablesPlugin } = await import(scripts + "built-tables.mjs");
   const { dataAsJson } = await import(scripts + "data-as-json.mjs");
   const { languageDataPlugin } = await import(scripts + "language-data.mjs");
+  const { scriptStartBanner } = await import(scripts + "script-start.mjs");
   await esbuild.build({
     entryPoints: [join(import.meta.dirname, "../../page/src/main.ts")],
     outfile: join(dist, "game.min.js"),
@@ -52,7 +53,7 @@ if (names) {
     minifySyntax: true,
     charset: "utf8",
     logLevel: "warning",
-    banner: { js: 'performance.mark("vessaryn:script start");' },
+    banner: { js: scriptStartBanner },
     plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
   });
 }
@@ -93,7 +94,7 @@ try {
         if (!m.name.endsWith(" end") && /script start|modules evaluated|model tables|local save/.test(m.name))
           console.log(`  mark ${m.name.slice(9)} @${((m.ts - zero) / 1000).toFixed(1)}`);
       }
-      reportLongTasks("fresh start", events, longMs * 1000);
+      reportLongTasks("fresh start", { traceEvents: events }, [], longMs * 1000);
       reportBetweenMarks(events, "script start", "modules evaluated");
       reportBetweenMarks(events, "model tables", "model tables end");
     }

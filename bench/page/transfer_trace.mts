@@ -32,6 +32,7 @@ const scripts = join(import.meta.dirname, "../../page/scripts/");
 const { builtTablesPlugin } = await import(scripts + "built-tables.mjs");
 const { dataAsJson } = await import(scripts + "data-as-json.mjs");
 const { languageDataPlugin } = await import(scripts + "language-data.mjs");
+const { scriptStartBanner } = await import(scripts + "script-start.mjs");
 
 initModel();
 const dir = await mkdtemp(join(tmpdir(), "kindred-transfer-trace-"));
@@ -47,7 +48,7 @@ await esbuild.build({
   minifySyntax: true,
   charset: "utf8",
   logLevel: "warning",
-  banner: { js: 'performance.mark("vessaryn:script start");' },
+  banner: { js: scriptStartBanner },
   plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
 });
 const path = join(dir, "save.cards");

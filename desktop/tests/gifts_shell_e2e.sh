@@ -19,7 +19,7 @@ echo "XDG_DOWNLOAD_DIR=\"$work/downloads\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 printf 'saved before' >"$work/downloads/card.png"
 
 "$page/node_modules/.bin/esbuild" "$page/e2e/giftShell.ts" --bundle --format=iife \
-  --target=es2022 --log-level=warning --outfile="$work/gifts.js" || exit 1
+  --tsconfig="$page/tsconfig.json" --target=es2022 --log-level=warning --outfile="$work/gifts.js" || exit 1
 cat >"$work/stop-game.js" <<'STOP'
 (() => {
   const mark = performance.mark.bind(performance);

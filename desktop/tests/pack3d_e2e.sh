@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 
 "$page/node_modules/.bin/esbuild" "$page/e2e/gallery/shellPack3d.ts" --bundle --format=iife \
-  --target=es2022 --log-level=warning --outfile="$work/probe.js" || exit 1
+  --tsconfig="$page/tsconfig.json" --target=es2022 --log-level=warning --outfile="$work/probe.js" || exit 1
 
 cat >"$work/run.sh" <<INNER
 "$test_shell" --probe "$work/probe.js" --timeout 240 >"$work/run.out" 2>"$work/run.err" &

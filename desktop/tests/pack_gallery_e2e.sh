@@ -19,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 
 "$page/node_modules/.bin/esbuild" "$page/e2e/gallery/shellPackGallery.ts" --bundle --format=iife \
-  --target=es2022 --log-level=warning --outfile="$work/gallery.js" || exit 1
+  --tsconfig="$page/tsconfig.json" --target=es2022 --log-level=warning --outfile="$work/gallery.js" || exit 1
 
 failures=0
 for section in "${sections[@]}"; do

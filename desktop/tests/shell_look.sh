@@ -16,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 
 "$page/node_modules/.bin/esbuild" "$page/$entry" --bundle --format=iife \
-  --target=es2022 --log-level=warning --outfile="$work/look.js" || exit 1
+  --tsconfig="$page/tsconfig.json" --target=es2022 --log-level=warning --outfile="$work/look.js" || exit 1
 # The game's bundle marks its start first thing; refusing that mark stops it before it does anything.
 cat >"$work/stop-game.js" <<'STOP'
 (() => {

@@ -1,11 +1,21 @@
 // The built page as it ships: the skeleton and stylesheet contract, the font,
-// the start-up's ready marker and failure notice, and the author note.
+// the start-up's ready marker and failure notice, the author note, and the
+// scripts' strict mode and first statement.
 import assert from "node:assert/strict";
-import { mkdir } from "node:fs/promises";
+import { mkdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
+import { createContext, runInContext, Script } from "node:vm";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { animationsSettled, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import {
+  animationsSettled,
+  distDir,
+  launchBrowser,
+  newContext,
+  outputDir,
+  type PageServer,
+  servePage,
+} from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -346,5 +356,46 @@ describe("static pages", () => {
     await page.goto(server.url + "terms.html");
     await page.screenshot({ path: join(outputDir, "terms-900x820.png") });
     await context.close();
+  });
+});
+
+describe("the shipped scripts", () => {
+  // A classic script runs strict only when its first statements hold "use strict" (a directive after
+  // any other statement is an ordinary expression); sloppy, a write to a frozen object or a read-only
+  // property is dropped without a word, and `this` of a plain call is the global object. Strict code may
+  // not hold a `with` statement, an error found when the script is compiled: a script that still compiles
+  // with one appended runs sloppy, all of it.
+  test("the game script and the head's first script are strict throughout", async () => {
+    for (const name of ["game.min.js", "early.js"]) {
+      const text = await readFile(join(distDir, name), "utf8");
+      assert.doesNotThrow(() => new Script(text, { filename: name }));
+      assert.throws(
+        () => new Script(`${text}\nwith ({}) {}`, { filename: name }),
+        (error: Error) => error.name === "SyntaxError" && /strict mode/i.test(error.message),
+        `${name} runs in sloppy mode`,
+      );
+    }
+  });
+
+  // The start-up benchmarks time the script's arrival to its "script start" mark: nothing may run before
+  // it. The script runs with no globals but a mark that stops it, so anything before the mark that
+  // reaches the page (a global, the document) fails first with another error.
+  test("the game script's first statement marks its start", async () => {
+    const text = await readFile(join(distDir, "game.min.js"), "utf8");
+    const marks: string[] = [];
+    const stop = new Error("stopped at the first mark");
+    const context = createContext({
+      performance: {
+        mark(name: string) {
+          marks.push(name);
+          throw stop;
+        },
+      },
+    });
+    assert.throws(
+      () => runInContext(text, context, { filename: "game.min.js" }),
+      (error) => error === stop,
+    );
+    assert.deepEqual(marks, ["vessaryn:script start"]);
   });
 });

@@ -9,6 +9,7 @@ import * as esbuild from "esbuild";
 import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
 import { languageDataPlugin, listedLanguageFiles } from "./language-data.mjs";
+import { scriptStartBanner } from "./script-start.mjs";
 import { pageValues, readSettings, renderPage } from "./static-pages.mjs";
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), "..");
@@ -37,9 +38,8 @@ await esbuild.build({
   legalComments: "none",
   charset: "utf8",
   logLevel: "warning",
-  // The first statement of the bundle: the script has been fetched, parsed and
-  // compiled once this runs (the start-up benchmark reads it).
-  banner: { js: 'performance.mark("vessaryn:script start");' },
+  // The strict directive and the "script start" mark, before anything else.
+  banner: { js: scriptStartBanner },
   // The data tables go in as JSON texts, which the engines read much faster;
   // each language's as a text parsed only when the language is first used.
   plugins: [languageData, builtTablesPlugin, dataAsJson],

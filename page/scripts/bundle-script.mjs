@@ -1,7 +1,8 @@
 // Bundles one TypeScript entry into a single classic script (IIFE) for a bare
 // engine: the golden run and the benchmarks, in Node and in JavaScriptCore.
 // Usage: node scripts/bundle-script.mjs ENTRY.ts OUT.js
-import { resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
 import { builtTablesPlugin } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
@@ -20,6 +21,9 @@ await esbuild.build({
   target: ["es2022", "safari16"],
   charset: "utf8",
   logLevel: "warning",
+  // The page's tsconfig for every file, so the script begins with "use strict" as the game script does,
+  // also for an entry outside page/ (the benchmarks'), which would otherwise find no tsconfig and run sloppy.
+  tsconfig: join(dirname(fileURLToPath(import.meta.url)), "../tsconfig.json"),
   // The data tables in the form the page ships them, so the golden run checks that form; a bare engine
   // fetches no files, so every language's text stays in the script.
   plugins: [languageDataPlugin({ allInScript: true }), builtTablesPlugin, dataAsJson],
