@@ -29,5 +29,6 @@ const chineseLanguages: ReadonlySet<string> = new Set(["zh", "zh-Hant"]);
  */
 export function requestChineseFaces(language: string): void {
   if (!chineseLanguages.has(language) || typeof document === "undefined" || !document.fonts) return;
-  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px Kindred`, "中").catch(() => {});
+  // Any Chinese character selects those faces (U+4E2D, written as an escape: it is no text of the page's).
+  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px Kindred`, "\u4e2d").catch(() => {});
 }
