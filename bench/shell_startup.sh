@@ -120,8 +120,10 @@ for kind in ("game", "returning", "floor"):
     print(f"{kind:9} processor time (ms): {' '.join(f'{v:.0f}' for v in cpu)}  median {median(cpu):.0f}")
 
 # The page's breakdown: each mark's median time from navigation start; a step
-# shows how long it took (its end mark minus its start), the other marks the
-# gap since the mark before.
+# shows how long it took (the median of its end mark minus its start) and the
+# median of its end, the other marks the gap since the line before. Medians
+# do not add up: a step's start plus what it took is not its median end, and
+# the next step may start at that end in every single start.
 def breakdown(title, game):
     at = {n: median([s["marks"][n] for s in game if n in s["marks"]]) for s0 in game for n in s0["marks"]}
     # By start; of two that start together the one that ends later (the outer step) first.
@@ -133,11 +135,11 @@ def breakdown(title, game):
             continue
         if f"{name} end" in at:
             took = median([s["marks"][f"{name} end"] - s["marks"][name] for s in game if f"{name} end" in s["marks"]])
-            print(f"  {at[name]:8.1f}  step {name:<40} took {took:7.1f}")
-            previous = at[f"{name} end"]
+            print(f"  {at[name]:8.1f}  step {name:<40} took {took:7.1f}, ends {at[f'{name} end']:8.1f}")
         else:
+            # Since the line before (a step's start, not its end: steps overlap the marks after them).
             print(f"  {at[name]:8.1f}  {name:<45} +{at[name] - previous:7.1f}")
-            previous = at[name]
+        previous = at[name]
 
 game = starts["game"]
 breakdown("game", game)

@@ -29,10 +29,15 @@ await writeFile(
 );
 await writeFile(join(root, "floor.js"), 'document.documentElement.dataset.kindredReady = "true";\n');
 
+/** How long one start may take before the run gives up. */
+const startTimeoutMs = 180_000;
+
 async function start(browser: Browser, url: string): Promise<Marks> {
   const context = await browser.newContext({ viewport: { width: 900, height: 820 } });
   await context.addInitScript(probe);
   const page = await context.newPage();
+  // A loaded machine can take far longer than Playwright's 30 s for one start; the figures still count.
+  page.setDefaultTimeout(startTimeoutMs);
   await page.goto(url);
   const report = await page.waitForFunction(() => (window as unknown as { startupReport?: string }).startupReport);
   const text = (await report.jsonValue()) as string;

@@ -29,6 +29,8 @@ const longTasks = `(() => {
 })();`;
 
 type Marks = Record<string, number>;
+/** How long one start may take before the run gives up. */
+const startTimeoutMs = 180_000;
 const servers = [await servePage(resolve(dirA)), await servePage(resolve(dirB))];
 const browser = await launchBrowser();
 const runs: Marks[][] = [[], []];
@@ -40,6 +42,8 @@ try {
       await context.addInitScript(probe);
       await context.addInitScript(longTasks);
       const page = await context.newPage();
+      // A loaded machine can take far longer than Playwright's 30 s for one start; the figures still count.
+      page.setDefaultTimeout(startTimeoutMs);
       await page.goto(servers[which]!.url);
       const report = await page.waitForFunction(() => (window as unknown as { startupReport?: string }).startupReport);
       const marks = JSON.parse(((await report.jsonValue()) as string).slice("done ".length)) as Marks;

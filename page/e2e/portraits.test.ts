@@ -75,9 +75,41 @@ test("the portrait gallery draws, stretches and animates every scene", async () 
   const sameGrain = await page.evaluate(() => {
     const paper = (window as unknown as { paperTexture(strength: number): string }).paperTexture;
     const [first, second, desk] = [paper(1), paper(1), paper(0.55)];
-    return first === second && first !== desk && first.startsWith("data:image/png;base64,");
+    return first === second && first !== desk && first.startsWith("data:image/bmp;base64,");
   });
   assert.ok(sameGrain, "the paper grain is the same on every call");
+  // The grain's bitmap shows exactly the pixels of the canvas's own PNG of the same drawing.
+  const differing = await page.evaluate(async () => {
+    type Maker = () => HTMLCanvasElement;
+    const paper = (window as unknown as { paperTexture(strength: number, make?: Maker): string }).paperTexture;
+    // A canvas whose context cannot read its pixels back, so the grain is encoded by toDataURL.
+    const pngOnly: Maker = () => {
+      const canvas = document.createElement("canvas");
+      const context = canvas.getContext("2d")!;
+      Object.defineProperty(context, "getImageData", { value: undefined });
+      return canvas;
+    };
+    const shown = async (url: string) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const context = canvas.getContext("2d")!;
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, canvas.width, canvas.height).data;
+    };
+    const counts: number[] = [];
+    for (const strength of [1, 0.55]) {
+      const [bitmap, png] = [await shown(paper(strength)), await shown(paper(strength, pngOnly))];
+      let differ = bitmap.length === png.length && bitmap.length === 180 * 180 * 4 ? 0 : -1;
+      for (let i = 0; i < bitmap.length && differ >= 0; i++) if (bitmap[i] !== png[i]) differ++;
+      counts.push(differ);
+    }
+    return counts;
+  });
+  assert.deepEqual(differing, [0, 0], "bytes that differ from the PNG's, paper and desk");
   await page.screenshot({ path: join(outputDir, "portrait-gallery.png"), fullPage: true });
   await page.close();
 });

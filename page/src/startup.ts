@@ -34,6 +34,7 @@ import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
 import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
+import { requestChineseFaces } from "./shell/gameFont";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
 import { registerShellHooks, shellHooks } from "./shell/hooks";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
@@ -102,6 +103,7 @@ export const startupSteps: readonly StartupStep[] = [
   {
     name: "local save",
     run: async () => {
+      requestChineseFaces(initialLanguage());
       await Promise.all([openLocalSave(), fetchStartupLanguage()]);
       await fetchStartupLanguage();
     },

@@ -3,6 +3,7 @@
 // page.
 
 import { seededRandom } from "../state/random";
+import { bitmapDataUrl, rgbaBitmap } from "./bitmap";
 
 /** The end angle of full arcs and ellipses. */
 export const fullTurn = Math.PI * 2;
@@ -100,6 +101,8 @@ export interface GrainContext {
   lineWidth: number;
   createImageData(width: number, height: number): ImageData;
   putImageData(data: ImageData, x: number, y: number): void;
+  /** Present on every browser's canvas; without it the canvas's own `toDataURL` encodes the picture. */
+  getImageData?(x: number, y: number, width: number, height: number): ImageData;
   beginPath(): void;
   moveTo(x: number, y: number): void;
   quadraticCurveTo(cx: number, cy: number, x: number, y: number): void;
@@ -116,7 +119,8 @@ function documentCanvas(): GrainCanvas {
 }
 
 /**
- * A 180 × 180 paper grain as a PNG data URL: speckled pixels, then 220 short
+ * A 180 × 180 paper grain as a data URL (an uncompressed bitmap; a PNG where the canvas cannot read its pixels
+ * back): speckled pixels, then 220 short
  * curved fibres, all from one fixed stream so every call gives the same
  * picture. `strength` scales every alpha (1 for the paper, 0.55 for the desk).
  */
@@ -182,5 +186,11 @@ export function paperTextures(strengths: readonly number[], makeCanvas: () => Gr
       context.stroke();
     });
   }
-  return canvases.map((canvas) => canvas.toDataURL("image/png"));
+  // The pixels read back and stored as they are (src/portrait/bitmap.ts): the canvas's own PNG compresses, which
+  // took several times longer than the drawing, and decodes to the same pixels.
+  return canvases.map((canvas, i) => {
+    const context = contexts[i];
+    if (typeof context?.getImageData !== "function") return canvas.toDataURL("image/png");
+    return bitmapDataUrl(rgbaBitmap(paperSize, paperSize, context.getImageData(0, 0, paperSize, paperSize).data));
+  });
 }

@@ -18,3 +18,17 @@ export function canvasFontFamilies(language: string): string {
   const own = gameFontFamily(language);
   return own === "Kindred" ? own : own + ",Kindred";
 }
+
+/** Languages whose page text is Chinese characters set in Kindred's own faces. */
+const chineseLanguages: ReadonlySet<string> = new Set(["zh", "zh-Hant"]);
+
+/**
+ * Asks for Kindred's Chinese-character faces, both weights, when the page is
+ * to be in Chinese; they are large, so they are asked for as the start-up
+ * begins its wait rather than when the translated page is first laid out.
+ */
+export function requestChineseFaces(language: string): void {
+  if (!chineseLanguages.has(language) || typeof document === "undefined" || !document.fonts) return;
+  // Any Chinese character selects those faces (U+4E2D, written as an escape: it is no text of the page's).
+  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px Kindred`, "\u4e2d").catch(() => {});
+}
