@@ -74,8 +74,12 @@ const faceStates = new WeakMap<HTMLCanvasElement, FaceState>();
  */
 const scratches = new Map<number, { canvas: HTMLCanvasElement; language: string }>();
 
+/** Counts every hand-out of a scratch: a face drawn in steps knows from it whether its scratch was used between them. */
+let scratchUses = 0;
+
 /** The scratch canvas for squares of `size` painting texts in `language`; with `clear`, empty, as a new canvas is. */
 function scratchFor(size: number, language: string, clear: boolean): HTMLCanvasElement {
+  scratchUses++;
   const kept = scratches.get(size);
   const width = Math.round(0.8125 * size);
   const height = Math.round(1.171875 * size);
@@ -221,6 +225,40 @@ export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: s
 }
 
 /**
+ * `drawFaceTexture` (layered) in three steps, for a caller that runs one step
+ * per task of the page: the art, the texts, the stretch over the square. When
+ * the scratch canvas was used by another drawing between two steps, or the
+ * language changed, the face starts again; the canvas is written only by the
+ * last step, so it never holds half a face.
+ */
+export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, key: string): Generator<void, void> {
+  for (;;) {
+    const language = shellHooks.currentLanguage();
+    const scratch = scratchFor(canvas.width, language, true);
+    const uses = scratchUses;
+    const undisturbed = () => scratchUses === uses && shellHooks.currentLanguage() === language;
+    paintPackFace(scratch, back, false, key, "art");
+    const strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
+    yield;
+    if (!undisturbed()) continue;
+    const fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
+    yield;
+    if (!undisturbed()) continue;
+    stretchScratch(scratch, canvas, null);
+    faceStates.set(canvas, {
+      key,
+      back,
+      language,
+      version: (faceStates.get(canvas)?.version ?? 0) + 1,
+      strips,
+      fits,
+      rows: null,
+    });
+    return;
+  }
+}
+
+/**
  * Brings a kept face's texts into the current language, only when they are
  * in another: the art's rows under each band go back on the scratch, the
  * texts are painted over them, and only the square's rows of those bands
@@ -303,6 +341,25 @@ export function packFaceCanvases(key: string): [HTMLCanvasElement, HTMLCanvasEle
     return cached;
   }
   return lruPut(faceCanvasCache, key, drawFacePair(key, faceTextureSize, true), faceCacheCapacity());
+}
+
+/**
+ * `packFaceCanvases` in steps (see `drawFaceTextureSteps`): kept faces are
+ * brought to the current language at once, as there; new ones are drawn a
+ * step at a time and join the cache with the last step (where the language
+ * changed meanwhile, the face drawn before takes the new texts in its bands),
+ * unless a pair of the pack in the current language got there first.
+ */
+export function* packFaceCanvasSteps(key: string): Generator<void, [HTMLCanvasElement, HTMLCanvasElement]> {
+  if (faceCanvasCache.has(key)) return packFaceCanvases(key);
+  const front = squareCanvas(faceTextureSize);
+  yield* drawFaceTextureSteps(front, false, key);
+  yield;
+  const back = squareCanvas(faceTextureSize);
+  yield* drawFaceTextureSteps(back, true, key);
+  if (!faceCanvasesCurrent(key)) lruPut(faceCanvasCache, key, [front, back], faceCacheCapacity());
+  // A face drawn before a language change takes the new texts in its bands, as a kept face does.
+  return packFaceCanvases(key);
 }
 
 /** A PNG data URL of the pack's front with its flat globe, 312 × 450 (three times the design size). */
