@@ -172,10 +172,12 @@ test("a pair drawn in steps joins the cache with its last step, in the language 
     assert.equal(packFaceCanvases("cn:1"), plain.pair, "the cache serves the pair drawn in steps");
     assert.deepEqual(plain.pair.map(faceVersion), [1, 1], "each face drawn once");
 
-    // Another face drawn on the shared scratch between two steps, and a language change: the face under way
-    // starts again and ends in the language of its last step.
+    // Other faces drawn meanwhile, at once and in steps, leave a face under way alone (it has its own scratch).
+    const others = packFaceCanvasSteps("kr:1");
+    const beside = run("us:1", { 1: () => packFaceCanvases("jp:1"), 2: () => others.next() });
+    assert.equal(beside.steps, plain.steps, "nothing started again");
+    // A language change between two steps: the face under way starts again, the one drawn before takes the new texts.
     const disturbed = run("gold:1", {
-      1: () => packFaceCanvases("jp:1"),
       5: () => {
         language = "fr";
       },

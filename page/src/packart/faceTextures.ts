@@ -74,12 +74,8 @@ const faceStates = new WeakMap<HTMLCanvasElement, FaceState>();
  */
 const scratches = new Map<number, { canvas: HTMLCanvasElement; language: string }>();
 
-/** Counts every hand-out of a scratch: a face drawn in steps knows from it whether its scratch was used between them. */
-let scratchUses = 0;
-
 /** The scratch canvas for squares of `size` painting texts in `language`; with `clear`, empty, as a new canvas is. */
 function scratchFor(size: number, language: string, clear: boolean): HTMLCanvasElement {
-  scratchUses++;
   const kept = scratches.get(size);
   const width = Math.round(0.8125 * size);
   const height = Math.round(1.171875 * size);
@@ -226,24 +222,27 @@ export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: s
 
 /**
  * `drawFaceTexture` (layered) in three steps, for a caller that runs one step
- * per task of the page: the art, the texts, the stretch over the square. When
- * the scratch canvas was used by another drawing between two steps, or the
- * language changed, the face starts again; the canvas is written only by the
- * last step, so it never holds half a face.
+ * per task of the page: the art, the texts, the stretch over the square. The
+ * face has a scratch canvas of its own (the kept one may serve other drawings
+ * between the steps, and two faces in steps at once must not take turns
+ * spoiling one scratch); when the language changes between two steps, the
+ * face starts again on a new one. The canvas is written only by the last step, so it never
+ * holds half a face.
  */
 export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, key: string): Generator<void, void> {
   for (;;) {
     const language = shellHooks.currentLanguage();
-    const scratch = scratchFor(canvas.width, language, true);
-    const uses = scratchUses;
-    const undisturbed = () => scratchUses === uses && shellHooks.currentLanguage() === language;
+    // A new one for each try: a context keeps the shaping of the words it drew (see `scratches`).
+    const scratch = packEnv.createCanvas();
+    scratch.width = Math.round(0.8125 * canvas.width);
+    scratch.height = Math.round(1.171875 * canvas.width);
     paintPackFace(scratch, back, false, key, "art");
     const strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
     yield;
-    if (!undisturbed()) continue;
+    if (shellHooks.currentLanguage() !== language) continue;
     const fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
     yield;
-    if (!undisturbed()) continue;
+    if (shellHooks.currentLanguage() !== language) continue;
     stretchScratch(scratch, canvas, null);
     faceStates.set(canvas, {
       key,

@@ -175,12 +175,17 @@ let setupRun = 0;
  */
 export function startPack3dInSteps(done: (ok: boolean) => void): void {
   const run = setupRun + 1;
+  settingUp = true;
   runStepsInTasks(pack3dSteps(), (result) => {
+    settingUp = false;
     // A set-up begun since (a restored context) has made the pack anew: this one leaves it alone.
     if (run !== setupRun) return;
     done(result === true);
   });
 }
+
+/** A set-up in steps is under way (the preloader waits for it: it draws the current pack's faces itself). */
+let settingUp = false;
 
 /** The set-up's steps; true when the pack is ready, false when WebGL is missing or failed. */
 function* pack3dSteps(): Generator<void, boolean> {
@@ -603,6 +608,7 @@ export function preloadPackFaces(ownedKeys: readonly string[]): void {
     preloadTimer = 0;
     if (packEnv.pageHidden() || !packEnv.onHomeScreen()) return;
     if (
+      settingUp ||
       homeInputs.openingBusy() ||
       homeInputs.tearDragging() ||
       homeInputs.traySwapBusy() ||
