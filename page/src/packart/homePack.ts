@@ -178,9 +178,8 @@ export function startPack3dInSteps(done: (ok: boolean) => void): void {
   settingUp = true;
   runStepsInTasks(pack3dSteps(), (result) => {
     settingUp = false;
-    // A set-up begun since (a restored context) has made the pack anew: this one leaves it alone.
-    if (run !== setupRun) return;
-    done(result === true);
+    // A set-up begun since (a restored context) has made the pack anew: its outcome is the one to report.
+    done(run === setupRun ? result === true : bigPack.ok);
   });
 }
 
