@@ -216,13 +216,23 @@ describe("the home pack", () => {
 });
 
 describe("mini packs and the swap", () => {
-  test("mini packs are rendered two a pass and shown as stills", async () => {
+  test("mini packs are rendered at most two a pass, the renderer and each face in passes of their own, and shown as stills", async () => {
     const page = shared;
     await page.evaluate(() =>
       pack3d.addTray(["base:1", "rare:1", "gold:1", "cn:1", "past:1", "goldFamous:1", "ancient:1"]),
     );
     const passes = await page.evaluate(() => pack3d.drainMinis());
-    assert.deepEqual(passes, [2, 2, 2, 1]);
+    assert.ok(
+      passes.every((drawn) => drawn <= 2),
+      `at most two a pass: ${passes}`,
+    );
+    assert.equal(
+      passes.reduce((sum, drawn) => sum + drawn, 0),
+      7,
+      `every pack drawn once: ${passes}`,
+    );
+    // The set-up's steps (context, program, mesh, earth) and the two faces of each pack come before its render.
+    assert.ok(passes.length >= 3 + 2 * 7, `the expensive parts spread over passes: ${passes}`);
     const state = await page.evaluate(() => pack3d.miniState());
     assert.equal(state.ok, true, "the shared renderer works");
     assert.ok(

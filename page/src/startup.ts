@@ -226,7 +226,8 @@ export const startupSteps: readonly StartupStep[] = [
 
 /**
  * Work that waits until the page has reported ready and painted a frame:
- * the big pack's shaders and first faces (its spin-in hides the late frame).
+ * the big pack's shaders and first faces (its spin-in hides the late frame),
+ * set up in steps of their own, the mark's end once the pack can be drawn.
  * A page hidden by then (its window closing or minimised) starts the pack
  * when it is shown again: compiling shaders there would only hold up the
  * close, which waits for the last save.
@@ -237,8 +238,7 @@ export function afterStartup(): void {
       () =>
         whenShown(document, () => {
           markStart("3D pack renderer");
-          startPackRenderer();
-          markEnd("3D pack renderer");
+          startPackRenderer(() => markEnd("3D pack renderer"));
         }),
       0,
     ),

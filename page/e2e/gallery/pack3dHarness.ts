@@ -101,7 +101,7 @@ function drainMinis(): number[] {
   const passes: number[] = [];
   let drawn = 0;
   // The home loop shares the frames; a mini pass is pending while `raf` is set.
-  for (let i = 0; i < 20 && miniPacks.raf !== 0; i++) {
+  for (let i = 0; i < 100 && miniPacks.raf !== 0; i++) {
     frame(clock + 16);
     const now = [...miniPacks.items].filter((item) => item.drawnAt > 0).length;
     passes.push(now - drawn);

@@ -407,3 +407,21 @@ describe("canvas", () => {
     assert.deepEqual(ribbons.context.calls[ribbons.context.calls.length - 1], ["clearRect", 0, 0, 300, 150]);
   });
 });
+
+test("clearing leaves a canvas alone while nothing was drawn on it since it was sized or cleared", () => {
+  const layer = setup();
+  const clears = () => layer.context.calls.filter((call) => call[0] === "clearRect").length;
+  resizeFxCanvas();
+  clearEffects();
+  assert.equal(clears(), 0, "sized to the window and never drawn on: nothing to clear (the page's hide handler)");
+  burstParticles(0, 0, 1, { colors: ["#ffffff"], life: [3, 3] });
+  layer.frames.run(1016);
+  const drawn = clears();
+  clearEffects();
+  assert.equal(clears(), drawn + 1, "drawn on: cleared");
+  clearEffects();
+  assert.equal(clears(), drawn + 1, "cleared already");
+  drawSpark(1, 1, 2, "#ffffff", 1, false);
+  clearEffects();
+  assert.equal(clears(), drawn + 2, "a spark of a flight is drawn outside the loop's own drawing: cleared");
+});

@@ -212,6 +212,7 @@ export function initEffects(given: Partial<EffectsEnvironment> = {}): void {
   };
   fxCanvas = env.canvas;
   fxContext = fxCanvas?.getContext("2d") ?? null;
+  fxBlank = false;
   flashOverlay = env.flash;
   fxScale = 1;
   particles.length = 0;
@@ -436,13 +437,22 @@ export function resizeFxCanvas(): void {
   const { width, height } = env.viewport();
   const w = Math.max(1, Math.round(width * fxScale));
   const h = Math.max(1, Math.round(height * fxScale));
+  if (canvas.width !== w || canvas.height !== h) fxBlank = true;
   if (canvas.width !== w) canvas.width = w;
   if (canvas.height !== h) canvas.height = h;
 }
 
+/**
+ * True while the canvas holds nothing and its context has its first state: a new canvas, and one cleared or
+ * resized since it was last drawn on. Clearing it then is skipped: the first call on a canvas never drawn makes
+ * its whole-window bitmap (tens of milliseconds), which a page being hidden or left would pay for nothing.
+ */
+let fxBlank = true;
+
 export function clearFxCanvas(): void {
   const g = fxContext;
-  if (!g || !fxCanvas) return;
+  if (!g || !fxCanvas || fxBlank) return;
+  fxBlank = true;
   g.setTransform(1, 0, 0, 1, 0, 0);
   g.globalAlpha = 1;
   g.globalCompositeOperation = "source-over";
@@ -455,6 +465,7 @@ export function drawSpark(x: number, y: number, r: number, color: string, alpha:
   if (!g) return;
   if (!Number.isFinite(x) || !Number.isFinite(y) || !Number.isFinite(r) || !Number.isFinite(alpha)) return;
   if (r <= 0 || alpha <= 0) return;
+  fxBlank = false;
   g.globalAlpha = Math.min(1, alpha);
   g.fillStyle = color;
   g.beginPath();
@@ -608,6 +619,7 @@ export function effectsFrame(time: number): void {
     const { width, height } = env.viewport();
     const tau = time / 1000;
     clearFxCanvas();
+    fxBlank = false;
     const g = fxContext;
     g?.scale(fxScale, fxScale);
     advance(

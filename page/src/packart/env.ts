@@ -85,6 +85,30 @@ export let packEnv: PackArtEnvironment = {
   random: Math.random,
 };
 
+/**
+ * Runs steps one per task of the page (a zero-delay timer between two), so
+ * that work too long for one task lets the page paint and answer between
+ * its parts; `done` gets the steps' result. A step that throws ends them:
+ * `done` gets the error instead.
+ */
+export function runStepsInTasks<T>(
+  steps: Generator<void, T>,
+  done: (result: T | undefined, error?: unknown) => void,
+): void {
+  const step = () => {
+    let next: IteratorResult<void, T>;
+    try {
+      next = steps.next();
+    } catch (error) {
+      done(undefined, error);
+      return;
+    }
+    if (next.done) done(next.value);
+    else packEnv.setTimer(step, 0);
+  };
+  step();
+}
+
 /** 160 ms after the last touch or pointer press or release, background painting waits. */
 export let touchHoldUntil = 0;
 

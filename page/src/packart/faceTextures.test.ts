@@ -9,6 +9,7 @@ import {
   faceRowsSince,
   faceVersion,
   packFaceCanvases,
+  packFaceCanvasSteps,
   packImageCache,
   packImageUrl,
   squareRows,
@@ -145,6 +146,47 @@ test("a kept face without its art rows (no 2D context) is drawn whole and its te
     assert.equal(faceRowsSince(front, held), null, "drawn whole: the whole face goes up");
     assert.equal(faceRowsSince(front, held - 1), null, "a texture two drawings behind takes the whole face");
     assert.equal(faceRowsSince({} as HTMLCanvasElement, 0), null, "a canvas that is no kept face goes up whole");
+  } finally {
+    registerShellHooks({ currentLanguage: saved });
+  }
+});
+
+test("a pair drawn in steps joins the cache with its last step, in the language current then", () => {
+  fakePackEnvironment(false);
+  const saved = shellHooks.currentLanguage;
+  let language = "en";
+  registerShellHooks({ currentLanguage: () => language });
+  try {
+    /** Runs the steps to their end; `between` runs after the given step. */
+    const run = (key: string, between: Record<number, () => void> = {}) => {
+      const steps = packFaceCanvasSteps(key);
+      for (let step = 1; ; step++) {
+        const next = steps.next();
+        if (next.done) return { pair: next.value, steps: step };
+        assert.ok(!faceCanvasCache.has(key), `${key}: not in the cache before the last step`);
+        between[step]?.();
+      }
+    };
+    const plain = run("cn:1");
+    assert.ok(plain.steps >= 6, "each face in three steps");
+    assert.equal(packFaceCanvases("cn:1"), plain.pair, "the cache serves the pair drawn in steps");
+    assert.deepEqual(plain.pair.map(faceVersion), [1, 1], "each face drawn once");
+
+    // Other faces drawn meanwhile, at once and in steps, leave a face under way alone (it has its own scratch).
+    const others = packFaceCanvasSteps("kr:1");
+    const beside = run("us:1", { 1: () => packFaceCanvases("jp:1"), 2: () => others.next() });
+    assert.equal(beside.steps, plain.steps, "nothing started again");
+    // A language change between two steps: the face under way starts again, the one drawn before takes the new texts.
+    const disturbed = run("gold:1", {
+      5: () => {
+        language = "fr";
+      },
+    });
+    assert.ok(disturbed.steps > plain.steps, "the disturbed face started again");
+    assert.ok(faceCanvasesCurrent("gold:1"), "both faces in the language current at the end");
+    assert.deepEqual(disturbed.pair.map(faceVersion), [2, 1], "the front's texts taken to the new language after");
+    // A pair already kept is served at once, brought to the language as packFaceCanvases does.
+    assert.equal(run("gold:1").steps, 1);
   } finally {
     registerShellHooks({ currentLanguage: saved });
   }

@@ -221,6 +221,43 @@ export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: s
 }
 
 /**
+ * `drawFaceTexture` (layered) in three steps, for a caller that runs one step
+ * per task of the page: the art, the texts, the stretch over the square. The
+ * face has a scratch canvas of its own (the kept one may serve other drawings
+ * between the steps, and two faces in steps at once must not take turns
+ * spoiling one scratch); when the language changes between two steps, the
+ * face starts again on a new one. The canvas is written only by the last step, so it never
+ * holds half a face.
+ */
+export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, key: string): Generator<void, void> {
+  for (;;) {
+    const language = shellHooks.currentLanguage();
+    // A new one for each try: a context keeps the shaping of the words it drew (see `scratches`).
+    const scratch = packEnv.createCanvas();
+    scratch.width = Math.round(0.8125 * canvas.width);
+    scratch.height = Math.round(1.171875 * canvas.width);
+    paintPackFace(scratch, back, false, key, "art");
+    const strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
+    yield;
+    if (shellHooks.currentLanguage() !== language) continue;
+    const fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
+    yield;
+    if (shellHooks.currentLanguage() !== language) continue;
+    stretchScratch(scratch, canvas, null);
+    faceStates.set(canvas, {
+      key,
+      back,
+      language,
+      version: (faceStates.get(canvas)?.version ?? 0) + 1,
+      strips,
+      fits,
+      rows: null,
+    });
+    return;
+  }
+}
+
+/**
  * Brings a kept face's texts into the current language, only when they are
  * in another: the art's rows under each band go back on the scratch, the
  * texts are painted over them, and only the square's rows of those bands
@@ -303,6 +340,25 @@ export function packFaceCanvases(key: string): [HTMLCanvasElement, HTMLCanvasEle
     return cached;
   }
   return lruPut(faceCanvasCache, key, drawFacePair(key, faceTextureSize, true), faceCacheCapacity());
+}
+
+/**
+ * `packFaceCanvases` in steps (see `drawFaceTextureSteps`): kept faces are
+ * brought to the current language at once, as there; new ones are drawn a
+ * step at a time and join the cache with the last step (where the language
+ * changed meanwhile, the face drawn before takes the new texts in its bands),
+ * unless a pair of the pack in the current language got there first.
+ */
+export function* packFaceCanvasSteps(key: string): Generator<void, [HTMLCanvasElement, HTMLCanvasElement]> {
+  if (faceCanvasCache.has(key)) return packFaceCanvases(key);
+  const front = squareCanvas(faceTextureSize);
+  yield* drawFaceTextureSteps(front, false, key);
+  yield;
+  const back = squareCanvas(faceTextureSize);
+  yield* drawFaceTextureSteps(back, true, key);
+  if (!faceCanvasesCurrent(key)) lruPut(faceCanvasCache, key, [front, back], faceCacheCapacity());
+  // A face drawn before a language change takes the new texts in its bands, as a kept face does.
+  return packFaceCanvases(key);
 }
 
 /** A PNG data URL of the pack's front with its flat globe, 312 × 450 (three times the design size). */

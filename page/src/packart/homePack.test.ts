@@ -3,7 +3,7 @@ import { afterEach, beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
 import { TrackingCanvas } from "../../test-support/trackingCanvas";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
-import { connectHomePack, noteTouch, resetHomePackInputs } from "./env";
+import { connectHomePack, noteTouch, resetHomePackInputs, runStepsInTasks } from "./env";
 import { faceCanvasCache, packImageCache } from "./faceTextures";
 import {
   bigPack,
@@ -282,5 +282,33 @@ test("after a language switch the pack's picture shows the new language when the
     assert.equal(picture.src, "", "later frames draw nothing again");
   } finally {
     registerShellHooks({ translate: savedTranslate });
+  }
+});
+
+test("steps run one per task of the page; a step that throws ends them with its error", () => {
+  const cases: [string, boolean, string[]][] = [
+    ["to their end", false, ["a", "b", "c", "done 3"]],
+    ["ended by a throw", true, ["a", "b", "error broken"]],
+  ];
+  for (const [what, fails, expected] of cases) {
+    const seen: string[] = [];
+    function* steps(): Generator<void, number> {
+      seen.push("a");
+      yield;
+      seen.push("b");
+      if (fails) throw new Error("broken");
+      yield;
+      seen.push("c");
+      return 3;
+    }
+    runStepsInTasks(steps(), (result, error) =>
+      seen.push(error === undefined ? `done ${result}` : `error ${(error as Error).message}`),
+    );
+    assert.deepEqual(seen, ["a"], `${what}: the first step at once, the others in tasks of their own`);
+    const timers = env.clock.timers.size;
+    assert.equal(timers, 1, what);
+    env.clock.advance(0);
+    assert.deepEqual(seen, expected, what);
+    assert.equal(env.clock.timers.size, 0, `${what}: nothing left`);
   }
 });

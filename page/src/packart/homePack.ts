@@ -6,7 +6,7 @@
 // The tear and the opening (another area) drive it through `bigPack` and
 // the readers of `connectHomePack`.
 
-import { homeInputs, inTouchHold, packEnv } from "./env";
+import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./env";
 import { packGlobeSpin } from "./faces";
 import {
   faceCanvasCache,
@@ -14,6 +14,7 @@ import {
   faceRowsSince,
   faceVersion,
   packFaceCanvases,
+  packFaceCanvasSteps,
   packImageCache,
   packImageUrl,
 } from "./faceTextures";
@@ -21,9 +22,10 @@ import { bigMesh, type PackPose } from "./geometry";
 import {
   bindFaces,
   drawPackPass,
+  finishSteps,
   type PackRenderer,
   packContext,
-  setupPackRenderer,
+  packRendererSteps,
   uploadTexture,
   uploadTextureRows,
 } from "./renderer";
@@ -158,6 +160,35 @@ function contextUsable(): boolean {
  * when WebGL is missing or the set-up failed (the caller shows the picture).
  */
 export function initPack3d(): boolean {
+  return finishSteps(pack3dSteps()) === true;
+}
+
+/** Counts the set-ups begun: one begun later (a restored context) makes an earlier one in steps stop. */
+let setupRun = 0;
+
+/**
+ * `initPack3d` one step per task of the page (`runStepsInTasks`): the
+ * context, the program and the earth (`packRendererSteps`), each face drawn
+ * in its steps, each face uploaded; `done` gets what `initPack3d` returns.
+ * The pack stays unshown (`bigPack.ok` false) until the last step, and
+ * is then drawn from its next frame as it would have been at once.
+ */
+export function startPack3dInSteps(done: (ok: boolean) => void): void {
+  const run = setupRun + 1;
+  settingUp = true;
+  runStepsInTasks(pack3dSteps(), (result) => {
+    settingUp = false;
+    // A set-up begun since (a restored context) has made the pack anew: its outcome is the one to report.
+    done(run === setupRun ? result === true : bigPack.ok);
+  });
+}
+
+/** A set-up in steps is under way (the preloader waits for it: it draws the current pack's faces itself). */
+let settingUp = false;
+
+/** The set-up's steps; true when the pack is ready, false when WebGL is missing or failed. */
+function* pack3dSteps(): Generator<void, boolean> {
+  const run = ++setupRun;
   bigPack.ok = false;
   const canvas = elements.canvas;
   if (!canvas) return false;
@@ -178,18 +209,42 @@ export function initPack3d(): boolean {
         }
       });
     }
-    const renderer = setupPackRenderer(gl, bigMesh.columns, bigMesh.rows);
+    yield;
+    // Each step ends here once another set-up began or the context was lost (its listener shows the picture).
+    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows);
+    if (run !== setupRun || gl.isContextLost()) return false;
+    const textures = [gl.createTexture(), gl.createTexture()];
+    const key = bigPack.packKey;
+    let faces: [HTMLCanvasElement, HTMLCanvasElement];
+    for (;;) {
+      const redraws = fontRedraws;
+      faces = yield* packFaceCanvasSteps(key);
+      if (redraws === fontRedraws) break;
+      // The display font arrived while they were drawn: drawn again in it.
+      faceCanvasCache.delete(key);
+    }
+    const [front, back] = faces;
+    yield;
+    if (run !== setupRun || gl.isContextLost()) return false;
+    gl.activeTexture(gl.TEXTURE0);
+    loadFaceTexture(gl, textures[0] ?? null, front);
+    yield;
+    if (run !== setupRun || gl.isContextLost()) return false;
+    gl.activeTexture(gl.TEXTURE1);
+    loadFaceTexture(gl, textures[1] ?? null, back);
+    gl.activeTexture(gl.TEXTURE0);
     bigPack.gl = gl;
     bigPack.canvas = canvas;
     bigPack.renderer = renderer;
-    bigPack.tex = [gl.createTexture(), gl.createTexture(), renderer.earth];
+    bigPack.tex = [textures[0] ?? null, textures[1] ?? null, renderer.earth];
     bigPack.count = renderer.count;
     bigPack.ok = true;
+    // The faces as the pack now wants them: nothing more when the pack, its language and its font stayed the same.
     uploadPackFaces();
     return true;
   } catch (error) {
     console.warn("Pack renderer interrupted", error);
-    bigPack.ok = false;
+    if (run === setupRun) bigPack.ok = false;
     return false;
   }
 }
@@ -547,10 +602,12 @@ export function preloadPackFaces(ownedKeys: readonly string[]): void {
   cancelFacePreload();
   if (packEnv.pageHidden()) return;
   const list = [bigPack.packKey, ...ownedKeys.filter((key) => key !== bigPack.packKey)].slice(0, 4);
+  let drawing: Generator<void, unknown> | null = null;
   const step = () => {
     preloadTimer = 0;
     if (packEnv.pageHidden() || !packEnv.onHomeScreen()) return;
     if (
+      settingUp ||
       homeInputs.openingBusy() ||
       homeInputs.tearDragging() ||
       homeInputs.traySwapBusy() ||
@@ -561,21 +618,31 @@ export function preloadPackFaces(ownedKeys: readonly string[]): void {
       preloadTimer = packEnv.setTimer(step, 300);
       return;
     }
-    const missing = list.find((key) => !faceCanvasesCurrent(key));
-    if (missing === undefined) return;
+    // One step of one pack's faces at a time (see packFaceCanvasSteps), so that no task of it is long.
+    if (drawing === null) {
+      const missing = list.find((key) => !faceCanvasesCurrent(key));
+      if (missing === undefined) return;
+      drawing = packFaceCanvasSteps(missing);
+    }
+    let finished: boolean;
     try {
-      packFaceCanvases(missing);
+      finished = drawing.next().done === true;
     } catch (error) {
       console.warn("Pack face preload interrupted", error);
       return;
     }
-    preloadTimer = packEnv.setTimer(step, 220);
+    if (finished) drawing = null;
+    preloadTimer = packEnv.setTimer(step, finished ? 220 : 0);
   };
   preloadTimer = packEnv.setTimer(step, 1000);
 }
 
+/** Counts the redraws for the display font, which a set-up in steps watches while it draws its faces. */
+let fontRedraws = 0;
+
 /** The display font has arrived: the current pack's faces (or picture) are drawn anew in it. */
 export function redrawPackFacesInFont(): void {
+  fontRedraws++;
   faceCanvasCache.delete(bigPack.packKey);
   packImageCache.delete(bigPack.packKey);
   uploadPackFaces();

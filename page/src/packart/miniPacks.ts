@@ -7,15 +7,16 @@
 import { lruGet, lruPut } from "../portrait/lru";
 import { inTouchHold, packEnv, touchHoldUntil } from "./env";
 import { packGlobeSpin } from "./faces";
-import { drawFacePair, miniFaceTextureSize, packImageUrl } from "./faceTextures";
+import { drawFaceTexture, miniFaceTextureSize, packImageUrl } from "./faceTextures";
 import { miniMesh, miniPackPose, miniSwayDelay } from "./geometry";
 import {
   bindFaces,
   drawPackPass,
+  finishSteps,
   loseContext,
   type PackRenderer,
   packContext,
-  setupPackRenderer,
+  packRendererSteps,
   uploadTexture,
 } from "./renderer";
 
@@ -45,6 +46,10 @@ export interface MiniPackRegistry {
   gl: WebGLRenderingContext | null;
   renderer: PackRenderer | null;
   retry: number;
+  /** The renderer's set-up under way, a step a frame (null when none). */
+  setup: Generator<void, void> | null;
+  /** One pack's face textures under way, a face a frame (null when none). */
+  faces: { key: string; steps: Generator<void, [WebGLTexture | null, WebGLTexture | null]> } | null;
 }
 
 export const miniPacks: MiniPackRegistry = {
@@ -59,6 +64,8 @@ export const miniPacks: MiniPackRegistry = {
   gl: null,
   renderer: null,
   retry: 0,
+  setup: null,
+  faces: null,
 };
 
 /** "key|phase|width" → a finished render at that width. */
@@ -104,6 +111,8 @@ export function initMiniPacks(
   miniPacks.canvas = null;
   miniPacks.gl = null;
   miniPacks.renderer = null;
+  miniPacks.setup = null;
+  miniPacks.faces = null;
   if (miniPacks.raf) packEnv.cancelFrame(miniPacks.raf);
   miniPacks.raf = 0;
   if (miniPacks.retry) packEnv.clearTimer(miniPacks.retry);
@@ -171,6 +180,7 @@ export function dropMiniPictures(): void {
   const gl = miniPacks.gl;
   if (gl) for (const [front, back] of miniPacks.tex.values()) deleteTextures(gl, front, back);
   miniPacks.tex.clear();
+  miniPacks.faces = null;
   miniStillCache.clear();
   for (const item of miniPacks.items) item.drawnAt = 0;
   wakeMiniPacks();
@@ -183,6 +193,15 @@ function deleteTextures(gl: WebGLRenderingContext, front: WebGLTexture | null, b
 
 /** Sets up the shared offscreen renderer (on the first render, and again after a restored context). */
 export function initMiniRenderer(): void {
+  finishSteps(miniRendererSteps());
+}
+
+/**
+ * The shared renderer's set-up in steps, one a frame (the context, then
+ * `packRendererSteps`): the first tray packs wait for it, the page's frames
+ * do not. `miniPacks.ok` turns true with the last step.
+ */
+function* miniRendererSteps(): Generator<void, void> {
   miniPacks.tried = true;
   miniPacks.ok = false;
   const canvas = miniPacks.canvas ?? packEnv.createCanvas();
@@ -193,24 +212,33 @@ export function initMiniRenderer(): void {
   try {
     gl = packContext(canvas, true);
     if (!gl) return;
-    miniPacks.renderer = setupPackRenderer(gl, miniMesh.columns, miniMesh.rows);
+    bindMiniRecovery(canvas);
+    yield;
+    const renderer = yield* packRendererSteps(gl, miniMesh.columns, miniMesh.rows);
+    if (gl.isContextLost()) return;
+    miniPacks.renderer = renderer;
     miniPacks.gl = gl;
     miniPacks.ok = true;
   } catch (error) {
     console.warn("Mini pack renderer interrupted", error);
-    return;
   }
+}
+
+function bindMiniRecovery(canvas: HTMLCanvasElement): void {
   if (recoverBound.has(canvas)) return;
   recoverBound.add(canvas);
   canvas.addEventListener("webglcontextlost", (event) => {
     event.preventDefault();
     miniPacks.ok = false;
     miniPacks.tex.clear();
+    miniPacks.faces = null;
   });
   canvas.addEventListener("webglcontextrestored", () => {
     miniPacks.tried = false;
     miniPacks.ok = false;
     miniPacks.tex.clear();
+    miniPacks.setup = null;
+    miniPacks.faces = null;
     initMiniRenderer();
     if (!miniPacks.ok) return;
     for (const item of miniPacks.items) if (item.fallback || !item.drawnAt) item.drawnAt = 0;
@@ -218,17 +246,36 @@ export function initMiniRenderer(): void {
   });
 }
 
-/** The 512 × 512 face textures of a pack in the shared renderer. */
-function miniFaceTextures(key: string): [WebGLTexture | null, WebGLTexture | null] {
-  const cached = lruGet(miniPacks.tex, key);
-  if (cached) return cached;
+/**
+ * The 512 × 512 face textures of a pack in the shared renderer, in steps:
+ * the front drawn and uploaded, then the back; they join the textures with
+ * the last step.
+ */
+function* miniFaceTextureSteps(key: string): Generator<void, [WebGLTexture | null, WebGLTexture | null]> {
   const gl = miniPacks.gl!;
-  const faces = drawFacePair(key, miniFaceTextureSize);
   const pair: [WebGLTexture | null, WebGLTexture | null] = [gl.createTexture(), gl.createTexture()];
-  gl.activeTexture(gl.TEXTURE0);
-  uploadTexture(gl, pair[0], faces[0]);
-  uploadTexture(gl, pair[1], faces[1]);
+  for (const [i, back] of [false, true].entries()) {
+    if (i > 0) yield;
+    const face = packEnv.createCanvas();
+    face.width = miniFaceTextureSize;
+    face.height = miniFaceTextureSize;
+    drawFaceTexture(face, back, key);
+    gl.activeTexture(gl.TEXTURE0);
+    uploadTexture(gl, pair[i]!, face);
+  }
   return lruPut(miniPacks.tex, key, pair, miniTextureCapacity(), ([front, back]) => deleteTextures(gl, front, back));
+}
+
+/**
+ * Takes a pack's textures one step further (a face a frame); true once this
+ * pack's are ready. One pack's are under way at a time, finished first
+ * whichever item asks.
+ */
+function miniFacesReady(key: string): boolean {
+  if (lruGet(miniPacks.tex, key)) return true;
+  miniPacks.faces ??= { key, steps: miniFaceTextureSteps(key) };
+  if (miniPacks.faces.steps.next().done === true) miniPacks.faces = null;
+  return miniPacks.tex.has(key);
 }
 
 function stillKey(item: MiniPackItem, width: number): string {
@@ -248,7 +295,7 @@ export function renderMiniPack(item: MiniPackItem, ms: number): void {
   const renderer = miniPacks.renderer!;
   const gl = renderer.gl;
   const s = ms / 1000;
-  const [front, back] = miniFaceTextures(item.key);
+  const [front, back] = lruGet(miniPacks.tex, item.key) ?? finishSteps(miniFaceTextureSteps(item.key));
   bindFaces(gl, front, back);
   const hover = item.canvas.matches(":hover") ? 1 : 0;
   const pose = miniPackPose(s, item, hover);
@@ -342,9 +389,31 @@ export function miniFrame(): void {
       continue;
     } else {
       renders++;
-      if (!miniPacks.tried) initMiniRenderer();
+      // The renderer's set-up and each new pack's faces take a step a frame; the item waits for them.
+      if (!miniPacks.tried) miniPacks.setup = miniRendererSteps();
+      if (miniPacks.setup !== null) {
+        if (miniPacks.setup.next().done === true) miniPacks.setup = null;
+        if (miniPacks.setup !== null || miniPacks.ok) {
+          overBudget = true;
+          renders = miniRenderBudget();
+          continue;
+        }
+      }
+      const usable = miniPacks.ok && miniPacks.gl !== null && !miniPacks.gl.isContextLost();
+      if (usable && !lruGet(miniPacks.tex, item.key)) {
+        try {
+          miniFacesReady(item.key);
+          // A face is a frame's work: the item is drawn in a frame after its last.
+          overBudget = true;
+          renders = miniRenderBudget();
+          continue;
+        } catch (error) {
+          console.warn("Mini pack interrupted", error);
+          miniPacks.faces = null;
+        }
+      }
       let rendered = false;
-      if (miniPacks.ok && miniPacks.gl && !miniPacks.gl.isContextLost()) {
+      if (usable) {
         try {
           renderMiniPack(item, (1.3 * item.phase + 0.6) * 1000);
           item.fallback = false;

@@ -8,11 +8,11 @@ import { packImageCache } from "./faceTextures";
 import {
   cancelFacePreload,
   initHomePack,
-  initPack3d,
   markPackFacesStale,
   redrawPackFacesInFont,
   replayPackSpin,
   showPackFallback,
+  startPack3dInSteps,
   uploadPackFaces,
   wakePackLoop,
 } from "./homePack";
@@ -66,10 +66,15 @@ export function initPackArt(): void {
  * The big pack's renderer, or its picture where WebGL is missing. Run after
  * the page reports ready: compiling the shaders and painting the first faces
  * is the pack art's largest single cost, and the pack's spin-in hides the
- * frame it arrives late.
+ * frame it arrives late. It is set up in steps, one per task of the page
+ * (no one of them long), and shown from the frame after the last; `done`
+ * runs then.
  */
-export function startPackRenderer(): void {
+export function startPackRenderer(done: () => void = () => {}): void {
   rendererStarted = true;
-  if (!initPack3d()) showPackFallback();
-  wakePackLoop();
+  startPack3dInSteps((ok) => {
+    if (!ok) showPackFallback();
+    wakePackLoop();
+    done();
+  });
 }

@@ -2,7 +2,7 @@
 // canvas (the big pack, the mini renderer and each layer own one), and the
 // drawing of one pass of one pack.
 
-import { earthTexture } from "../portrait/earth";
+import { earthTexture, earthTextureSteps } from "../portrait/earth";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { packFragmentShader, packVertexShader } from "./shaders";
 
@@ -59,29 +59,48 @@ export function packContext(
   return (canvas.getContext("webgl", options) as WebGLRenderingContext | null) ?? null;
 }
 
-function compile(gl: WebGLRenderingContext, kind: number, source: string): WebGLShader {
+/** Compiles and links the pack program with `aP` at location 0; throws the info log on failure. */
+export function linkPackProgram(gl: WebGLRenderingContext): WebGLProgram {
+  return finishPackProgram(gl, startPackProgram(gl));
+}
+
+/** The pack program handed over for compiling and linking, its status not yet asked for. */
+interface LinkingProgram {
+  program: WebGLProgram;
+  vertex: WebGLShader;
+  fragment: WebGLShader;
+}
+
+function newShader(gl: WebGLRenderingContext, kind: number, source: string): WebGLShader {
   const shader = gl.createShader(kind);
   if (!shader) throw new Error("no shader object (context lost?)");
   gl.shaderSource(shader, source);
   gl.compileShader(shader);
-  if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
-    const log = gl.getShaderInfoLog(shader) ?? "";
-    gl.deleteShader(shader);
-    throw new Error(log || "shader did not compile");
-  }
   return shader;
 }
 
-/** Compiles and links the pack program with `aP` at location 0; throws the info log on failure. */
-export function linkPackProgram(gl: WebGLRenderingContext): WebGLProgram {
-  const vertex = compile(gl, gl.VERTEX_SHADER, packVertexShader);
-  const fragment = compile(gl, gl.FRAGMENT_SHADER, packFragmentShader);
+function startPackProgram(gl: WebGLRenderingContext): LinkingProgram {
+  const vertex = newShader(gl, gl.VERTEX_SHADER, packVertexShader);
+  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader);
   const program = gl.createProgram();
   if (!program) throw new Error("no program object (context lost?)");
   gl.attachShader(program, vertex);
   gl.attachShader(program, fragment);
   gl.bindAttribLocation(program, 0, "aP");
   gl.linkProgram(program);
+  return { program, vertex, fragment };
+}
+
+/** Checks a program handed over by `startPackProgram`: the shaders' logs first, then the link's. */
+function finishPackProgram(gl: WebGLRenderingContext, { program, vertex, fragment }: LinkingProgram): WebGLProgram {
+  for (const shader of [vertex, fragment]) {
+    if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
+      const log = gl.getShaderInfoLog(shader) ?? "";
+      gl.deleteShader(vertex);
+      gl.deleteShader(fragment);
+      throw new Error(log || "shader did not compile");
+    }
+  }
   if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
     throw new Error(gl.getProgramInfoLog(program) || "pack program did not link");
   }
@@ -146,7 +165,33 @@ function uploadEarth(gl: WebGLRenderingContext, texture: WebGLTexture | null): v
  * blending. Throws when the program does not compile or link.
  */
 export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, rows: number): PackRenderer {
-  const program = linkPackProgram(gl);
+  return finishSteps(packRendererSteps(gl, columns, rows));
+}
+
+/** Runs steps to their end at once; their result. */
+export function finishSteps<T>(steps: Generator<void, T>): T {
+  for (;;) {
+    const next = steps.next();
+    if (next.done) return next.value;
+  }
+}
+
+/**
+ * `setupPackRenderer` in steps, each a fraction of the whole, for a caller
+ * that runs one step per task of the page: the shaders are handed over to be
+ * compiled and linked, and their status is asked for only at the next step
+ * (on a GPU process the compile runs there meanwhile, and asking at once
+ * would wait for it); then the mesh and uniforms; the earth map painted
+ * (once per page); the earth uploaded. Throws as `setupPackRenderer` does.
+ */
+export function* packRendererSteps(
+  gl: WebGLRenderingContext,
+  columns: number,
+  rows: number,
+): Generator<void, PackRenderer> {
+  const linking = startPackProgram(gl);
+  yield;
+  const program = finishPackProgram(gl, linking);
   gl.useProgram(program);
   const mesh = packMesh(columns, rows);
   const buffer = gl.createBuffer();
@@ -161,6 +206,10 @@ export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, ro
   gl.uniform1i(u.uTexE, 2);
   const earth = gl.createTexture();
   if (!earth) throw new Error("no texture object (context lost?)");
+  yield;
+  // The map is painted once per page (in the first renderer's steps); the upload is a step of its own.
+  yield* earthTextureSteps();
+  yield;
   gl.activeTexture(gl.TEXTURE2);
   uploadEarth(gl, earth);
   gl.activeTexture(gl.TEXTURE0);

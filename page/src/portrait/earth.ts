@@ -438,6 +438,21 @@ function paintClouds(context: EarthContext, random: () => number): void {
 
 /** The earth map, painted on the first call and the same canvas ever after. */
 export function earthTexture(): EarthCanvas {
+  const steps = earthTextureSteps();
+  for (;;) {
+    const next = steps.next();
+    if (next.done) return next.value;
+  }
+}
+
+/**
+ * `earthTexture` in steps, for a caller that runs one step per task of the
+ * page: the sea and the shallow water, the land, the clouds painted, the
+ * clouds laid down. The same drawing on the same canvas, so the same map;
+ * the map is the page's only with the last step (a map finished meanwhile
+ * by `earthTexture` is taken instead).
+ */
+export function* earthTextureSteps(): Generator<void, EarthCanvas> {
   if (earthCanvas) return earthCanvas;
   const canvas = canvasMaker();
   canvas.width = earthWidth;
@@ -459,6 +474,8 @@ export function earthTexture(): EarthCanvas {
   context.shadowBlur = 9;
   context.fill();
   context.restore();
+  yield;
+  if (earthCanvas) return earthCanvas;
 
   context.save();
   landPath(context);
@@ -482,6 +499,8 @@ export function earthTexture(): EarthCanvas {
 
   context.fillStyle = "#f6fafc";
   context.fillRect(0, 0, earthWidth, rowOf(82));
+  yield;
+  if (earthCanvas) return earthCanvas;
 
   // The clouds are painted sharp on a scratch canvas and blurred as one layer
   // when laid down: one blur instead of one per cloud (a filtered fill blurs a
@@ -492,6 +511,8 @@ export function earthTexture(): EarthCanvas {
   const sharp = scratch.getContext("2d");
   if (sharp) {
     paintClouds(sharp, random);
+    yield;
+    if (earthCanvas) return earthCanvas;
     context.save();
     if (canvasFilterWorks(context)) {
       context.filter = "blur(" + cloudBlurPx + "px)";
