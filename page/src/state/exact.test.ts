@@ -61,7 +61,8 @@ test("a list of maps at one x gives each map's own value, on the same edges and 
   for (const x of xs) {
     list.fill(x, out, 1);
     maps.forEach(({ multiplier, offset }, i) => {
-      if (out[i] !== mulAddModBig(multiplier, x, offset) + 1) assert.fail(`${multiplier} × ${x} + ${offset}: ${out[i]}`);
+      if (out[i] !== mulAddModBig(multiplier, x, offset) + 1)
+        assert.fail(`${multiplier} × ${x} + ${offset}: ${out[i]}`);
     });
   }
 });
