@@ -439,6 +439,9 @@ function fameEraTerm(year: number): number {
   return 0;
 }
 
+/** Roles whose fame grows with looks from 1920 on. */
+const performerPattern: readonly string[] = ["演员", "歌手", "创作者"];
+
 /** The raw fame score of a generated person: base rank, era, age, town or countryside, role and looks. */
 export function fameScore(
   year: number,
@@ -454,7 +457,7 @@ export function fameScore(
   const ageTerm = ageMonths < 72 ? -11 : ageMonths < 216 ? -6 : Math.min(9, (ageMonths - 216) / 75);
   const placeTerm = urban ? 9 : isolated ? -9 : 0;
   let roleTerm = largeAudience ? 19 : publicRole ? 12 : 0;
-  if (year >= 1920 && matchesAny(role, ["演员", "歌手", "创作者"])) roleTerm += (looks - 50) * 0.11;
+  if (year >= 1920 && matchesAny(role, performerPattern)) roleTerm += (looks - 50) * 0.11;
   const score = rankToPercentile(baseRank) * 0.72 + fameEraTerm(year) + ageTerm + placeTerm + roleTerm;
   return { score, publicRole, largeAudience, isolated };
 }
