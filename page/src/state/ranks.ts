@@ -105,9 +105,14 @@ export const designatedRanges: readonly (readonly [number, number, number])[] = 
   Object.freeze([4, 220302000, 1892] as const),
 ]);
 
+/** The end of the last designated range: every hash from here on is not designated. */
+const designatedEnd = Math.max(...designatedRanges.map(([, start, count]) => start + count));
+
 /** The designated tier of card number n (given n - 1), 0 when not designated. */
 export function designatedTier(nMinus1: number): number {
   const hash = designatedHash(nMinus1);
+  // Nearly every number: asked once for every card built.
+  if (hash >= designatedEnd) return 0;
   for (const [tier, start, count] of designatedRanges) {
     if (hash >= start && hash < start + count) return tier;
   }
