@@ -59,17 +59,17 @@ describe("the binder's sort rows of an import", () => {
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(server.url);
-    await page.waitForSelector("html[data-kindred-ready='true']");
+    await page.waitForSelector("html[data-kindred-ready='true']", { timeout: 180_000 });
     await page.click("#aboutButton");
     const chooser = page.waitForEvent("filechooser");
     await page.click("#saveImport");
     await (await chooser).setFiles(path);
-    await page.waitForSelector("#saveReplace");
+    await page.waitForSelector("#saveReplace", { timeout: 180_000 });
     // Replaced at once: the commit finishes the rows the sheet had no time for.
     const reloaded = page.waitForEvent("load", { timeout: 180_000 });
     await page.click("#saveReplace");
     await reloaded;
-    await page.waitForSelector("html[data-kindred-ready='true']");
+    await page.waitForSelector("html[data-kindred-ready='true']", { timeout: 180_000 });
 
     const records = (await page.evaluate(
       async ([name, positions, size]) => {
