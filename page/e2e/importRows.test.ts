@@ -10,7 +10,7 @@ import { after, before, describe, test } from "node:test";
 import type { Browser } from "playwright-core";
 import { initModel } from "../src/model";
 import { binderSortEntry } from "../src/screens/binderSortEntry";
-import { sortRowDatabaseName } from "../src/screens/sortRowStore";
+import { rowChunkSize, sortRowDatabaseName } from "../src/screens/sortRowStore";
 import { chunkedSaveRecords } from "../src/transfer/format";
 import { startWith, storedProgress } from "../test-support/transferStates";
 import { launchBrowser, newContext, type PageServer, servePage } from "./harness";
@@ -42,11 +42,11 @@ interface StoredRecord {
 }
 
 describe("the binder's sort rows of an import", () => {
-  test("are stored with the imported save, one record per 65,536 cards, made from the incoming cards", async () => {
+  test("are stored with the imported save, one record per 16,384 cards, made from the incoming cards", async () => {
     const state = startWith(storedProgress(70_000, 5));
     const path = join(work, "rows.cards");
     await writeFile(path, [...chunkedSaveRecords(state, () => {})].join(""));
-    // Positions across both records, in order, read back from the store with their rows.
+    // Positions across the records, in order, read back from the store with their rows.
     const sample = [0, 1, 4095, 4096, 12_345, 54_321, 65_535, 65_536, 69_999];
 
     const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
@@ -59,20 +59,20 @@ describe("the binder's sort rows of an import", () => {
     const errors: string[] = [];
     page.on("pageerror", (error) => errors.push(error.message));
     await page.goto(server.url);
-    await page.waitForSelector("html[data-kindred-ready='true']");
+    await page.waitForSelector("html[data-kindred-ready='true']", { timeout: 180_000 });
     await page.click("#aboutButton");
     const chooser = page.waitForEvent("filechooser");
     await page.click("#saveImport");
     await (await chooser).setFiles(path);
-    await page.waitForSelector("#saveReplace");
+    await page.waitForSelector("#saveReplace", { timeout: 180_000 });
     // Replaced at once: the commit finishes the rows the sheet had no time for.
     const reloaded = page.waitForEvent("load", { timeout: 180_000 });
     await page.click("#saveReplace");
     await reloaded;
-    await page.waitForSelector("html[data-kindred-ready='true']");
+    await page.waitForSelector("html[data-kindred-ready='true']", { timeout: 180_000 });
 
     const records = (await page.evaluate(
-      async ([name, positions]) => {
+      async ([name, positions, size]) => {
         const open = indexedDB.open(name as string);
         const db = await new Promise<IDBDatabase>((resolve, reject) => {
           open.onsuccess = () => resolve(open.result);
@@ -87,9 +87,9 @@ describe("the binder's sort rows of an import", () => {
         db.close();
         return all.map((r) => {
           const mine = (positions as number[]).filter(
-            (c) => c >= r.chunk * 65_536 && c < r.chunk * 65_536 + r.tiers.length,
+            (c) => c >= r.chunk * size && c < r.chunk * size + r.tiers.length,
           );
-          const local = mine.map((c) => c - r.chunk * 65_536);
+          const local = mine.map((c) => c - r.chunk * size);
           return {
             chunk: r.chunk,
             cards: r.tiers.length,
@@ -99,15 +99,15 @@ describe("the binder's sort rows of an import", () => {
           };
         });
       },
-      [sortRowDatabaseName, sample] as const,
+      [sortRowDatabaseName, sample, rowChunkSize] as const,
     )) as StoredRecord[];
 
     assert.deepEqual(
       records.map((r) => [r.chunk, r.cards, r.words]),
-      [
-        [0, 65_536, 65_536 * 6],
-        [1, 4464, 4464 * 6],
-      ],
+      [0, 1, 2, 3, 4].map((chunk) => {
+        const cards = Math.min(rowChunkSize, 70_000 - chunk * rowChunkSize);
+        return [chunk, cards, cards * 6];
+      }),
     );
     const tiers = records.flatMap((r) => r.tiers);
     const values = records.flatMap((r) => r.values);

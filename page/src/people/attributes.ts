@@ -16,7 +16,7 @@ import { authoredProfileOf } from "../figures/profiles";
 import { type Talent, talentIndexByName, talentTable } from "../figures/talents";
 import { log, pow } from "../state/portableMath";
 import { clamp, seededRandom } from "../state/random";
-import { attributeDefs, attributeRank } from "../state/ranks";
+import { attributeDefs, attributeRank, rankListOf } from "../state/ranks";
 import {
   level100Value,
   levelFromRank,
@@ -370,9 +370,10 @@ export function rawBodyAndMind(person: BasePerson): { ranks: number[]; physical:
   const { physicalCoreList, mentalCoreList } = attributeTables();
   const nm1 = person.id - 1;
   const ranks = attributeDefs.map((def) => attributeRank(def, nm1));
+  const talentRanks = rankListOf(talentTable, nm1);
   const mean = (list: readonly number[]) => {
     let sum = 0;
-    for (let k = 0; k < list.length; k++) sum += rankToPercentile(attributeRank(talentTable[list[k]!]!, nm1));
+    for (let k = 0; k < list.length; k++) sum += rankToPercentile(talentRanks[list[k]!]!);
     return sum / list.length;
   };
   const bodyTalent = mean(physicalCoreList);
@@ -438,6 +439,9 @@ function fameEraTerm(year: number): number {
   return 0;
 }
 
+/** Roles whose fame grows with looks from 1920 on. */
+const performerPattern: readonly string[] = ["演员", "歌手", "创作者"];
+
 /** The raw fame score of a generated person: base rank, era, age, town or countryside, role and looks. */
 export function fameScore(
   year: number,
@@ -453,7 +457,7 @@ export function fameScore(
   const ageTerm = ageMonths < 72 ? -11 : ageMonths < 216 ? -6 : Math.min(9, (ageMonths - 216) / 75);
   const placeTerm = urban ? 9 : isolated ? -9 : 0;
   let roleTerm = largeAudience ? 19 : publicRole ? 12 : 0;
-  if (year >= 1920 && matchesAny(role, ["演员", "歌手", "创作者"])) roleTerm += (looks - 50) * 0.11;
+  if (year >= 1920 && matchesAny(role, performerPattern)) roleTerm += (looks - 50) * 0.11;
   const score = rankToPercentile(baseRank) * 0.72 + fameEraTerm(year) + ageTerm + placeTerm + roleTerm;
   return { score, publicRole, largeAudience, isolated };
 }
@@ -488,12 +492,13 @@ export function generatedPercentiles(person: BasePerson, ageMonths: number, inpu
   const n = person.id;
   const base = ft.ranks;
   const birthTalents: TalentTag[] = [];
+  const talentRanks = rankListOf(talentTable, n - 1);
   for (const i of t.physicalInOrder) {
     const talent: Talent = talentTable[i]!;
     if (talent.minAge && !((talent.since ?? -Infinity) <= person.birth && person.birth < (talent.until ?? Infinity))) {
       continue;
     }
-    const rank = attributeRank(talent, n - 1);
+    const rank = talentRanks[i]!;
     if (rank <= 1e9) birthTalents.push({ i, rank, tier: tierOfRank(rank) });
   }
   const bodyBirth = Math.max(ft.fitness, talentFloor(birthTalents, t.physicalCore, t.physicalSkill, true, base[0]));

@@ -36,7 +36,8 @@ export function initCardModel(): void {
   initTalentJobs((name) => talentIndexByName.get(name));
   initTalentEras(talentTable);
   initAttributeTables();
-  connectCardModel({ talentTable, personWithOverrides, cardAtAge, survivalShare });
+  // The planted-rank search only reads its trial cards' tiers.
+  connectCardModel({ talentTable, personWithOverrides, cardAtAge: cardRankFactsAtAge, survivalShare });
   // The game state's repair rebuilds wish history and checks pending draws with real cards.
   registerCardRepair<CardRecord>({
     cardFromKey,

@@ -15,9 +15,27 @@ export function parseWeightedList(text: string): [number, string][] {
   });
 }
 
-/** True when the text contains any of the fragments. */
+/**
+ * Answers of `matchesAny` by fragment list and text: a card asks the same few
+ * lists about one of a few thousand role texts. Each list's answers are
+ * dropped whole when they reach 4,096.
+ */
+const matchMemo = new WeakMap<readonly string[], Map<string, boolean>>();
+
+/** True when the text contains any of the fragments (lists are never changed once made). */
 export function matchesAny(text: string, fragments: readonly string[]): boolean {
-  return fragments.some((fragment) => text.includes(fragment));
+  let memo = matchMemo.get(fragments);
+  if (memo === undefined) {
+    memo = new Map();
+    matchMemo.set(fragments, memo);
+  }
+  let found = memo.get(text);
+  if (found === undefined) {
+    found = fragments.some((fragment) => text.includes(fragment));
+    if (memo.size >= 4096) memo.clear();
+    memo.set(text, found);
+  }
+  return found;
 }
 
 /** Roles of work on the land, with animals or in the wild. */

@@ -4,7 +4,7 @@
 
 import type { Talent } from "../figures/talents";
 import { seededRandom } from "../state/random";
-import { attributeRank } from "../state/ranks";
+import { rankListOf } from "../state/ranks";
 import { tierOfRank } from "../state/rarity";
 import type { BasePerson, TalentTag } from "./types";
 
@@ -70,11 +70,12 @@ export function lateTalent(person: BasePerson, ageMonths: number): TalentTag | n
   const { table, late } = talentEras();
   const n = person.id;
   const lucky = seededRandom(n, luckySalt)() < 0.02;
+  const ranks = rankListOf(table, n - 1);
   let best: TalentTag | null = null;
   for (const i of late) {
     const talent = table[i]!;
     if (talent.since! <= person.birth + 110) continue;
-    const rank = attributeRank(talent, n - 1);
+    const rank = ranks[i]!;
     if (rank > (lucky ? 1e9 : 1e7)) continue;
     if (best === null || rank < best.rank) best = { i, rank, tier: tierOfRank(rank), early: true };
   }
@@ -86,8 +87,11 @@ export function ordinaryTalentTags(person: BasePerson, ageMonths: number, year: 
   const { table } = talentEras();
   const n = person.id;
   const tags: TalentTag[] = [];
-  for (const i of talentsInYear(year)) {
-    const rank = attributeRank(table[i]!, n - 1);
+  const inYear = talentsInYear(year);
+  const ranks = rankListOf(table, n - 1);
+  for (let k = 0; k < inYear.length; k++) {
+    const i = inYear[k]!;
+    const rank = ranks[i]!;
     if (rank <= 1e9) tags.push({ i, rank, tier: tierOfRank(rank) });
   }
   const late = lateTalent(person, ageMonths);

@@ -292,6 +292,7 @@ function writeBinder(
   const list = byId("binderList");
   const pager = byId("binderPager");
   const filter = byId("tierFilter");
+  if (!reducedMotionQuery.matches) riseInEasing();
   filter.classList.toggle("active", binderTierFilter !== null);
   for (const button of filter.querySelectorAll<HTMLElement>("[data-tier]")) {
     button.setAttribute("aria-pressed", String(Number(button.dataset.tier) === binderTierFilter));
@@ -330,6 +331,19 @@ function writeBinder(
   keepBuildingRows();
 }
 
+/** The page's easing curve (`--ease` of the root), read once. */
+let riseInEase: string | null = null;
+
+/**
+ * Read from the root and only once: the computed style of the list, read
+ * after its new tiles were written, made the browser style all twenty tiles
+ * inside the task that wrote them.
+ */
+function riseInEasing(): string {
+  riseInEase ??= getComputedStyle(document.documentElement).getPropertyValue("--ease").trim() || "ease";
+  return riseInEase;
+}
+
 const riseInFrames: Keyframe[] = [
   { opacity: 0, transform: "translateY(12px)" },
   { opacity: 1, transform: "none" },
@@ -344,7 +358,7 @@ const riseInFrames: Keyframe[] = [
  */
 function riseIn(list: HTMLElement): void {
   if (reducedMotionQuery.matches) return;
-  const ease = getComputedStyle(list).getPropertyValue("--ease").trim() || "ease";
+  const ease = riseInEasing();
   for (const tile of list.children) {
     if (typeof tile.animate !== "function") return;
     const step = Number((tile as HTMLElement).style.getPropertyValue("--i")) || 0;
@@ -423,6 +437,15 @@ export function relabelBinderSort(): void {
   select.value = value;
 }
 
+/**
+ * The controls' "tick", played from a task of its own that follows the
+ * control's render: starting its tones costs the click's task about as much
+ * as drawing a page does.
+ */
+function tick(): void {
+  nextTask(() => shellHooks.playSound("tick"));
+}
+
 /** The tier buttons, the binder's controls and its grade-button listener. */
 export function installBinder(): void {
   sortRows = null;
@@ -442,26 +465,26 @@ export function installBinder(): void {
     .join("");
   document.addEventListener("langchange", relabelBinderSort);
   byId("allTab").addEventListener("click", () => {
-    shellHooks.playSound("tick");
+    tick();
     setBinderView({ favoritesOnly: false, page: 0 });
     renderBinder();
   });
   byId("favoritesTab").addEventListener("click", () => {
-    shellHooks.playSound("tick");
+    tick();
     setBinderView({ favoritesOnly: true, page: 0 });
     renderBinder();
   });
   filter.addEventListener("click", (event) => {
     const button = (event.target as Element | null)?.closest<HTMLElement>("[data-tier]");
     if (!button) return;
-    shellHooks.playSound("tick");
+    tick();
     const tier = Number(button.dataset.tier);
     setBinderView({ tierFilter: binderTierFilter === tier ? null : tier, page: 0 });
     renderBinder();
   });
   const select = byId<HTMLSelectElement>("binderSort");
   select.addEventListener("change", () => {
-    shellHooks.playSound("tick");
+    tick();
     setBinderView({ page: 0 });
     select.toggleAttribute("data-sorted", select.value !== "0");
     // Scrolled first, while the layout is still the drawn one: after the new
@@ -472,7 +495,7 @@ export function installBinder(): void {
   byId("binderPager").addEventListener("click", (event) => {
     const button = (event.target as Element | null)?.closest<HTMLButtonElement>("[data-page]");
     if (!button || button.disabled) return;
-    shellHooks.playSound("tick");
+    tick();
     setBinderView({ page: binderPage + Number(button.dataset.page) });
     scrollToTop();
     renderBinder();

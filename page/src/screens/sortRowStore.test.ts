@@ -139,11 +139,11 @@ describe("stored sort rows", () => {
   };
   const changes: [string, number, (keys: CollectionProxy) => void][] = [
     ["a card added while the first record's bytes are compared", 2, (keys) => keys.push("999999:1")],
-    ["a card added while the first record's rows are taken", 12, (keys) => keys.push("999999:1")],
+    ["a card added while the first record's rows are taken", 4, (keys) => keys.push("999999:1")],
     ["cut short and grown again while the first record's bytes are compared", 3, cutAndGrow(5000, R, 7_000_000)],
-    ["cut short below the rows taken so far, while they are taken", 14, cutAndGrow(5000, R, 7_000_000)],
-    ["cut short past the rows taken so far, while they are taken", 12, cutAndGrow(R - 100, 300, 7_000_000)],
-    ["cut short within the second record while it is compared", 20, cutAndGrow(R + 300, 200, 8_000_000)],
+    ["cut short below the rows taken so far, while they are taken", 4, cutAndGrow(5000, R, 7_000_000)],
+    ["cut short past the rows taken so far, while they are taken", 4, cutAndGrow(R - 100, 300, 7_000_000)],
+    ["cut short within the second record while it is compared", 7, cutAndGrow(R + 300, 200, 8_000_000)],
   ];
   for (const [name, at, change] of changes) {
     test(name, async () => {

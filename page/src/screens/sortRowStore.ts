@@ -4,13 +4,15 @@
 //
 // The rows live in an IndexedDB database of their own, beside the stored
 // progress and never part of it or of a save file: a derived cache that may
-// be lost at any time. One record per 65,536 collection indexes (sixteen
+// be lost at any time. One record per 16,384 collection indexes (four
 // pages of the card store) holds those cards' key bytes with the rows made
 // from them; a record counts only while its bytes equal the collection's
 // (a prefix of them for the last, growing record), so a truncation, an
 // import or any replaced card drops exactly the records it touched. Records
-// are large on purpose: a store reads a few large values far faster than
-// many small ones (a million cards' rows: 16 records, not 245). A record also names the
+// are fairly large: a store reads a few large values faster than many small
+// ones (a million cards' rows: 62 records, not 245); but the page decodes a
+// record in the one task that receives it, and a record of 65,536 cards held
+// that task for over 50 ms. A record also names the
 // game version it was made by, and two of its rows are built again and
 // compared before it is taken, so a changed card builder never sorts by
 // stale rows.
@@ -30,12 +32,12 @@ import { type BinderSortRows, type KeyList, type SortEntry, type StoredRows, sor
 export const sortRowDatabaseName = progressSchemaKey + "-binder-rows";
 const storeName = "rows";
 /** Pages of the card store a record covers. */
-const pagesPerRecord = 16;
-/** Cards a record covers: sixteen pages of the card store, whose bytes identify them. */
+const pagesPerRecord = 4;
+/** Cards a record covers: four pages of the card store, whose bytes identify them. */
 export const rowChunkSize = pagesPerRecord * keysPerPage;
 const bytesPerCard = 6;
 /** What made a record's rows and its layout; a record of another game version is built again. */
-export const sortRowModel = "2/" + gameVersion + "/" + rulesetTag;
+export const sortRowModel = "3/" + gameVersion + "/" + rulesetTag;
 
 /** The key bytes of the cards record `chunk` covers (the used part of its last page), or undefined past the end. */
 function recordBytesOf(keys: KeyList, chunk: number): Uint8Array | undefined {
@@ -164,7 +166,7 @@ async function openRowDatabase(env: WarmEnvironment): Promise<IDBDatabase | null
 
 /**
  * The stored record of page k, or undefined (none, or the database failed or
- * closed). One record a request: a record is large (about 1.4 MB for 65,536
+ * closed). One record a request: a record is large (about 350 kB for 16,384
  * cards), and the page decodes a request's answer in one task.
  */
 async function readRecord(db: IDBDatabase, k: number): Promise<unknown> {

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { mulAddMod, mulAddModBig } from "./exact";
+import { MulAddModList, mulAddMod, mulAddModBig } from "./exact";
 import { seededRandom } from "./random";
 
 test("the limb split agrees with BigInt on edges and on random operands up to 2^73", () => {
@@ -43,4 +43,26 @@ test("a plain double product would already be wrong here", () => {
   const x = 99_999_999_999;
   assert.notEqual((m * x + 11083666724) % 1e11, mulAddModBig(m, x, 11083666724));
   assert.equal(mulAddMod(m, x, 11083666724), mulAddModBig(m, x, 11083666724));
+});
+
+test("a list of maps at one x gives each map's own value, on the same edges and random operands", () => {
+  const next = seededRandom(7, 11);
+  const maps = [
+    { multiplier: 1, offset: 0 },
+    { multiplier: 99_999_999_999, offset: 99_999_999_999 },
+    { multiplier: 2 ** 53 - 1, offset: 2 ** 53 - 1 },
+    { multiplier: 300_000_000_001, offset: 100_000_000_000 },
+    ...Array.from({ length: 60 }, () => ({ multiplier: Math.floor(next() * 1e11), offset: Math.floor(next() * 1e11) })),
+  ];
+  const list = new MulAddModList(maps);
+  const out = new Float64Array(maps.length);
+  const xs = [0, 1, 999_999, 1_000_000, 99_999_999_999, 100_000_000_000, 2 ** 53 - 1, 123_456_789_012_345];
+  for (let i = 0; i < 2000; i++) xs.push(Math.floor(next() * 1e11));
+  for (const x of xs) {
+    list.fill(x, out, 1);
+    maps.forEach(({ multiplier, offset }, i) => {
+      if (out[i] !== mulAddModBig(multiplier, x, offset) + 1)
+        assert.fail(`${multiplier} × ${x} + ${offset}: ${out[i]}`);
+    });
+  }
 });

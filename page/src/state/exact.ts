@@ -42,3 +42,41 @@ export function mulAddMod(m: number, x: number, c: number): number {
 export function mulAddModBig(m: number, x: number, c: number): number {
   return Number((BigInt(m) * BigInt(x) + BigInt(c)) % ordinaryCardCountBig);
 }
+
+/**
+ * Many maps (mᵢ × x + cᵢ) mod 1e11 at one x, each split once into limbs: the
+ * per-x work of `mulAddMod` done once for the whole list. Gives exactly what
+ * `mulAddMod` gives for every map.
+ */
+export class MulAddModList {
+  readonly length: number;
+  private readonly high: Float64Array;
+  private readonly low: Float64Array;
+  private readonly addend: Float64Array;
+
+  constructor(maps: readonly { multiplier: number; offset: number }[]) {
+    this.length = maps.length;
+    this.high = new Float64Array(maps.length);
+    this.low = new Float64Array(maps.length);
+    this.addend = new Float64Array(maps.length);
+    maps.forEach(({ multiplier, offset }, i) => {
+      const mr = multiplier < modulus ? multiplier : modOf(multiplier, modulus);
+      this.high[i] = Math.floor(mr / limb);
+      this.low[i] = mr - this.high[i]! * limb;
+      this.addend[i] = offset < modulus ? offset : modOf(offset, modulus);
+    });
+  }
+
+  /** out[i] = (mᵢ × x + cᵢ) mod 1e11 + plus, for every map i. */
+  fill(x: number, out: Float64Array, plus: number): void {
+    const xr = x < modulus ? x : modOf(x, modulus);
+    const xh = Math.floor(xr / limb);
+    const xl = xr - xh * limb;
+    const { high, low, addend } = this;
+    for (let i = 0; i < this.length; i++) {
+      const ml = low[i]!;
+      const cross = modOf(high[i]! * xl + ml * xh, 100_000);
+      out[i] = modOf(cross * limb + ml * xl + addend[i]!, modulus) + plus;
+    }
+  }
+}

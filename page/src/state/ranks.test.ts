@@ -18,6 +18,7 @@ import {
   plantedCacheSize,
   plantedRanksOf,
   plantedVariant,
+  rankListOf,
 } from "./ranks";
 import { tierOfRank } from "./rarity";
 
@@ -256,6 +257,30 @@ test("ranks of a designated card come from its planted map, other items and card
   }
   assert.ok(planted.size >= 1);
   assert.equal(attributeRank(attributeDefs[0]!, 1), 1432588394, "card 2 is not designated");
+});
+
+test("a card's rank list holds each item's own rank, planted ranks included, also for the search's trial cards", () => {
+  const byItem = (n: number) => talents.map((talent) => attributeRank(talent, n - 1));
+  // Trial cards read the list as the card builder does: each must see its own candidate's planted ranks.
+  model.hooks.cardAtAge = (person) => {
+    const n = (person as unknown as { n: number }).n;
+    model.builds.push(n);
+    const list = [...rankListOf(talents, n - 1)];
+    assert.deepEqual(list, byItem(n), `trial of card ${n}`);
+    return { tier: model.tierOf([...attributeDefs.map((item) => attributeRank(item, n - 1)), ...list], n) };
+  };
+  connectCardModel(model.hooks);
+  const designated = [2, 3, 4].flatMap((tier) => designatedNumbers(tier, false, 3));
+  const numbers = [1, 2, 99_999_999_999, 2 ** 33 + 5, ...designated];
+  for (const n of numbers) {
+    // Asked twice, then after another card's ranks: the kept list must not go stale.
+    for (let k = 0; k < 2; k++) assert.deepEqual([...rankListOf(talents, n - 1)], byItem(n), `card ${n}`);
+    attributeRank(attributeDefs[0]!, n);
+    assert.deepEqual([...rankListOf(talents, n - 1)], byItem(n), `card ${n} again`);
+  }
+  const plantedTalents = designated.filter((n) => [...plantedRanksOf(n - 1)!.keys()].some((g) => g >= 100));
+  assert.ok(plantedTalents.length > 0, "some designated card has a planted talent");
+  assert.ok(model.builds.length > designated.length, "the search built trial cards");
 });
 
 test("the planted cache: no repeated search, oldest entries dropped past 4,000", () => {

@@ -6,7 +6,7 @@
 // connected here at start-up (connectCardModel) because the planted-rank
 // search builds trial cards, and card building in turn asks for ranks.
 
-import { mulAddMod, mulAddModBig } from "./exact";
+import { MulAddModList, mulAddMod, mulAddModBig } from "./exact";
 import { exp, log, pow } from "./portableMath";
 import { ordinaryCardCount, seededRandom } from "./random";
 import { tierThresholdExponents } from "./rarity";
@@ -105,9 +105,14 @@ export const designatedRanges: readonly (readonly [number, number, number])[] = 
   Object.freeze([4, 220302000, 1892] as const),
 ]);
 
+/** The end of the last designated range: every hash from here on is not designated. */
+const designatedEnd = Math.max(...designatedRanges.map(([, start, count]) => start + count));
+
 /** The designated tier of card number n (given n - 1), 0 when not designated. */
 export function designatedTier(nMinus1: number): number {
   const hash = designatedHash(nMinus1);
+  // Nearly every number: asked once for every card built.
+  if (hash >= designatedEnd) return 0;
   for (const [tier, start, count] of designatedRanges) {
     if (hash >= start && hash < start + count) return tier;
   }
@@ -161,6 +166,7 @@ export function connectCardModel<P extends { maxAge: number }>(next: CardModelHo
   longevityRanks.clear();
   currentCard = -1;
   currentPlanted = null;
+  rankList = null;
 }
 
 function requireHooks(): CardModelHooks {
@@ -254,8 +260,8 @@ export function plantedRanksOf(nMinus1: number): PlantedRanks | null {
   return found;
 }
 
-/** The rank of an attribute or talent for card number n (given n - 1), planted ranks included. */
-export function attributeRank(item: RankItem, nMinus1: number): number {
+/** Makes card number n (given n - 1) the current card, its planted ranks resolved. */
+function enterCard(nMinus1: number): void {
   if (nMinus1 !== currentCard) {
     currentCard = nMinus1;
     currentPlanted = null;
@@ -272,11 +278,65 @@ export function attributeRank(item: RankItem, nMinus1: number): number {
     currentCard = nMinus1;
     currentPlanted = planted;
   }
+}
+
+/** The rank of an attribute or talent for card number n (given n - 1), planted ranks included. */
+export function attributeRank(item: RankItem, nMinus1: number): number {
+  enterCard(nMinus1);
   if (currentPlanted !== null && item._g !== undefined) {
     const planted = currentPlanted.get(item._g);
     if (planted !== undefined) return planted;
   }
   return affineRank(item, nMinus1);
+}
+
+// The ranks of every item of one list (the talent table) for the current
+// card, made in one pass: a card's talent tags and attributes read most of
+// the table, several talents more than once.
+let rankList: {
+  items: readonly RankItem[];
+  count: number;
+  maps: MulAddModList;
+  card: number;
+  planted: PlantedRanks | null;
+  ranks: Float64Array;
+} | null = null;
+
+/**
+ * `attributeRank` of every item of the list for card number n (given n - 1),
+ * by list index. The array is reused: it holds these ranks only until the
+ * next call, and a caller must not change it.
+ */
+export function rankListOf(items: readonly RankItem[], nMinus1: number): Float64Array {
+  enterCard(nMinus1);
+  let list = rankList;
+  if (list === null || list.items !== items || list.count !== items.length) {
+    list = {
+      items,
+      count: items.length,
+      maps: new MulAddModList(items),
+      card: -1,
+      planted: null,
+      ranks: new Float64Array(items.length),
+    };
+    rankList = list;
+  } else if (list.card === nMinus1 && list.planted === currentPlanted) {
+    return list.ranks;
+  }
+  const { ranks } = list;
+  list.maps.fill(nMinus1, ranks, 1);
+  const planted = currentPlanted;
+  if (planted !== null) {
+    for (let i = 0; i < items.length; i++) {
+      const g = items[i]!._g;
+      if (g === undefined) continue;
+      const rank = planted.get(g);
+      if (rank !== undefined) ranks[i] = rank;
+    }
+  }
+  list.card = nMinus1;
+  list.planted = planted;
+  return ranks;
 }
 
 /** How many planted maps are cached (for tests and diagnostics). */
