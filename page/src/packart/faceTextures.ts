@@ -64,6 +64,19 @@ interface FaceState {
 
 const faceStates = new WeakMap<HTMLCanvasElement, FaceState>();
 
+/** Notes a whole face just drawn on the canvas: its key, side, language and bands, and one more drawing. */
+function noteFaceDrawn(
+  canvas: HTMLCanvasElement,
+  key: string,
+  back: boolean,
+  language: string,
+  strips: FaceState["strips"],
+  fits: boolean,
+): void {
+  const version = (faceStates.get(canvas)?.version ?? 0) + 1;
+  faceStates.set(canvas, { key, back, language, version, strips, fits, rows: null });
+}
+
 /**
  * One scratch canvas per square size, kept between draws (a new canvas costs
  * more than drawing a face), with the language whose texts it paints. Another
@@ -209,15 +222,7 @@ export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: s
     context?.restore();
   }
   stretchScratch(scratch, canvas, null);
-  faceStates.set(canvas, {
-    key,
-    back,
-    language,
-    version: (faceStates.get(canvas)?.version ?? 0) + 1,
-    strips,
-    fits,
-    rows: null,
-  });
+  noteFaceDrawn(canvas, key, back, language, strips, fits);
 }
 
 /**
@@ -244,15 +249,7 @@ export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, 
     yield;
     if (shellHooks.currentLanguage() !== language) continue;
     stretchScratch(scratch, canvas, null);
-    faceStates.set(canvas, {
-      key,
-      back,
-      language,
-      version: (faceStates.get(canvas)?.version ?? 0) + 1,
-      strips,
-      fits,
-      rows: null,
-    });
+    noteFaceDrawn(canvas, key, back, language, strips, fits);
     return;
   }
 }
