@@ -429,7 +429,7 @@ describe("start-up order", () => {
     const grain = await page.evaluate(() =>
       ["--paper-tex", "--desk-tex"].map((name) => getComputedStyle(document.documentElement).getPropertyValue(name)),
     );
-    for (const value of grain) assert.match(value, /^url\("data:image\/png;base64,/);
+    for (const value of grain) assert.match(value, /^url\("data:image\/bmp;base64,/);
     assert.notEqual(grain[0], grain[1]);
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });

@@ -13,10 +13,13 @@ export function gameFontFamily(language: string): string {
   return ownFamilies[language] ?? "Kindred";
 }
 
-/** The families canvas text names in a language: its own, then Kindred for a character its own lacks. */
+/**
+ * The family canvas text names in a language: its own only, as the stylesheet does. Naming Kindred after
+ * KindredJP made a drawing made while a Japanese face was still loading fetch the Chinese faces too; a
+ * character KindredJP lacks takes the families the font string names after it.
+ */
 export function canvasFontFamilies(language: string): string {
-  const own = gameFontFamily(language);
-  return own === "Kindred" ? own : own + ",Kindred";
+  return gameFontFamily(language);
 }
 
 /** Languages whose page text is Chinese characters set in Kindred's own faces. */
