@@ -13,17 +13,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { bundleForPage } from "../../page/e2e/bundle";
 import { launchBrowser, servePage } from "../../page/e2e/harness";
-
-type Replace = { replaceMs: number; floorMs: number; usagePerCard: number };
-type Startup = {
-  readMs: number;
-  loadMs: number;
-  floorMs: number;
-  snapshotMs: number;
-  autosaveMs: number;
-  autosaveFloorMs: number;
-  writes: number;
-};
+import type { ReplaceFigures as Replace, StartupFigures as Startup } from "./persistence_page";
 
 const dir = await mkdtemp(join(tmpdir(), "kindred-persistence-bench-"));
 await writeFile(join(dir, "index.html"), "<!doctype html><meta charset=utf-8><body><script src=bench.js></script>");

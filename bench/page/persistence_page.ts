@@ -73,8 +73,26 @@ function progressOf(keys: CollectionProxy): SavableState & { keys: CollectionPro
   return { ...defaultGameState(), keys, cardWishes: wishMapFor(keys), favorites, gifted, nameOverrides, pastLives };
 }
 
+/** What `replace` measures (read by persistence.mts). */
+export interface ReplaceFigures {
+  replaceMs: number;
+  floorMs: number;
+  usagePerCard: number;
+}
+
+/** What `startup` measures (read by persistence.mts). */
+export interface StartupFigures {
+  readMs: number;
+  loadMs: number;
+  floorMs: number;
+  snapshotMs: number;
+  autosaveMs: number;
+  autosaveFloorMs: number;
+  writes: number;
+}
+
 /** Writes `count` cards through replaceSave into a fresh database; ms, and the same bytes put plainly. */
-async function replace(count: number): Promise<{ replaceMs: number; floorMs: number; usagePerCard: number }> {
+async function replace(count: number): Promise<ReplaceFigures> {
   await deleteDatabase(databaseName);
   await deleteDatabase("bench-floor");
   const before = (await navigator.storage.estimate()).usage ?? 0;
@@ -103,15 +121,7 @@ async function replace(count: number): Promise<{ replaceMs: number; floorMs: num
 let extraCards = 0;
 
 /** A page start on the stored save: the read, the load and repair; and a plain read of the same bytes. */
-async function startup(): Promise<{
-  readMs: number;
-  loadMs: number;
-  floorMs: number;
-  snapshotMs: number;
-  autosaveMs: number;
-  autosaveFloorMs: number;
-  writes: number;
-}> {
+async function startup(): Promise<StartupFigures> {
   const store = newStore();
   let start = performance.now();
   await store.openLocalSave();

@@ -9,7 +9,6 @@
 // files of PAGE_DIST are traced as they ship. A tool, not a figure.
 // Usage: (cd page && PAGE_DIST=../build/dist npx tsx ../bench/page/startup_trace.mts [LONG_MS] [--names] [--light])
 import { cp, mkdtemp, rm } from "node:fs/promises";
-import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { distDir, launchBrowser, newContext, servePage } from "../../page/e2e/harness";
@@ -21,6 +20,7 @@ import {
   startupTraceCategories,
   type TraceEvent,
 } from "./longTasks";
+import { bundleWithNames } from "./namedBundle";
 
 const args = process.argv.slice(2);
 const longMs = Number(args.find((a) => /^\d+$/.test(a)) ?? 20);
@@ -34,29 +34,7 @@ const categories = light
 const dir = await mkdtemp(join(tmpdir(), "kindred-startup-trace-"));
 const dist = join(dir, "dist");
 await cp(distDir, dist, { recursive: true });
-if (names) {
-  const esbuild = createRequire(join(import.meta.dirname, "../../page/package.json"))("esbuild") as {
-    build(options: Record<string, unknown>): Promise<unknown>;
-  };
-  const scripts = join(import.meta.dirname, "../../page/scripts/");
-  const { builtTablesPlugin } = await import(scripts + "built-tables.mjs");
-  const { dataAsJson } = await import(scripts + "data-as-json.mjs");
-  const { languageDataPlugin } = await import(scripts + "language-data.mjs");
-  const { scriptStartBanner } = await import(scripts + "script-start.mjs");
-  await esbuild.build({
-    entryPoints: [join(import.meta.dirname, "../../page/src/main.ts")],
-    outfile: join(dist, "game.min.js"),
-    bundle: true,
-    format: "iife",
-    target: ["es2022", "safari16"],
-    minifyWhitespace: true,
-    minifySyntax: true,
-    charset: "utf8",
-    logLevel: "warning",
-    banner: { js: scriptStartBanner },
-    plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
-  });
-}
+if (names) await bundleWithNames(join(dist, "game.min.js"));
 
 const server = await servePage(dist);
 const browser = await launchBrowser();

@@ -15,42 +15,20 @@
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { createRequire } from "node:module";
 import { distDir, launchBrowser, newContext, servePage } from "../../page/e2e/harness";
 import { initModel } from "../../page/src/model";
 import { chunkedSaveRecords } from "../../page/src/transfer/format";
 import { startWith, storedProgress } from "../../page/test-support/transferStates";
 import { reportLongTasks, traceCategories as categories } from "./longTasks";
+import { bundleWithNames } from "./namedBundle";
 
 const count = Number(process.argv[2] ?? 1_000_000);
 const after = Number(process.argv[3] ?? 4) * 1000;
-// esbuild and the build's plugins are the page's.
-const esbuild = createRequire(join(import.meta.dirname, "../../page/package.json"))("esbuild") as {
-  build(options: Record<string, unknown>): Promise<unknown>;
-};
-const scripts = join(import.meta.dirname, "../../page/scripts/");
-const { builtTablesPlugin } = await import(scripts + "built-tables.mjs");
-const { dataAsJson } = await import(scripts + "data-as-json.mjs");
-const { languageDataPlugin } = await import(scripts + "language-data.mjs");
-const { scriptStartBanner } = await import(scripts + "script-start.mjs");
-
 initModel();
 const dir = await mkdtemp(join(tmpdir(), "kindred-transfer-trace-"));
 const dist = join(dir, "dist");
 await cp(distDir, dist, { recursive: true });
-await esbuild.build({
-  entryPoints: [join(import.meta.dirname, "../../page/src/main.ts")],
-  outfile: join(dist, "game.min.js"),
-  bundle: true,
-  format: "iife",
-  target: ["es2022", "safari16"],
-  minifyWhitespace: true,
-  minifySyntax: true,
-  charset: "utf8",
-  logLevel: "warning",
-  banner: { js: scriptStartBanner },
-  plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
-});
+await bundleWithNames(join(dist, "game.min.js"));
 const path = join(dir, "save.cards");
 const benchLists = { favorites: 0.05, gifted: 0.02, nameOverrides: 0.025, pastLives: 0.025 };
 await writeFile(path, [...chunkedSaveRecords(startWith(storedProgress(count, 16, benchLists)), () => {})].join(""));
@@ -64,7 +42,7 @@ const saveWork: [string, RegExp][] = [
   ["loading and repair", /^(loadStateWithOutcome|repairStored|startGameState) /],
   ["finishing start-up and the first autosave", /^(finishStartup|requestSave|takeSnapshot|trackLists|headRaw) /],
   ["writing (autosave or import)", /^(writeSnapshot|putHead|batch|putPage|incremental|fullRewrite|replaceSave|headRequest\.onsuccess) /],
-  ["binder rows", /^(binderSortEntry|extend|warmSortRows|storeSortRows|readRecords|writeRecord|usableRows) /],
+  ["binder rows", /^(binderSortEntry|extend|warmSortRows|storeSortRows|readRecord|hasRecord|writeRows|writeRecord|usableRows|adoptRecord) /],
 ];
 
 

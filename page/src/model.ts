@@ -19,6 +19,7 @@ import { deferWishes, initWishes, wishTemplates } from "./people/wishes";
 import { markEnd, markStart } from "./startupMarks";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
+import type { SlicePacer } from "./state/slices";
 
 /** A step; `atStartup`, where given, runs instead in the page's start-up (the rest is left for first use). */
 type ModelStep = { name: string; run: () => void; atStartup?: () => void };
@@ -107,12 +108,6 @@ export function initStartupModel(): void {
   while (runNextStep(true));
 }
 
-/** Ends a slice of the start-up's model steps: `due` once the slice has run its time, `pause` gives the page its next task. */
-export interface StepPacer {
-  due(): boolean;
-  pause(): Promise<void>;
-}
-
 /**
  * The start-up's model steps in slices: the page gives the event loop a turn
  * first (the script's evaluation ends its own task) and then whenever a slice
@@ -120,7 +115,7 @@ export interface StepPacer {
  * long. The steps, their order and what they build are those of
  * `initStartupModel`.
  */
-export async function initStartupModelInSlices(pacer: StepPacer): Promise<void> {
+export async function initStartupModelInSlices(pacer: SlicePacer): Promise<void> {
   await pacer.pause();
   while (runNextStep(true)) if (pacer.due()) await pacer.pause();
 }

@@ -55,7 +55,8 @@ import { visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
-import { openLocalSave, timedPacer } from "./state/persistence";
+import { openLocalSave } from "./state/persistence";
+import { timedPacer } from "./state/slices";
 import { installSaveTransfer } from "./transfer/runner";
 
 export interface StartupStep {

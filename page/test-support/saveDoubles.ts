@@ -6,8 +6,9 @@
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
 import { type GameState, startGameState } from "../src/state/gameState";
-import { databaseName, LocalSaveStore, type SavableState, type SlicePacer } from "../src/state/persistence";
+import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
 import type { SaveRead } from "../src/state/saveRead";
+import type { SlicePacer } from "../src/state/slices";
 
 export { IDBFactory };
 

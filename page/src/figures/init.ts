@@ -8,9 +8,7 @@ import { initFamousWishes } from "./wishes";
 
 /** Talents, authored profiles, famous wishes and the figures' talent rows; idempotent. */
 export function initFigureTalentsAndWishes(): void {
-  initTalentTable();
-  initAuthoredProfiles();
-  initFamousWishes();
+  initFigureTalentsAndWishesAtStartup();
   initFamousTalentRows();
 }
 

@@ -6,6 +6,7 @@
 // The tear and the opening (another area) drive it through `bigPack` and
 // the readers of `connectHomePack`.
 
+import { finishSteps } from "../state/slices";
 import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./env";
 import { packGlobeSpin } from "./faces";
 import {
@@ -22,7 +23,6 @@ import { bigMesh, type PackPose } from "./geometry";
 import {
   bindFaces,
   drawPackPass,
-  finishSteps,
   type PackRenderer,
   packContext,
   packRendererSteps,

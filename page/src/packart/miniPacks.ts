@@ -5,6 +5,7 @@
 // that are hidden, off screen or not laid out wait until they can be seen.
 
 import { lruGet, lruPut } from "../portrait/lru";
+import { finishSteps } from "../state/slices";
 import { inTouchHold, packEnv, touchHoldUntil } from "./env";
 import { packGlobeSpin } from "./faces";
 import { drawFaceTexture, miniFaceTextureSize, packImageUrl } from "./faceTextures";
@@ -12,7 +13,6 @@ import { miniMesh, miniPackPose, miniSwayDelay } from "./geometry";
 import {
   bindFaces,
   drawPackPass,
-  finishSteps,
   loseContext,
   type PackRenderer,
   packContext,

@@ -3,6 +3,7 @@
 // drawing of one pass of one pack.
 
 import { earthTexture, earthTextureSteps } from "../portrait/earth";
+import { finishSteps } from "../state/slices";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { packFragmentShader, packVertexShader } from "./shaders";
 
@@ -166,14 +167,6 @@ function uploadEarth(gl: WebGLRenderingContext, texture: WebGLTexture | null): v
  */
 export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, rows: number): PackRenderer {
   return finishSteps(packRendererSteps(gl, columns, rows));
-}
-
-/** Runs steps to their end at once; their result. */
-export function finishSteps<T>(steps: Generator<void, T>): T {
-  for (;;) {
-    const next = steps.next();
-    if (next.done) return next.value;
-  }
 }
 
 /**

@@ -3,6 +3,7 @@
 // from that map into 2D canvases (globe pack faces and the card back).
 
 import { seededRandom } from "../state/random";
+import { finishSteps } from "../state/slices";
 import { fullTurn } from "./canvas";
 
 export const earthWidth = 1024;
@@ -438,11 +439,7 @@ function paintClouds(context: EarthContext, random: () => number): void {
 
 /** The earth map, painted on the first call and the same canvas ever after. */
 export function earthTexture(): EarthCanvas {
-  const steps = earthTextureSteps();
-  for (;;) {
-    const next = steps.next();
-    if (next.done) return next.value;
-  }
+  return finishSteps(earthTextureSteps());
 }
 
 /**

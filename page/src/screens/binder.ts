@@ -15,6 +15,7 @@ import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderVi
 import { cardWithOverrides, gameState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { rarityTiers } from "../state/rarity";
+import { nextTask } from "../state/slices";
 import {
   BinderPager,
   BinderSortRows,
@@ -41,20 +42,6 @@ function rows(): BinderSortRows {
 
 /** True while the stored sort rows are being read in. */
 let rowsArriving = false;
-
-/**
- * Runs `run` as the page's next task: a message to itself, which a browser
- * runs as soon as it is free. A chain of 0 ms timers waits 4 ms a link, and a
- * page in a background tab has its chained timers slowed to one a second.
- */
-function nextTask(run: () => void): void {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => {
-    channel.port1.close();
-    run();
-  };
-  channel.port2.postMessage(null);
-}
 
 const pagerEnvironment: PagerEnvironment = {
   now: () => performance.now(),

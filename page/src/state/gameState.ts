@@ -20,7 +20,7 @@ import {
   wishMapFor,
 } from "./collection";
 import { writeLevelWeights } from "./levels";
-import { ListRepair, takeRepaired } from "./ownedLists";
+import { firstUnits, ListRepair, takeRepaired } from "./ownedLists";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
 import { storageFlags } from "./storageFlags";
@@ -192,10 +192,6 @@ function isObject(x: unknown): x is object {
 
 function isWishIdBelowLimit(x: unknown, min: number): x is number {
   return isInteger(x) && x >= min && x < wishIdCountLimit() && x <= 65535;
-}
-
-function firstUnits(text: string, count: number): string {
-  return text.length <= count ? text : text.slice(0, count);
 }
 
 function uniqueInOrder<T>(items: Iterable<T>): T[] {

@@ -65,6 +65,7 @@ import {
   storeNames,
   takeEarlySaveRead,
 } from "./saveRead";
+import { type SlicePacer, timedPacer } from "./slices";
 import { storageFlags } from "./storageFlags";
 import {
   checkTrophySummaryFor,
@@ -278,48 +279,8 @@ interface CompactRead {
 /** Entries of a list repaired between two looks at the slice's time. */
 const listRepairSlice = 1024;
 
-/**
- * Lets the page run between slices of long work done at the start-up's wait:
- * `due()` tells whether the current slice has run its time, `pause()` ends it
- * (the start-up is still waiting, so nothing of the progress is shown or
- * saved meanwhile).
- */
-export interface SlicePacer {
-  due(): boolean;
-  pause(): Promise<void>;
-}
-
 /** The work of one slice of the save's decoding, in milliseconds: well below a frame and a long task. */
 export const decodeSliceMs = 8;
-
-/**
- * The next task of the page: a message to itself where there are message
- * channels (a page that starts in a background tab has its chained timers
- * slowed to one a second; its messages are not), else a zero-delay timer.
- */
-function nextTask(): Promise<void> {
-  if (typeof MessageChannel !== "function") return new Promise((resolve) => setTimeout(resolve, 0));
-  return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      resolve();
-    };
-    channel.port2.postMessage(null);
-  });
-}
-
-/** Slices of `decodeSliceMs` by the page's clock, each ended by giving the page its next task. */
-export function timedPacer(sliceMs: number = decodeSliceMs, now: () => number = () => performance.now()): SlicePacer {
-  let sliceStart = now();
-  return {
-    due: () => now() - sliceStart >= sliceMs,
-    pause: async () => {
-      await nextTask();
-      sliceStart = now();
-    },
-  };
-}
 
 /**
  * The head and every chunk as read, checked and decoded; undefined when
@@ -483,7 +444,7 @@ export class LocalSaveStore {
       };
       // Closed for another page's version change before this page took it over.
       if (versionChanged()) stopForVersionChange();
-      const read = await decodeCompactSave(tables, this.env.pacer?.() ?? timedPacer());
+      const read = await decodeCompactSave(tables, this.env.pacer?.() ?? timedPacer(decodeSliceMs));
       if (read === undefined) {
         this.startupSave = checkLegacyHead(legacyHead);
         return;

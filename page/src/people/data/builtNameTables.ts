@@ -5,7 +5,7 @@
 
 import type { StoredNameTables } from "../nameTables";
 
-/** The stored tables; read through a function so that the page parses them in the start-up step that needs them. */
+/** The stored tables; read through a function so that the page parses them at their first use. */
 export function builtNameTables(): StoredNameTables | null {
   return null;
 }
