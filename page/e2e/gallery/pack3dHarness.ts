@@ -94,6 +94,8 @@ function addTray(keys: string[]): void {
     tray.append(button);
     registerMiniPack(canvas, key, 1.7 * i, i % 2 ? 0.07 : -0.07);
   });
+  // Packs out of view wait for the visibility observer; an earlier screenshot may have scrolled the tray away.
+  tray.scrollIntoView({ block: "nearest" });
 }
 
 /** Runs mini passes until none is pending; returns how many renders each pass made. */
