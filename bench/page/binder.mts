@@ -18,6 +18,12 @@
 // BINDER_TRACE=cpu only the main thread's tasks are traced (a light trace),
 // and each step also prints its longest task by processor time: on a loaded
 // machine the wall times of tasks stretch with the queue for the processors.
+// BINDER_TRACE_STEP=TEXT traces only the steps whose labels hold TEXT.
+// BINDER_TRACE_FILE=PATH keeps the (last) trace there; BINDER_TRACE_CATEGORIES adds trace categories
+// (comma-separated: disabled-by-default-devtools.timeline.invalidationTracking names what made a style update).
+// BINDER_STEPS chooses the parts to run, comma-separated, in this order (default all): sorts (the first sort
+// of the session and the sorts and filters after it), sessions (the two reloads), import (the import and the
+// first sort after its reload).
 // Usage: (cd page && npx tsx ../bench/page/binder.mts [CARDS ...])   default 100000 1000000
 import { cp, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -39,16 +45,23 @@ const server = await servePage(dir);
 const browser = await launchBrowser();
 
 const tracing = process.env.BINDER_TRACE ?? "";
+const steps = new Set((process.env.BINDER_STEPS || "sorts,sessions,import").split(",").map((s) => s.trim()));
+const traceOnly = process.env.BINDER_TRACE_STEP ?? "";
 let tracedPage: Parameters<typeof browser.startTracing>[0] | undefined;
 
 /** Runs one step; with tracing on, names the long tasks inside it or gives the longest by processor time. */
 async function traced<T>(label: string, step: () => Promise<T>): Promise<T> {
-  if (tracing !== "1" && tracing !== "cpu") return step();
-  await browser.startTracing(tracedPage, { categories: tracing === "cpu" ? taskCategories : traceCategories });
+  if ((tracing !== "1" && tracing !== "cpu") || !label.includes(traceOnly)) return step();
+  const extra = (process.env.BINDER_TRACE_CATEGORIES ?? "").split(",").filter(Boolean);
+  await browser.startTracing(tracedPage, {
+    categories: [...(tracing === "cpu" ? taskCategories : traceCategories), ...extra],
+  });
   try {
     return await step();
   } finally {
-    const trace = JSON.parse((await browser.stopTracing()).toString("utf8"));
+    const text = (await browser.stopTracing()).toString("utf8");
+    if (process.env.BINDER_TRACE_FILE) await writeFile(process.env.BINDER_TRACE_FILE, text);
+    const trace = JSON.parse(text);
     if (tracing === "1") reportLongTasks(label, trace);
     else {
       const longest = longestTaskTime(trace);
@@ -121,21 +134,23 @@ try {
       `(() => { const s = document.getElementById("binderSort"); s.value = "${value}"; s.dispatchEvent(new Event("change")); })()`;
     const floor = await timed(page, `document.getElementById("allTab").click()`, "newest first");
     show(`${label}, newest first (the floor)`, floor);
-    show(`${label}, first sort of the session (makes every card's sort row)`, await timed(page, select("2"), "first sort"), floor);
-    show(`${label}, sorted by another attribute`, await timed(page, select("4"), "another sort"), floor);
-    show(`${label}, sorted by lifespan`, await timed(page, select("7"), "lifespan sort"), floor);
-    show(
-      `${label}, tier SR only, newest first`,
-      await timed(page, `${select("0")}; document.querySelector('#tierFilter [data-tier="2"]').click()`, "tier SR"),
-      floor,
-    );
-    show(
-      `${label}, the next page`,
-      await timed(page, `document.querySelector('#binderPager [data-page="1"]').click()`, "next page"),
-      floor,
-    );
+    if (steps.has("sorts")) {
+      show(`${label}, first sort of the session (makes every card's sort row)`, await timed(page, select("2"), "first sort"), floor);
+      show(`${label}, sorted by another attribute`, await timed(page, select("4"), "another sort"), floor);
+      show(`${label}, sorted by lifespan`, await timed(page, select("7"), "lifespan sort"), floor);
+      show(
+        `${label}, tier SR only, newest first`,
+        await timed(page, `${select("0")}; document.querySelector('#tierFilter [data-tier="2"]').click()`, "tier SR"),
+        floor,
+      );
+      show(
+        `${label}, the next page`,
+        await timed(page, `document.querySelector('#binderPager [data-page="1"]').click()`, "next page"),
+        floor,
+      );
+    }
     // A new session of the same collection: the rows are made after start-up (first session) or read back.
-    for (const session of ["the first session after the cards arrived", "a later session"]) {
+    for (const session of steps.has("sessions") ? ["the first session after the cards arrived", "a later session"] : []) {
       await page.reload({ timeout: 600_000 });
       await page.waitForSelector("html[data-cards-ready]", { timeout: 600_000 });
       const warm = (await traced(session, () => page.evaluate(`new Promise((done) => {
@@ -154,10 +169,16 @@ try {
         `chromium ${label}, ${session}: sort rows ready ${(warm.ms / 1000).toFixed(1)} s after ready (${warm.read.toLocaleString("en")} read back, ${warm.built.toLocaleString("en")} built, ${warm.written} pages stored), longest slice ${warm.longestSlice.toFixed(1)} ms, longest task ${warm.longestTask ? warm.longestTask.toFixed(0) + " ms" : "under 50 ms"}`,
       );
     }
-    await page.evaluate(`document.getElementById("binderButton").click()`);
-    await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
-    const newFloor = await timed(page, `document.getElementById("allTab").click()`, "newest first, later session");
-    show(`${label}, a later session's first sort`, await timed(page, select("2"), "later session's first sort"), newFloor);
+    if (steps.has("sessions")) {
+      await page.evaluate(`document.getElementById("binderButton").click()`);
+      await page.waitForFunction(`window.kindredCards.screen() === "binder"`);
+      const newFloor = await timed(page, `document.getElementById("allTab").click()`, "newest first, later session");
+      show(`${label}, a later session's first sort`, await timed(page, select("2"), "later session's first sort"), newFloor);
+    }
+    if (!steps.has("import")) {
+      await context.close();
+      continue;
+    }
     // An import: its commit makes and stores the incoming cards' rows; the page that loads it sorts at once.
     const commit = (await traced("import's commit", () => page.evaluate(`new Promise((done) => {
       let longestTask = 0;

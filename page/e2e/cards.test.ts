@@ -376,13 +376,32 @@ describe("favourites and the binder", () => {
       const { page, errors } = await openPage({ reducedMotion: motion });
       await cards(page, (h) => h.ownMany(15));
       await openBinder(page);
-      const delays = await page
+      // The tiles' animations start a few a frame, each before its turn; all of them within the first tile's rise.
+      if (motion === "no-preference")
+        await page.waitForFunction(() =>
+          [...document.querySelectorAll("#binderList > *")].every((tile) => tile.getAnimations().length > 0),
+        );
+      const rises = await page
         .locator("#binderList > *")
         .evaluateAll((tiles) =>
-          tiles.map((tile) => tile.getAnimations().map((a) => Number(a.effect?.getTiming().delay ?? -1))),
+          tiles.map((tile) =>
+            tile.getAnimations().map((a) => ({ delay: Number(a.effect?.getTiming().delay ?? -1), start: a.startTime })),
+          ),
         );
       const expected = Array.from({ length: 15 }, (_, u) => (motion === "reduce" ? [] : [Math.min(u, 12) * 35]));
-      assert.deepEqual(delays, expected);
+      assert.deepEqual(
+        rises.map((tile) => tile.map((a) => a.delay)),
+        expected,
+      );
+      // As if all had started together: one start time, so each tile rises `--i` × 35 ms after the page appeared.
+      assert.ok(new Set(rises.flat().map((a) => a.start)).size <= 1, JSON.stringify(rises));
+      if (motion === "no-preference") assert.notEqual(rises[0]![0]!.start, null);
+      // Once every tile has risen, none is left hidden.
+      await page.waitForFunction(
+        () => [...document.querySelectorAll("#binderList > *")].every((tile) => getComputedStyle(tile).opacity === "1"),
+        undefined,
+        { timeout: 10_000 },
+      );
       assert.deepEqual(errors, []);
       await page.context().close();
     });

@@ -336,21 +336,66 @@ const riseInFrames: Keyframe[] = [
   { opacity: 1, transform: "none" },
 ];
 
+/** Tiles whose rise starts in one animation frame, besides those already due. */
+const risesPerFrame = 2;
+
+/** Counts pages: the rise of an older page stops starting its tiles' animations. */
+let riseRun = 0;
+
 /**
  * The entry of a new page: each tile rises in 35 ms after the one before it
  * (`--i`, at most 12 steps). Started from script rather than as a CSS
  * animation of the tiles: a page of twenty tiles whose CSS animations start
  * took several times longer to style than the same tiles without them, the
- * longest task of showing a page. Without motion the tiles simply appear.
+ * longest task of showing a page. Starting an animation is what costs (about
+ * as much as styling a whole tile without one), so the first tile starts in
+ * the task that writes the page and the others a few an animation frame,
+ * each ahead of its turn; until its animation starts, a tile waits hidden
+ * where its rise begins (the list's `data-rising`). Every animation is given
+ * the first one's start time, so each tile rises exactly `--i` × 35 ms after
+ * the page appeared, as if all had started together. Without motion the
+ * tiles simply appear.
  */
 function riseIn(list: HTMLElement): void {
-  if (reducedMotionQuery.matches) return;
-  const ease = riseInEasing();
-  for (const tile of list.children) {
-    if (typeof tile.animate !== "function") return;
-    const step = Number((tile as HTMLElement).style.getPropertyValue("--i")) || 0;
-    tile.animate(riseInFrames, { duration: 400, delay: step * 35, easing: ease, fill: "both" });
+  const run = ++riseRun;
+  const tiles = [...list.children] as HTMLElement[];
+  if (reducedMotionQuery.matches || tiles.length === 0 || typeof tiles[0]!.animate !== "function") {
+    list.removeAttribute("data-rising");
+    return;
   }
+  const ease = riseInEasing();
+  const rise = (tile: HTMLElement): Animation => {
+    const step = Number(tile.style.getPropertyValue("--i")) || 0;
+    return tile.animate(riseInFrames, { duration: 400, delay: step * 35, easing: ease, fill: "both" });
+  };
+  list.setAttribute("data-rising", "");
+  const first = rise(tiles[0]!);
+  let next = 1;
+  const frame = () => {
+    if (run !== riseRun || !list.isConnected) return;
+    const start = first.startTime;
+    // Motion turned off meanwhile: the tiles not yet started simply appear.
+    if (reducedMotionQuery.matches || start === null) {
+      list.removeAttribute("data-rising");
+      return;
+    }
+    const now = Number(document.timeline.currentTime ?? start);
+    let started = 0;
+    while (next < tiles.length) {
+      const tile = tiles[next]!;
+      const due = Number(start) + (Number(tile.style.getPropertyValue("--i")) || 0) * 35 <= now + 20;
+      if (!due && started >= risesPerFrame) break;
+      rise(tile).startTime = start;
+      next++;
+      started++;
+    }
+    if (next < tiles.length) requestAnimationFrame(frame);
+  };
+  if (tiles.length > 1)
+    first.ready.then(
+      () => requestAnimationFrame(frame),
+      () => {},
+    );
 }
 
 let portraitRun = 0;

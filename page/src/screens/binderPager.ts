@@ -96,8 +96,10 @@ export class BinderSortRows {
   /**
    * Computes rows for the cards not yet covered, oldest first, until `keys`
    * is covered (up to index `limit` − 1 when given) or `stop()` says the
-   * slice is over (asked every 16 cards). Returns true when every card up to
-   * the limit has its row.
+   * slice is over. It is asked after every card: most cards cost some
+   * microseconds, but a historical figure's card can cost a millisecond or
+   * more, and a few of those in a row overran a slice. Returns true when
+   * every card up to the limit has its row.
    */
   extend(keys: KeyList, stop: () => boolean, limit = keys.length): boolean {
     this.check(keys);
@@ -106,7 +108,7 @@ export class BinderSortRows {
     const first = this.count;
     let c = first;
     while (c < n) {
-      if ((c & 15) === 0 && c !== first && stop()) break;
+      if (c !== first && stop()) break;
       const key = keys[c]!;
       this.put(c, this.entryOf(key));
       this.lastKey = key;
