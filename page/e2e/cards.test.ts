@@ -371,6 +371,45 @@ describe("favourites and the binder", () => {
     await page.context().close();
   });
 
+  test("a sort while some rows are still to be made shows 正在整理图鉴… and then the page of every card", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h) => h.ownMany(9000));
+    await page.evaluate(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
+    // The first session stores the rows of these cards.
+    await page.reload();
+    await page.waitForSelector("html[data-cards-ready]");
+    assert.equal((await cards(page, (h) => h.sortRowWarmup()))?.written, 1);
+    // As many again arrive, and the next session's own warm-up would begin only after ten minutes: the first
+    // sort finds half the rows stored and the other half to make.
+    await cards(page, (h) => h.ownMany(9000, 5_000_000));
+    await page.evaluate(() => sessionStorage.setItem("kindred-probe-warmup-delay", "600000"));
+    await page.reload();
+    await page.waitForSelector("html[data-cards-ready]");
+    await openBinder(page);
+    await page.selectOption("#binderSort", "7");
+    assert.equal(await page.locator("#binderList").textContent(), "正在整理图鉴…");
+    await page.waitForSelector("#binderList .binder-card", { timeout: 120_000 });
+    const listed = await page
+      .locator("#binderList [data-person]")
+      .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")!));
+    const report = await cards(page, (h) => h.sortRowWarmup());
+    assert.equal(report?.read, 9000);
+    // The page the whole collection gives: the longest lives first, equal ones newest first.
+    const keys = [1000, 5_000_000].flatMap((first) =>
+      Array.from({ length: 9000 }, (_, i) => first + i * 7919 + ":" + (i % 240)),
+    );
+    const lives = await cards(page, (h, all: string[]) => all.map((k) => h.sortValue(k, 6)), keys);
+    const expected = keys
+      .map((key, c) => ({ key, c, life: lives[c]! }))
+      .sort((a, b) => b.life - a.life || b.c - a.c)
+      .slice(0, 20)
+      .map((x) => x.key);
+    assert.deepEqual(listed, expected);
+    assert.equal(await page.locator("#binderPager span").textContent(), "1 / 900");
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
   for (const motion of ["no-preference", "reduce"] as const) {
     test(`a new page's tiles rise in one after another (motion: ${motion})`, async () => {
       const { page, errors } = await openPage({ reducedMotion: motion });

@@ -197,6 +197,28 @@ describe("BinderSortRows", () => {
     assert.equal(counted.calls, 8 + 5);
   });
 
+  test("a slice ends right after the card that used up its time, however few cards that is", () => {
+    const keys = collection(40);
+    let clock = 0;
+    // Costly cards (a historical figure's takes milliseconds): 5 ms each against a 12 ms slice.
+    const rows = new BinderSortRows((key) => {
+      clock += 5;
+      return entry(0, index(key));
+    });
+    const slices: number[] = [];
+    for (let guard = 0; guard < 40 && !rows.covers(keys); guard++) {
+      const start = clock;
+      const before = rows.count;
+      rows.extend(keys, () => clock - start > 12);
+      slices.push(rows.count - before);
+    }
+    assert.deepEqual(new Set(slices), new Set([3, 1]), "three cards a slice, the last slice the card left over");
+    assert.equal(
+      slices.reduce((a, b) => a + b),
+      40,
+    );
+  });
+
   test("values outside 16 bits or not whole are kept exactly", () => {
     const keys = collection(3);
     const { rows } = rowsOf((c) => ({ tier: 0, values: [[40000, 2.5, -1][c]!, 0, 0, 0, 0, 0, -1] }));
@@ -250,5 +272,39 @@ describe("BinderPager with rows being read in", () => {
     const result = BinderPager(keys, null, null, 0, rows, () => ready++, env)!;
     assert.equal(counted.calls, 30);
     assert.deepEqual(result.page(0, 2).map(index), [29, 28]);
+  });
+
+  test("rows that arrive only in part never give a listing of part of the collection", () => {
+    const keys = collection(300);
+    const stored = rowsOf((c) => entry(c % 5, c));
+    stored.rows.extend(keys, () => false, 200);
+    const { rows, counted } = rowsOf((c) => entry(c % 5, c));
+    const env = Object.assign(fakePage(1), { arriving: true, rowsArriving: () => env.arriving });
+    let ready = 0;
+    assert.equal(
+      BinderPager(keys, null, 2, 0, rows, () => ready++, env),
+      undefined,
+    );
+    // A first part arrives; the reader is still at work, so the listing waits on.
+    assert.ok(rows.adopt(keys, 0, stored.rows.rowsOf(keys, 0, 100)!));
+    env.runAll = (
+      (runAll) => () =>
+        env.arriving ? 0 : runAll()
+    )(env.runAll);
+    assert.equal(env.runAll(), 0);
+    assert.equal(
+      BinderPager(keys, null, 2, 0, rows, () => ready++, env),
+      undefined,
+      "asked again meanwhile",
+    );
+    assert.ok(rows.adopt(keys, 100, stored.rows.rowsOf(keys, 100, 200)!));
+    // The reader ends with a third of the cards still without rows: the listing makes them before it lists.
+    env.arriving = false;
+    assert.equal(env.runAll() > 0, true);
+    assert.equal(ready, 1);
+    assert.equal(counted.calls, 100);
+    const result = BinderPager(keys, null, 2, 0, rows, () => ready++, env)!;
+    assert.equal(result.length, 60);
+    assert.deepEqual(result.page(0, 3).map(index), [297, 292, 287]);
   });
 });
