@@ -372,7 +372,8 @@ function riseIn(list: HTMLElement): void {
   const first = rise(tiles[0]!);
   let next = 1;
   const frame = () => {
-    if (run !== riseRun || !list.isConnected) return;
+    // A newer page, or this one's tiles were replaced (a listing still being built shows its notice).
+    if (run !== riseRun || !tiles[0]!.isConnected) return;
     const start = first.startTime;
     // Motion turned off meanwhile: the tiles not yet started simply appear.
     if (reducedMotionQuery.matches || start === null) {
