@@ -391,12 +391,15 @@ function riseIn(list: HTMLElement): void {
       started++;
     }
     if (next < tiles.length) requestAnimationFrame(frame);
+    // Every tile's own animation now holds it at its start until its turn.
+    else list.removeAttribute("data-rising");
   };
-  if (tiles.length > 1)
-    first.ready.then(
-      () => requestAnimationFrame(frame),
-      () => {},
-    );
+  // A first animation that never starts (cancelled) must not leave the others hidden.
+  const showAll = () => {
+    if (run === riseRun) list.removeAttribute("data-rising");
+  };
+  if (tiles.length > 1) first.ready.then(() => requestAnimationFrame(frame), showAll);
+  else list.removeAttribute("data-rising");
 }
 
 let portraitRun = 0;
