@@ -348,8 +348,12 @@ function benchMinis(keys: string[]): Record<string, number> {
   };
   const figures: Record<string, number[]> = {};
   const note = (name: string, [total, longest]: [number, number]) => {
-    (figures[name] ??= []).push(total);
-    (figures[name + ", its longest pass"] ??= []).push(longest);
+    for (const [figure, value] of [
+      [name, total],
+      [name + ", its longest pass", longest],
+    ] as const) {
+      figures[figure] = [...(figures[figure] ?? []), value];
+    }
   };
   // The home loop sleeps meanwhile, so the frames time the mini packs alone.
   home = false;

@@ -775,7 +775,7 @@ describe("the first write after start-up takes the typed names as read", () => {
       await settle(window);
       const written = await readDatabase(factory);
       assert.equal(written.head?.revision, 5);
-      assert.equal((written.head?.lists as Record<string, number>).nameOverrides, Object.keys(loaded).length);
+      assert.equal((written.head!.lists as Record<string, number>).nameOverrides, Object.keys(loaded).length);
       assert.deepEqual(written.lists.get("nameOverrides/0"), Object.entries(loaded).flat());
       // From then on the map is the game's: a name changed in place is written by the next request.
       window.state.nameOverrides["1:0"] = "新";
