@@ -259,8 +259,8 @@ function bindMiniRecovery(canvas: HTMLCanvasElement): void {
 
 /**
  * The 512 × 512 face textures of a pack in the shared renderer, in steps:
- * the front drawn and uploaded, then the back; they join the textures with
- * the last step.
+ * the front drawn, then uploaded, then the back drawn and uploaded; they
+ * join the textures with the last step.
  */
 function* miniFaceTextureSteps(key: string): Generator<void, [WebGLTexture | null, WebGLTexture | null]> {
   const gl = miniPacks.gl!;
@@ -271,6 +271,7 @@ function* miniFaceTextureSteps(key: string): Generator<void, [WebGLTexture | nul
     face.width = miniFaceTextureSize;
     face.height = miniFaceTextureSize;
     drawFaceTexture(face, back, key);
+    yield;
     gl.activeTexture(gl.TEXTURE0);
     uploadTexture(gl, pair[i]!, face);
   }
