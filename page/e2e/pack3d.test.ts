@@ -216,7 +216,7 @@ describe("the home pack", () => {
 });
 
 describe("mini packs and the swap", () => {
-  test("mini packs are rendered at most two a pass, the renderer and each face in passes of their own, and shown as stills", async () => {
+  test("mini packs are rendered at most two a pass, the renderer, each face and each render in passes of their own, and shown as stills", async () => {
     const page = shared;
     await page.evaluate(() =>
       pack3d.addTray(["base:1", "rare:1", "gold:1", "cn:1", "past:1", "goldFamous:1", "ancient:1"]),
@@ -231,8 +231,9 @@ describe("mini packs and the swap", () => {
       7,
       `every pack drawn once: ${passes}`,
     );
-    // The set-up's steps (context, program, mesh, earth) and the two faces of each pack come before its render.
-    assert.ok(passes.length >= 3 + 2 * 7, `the expensive parts spread over passes: ${passes}`);
+    // The set-up's steps (context, program, mesh, earth) and the two faces of each pack come before its render,
+    // which takes two passes of its own (four bands of rows, two a pass).
+    assert.ok(passes.length >= 3 + 4 * 7, `the expensive parts spread over passes: ${passes}`);
     const state = await page.evaluate(() => pack3d.miniState());
     assert.equal(state.ok, true, "the shared renderer works");
     assert.ok(

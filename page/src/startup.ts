@@ -9,7 +9,7 @@
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
-import { startCardDraw } from "./draw/init";
+import { startCardDraw, storedPendingCard } from "./draw/init";
 import { installNameSheet } from "./draw/nameSheet";
 import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
@@ -21,6 +21,7 @@ import { installMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
+import { prepareWishRegistry } from "./people/wishes";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
 import { resetLevelVisuals } from "./progress/flights";
@@ -55,8 +56,8 @@ import { visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
-import { openLocalSave } from "./state/persistence";
-import { timedPacer } from "./state/slices";
+import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
+import { nextTask, timedPacer } from "./state/slices";
 import { installSaveTransfer } from "./transfer/runner";
 
 export interface StartupStep {
@@ -78,6 +79,11 @@ const modelSliceMs = 16;
  */
 function inDesktopShell(): boolean {
   return typeof window !== "undefined" && "kindredShell" in window;
+}
+
+/** Ends the current task: the start-up goes on in the page's next one. */
+function pageTurn(): Promise<void> {
+  return new Promise((resolve) => nextTask(resolve));
 }
 
 export const startupSteps: readonly StartupStep[] = [
@@ -107,6 +113,15 @@ export const startupSteps: readonly StartupStep[] = [
       requestChineseFaces(initialLanguage());
       await Promise.all([openLocalSave(), fetchStartupLanguage()]);
       await fetchStartupLanguage();
+      // A stored pending card is shown with its stored wish, so the pending draw's step would build the wish
+      // registry inside the one task from here to ready; in a browser it is built now, in a task of its own (the
+      // shell runs its start-up without such turns, as it builds the model). Only a save of this database is looked
+      // at: an older form in local storage would be parsed once more for it.
+      if (!inDesktopShell() && hasRevision() && storedPendingCard(loadedSave())) {
+        await pageTurn();
+        prepareWishRegistry();
+        await pageTurn();
+      }
     },
   },
   {

@@ -319,7 +319,11 @@ function bench(rounds = 40): Record<string, number> {
   return out;
 }
 
-/** The mini renderer: a new pack (faces painted and uploaded), a known pack at a new width, a still. */
+/**
+ * The mini renderer: a new pack (faces painted and uploaded), a known pack at
+ * a new width, a still; each the passes until the pack is drawn, in all and
+ * the longest of them.
+ */
 function benchMinis(keys: string[]): Record<string, number> {
   const row = document.getElementById("minis")!;
   const timed = (body: () => void) => {
@@ -327,34 +331,46 @@ function benchMinis(keys: string[]): Record<string, number> {
     body();
     return performance.now() - start;
   };
-  const newPack: number[] = [];
-  const knownPack: number[] = [];
-  const still: number[] = [];
+  /** Passes until the canvas is drawn at its width: their time in all and the longest. */
+  const untilDrawn = (canvas: HTMLCanvasElement): [number, number] => {
+    let total = 0;
+    let longest = 0;
+    for (let i = 0; i < 50; i++) {
+      const pass = timed(() => {
+        wakeMiniPacks();
+        frame(clock + 16);
+      });
+      total += pass;
+      longest = Math.max(longest, pass);
+      if (findMiniPack(canvas)?.drawnAt === Math.round(2 * canvas.clientWidth)) break;
+    }
+    return [total, longest];
+  };
+  const figures: Record<string, number[]> = {};
+  const note = (name: string, [total, longest]: [number, number]) => {
+    for (const [figure, value] of [
+      [name, total],
+      [name + ", its longest pass", longest],
+    ] as const) {
+      figures[figure] = [...(figures[figure] ?? []), value];
+    }
+  };
   // The home loop sleeps meanwhile, so the frames time the mini packs alone.
   home = false;
   for (const key of keys) {
     addTray([key]);
-    // One pass renders it (the budget allows two).
-    newPack.push(timed(() => frame(clock + 16)));
     const canvas = row.lastElementChild!.querySelector("canvas")!;
     const item = findMiniPack(canvas)!;
+    note("mini: new pack (faces painted, uploaded, rendered)", untilDrawn(canvas));
     // The same pack at another width: its textures are cached, the render is not.
     canvas.style.width = "85px";
-    const pass = () => {
-      wakeMiniPacks();
-      frame(clock + 16);
-    };
-    knownPack.push(timed(pass));
+    note("mini: known pack at a new width (rendered)", untilDrawn(canvas));
     canvas.style.width = "84px";
     item.drawnAt = 0;
-    still.push(timed(pass));
+    note("mini: still from the cache", untilDrawn(canvas));
   }
   home = true;
-  return {
-    "mini: new pack (faces painted, uploaded, rendered)": median(newPack),
-    "mini: known pack at a new width (rendered)": median(knownPack),
-    "mini: still from the cache": median(still),
-  };
+  return Object.fromEntries(Object.entries(figures).map(([name, values]) => [name, median(values)]));
 }
 
 async function setup(options: { key?: string; reduced?: boolean } = {}): Promise<boolean> {

@@ -4,6 +4,7 @@
 
 import type { CardRecord } from "../people/card";
 import { registerDramaRepair, registerPackRepair } from "../state/repairServices";
+import { isPlainObject } from "../state/values";
 import { packCatalogue, packCountOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
 import { languageNameLists } from "./data/languageNames";
@@ -27,4 +28,15 @@ export function initCardDraw(): void {
 export function startCardDraw(): void {
   initPendingDraw();
   initNameLanguages(languageNameLists);
+}
+
+/**
+ * Whether a save as stored (before its repair) holds a pending card: the
+ * pending draw's first card is shown with its stored wish, which needs the
+ * wish registry.
+ */
+export function storedPendingCard(save: unknown): boolean {
+  if (!isPlainObject(save) || !isPlainObject(save.pending)) return false;
+  const cards = save.pending.cards;
+  return Array.isArray(cards) && cards.length > 0;
 }

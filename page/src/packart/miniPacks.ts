@@ -50,6 +50,10 @@ export interface MiniPackRegistry {
   setup: Generator<void, void> | null;
   /** One pack's face textures under way, a face a frame (null when none). */
   faces: { key: string; steps: Generator<void, [WebGLTexture | null, WebGLTexture | null]> } | null;
+  /** One item's render under way, a part of the mesh a step (null when none). */
+  render: { item: MiniPackItem; steps: Generator<void, void> } | null;
+  /** A 1 × 1 canvas into which a part of a render is read, so that it is drawn then (see `renderMiniPackSteps`). */
+  probe: HTMLCanvasElement | null;
 }
 
 export const miniPacks: MiniPackRegistry = {
@@ -66,6 +70,8 @@ export const miniPacks: MiniPackRegistry = {
   retry: 0,
   setup: null,
   faces: null,
+  render: null,
+  probe: null,
 };
 
 /** "key|phase|width" → a finished render at that width. */
@@ -113,6 +119,8 @@ export function initMiniPacks(
   miniPacks.renderer = null;
   miniPacks.setup = null;
   miniPacks.faces = null;
+  miniPacks.render = null;
+  miniPacks.probe = null;
   if (miniPacks.raf) packEnv.cancelFrame(miniPacks.raf);
   miniPacks.raf = 0;
   if (miniPacks.retry) packEnv.clearTimer(miniPacks.retry);
@@ -181,6 +189,7 @@ export function dropMiniPictures(): void {
   if (gl) for (const [front, back] of miniPacks.tex.values()) deleteTextures(gl, front, back);
   miniPacks.tex.clear();
   miniPacks.faces = null;
+  miniPacks.render = null;
   miniStillCache.clear();
   for (const item of miniPacks.items) item.drawnAt = 0;
   wakeMiniPacks();
@@ -232,6 +241,7 @@ function bindMiniRecovery(canvas: HTMLCanvasElement): void {
     miniPacks.ok = false;
     miniPacks.tex.clear();
     miniPacks.faces = null;
+    miniPacks.render = null;
   });
   canvas.addEventListener("webglcontextrestored", () => {
     miniPacks.tried = false;
@@ -239,6 +249,7 @@ function bindMiniRecovery(canvas: HTMLCanvasElement): void {
     miniPacks.tex.clear();
     miniPacks.setup = null;
     miniPacks.faces = null;
+    miniPacks.render = null;
     initMiniRenderer();
     if (!miniPacks.ok) return;
     for (const item of miniPacks.items) if (item.fallback || !item.drawnAt) item.drawnAt = 0;
@@ -248,8 +259,8 @@ function bindMiniRecovery(canvas: HTMLCanvasElement): void {
 
 /**
  * The 512 × 512 face textures of a pack in the shared renderer, in steps:
- * the front drawn and uploaded, then the back; they join the textures with
- * the last step.
+ * the front drawn, then uploaded, then the back drawn and uploaded; they
+ * join the textures with the last step.
  */
 function* miniFaceTextureSteps(key: string): Generator<void, [WebGLTexture | null, WebGLTexture | null]> {
   const gl = miniPacks.gl!;
@@ -260,6 +271,7 @@ function* miniFaceTextureSteps(key: string): Generator<void, [WebGLTexture | nul
     face.width = miniFaceTextureSize;
     face.height = miniFaceTextureSize;
     drawFaceTexture(face, back, key);
+    yield;
     gl.activeTexture(gl.TEXTURE0);
     uploadTexture(gl, pair[i]!, face);
   }
@@ -290,22 +302,58 @@ function sizeItemCanvas(item: MiniPackItem, w: number): void {
   }
 }
 
+/** Bands of rows that a render in steps draws, a step each. */
+export const miniRenderParts = 4;
+
 /** Renders an item once, at its phase's fixed pose, and keeps the still. */
 export function renderMiniPack(item: MiniPackItem, ms: number): void {
+  finishSteps(renderMiniPackSteps(item, ms, false));
+}
+
+/**
+ * `renderMiniPack`, with `inParts` in steps: the whole mesh is drawn into
+ * one of `miniRenderParts` bands of rows at a time (a scissor; every pixel
+ * gets all its triangles in their order within its band, so the picture is
+ * the same as the whole), each band read into a 1 × 1 canvas before its
+ * step ends. Where the page's 2D canvases are not on the GPU, the browser
+ * draws WebGL's work only when it is read: the one copy of a whole render
+ * into the item drew all of it in one task, a long one on software GL. Read
+ * a band at a time, each task draws a band. The item's canvas changes only
+ * with the last step.
+ */
+function* renderMiniPackSteps(item: MiniPackItem, ms: number, inParts: boolean): Generator<void, void> {
   const renderer = miniPacks.renderer!;
   const gl = renderer.gl;
   const s = ms / 1000;
   const [front, back] = lruGet(miniPacks.tex, item.key) ?? finishSteps(miniFaceTextureSteps(item.key));
-  bindFaces(gl, front, back);
   const hover = item.canvas.matches(":hover") ? 1 : 0;
   const pose = miniPackPose(s, item, hover);
   if (packEnv.reducedMotion()) {
     pose.yaw = 0;
     pose.pitch = 0;
   }
-  gl.viewport(0, 0, miniPacks.W, miniPacks.H);
-  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-  drawPackPass(renderer, pose, { aspect: 0.75, spin: packGlobeSpin(item.key) });
+  const settings = { aspect: 0.75, spin: packGlobeSpin(item.key) };
+  const parts = inParts ? miniRenderParts : 1;
+  const { W, H } = miniPacks;
+  for (let part = 0; part < parts; part++) {
+    if (part > 0) {
+      readPart();
+      yield;
+      if (gl.isContextLost()) throw new Error("context lost during a render");
+    }
+    // Another pack's faces may have been uploaded between two steps: the faces are bound again each step.
+    bindFaces(gl, front, back);
+    gl.viewport(0, 0, W, H);
+    if (part === 0) gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+    if (parts === 1) drawPackPass(renderer, pose, settings);
+    else {
+      const bottom = Math.round((part * H) / parts);
+      gl.enable(gl.SCISSOR_TEST);
+      gl.scissor(0, bottom, W, Math.round(((part + 1) * H) / parts) - bottom);
+      drawPackPass(renderer, pose, settings);
+      gl.disable(gl.SCISSOR_TEST);
+    }
+  }
   sizeItemCanvas(item, Math.round(2 * item.canvas.clientWidth));
   const context = item.ctx;
   if (!context) return;
@@ -316,6 +364,38 @@ export function renderMiniPack(item: MiniPackItem, ms: number): void {
   still.height = item.canvas.height;
   still.getContext("2d")?.drawImage(item.canvas, 0, 0);
   lruPut(miniStillCache, stillKey(item, item.canvas.width), still, miniStillCapacity());
+}
+
+/** Reads one pixel of the shared renderer's canvas: the browser draws what was drawn on it so far. */
+function readPart(): void {
+  if (miniPacks.probe === null) {
+    miniPacks.probe = packEnv.createCanvas();
+    miniPacks.probe.width = 1;
+    miniPacks.probe.height = 1;
+  }
+  miniPacks.probe.getContext("2d")?.drawImage(miniPacks.canvas!, 0, 0, 1, 1, 0, 0, 1, 1);
+}
+
+/**
+ * Takes an item's render further, as many steps as `steps` allows; true
+ * once it is done. One render is under way at a time (they share the
+ * renderer's canvas).
+ */
+function renderMiniPackFurther(item: MiniPackItem, steps: number): boolean {
+  miniPacks.render ??= { item, steps: renderMiniPackSteps(item, (1.3 * item.phase + 0.6) * 1000, true) };
+  const render = miniPacks.render;
+  try {
+    for (let step = 0; step < steps; step++) {
+      if (render.steps.next().done === true) {
+        miniPacks.render = null;
+        return true;
+      }
+    }
+  } catch (error) {
+    miniPacks.render = null;
+    throw error;
+  }
+  return false;
 }
 
 function hiddenByPage(canvas: HTMLCanvasElement): boolean {
@@ -349,6 +429,9 @@ export function miniFrame(): void {
   let renders = 0;
   let unseen = false;
   let overBudget = false;
+  // A render under way whose item is not taken further in this pass (gone, hidden, drawn otherwise) is dropped
+  // after it, so that it never holds the others back; its item starts again when it is drawn.
+  let renderTaken = false;
   for (const item of [...miniPacks.items]) {
     const canvas = item.canvas;
     if (!canvas.isConnected) {
@@ -384,6 +467,10 @@ export function miniFrame(): void {
       item.ctx?.clearRect(0, 0, canvas.width, canvas.height);
       item.ctx?.drawImage(still, 0, 0);
       item.fallback = false;
+    } else if (miniPacks.render !== null && miniPacks.render.item !== item) {
+      // One render is under way at a time (they share the renderer's canvas): this item waits for it.
+      overBudget = true;
+      continue;
     } else if (renders >= miniRenderBudget()) {
       overBudget = true;
       continue;
@@ -415,7 +502,14 @@ export function miniFrame(): void {
       let rendered = false;
       if (usable) {
         try {
-          renderMiniPack(item, (1.3 * item.phase + 0.6) * 1000);
+          renderTaken = true;
+          // A part of the mesh counts as a render of the frame's budget; this pass has taken one already.
+          const steps = Math.max(1, miniRenderBudget() - renders + 1);
+          renders = miniRenderBudget();
+          if (!renderMiniPackFurther(item, steps)) {
+            overBudget = true;
+            continue;
+          }
           item.fallback = false;
           rendered = true;
         } catch (error) {
@@ -426,6 +520,7 @@ export function miniFrame(): void {
     }
     item.drawnAt = w;
   }
+  if (!renderTaken) miniPacks.render = null;
   if (overBudget) wakeMiniPacks();
   if (unseen && !miniObserver && !packEnv.pageHidden()) {
     if (miniPacks.retry) packEnv.clearTimer(miniPacks.retry);

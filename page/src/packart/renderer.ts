@@ -2,7 +2,7 @@
 // canvas (the big pack, the mini renderer and each layer own one), and the
 // drawing of one pass of one pack.
 
-import { earthTexture, earthTextureSteps } from "../portrait/earth";
+import { earthHeight, earthTexturePixels, earthTextureSteps, earthWidth } from "../portrait/earth";
 import { finishSteps } from "../state/slices";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { packFragmentShader, packVertexShader } from "./shaders";
@@ -148,16 +148,45 @@ export function uploadTextureRows(
   gl.generateMipmap(gl.TEXTURE_2D);
 }
 
-/** The earth: no mipmaps, repeating around the longitude, clamped at the poles. */
-function uploadEarth(gl: WebGLRenderingContext, texture: WebGLTexture | null): void {
+/** Rows of the earth map uploaded in one step. */
+const earthUploadRows = 128;
+
+/** Binds the earth texture on unit 2 with the unpacking it is uploaded with; `run` uploads, then unit 0 is active again. */
+function onEarthUnit(gl: WebGLRenderingContext, texture: WebGLTexture, run: () => void): void {
+  gl.activeTexture(gl.TEXTURE2);
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
   gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-  gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, earthTexture() as unknown as TexImageSource);
-  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.REPEAT);
-  gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+  run();
+  gl.activeTexture(gl.TEXTURE0);
+}
+
+/**
+ * The earth on unit 2 (no mipmaps, repeating around the longitude, clamped
+ * at the poles), uploaded in steps of `earthUploadRows` rows from the map's
+ * pixels, which are read once per page (the globes are drawn from them too):
+ * the texture from the canvas itself was one upload that converted the whole
+ * map, a long task on software GL. The map is opaque, so its pixels are the
+ * canvas's own, unpremultiplied as an upload from the canvas takes them.
+ */
+function* uploadEarthSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
+  const pixels = earthTexturePixels();
+  onEarthUnit(gl, texture, () => {
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, earthWidth, earthHeight, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.REPEAT);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+  });
+  const rowBytes = earthWidth * 4;
+  for (let top = 0; top < earthHeight; top += earthUploadRows) {
+    yield;
+    const rows = Math.min(earthUploadRows, earthHeight - top);
+    const band = new Uint8Array(pixels.buffer, pixels.byteOffset + top * rowBytes, rows * rowBytes);
+    onEarthUnit(gl, texture, () =>
+      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, earthWidth, rows, gl.RGBA, gl.UNSIGNED_BYTE, band),
+    );
+  }
 }
 
 /**
@@ -200,12 +229,10 @@ export function* packRendererSteps(
   const earth = gl.createTexture();
   if (!earth) throw new Error("no texture object (context lost?)");
   yield;
-  // The map is painted once per page (in the first renderer's steps); the upload is a step of its own.
+  // The map is painted once per page (in the first renderer's steps) and read once; the upload takes steps of its own.
   yield* earthTextureSteps();
   yield;
-  gl.activeTexture(gl.TEXTURE2);
-  uploadEarth(gl, earth);
-  gl.activeTexture(gl.TEXTURE0);
+  yield* uploadEarthSteps(gl, earth);
   gl.enable(gl.DEPTH_TEST);
   gl.enable(gl.BLEND);
   gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);

@@ -285,6 +285,15 @@ function ensureWishes(): void {
   markEnd("wish registry");
 }
 
+/**
+ * Builds the registry now if the start-up left it for its first use: for a
+ * start-up that knows a wish will be read (a stored pending card) and builds
+ * it in a task of its own.
+ */
+export function prepareWishRegistry(): void {
+  ensureWishes();
+}
+
 /** The count of wish ids as the page build stores it (scripts/built-tables.mjs): the registry built from its sources. */
 export function storeWishIdCount(): number {
   loadFigureTables();

@@ -26,6 +26,8 @@ export const typedNameLength = 20;
 export class ListRepair {
   /** Something was dropped or cut: the repaired list differs from what was stored. */
   changed = false;
+  /** A typed name was set for a card that already had one (the later name stands, in the earlier place). */
+  repeatedKey = false;
   /** Positions (in the store) or keys already taken as favourites. */
   private readonly seenPositions: Uint8Array | undefined;
   private readonly seenKeys: Set<string> | undefined;
@@ -98,6 +100,7 @@ export class ListRepair {
     if (typeof key === "string" && typeof value === "string" && this.isOwned(key)) {
       const kept = firstUnits(value, typedNameLength);
       if (kept !== value) this.changed = true;
+      if (Object.hasOwn(out, key)) this.repeatedKey = true;
       setMember(out, key, kept);
     } else this.changed = true;
   }

@@ -735,6 +735,58 @@ describe("the lists beside the collection", () => {
   });
 });
 
+describe("the first write after start-up takes the typed names as read", () => {
+  // An imported save's first start writes at once (its preferences go from the head): the maps it read are not
+  // walked again where their stored pairs stand as they are, and what is written is the same in every case.
+  const cases: { name: string; stored: string[]; loaded: Record<string, string> }[] = [
+    { name: "pairs kept as stored", stored: ["1:0", "阿", "2:0", "李白"], loaded: { "1:0": "阿", "2:0": "李白" } },
+    {
+      name: "a card named twice: the later name in the earlier place",
+      stored: ["1:0", "阿", "2:0", "李白", "1:0", "王"],
+      loaded: { "1:0": "王", "2:0": "李白" },
+    },
+    {
+      name: "a name cut to 20 units",
+      stored: ["2:0", "一二三四五六七八九十一二三四五六七八九十一"],
+      loaded: { "2:0": "一二三四五六七八九十一二三四五六七八九十" },
+    },
+    { name: "a card not owned", stored: ["9:9", "无主", "2:0", "李白"], loaded: { "2:0": "李白" } },
+  ];
+  for (const { name, stored, loaded } of cases) {
+    test(name, async () => {
+      await writeRaw(factory, databaseName, 2, [
+        [
+          "state",
+          progressSchemaKey,
+          {
+            version: headVersion,
+            revision: 4,
+            keyCount: 2,
+            lists: { nameOverrides: stored.length / 2 },
+            raw: { nameOverrides: {} },
+            importPrefs: {},
+          },
+        ],
+        ["keyChunks", 0, encodeKeyWords(["1:0", "2:0"])],
+        ["state", ["nameOverrides", 0], JSON.stringify(stored)],
+      ]);
+      const window = await openWindow(factory, storage);
+      assert.deepEqual({ ...window.state.nameOverrides }, loaded);
+      await settle(window);
+      const written = await readDatabase(factory);
+      assert.equal(written.head?.revision, 5);
+      assert.equal((written.head!.lists as Record<string, number>).nameOverrides, Object.keys(loaded).length);
+      assert.deepEqual(written.lists.get("nameOverrides/0"), Object.entries(loaded).flat());
+      // From then on the map is the game's: a name changed in place is written by the next request.
+      window.state.nameOverrides["1:0"] = "新";
+      window.save.requestSave(window.state);
+      await settle(window);
+      const next = await openWindow(factory, storage);
+      assert.deepEqual({ ...next.state.nameOverrides }, { ...loaded, "1:0": "新" });
+    });
+  }
+});
+
 describe("the read started by the page's first script", () => {
   /** Counts the opens of the current database from here on. */
   const countOpens = () => {

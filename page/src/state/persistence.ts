@@ -219,8 +219,21 @@ function headRaw(state: Record<string, unknown>, paged: ListCounts): Record<stri
   return jsonClone(rest);
 }
 
-/** A copy of each list's flat entries that can go into pages, with the counts. */
-function pagedListsOf(state: Record<string, unknown>): {
+/** A list as the start-up's read made it, with its flat entries (which are exactly the stored ones). */
+export interface ReadList {
+  list: object;
+  flat: readonly unknown[];
+}
+
+/**
+ * A copy of each list's flat entries that can go into pages, with the counts.
+ * A list that is still the very one the start-up read made (`read`) takes
+ * the flat entries that the read kept for it instead of walking it again.
+ */
+function pagedListsOf(
+  state: Record<string, unknown>,
+  read?: ReadonlyMap<PagedListName, ReadList>,
+): {
   flats: Map<PagedListName, readonly unknown[]>;
   counts: ListCounts;
 } {
@@ -228,7 +241,8 @@ function pagedListsOf(state: Record<string, unknown>): {
   const counts: ListCounts = {};
   for (const name of pagedListNames) {
     const value = state[name];
-    const flat = flatEntries(name, value);
+    const kept = read?.get(name);
+    const flat = kept !== undefined && kept.list === value ? kept.flat : flatEntries(name, value);
     if (flat === undefined) continue;
     // A list itself is the game's and changes; the copy is what was seen now.
     flats.set(name, flat === value ? flat.slice() : flat);
@@ -274,6 +288,8 @@ interface CompactRead {
   storedLists: Map<PagedListName, unknown[]>;
   /** The repair dropped or cut something of the stored lists. */
   listsChanged: boolean;
+  /** The typed-name maps whose flat entries are exactly the stored ones, with those entries. */
+  readLists: Map<PagedListName, ReadList>;
 }
 
 /** Entries of a list repaired between two looks at the slice's time. */
@@ -337,12 +353,15 @@ async function decodeCompactSave(tables: StoredTables, pacer: SlicePacer): Promi
   const storedLists = reader.finish();
   if (head === undefined) return undefined;
   const lists = new Map<PagedListName, unknown>();
+  const readLists = new Map<PagedListName, ReadList>();
   const store = cardStoreOf(keys)!;
   const repair = new ListRepair(store);
   for (const [name, flat] of storedLists) {
     const count = flat.length / flatWidth(name);
     const kind = pagedListKinds[name];
     const out: unknown = kind === "list" ? [] : {};
+    const changedBefore = repair.changed;
+    repair.repeatedKey = false;
     for (let from = 0; from < count; from += listRepairSlice) {
       const to = Math.min(count, from + listRepairSlice);
       if (name === "favorites") repair.favorites(flat, out as string[], from, to);
@@ -352,8 +371,14 @@ async function decodeCompactSave(tables: StoredTables, pacer: SlicePacer): Promi
     }
     markRepaired(out as object, store);
     lists.set(name, out);
+    // A map that kept every stored pair as it was, each key once, has the stored pairs as its flat entries, in
+    // their order (card keys are never array indexes, which an object would put first): the first autosave
+    // takes them instead of walking tens of thousands of members again in one task.
+    if (kind === "map" && !repair.repeatedKey && repair.changed === changedBefore) {
+      readLists.set(name, { list: out as object, flat });
+    }
   }
-  return { head, keys, cardWishes, wishPages, lists, storedLists, listsChanged: repair.changed };
+  return { head, keys, cardWishes, wishPages, lists, storedLists, listsChanged: repair.changed, readLists };
 }
 
 /** The older database's state from its head record as read; undefined when there is none. */
@@ -382,6 +407,8 @@ export class LocalSaveStore {
   /** The paged lists' flat entries as read at start-up. */
   private startupLists: Map<PagedListName, unknown[]> | undefined;
   private startupListsChanged = false;
+  /** The typed-name maps as the start-up's read made them, with their flat entries (see `pagedListsOf`). */
+  private startupReadLists: Map<PagedListName, ReadList> | undefined;
   /** Completion of the most recently started writer loop. */
   writerDone: Promise<void> = Promise.resolve();
   saveReady = false;
@@ -454,6 +481,7 @@ export class LocalSaveStore {
       this.startupHeadVersion = head.version;
       this.startupLists = read.storedLists;
       this.startupListsChanged = read.listsChanged;
+      this.startupReadLists = read.readLists;
       const save: Record<string, unknown> = {};
       for (const [field, value] of Object.entries(head.raw)) {
         defineMember(save, field, isPagedListName(field) && lists.has(field) ? lists.get(field) : value);
@@ -581,7 +609,10 @@ export class LocalSaveStore {
    * and returns the counts of the lists kept in pages.
    */
   private trackLists(state: SavableState): ListCounts {
-    const { flats, counts } = pagedListsOf(state);
+    // Only the snapshot of the start-up's last step may take the read's flat entries: the lists are the game's
+    // from then on, and may change in place.
+    const { flats, counts } = pagedListsOf(state, this.startupReadLists);
+    this.startupReadLists = undefined;
     for (const name of pagedListNames) {
       const flat = flats.get(name);
       const pages = flat === undefined ? 0 : listPageCount(name, counts[name]!);
@@ -837,6 +868,7 @@ export class LocalSaveStore {
     this.startupHeadVersion = 0;
     this.startupLists = undefined;
     this.startupListsChanged = false;
+    this.startupReadLists = undefined;
     this.startupSave = undefined;
     this.startupKeys = undefined;
     this.startupImportPrefs = undefined;
