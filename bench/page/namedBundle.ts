@@ -14,7 +14,7 @@ export async function bundleWithNames(outfile: string): Promise<void> {
     build(options: Record<string, unknown>): Promise<unknown>;
   };
   const script = (name: string) => pathToFileURL(join(page, "scripts", name)).href;
-  const { builtTablesPlugin } = await import(script("built-tables.mjs"));
+  const { builtTables } = await import(script("built-tables.mjs"));
   const { dataAsJson } = await import(script("data-as-json.mjs"));
   const { languageDataPlugin } = await import(script("language-data.mjs"));
   const { scriptStartBanner } = await import(script("script-start.mjs"));
@@ -29,6 +29,7 @@ export async function bundleWithNames(outfile: string): Promise<void> {
     charset: "utf8",
     logLevel: "warning",
     banner: { js: scriptStartBanner },
-    plugins: [languageDataPlugin({}), builtTablesPlugin, dataAsJson],
+    // The built tables kept in files stay there: the copy of the page build has them.
+    plugins: [languageDataPlugin({}), builtTables({ onFiles: () => {} }), dataAsJson],
   });
 }

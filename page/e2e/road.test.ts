@@ -275,6 +275,39 @@ describe("the tear", () => {
 });
 
 describe("the opening", () => {
+  test("the name tables' file is fetched once the page is ready; without it a card opens with names all the same", async () => {
+    for (const served of [true, false]) {
+      const { page, errors } = await openGamePage(browser, server.url, {
+        stored: { keys: ["5:12"], draws: 3, guideSeen: true, packs: { "base:1": 6 }, currentPack: "base:1" },
+        timeout: patience,
+        prepare: (context) =>
+          context.addInitScript(() => {
+            const asked: boolean[] = [];
+            Object.assign(window, { nameTablesAsked: asked });
+            const fetchFirst = window.fetch;
+            window.fetch = (input, init) => {
+              if (String(input).endsWith("name-tables.json")) {
+                asked.push(document.documentElement.dataset.kindredReady === "true");
+              }
+              return fetchFirst(input, init);
+            };
+          }),
+        beforeLoad: (page) => (served ? undefined : page.route("**/name-tables.json", (route) => route.abort())),
+      });
+      await page.waitForFunction(() => (window as unknown as { nameTablesAsked: boolean[] }).nameTablesAsked.length);
+      assert.deepEqual(
+        await page.evaluate(() => (window as unknown as { nameTablesAsked: boolean[] }).nameTablesAsked),
+        [true],
+      );
+      await tapPack(page);
+      const number = await shownNumber(page);
+      const name = (await page.locator("#personCard .name-row").first().textContent())?.trim() ?? "";
+      assert.ok(name.length > 0, `a name on card ${number}`);
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    }
+  });
+
   test("a reload during the open delay keeps the opened card", async () => {
     const page = await openGame();
     await tapPack(page);

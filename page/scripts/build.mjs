@@ -6,7 +6,7 @@ import { copyFile, mkdir, readdir, readFile, writeFile } from "node:fs/promises"
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import * as esbuild from "esbuild";
-import { builtTablesPlugin } from "./built-tables.mjs";
+import { builtTables } from "./built-tables.mjs";
 import { dataAsJson } from "./data-as-json.mjs";
 import { languageDataPlugin, listedLanguageFiles } from "./language-data.mjs";
 import { scriptStartBanner } from "./script-start.mjs";
@@ -18,6 +18,7 @@ const out = resolve(outIndex > 0 ? process.argv[outIndex + 1] : join(root, "dist
 // A benchmark's own language resource in place of data/i18n/index.ts (bench/page/standInLanguages.ts).
 const languagesIndex = process.argv.indexOf("--language-index");
 let languageFileTexts = [];
+let dataFileTexts = [];
 const languageData = languageDataPlugin({
   ...(languagesIndex > 0 ? { index: process.argv[languagesIndex + 1] } : {}),
   onFiles: (files) => {
@@ -42,7 +43,16 @@ await esbuild.build({
   banner: { js: scriptStartBanner },
   // The data tables go in as JSON texts, which the engines read much faster;
   // each language's as a text parsed only when the language is first used.
-  plugins: [languageData, builtTablesPlugin, dataAsJson],
+  // Built tables read only after ready go into files of their own (scripts/built-tables.mjs).
+  plugins: [
+    languageData,
+    builtTables({
+      onFiles: (files) => {
+        dataFileTexts = files;
+      },
+    }),
+    dataAsJson,
+  ],
 });
 
 // The small first script in the head: it starts reading the stored save
@@ -90,6 +100,8 @@ for (const name of await readdir(join(root, "static"))) {
 
 // Each full language but English in a file of its own, fetched when the language is first wanted.
 for (const file of languageFileTexts) await writeFile(join(out, file.name), file.text);
+// The built tables moved out of the script, fetched once the page is ready.
+for (const file of dataFileTexts) await writeFile(join(out, file.name), file.text);
 
 // Every page file is written, and nothing that would be left out of the shell. The language files are
 // listed by the index's languages (page/CMakeLists.txt reads them the same way), or by the benchmark's.
@@ -101,6 +113,7 @@ const written = [
   ...fontFaces,
   ...(await readdir(join(root, "static"))),
   ...languageFileTexts.map((file) => file.name),
+  ...dataFileTexts.map((file) => file.name),
 ].sort();
 const languageFiles = languagesIndex > 0 ? languageFileTexts.map((file) => file.name) : listedLanguageFiles();
 const listed = [...pageFiles, ...languageFiles].sort();

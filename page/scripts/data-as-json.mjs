@@ -56,9 +56,11 @@ export function isPlainJson(value, seen = new Set()) {
  * function that parses at its first call), or null when any export is not
  * plain JSON data or such a function. A function export named in `packed`
  * gives its table from the packed form instead: `unpack` of module `from`
- * applied to the list of texts and the packed numbers.
+ * applied to the list of texts and the packed numbers. A function export
+ * named in `files` (export → file name) reads its table from that page file
+ * instead, and gives null until the file has arrived.
  */
-export function jsonModuleSource(exports, packed = {}) {
+export function jsonModuleSource(exports, packed = {}, files = {}) {
   const seen = new Set();
   const lines = [];
   const imports = [];
@@ -67,6 +69,26 @@ export function jsonModuleSource(exports, packed = {}) {
       const table = deferredTable(value, seen);
       if (table === undefined) return null;
       const packing = packed[name];
+      const file = files[name];
+      if (file !== undefined) {
+        // The table's text is a page file of its own, fetched by the page after its start-up (src/dataFiles.ts);
+        // the function parses it at its first call, and gives null before it has arrived.
+        const take = `${name}$take`;
+        const cache = `${name}$parsed`;
+        imports.push(`import { takeDataFile as ${take} } from ${JSON.stringify(dataFilesModule)};`);
+        lines.push(
+          `let ${cache} = null;`,
+          `export function ${name}() {`,
+          `  if (${cache} === null) {`,
+          `    const text = ${take}(${JSON.stringify(file)});`,
+          "    if (text === undefined) return null;",
+          `    ${cache} = JSON.parse(text);`,
+          "  }",
+          `  return ${cache};`,
+          "}",
+        );
+        continue;
+      }
       if (packing) {
         const texts = `${name}$texts`;
         const numbers = `${name}$numbers`;
@@ -151,6 +173,8 @@ export async function evaluateModule(path, { alone = false } = {}) {
 }
 
 const root = join(dirname(new URL(import.meta.url).pathname), "..");
+/** The page's keeper of fetched data files, which a table moved to a file reads its text from. */
+const dataFilesModule = join(root, "src/dataFiles.ts");
 
 /**
  * The packed forms of the module's tables that packed-tables.mjs lists, each

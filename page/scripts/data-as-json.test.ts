@@ -70,3 +70,31 @@ test("a module with any export that is not plain data is left as it is", () => {
   const rows = [[1, 2]];
   assert.equal(jsonModuleSource({ rows, alias: rows }), null);
 });
+
+test("a table moved to a data file is parsed from its text at the first call, and is null before it arrives", () => {
+  const rows = Array.from({ length: 300 }, (_, i) => [i, `名${i}`]);
+  const source = jsonModuleSource({ storedRows: () => rows, title: "Vessaryn" }, {}, { storedRows: "rows.json" });
+  assert.ok(source);
+  assert.doesNotMatch(source, /名299/, "the table's text is not in the module");
+  const texts = new Map<string, string>();
+  const taken: string[] = [];
+  const take = (name: string) => {
+    taken.push(name);
+    const text = texts.get(name);
+    texts.delete(name);
+    return text;
+  };
+  const body = source
+    .replace(/^import .*$/gm, "")
+    .replaceAll("export function", "function")
+    .replaceAll("export const", "const")
+    .replace(/\w+\$take\(/g, "take(");
+  const module = new Function("take", `${body}; return { storedRows, title };`)(take);
+  assert.equal(module.storedRows(), null);
+  assert.equal(module.title, "Vessaryn");
+  texts.set("rows.json", JSON.stringify(rows));
+  const first = module.storedRows();
+  assert.deepEqual(first, rows);
+  assert.equal(module.storedRows(), first, "every call gives the same table");
+  assert.deepEqual(taken, ["rows.json", "rows.json"], "taken until it has arrived, then kept");
+});

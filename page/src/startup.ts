@@ -8,6 +8,7 @@
 
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw, storedPendingCard } from "./draw/init";
 import { installNameSheet } from "./draw/nameSheet";
@@ -228,6 +229,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "finish start-up",
     run: () => {
       finishGameStartup();
+      // The built tables kept out of the script; until they arrive their areas build them from the sources.
+      loadDataFiles();
       // The binder's sort rows: read from their store, the missing ones built between other work.
       startSortRowWarmup();
       // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.

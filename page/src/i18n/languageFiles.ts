@@ -9,6 +9,7 @@
 // nothing is fetched.
 
 import { languageFiles, provideLanguageData } from "../../data/i18n/files";
+import { fetchPageFileText } from "../dataFiles";
 import { translations } from "./records";
 
 /** What the language sheet says when a picked language's file cannot be loaded (a key of the tables' own layer). */
@@ -26,15 +27,9 @@ export interface LanguageFileSource {
   build(code: string): boolean;
 }
 
-async function fetchText(name: string): Promise<string> {
-  const response = await fetch(name);
-  if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
-  return response.text();
-}
-
 const pageSource: LanguageFileSource = {
   files: languageFiles,
-  fetchText,
+  fetchText: fetchPageFileText,
   provide: (code, data) => void provideLanguageData(code, data),
   build: (code) => translations.get(code) !== undefined,
 };

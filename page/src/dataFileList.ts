@@ -1,0 +1,6 @@
+// The data files the page fetches during its start-up's wait. Here, in the
+// sources, there are none: Node (tests, tools, benchmarks) reads every table
+// from its module. The page build (scripts/data-files.mjs) replaces this
+// module with the names of the files it writes.
+
+export const dataFileList: readonly string[] = [];
