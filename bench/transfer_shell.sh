@@ -5,11 +5,12 @@
 # confirmation sheet, the commit from "替换进度" to the reloaded page being
 # ready, the export from the click to "存档已导出。", each with the longest gap
 # between timer ticks while it ran, and the peak resident memory of the web
-# process over the whole run. Beside each step, the processor time the web
-# process spent in it (all its threads, and its main thread alone), read as
-# the probe reports the step's start and end: on a machine that others load,
-# these figures stretch far less than the wall-clock ones. The floor is the
-# same file copied by cat.
+# process over the whole run. Beside the import (and the export, where the
+# web process after the reload can be read), the processor time the web
+# process spent in it, all its threads and its main thread alone, read as the
+# probe reports the step's start and end: the threads beside the main one
+# (compositing through the software renderer, the compiler) show there. The
+# floor is the same file copied by cat.
 #   [PAGE_DIR=DIR] bench/transfer_shell.sh [BUILD_DIR] [COUNTS...]
 # PAGE_DIR serves the game's pages from a page build (node scripts/build.mjs
 # --out DIR) instead of the embedded ones, to compare two builds in one shell.
@@ -34,10 +35,23 @@ cpu_of() {
   main=$(awk '{ print ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"' }' /proc/"$1"/task/"$1"/stat 2>/dev/null) || return 0
   echo "$all $main"
 }
-web_process() { pgrep -f WebKitWebProcess -P "$(pgrep -d, -P "$1" -f kindredvault_test_shell || echo 0)" 2>/dev/null | head -1; }
+# The newest web process below the given processes (a reload may start another one).
+web_process() {
+  ps -e -o pid=,ppid=,args= | awk -v roots="$1" '
+    BEGIN { n = split(roots, r, ","); for (i = 1; i <= n; i++) keep[r[i]] = 1 }
+    { parent[$1] = $2; web[$1] = ($3 ~ /WebKitWebProcess/) }
+    END {
+      for (p in parent) if (web[p]) {
+        for (q = parent[p]; q != "" && q > 1; q = parent[q]) if (q in keep) { if (p + 0 > best) best = p + 0; break }
+      }
+      if (best) print best
+    }'
+}
 # The processor time a step took: from the line that starts it to the line that ends it.
 step_cpu() {  # step_cpu FILE START_NAME END_NAME
-  awk -v s="$2" -v e="$3" '$1 == s { a = $2; m = $3 } $1 == e && a != "" { printf "processor time %d ms, main thread %d ms", $2 - a, $3 - m; exit }' "$1"
+  # Nothing when the web process could not be read at either line, or was replaced in between (a reload).
+  awk -v s="$2" -v e="$3" '$1 == s && NF == 3 { a = $2; m = $3 }
+    $1 == e && NF == 3 && a != "" && $2 >= a { printf "; processor time %d ms, main thread %d ms", $2 - a, $3 - m; exit }' "$1"
 }
 for cards in "${counts[@]}"; do
   run=$work/$cards
@@ -68,8 +82,8 @@ for cards in "${counts[@]}"; do
   floor_ms=$(( ($(date +%s%N) - start) / 1000000 ))
   size=$(stat -c %s "$run/in.cards")
   label="shell $cards cards, chunked ($(awk "BEGIN { printf \"%.1f\", $size / 1048576 }") MiB)"
-  echo "$label: import to the sheet $(value import-ms "$run/stdout") ms, longest gap $(value import-longest-gap-ms "$run/stdout") ms; $(step_cpu "$run/cpu" import-start import-ms)"
-  echo "$label: commit and reload to ready $(value commit-ms "$run/stdout") ms, longest gap before the reload $(value commit-longest-gap-ms "$run/stdout") ms; $(step_cpu "$run/cpu" incoming commit-ms)"
-  echo "$label: export to written $(value export-ms "$run/stdout") ms, longest gap $(value export-longest-gap-ms "$run/stdout") ms ($(value export "$run/stdout")); $(step_cpu "$run/cpu" export-start export-ms)"
+  echo "$label: import to the sheet $(value import-ms "$run/stdout") ms, longest gap $(value import-longest-gap-ms "$run/stdout") ms$(step_cpu "$run/cpu" import-start import-ms)"
+  echo "$label: commit and reload to ready $(value commit-ms "$run/stdout") ms, longest gap before the reload $(value commit-longest-gap-ms "$run/stdout") ms"
+  echo "$label: export to written $(value export-ms "$run/stdout") ms, longest gap $(value export-longest-gap-ms "$run/stdout") ms ($(value export "$run/stdout"))$(step_cpu "$run/cpu" export-start export-ms)"
   echo "$label: peak resident memory of the web process $((peak / 1024)) MiB; floor: cat of the file $floor_ms ms"
 done
