@@ -39,6 +39,7 @@
     const phase = sessionStorage.getItem("transfer-probe");
     if (phase === null) {
       document.getElementById("aboutButton").click();
+      report("import-start");
       const started = performance.now();
       const stop = gapMonitor();
       document.getElementById("saveImport").click();
@@ -56,6 +57,7 @@
     report("commit-ms=" + (Date.now() - Number(phase)));
     report("home=" + document.getElementById("homeCount").textContent);
     document.getElementById("aboutButton").click();
+    report("export-start");
     const started = performance.now();
     const stop = gapMonitor();
     document.getElementById("saveExport").click();

@@ -110,6 +110,8 @@ export interface FakePackEnvironment extends PackArtEnvironment {
   hidden: boolean;
   home: boolean;
   reduced: boolean;
+  /** A save transfer holds the page. */
+  transfer: boolean;
   /** The pictures asked for, in order; `done` delivers one as loaded. */
   images: { url: string; done: (image: CanvasImageSource) => void }[];
 }
@@ -122,6 +124,7 @@ export function fakePackEnvironment(touch = false): FakePackEnvironment {
     hidden: false,
     home: true,
     reduced: false,
+    transfer: false,
     images: [],
     touch,
     now: () => clock.time,
@@ -130,6 +133,7 @@ export function fakePackEnvironment(touch = false): FakePackEnvironment {
     setTimer: clock.setTimer,
     clearTimer: clock.clearTimer,
     pageHidden: () => env.hidden,
+    transferHolds: () => env.transfer,
     reducedMotion: () => env.reduced,
     onHomeScreen: () => env.home,
     viewport: () => ({ width: 900, height: 820, ratio: 1 }),

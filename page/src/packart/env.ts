@@ -18,6 +18,12 @@ export interface PackArtEnvironment {
   setTimer(callback: () => void, ms: number): number;
   clearTimer(id: number): void;
   pageHidden(): boolean;
+  /**
+   * A save export or import has the page (its reading and check, its sheet,
+   * its commit): the home loop draws nothing meanwhile, so that the pack's
+   * frames do not take the page's thread and the processors from it.
+   */
+  transferHolds(): boolean;
   reducedMotion(): boolean;
   onHomeScreen(): boolean;
   viewport(): { width: number; height: number; ratio: number };
@@ -54,6 +60,7 @@ function browserEnvironment(): PackArtEnvironment {
     setTimer: (callback, ms) => window.setTimeout(callback, ms),
     clearTimer: (id) => window.clearTimeout(id),
     pageHidden: () => document.visibilityState === "hidden",
+    transferHolds: () => shellHooks.transferRunning(),
     reducedMotion: () => reducedMotionQuery?.matches ?? false,
     onHomeScreen: () => currentScreen === "home",
     viewport: () => ({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio || 1 }),
@@ -75,6 +82,7 @@ export let packEnv: PackArtEnvironment = {
   setTimer: () => 0,
   clearTimer: () => {},
   pageHidden: () => true,
+  transferHolds: () => false,
   reducedMotion: () => true,
   onHomeScreen: () => false,
   viewport: () => ({ width: 1, height: 1, ratio: 1 }),

@@ -110,6 +110,30 @@ test("off the home screen or with the page hidden a wake does one empty frame an
   }
 });
 
+test("while a save transfer holds the page the home loop draws nothing and looks again by a timer, then draws on", () => {
+  wakePackLoop();
+  runLoop(16, 200);
+  const drawnBefore = bigPack.drawn;
+  env.transfer = true;
+  env.clock.frame(env.clock.time + 16);
+  env.clock.frame(env.clock.time + 16);
+  assert.equal(env.clock.frames.size, 0, "no frame is asked for while held");
+  assert.equal(env.clock.timers.size, 1, "one timer looks again");
+  wakePackLoop();
+  env.clock.frame(env.clock.time + 16);
+  assert.equal(env.clock.timers.size, 1, "a wake meanwhile adds no second timer");
+  for (let i = 0; i < 4; i++) {
+    env.clock.advance(250);
+    assert.equal(env.clock.frames.size, 1, "the timer asks for a frame");
+    env.clock.frame(env.clock.time + 16);
+  }
+  assert.equal(bigPack.drawn, drawnBefore, "nothing drawn while held");
+  assert.deepEqual([env.clock.frames.size, env.clock.timers.size], [0, 1]);
+  env.transfer = false;
+  env.clock.advance(250);
+  assert.equal(runLoop(16, env.clock.time + 200) > 0, true, "drawn again once the transfer lets go");
+});
+
 test("idle frames are drawn at most every 40 ms; during a tear every frame is", () => {
   wakePackLoop();
   assert.equal(runLoop(16, 1000), 20, "an idle second at 60 frames a second draws every third frame");

@@ -560,10 +560,23 @@ function rgba(colour: string, alpha: number): string {
   return `rgba(${(n >> 16) & 255},${(n >> 8) & 255},${n & 255},${alpha})`;
 }
 
+/** The timer that looks again whether a save transfer still holds the home loop (0: none). */
+let transferHoldTimer = 0;
+
 /** The home loop: one frame of the big pack and the ribbons; renews itself while there is reason to. */
 export function homeFrame(t: number): void {
   bigPack.raf = 0;
   if (!packEnv.onHomeScreen() || packEnv.pageHidden()) return;
+  if (packEnv.transferHolds()) {
+    // Asked again four times a second; the pack is drawn again once the transfer lets go.
+    if (transferHoldTimer === 0) {
+      transferHoldTimer = packEnv.setTimer(() => {
+        transferHoldTimer = 0;
+        wakePackLoop();
+      }, 250);
+    }
+    return;
+  }
   try {
     if (bigPack.facesStale) uploadPackFaces();
     const tear = homeInputs.tearProgress();

@@ -65,7 +65,7 @@ export interface ShellHooks {
   renderScreen(screen: string): void;
   batchActive(): boolean;
   chestsCollecting(): boolean;
-  /** True while a save export or import runs (background work waits for it). */
+  /** True while a save export or import runs, its import sheet included (background work waits for it). */
   transferRunning(): boolean;
   /**
    * Starts making the binder's sort rows of an import's checked collection

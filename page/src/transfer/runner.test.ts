@@ -62,6 +62,63 @@ describe("pieces sent to the shell", () => {
   });
 });
 
+describe("the report call of a transfer", () => {
+  test("shows the first progress text at once, then at most one every 250 ms; it refuses a stop or a change whenever called", () => {
+    let time = 1000;
+    let serial = 1;
+    let stopped = false;
+    const shown: string[] = [];
+    const report = transferReport(
+      { serial: 1, changeSerial: () => serial, stopped: () => stopped },
+      (text) => shown.push(text),
+      () => time,
+    );
+    const steps: [number, string | undefined][] = [
+      [0, "a"],
+      [100, "b"],
+      [249, undefined],
+      [249, "c"],
+      [250, "d"],
+      [499, "e"],
+      [500, "f"],
+      [5000, "g"],
+    ];
+    for (const [at, text] of steps) {
+      time = 1000 + at;
+      report(text);
+    }
+    assert.deepEqual(shown, ["a", "d", "f", "g"]);
+    const refusals: [() => void, string][] = [
+      [
+        () => {
+          stopped = true;
+        },
+        transferTexts.cancelled,
+      ],
+      [
+        () => {
+          stopped = false;
+          serial = 2;
+        },
+        transferTexts.changed,
+      ],
+    ];
+    for (const [make, text] of refusals) {
+      make();
+      time += 1000;
+      assert.throws(
+        () => report("h"),
+        (error: unknown) => transferErrorText(error) === text,
+      );
+      assert.throws(
+        () => report(),
+        (error: unknown) => transferErrorText(error) === text,
+      );
+    }
+    assert.deepEqual(shown, ["a", "d", "f", "g"], "a refused call shows nothing");
+  });
+});
+
 describe("the chunked export through the shell", () => {
   let state: GameState;
   before(() => {

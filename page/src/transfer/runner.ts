@@ -28,6 +28,13 @@ import { type ImportResult, readJsonSave } from "./validate";
 /** The shell's command call, found once when the transfer is installed; null in a browser. */
 let shellInvoke: ShellInvoke | null = null;
 let transferBusy = false;
+/** While it answers true, an import's sheet shows (its rows are made, its commit runs). */
+let importSheetShown: (() => boolean) | null = null;
+
+/** Whether an export or import has the page: running, or an import's sheet showing or committing. */
+export function transferHoldsPage(): boolean {
+  return transferBusy || importSheetShown?.() === true;
+}
 
 /** The accepted types of the save picker. */
 export const savePickerTypes = ".json,.cards,application/json";
@@ -84,15 +91,34 @@ export interface TransferGuard {
 }
 
 /**
+ * A progress text is shown at most this often: each one is a new frame of
+ * the page to lay out, paint and composite, and in the desktop shell under a
+ * software renderer those frames took more of the processors than the
+ * transfer's own work.
+ */
+export const progressTextMs = 250;
+
+/**
  * The report call of one transfer: refuses once the transfer was stopped or
  * the progress changed since it started (a save request raises the serial),
- * and shows a given status text.
+ * and shows a given progress text (the first at once, then at most one every
+ * `progressTextMs`; the texts in between are dropped, as the next one
+ * replaces them anyway).
  */
-export function transferReport(guard: TransferGuard, show: (text: string) => void = setTransferStatus): ReportCall {
+export function transferReport(
+  guard: TransferGuard,
+  show: (text: string) => void = setTransferStatus,
+  now: () => number = () => performance.now(),
+): ReportCall {
+  let shownAt = Number.NEGATIVE_INFINITY;
   return (text) => {
     if (guard.stopped()) refuse(transferTexts.cancelled);
     if (guard.changeSerial() !== guard.serial) refuse(transferTexts.changed);
-    if (text !== undefined) show(text);
+    if (text === undefined) return;
+    const time = now();
+    if (time - shownAt < progressTextMs) return;
+    shownAt = time;
+    show(text);
   };
 }
 
@@ -325,6 +351,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
   const replace = byId<HTMLButtonElement>("saveReplace");
   // The binder's sort rows of the incoming cards are made while this sheet shows and stored with them.
   const rows = shellHooks.prepareImportedRows(result.data.keys, () => replace.isConnected);
+  importSheetShown = () => replace.isConnected;
   cancel.addEventListener("click", () => byId("aboutButton").click());
   replace.addEventListener("click", async () => {
     if (localSave.changeSerial !== serial) {
@@ -373,6 +400,6 @@ function wireAboutSheet(): void {
  */
 export function installSaveTransfer(): void {
   shellInvoke = findShellBridge();
-  registerShellHooks({ transferRunning: () => transferBusy });
+  registerShellHooks({ transferRunning: transferHoldsPage });
   byId("aboutButton").addEventListener("click", wireAboutSheet);
 }
