@@ -35,9 +35,6 @@ after(async () => {
   await server?.close();
 });
 
-/** A busy machine stretches the page's start-up well beyond the usual limits. */
-const patience = 120_000;
-
 interface Player {
   level?: number;
   basic?: number;
@@ -120,7 +117,6 @@ async function openGame(player: Player = {}): Promise<ReadyPage> {
     stored,
     prepare: (context) => context.addInitScript(recordShown),
     clock: true,
-    timeout: patience,
   });
 }
 

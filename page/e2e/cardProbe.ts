@@ -33,6 +33,7 @@ import { showScreen, updateHomeCount } from "../src/shell/screens";
 import { currentScreen, shownCardSource } from "../src/shell/uiState";
 import { runStartup } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
+import { localSave } from "../src/state/persistence";
 
 const sounds: [string, number][] = [];
 let trophyChecks = 0;
@@ -91,6 +92,8 @@ void runStartup().then((ok) => {
         return gameState.keys.length;
       },
       favourites: () => [...gameState.favorites],
+      /** Resolves once every save asked for so far is written (the writer loop takes later ones too). */
+      saved: () => localSave.writerDone,
       setName: (key: string, name: string, pastLife: string | null) => {
         gameState.nameOverrides[key] = name;
         if (pastLife !== null) gameState.pastLives[key] = pastLife;

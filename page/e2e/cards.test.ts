@@ -30,6 +30,7 @@ interface CardsHandle {
   own(keys: string[]): number;
   ownMany(count: number, first?: number): number;
   favourites(): string[];
+  saved(): Promise<void>;
   timers(): number;
   leave(): void;
   setLanguage(code: string): void;
@@ -275,8 +276,8 @@ describe("favourites and the binder", () => {
     await page.click("#favoriteButton");
     const expected = [owned[2]!, owned[5]!, owned[0]!];
     assert.deepEqual(await cards(page, (h) => h.favourites()), expected);
-    // The save is written at once; a reload reads it back.
-    await page.waitForTimeout(300);
+    // The save is asked for at once and written in the background; once written, a reload reads it back.
+    await cards(page, (h) => h.saved());
     await page.reload();
     await page.waitForSelector("html[data-cards-ready]");
     assert.deepEqual(await cards(page, (h) => h.favourites()), expected);

@@ -28,6 +28,27 @@ const event = (name: string) =>
     window.addEventListener(name, finished, { once: true });
   });
 const shellAnswer = () => Promise.race([event("kindredtest-downloaded"), event("kindredtest-download-failed")]);
+/**
+ * The first element of `selector`, looked for once a frame: the share picture and the gift preview are
+ * drawn once their font is there, which a busy machine may take its time to load.
+ */
+const appeared = <E extends Element>(selector: string) =>
+  new Promise<E>((done) => {
+    const look = () => {
+      const found = document.querySelector<E>(selector);
+      if (found) done(found);
+      else requestAnimationFrame(look);
+    };
+    look();
+  });
+/** Resolves once every animation of the page that has an end has ended (the dialog's entrance scales it). */
+const settled = () =>
+  Promise.all(
+    document
+      .getAnimations()
+      .filter((animation) => Number.isFinite(animation.effect?.getComputedTiming().endTime ?? Number.POSITIVE_INFINITY))
+      .map((animation) => animation.finished.catch(() => undefined)),
+  );
 /** Asks the shell for a picture of the window and leaves it a moment to take it (for people to look at, not checked). */
 const shot = (name: string) =>
   new Promise<void>((done) => {
@@ -42,12 +63,14 @@ async function run(): Promise<void> {
   gifts.showOwned(key);
   await frames();
   document.getElementById("shareButton")!.click();
+  const shown = await appeared<HTMLImageElement>("#dialogBody img.share-picture");
+  await shown.decode().catch(() => undefined);
   await frames();
-  await shot("share-dialog");
-  const shown = document.querySelector<HTMLImageElement>("#dialogBody img.share-picture")!;
+  await settled();
   report(
     `picture=${shown.complete} ${shown.naturalWidth}x${shown.naturalHeight} ${shown.getBoundingClientRect().width}`,
   );
+  await shot("share-dialog");
   const save = document.querySelector<HTMLButtonElement>('[data-share="save"]')!;
   for (let i = 1; i <= 2; i++) {
     const answer = shellAnswer();
@@ -57,14 +80,17 @@ async function run(): Promise<void> {
   report("button=" + save.textContent);
   (document.getElementById("dialog") as HTMLDialogElement).close();
   document.getElementById("giftButton")!.click();
+  const input = await appeared<HTMLTextAreaElement>("#giftInput");
   await frames();
   await shot("gift-dialog");
   const [id, age] = generatedTierKeys[3]!.split(":").map(Number) as [number, number];
-  (document.getElementById("giftInput") as HTMLTextAreaElement).value = gifts.encode(id, age, 0);
+  input.value = gifts.encode(id, age, 0);
   document.querySelector<HTMLButtonElement>('[data-gift="claim"]')!.click();
+  // Reported once shown; were it never shown, the shell's deadline ends the run without this line.
+  await appeared('[data-gift="confirm"]');
+  report("preview=shown");
   await frames();
   await shot("gift-preview");
-  report("preview=" + (document.querySelector('[data-gift="confirm"]') ? "shown" : "missing"));
   report("done");
 }
 

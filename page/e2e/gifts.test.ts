@@ -18,6 +18,7 @@ import {
   newContext,
   outputDir,
   type PageServer,
+  pauseClock,
   servePage,
 } from "./harness";
 
@@ -107,11 +108,8 @@ async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors
   if (options.at) await page.clock.install({ time: options.at });
   await page.goto(server.url);
   await page.waitForSelector("html[data-gifts-ready]");
-  if (options.at) {
-    // Paused ahead of the page's own time, which ran on while the page loaded.
-    const now = await page.evaluate(() => Date.now());
-    await page.clock.pauseAt(now + 1000);
-  }
+  // Paused just ahead of the page's own time, which ran on while the page loaded.
+  if (options.at) await pauseClock(page);
   return { page, errors };
 }
 

@@ -92,6 +92,13 @@ export async function buildProbeDist(): Promise<string> {
 }
 
 /**
+ * The time limit of every wait and load of a test context unless a test gives its own: on a busy
+ * two-core machine the page's start alone has taken close to Playwright's default of 30 s. A limit
+ * only ends a wait that never ends; whatever arrives sooner ends it sooner.
+ */
+export const patience = 120_000;
+
+/**
  * A browser context for tests. The test files run under tsx, which names
  * inner functions through a `__name` helper; functions passed to
  * page.evaluate carry those calls into the page, so the page gets the helper.
@@ -100,6 +107,7 @@ export async function buildProbeDist(): Promise<string> {
  */
 export async function newContext(browser: Browser, options: BrowserContextOptions = {}): Promise<BrowserContext> {
   const context = await browser.newContext({ locale: "zh-CN", ...options });
+  context.setDefaultTimeout(patience);
   await context.addInitScript("window.__name = (f) => f;");
   return context;
 }

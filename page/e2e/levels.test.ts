@@ -113,6 +113,10 @@ const run = (page: Page, body: string) => page.evaluate(`window.kindredLevels.${
  * scroll sideways when a test click scrolls it).
  */
 async function tap(page: Page, selector: string, { whenClear = false } = {}): Promise<void> {
+  // A returning player's level row fades in (opacity and visibility over 0.6 s of the browser's own time,
+  // which the page clock does not move): until its first frame the chest is hidden and a click goes
+  // through it. A busy machine with software WebGL has been that slow.
+  await page.locator(selector).waitFor({ state: "visible" });
   const box = await page.locator(selector).boundingBox();
   assert.ok(box, `${selector} is on screen`);
   const x = box.x + box.width / 2;

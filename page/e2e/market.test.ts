@@ -212,8 +212,9 @@ describe("the free basic packs", () => {
 
 describe("the shelf", () => {
   test("changes at each quarter hour of UTC time: new offers, claims forgotten, the timer at 00:15:00", async () => {
-    // The market opens two seconds before the next slot.
-    const { page, errors } = await openPage({ time: slotStart + slotMs - 30_000 });
+    // The page starts early in the slot, however long its start takes on a busy machine (a start
+    // near the slot's end could pass it); the clock then jumps to two seconds before the next slot.
+    const { page, errors } = await openPage();
     await page.clock.pauseAt(slotStart + slotMs - 2_000);
     await openMarket(page);
     assert.equal(await page.locator("#marketGrid").getAttribute("data-slot"), "15m#2000000");
@@ -241,7 +242,8 @@ describe("the shelf", () => {
   });
 
   test("a click on an offer of a slot that has passed shows the new shelf instead of claiming", async () => {
-    const { page } = await openPage({ time: slotStart + slotMs - 30_000 });
+    // Started early in the slot: a slow start cannot pass the quarter hour before the screen opens.
+    const { page } = await openPage();
     await openMarket(page);
     const packs = await market(page, (h) => h.packs());
     // The wall clock passes the quarter hour without the screen's clock having ticked yet.

@@ -6,7 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { launchBrowser, newContext, outputDir, type PageServer, patience, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -59,7 +59,7 @@ function storedHead(page: Page): Promise<{ revision: number; keyCount: number; r
 
 /** Polls until the stored head reaches a revision (the write is asynchronous). */
 async function headAtRevision(page: Page, revision: number) {
-  const deadline = Date.now() + 15_000;
+  const deadline = Date.now() + patience;
   for (;;) {
     const head = await storedHead(page);
     if (head !== undefined && head.revision >= revision) return head;
@@ -106,10 +106,8 @@ describe("stored progress", () => {
     await b.screenshot({ path: join(outputDir, "persistence-conflict-900x820.png") });
     assert.equal((await storedHead(a))?.revision, 2, "the losing tab wrote nothing");
     await b.click("#soundButton");
-    await b.waitForFunction(
-      () => document.getElementById("kindredPersistenceNotice")?.textContent?.startsWith("本机存档不可写"),
-      undefined,
-      { timeout: 15_000 },
+    await b.waitForFunction(() =>
+      document.getElementById("kindredPersistenceNotice")?.textContent?.startsWith("本机存档不可写"),
     );
     // The home line, redrawn by the click, says that progress is not being saved.
     assert.match((await b.locator("#homeCount").textContent()) ?? "", /当前浏览器未能保存进度/);

@@ -8,7 +8,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
+import { launchBrowser, openGamePage, outputDir, type PageServer, patience, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -26,9 +26,6 @@ after(async () => {
   await browser?.close();
   await server?.close();
 });
-
-/** A busy machine stretches the page's start-up well beyond the usual limits. */
-const patience = 120_000;
 
 interface StoredPlayer {
   packs?: Record<string, number>;
@@ -52,7 +49,6 @@ async function openGame(player: StoredPlayer = {}, options: BrowserContextOption
   const { page } = await openGamePage(webgl ? glBrowser! : browser, server.url, {
     context: options,
     stored,
-    timeout: patience,
     beforeLoad: (opened) => opened.on("pageerror", (error) => console.log("page error:", error.message)),
   });
   return page;

@@ -41,9 +41,16 @@ after(async () => {
   await server?.close();
 });
 
+/**
+ * The limit of each wait: a busy two-core machine took over 30 s (Playwright's default) to start the page and
+ * as long again to check the 65,536-card file, as the import rows' browser test found too.
+ */
+const patience = 180_000;
+
 /** A page of a returning player (the oldest stored form, migrated at the first start). */
 async function openGame(progress: object, viewport = { width: 900, height: 820 }): Promise<Page> {
   const context = await newContext(browser, { viewport, acceptDownloads: true });
+  context.setDefaultTimeout(patience);
   await context.addInitScript((stored) => {
     localStorage.setItem("kindred-author-note-2026-12-03", "seen");
     if (localStorage.getItem("kindred-vault-pixel-2") === null) localStorage.setItem("kindred-vault-pixel-2", stored);

@@ -21,9 +21,11 @@ function bigPackStarted(): boolean {
 }
 
 const started = performance.now();
+/** Gives up on the big pack within the shell script's own limit of 240 s, which a busy machine may need most of. */
+const bigPackPatience = 200_000;
 const poll = window.setInterval(() => {
   if (!bigPackStarted()) {
-    if (performance.now() - started > 90_000) {
+    if (performance.now() - started > bigPackPatience) {
       window.clearInterval(poll);
       report("bigpack=never started");
     }
