@@ -58,7 +58,7 @@ import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
 import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
-import { nextTask, timedPacer } from "./state/slices";
+import { nextTurn, timedPacer } from "./state/slices";
 import { installSaveTransfer } from "./transfer/runner";
 
 export interface StartupStep {
@@ -80,11 +80,6 @@ const modelSliceMs = 16;
  */
 function inDesktopShell(): boolean {
   return typeof window !== "undefined" && "kindredShell" in window;
-}
-
-/** Ends the current task: the start-up goes on in the page's next one. */
-function pageTurn(): Promise<void> {
-  return new Promise((resolve) => nextTask(resolve));
 }
 
 export const startupSteps: readonly StartupStep[] = [
@@ -119,9 +114,9 @@ export const startupSteps: readonly StartupStep[] = [
       // shell runs its start-up without such turns, as it builds the model). Only a save of this database is looked
       // at: an older form in local storage would be parsed once more for it.
       if (!inDesktopShell() && hasRevision() && storedPendingCard(loadedSave())) {
-        await pageTurn();
+        await nextTurn();
         prepareWishRegistry();
-        await pageTurn();
+        await nextTurn();
       }
     },
   },

@@ -22,6 +22,11 @@ export function nextTask(run: () => void): void {
   channel.port2.postMessage(null);
 }
 
+/** Resolves in the page's next task (`nextTask`): what was running so far ends its task. */
+export function nextTurn(): Promise<void> {
+  return new Promise((resolve) => nextTask(resolve));
+}
+
 /**
  * Lets the page run between slices of long work: `due()` tells whether the
  * current slice has run its time, `pause()` ends it.
@@ -37,7 +42,7 @@ export function timedPacer(sliceMs: number, now: () => number = () => performanc
   return {
     due: () => now() - sliceStart >= sliceMs,
     pause: async () => {
-      await new Promise<void>((resolve) => nextTask(resolve));
+      await nextTurn();
       sliceStart = now();
     },
   };
