@@ -64,6 +64,28 @@ async function openGame(progress: object, viewport = { width: 900, height: 820 }
 const homeCount = async (page: Page) => (await page.locator("#homeCount").textContent()) ?? "";
 const status = async (page: Page) => (await page.locator("#saveTransferStatus").textContent()) ?? "";
 
+/**
+ * Whether the transfer holds the page: the page's animations beneath the sheet stand still (those in the sheet
+ * run). Null when the page is not marked as held.
+ */
+const pageHeld = (page: Page) =>
+  page.evaluate(() => {
+    if (!document.documentElement.classList.contains("transfer-holds")) return null;
+    const dialog = document.getElementById("dialog");
+    const beneath = document
+      .getAnimations()
+      .filter((animation) => {
+        const target = (animation.effect as KeyframeEffect | null)?.target;
+        return target instanceof Element && dialog !== null && !dialog.contains(target);
+      })
+      .map((animation) => animation.playState);
+    return { beneath: beneath.length, running: beneath.filter((state) => state === "running").length };
+  });
+
+/** Waits until the page is no longer held: its animations run again once the transfer lets go. */
+const released = (page: Page) =>
+  page.waitForFunction(() => !document.documentElement.classList.contains("transfer-holds"));
+
 /** Opens About and picks a file for the import. */
 async function pickFile(page: Page, path: string): Promise<void> {
   await page.click("#aboutButton");
@@ -88,6 +110,14 @@ describe("save transfer in a browser", () => {
     assert.equal(saved.save.keys, "AAAAACgAAAAAAEAe");
 
     const target = await openGame({ keys: ["9:0"], draws: 1 });
+    // The sheet's "取消" goes back to About and lets the page go.
+    await pickFile(target, path);
+    await target.waitForSelector("#saveReplace");
+    assert.notEqual(await pageHeld(target), null);
+    await target.click("#saveCancel");
+    await target.waitForSelector("#saveImport");
+    await released(target);
+    await target.keyboard.press("Escape");
     await pickFile(target, path);
     await target.waitForSelector("#saveReplace");
     assert.equal(await target.locator("#dialogTitle").textContent(), "导入存档");
@@ -109,6 +139,9 @@ describe("save transfer in a browser", () => {
     await pickFile(page, path);
     await page.waitForSelector("#saveReplace");
     assert.equal(await page.locator("#saveIncoming").textContent(), "文件进度：65536 张收藏，已开 66770 包，等级 7");
+    const held = await pageHeld(page);
+    assert.ok(held !== null && held.beneath > 0, "the import sheet holds the page");
+    assert.equal(held.running, 0, "nothing beneath the sheet moves");
     await page.screenshot({ path: join(outputDir, "import-sheet-390x844.png") });
     const reloaded = page.waitForEvent("load");
     await page.click("#saveReplace");
@@ -153,6 +186,7 @@ describe("save transfer in a browser", () => {
       );
       assert.equal(await page.locator("#saveReplace").count(), 0, name);
       assert.equal(await page.locator("#saveImport").isDisabled(), false, name);
+      await released(page);
       await page.keyboard.press("Escape");
     }
     assert.equal(await homeCount(page), before);
@@ -181,5 +215,6 @@ describe("save transfer in a browser", () => {
     );
     assert.equal(await page.locator("button.save-cancel").count(), 0);
     assert.equal(await page.locator("#saveReplace").count(), 0);
+    await released(page);
   });
 });

@@ -36,6 +36,26 @@ export function transferHoldsPage(): boolean {
   return transferBusy || importSheetShown?.() === true;
 }
 
+/** How often a held page looks again whether the transfer still holds it (an import's sheet goes without a word). */
+const holdRecheckMs = 250;
+let holdTimer: ReturnType<typeof setTimeout> | null = null;
+
+/**
+ * Marks the page as held (`html.transfer-holds`) while the transfer holds it:
+ * the page's own animations beneath the sheet stand still and the backdrop is
+ * a plain tint. A blurred backdrop is blurred again at every change of the
+ * page (each frame of those animations, each status text), which took
+ * several processor cores from the transfer where the web view renders in
+ * software.
+ */
+export function syncPageHold(): void {
+  if (typeof document === "undefined") return;
+  const held = transferHoldsPage();
+  document.documentElement.classList.toggle("transfer-holds", held);
+  if (holdTimer !== null) clearTimeout(holdTimer);
+  holdTimer = held ? setTimeout(syncPageHold, holdRecheckMs) : null;
+}
+
 /** The accepted types of the save picker. */
 export const savePickerTypes = ".json,.cards,application/json";
 
@@ -126,6 +146,7 @@ export function transferReport(
 export async function runTransfer(task: TransferTask): Promise<void> {
   if (transferBusy) return;
   transferBusy = true;
+  syncPageHold();
   const serial = localSave.changeSerial;
   const importButton = byId<HTMLButtonElement>("saveImport");
   const exportButton = byId<HTMLButtonElement>("saveExport");
@@ -159,6 +180,7 @@ export async function runTransfer(task: TransferTask): Promise<void> {
     importButton.disabled = false;
     exportButton.disabled = false;
     transferBusy = false;
+    syncPageHold();
   }
 }
 
@@ -352,6 +374,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
   // The binder's sort rows of the incoming cards are made while this sheet shows and stored with them.
   const rows = shellHooks.prepareImportedRows(result.data.keys, () => replace.isConnected);
   importSheetShown = () => replace.isConnected;
+  syncPageHold();
   cancel.addEventListener("click", () => byId("aboutButton").click());
   replace.addEventListener("click", async () => {
     if (localSave.changeSerial !== serial) {

@@ -24,6 +24,7 @@ import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../stat
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
 import { formatCount } from "../state/random";
 import { repairServices } from "../state/repairServices";
+import { nextTurn } from "../state/slices";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
 import { isPlainObject, isSafeIntIn } from "../state/values";
@@ -165,9 +166,13 @@ export async function readJsonSave(text: string, report: ReportCall): Promise<Im
 // ---------------------------------------------------------------------------
 // The progress
 
-/** Yields to the page's event loop (a zero-delay timer). */
+/**
+ * Yields to the page's event loop: its next task, a message to itself (a
+ * chain of zero-delay timers would wait 4 ms a link, a quarter of every
+ * 12 ms run of checking).
+ */
 export function pause(): Promise<void> {
-  return new Promise((resolve) => setTimeout(resolve, 0));
+  return nextTurn();
 }
 
 /** The lifespans of card numbers as the check asks them: figures kept for the whole check, others per run. */
