@@ -10,8 +10,10 @@
 # cache that one unmeasured start of the game left (its state written, as
 # every first start writes it), copied afresh for each such start.
 # Prints each start, the page's own breakdown (bench/startup_probe.js) for
-# both kinds of game start, the returning player's pair against the same
-# floor and, as its last line, the first start's two medians and their ratio;
+# both kinds of game start, the time from launch to the page's navigation
+# start (the process and web view start, which any page waits for: the
+# floor's page is ready some 30 ms after it), the returning player's pair
+# against the same floor and, as its last line, the first start's two medians and their ratio;
 # above it the processor time of a whole start, which the load of other work
 # on the machine changes less.
 #   bench/shell_startup.sh [BUILD_DIR] [ROUNDS] [PAGE_DIR]   (default build, 9 rounds)
@@ -87,7 +89,9 @@ import json, os, statistics, sys
 starts = {"game": [], "floor": [], "returning": []}
 for line in open(sys.argv[1]):
     kind, begin, end, status, out, cpu_before, cpu_after = line.split()
-    report = next((l for l in open(out) if l.split(" ", 1)[-1].startswith("done")), None)
+    lines = open(out).readlines()
+    report = next((l for l in lines if l.split(" ", 1)[-1].startswith("done")), None)
+    origin = next((l.split()[-1] for l in lines if l.split(" ", 1)[-1].startswith("navigation origin")), None)
     if status != "0" or report is None:
         print(f"{kind} start failed (status {status}); its output: {out}")
         continue
@@ -98,6 +102,8 @@ for line in open(sys.argv[1]):
         "exit": (float(end) - float(stamp)) * 1000,
         "cpu": (float(cpu_after) - float(cpu_before)) * 1000,
         "marks": marks,
+        # Launch to the page's navigation start: the process and web view start, the same for any page.
+        "navigation": float(origin) - float(begin) * 1000 if origin else None,
     })
 if not starts["game"] or not starts["floor"] or not starts["returning"]:
     sys.exit("no complete start of the game, the returning player or the floor")
@@ -146,6 +152,12 @@ breakdown("game", game)
 breakdown("returning player's", starts["returning"])
 floor_ready = median([s["marks"]["ready"] for s in starts["floor"]])
 print(f"floor page ready at {floor_ready:.1f} ms from navigation start")
+# Every start splits at the navigation: before it the process and the web view
+# start (the same work for any page), after it the page's own start.
+def split(kind):
+    before = [s["navigation"] for s in starts[kind] if s["navigation"] is not None]
+    return f"{kind} {median(before):.0f} ms" if before else f"{kind} unknown"
+print("launch to navigation start, medians: " + ", ".join(split(k) for k in ("game", "returning", "floor")))
 # Processor time changes less than wall time on a machine that others load:
 # when the wall-time ratio is in doubt, this one says whether work was saved.
 gc = median([s["cpu"] for s in game])

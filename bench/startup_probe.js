@@ -23,7 +23,11 @@
     const text = `done ${JSON.stringify(marks)}`;
     window.startupReport = text;
     const handlers = window.webkit && window.webkit.messageHandlers;
-    if (handlers && handlers.testReport) handlers.testReport.postMessage(text);
+    if (handlers && handlers.testReport) {
+      // When the navigation started, in ms since the epoch: the shell's benchmark splits each start there.
+      handlers.testReport.postMessage(`navigation origin ${performance.timeOrigin}`);
+      handlers.testReport.postMessage(text);
+    }
   };
   // Load events do not bubble; the capture phase on the document sees them.
   document.addEventListener(
