@@ -6,7 +6,7 @@ build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/bridge-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-printf '%s\n' "$work/export.json" "$work/save.cards" "$work/save.cards" >"$work/dialogs"
+printf '%s\n' "$work/export.json" "$work/save.cards" "$work/save.cards" "$work"/depth{1..8}.cards >"$work/dialogs"
 XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache xvfb-run -a \
   "$build/desktop/kindredvault_test_shell" --probe "$here/bridge_probe.js" --dialogs "$work/dialogs" --timeout 300 \
   2>/dev/null | grep -v '^dialog='

@@ -53,7 +53,11 @@ class Platform {
   virtual void show_open_dialog(const OpenDialogOptions& options, std::function<void(DialogChoice)> done) = 0;
   // Run on the pool for blocking work (dialog follow-ups, whole-file work).
   virtual void run_blocking(std::function<void()> work) = 0;
-  // Run as a task on a worker thread (chunk reads and writes).
+  // Run as a task on a worker thread, never the window's (chunk reads and
+  // writes, closing a session). Tasks run one at a time, in the order they
+  // were posted: the page may send several chunk calls without waiting for
+  // the answers, and the file is written, read and closed in the order of its
+  // calls. A task therefore must not wait for another task.
   virtual void run_task(std::function<void()> work) = 0;
   // Hand a link to the system's default handler; `done` gets the outcome.
   virtual void open_external(const std::string& url, std::function<void(Result<Done>)> done) = 0;

@@ -120,7 +120,7 @@ void GtkPlatform::shut_down() {
 }
 
 void GtkPlatform::run_blocking(std::function<void()> work) { asio::post(blocking_, std::move(work)); }
-void GtkPlatform::run_task(std::function<void()> work) { asio::post(workers_, std::move(work)); }
+void GtkPlatform::run_task(std::function<void()> work) { asio::post(tasks_, std::move(work)); }
 
 void GtkPlatform::show_save_dialog(const SaveDialogOptions& options, std::function<void(DialogChoice)> done) {
   show_dialog(true, options.filter, options.default_name, options.parented, std::move(done));

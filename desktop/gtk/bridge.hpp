@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <asio/strand.hpp>
 #include <asio/thread_pool.hpp>
 #include <functional>
 #include <memory>
@@ -39,6 +40,8 @@ class GtkPlatform final : public Platform {
   GtkWindow* window_;
   ScriptedDialogs scripted_;
   asio::thread_pool workers_{2};
+  // run_task's line: its work runs one at a time, in posting order, on the workers.
+  asio::strand<asio::thread_pool::executor_type> tasks_{asio::make_strand(workers_)};
   asio::thread_pool blocking_{4};
 };
 

@@ -32,12 +32,21 @@ export interface ShellFile {
   invoke: ShellInvoke | null;
 }
 
+/** One answer of the shell's reader, taken as it came: its chunk, or its failure. */
+type ShellRead = { chunk: unknown } | { error: unknown };
+
 /**
  * The decoded text pieces of a picked file (read a slice of 262,144 bytes at
  * a time) or of a file the shell opened (a base64 chunk at a time). One
  * strict decoder runs over all of it: invalid or unfinished UTF-8 is refused,
  * and a leading byte-order mark is dropped. The report call comes before
  * each piece. Returning from the generator early stops the reading.
+ *
+ * From the shell, the next chunk is asked for before the current one is
+ * decoded and handed on, so the page decodes while the shell reads (the shell
+ * answers its save-file calls in the order they were made). A read still in
+ * flight when the reading stops, for whatever reason, is waited for first:
+ * the session is closed only after it, and its failure is not left unhandled.
  */
 export async function* saveTextSource(input: Blob | ShellFile, report: ReportCall): AsyncGenerator<string, void> {
   const decoder = new TextDecoder("utf-8", { fatal: true });
@@ -48,26 +57,42 @@ export async function* saveTextSource(input: Blob | ShellFile, report: ReportCal
       return refuse(transferTexts.badUtf8);
     }
   };
-  let position = 0;
-  for (;;) {
-    report();
-    let bytes: Uint8Array;
-    if (input instanceof Blob) {
-      if (position >= input.size) break;
-      bytes = new Uint8Array(await input.slice(position, position + fileSliceBytes).arrayBuffer());
-      position += bytes.length;
-    } else {
-      if (input.invoke === null || typeof input.handle !== "string") refuse(transferTexts.invalid);
-      const chunk = await input.invoke("read_save_chunk", { handle: input.handle });
-      if (chunk === "" || chunk === null || chunk === undefined) break;
-      if (typeof chunk !== "string") refuse(transferTexts.chunkNotBase64);
-      if (chunk.length > maxShellChunk) refuse(transferTexts.chunkTooLarge);
-      const decoded = decodeBase64(chunk);
-      if (decoded === null) refuse(transferTexts.chunkNotBase64);
-      bytes = decoded;
+  const readShell = async ({ handle, invoke }: ShellFile): Promise<ShellRead> => {
+    try {
+      return { chunk: await invoke!("read_save_chunk", { handle }) };
+    } catch (error) {
+      return { error };
     }
-    if (bytes.length === 0) refuse(transferTexts.emptyRead);
-    yield decode(bytes, true);
+  };
+  let ahead: Promise<ShellRead> | null = null;
+  let position = 0;
+  try {
+    for (;;) {
+      report();
+      let bytes: Uint8Array;
+      if (input instanceof Blob) {
+        if (position >= input.size) break;
+        bytes = new Uint8Array(await input.slice(position, position + fileSliceBytes).arrayBuffer());
+        position += bytes.length;
+      } else {
+        if (input.invoke === null || typeof input.handle !== "string") refuse(transferTexts.invalid);
+        const read = await (ahead ?? readShell(input));
+        ahead = null;
+        if ("error" in read) throw read.error;
+        const chunk = read.chunk;
+        if (chunk === "" || chunk === null || chunk === undefined) break;
+        if (typeof chunk !== "string") refuse(transferTexts.chunkNotBase64);
+        if (chunk.length > maxShellChunk) refuse(transferTexts.chunkTooLarge);
+        ahead = readShell(input);
+        const decoded = decodeBase64(chunk);
+        if (decoded === null) refuse(transferTexts.chunkNotBase64);
+        bytes = decoded;
+      }
+      if (bytes.length === 0) refuse(transferTexts.emptyRead);
+      yield decode(bytes, true);
+    }
+  } finally {
+    if (ahead !== null) await ahead;
   }
   const last = decode(new Uint8Array(0), false);
   if (last !== "") yield last;

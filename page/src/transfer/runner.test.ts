@@ -9,6 +9,7 @@ import { initModel } from "../model";
 import { encodeBase64 } from "../state/base64";
 import type { GameState } from "../state/gameState";
 import { chunkedSaveRecords, type ReportCall } from "./format";
+import { saveTextSource } from "./reader";
 import { importSave, linePieces, transferErrorText, transferReport, writeChunkedSave } from "./runner";
 import { transferTexts } from "./texts";
 
@@ -31,6 +32,79 @@ function fakeShell(answers: Record<string, unknown>) {
 }
 
 const noReport: ReportCall = () => {};
+
+interface LateCall extends Call {
+  /** How many earlier calls the shell had not answered yet when this one came. */
+  unanswered: number;
+}
+
+/**
+ * A shell that answers late and out of order: a call's answer (a value, or a
+ * function of the arguments and the call's number among calls of its
+ * command) waits for the page's next turn, and then the calls held so far are
+ * answered newest first.
+ */
+function lateShell(answers: Record<string, unknown>) {
+  const calls: LateCall[] = [];
+  const counts = new Map<string, number>();
+  let held: (() => void)[] = [];
+  let unanswered = 0;
+  let mostInFlight = 0;
+  const release = () => {
+    const now = held.reverse();
+    held = [];
+    for (const answer of now) answer();
+  };
+  const invoke = (command: string, args: Record<string, unknown> = {}) => {
+    calls.push({ command, args, unanswered });
+    mostInFlight = Math.max(mostInFlight, ++unanswered);
+    const nth = counts.get(command) ?? 0;
+    counts.set(command, nth + 1);
+    if (held.length === 0) setImmediate(release);
+    return new Promise((resolve, reject) => {
+      held.push(() => {
+        unanswered--;
+        const answer = answers[command];
+        try {
+          resolve(typeof answer === "function" ? answer(args, nth) : answer);
+        } catch (error) {
+          reject(error);
+        }
+      });
+    });
+  };
+  return {
+    calls,
+    invoke,
+    unanswered: () => unanswered,
+    mostInFlight: () => mostInFlight,
+    /** The calls of one command. */
+    of: (command: string) => calls.filter((call) => call.command === command),
+  };
+}
+
+/** Runs `run` and gives its outcome ("no failure" or the failure's text) and the rejections left unhandled meanwhile. */
+async function outcomeOf(run: () => Promise<unknown>): Promise<{ failure: string; unhandled: unknown[] }> {
+  const unhandled: unknown[] = [];
+  const note = (reason: unknown) => unhandled.push(reason);
+  process.on("unhandledRejection", note);
+  try {
+    const failure = await failureOf(run());
+    // A rejection counts as unhandled once the microtasks after it have run.
+    await new Promise((resolve) => setImmediate(resolve));
+    await new Promise((resolve) => setImmediate(resolve));
+    return { failure, unhandled };
+  } finally {
+    process.off("unhandledRejection", note);
+  }
+}
+
+/** Whether a piece of text cuts no surrogate pair at either end. */
+function wholePairs(piece: string): boolean {
+  const first = piece.charCodeAt(0);
+  const last = piece.charCodeAt(piece.length - 1);
+  return !(first >= 0xdc00 && first <= 0xdfff) && !(last >= 0xd800 && last <= 0xdbff);
+}
 
 async function failureOf(run: Promise<unknown>): Promise<string> {
   try {
@@ -198,6 +272,82 @@ describe("the chunked export through the shell", () => {
   });
 });
 
+describe("the chunked export with writes in flight", () => {
+  // Every card has a typed name, many of them beyond the BMP, so a page of
+  // cards is one line of more than one piece.
+  let state: GameState;
+  let expected: string;
+  before(() => {
+    state = startWith(storedProgress(9000, 3, { nameOverrides: 1 }));
+    expected = [...chunkedSaveRecords(state, noReport)].join("");
+  });
+  const withoutTime = (text: string) => text.replace(/"exportedAt":"[^"]*"/, "").replace(/"checksum":"\w+"/, "");
+
+  test("answers out of order: the pieces are sent in order, whole pairs, the window full, and committed after the last answer", async () => {
+    for (const window of [1, 2, 4, 8]) {
+      const shell = lateShell({ open_save_writer: "7", write_save_chunk: null, finish_save_file: null });
+      const { failure, unhandled } = await outcomeOf(() => writeChunkedSave(noReport, state, shell.invoke, window));
+      assert.deepEqual([failure, unhandled], ["no failure", []]);
+      const pieces = shell.of("write_save_chunk").map((call) => call.args.text as string);
+      assert.equal(withoutTime(pieces.join("")), withoutTime(expected), `window ${window}`);
+      assert.ok(pieces.length > expected.split("\n").length, "some line goes in more than one piece");
+      assert.ok(pieces.every(wholePairs));
+      assert.equal(shell.mostInFlight(), window, "the window fills and is never passed");
+      assert.deepEqual(shell.calls.at(-1), {
+        command: "finish_save_file",
+        args: { handle: "7", commit: true },
+        unanswered: 0,
+      });
+    }
+  });
+
+  const ends: [string, Record<string, unknown>, "cancel" | null, string][] = [
+    [
+      "the 5th write refused",
+      { write_save_chunk: (_: unknown, nth: number) => (nth === 4 ? Promise.reject("磁盘已满 (os error 28)") : null) },
+      null,
+      "磁盘已满 (os error 28)",
+    ],
+    [
+      "every write from the 5th on refused, answered newest first: the earliest refusal is shown",
+      { write_save_chunk: (_: unknown, nth: number) => (nth >= 4 ? Promise.reject("write " + nth) : null) },
+      null,
+      "write 4",
+    ],
+    ["a cancel with writes in flight", { write_save_chunk: null }, "cancel", transferTexts.cancelled],
+    [
+      "a cancel while the writes in flight are refused",
+      { write_save_chunk: () => Promise.reject("文件会话已关闭") },
+      "cancel",
+      transferTexts.cancelled,
+    ],
+  ];
+  for (const [name, answers, stop, text] of ends) {
+    test(`${name}: every write answered before the file is dropped, nothing committed, nothing unhandled`, async () => {
+      const shell = lateShell({ open_save_writer: "3", finish_save_file: null, ...answers });
+      let inFlightAtCancel = 0;
+      let reports = 0;
+      const report: ReportCall = () => {
+        if (stop === "cancel" && ++reports > 4) {
+          inFlightAtCancel = shell.unanswered();
+          throw new Error(transferTexts.cancelled);
+        }
+      };
+      const { failure, unhandled } = await outcomeOf(() => writeChunkedSave(report, state, shell.invoke));
+      assert.equal(failure, text);
+      assert.deepEqual(unhandled, []);
+      if (stop === "cancel") assert.ok(inFlightAtCancel > 0, "writes were in flight at the cancel");
+      else assert.ok(shell.of("write_save_chunk").length <= 5 + 3, "at most a window of writes after the refused one");
+      assert.deepEqual(shell.calls.at(-1), {
+        command: "finish_save_file",
+        args: { handle: "3", commit: false },
+        unanswered: 0,
+      });
+      assert.equal(shell.of("finish_save_file").length, 1);
+    });
+  }
+});
+
 describe("the import through the shell", () => {
   /** A shell that reads `bytes` back in base64 chunks of 262,144 bytes. */
   function readerShell(bytes: Uint8Array, extra: Record<string, unknown> = {}) {
@@ -265,8 +415,92 @@ describe("the import through the shell", () => {
       finish_save_file: null,
     });
     assert.equal(await failureOf(importSave(null, noReport, shell.invoke)), transferTexts.jsonTooLarge);
-    assert.equal(reads, 257);
+    // 257 chunks pass 64 MiB; the 258th was asked for ahead, before the 257th was counted.
+    assert.equal(reads, 258);
   });
+
+  /** A late shell (answers on the page's next turn) that reads `bytes` back in base64 chunks of 262,144 bytes. */
+  function lateReader(bytes: Uint8Array, extra: Record<string, unknown> = {}) {
+    return lateShell({
+      open_save_reader: "9",
+      read_save_chunk: (_: unknown, nth: number) => encodeBase64(bytes.subarray(nth * 262_144, (nth + 1) * 262_144)),
+      finish_save_file: null,
+      ...extra,
+    });
+  }
+
+  test("reads one chunk ahead: the next is asked for before the current one is handed on, and the file arrives whole", async () => {
+    // Every card named: four pages of cards make a file of two chunks.
+    const state = startWith(storedProgress(12_000, 8, { nameOverrides: 1 }));
+    const bytes = new TextEncoder().encode([...chunkedSaveRecords(state, noReport)].join(""));
+    assert.ok(bytes.length > 262_144);
+    const ahead = lateReader(bytes);
+    const source = saveTextSource({ handle: "9", invoke: ahead.invoke }, noReport);
+    const first = new TextDecoder().decode(bytes.subarray(0, 262_144), { stream: true });
+    assert.ok((await source.next()).value === first, "the first chunk, decoded");
+    assert.equal(ahead.of("read_save_chunk").length, 2);
+    await source.return(undefined);
+    assert.equal(ahead.unanswered(), 0, "the read ahead was waited for");
+
+    const shell = lateReader(bytes);
+    const result = await importSave(null, noReport, shell.invoke);
+    assert.deepEqual(progressImage(result!.data), progressImage(state));
+    assert.equal(shell.mostInFlight(), 1, "one read at a time");
+    assert.equal(shell.of("read_save_chunk").length, Math.ceil(bytes.length / 262_144) + 1, "no read after the end");
+    assert.deepEqual(shell.calls.at(-1), {
+      command: "finish_save_file",
+      args: { handle: "9", commit: false },
+      unanswered: 0,
+    });
+  });
+
+  // Four chunks of blanks: a JSON text until its end.
+  const blanks = () => new Uint8Array(800_000).fill(32);
+  const notUtf8 = () => new Uint8Array(600_000).fill(0xff);
+  const refused = (nth: number) => (_: unknown, at: number) =>
+    at === nth ? Promise.reject("读取失败 (os error 5)") : null;
+  const stops: [string, () => Uint8Array, Record<string, unknown>, number, string][] = [
+    ["a failing 3rd read", blanks, { read_save_chunk: refused(2) }, 0, "读取失败 (os error 5)"],
+    ["bytes that are not UTF-8", notUtf8, {}, 0, transferTexts.badUtf8],
+    [
+      "bytes that are not UTF-8, while the read ahead fails",
+      notUtf8,
+      { read_save_chunk: refused(1) },
+      0,
+      transferTexts.badUtf8,
+    ],
+    ["a cancel", blanks, {}, 3, transferTexts.cancelled],
+    ["a cancel while the read ahead fails", blanks, { read_save_chunk: refused(1) }, 1, transferTexts.cancelled],
+    [
+      "the end of a single JSON file",
+      () => new TextEncoder().encode(JSON.stringify({})),
+      {},
+      0,
+      transferTexts.incompatible,
+    ],
+  ];
+  for (const [name, file, answers, cancelAt, text] of stops) {
+    test(`the reading stops at ${name}: its text, and the session closed after the last read answered`, async () => {
+      const bytes = file();
+      const failing = answers.read_save_chunk as ((args: unknown, nth: number) => unknown) | undefined;
+      const shell = lateReader(bytes, {
+        read_save_chunk: (args: unknown, nth: number) =>
+          failing?.(args, nth) ?? encodeBase64(bytes.subarray(nth * 262_144, (nth + 1) * 262_144)),
+      });
+      let reports = 0;
+      const report: ReportCall = () => {
+        if (cancelAt > 0 && ++reports > cancelAt) throw new Error(transferTexts.cancelled);
+      };
+      const { failure, unhandled } = await outcomeOf(() => importSave(null, report, shell.invoke));
+      assert.equal(failure, text);
+      assert.deepEqual(unhandled, []);
+      assert.deepEqual(shell.calls.at(-1), {
+        command: "finish_save_file",
+        args: { handle: "9", commit: false },
+        unanswered: 0,
+      });
+    });
+  }
 
   test("a cancelled open dialog imports nothing", async () => {
     const shell = fakeShell({ open_save_reader: null });

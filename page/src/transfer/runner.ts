@@ -12,6 +12,7 @@ import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { type GameState, gameState } from "../state/gameState";
 import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
+import { nextTurn } from "../state/slices";
 import { utf8Length } from "./crc";
 import {
   chunkedSaveRecords,
@@ -216,11 +217,66 @@ export function* linePieces(line: string, limit: number = maxPieceUnits): Genera
 /** A browser download's lines are gathered into a part of it once they hold this many UTF-16 units. */
 export const downloadPartUnits = 2_097_152;
 
+/**
+ * How many writes the export keeps in flight: each piece is sent without
+ * waiting for the answer to the one before, so the page makes the next piece
+ * while the shell writes; the shell does its save-file work one call at a
+ * time in the order of the calls, so the file grows in the order sent.
+ */
+export const writesInFlight = 4;
+
+/**
+ * The writes in flight of one export, oldest first. `send` waits for the
+ * oldest while the window is full. Once a write has failed, `send` and
+ * `drain` wait for every write sent and throw the failure of the earliest
+ * failed one. Every write's answer is taken as it comes, so no rejection is
+ * ever left unhandled.
+ */
+function writeWindow(size: number) {
+  const pending: Promise<void>[] = [];
+  let sent = 0;
+  let failure: { index: number; error: unknown } | null = null;
+  const settle = async () => {
+    while (pending.length > 0) await pending.shift();
+  };
+  const stopOnFailure = async () => {
+    if (failure === null) return;
+    await settle();
+    throw failure.error;
+  };
+  return {
+    async send(write: () => Promise<unknown>): Promise<void> {
+      await stopOnFailure();
+      while (pending.length >= size) {
+        await pending.shift();
+        await stopOnFailure();
+      }
+      const index = sent++;
+      pending.push(
+        write().then(
+          () => undefined,
+          (error: unknown) => {
+            if (failure === null || index < failure.index) failure = { index, error };
+          },
+        ),
+      );
+    },
+    /** Waits for every write sent; the earliest failure, if one failed. */
+    async drain(): Promise<void> {
+      await settle();
+      await stopOnFailure();
+    },
+    /** Waits for every write sent, whatever it answers. */
+    settle,
+  };
+}
+
 /** Writes the chunked file: through the shell's writer session, or as one browser download. */
 export async function writeChunkedSave(
   report: ReportCall,
   state: GameState = gameState,
   invoke: ShellInvoke | null = shellInvoke,
+  inFlight: number = writesInFlight,
 ): Promise<void> {
   let handle: unknown = null;
   if (invoke !== null) {
@@ -245,19 +301,23 @@ export async function writeChunkedSave(
       waitingUnits = 0;
     }
   };
+  const writes = writeWindow(inFlight);
   let committed = false;
   try {
     let lastPause = performance.now();
     for (const line of chunkedSaveRecords(state, report)) {
       report();
       if (invoke !== null) {
-        for (const piece of linePieces(line)) await invoke("write_save_chunk", { handle, text: piece });
+        for (const piece of linePieces(line))
+          await writes.send(() => invoke("write_save_chunk", { handle, text: piece }));
       } else keep(line);
       if (performance.now() - lastPause >= 16) {
-        await new Promise((resolve) => setTimeout(resolve, 0));
+        await nextTurn();
         lastPause = performance.now();
       }
     }
+    if (invoke !== null) await writes.drain();
+    // A cancel or a change during the last writes still stops the commit.
     report();
     if (invoke !== null) {
       await invoke("finish_save_file", { handle, commit: true });
@@ -269,6 +329,8 @@ export async function writeChunkedSave(
     }
   } finally {
     if (invoke !== null && !committed) {
+      // The session is closed only after every write sent has answered.
+      await writes.settle();
       try {
         await invoke("finish_save_file", { handle, commit: false });
       } catch {
