@@ -29,6 +29,7 @@ interface Probe {
   setLevel(lv: number): void;
   audioState(): string;
   touchSized(): { sceneCache: number; burst: number };
+  freshGrains(): string[];
 }
 declare global {
   interface Window {
@@ -431,6 +432,12 @@ describe("start-up order", () => {
     );
     for (const value of grain) assert.match(value, /^url\("data:image\/bmp;base64,/);
     assert.notEqual(grain[0], grain[1]);
+    // Drawn during the wait for the save and put on the page at the visual start-up: the pictures a fresh drawing gives.
+    const fresh = await page.evaluate(() => window.kindredProbe.freshGrains());
+    assert.deepEqual(
+      grain,
+      fresh.map((url) => `url("${url}")`),
+    );
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });
     await animationsSettled(page);
