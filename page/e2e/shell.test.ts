@@ -30,6 +30,7 @@ interface Probe {
   audioState(): string;
   touchSized(): { sceneCache: number; burst: number };
   freshGrains(): string[];
+  wishesWaiting(code: string): boolean;
 }
 declare global {
   interface Window {
@@ -438,6 +439,9 @@ describe("start-up order", () => {
       grain,
       fresh.map((url) => `url("${url}")`),
     );
+    // The home screen's texts, the static page's included, are found without the wish sentences.
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    assert.equal(await page.evaluate(() => window.kindredProbe.wishesWaiting("en")), true);
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });
     await animationsSettled(page);
