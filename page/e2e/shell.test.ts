@@ -439,13 +439,17 @@ describe("start-up order", () => {
       grain,
       fresh.map((url) => `url("${url}")`),
     );
-    // The home screen's texts, the static page's included, are found without the wish sentences.
-    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
-    assert.equal(await page.evaluate(() => window.kindredProbe.wishesWaiting("en")), true);
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });
     await animationsSettled(page);
     await page.screenshot({ path: join(outputDir, "home-returning-390x844.png") });
+    await page.context().close();
+  });
+
+  test("a start in English finds the home screen's texts, the static page's included, without the wish sentences", async () => {
+    const page = await openProbe({ locale: "en-US" });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    assert.equal(await page.evaluate(() => window.kindredProbe.wishesWaiting("en")), true);
     await page.context().close();
   });
 
