@@ -195,7 +195,10 @@ describe("the language sheet and the switch", () => {
         records += list.length;
       }).observe(box, { subtree: true, childList: true, characterData: true, attributes: true });
       box.innerHTML =
-        '<p id="t1">市场</p><input id="t2" placeholder="语言" value="图鉴"><span id="t3" data-x="图鉴" title="奖杯">1,234张</span>';
+        '<p id="t1">市场</p><input id="t2" placeholder="语言" value="图鉴"><span id="t3" data-x="图鉴" title="奖杯">1,234张</span>' +
+        // A context marked on the text's element or on any ancestor, the nearest one winning.
+        '<p id="c1">导演</p><div data-i18n-context="talent"><p><b id="c2">导演</b></p>' +
+        '<p data-i18n-context="role"><b id="c3">苏丹</b></p><b id="c4">苏丹</b></div>';
       document.body.append(box);
       const sort = document.getElementById("binderSort")!;
       sort.setAttribute("title", "奖杯");
@@ -211,6 +214,7 @@ describe("the language sheet and the switch", () => {
         count: document.getElementById("t3")!.textContent,
         sortLabel: sort.getAttribute("aria-label"),
         sortTitle: sort.getAttribute("title"),
+        contexts: ["c1", "c2", "c3", "c4"].map((id) => document.getElementById(id)!.textContent),
       };
       const settled = records;
       await frames();
@@ -231,6 +235,7 @@ describe("the language sheet and the switch", () => {
       // The binder relabels its selector from its own table; the page translation leaves it alone.
       sortLabel: "Sort collection",
       sortTitle: "奖杯",
+      contexts: ["Director", "Directing", "Sultan", "Sudan"],
     });
     assert.equal(result.settledAgain, true, "the observer's own writes cause no further writes");
     assert.equal(result.rewritten, "Trophies");

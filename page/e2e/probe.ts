@@ -5,6 +5,8 @@ import { audioContext } from "../src/audio/engine";
 import { askTypedName } from "../src/draw/nameSheet";
 import { typedName } from "../src/draw/packDraw";
 import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
+import { translations } from "../src/i18n/records";
+import { paperTextures } from "../src/portrait/canvas";
 import { sceneCacheCapacity } from "../src/portrait/portraits";
 import { setChestsCollecting } from "../src/progress/chests";
 import { recomputeDisplayLevel } from "../src/progress/experience";
@@ -74,6 +76,10 @@ Object.assign(window, {
     setProgress: (next: ProgressView) => {
       progress = next;
     },
+    /** The paper and desk grains drawn afresh, to compare with the ones the start-up put on the page. */
+    freshGrains: () => paperTextures([1, 0.55]),
+    /** True while the language's wish sentences wait for their first lookup. */
+    wishesWaiting: (code: string) => translations.get(code)?.pendingWishes !== undefined,
     /** The sound engine's context: "none" before any gesture unlocked it. */
     audioState: () => audioContext?.state ?? "none",
     /** What the touch check sized: the portrait scene cache and a top-tier pack burst's particles. */

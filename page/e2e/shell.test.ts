@@ -29,6 +29,8 @@ interface Probe {
   setLevel(lv: number): void;
   audioState(): string;
   touchSized(): { sceneCache: number; burst: number };
+  freshGrains(): string[];
+  wishesWaiting(code: string): boolean;
 }
 declare global {
   interface Window {
@@ -431,10 +433,23 @@ describe("start-up order", () => {
     );
     for (const value of grain) assert.match(value, /^url\("data:image\/bmp;base64,/);
     assert.notEqual(grain[0], grain[1]);
+    // Drawn during the wait for the save and put on the page at the visual start-up: the pictures a fresh drawing gives.
+    const fresh = await page.evaluate(() => window.kindredProbe.freshGrains());
+    assert.deepEqual(
+      grain,
+      fresh.map((url) => `url("${url}")`),
+    );
     await page.screenshot({ path: join(outputDir, "home-returning-900x820.png") });
     await page.setViewportSize({ width: 390, height: 844 });
     await animationsSettled(page);
     await page.screenshot({ path: join(outputDir, "home-returning-390x844.png") });
+    await page.context().close();
+  });
+
+  test("a start in English finds the home screen's texts, the static page's included, without the wish sentences", async () => {
+    const page = await openProbe({ locale: "en-US" });
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+    assert.equal(await page.evaluate(() => window.kindredProbe.wishesWaiting("en")), true);
     await page.context().close();
   });
 

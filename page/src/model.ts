@@ -71,6 +71,8 @@ const modelSteps: ModelStep[] = [
   {
     name: "language tables",
     run: () => initLanguageTables(languageTableSources()),
+    // The wish sentences at their first lookup: the first screen shows no wish.
+    atStartup: () => initLanguageTables(languageTableSources(), { wishesAtFirstUse: true }),
   },
 ];
 

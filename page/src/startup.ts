@@ -53,7 +53,7 @@ import {
   updateHomeCount,
 } from "./shell/screens";
 import { currentScreen } from "./shell/uiState";
-import { visualStartup } from "./shell/visual";
+import { preparePaperGrain, visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
@@ -107,6 +107,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "local save",
     run: async () => {
       requestChineseFaces(initialLanguage());
+      // The paper grain is drawn in a turn of the wait (the visual start-up puts it on the page).
+      window.setTimeout(preparePaperGrain, 0);
       await Promise.all([openLocalSave(), fetchStartupLanguage()]);
       await fetchStartupLanguage();
       // A stored pending card is shown with its stored wish, so the pending draw's step would build the wish

@@ -64,7 +64,10 @@ export function chooseInitialLanguage(stored: string | null, browserLanguages: r
   return "en";
 }
 
-/** The language button's icon: a stroked A on one card, 文 on the card in front. */
+/**
+ * The language button's icon: a stroked A on one card, 文 on the card in front, which no language translates (so
+ * the page's translation leaves it alone).
+ */
 export const languageIcon =
   '<svg viewBox="0 0 24 24" width="24" height="24" aria-hidden="true" fill="none" stroke="currentColor"' +
   ' stroke-width="1.5">' +
@@ -72,5 +75,5 @@ export const languageIcon =
   '<path d="M5.6 12.6 8.5 6.3l2.9 6.3M6.6 10.5h3.8" stroke-linecap="round" stroke-linejoin="round"/>' +
   '<rect x="9.5" y="8.5" width="12" height="12" rx="3" fill="#fffdf8"/>' +
   '<text x="15.5" y="18.3" text-anchor="middle" font-size="8.6" font-weight="700" fill="currentColor"' +
-  ' stroke="none" font-family="system-ui, sans-serif">文</text>' +
+  ' stroke="none" font-family="system-ui, sans-serif" translate="no">文</text>' +
   "</svg>";

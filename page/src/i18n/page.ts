@@ -53,14 +53,25 @@ function countBefore(node: Text): string | undefined {
   return /^\d{1,3}(?:,\d{3})*$|^\d+$/.test(shown) ? shown.replace(/,/g, "") : undefined;
 }
 
+/**
+ * The context a view marks on the text's element or an ancestor, where a key means something else (a talent's
+ * name that is also a role). Read attribute by attribute up the parents: `closest` with a selector cost WebKit
+ * about half a millisecond a text node in the start-up's first translation of the page, most of that walk.
+ */
+function contextOf(node: Text): string | undefined {
+  for (let element = node.parentElement; element !== null; element = element.parentElement) {
+    const context = element.getAttribute("data-i18n-context");
+    if (context !== null) return context;
+  }
+  return undefined;
+}
+
 function translateText(node: Text): void {
   const value = node.data;
   const pair = textMemory.get(node);
   if (pair && value === pair.out) return;
   if (!pair && !cjkTest(value)) return;
-  // A view marks where a key means something else (a talent's name that is also a role).
-  const context = node.parentElement?.closest("[data-i18n-context]")?.getAttribute("data-i18n-context") ?? undefined;
-  const result = translate(value, undefined, context, countBefore(node));
+  const result = translate(value, undefined, contextOf(node), countBefore(node));
   textMemory.set(node, { src: value, out: result });
   anythingRemembered = true;
   if (result !== value) node.data = result;

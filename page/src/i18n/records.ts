@@ -2,6 +2,8 @@
 // Simplified Chinese source text. There is no record for "zh", the source
 // language itself.
 
+import { markEnd, markStart } from "../startupMarks";
+
 /** A template: text with the slots $1..$3, or a formatter of the captured groups. */
 export type Template = string | ((...groups: (string | undefined)[]) => string);
 
@@ -24,6 +26,22 @@ export interface LanguageRecord {
   contexts?: Map<string, Map<string, string>>;
   /** English only, and only until expanded: translated wish templates and filler lists. */
   wishMap?: Map<string, string>;
+  /**
+   * In the page's start-up tables, until the first lookup that needs them: adds the wish sentences expanded from
+   * the templates to `words`, where a built table has them from the start (`completeWishes`).
+   */
+  pendingWishes?: () => void;
+}
+
+/** Expands a record's wish sentences now if they wait for their first use; a record without them is left as it is. */
+export function completeWishes(record: LanguageRecord): boolean {
+  const expand = record.pendingWishes;
+  if (expand === undefined) return false;
+  delete record.pendingWishes;
+  markStart("wish sentences");
+  expand();
+  markEnd("wish sentences");
+  return true;
 }
 
 /**

@@ -22,7 +22,7 @@ import { roleTexts } from "../people/roles";
 import { wishById } from "../people/wishes";
 import { isLanguageReady } from "./languages";
 import { textPatterns } from "./patterns";
-import { cjkTest, type LanguageRecord, translations } from "./records";
+import { cjkTest, completeWishes, type LanguageRecord, translations } from "./records";
 import { buildLanguageTables, extendTranslations, fullLanguageOrder } from "./tables";
 import { toTraditional } from "./traditional";
 import { translate } from "./translate";
@@ -377,6 +377,62 @@ describe("languages built at first use", () => {
       assert.deepEqual(recordSnapshot(translations.get(code)!), eager.get(code), code);
     }
     for (const [code, record] of translations) assert.deepEqual(recordSnapshot(record), eager.get(code), code);
+  });
+
+  test("wish sentences left to their first lookup: the same tables, and the same texts whichever lookup comes first", () => {
+    const sorted = (record: LanguageRecord) => {
+      const snapshot = recordSnapshot(record) as { words: [string, string][] };
+      return { ...snapshot, words: snapshot.words.sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0)) };
+    };
+    buildLanguageTables(languageTableSources(), { eager: true });
+    extendTranslations(giftQuotaAdditions());
+    const eager = new Map([...translations].map(([code, record]) => [code, sorted(record)]));
+    const samples = [
+      "图鉴",
+      "12张",
+      "「" + wishById[1]!.text + "」",
+      wishById[1]!.text,
+      wishById[wishById.length - 1]!.text,
+      "出生于" + wishById[2]!.text,
+    ];
+    const eagerTexts = new Map(fullCodes.map((code) => [code, samples.map((text) => translate(text, code))]));
+
+    const lazy = () => {
+      buildLanguageTables(languageTableSources(), { wishesAtFirstUse: true });
+      extendTranslations(giftQuotaAdditions());
+    };
+    lazy();
+    for (const code of fullCodes) {
+      const record = translations.get(code)!;
+      const before = new Set(record.words.keys());
+      assert.equal(completeWishes(record), true, code);
+      assert.equal(completeWishes(record), false, "expanded once");
+      // The lookup expands the sentences only after every other way has missed: none may be found another way.
+      for (const sentence of record.words.keys()) {
+        if (before.has(sentence)) continue;
+        const pattern = textPatterns.find(([, expression]) => expression.test(sentence));
+        assert.equal(pattern, undefined, `${code}: the wish sentence ${sentence} reads as a pattern`);
+        assert.ok(!sentence.includes(" · "), `${code}: the wish sentence ${sentence} reads as a card's line`);
+      }
+      assert.deepEqual(sorted(record), eager.get(code), code);
+    }
+
+    // Lookups on fresh tables, each in its own order: a text found otherwise leaves the sentences waiting.
+    for (const order of [samples, [...samples].reverse()]) {
+      lazy();
+      for (const code of fullCodes) {
+        const texts = order.map((text) => translate(text, code));
+        if (order === samples) assert.deepEqual(texts, eagerTexts.get(code), code);
+        else assert.deepEqual(texts.reverse(), eagerTexts.get(code), code);
+      }
+    }
+    lazy();
+    assert.equal(translate("图鉴", "en"), "Collection");
+    assert.equal(translate("12张", "en"), "12 cards");
+    assert.notEqual(translations.get("en")!.pendingWishes, undefined, "the home screen's texts expand no wish");
+    translate(wishById[1]!.text, "en");
+    assert.equal(translations.get("en")!.pendingWishes, undefined);
+    buildLanguageTables(languageTableSources());
   });
 
   test("walking the records builds every language; a build that throws leaves the language waiting", () => {

@@ -159,10 +159,51 @@ function traditionalPolish(): (text: string) => string {
  * only its own language, so a record built alone, at any time, is the same
  * as one built with all the others.
  */
-function buildFullRecord(code: string, data: LanguageData, sources: TableSources): LanguageRecord {
+/**
+ * The words of a record whose wish sentences are expanded later than a built table expands them: it notes every
+ * text set from that place in the build on (the later layers, other areas' additions), so that the sentences, once
+ * expanded, go over the texts set before them and under the ones set after, as in a built table.
+ */
+class WordsAfterWishes extends Map<string, string> {
+  /** Unset while the constructor copies the words set before (the base constructor calls `set`). */
+  private setAfter?: Set<string> | null;
+
+  constructor(before: ReadonlyMap<string, string>) {
+    super(before);
+    this.setAfter = new Set();
+  }
+
+  override set(key: string, value: string): this {
+    this.setAfter?.add(key);
+    return super.set(key, value);
+  }
+
+  /** Adds the expanded sentences where nothing was set over them; from then on a set is an ordinary one. */
+  addWishes(sentences: ReadonlyMap<string, string>): void {
+    const after = this.setAfter ?? new Set<string>();
+    this.setAfter = null;
+    for (const [sentence, text] of sentences) if (!after.has(sentence)) super.set(sentence, text);
+  }
+}
+
+function buildFullRecord(
+  code: string,
+  data: LanguageData,
+  sources: TableSources,
+  wishesAtFirstUse: boolean,
+): LanguageRecord {
   const templates = sources.wishTemplates ?? [];
   const record = newRecord(code, data);
-  if (code === "en") {
+  if (wishesAtFirstUse) {
+    if (code === "en") record.post = englishPost;
+    const words = new WordsAfterWishes(record.words);
+    record.words = words;
+    record.pendingWishes = () => {
+      const expanded: LanguageRecord = { ready: true, words: new Map(), pats: new Map() };
+      expandWishTemplates(expanded, pairsOf(wishMapKeys, data.wishMap), templates);
+      words.addWishes(expanded.words);
+    };
+  } else if (code === "en") {
     // English: its plural fixer, and the wish map that lives on the record until it is expanded.
     record.post = englishPost;
     record.wishMap = pairsOf(wishMapKeys, data.wishMap);
@@ -216,16 +257,21 @@ function buildTraditionalRecord(): LanguageRecord {
 let built = false;
 
 /** Builds the language tables once at start-up; later calls do nothing. */
-export function initLanguageTables(sources: TableSources = {}): void {
+export function initLanguageTables(sources: TableSources = {}, choice: BuildChoice = {}): void {
   if (built) return;
   built = true;
-  buildLanguageTables(sources);
+  buildLanguageTables(sources, choice);
 }
 
-/** Which languages `buildLanguageTables` builds at once. */
+/** Which languages `buildLanguageTables` builds at once, and how. */
 export interface BuildChoice {
   /** Build every language now instead of at first use (tests and benchmarks compare the two). */
   eager?: boolean;
+  /**
+   * Leave each record's wish sentences (several thousand, most of the English record's build) to the first lookup
+   * that does not find its text otherwise (`completeWishes`): the page's start-up shows no wish.
+   */
+  wishesAtFirstUse?: boolean;
 }
 
 /**
@@ -238,7 +284,8 @@ export interface BuildChoice {
  */
 export function buildLanguageTables(sources: TableSources = {}, choice: BuildChoice = {}): void {
   translations.clear();
-  translations.set("en", buildFullRecord("en", languageData.en!, sources));
+  const wishesAtFirstUse = choice.wishesAtFirstUse === true;
+  translations.set("en", buildFullRecord("en", languageData.en!, sources, wishesAtFirstUse));
   // Traditional Chinese waits for its first reading like the full languages; its converter is built when it
   // first converts (toTraditional).
   translations.defer("zh-Hant", true, buildTraditionalRecord);
@@ -247,7 +294,7 @@ export function buildLanguageTables(sources: TableSources = {}, choice: BuildCho
     // The data is read only when the record is built; in the page it is there once its file has been fetched.
     translations.defer(code, true, () => {
       const data = languageData[code];
-      return data === undefined ? undefined : buildFullRecord(code, data, sources);
+      return data === undefined ? undefined : buildFullRecord(code, data, sources, wishesAtFirstUse);
     });
   }
   if (choice.eager) translations.buildAll();

@@ -8,7 +8,7 @@ import { wishTextEnglish } from "../figures/wishes";
 import { romanizedNames } from "../people/nameMemory";
 import { localizedName } from "../people/romanize";
 import { textPatterns } from "./patterns";
-import { cjkTest, currentLanguage, type LanguageRecord, translations } from "./records";
+import { cjkTest, completeWishes, currentLanguage, type LanguageRecord, translations } from "./records";
 import { toTraditional } from "./traditional";
 
 const partSeparator = " · ";
@@ -146,7 +146,10 @@ export function lookupTranslation(language: string, text: string, context?: stri
 
   if (text.startsWith("「") && text.endsWith("」") && text.length >= 2) {
     const inner = text.slice(1, -1);
-    const inside = (language === "en" ? wishTextEnglish.get(inner) : undefined) ?? record.words.get(inner);
+    const inside =
+      (language === "en" ? wishTextEnglish.get(inner) : undefined) ??
+      record.words.get(inner) ??
+      (completeWishes(record) ? record.words.get(inner) : undefined);
     const quote = record.pats.get("quote");
     if (inside === undefined || inside === "" || inside === inner || typeof quote !== "string") return null;
     return fillTemplate(quote, [text, inside], language, false);
@@ -189,6 +192,9 @@ export function lookupTranslation(language: string, text: string, context?: stri
       })
       .join(record.separator ?? partSeparator);
   }
+  // No wish sentence matches a pattern or holds the parts' separator (checked by a test), so a record whose wish
+  // sentences wait for their first use expands them only here, and finds the same text as a built table.
+  if (completeWishes(record)) return lookupTranslation(language, text, context, count);
   return null;
 }
 

@@ -29,6 +29,30 @@ export function packFaceSample(language: string): string {
   return "Vessaryn" + translate(packOfKey(gameState.currentPack).name, language);
 }
 
+/** The paper grain and the desk grain as picture URLs, once drawn. */
+let grain: readonly [string, string] | null = null;
+
+/** The paper grain (strength 1) and the desk grain (0.55), drawn at the first call. */
+function paperGrain(): readonly [string, string] {
+  if (grain === null) {
+    const [paper, desk] = paperTextures([1, 0.55]);
+    grain = [paper!, desk!];
+  }
+  return grain;
+}
+
+/**
+ * Draws the two grains ahead of the visual start-up, which puts them on the page. The start-up calls it in a task
+ * of its own while the stored save is read: the page's thread mostly waits there for the database's answers, and
+ * the same pictures drawn at the visual start-up came after the wait, before ready. The same pictures either way.
+ */
+export function preparePaperGrain(): void {
+  if (grain !== null) return;
+  markStart("paper grain ahead");
+  paperGrain();
+  markEnd("paper grain ahead");
+}
+
 export function visualStartup(): void {
   markStart("visual: pack face font");
   if (document.fonts) {
@@ -51,7 +75,7 @@ export function visualStartup(): void {
   // The paper grain of cards and records, and the coarser one of the desk.
   markStart("visual: paper grain");
   const root = document.documentElement.style;
-  const [paper, desk] = paperTextures([1, 0.55]);
+  const [paper, desk] = paperGrain();
   root.setProperty("--paper-tex", `url("${paper}")`);
   root.setProperty("--desk-tex", `url("${desk}")`);
   markEnd("visual: paper grain");
