@@ -20,9 +20,8 @@ export interface PackArtEnvironment {
   pageHidden(): boolean;
   /**
    * A save export or import has the page (its reading and check, its sheet,
-   * its commit): the home loop draws nothing meanwhile, and the pack's set-up
-   * steps and the mini packs' renders wait, so that their WebGL work does not
-   * take the page's thread and the processors from it.
+   * its commit): the home loop draws nothing meanwhile, so that the pack's
+   * frames do not take the page's thread and the processors from it.
    */
   transferHolds(): boolean;
   reducedMotion(): boolean;
@@ -94,27 +93,17 @@ export let packEnv: PackArtEnvironment = {
   random: Math.random,
 };
 
-/** How often work that a save transfer holds back looks again whether the transfer still holds the page. */
-export const transferRecheckMs = 250;
-
 /**
  * Runs steps one per task of the page (a zero-delay timer between two), so
  * that work too long for one task lets the page paint and answer between
  * its parts; `done` gets the steps' result. A step that throws ends them:
- * `done` gets the error instead. While a save transfer holds the page, the
- * next step waits.
+ * `done` gets the error instead.
  */
 export function runStepsInTasks<T>(
   steps: Generator<void, T>,
   done: (result: T | undefined, error?: unknown) => void,
 ): void {
   const step = () => {
-    if (packEnv.transferHolds()) {
-      // A software renderer compiles the pack's shaders on the page's own thread: a step could take the
-      // transfer's thread for a third of a second. The steps go on once the transfer lets go.
-      packEnv.setTimer(step, transferRecheckMs);
-      return;
-    }
     let next: IteratorResult<void, T>;
     try {
       next = steps.next();

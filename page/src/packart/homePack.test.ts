@@ -309,33 +309,6 @@ test("after a language switch the pack's picture shows the new language when the
   }
 });
 
-test("while a save transfer holds the page the set-up's steps wait, the first one too, and go on once it lets go", () => {
-  const seen: string[] = [];
-  function* steps(): Generator<void, string> {
-    seen.push("a");
-    // A transfer begins between two steps: the second waits too.
-    env.transfer = true;
-    yield;
-    seen.push("b");
-    return "ready";
-  }
-  env.transfer = true;
-  runStepsInTasks(steps(), (result) => seen.push(`done ${result}`));
-  for (let i = 0; i < 3; i++) {
-    assert.deepEqual([seen, env.clock.timers.size], [[], 1], "held: one timer looks again");
-    env.clock.advance(250);
-  }
-  env.transfer = false;
-  env.clock.advance(250);
-  assert.deepEqual([seen, env.clock.timers.size], [["a"], 1]);
-  env.clock.advance(250);
-  assert.deepEqual(seen, ["a"]);
-  env.transfer = false;
-  env.clock.advance(250);
-  assert.deepEqual(seen, ["a", "b", "done ready"]);
-  assert.equal(env.clock.timers.size, 0, "nothing left");
-});
-
 test("steps run one per task of the page; a step that throws ends them with its error", () => {
   const cases: [string, boolean, string[]][] = [
     ["to their end", false, ["a", "b", "c", "done 3"]],

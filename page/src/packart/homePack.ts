@@ -7,7 +7,7 @@
 // the readers of `connectHomePack`.
 
 import { finishSteps } from "../state/slices";
-import { homeInputs, inTouchHold, packEnv, runStepsInTasks, transferRecheckMs } from "./env";
+import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./env";
 import { packGlobeSpin } from "./faces";
 import {
   faceCanvasCache,
@@ -573,7 +573,7 @@ export function homeFrame(t: number): void {
       transferHoldTimer = packEnv.setTimer(() => {
         transferHoldTimer = 0;
         wakePackLoop();
-      }, transferRecheckMs);
+      }, 250);
     }
     return;
   }

@@ -86,21 +86,6 @@ test("a touch holds all drawing until 160 ms after it, then the pass resumes by 
   assert.deepEqual(drawnWidths([canvas]), [200]);
 });
 
-test("while a save transfer holds the page no pack is drawn; the pass looks again by a timer and draws once it lets go", () => {
-  const canvas = miniCanvas("base:1");
-  env.transfer = true;
-  register(canvas, "base:1");
-  for (let i = 0; i < 3; i++) {
-    env.clock.frame();
-    assert.deepEqual([drawnWidths([canvas]), env.images.length], [[0], 0], "nothing drawn while held");
-    assert.deepEqual([env.clock.frames.size, env.clock.timers.size], [0, 1], "one timer looks again, no frame");
-    env.clock.advance(250);
-  }
-  env.transfer = false;
-  env.clock.frame();
-  assert.deepEqual(drawnWidths([canvas]), [200]);
-});
-
 test("hidden, unseen and not laid out canvases wait; only the last kind is retried without an observer", () => {
   const hidden = miniCanvas("base:1");
   hidden.insideHidden = true;

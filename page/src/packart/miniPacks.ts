@@ -6,7 +6,7 @@
 
 import { lruGet, lruPut } from "../portrait/lru";
 import { finishSteps } from "../state/slices";
-import { inTouchHold, packEnv, touchHoldUntil, transferRecheckMs } from "./env";
+import { inTouchHold, packEnv, touchHoldUntil } from "./env";
 import { packGlobeSpin } from "./faces";
 import { drawFaceTexture, miniFaceTextureSize, packImageUrl } from "./faceTextures";
 import { miniMesh, miniPackPose, miniSwayDelay } from "./geometry";
@@ -426,16 +426,6 @@ function showFallback(item: MiniPackItem, w: number): void {
 /** One pass over the items, on an animation frame. */
 export function miniFrame(): void {
   miniPacks.raf = 0;
-  if (packEnv.transferHolds()) {
-    // While a save transfer holds the page no pack is rendered (a software renderer compiles and draws on the
-    // page's thread); the pass runs once the transfer lets go.
-    if (miniHoldTimer) packEnv.clearTimer(miniHoldTimer);
-    miniHoldTimer = packEnv.setTimer(() => {
-      miniHoldTimer = 0;
-      wakeMiniPacks();
-    }, transferRecheckMs);
-    return;
-  }
   let renders = 0;
   let unseen = false;
   let overBudget = false;
