@@ -49,7 +49,7 @@ let holdTimer: ReturnType<typeof setTimeout> | null = null;
  * several processor cores from the transfer where the web view renders in
  * software.
  */
-export function syncPageHold(): void {
+function syncPageHold(): void {
   if (typeof document === "undefined") return;
   const held = transferHoldsPage();
   document.documentElement.classList.toggle("transfer-holds", held);
