@@ -412,7 +412,8 @@ describe("the tray", () => {
 
   test("a second click during the swap is ignored", async () => {
     const page = await openGame({ packs: { "base:1": 3, "gold:1": 1, "rare:1": 1 } }, {}, true);
-    await page.waitForTimeout(500);
+    // Only a swap the 3D pack animates holds the tray; before its renderer is ready a swap ends at once.
+    await page.waitForFunction(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length === 1);
     const during = await page.evaluate(() => {
       const tray = document.getElementById("tray")!;
       tray.querySelector<HTMLElement>('[data-pack="gold:1"]')!.click();
