@@ -3,7 +3,8 @@
 // confirms it, and after the reload exports the progress through the save
 // dialog. Reports each step as "name=value", with its time and the longest
 // gap between timer ticks while it ran (the longest main-thread task, to
-// about 4 ms); its phase survives the reload in sessionStorage.
+// about 4 ms), from the click on the transfer's button in the About sheet
+// once the sheet is shown; its phase survives the reload in sessionStorage.
 (async () => {
   const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
   const until = async (test, what, seconds = 540) => {
@@ -32,13 +33,18 @@
       return Math.round(longest);
     };
   };
+  // Two frames after the About sheet opened: it has been laid out and drawn.
+  const sheetShown = () =>
+    new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0))));
   const status = () => document.getElementById("saveTransferStatus")?.textContent ?? "";
   const finished = () => /[。]$/.test(status()) && !status().startsWith("正在");
   try {
     await until(() => document.documentElement.dataset.kindredReady === "true", "the page to be ready");
     const phase = sessionStorage.getItem("transfer-probe");
     if (phase === null) {
+      // The sheet is opened and drawn first: its opening is the player's click before the transfer's.
       document.getElementById("aboutButton").click();
+      await sheetShown();
       report("import-start");
       const started = performance.now();
       const stop = gapMonitor();
@@ -57,6 +63,7 @@
     report("commit-ms=" + (Date.now() - Number(phase)));
     report("home=" + document.getElementById("homeCount").textContent);
     document.getElementById("aboutButton").click();
+    await sheetShown();
     report("export-start");
     const started = performance.now();
     const stop = gapMonitor();
