@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Save import and export in the desktop shell under Xvfb, through the About
 # sheet, the scripted dialogs and the real save-file commands, for 100,000 and
-# 1,000,000 cards (chunked files): the import from the click to the
-# confirmation sheet, the commit from "替换进度" to the reloaded page being
-# ready, the export from the click to "存档已导出。", each with the longest gap
+# 1,000,000 cards (chunked files): the import from the click on its button
+# (the About sheet already drawn) to the confirmation sheet, the commit from
+# "替换进度" to the reloaded page being ready, the export from the click on
+# its button to "存档已导出。", each with the longest gap
 # between timer ticks while it ran, and the peak resident memory of the web
 # process over the whole run. Beside the import (and the export, where the
 # web process after the reload can be read), the processor time the web
