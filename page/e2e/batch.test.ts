@@ -191,8 +191,10 @@ async function setHidden(page: Page, hidden: boolean): Promise<void> {
 
 /**
  * Moves the page clock in steps of 50 ms until `check` holds for the view,
- * failing after `limit` ms of page time. Returns the view and every card
- * number seen on the way, in order.
+ * failing after `limit` ms of page time. Returns the view; `seen` is filled
+ * with every card number rendered so far, in order, from the page's own
+ * record: a card whose sounds end (on the audio clock, in real time) before
+ * the next look at the view is counted all the same.
  */
 async function runUntil(
   page: Page,
@@ -203,7 +205,7 @@ async function runUntil(
 ): Promise<View> {
   for (let spent = 0; spent <= limit; spent += 50) {
     const v = await view(page);
-    if (v.screen === "resultView" && v.serial && seen.at(-1) !== v.serial) seen.push(v.serial);
+    seen.splice(0, seen.length, ...cardsRendered(await pageRecord(page)));
     if (check(v)) return v;
     await page.clock.runFor(50);
   }
@@ -226,6 +228,13 @@ function pageRecord(page: Page): Promise<PageRecord> {
 }
 
 const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
+
+/** The card numbers rendered, in order, a card rendered again in a row (a replay, a new language) once. */
+function cardsRendered(record: PageRecord): string[] {
+  const numbers: string[] = [];
+  for (const render of record.renders) if (render.serial && numbers.at(-1) !== render.serial) numbers.push(render.serial);
+  return numbers;
+}
 /** The page's own time (its clock is the test's). */
 const pageNow = (page: Page) => page.evaluate(() => Date.now());
 

@@ -138,7 +138,13 @@ describe("the trophy screen", () => {
     await trophies(page, (h) => h.openScreen());
     await page.waitForSelector("#trophyView:not([hidden]) .trophy-row");
     const counts = await screenCounts(page);
-    const reached = Object.values(seen).reduce((a, b) => a + b, 0);
+    // The screen counts what the record holds when it opens. Only the level track may have moved since the
+    // packs: their experience flies to the bar on frames, and a machine slow enough lets it land during the
+    // banners above, so the shown level can reach a step then (the opening of the screen checks and awards it).
+    const onOpen = await trophies(page, (h) => h.seen());
+    assert.deepEqual({ ...onOpen, level: 0 }, { ...seen, level: 0 }, "no track but the level moved");
+    assert.ok((onOpen.level ?? 0) >= (seen.level ?? 0));
+    const reached = Object.values(onOpen).reduce((a, b) => a + b, 0);
     assert.equal(counts.header, `${reached} / 204`);
     assert.equal(counts.pips, reached);
     const open = page.locator(".trophy-row", { has: page.locator("b", { hasText: /^开包$/ }) });
@@ -172,8 +178,8 @@ describe("the trophy screen", () => {
     await page.waitForSelector("html[data-trophies-ready]");
     await pauseClock(page);
     const again = await trophies(page, (h) => h.seen());
-    assert.deepEqual({ ...again, level: 0 }, { ...seen, level: 0 });
-    const levelBanners = (again.level ?? 0) > (seen.level ?? 0) ? 1 : 0;
+    assert.deepEqual({ ...again, level: 0 }, { ...onOpen, level: 0 });
+    const levelBanners = (again.level ?? 0) > (onOpen.level ?? 0) ? 1 : 0;
     const slidIn = await page.evaluate(() => (window as unknown as { bannersShown: string[] }).bannersShown);
     assert.ok(slidIn.length <= levelBanners, `only the level may be announced again: ${slidIn.join(", ")}`);
     assert.equal((await trophies(page, (h) => h.bannersWaiting())) + slidIn.length, levelBanners);
