@@ -232,7 +232,8 @@ const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
 /** The card numbers rendered, in order, a card rendered again in a row (a replay, a new language) once. */
 function cardsRendered(record: PageRecord): string[] {
   const numbers: string[] = [];
-  for (const render of record.renders) if (render.serial && numbers.at(-1) !== render.serial) numbers.push(render.serial);
+  for (const render of record.renders)
+    if (render.serial && numbers.at(-1) !== render.serial) numbers.push(render.serial);
   return numbers;
 }
 /** The page's own time (its clock is the test's). */
