@@ -3,7 +3,7 @@
 // pause of a hidden page, a card view failing mid-batch, going home refused
 // while the batch runs, a language switch in the middle of a batch, and an SSR
 // or UR card inside a batch with its whole entrance, with sound off and on.
-// Pictures of a batch card mid-run go to the test output's batch folder.
+// `make pictures` takes the home and a batch card mid-run into the test output's batch folder.
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
@@ -16,6 +16,7 @@ import {
   openGamePage,
   outputDir,
   type PageServer,
+  pictureTest,
   type ReadyPage,
   servePage,
 } from "./harness";
@@ -486,22 +487,20 @@ describe("an SSR or UR card inside a batch", () => {
   }
 });
 
-describe("pictures", () => {
-  for (const [label, viewport] of [
-    ["900x820", { width: 900, height: 820 }],
-    ["390x844", { width: 390, height: 844 }],
-  ] as const) {
-    test(`a batch card mid-run at ${label}`, async () => {
-      const { page } = await openGame({ basic: 4, viewport });
-      await page.screenshot({ path: join(shots, `batch-home-${label}.png`) });
-      await tap(page, "#baseBatchButton");
-      const seen: string[] = [];
-      await runUntil(page, () => seen.length >= 2, 2 * cardLimit, "the second card", seen);
-      await page.clock.runFor(300);
-      // The card's flip-in runs on the wall clock, not the page's: it is over before the picture.
-      await animationsSettled(page);
-      await page.screenshot({ path: join(shots, `batch-card-${label}.png`) });
-      await page.context().close();
-    });
-  }
-});
+for (const [label, viewport] of [
+  ["900x820", { width: 900, height: 820 }],
+  ["390x844", { width: 390, height: 844 }],
+] as const) {
+  pictureTest(`the home with the batch button and a batch card mid-run at ${label}`, async () => {
+    const { page } = await openGame({ basic: 4, viewport });
+    await page.screenshot({ path: join(shots, `batch-home-${label}.png`) });
+    await tap(page, "#baseBatchButton");
+    const seen: string[] = [];
+    await runUntil(page, () => seen.length >= 2, 2 * cardLimit, "the second card", seen);
+    await page.clock.runFor(300);
+    // The card's flip-in runs on the wall clock, not the page's: it is over before the picture.
+    await animationsSettled(page);
+    await page.screenshot({ path: join(shots, `batch-card-${label}.png`) });
+    await page.context().close();
+  });
+}

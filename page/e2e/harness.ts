@@ -6,11 +6,23 @@ import { createServer, type Server } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
+import { test } from "node:test";
 import { type Browser, type BrowserContext, type BrowserContextOptions, chromium, type Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
 
 export const distDir = resolve(process.env.PAGE_DIST ?? join(import.meta.dirname, "../../build/dist"));
 export const outputDir = resolve(process.env.TEST_OUTPUT ?? join(import.meta.dirname, "../../build/test-output"));
+
+/**
+ * `make pictures` runs the browser files with PICTURES=1 and only the tests made by `pictureTest`: pictures for
+ * people to look at, which assert nothing. `make test` never registers them.
+ */
+export const takingPictures = process.env.PICTURES === "1";
+
+/** A test that only takes pictures: it exists in a `make pictures` run alone, named "pictures: ...". */
+export function pictureTest(name: string, body: () => Promise<void>): void {
+  if (takingPictures) test(`pictures: ${name}`, body);
+}
 
 const contentTypes: Record<string, string> = {
   ".html": "text/html; charset=utf-8",
@@ -123,6 +135,18 @@ export async function animationsSettled(page: Page): Promise<void> {
         )
         .map((animation) => animation.finished.catch(() => undefined)),
     ),
+  );
+}
+
+/** Resolves once the page has drawn `count` more frames (the page's own animation frames, not a wait of set length). */
+export async function framesDrawn(page: Page, count: number): Promise<void> {
+  await page.evaluate(
+    (left) =>
+      new Promise<void>((done) => {
+        const next = () => (left-- <= 0 ? done() : requestAnimationFrame(next));
+        requestAnimationFrame(next);
+      }),
+    count,
   );
 }
 

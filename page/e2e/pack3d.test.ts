@@ -9,7 +9,15 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { copyGameStyles, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import {
+  copyGameStyles,
+  launchBrowser,
+  newContext,
+  outputDir,
+  type PageServer,
+  pictureTest,
+  servePage,
+} from "./harness";
 
 const harnessDir = join(outputDir, "pack3d-harness");
 let harnessServer: PageServer;
@@ -197,7 +205,7 @@ describe("the home pack", () => {
     await page.evaluate(() => pack3d.setPack("base:1"));
   });
 
-  test("pictures: packs of every kind from the front, turned, torn and from behind", async () => {
+  pictureTest("packs of every kind from the front, turned, torn and from behind", async () => {
     const page = shared;
     await page.evaluate(() =>
       pack3d.poseGallery(

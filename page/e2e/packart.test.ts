@@ -4,7 +4,15 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
-import { copyGameStyles, launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
+import {
+  copyGameStyles,
+  launchBrowser,
+  openGamePage,
+  outputDir,
+  type PageServer,
+  pictureTest,
+  servePage,
+} from "./harness";
 
 // The pack-art gallery is built from its own entry next to the game's
 // stylesheet, so the faces are drawn by the same code in the game's font.
@@ -78,7 +86,45 @@ test("every pack has a painted front and back", async () => {
   await page.close();
 });
 
-test("the emblems, the earth, the globes and the card back draw", async () => {
+/**
+ * Per canvas of the page, in order: its caption, how many colours its pixels hold (capped at 64) and, for an
+ * emblem, the share of its pixels the emblem changed on its ground.
+ */
+function canvasColours(page: Page): Promise<{ label: string; colours: number; drawn: number | null }[]> {
+  return page.evaluate(() =>
+    [...document.querySelectorAll("figure")].map((box) => {
+      const canvas = box.querySelector("canvas")!;
+      const data = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
+      const seen = new Set<number>();
+      for (let i = 0; i < data.length && seen.size < 64; i += 4 * 97) {
+        seen.add(((data[i]! << 24) | (data[i + 1]! << 16) | (data[i + 2]! << 8) | data[i + 3]!) >>> 0);
+      }
+      const drawn = canvas.dataset.drawn === undefined ? null : Number(canvas.dataset.drawn);
+      return { label: box.querySelector("figcaption")!.textContent ?? "", colours: seen.size, drawn };
+    }),
+  );
+}
+
+test("the emblems, the earth, the globes and the card back draw: every one there, none a flat fill", async () => {
+  // 44 figures, each plain and on its medallion; the earth map, six globes and the card back.
+  for (const [only, count] of [
+    ["emblems", 88],
+    ["earth", 8],
+  ] as const) {
+    const page = await openGallery(only, 1400);
+    const canvases = await canvasColours(page);
+    assert.equal(canvases.length, count, `${only}: ${canvases.map((canvas) => canvas.label).join(", ")}`);
+    // A globe of radius 0.6 is a dot on its ground by design.
+    const dot = (label: string) => Number(/^globe r ([\d.]+)/.exec(label)?.[1] ?? Number.POSITIVE_INFINITY) < 1;
+    const flat = canvases.filter((canvas) => canvas.colours < 8 && !dot(canvas.label)).map((canvas) => canvas.label);
+    assert.deepEqual(flat, [], "drawn, not a flat fill");
+    const bare = canvases.filter((canvas) => canvas.drawn !== null && canvas.drawn < 0.05).map((c) => c.label);
+    assert.deepEqual(bare, [], "every emblem drawn on its ground");
+    await page.close();
+  }
+});
+
+pictureTest("the emblems, the earth, the globes and the card back", async () => {
   for (const only of ["emblems", "earth"]) {
     const page = await openGallery(only, 1400);
     await page.screenshot({ path: join(outputDir, "pack-" + only + ".png"), fullPage: true });

@@ -8,7 +8,17 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchBrowser, openGamePage, outputDir, type PageServer, patience, servePage } from "./harness";
+import {
+  animationsSettled,
+  framesDrawn,
+  launchBrowser,
+  openGamePage,
+  outputDir,
+  type PageServer,
+  patience,
+  pictureTest,
+  servePage,
+} from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -344,26 +354,27 @@ describe("the opening", () => {
     ["900x820", { width: 900, height: 820 }],
     ["390x844", { width: 390, height: 844 }],
   ] as const) {
-    test(`pictures at ${label}: home with the tray, a half-torn pack, the result`, async () => {
+    pictureTest(`road at ${label}: home with the tray, a half-torn pack, the result`, async () => {
       const page = await openGame(
         { packs: { "base:1": 6, "base:5": 2, "rare:1": 1, "gold:1": 1 } },
         { viewport },
         true,
       );
       await page.waitForFunction(() => document.querySelectorAll("#tray .tray-pack").length === 3);
-      await page.waitForTimeout(1200);
+      await page.waitForFunction(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length > 0);
+      await animationsSettled(page);
       await page.screenshot({ path: join(outputDir, `road-home-${label}.png`) });
       const { x, y, travel } = await sealLine(page);
       await page.mouse.move(x, y);
       await page.mouse.down();
       await page.mouse.move(x + 10, y);
       await page.mouse.move(x + 0.5 * travel, y, { steps: 4 });
-      await page.waitForTimeout(400);
+      await framesDrawn(page, 3);
       await page.screenshot({ path: join(outputDir, `road-half-torn-${label}.png`) });
       await page.mouse.move(x + travel + 20, y, { steps: 3 });
       await page.mouse.up();
       await page.waitForSelector("#resultView:not([hidden])");
-      await page.waitForTimeout(2500);
+      await animationsSettled(page);
       await page.screenshot({ path: join(outputDir, `road-result-${label}.png`) });
       await page.context().close();
     });

@@ -60,6 +60,17 @@ function shrinkCanvases(scale: number): void {
   }
 }
 
+/** The share of `canvas`'s pixels that differ from those of `context`'s canvas (of the same size). */
+function changedShare(canvas: HTMLCanvasElement, context: CanvasRenderingContext2D): number {
+  const drawn = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
+  const plain = context.getImageData(0, 0, canvas.width, canvas.height).data;
+  let changed = 0;
+  for (let i = 0; i < drawn.length; i += 4) {
+    if (drawn[i] !== plain[i] || drawn[i + 1] !== plain[i + 1] || drawn[i + 2] !== plain[i + 2]) changed++;
+  }
+  return changed / (canvas.width * canvas.height);
+}
+
 async function main(): Promise<void> {
   initPackCatalogue();
   const { only, from, count } = chosenSection();
@@ -85,17 +96,22 @@ async function main(): Promise<void> {
     const grid = section("emblems");
     for (const base of Object.keys(emblemColours).filter((_, index) => within(index))) {
       for (const foil of [null, "blue"] as const) {
+        const ground = (canvas: HTMLCanvasElement) => {
+          const context = canvas.getContext("2d")!;
+          context.setTransform(3, 0, 0, 3, 0, -30);
+          gradientBackground(
+            context,
+            104,
+            150,
+            emblemColours[base]!.ground,
+            shadeHex(emblemColours[base]!.ground, -0.32),
+          );
+          return context;
+        };
         const canvas = canvasOf(312, 312);
-        const context = canvas.getContext("2d")!;
-        context.setTransform(3, 0, 0, 3, 0, -30);
-        gradientBackground(
-          context,
-          104,
-          150,
-          emblemColours[base]!.ground,
-          shadeHex(emblemColours[base]!.ground, -0.32),
-        );
-        drawNationEmblem(context, { base, foil });
+        drawNationEmblem(ground(canvas), { base, foil });
+        // The share of pixels the emblem changed on its ground, for the browser test.
+        canvas.dataset.drawn = String(changedShare(canvas, ground(canvasOf(312, 312))));
         figure(grid, canvas, base + (foil ? " medallion" : ""));
       }
     }
