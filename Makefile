@@ -1,5 +1,6 @@
 # make run   - set up, build and start the game
 # make test  - set up, build and run every test (ctest)
+# make pictures - the pictures people look at (no test asserts on them), into $(BUILD)/test-output
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
@@ -8,13 +9,16 @@ CMAKE_FLAGS ?=
 # system's is older) comes first for every step; without it this adds nothing.
 export PATH := $(CURDIR)/scripts/node20/node_modules/.bin:$(PATH)
 
-.PHONY: run test build setup configure bench clean golden-reference
+.PHONY: run test pictures build setup configure bench clean golden-reference
 
 run: build
 	./$(BUILD)/desktop/kindredvault
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+pictures: build
+	./scripts/pictures $(BUILD)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
