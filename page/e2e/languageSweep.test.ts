@@ -3,8 +3,8 @@
 // (generated people and historical figures) with its detail sheets, and the
 // binder, at 900 × 820 and at phone size. No Chinese may be left on screen
 // outside the few labels that stay Chinese by design, no unfilled slot and
-// no empty translated label; the pictures land in the test output for
-// people to look at.
+// no empty translated label. Under `make pictures` every screen it checks is
+// also photographed into the test output's languages folder.
 import assert from "node:assert/strict";
 import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -24,6 +24,7 @@ import {
   outputDir,
   type PageServer,
   servePage,
+  takingPictures,
 } from "./harness";
 
 interface SweepHandle {
@@ -42,9 +43,13 @@ interface SweepHandle {
 const allowed = (text: string) => ["导出存档", "导入存档", "返回关于"].includes(text) || text.startsWith("原作者");
 
 const shots = join(outputDir, "languages");
-// SWEEP_LANGUAGES=ja,ko narrows the sweep to the languages being worked on.
+// SWEEP_LANGUAGES=ja,ko narrows the sweep to the languages being worked on; SWEEP_PART=k/n takes every n-th
+// language from the k-th (ctest runs the sweep in parts, side by side).
 const only = process.env.SWEEP_LANGUAGES?.split(",").filter(Boolean);
-const languages = Object.keys(languageData).filter((code) => code !== "en" && (!only || only.includes(code)));
+const [part, parts] = (process.env.SWEEP_PART ?? "1/1").split("/").map(Number) as [number, number];
+const languages = Object.keys(languageData)
+  .filter((code) => code !== "en" && (!only || only.includes(code)))
+  .filter((_, index) => index % parts === part - 1);
 const owned = [...generatedTierKeys, ...figureTierKeys.filter((key): key is string => key !== null)];
 let server: PageServer;
 let browser: Browser;
@@ -156,7 +161,7 @@ describe("every full language reads without Chinese", () => {
           await animationsSettled(page);
           const left = (await leftovers(page, rule)).filter((text) => !allowed(text));
           if (left.length > 0) found.set(name, left);
-          await page.screenshot({ path: join(shots, `${code}-${label}-${name}.png`) });
+          if (takingPictures) await page.screenshot({ path: join(shots, `${code}-${label}-${name}.png`) });
         };
         await collect("home");
         await page.click("#aboutButton");
