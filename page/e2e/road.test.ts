@@ -45,7 +45,12 @@ interface StoredPlayer {
 }
 
 /** The real page for a returning player (the older local-storage form, migrated at the first start). */
-async function openGame(player: StoredPlayer = {}, options: BrowserContextOptions = {}, webgl = false): Promise<Page> {
+async function openGame(
+  player: StoredPlayer = {},
+  options: BrowserContextOptions = {},
+  webgl = false,
+  clock = false,
+): Promise<Page> {
   if (webgl) glBrowser ??= await launchBrowser({ webgl: true });
   const stored = {
     keys: ["5:12"],
@@ -59,6 +64,7 @@ async function openGame(player: StoredPlayer = {}, options: BrowserContextOption
   const { page } = await openGamePage(webgl ? glBrowser! : browser, server.url, {
     context: options,
     stored,
+    clock,
     beforeLoad: (opened) => opened.on("pageerror", (error) => console.log("page error:", error.message)),
   });
   return page;
@@ -154,13 +160,20 @@ describe("the tear", () => {
   });
 
   test("released at 60 % the seal springs back to sealed, falling all the way", async () => {
-    const page = await openGame();
+    // On the page clock: the fall is timed, and a frame that comes late on a busy machine would skip most of it.
+    const page = await openGame({}, {}, false, true);
     const { x, y, travel } = await sealLine(page);
+    const frames = async (done: () => boolean, what: string) => {
+      for (let spent = 0; !(await page.evaluate(done)); spent += 16) {
+        assert.ok(spent < 10_000, `${what} within 10 s of page time`);
+        await page.clock.runFor(16);
+      }
+    };
     await page.mouse.move(x, y);
     await page.mouse.down();
     await page.mouse.move(x + 10, y);
     await page.mouse.move(x + 0.6 * travel, y, { steps: 4 });
-    await page.waitForFunction(() => document.getElementById("packWrap")!.classList.contains("torn"));
+    await frames(() => document.getElementById("packWrap")!.classList.contains("torn"), "the tear");
     // Every frame's value from the release on.
     await page.evaluate(() => {
       const seen: number[] = [];
@@ -175,7 +188,7 @@ describe("the tear", () => {
       });
     });
     await page.mouse.up();
-    await page.waitForFunction(() => (window as unknown as { tearSeen: number[] }).tearSeen.at(-1) === 0);
+    await frames(() => (window as unknown as { tearSeen: number[] }).tearSeen.at(-1) === 0, "the fall");
     const seen = await page.evaluate(() => (window as unknown as { tearSeen: number[] }).tearSeen);
     assert.ok(seen[0]! > 50, `starts near where it was let go (${seen[0]})`);
     for (let i = 1; i < seen.length; i++) assert.ok(seen[i]! <= seen[i - 1]!, "never rises");
