@@ -26,7 +26,7 @@ import {
   showNoticeBanner,
 } from "./persistence";
 import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
-import { type TrophySummarySaved, trophyCounterNames } from "./trophySummary";
+import type { TrophySummarySaved } from "./trophySummary";
 
 before(() => {
   initTalentTable();
@@ -921,13 +921,29 @@ describe("the read started by the page's first script", () => {
 });
 
 describe("replaceSave", () => {
+  // Every counter written out with a value of its own, so one the store drops or mixes up shows.
   const summaryFor = (count: number): TrophySummarySaved => ({
     count,
     stats: {
-      tiers: [count, 0, 0, 0, 0],
-      attr: [0, 0, 0, 0, 0, 0],
-      ...Object.fromEntries(trophyCounterNames.map((name) => [name, 0])),
-    } as TrophySummarySaved["stats"],
+      tiers: [count - 3, 1, 1, 1, 0],
+      attr: [5, 4, 3, 2, 1, 0],
+      famous: 1,
+      old: 2,
+      now: 3,
+      elders: 4,
+      century: 5,
+      babies: 6,
+      gifted: 7,
+      genius: 8,
+      peak: 9,
+      hex: 10,
+      total: 11,
+      places: 1,
+      placeMax: count,
+      eraMin: 0,
+      roles: 1,
+      talents: 1,
+    },
     eras: [0, 0, count, 0, 0],
     places: [["Rome", count]],
     roles: ["农民"],
@@ -970,7 +986,7 @@ describe("replaceSave", () => {
     assert.equal(storage.getItem("other"), null);
     assert.equal(reloaded.state.keys.length, 100_000);
     assert.equal(reloaded.state.cardWishes["99999:0"], 12);
-    assert.equal(reloaded.save.exportTrophySummary(reloaded.state.keys)?.count, 100_000);
+    assert.deepEqual(reloaded.save.exportTrophySummary(reloaded.state.keys), summaryFor(100_000));
     await settle(reloaded);
     const { head, wishChunks } = await readDatabase(factory);
     assert.equal(Object.hasOwn(head!, "importPrefs"), false, "the first write after the reload clears them");
