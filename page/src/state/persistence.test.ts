@@ -26,7 +26,7 @@ import {
   showNoticeBanner,
 } from "./persistence";
 import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
-import type { TrophySummarySaved } from "./trophySummary";
+import { storedTrophySummary, type TrophySummarySaved } from "./trophySummary";
 
 before(() => {
   initTalentTable();
@@ -435,7 +435,8 @@ describe("start-up read", () => {
     assert.equal(window.state.draws, 5, "what the read had set stays in use");
   });
 
-  test("a stored trophy summary that fails its checks is dropped", async () => {
+  test("a stored trophy summary that fails its checks is dropped with a warning; the game reads on", async (t) => {
+    const warnings = t.mock.method(console, "warn", () => {});
     const summary = { count: 3, stats: {}, eras: [], places: new Map(), roles: new Set(), talents: new Set() };
     await writeRaw(factory, databaseName, 2, [
       ["state", progressSchemaKey, head({ keyCount: 0, trophySummary: summary })],
@@ -443,6 +444,11 @@ describe("start-up read", () => {
     const window = await openWindow(factory, storage, { finish: false });
     assert.equal(window.save.cachedTrophySummary, undefined);
     assert.equal(window.save.writingStopped, false);
+    assert.deepEqual(
+      warnings.mock.calls.map((call) => call.arguments[0]),
+      ["The stored trophy summary fails its checks; it is counted again from the cards"],
+    );
+    assert.equal(window.notice(), "", "the statistics are counted again: nothing of the player's is lost");
   });
 });
 
@@ -1070,6 +1076,36 @@ describe("trophy summary", () => {
     assert.ok(checked.roles instanceof Set && checked.talents.has(5));
     assert.equal(checkTrophySummary(null, keys), undefined);
     assert.equal(checkTrophySummary(undefined, keys), undefined);
+  });
+
+  test("a stored summary is kept when sound, else dropped and told: a refusal as a warning, a fault of the check as an error", (t) => {
+    const warnings = t.mock.method(console, "warn", () => {});
+    const errors = t.mock.method(console, "error", () => {});
+    const stored = () => checkTrophySummary(valid(), keys)!;
+    const breaking = () =>
+      Object.defineProperty(stored(), "count", {
+        get: () => {
+          throw new TypeError("count is gone");
+        },
+      });
+    const cases: [string, unknown, "kept" | "dropped", string][] = [
+      ["none stored", undefined, "dropped", "nothing"],
+      ["a sound summary", stored(), "kept", "nothing"],
+      ["one of more cards than the collection", { ...stored(), count: 4 }, "dropped", "a warning"],
+      ["one with a list of places", { ...stored(), places: [] }, "dropped", "a warning"],
+      ["one whose check breaks", breaking(), "dropped", "an error: count is gone"],
+    ];
+    for (const [name, value, fate, told] of cases) {
+      warnings.mock.resetCalls();
+      errors.mock.resetCalls();
+      const result = storedTrophySummary(value, keys.length);
+      assert.equal(result === undefined ? "dropped" : "kept", fate, name);
+      const said = [
+        ...warnings.mock.calls.map(() => "a warning"),
+        ...errors.mock.calls.map((call) => `an error: ${(call.arguments[1] as Error).message}`),
+      ];
+      assert.deepEqual(said, told === "nothing" ? [] : [told], name);
+    }
   });
 
   type Damaged = Record<string, unknown> & { stats: Record<string, unknown> };
