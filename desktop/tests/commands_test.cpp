@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +81,53 @@ class CommandCalls : public ScratchFolderTest {
   Commands commands{files, platform, kLinks};
 };
 
+// Every command the page may call, written out here rather than read from
+// the product's own list: a command added to that list, or a grant wider than
+// these exact names, must fail this test.
+const std::vector<std::string> kGranted = {
+    "plugin:opener|open_url", "export_save_json", "open_save_writer", "write_save_chunk",
+    "open_save_reader",       "read_save_chunk",  "finish_save_file",
+};
+
+TEST(CommandGrants, TheSaveCommandsAreExactlyTheGrantedOnes) {
+  std::vector<std::string> listed(kSaveCommands.begin(), kSaveCommands.end());
+  listed.emplace_back(kOpenUrlCommand);
+  std::sort(listed.begin(), listed.end());
+  std::vector<std::string> granted = kGranted;
+  std::sort(granted.begin(), granted.end());
+  EXPECT_EQ(listed, granted);
+}
+
+TEST(CommandGrants, OnlyTheWholeNameInItsOwnCaseIsGranted) {
+  for (const std::string& name : kGranted) {
+    EXPECT_FALSE(refuse_call(name, kOurPage).has_value()) << name;
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string first_upper = name;
+    first_upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    std::string last_upper = name;
+    last_upper.back() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.back())));
+    const std::string variants[] = {
+        name.substr(0, name.size() - 1),  // a prefix
+        name.substr(0, name.find('_')),   // every granted name has a "_"
+        name.substr(1),                   // a suffix
+        name.substr(name.rfind('_')),
+        name + "x",
+        name + "_all",
+        "x" + name,
+        name + " ",
+        " " + name,
+        name + '\0' + "x",
+        upper,
+        first_upper,
+        last_upper,
+    };
+    for (const std::string& variant : variants)
+      EXPECT_EQ(refuse_call(variant, kOurPage), "Command " + variant + " not allowed by ACL")
+          << name << " as " << variant;
+  }
+}
+
 TEST_F(CommandCalls, AccessCheckComesFirst) {
   struct Case {
     std::string key;
@@ -86,7 +135,6 @@ TEST_F(CommandCalls, AccessCheckComesFirst) {
     bool allowed;
   };
   std::vector<Case> cases = {
-      {std::string(kOpenUrlCommand), kOurPage, true},
       {"import_save_json", kOurPage, false},
       {"check_android_update", kOurPage, false},
       {"open_android_update_download", kOurPage, false},
@@ -101,7 +149,7 @@ TEST_F(CommandCalls, AccessCheckComesFirst) {
       {"read_save_chunk", {"main", "kindredvault://app.example.org/"}, false},
       {"read_save_chunk", {"main", ""}, false},
   };
-  for (std::string_view name : kSaveCommands) cases.push_back({std::string(name), kOurPage, true});
+  for (const std::string& name : kGranted) cases.push_back({name, kOurPage, true});
   for (const Case& c : cases) {
     EXPECT_EQ(!refuse_call(c.key, c.origin).has_value(), c.allowed) << c.key << " from " << c.origin.page_url;
     if (!c.allowed) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "app_config.hpp"
 #include "page_file_names.hpp"
@@ -34,19 +35,55 @@ std::string expected_script_hash() {
   return hash;
 }
 
+// The security policy of every HTML page, written out in full: the header
+// the shell sends (the game script's hash joins script-src) and the <meta>
+// each page carries. Any source added, dropped or widened fails here, not only
+// a change to a few directives.
+std::string expected_header_policy() {
+  return "default-src 'self'; script-src 'self' " + expected_script_hash() +
+         "; style-src 'self' 'unsafe-inline'; img-src 'self' data: blob:; font-src 'self' data:; "
+         "media-src 'self' data: blob:; connect-src 'self' ipc:; object-src 'none'; frame-src 'none'; "
+         "base-uri 'none'; form-action 'none'";
+}
+const char* const kMetaPolicy =
+    "default-src 'none'; script-src 'self'; style-src 'self' 'unsafe-inline'; font-src 'self' data:; "
+    "img-src 'self' data: blob:; media-src 'self' data: blob:; connect-src 'self' ipc:; object-src 'none'; "
+    "base-uri 'none'; form-action 'none'";
+
+// The content of each <meta http-equiv="Content-Security-Policy"> of a page,
+// with the quotes the build writes as "&#39;" read back; any other character
+// reference stays and fails the comparison.
+std::vector<std::string> meta_policies(const std::string& html) {
+  static const std::string opening = "http-equiv=\"Content-Security-Policy\" content=\"";
+  std::vector<std::string> found;
+  for (std::size_t at = html.find(opening); at != std::string::npos; at = html.find(opening, at + 1)) {
+    const std::size_t start = at + opening.size();
+    std::string text = html.substr(start, html.find('"', start) - start);
+    for (std::size_t quote = text.find("&#39;"); quote != std::string::npos; quote = text.find("&#39;", quote + 1))
+      text.replace(quote, 5, "'");
+    found.push_back(text);
+  }
+  return found;
+}
+
 class BuiltPages : public ::testing::Test {
  protected:
   PageFiles pages{built_page_files(), make_app_config().content_security_policy()};
-  // The configured policy with the game script's hash added to script-src.
-  const std::string configured = make_app_config().content_security_policy();
-  const std::string policy = [this] {
-    std::string text = configured;
-    const std::string script_src = "script-src 'self'";
-    const std::size_t at = text.find(script_src);
-    if (at != std::string::npos) text.insert(at + script_src.size(), " " + expected_script_hash());
-    return text;
-  }();
+  const std::string policy = expected_header_policy();
 };
+
+TEST_F(BuiltPages, EveryPageHasExactlyThesePolicies) {
+  std::size_t html_pages = 0;
+  for (std::string_view name : kPageFileNames) {
+    if (!name.ends_with(".html")) continue;
+    ++html_pages;
+    SCOPED_TRACE(name);
+    const PageResponse response = pages.serve("/" + std::string(name));
+    EXPECT_EQ(response.content_security_policy.value_or("(none)"), policy);
+    EXPECT_EQ(meta_policies(read_built(std::string(name))), std::vector<std::string>{kMetaPolicy});
+  }
+  EXPECT_EQ(html_pages, 4u);
+}
 
 TEST_F(BuiltPages, EveryEntryDecompressesToTheBuiltFile) {
   const EmbeddedPages embedded = built_page_files();

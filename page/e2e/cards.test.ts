@@ -247,9 +247,18 @@ describe("the stack of a multi-card pack", () => {
       await page.mouse.up();
     };
     const position = () => page.locator("#resultProgress").textContent();
+    // A swipe is judged in the handler of its release, and an advance starts there with its sound;
+    // a listener added now runs after that handler and counts the releases handled.
+    await page.evaluate(() => {
+      const counted = window as unknown as { releases: number };
+      counted.releases = 0;
+      addEventListener("pointerup", () => counted.releases++, { passive: true });
+    });
+    const heard = (await cards(page, (h) => h.sounds)).length;
     await swipe(50, 0);
     await swipe(-45, 40);
-    await page.waitForTimeout(300);
+    await page.waitForFunction(() => (window as unknown as { releases: number }).releases === 2);
+    assert.equal((await cards(page, (h) => h.sounds)).length, heard, "no advance has begun");
     assert.equal(await position(), "1 / 3");
     assert.equal(await page.locator("#personCard").evaluate((e) => e.classList.contains("swiping")), false);
     await swipe(60, 4);

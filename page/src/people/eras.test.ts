@@ -1,88 +1,93 @@
-// Rules of the era tables: the keys and their order, ascending rows, the rows
-// that tie eras to well-known dates, and labels a card can show as they are.
+// Rules of the era tables: births dated to their period as history dates it,
+// ascending rows, and labels a card can show as they are. That every nation
+// and every historical figure finds its table is checked in nations.test.ts.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { initModel } from "../model";
 import { eraTables } from "./data/eras";
+import { eraOf } from "./nations";
+import type { BasePerson, HistoricalInfo } from "./types";
 
-const nationKeys =
-  "CN JP KR VN MM KH LA TH PH ID MY UG TZ RW BI KE ET TR EG SD MA DZ TN LY IN INS IND PK BD NP LK AU NZ POLY GB IE " +
-  "RU UA BY DE PL CZ AT HU RO RS SK NL CH ES PT GR BG AL IT FR MX CAM CU HT DO JM US NAM CA BR PE BO EC CO CL IQ SY " +
-  "LB JO PS IL SA YE OM IR AF NG GH CI BJ ML NE BF SN";
-const figureOnlyKeys = "SE NO DK FI BE AR UY PY VE ZA GE AM AZ UZ TM KZ KG MN HR SI MK LT LV EE CY SG";
-// Countries of figures that no other table serves: Bosnia, Cape Verde, Guinea-Bissau, Iceland, Montenegro, Mozambique.
-const laterFigureKeys = "BA CV GW IS ME MZ";
+initModel();
 
-// Rows fixed as they stand. CN, KR and NAM are whole; US, IL and SG end with
-// their fixed rows, after the periods before them (figures are born there).
-const wholeLists = ["CN", "KR", "NAM"];
-const fixedLists: Record<string, [number, string][]> = {
-  CN: [
-    [-3300, "新石器时代"],
-    [-2070, "夏代"],
-    [-1600, "商代"],
-    [-1046, "西周"],
-    [-770, "东周"],
-    [-221, "秦代"],
-    [-206, "西汉"],
-    [9, "新朝"],
-    [25, "东汉"],
-    [220, "三国时期"],
-    [280, "西晋"],
-    [317, "东晋十六国"],
-    [420, "南北朝"],
-    [589, "隋代"],
-    [618, "唐代"],
-    [907, "五代十国"],
-    [960, "宋代"],
-    [1279, "元代"],
-    [1368, "明代"],
-    [1644, "清代"],
-    [1912, "民国时期"],
-    [1949, "现代"],
-  ],
-  KR: [
-    [-1000, "古朝鲜时期"],
-    [-57, "三国时代"],
-    [668, "统一新罗时期"],
-    [918, "高丽"],
-    [1392, "朝鲜王朝"],
-    [1897, "大韩帝国"],
-    [1910, "日本殖民时期"],
-    [1945, "现代"],
-  ],
-  US: [
-    [1607, "殖民地时期"],
-    [1776, "建国初期"],
-    [1861, "内战与重建时期"],
-    [1877, "镀金时代"],
-    [1917, "现代"],
-  ],
-  NAM: [
-    [-8000, "古代期"],
-    [-1000, "林地期"],
-    [800, "密西西比时期"],
-  ],
-  IL: [[1948, "现代"]],
-  SG: [
-    [1819, "英国殖民时期"],
-    [1965, "现代"],
-  ],
-};
+let nextId = 70_000_000_000;
 
-test("era tables have every key once, in order", () => {
-  assert.deepEqual(
-    [...eraTables.keys()],
-    [...nationKeys.split(" "), ...figureOnlyKeys.split(" "), ...laterFigureKeys.split(" ")],
-  );
-});
+/** A historical person of a country, born in a year; each has a card number of its own (countries are cached by number). */
+function bornIn(country: string, birth: number): BasePerson {
+  const historical = { country, title: "学者", occupation: "", qid: "X1", tags: [], attributeTags: [] };
+  return {
+    id: nextId++,
+    name: "某人",
+    birth,
+    month: 0,
+    birthMonth: 12 * birth,
+    maxAge: 600,
+    life: 700,
+    region: "东亚",
+    place: "某地",
+    female: false,
+    profile: "early",
+    birthPeriod: 9,
+    historical: historical as unknown as HistoricalInfo,
+  };
+}
 
-test("fixed rows stand exactly as given", () => {
-  for (const [key, rows] of Object.entries(fixedLists)) {
-    const table = eraTables.get(key)!;
-    if (wholeLists.includes(key)) assert.deepEqual(table, rows, key);
-    else assert.deepEqual(table.slice(-rows.length), rows, `${key} ends with its fixed rows`);
-  }
-  assert.ok(eraTables.get("IL")!.length > 1, "Israel's land has a history before 1948");
+test("a birth falls in the period a historian dates it to, on both sides of a change", () => {
+  // [country, birth year, period]: the first year of a period and the year before it.
+  const cases: [string, number, string][] = [
+    ["CN", -222, "东周"],
+    ["CN", -221, "秦代"], // Qin unites the states
+    ["CN", 617, "隋代"],
+    ["CN", 618, "唐代"],
+    ["CN", 1367, "元代"],
+    ["CN", 1368, "明代"],
+    ["CN", 1643, "明代"],
+    ["CN", 1644, "清代"], // the Qing take Beijing
+    ["CN", 1911, "清代"],
+    ["CN", 1912, "民国时期"],
+    ["CN", 1948, "民国时期"],
+    ["CN", 1949, "现代"],
+    ["KR", 1391, "高丽"],
+    ["KR", 1392, "朝鲜王朝"], // Joseon founded
+    ["KR", 1909, "大韩帝国"],
+    ["KR", 1910, "日本殖民时期"], // annexation
+    ["KR", 1945, "现代"],
+    ["JP", 1602, "安土桃山时代"],
+    ["JP", 1603, "江户时代"], // Tokugawa shogunate
+    ["JP", 1867, "江户时代"],
+    ["JP", 1868, "明治时代"], // Meiji restoration
+    ["JP", 1989, "平成时代"],
+    ["JP", 2018, "平成时代"],
+    ["JP", 2019, "令和时代"],
+    ["US", 1775, "殖民地时期"],
+    ["US", 1776, "建国初期"], // independence declared
+    ["US", 1860, "建国初期"],
+    ["US", 1861, "内战与重建时期"], // the Civil War begins
+    ["GB", 1065, "盎格鲁-撒克逊时期"],
+    ["GB", 1066, "诺曼与金雀花王朝"], // the Norman conquest
+    ["GB", 1485, "都铎王朝"], // Bosworth
+    ["GB", 1836, "汉诺威王朝"],
+    ["GB", 1837, "维多利亚时代"],
+    ["IN", 1526, "莫卧儿帝国"], // Panipat
+    ["IN", 1946, "英属印度时期"],
+    ["IN", 1947, "现代"], // independence
+    ["IL", 1947, "英国托管时期"],
+    ["IL", 1948, "现代"],
+    ["SG", 1964, "英国殖民时期"],
+    ["SG", 1965, "现代"], // independence
+    ["RU", 1916, "俄罗斯帝国"],
+    ["RU", 1917, "苏维埃时期"],
+    ["RU", 1990, "苏维埃时期"],
+    ["RU", 1991, "现代"],
+    ["FR", 1789, "大革命与拿破仑时期"],
+    ["EG", -332, "托勒密与罗马时期"], // Alexander takes Egypt
+    ["SE", 1700, "大国时代"], // between Sweden's rise in 1611 and Charles XII's death in 1718
+  ];
+  const wrong = cases
+    .map(([country, birth, era]) => [country, birth, era, eraOf(bornIn(country, birth))] as const)
+    .filter(([, , era, got]) => got !== era)
+    .map(([country, birth, era, got]) => `${country} ${birth}: ${got}, not ${era}`);
+  assert.deepEqual(wrong, []);
 });
 
 test("every list ascends strictly and stays within the row bounds", () => {

@@ -74,13 +74,12 @@ test("a culture's own country: VN only for vietnam in 中南半岛, TH only for 
 });
 
 test("nation and era cases", () => {
-  const sweden = [...eraTables.get("SE")!].reverse().find(([from]) => from <= 1700)![1];
   const cases: [string, BasePerson, string, string][] = [
     ["a person born before -3199 has the region as place", born("东非", -20000), "东非", "旧石器时代"],
     ["... and after -10000 the new stone age", born("东非", -5000), "东非", "新石器时代"],
     ["a place without countries", born("大洋洲", 500), "大洋洲", "史前时期"],
     ["a historical person without a country", figure("", -2000, "两河流域"), "两河流域", "史前时期"],
-    ["a country with an era table but no nation row", figure("SE", 1700, "斯德哥尔摩"), "斯德哥尔摩", sweden],
+    ["a country with an era table but no nation row", figure("SE", 1700, "斯德哥尔摩"), "斯德哥尔摩", "大国时代"],
     ["an alias of a table", figure("TW", 1950, "台北"), "台北", "现代"],
     ["a country without any era table", figure("ZZ", 1950, "某国"), "某国", ""],
     ["China in the Tang", born("关中", 700, "chinaImperial"), "中国", "唐代"],

@@ -17,70 +17,98 @@ function useTrackingCanvases(make: () => TrackingCanvas = () => new TrackingCanv
 
 afterEach(() => setEarthCanvasMaker(null));
 
+/** Whether a point lies inside an outline (closed on its first point), by the crossings of a ray to the east. */
+function insideOutline(lon: number, lat: number, outline: readonly (readonly [number, number])[]): boolean {
+  let inside = false;
+  for (let i = 0, j = outline.length - 1; i < outline.length; j = i++) {
+    const [x1, y1] = outline[i]!;
+    const [x2, y2] = outline[j]!;
+    if (y1 > lat !== y2 > lat && lon < ((x2 - x1) * (lat - y1)) / (y2 - y1) + x1) inside = !inside;
+  }
+  return inside;
+}
+
 describe("land outlines", () => {
-  test("twenty outlines with their point counts and extents", () => {
-    // [points, west, east, south, north] in whole degrees.
-    const table: [number, number, number, number, number][] = [
-      [39, -168, -55, 7, 73],
-      [8, -70, -20, 60, 83],
-      [20, -81, -35, -53, 12],
-      [25, -17, 51, -35, 37],
-      [75, -9, 180, 2, 78],
-      [15, 114, 153, -39, -11],
-      [8, -6, 1, 50, 58],
-      [4, -10, -6, 52, 55],
-      [4, -24, -14, 63, 66],
-      [10, 130, 145, 32, 44],
-      [4, 44, 50, -25, -15],
-      [5, 109, 118, -4, 7],
-      [4, 95, 106, -6, 5],
-      [4, 106, 114, -8, -7],
-      [6, 131, 150, -9, -1],
-      [7, 167, 178, -46, -35],
-      [5, 120, 126, 7, 18],
-      [4, 80, 82, 6, 9],
-      [3, -84, -75, 20, 22],
-      [3, -74, -68, 18, 20],
-    ];
-    assert.equal(landPolygons.length, table.length);
-    landPolygons.forEach((outline, index) => {
-      const lons = outline.map(([lon]) => lon);
-      const lats = outline.map(([, lat]) => lat);
-      assert.deepEqual(
-        [outline.length, Math.min(...lons), Math.max(...lons), Math.min(...lats), Math.max(...lats)],
-        table[index],
-        "outline " + (index + 1),
-      );
-      for (const [lon, lat] of outline) assert.ok(Number.isInteger(lon) && Number.isInteger(lat));
-    });
-    assert.equal(
-      landPolygons.reduce((sum, outline) => sum + outline.length, 0),
-      253,
+  // [place, longitude, latitude]: where they are on the Earth, not on the map.
+  const land: [string, number, number][] = [
+    ["Kansas", -98, 38.5],
+    ["Mexico City", -99.1, 19.4],
+    ["the Greenland ice sheet", -40, 72],
+    ["Brasília", -47.9, -15.8],
+    ["Manaus", -60, -3.1],
+    ["Kinshasa", 15.3, -4.3],
+    ["Cairo", 31.2, 30],
+    ["Moscow", 37.6, 55.8],
+    ["Paris", 2.35, 48.85],
+    ["Delhi", 77.2, 28.6],
+    ["Beijing", 116.4, 39.9],
+    ["Alice Springs", 133.9, -23.7],
+    ["Birmingham", -1.9, 52.5],
+    ["Athlone", -7.9, 53.4],
+    ["the middle of Iceland", -19, 64.8],
+    ["Tokyo", 139.7, 35.7],
+    ["Antananarivo", 47.5, -18.9],
+    ["the middle of Borneo", 114, 1],
+    ["the middle of Sumatra", 101, 0],
+    ["Yogyakarta", 110.4, -7.8],
+    ["the middle of New Guinea", 140, -5],
+    ["Christchurch", 172.6, -43.5],
+    ["Manila", 121, 14.6],
+    ["Kandy", 80.6, 7.3],
+    ["the middle of Cuba", -79, 21.6],
+    ["Haiti", -72, 19],
+  ];
+  const sea: [string, number, number][] = [
+    ["the North Atlantic", -40, 30],
+    ["the South Atlantic", -15, -30],
+    ["the Pacific at the equator", -150, 0],
+    ["the North Pacific", -170, 40],
+    ["the Indian Ocean", 80, -20],
+    ["the Arabian Sea", 65, 15],
+    ["the Bay of Bengal", 88, 15],
+    ["the Mediterranean", 18, 35],
+    ["the North Sea", 3, 56],
+    ["Hudson Bay", -85, 60],
+    ["the Gulf of Mexico", -90, 25],
+    ["the Caribbean", -75, 15],
+    ["the Sea of Japan", 135, 40],
+    ["the South China Sea", 114, 12],
+    ["the Java Sea", 110, -5],
+    ["the Coral Sea", 155, -15],
+    ["the Tasman Sea", 160, -38],
+  ];
+  const outlinesHolding = (lon: number, lat: number) =>
+    landPolygons.flatMap((outline, index) => (insideOutline(lon, lat, outline) ? [index] : []));
+
+  test("well-known places lie on land, each in one outline, and every outline holds one of them", () => {
+    const held = new Set<number>();
+    const wrong: string[] = [];
+    for (const [place, lon, lat] of land) {
+      const outlines = outlinesHolding(lon, lat);
+      if (outlines.length !== 1) wrong.push(`${place}: in outlines ${JSON.stringify(outlines)}`);
+      for (const index of outlines) held.add(index);
+    }
+    assert.deepEqual(wrong, []);
+    assert.deepEqual(
+      landPolygons.map((_, index) => index).filter((index) => !held.has(index)),
+      [],
+      "outlines that hold no known place",
     );
   });
 
-  test("the outlines given in full are exact", () => {
-    assert.deepEqual(landPolygons[1], [
-      [-55, 60],
-      [-44, 60],
-      [-22, 70],
-      [-20, 78],
-      [-35, 83],
-      [-58, 82],
-      [-70, 77],
-      [-55, 70],
-    ]);
-    assert.deepEqual(landPolygons[10], [
-      [44, -16],
-      [50, -15],
-      [47, -25],
-      [44, -23],
-    ]);
-    assert.deepEqual(landPolygons[18], [
-      [-84, 22],
-      [-75, 20],
-      [-78, 22],
-    ]);
+  test("the open seas, gulfs and bays are water", () => {
+    const wrong = sea.filter(([, lon, lat]) => outlinesHolding(lon, lat).length > 0).map(([place]) => place);
+    assert.deepEqual(wrong, []);
+  });
+
+  test("points are whole degrees on the map, and no outline crosses the date line", () => {
+    for (const [index, outline] of landPolygons.entries()) {
+      assert.ok(outline.length >= 3, `outline ${index + 1}`);
+      for (const [lon, lat] of outline) {
+        assert.ok(Number.isInteger(lon) && Number.isInteger(lat), `outline ${index + 1}: ${lon}, ${lat}`);
+        assert.ok(Math.abs(lon) <= 180 && Math.abs(lat) <= 90, `outline ${index + 1}: ${lon}, ${lat}`);
+      }
+    }
   });
 });
 

@@ -1,9 +1,11 @@
 import assert from "node:assert/strict";
-import { before, describe, test } from "node:test";
+import { afterEach, before, beforeEach, describe, type Mock, test } from "node:test";
+import { installNoticeDocument } from "../../test-support/noticeDocument";
 import { initModel } from "../model";
 import { cardFromKey } from "../people/card";
+import { localSave, persistenceTexts } from "../state/persistence";
 import { seededRandom } from "../state/random";
-import { checkTrophySummaryFor, trophySummarySaveForm } from "../state/trophySummary";
+import { checkTrophySummaryFor, trophySummaryMessage, trophySummarySaveForm } from "../state/trophySummary";
 import {
   type CardFacts,
   collectionStats,
@@ -15,6 +17,7 @@ import {
   neutralFacts,
   type SummaryHolder,
 } from "./collectionStats";
+import { forgetTrophyFaults, listedCardFaults } from "./trophyFaults";
 
 before(() => initModel());
 
@@ -161,19 +164,59 @@ describe("collection statistics", () => {
     assert.deepEqual(summary.stats.attr, [2, 0, 1, 0, 0, 1]);
   });
 
-  test("a card that cannot be built counts with neutral facts, so the sums still hold", () => {
-    const broken = () => {
+  describe("a card that cannot be built", () => {
+    const broken = (): never => {
       throw new Error("no such card");
     };
-    assert.equal(factsOfKey("1:1", broken), neutralFacts);
-    const h = holder();
-    extendTrophySummary(h, ["1:1", "2:2"], undefined, broken);
-    const summary = h.cachedTrophySummary!;
-    assert.deepEqual(summary.stats.tiers, [2, 0, 0, 0, 0]);
-    assert.deepEqual(summary.eras, [0, 0, 2, 0, 0]);
-    assert.deepEqual([...summary.places], [["", 2]]);
-    assert.equal(summary.stats.babies, 0, "age 999 is no baby");
-    assert.ok(checkTrophySummaryFor(saved(h, 2), 2));
+    let page: ReturnType<typeof installNoticeDocument>;
+    beforeEach(() => {
+      forgetTrophyFaults();
+      page = installNoticeDocument();
+    });
+    afterEach(() => page.remove());
+    /** The card key each console error names, or the line itself. */
+    const told = (errors: Mock<typeof console.error>) =>
+      errors.mock.calls.map((call) => /^Card (\S+) /.exec(String(call.arguments[0]))?.[1] ?? call.arguments[0]);
+
+    test("counts with neutral facts, so the sums still hold, and is told once: by its key on the console, to the player in the notice", (t) => {
+      const errors = t.mock.method(console, "error", () => {});
+      assert.equal(factsOfKey("1:1", broken), neutralFacts);
+      const h = holder();
+      extendTrophySummary(h, ["1:1", "2:2"], undefined, broken);
+      const summary = h.cachedTrophySummary!;
+      assert.deepEqual(summary.stats.tiers, [2, 0, 0, 0, 0]);
+      assert.deepEqual(summary.eras, [0, 0, 2, 0, 0]);
+      assert.deepEqual([...summary.places], [["", 2]]);
+      assert.equal(summary.stats.babies, 0, "age 999 is no baby");
+      assert.ok(checkTrophySummaryFor(saved(h, 2), 2));
+      assert.deepEqual(told(errors), ["1:1", "2:2"]);
+      assert.match(String(errors.mock.calls[0]?.arguments[1]), /no such card/);
+      assert.equal(page.notice(), trophySummaryMessage);
+    });
+
+    test("a builder broken for every card names the first cards only, and the whole collection is still counted", (t) => {
+      const errors = t.mock.method(console, "error", () => {});
+      const keys = sampleKeys(100, 3);
+      const h = holder();
+      extendTrophySummary(h, keys, undefined, broken);
+      assert.equal(h.cachedTrophySummary?.count, 100);
+      assert.deepEqual(h.cachedTrophySummary?.stats.tiers, [100, 0, 0, 0, 0]);
+      const lines = told(errors);
+      assert.equal(lines.length, listedCardFaults + 1);
+      assert.deepEqual(lines.slice(0, listedCardFaults), keys.slice(0, listedCardFaults));
+      assert.match(String(lines.at(-1)), /^More cards cannot be built/);
+    });
+
+    test("never covers a notice of the storage itself", (t) => {
+      t.mock.method(console, "error", () => {});
+      localSave.showPersistenceNotice(persistenceTexts.writeFailed);
+      try {
+        factsOfKey("3:3", broken);
+        assert.equal(page.notice(), persistenceTexts.writeFailed);
+      } finally {
+        localSave.showPersistenceNotice("");
+      }
+    });
   });
 });
 

@@ -4,11 +4,13 @@
 // cards of the collection and is extended by the cards added since, so a
 // check after a new card examines that card only. The summary is kept by the
 // save store (stored with the progress and carried in chunked save files);
-// this module creates and extends it. No DOM.
+// this module creates and extends it. No DOM of its own (a fault is told
+// through trophyFaults).
 
 import { cardFromKey } from "../people/card";
 import type { CardRecord } from "../people/types";
 import type { TrophyStats, TrophySummary } from "../state/trophySummary";
+import { reportUnbuiltCard } from "./trophyFaults";
 
 /** Where the summary lives: the save store keeps it with the stored progress. */
 export interface SummaryHolder {
@@ -86,11 +88,17 @@ export function factsOfCard(card: CardRecord): CardFacts {
   };
 }
 
-/** Builds a card for the statistics; a key whose card cannot be built counts with the neutral facts. */
+/**
+ * Builds a card for the statistics. A key whose card cannot be built counts
+ * with the neutral facts, so the summary still covers every card and passes
+ * its checks, and the other cards' trophies go on; the fault is told (see
+ * trophyFaults), as the player's statistics are short of that card.
+ */
 export function factsOfKey(key: string, build: (key: string) => CardRecord = cardFromKey): CardFacts {
   try {
     return factsOfCard(build(key));
-  } catch {
+  } catch (error) {
+    reportUnbuiltCard(key, error);
     return neutralFacts;
   }
 }

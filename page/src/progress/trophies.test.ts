@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { before, beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
+import { installNoticeDocument } from "../../test-support/noticeDocument";
 import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard } from "../draw/packDraw";
 import { textPatterns } from "../i18n/patterns";
@@ -8,6 +9,7 @@ import { translate } from "../i18n/translate";
 import { formatLocalDate } from "../shell/format";
 import { registerShellHooks } from "../shell/hooks";
 import { gameState } from "../state/gameState";
+import { trophySummaryMessage } from "../state/trophySummary";
 import type { SummaryHolder } from "./collectionStats";
 import { cupSvg } from "./cups";
 import { displayLevel, trophyAwards, trophyExpQueue } from "./experience";
@@ -21,6 +23,7 @@ import {
   trophyBannerQueue,
   useSummaryHolder,
 } from "./trophyCheck";
+import { forgetTrophyFaults } from "./trophyFaults";
 import { trophyCountMarkup, trophyListMarkup, trophyScreenOrder } from "./trophyScreen";
 import { isFirstTrophyRun, normaliseTrophyState, recordPackTrophies, trophyCounter, updateStreak } from "./trophyState";
 import { computeTrophyProgress, stepCup, stepThreshold, totalTrack, trophyTracks } from "./trophyTracks";
@@ -374,19 +377,41 @@ describe("the cup", () => {
   });
 });
 
-test("computeTrophyProgress treats a track that yields nothing as 0", () => {
-  const list = computeTrophyProgress({
-    stats: { tiers: [0, 0, 0, 0, 0], attr: [] } as never,
-    draws: Number.NaN,
-    owned: 0,
-    shownLevel: 0,
-    kinds: 0,
-    counter: () => {
-      throw new Error("no counters");
-    },
-    pastLives: 0,
-    namesakes: 0,
-    favorites: 0,
-  });
-  assert.ok(list.every((e) => e.value === 0 && e.reached === 0));
+test("a track that throws or yields no number counts as 0 and is told once by its id, with the notice", (t) => {
+  forgetTrophyFaults();
+  const errors = t.mock.method(console, "error", () => {});
+  const page = installNoticeDocument();
+  try {
+    const inputs = {
+      stats: { tiers: [0, 0, 0, 0, 0], attr: [] } as never,
+      draws: Number.NaN,
+      owned: 0,
+      shownLevel: 0,
+      kinds: 0,
+      counter: () => {
+        throw new Error("no counters");
+      },
+      pastLives: 0,
+      namesakes: 0,
+      favorites: 0,
+    };
+    const list = computeTrophyProgress(inputs);
+    assert.ok(list.every((e) => e.value === 0 && e.reached === 0));
+    computeTrophyProgress(inputs);
+    const told = errors.mock.calls.map((call) => /^Trophy track (\S+) /.exec(String(call.arguments[0]))?.[1]);
+    // The draws are no number, every counter throws, and the statistics lack their counters and attributes.
+    const unread = [
+      ["open"],
+      ["places", "home", "eras", "old", "now", "roles", "elders", "century", "babies", "talents", "gifted", "genius"],
+      ["peak", "hex", "body", "mind", "joy", "fame", "looks", "luck"],
+      ["ten", "gold", "blue", "twin", "hot", "dry", "night", "dawn", "streak", "market", "refresh"],
+      ["shares", "gifts", "ads"],
+    ].flat();
+    assert.deepEqual(told, unread);
+    assert.match(String(errors.mock.calls[0]?.arguments[1]), /NaN/);
+    assert.match(String(errors.mock.calls.at(-1)?.arguments[1]), /no counters/);
+    assert.equal(page.notice(), trophySummaryMessage);
+  } finally {
+    page.remove();
+  }
 });

@@ -1,7 +1,8 @@
 // The trophy tracks: 47 long-running goals, each reading one number from the
 // game and climbing a ladder of steps (a threshold and a cup tier 0..4). This
 // module holds the table, the goal texts and the progress of every track; it
-// reads the statistics it is given and the game state, and changes nothing.
+// reads the statistics it is given and the game state, and changes nothing
+// (a track that cannot be read is told, see trophyFaults).
 //
 // Names and goal texts are Chinese, placed in the page and translated there;
 // each goal is built in the one form the language tables' number patterns
@@ -9,6 +10,7 @@
 
 import { attributeDefs } from "../state/ranks";
 import type { TrophyStats } from "../state/trophySummary";
+import { reportUnreadTrack } from "./trophyFaults";
 
 /** A step: [threshold, cup tier]; thresholds rise strictly along a track. */
 export type TrophyStep = readonly [threshold: number, cup: number];
@@ -221,7 +223,7 @@ export const totalTrack: TrophyTrack = trophyTracks[trophyTracks.length - 1]!;
 /** One listed track's progress. */
 export interface TrophyProgress {
   track: TrophyTrack;
-  /** The track's number (0 when it yields nothing). */
+  /** The track's number (0 when it cannot be read, a fault that is told). */
   value: number;
   /** Steps whose threshold is at most the value. */
   reached: number;
@@ -240,10 +242,6 @@ export function stepThreshold(t: TrophyTrack, i: number): number {
 export function stepCup(t: TrophyTrack, i: number): number {
   if (i < 0) return -1;
   return t.steps[i]?.[1] ?? 0;
-}
-
-function numberOr0(value: unknown): number {
-  return typeof value === "number" && Number.isFinite(value) ? value : 0;
 }
 
 function progressOf(t: TrophyTrack, value: number, reached: number): TrophyProgress {
@@ -271,11 +269,14 @@ export function computeTrophyProgress(inputs: TrophyInputs): TrophyProgress[] {
   let total = 0;
   for (const t of trophyTracks) {
     if (t === totalTrack) continue;
-    let value: number;
+    // A track that cannot be read counts as 0 so the others go on; the fault is told.
+    let value = 0;
     try {
-      value = numberOr0(t.value(inputs));
-    } catch {
-      value = 0;
+      const read: unknown = t.value(inputs);
+      if (typeof read === "number" && Number.isFinite(read)) value = read;
+      else reportUnreadTrack(t.id, read);
+    } catch (error) {
+      reportUnreadTrack(t.id, error);
     }
     const reached = reachedOf(t.steps, value);
     if (t.retired) {

@@ -11,12 +11,13 @@ const settings = readSettings();
 const values = pageValues(settings);
 const built = (name: string) => renderPage(readFileSync(join(staticDir, name), "utf8"), values);
 
-// The policy as the <meta> attribute holds it: the directives, escaped for markup.
-const policy = escapeMarkup(settings.policy.meta.join("; "));
-
 const withoutComments = (html: string) => html.replace(/<!--[\s\S]*?-->/g, "");
 const ids = (html: string) => [...withoutComments(html).matchAll(/\sid="([^"]+)"/g)].map((m) => m[1]);
-const policyOf = (html: string) => /http-equiv="Content-Security-Policy" content="([^"]*)"/.exec(html)?.[1];
+// Each page's <meta> policy; its exact text, and the header's, are pinned in
+// desktop/tests/page_files_test.cpp against the pages as built.
+const policiesOf = (html: string) =>
+  [...html.matchAll(/http-equiv="Content-Security-Policy" content="([^"]*)"/g)].map((m) => m[1]);
+const gamePolicy = policiesOf(built("index.html"));
 
 describe("index.html", () => {
   const html = built("index.html");
@@ -56,7 +57,7 @@ describe("index.html", () => {
   });
 
   test("the head carries the fixed policy, viewport, title, licence and links in order", () => {
-    assert.equal(policyOf(html), policy);
+    assert.equal(gamePolicy.length, 1, "one policy, in the head");
     const head = html.slice(0, html.indexOf("</head>"));
     const order = [
       '<html lang="en" class="tab-layout">',
@@ -137,7 +138,7 @@ describe("static pages", () => {
   ] as const) {
     test(`${name} shares the game's policy, loads no script and is never zoom-locked`, () => {
       const html = built(name);
-      assert.equal(policyOf(html), policy);
+      assert.deepEqual(policiesOf(html), gamePolicy);
       assert.match(html, new RegExp(`<html lang="${lang}">`));
       assert.match(html, /<meta name="viewport" content="width=device-width,initial-scale=1">/);
       assert.match(html, /<link rel="stylesheet" href="site\.css">/);

@@ -26,7 +26,7 @@ import {
   showNoticeBanner,
 } from "./persistence";
 import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
-import { type TrophySummarySaved, trophyCounterNames } from "./trophySummary";
+import { storedTrophySummary, type TrophySummarySaved } from "./trophySummary";
 
 before(() => {
   initTalentTable();
@@ -435,7 +435,8 @@ describe("start-up read", () => {
     assert.equal(window.state.draws, 5, "what the read had set stays in use");
   });
 
-  test("a stored trophy summary that fails its checks is dropped", async () => {
+  test("a stored trophy summary that fails its checks is dropped with a warning; the game reads on", async (t) => {
+    const warnings = t.mock.method(console, "warn", () => {});
     const summary = { count: 3, stats: {}, eras: [], places: new Map(), roles: new Set(), talents: new Set() };
     await writeRaw(factory, databaseName, 2, [
       ["state", progressSchemaKey, head({ keyCount: 0, trophySummary: summary })],
@@ -443,6 +444,11 @@ describe("start-up read", () => {
     const window = await openWindow(factory, storage, { finish: false });
     assert.equal(window.save.cachedTrophySummary, undefined);
     assert.equal(window.save.writingStopped, false);
+    assert.deepEqual(
+      warnings.mock.calls.map((call) => call.arguments[0]),
+      ["The stored trophy summary fails its checks; it is counted again from the cards"],
+    );
+    assert.equal(window.notice(), "", "the statistics are counted again: nothing of the player's is lost");
   });
 });
 
@@ -921,13 +927,29 @@ describe("the read started by the page's first script", () => {
 });
 
 describe("replaceSave", () => {
+  // Every counter written out with a value of its own, so one the store drops or mixes up shows.
   const summaryFor = (count: number): TrophySummarySaved => ({
     count,
     stats: {
-      tiers: [count, 0, 0, 0, 0],
-      attr: [0, 0, 0, 0, 0, 0],
-      ...Object.fromEntries(trophyCounterNames.map((name) => [name, 0])),
-    } as TrophySummarySaved["stats"],
+      tiers: [count - 3, 1, 1, 1, 0],
+      attr: [5, 4, 3, 2, 1, 0],
+      famous: 1,
+      old: 2,
+      now: 3,
+      elders: 4,
+      century: 5,
+      babies: 6,
+      gifted: 7,
+      genius: 8,
+      peak: 9,
+      hex: 10,
+      total: 11,
+      places: 1,
+      placeMax: count,
+      eraMin: 0,
+      roles: 1,
+      talents: 1,
+    },
     eras: [0, 0, count, 0, 0],
     places: [["Rome", count]],
     roles: ["农民"],
@@ -970,7 +992,7 @@ describe("replaceSave", () => {
     assert.equal(storage.getItem("other"), null);
     assert.equal(reloaded.state.keys.length, 100_000);
     assert.equal(reloaded.state.cardWishes["99999:0"], 12);
-    assert.equal(reloaded.save.exportTrophySummary(reloaded.state.keys)?.count, 100_000);
+    assert.deepEqual(reloaded.save.exportTrophySummary(reloaded.state.keys), summaryFor(100_000));
     await settle(reloaded);
     const { head, wishChunks } = await readDatabase(factory);
     assert.equal(Object.hasOwn(head!, "importPrefs"), false, "the first write after the reload clears them");
@@ -1054,6 +1076,36 @@ describe("trophy summary", () => {
     assert.ok(checked.roles instanceof Set && checked.talents.has(5));
     assert.equal(checkTrophySummary(null, keys), undefined);
     assert.equal(checkTrophySummary(undefined, keys), undefined);
+  });
+
+  test("a stored summary is kept when sound, else dropped and told: a refusal as a warning, a fault of the check as an error", (t) => {
+    const warnings = t.mock.method(console, "warn", () => {});
+    const errors = t.mock.method(console, "error", () => {});
+    const stored = () => checkTrophySummary(valid(), keys)!;
+    const breaking = () =>
+      Object.defineProperty(stored(), "count", {
+        get: () => {
+          throw new TypeError("count is gone");
+        },
+      });
+    const cases: [string, unknown, "kept" | "dropped", string][] = [
+      ["none stored", undefined, "dropped", "nothing"],
+      ["a sound summary", stored(), "kept", "nothing"],
+      ["one of more cards than the collection", { ...stored(), count: 4 }, "dropped", "a warning"],
+      ["one with a list of places", { ...stored(), places: [] }, "dropped", "a warning"],
+      ["one whose check breaks", breaking(), "dropped", "an error: count is gone"],
+    ];
+    for (const [name, value, fate, told] of cases) {
+      warnings.mock.resetCalls();
+      errors.mock.resetCalls();
+      const result = storedTrophySummary(value, keys.length);
+      assert.equal(result === undefined ? "dropped" : "kept", fate, name);
+      const said = [
+        ...warnings.mock.calls.map(() => "a warning"),
+        ...errors.mock.calls.map((call) => `an error: ${(call.arguments[1] as Error).message}`),
+      ];
+      assert.deepEqual(said, told === "nothing" ? [] : [told], name);
+    }
   });
 
   type Damaged = Record<string, unknown> & { stats: Record<string, unknown> };

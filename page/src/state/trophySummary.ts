@@ -132,12 +132,19 @@ export function checkTrophySummaryFor(summary: unknown, keyCount: number): Troph
 /**
  * Checks a summary in memory form as read back from the database; gives it
  * (as a fresh copy) when sound, undefined when not. A summary that fails is
- * simply dropped: the trophy statistics rebuild it.
+ * dropped, and the trophy statistics rebuild it from the cards, so nothing of
+ * the player's is lost; it is told on the console all the same, a refusal as
+ * a warning and any other error (a fault of the check itself) as an error.
  */
 export function storedTrophySummary(value: unknown, keyCount: number): TrophySummary | undefined {
-  if (!isPlainObject(value)) return undefined;
+  if (value === undefined || value === null) return undefined;
+  const refused = () => {
+    console.warn("The stored trophy summary fails its checks; it is counted again from the cards");
+    return undefined;
+  };
+  if (!isPlainObject(value)) return refused();
   const { places, roles, talents } = value;
-  if (!(places instanceof Map) || !(roles instanceof Set) || !(talents instanceof Set)) return undefined;
+  if (!(places instanceof Map) || !(roles instanceof Set) || !(talents instanceof Set)) return refused();
   try {
     return checkTrophySummaryFor(
       {
@@ -150,7 +157,9 @@ export function storedTrophySummary(value: unknown, keyCount: number): TrophySum
       },
       keyCount,
     );
-  } catch {
+  } catch (error) {
+    if (error instanceof Error && error.message === trophySummaryMessage) return refused();
+    console.error("The stored trophy summary could not be checked; it is counted again from the cards", error);
     return undefined;
   }
 }

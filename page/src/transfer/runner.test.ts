@@ -8,9 +8,10 @@ import { progressImage, startWith, storedProgress } from "../../test-support/tra
 import { initModel } from "../model";
 import { encodeBase64 } from "../state/base64";
 import type { GameState } from "../state/gameState";
+import { timedPacer } from "../state/slices";
 import { chunkedSaveRecords, type ReportCall } from "./format";
 import { saveTextSource } from "./reader";
-import { importSave, linePieces, transferErrorText, transferReport, writeChunkedSave } from "./runner";
+import { importSave, linePieces, transferErrorText, transferReport, writeChunkedSave, writesInFlight } from "./runner";
 import { transferTexts } from "./texts";
 
 before(() => initModel());
@@ -282,17 +283,31 @@ describe("the chunked export with writes in flight", () => {
     expected = [...chunkedSaveRecords(state, noReport)].join("");
   });
   const withoutTime = (text: string) => text.replace(/"exportedAt":"[^"]*"/, "").replace(/"checksum":"\w+"/, "");
+  // The export's slices by a page clock of the test's own, never the wall
+  // clock: one that stands still never lets the page run between lines (so
+  // the answers wait until the window is full); one whose slices are over at
+  // once lets the page run after every line (and the shell answer all it holds).
+  const stillClock = () => timedPacer(16, () => 0);
+  const everyLine = () => timedPacer(0, () => 0);
 
   test("answers out of order: the pieces are sent in order, whole pairs, the window full, and committed after the last answer", async () => {
-    for (const window of [1, 2, 4, 8]) {
+    const runs: [number, "still" | "every line"][] = [1, 2, 4, 8].flatMap((window) => [
+      [window, "still"],
+      [window, "every line"],
+    ]);
+    for (const [window, clock] of runs) {
       const shell = lateShell({ open_save_writer: "7", write_save_chunk: null, finish_save_file: null });
-      const { failure, unhandled } = await outcomeOf(() => writeChunkedSave(noReport, state, shell.invoke, window));
+      const pacer = clock === "still" ? stillClock() : everyLine();
+      const { failure, unhandled } = await outcomeOf(() =>
+        writeChunkedSave(noReport, state, shell.invoke, window, pacer),
+      );
       assert.deepEqual([failure, unhandled], ["no failure", []]);
       const pieces = shell.of("write_save_chunk").map((call) => call.args.text as string);
-      assert.equal(withoutTime(pieces.join("")), withoutTime(expected), `window ${window}`);
+      assert.equal(withoutTime(pieces.join("")), withoutTime(expected), `window ${window}, clock ${clock}`);
       assert.ok(pieces.length > expected.split("\n").length, "some line goes in more than one piece");
       assert.ok(pieces.every(wholePairs));
-      assert.equal(shell.mostInFlight(), window, "the window fills and is never passed");
+      if (clock === "still") assert.equal(shell.mostInFlight(), window, "the window fills and is never passed");
+      else assert.ok(shell.mostInFlight() <= window, "the window is never passed");
       assert.deepEqual(shell.calls.at(-1), {
         command: "finish_save_file",
         args: { handle: "7", commit: true },
@@ -333,7 +348,9 @@ describe("the chunked export with writes in flight", () => {
           throw new Error(transferTexts.cancelled);
         }
       };
-      const { failure, unhandled } = await outcomeOf(() => writeChunkedSave(report, state, shell.invoke));
+      const { failure, unhandled } = await outcomeOf(() =>
+        writeChunkedSave(report, state, shell.invoke, writesInFlight, stillClock()),
+      );
       assert.equal(failure, text);
       assert.deepEqual(unhandled, []);
       if (stop === "cancel") assert.ok(inFlightAtCancel > 0, "writes were in flight at the cancel");

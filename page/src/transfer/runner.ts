@@ -12,7 +12,7 @@ import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { type GameState, gameState } from "../state/gameState";
 import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
-import { nextTurn } from "../state/slices";
+import { type SlicePacer, timedPacer } from "../state/slices";
 import { utf8Length } from "./crc";
 import {
   chunkedSaveRecords,
@@ -271,12 +271,20 @@ function writeWindow(size: number) {
   };
 }
 
-/** Writes the chunked file: through the shell's writer session, or as one browser download. */
+/** The export lets the page run once it has made lines for this long, by the page's clock. */
+const exportSliceMs = 16;
+
+/**
+ * Writes the chunked file: through the shell's writer session, or as one
+ * browser download. Between lines the page runs once a slice is over: of
+ * `exportSliceMs` from the start of the writing, or of a test's own pacer.
+ */
 export async function writeChunkedSave(
   report: ReportCall,
   state: GameState = gameState,
   invoke: ShellInvoke | null = shellInvoke,
   inFlight: number = writesInFlight,
+  pacer?: SlicePacer,
 ): Promise<void> {
   let handle: unknown = null;
   if (invoke !== null) {
@@ -304,17 +312,14 @@ export async function writeChunkedSave(
   const writes = writeWindow(inFlight);
   let committed = false;
   try {
-    let lastPause = performance.now();
+    const slices = pacer ?? timedPacer(exportSliceMs);
     for (const line of chunkedSaveRecords(state, report)) {
       report();
       if (invoke !== null) {
         for (const piece of linePieces(line))
           await writes.send(() => invoke("write_save_chunk", { handle, text: piece }));
       } else keep(line);
-      if (performance.now() - lastPause >= 16) {
-        await nextTurn();
-        lastPause = performance.now();
-      }
+      if (slices.due()) await slices.pause();
     }
     if (invoke !== null) await writes.drain();
     // A cancel or a change during the last writes still stops the commit.

@@ -23,10 +23,19 @@ let chunked: string[];
 
 before(() => {
   initModel();
-  state = startWith(storedProgress(5, 11));
+  // Half the cards as favourites and as gifts: the cases below repeat an entry of each list.
+  state = startWith(storedProgress(5, 11, { favorites: 0.5, gifted: 0.5 }));
+  assert.ok(state.favorites.length > 0 && state.gifted.length > 0, "the fixture holds favourites and gifted cards");
   single = singleSaveFile(state);
   chunked = [...chunkedSaveRecords(state, () => {})];
 });
+
+/** The first entry of a list of owned cards that the fixture must hold. */
+function firstHeld(list: string[]): string {
+  const first = list[0];
+  assert.ok(first !== undefined && [...state.keys].includes(first), "the fixture's list holds an owned card");
+  return first;
+}
 
 /** The single file with a change to its parsed members, its checksum made to fit again. */
 function editSingle(change: (file: Json) => void, fitChecksum = true): string {
@@ -253,11 +262,8 @@ describe("refusals, each with its text", () => {
       () => editSingle((f) => void f.save.drama.queue.push("5:0")),
     ],
     ["a favourite not owned", t.invalid, () => editSingle((f) => void f.save.favorites.push("3:0"))],
-    [
-      "a favourite twice",
-      t.invalid,
-      () => editSingle((f) => void f.save.favorites.push(f.save.favorites[0] ?? "x", f.save.favorites[0] ?? "x")),
-    ],
+    ["a favourite twice", t.invalid, () => editSingle((f) => void f.save.favorites.push(firstHeld(f.save.favorites)))],
+    ["a gifted card twice", t.invalid, () => editSingle((f) => void f.save.gifted.push(firstHeld(f.save.gifted)))],
     [
       "a wish of a card not owned",
       t.invalid,
@@ -376,6 +382,16 @@ describe("refusals, each with its text", () => {
       () =>
         editChunked((r) => {
           delete r[0]!.trophy;
+        }),
+    ],
+    [
+      "a favourite twice in a page of the chunked file",
+      "存档中有重复的卡片编号和月龄。",
+      () =>
+        editChunked((r) => {
+          const page = r.find((record) => record.type === "favorites")!;
+          page.keys += page.keys.slice(0, 8);
+          r[0]!.favoriteCount += 1;
         }),
     ],
     [
