@@ -58,6 +58,17 @@ done
 check "the scalable icon is an SVG drawing" grep -q '<svg xmlns="http://www.w3.org/2000/svg"' \
   "$root/usr/share/icons/hicolor/scalable/apps/$app.svg"
 
+# The screenshots the metainfo lists are the committed ones (published at the maker's address), at their sizes.
+grep -o '<image type="source" width="[0-9]*" height="[0-9]*">[^<]*</image>' "$metainfo" >"$work/shots.txt"
+check "the metainfo lists screenshots" test -s "$work/shots.txt"
+while read -r line; do
+  name=$(printf '%s' "$line" | sed 's|.*/screenshots/\([a-z]*\.png\)</image>|\1|')
+  listed=$(printf '%s' "$line" | sed 's|.*width="\([0-9]*\)" height="\([0-9]*\)".*|\1x\2|')
+  shot=$source/linux/screenshots/$name
+  size=$(od -An -tu1 -j16 -N8 "$shot" 2>/dev/null | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+  check "the screenshot $name is committed at its listed size" same "$size" "$listed"
+done <"$work/shots.txt"
+
 # One application id: the entry's file, its icon and window class, the metainfo's id and launchable.
 key() { sed -n "s/^$1=//p" "$entry"; }
 check "the entry's icon is the application id" same "$(key Icon)" "$app"
