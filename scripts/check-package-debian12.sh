@@ -96,7 +96,7 @@ echo "check-package: apt-get install ./$(basename "$deb") after $(elapsed)"
 install_start=$(date +%s)
 check "apt-get installs the package and its dependencies" \
   in_root bash -c "cd /opt/check && apt-get install -y -q ./$(basename "$deb") >/opt/check/out/install.log 2>&1"
-echo "check-package: installed in $(($(date +%s) - install_start)) s; $(grep -c '^Setting up' "$out/install.log") packages set up"
+echo "check-package: installed in $(($(date +%s) - install_start)) s; $(grep -c '^Setting up' "$root/opt/check/out/install.log") packages set up"
 in_root dpkg -L vessaryn | LC_ALL=C sort >"$out/package-files.txt"
 snapshot >"$out/files-installed.txt"
 check "every file of the package is under /usr" bash -c "! grep -v -e '^/\.$' -e '^/usr$' -e '^/usr/' '$out/package-files.txt'"
@@ -104,7 +104,7 @@ check "every file of the package is under /usr" bash -c "! grep -v -e '^/\.$' -e
 echo "check-package: the game under Xvfb, as a player, after $(elapsed)"
 in_root chown -R player /opt/check/out
 set +e
-in_root su - player -c "xvfb-run -a -s '-screen 0 1280x1024x24' /opt/check/session.sh /opt/check/out" \
+in_root su - player -c "xvfb-run -a -s '-screen 0 1700x880x24' /opt/check/session.sh /opt/check/out" \
   >"$out/session.txt" 2>&1
 session=$?
 set -e

@@ -45,11 +45,12 @@ def main() -> int:
         for size in SIZES:
             found = theme.lookup_icon(name, size, Gtk.IconLookupFlags.FORCE_SIZE)
             print(f"icon {size} {found.get_filename() if found else 'none'}")
-            if found:
+            if found and size <= 128:
                 sizes.add(Gtk.Image.new_from_pixbuf(found.load_icon()))
         column.add(sizes)
     sys.stdout.flush()
     window.add(column)
+    window.move(0, 0)  # beside the game's window, which the session moves to the right
     window.show_all()
     GLib.timeout_add(500, lambda: print("shown", flush=True) and False)
     Gtk.main()

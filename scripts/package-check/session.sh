@@ -40,10 +40,10 @@ window_id() {
   xwininfo -root -tree | awk '/"Vessaryn": \("app.lumenfold.kindredvault" "app.lumenfold.kindredvault"\) +900x820/ { print $1; exit }'
 }
 shown() { [ -n "$(window_id)" ]; }
-# Painted: the window's picture has more than a blank page's few colours.
+# Painted: the window's picture (OUT/NAME.png) has more than a blank page's few colours.
 painted() {
-  import -window "$(window_id)" "$out/game.png" 2>/dev/null &&
-    [ "$(convert "$out/game.png" -format %k info:)" -gt 100 ]
+  import -window "$(window_id)" "$out/$1.png" 2>/dev/null &&
+    [ "$(convert "$out/$1.png" -format %k info:)" -gt 100 ]
 }
 running() { kill -0 "$1" 2>/dev/null; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -59,7 +59,7 @@ check "the game's window opens with the application id as its class" within 60 s
 echo "session: window after $(since "$start")"
 check "the page is ready and has stored the player's progress" within 120 stored
 echo "session: first save after $(since "$start")"
-check "the window shows the game" within 60 painted
+check "the window shows the game" within 60 painted game
 echo "session: painted after $(since "$start")"
 wmctrl -c Vessaryn
 check "closing the window ends the game" within 30 gone "$game"
@@ -73,6 +73,8 @@ start=$(date +%s%N)
 gtk-launch app.lumenfold.kindredvault.desktop >"$out/launch.out" 2>&1
 check "gtk-launch starts the game from its desktop entry" within 60 shown
 echo "session: window from the entry after $(since "$start")"
+check "the game started from the entry shows the game" within 60 painted game-from-entry
+wmctrl -r Vessaryn -e 0,780,0,-1,-1
 "$here/menu.py" >"$out/menu.out" 2>&1 &
 menu=$!
 within 30 grep -qx shown "$out/menu.out"
