@@ -39,10 +39,9 @@ configure: setup
 # Installs the build as it is, without building: `make build` as yourself,
 # then `sudo make install`, so that nothing in the build tree becomes root's.
 # The prefix is the configured CMAKE_INSTALL_PREFIX (/usr/local) unless PREFIX
-# is given.
-# The files installed are listed in $(BUILD)/installed-files.txt, DESTDIR
-# included (CMake's own install_manifest.txt leaves DESTDIR out, and every
-# install rewrites it, the install test's too).
+# is given. The files installed are listed in $(BUILD)/installed-files.txt,
+# DESTDIR included (CMake's own install_manifest.txt leaves DESTDIR out, and
+# every install rewrites it, the install test's too).
 install:
 	@test -x $(BUILD)/desktop/vessaryn || { echo "make install: nothing built in $(BUILD)/; run make build first" >&2; exit 1; }
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
