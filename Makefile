@@ -1,18 +1,23 @@
-# make run   - set up, build and start the game
-# make test  - set up, build and run every test (ctest)
-# make pictures - the pictures people look at (no test asserts on them), into $(BUILD)/test-output
+# make run        - set up, build and start the game
+# make test       - set up, build and run every test (ctest)
+# make pictures   - the pictures people look at (no test asserts on them), into $(BUILD)/test-output
+# make install    - install what `make build` built: under /usr/local, or PREFIX; DESTDIR is honoured
+# make uninstall  - remove the files that `make install` installed from this build
+# make deb        - build the Debian package in build-deb/ and check it with lintian
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX ?=
+DESTDIR ?=
 
 # A Node.js 20 that scripts/setup installed into the project (where the
 # system's is older) comes first for every step; without it this adds nothing.
 export PATH := $(CURDIR)/scripts/node20/node_modules/.bin:$(PATH)
 
-.PHONY: run test pictures build setup configure bench clean golden-reference
+.PHONY: run test pictures build setup configure bench clean golden-reference install uninstall deb
 
 run: build
-	./$(BUILD)/desktop/kindredvault
+	./$(BUILD)/desktop/vessaryn
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -34,6 +39,30 @@ configure: setup
 	    [ "$$(cat $(FLAGS_STAMP) 2>/dev/null)" != '$(strip $(CMAKE_FLAGS))' ]; then \
 	  cmake -S . -B $(BUILD) $(CMAKE_FLAGS) && printf '%s' '$(strip $(CMAKE_FLAGS))' > $(FLAGS_STAMP); \
 	fi
+
+# Installs the build as it is, without building: `make build` as yourself,
+# then `sudo make install`, so that nothing in the build tree becomes root's.
+# The prefix is the configured CMAKE_INSTALL_PREFIX (/usr/local) unless PREFIX
+# is given. The files installed are listed in $(BUILD)/installed-files.txt,
+# DESTDIR included (CMake's own install_manifest.txt leaves DESTDIR out, and
+# every install rewrites it, the install test's too).
+install:
+	@test -x $(BUILD)/desktop/vessaryn || { echo "make install: nothing built in $(BUILD)/; run make build first" >&2; exit 1; }
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
+	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt >$(BUILD)/installed-files.txt
+
+# Removes exactly the files of the last `make install` from this build; the
+# player's progress stays.
+uninstall:
+	@test -f $(BUILD)/installed-files.txt || { echo "make uninstall: no $(BUILD)/installed-files.txt: nothing was installed from this build" >&2; exit 1; }
+	xargs -d '\n' rm -fv <$(BUILD)/installed-files.txt
+	rm $(BUILD)/installed-files.txt
+
+# The Debian package build-deb/vessaryn_<version>_amd64.deb, built with
+# debhelper from debian/ and checked (lintian, files only under /usr).
+deb:
+	./scripts/setup --deb
+	JOBS=$(JOBS) ./scripts/make-deb
 
 # Benchmarks print figures; they are not tests.
 bench: build

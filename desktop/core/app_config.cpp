@@ -1,5 +1,6 @@
 #include "app_config.hpp"
 
+#include "game_version.hpp"
 #include "security_policy.hpp"
 
 #include <stdexcept>
@@ -78,9 +79,9 @@ std::string AppConfig::content_security_policy() const {
 AppConfig make_app_config() {
   AppConfig config;
   config.product_name = "Vessaryn";
-  config.version = "0.1.0-rc.6";
-  config.identifier = "app.lumenfold.kindredvault";
-  config.package_name = "kindredvault";
+  config.version = kGameVersion;
+  config.identifier = kAppIdentifier;
+  config.package_name = "vessaryn";
   config.window = WindowConfig{
       .label = "main",
       .title = config.product_name,

@@ -33,8 +33,11 @@ struct AppConfig {
   std::string product_name;
   std::string version;
   SemanticVersion package_version;
-  std::string identifier;    // reverse-domain; names the per-user data folder
-  std::string package_name;  // the program file's name
+  // Reverse-domain; names the per-user data folder, and is the application's
+  // id on the desktop: the window's class and Wayland app id, the installed
+  // desktop entry's and icon's names.
+  std::string identifier;
+  std::string package_name;  // the program file's name, the command players type
   WindowConfig window;
   std::vector<std::string> csp_directives;
 
@@ -52,6 +55,7 @@ AppConfig make_app_config();
 // losing their progress.
 inline constexpr std::string_view kAppScheme = "kindredvault";
 inline constexpr std::string_view kAppHost = "app";
+inline constexpr const char* kAppIdentifier = "app.lumenfold.kindredvault";
 
 // "kindredvault://app/" + path.
 std::string app_url(std::string_view path);

@@ -355,10 +355,17 @@ int run_app(const HostSeams& seams) {
   // processes, started later, inherit this environment.
   for (const EnvironmentSetting& setting : settings_to_apply([](const char* name) { return g_getenv(name); }))
     g_setenv(setting.name.c_str(), setting.value.c_str(), TRUE);
+  // The window's class (X11) and its Wayland app id are the application's
+  // id, which is also the installed desktop entry's and icon's name: a desktop
+  // matches the window to its entry by it and shows the entry's icon. The
+  // program's name is set before the display opens, which takes it; the class
+  // after, since opening the display sets it from the name, capitalised.
+  g_set_prgname(kAppIdentifier);
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "%scannot open a display\n", kFailurePrefix);
     return 1;
   }
+  gdk_set_program_class(kAppIdentifier);
   std::string error;
   std::optional<AppContext> context = make_context(error);
   if (!context) {
@@ -380,10 +387,12 @@ int run_app(const HostSeams& seams) {
   });
   if (!instance.primary()) {
     if (!instance.hand_over_or_take()) {
+      gdk_notify_startup_complete();  // no window of ours will end the launcher's busy cursor
       std::fprintf(stderr, "%sanother copy is running and does not answer\n", kFailurePrefix);
       return 1;
     }
     if (!instance.primary()) {
+      gdk_notify_startup_complete();  // as above: the running copy's window is shown instead
       std::fprintf(stderr, "Vessaryn is already running; its window was brought forward.\n");
       return 0;
     }
@@ -392,7 +401,6 @@ int run_app(const HostSeams& seams) {
   // The page files decode on threads of their own while the window and the
   // web view's processes start, so no request waits on the window's thread.
   host->context.pages.prefetch();
-  g_set_prgname(host->context.config.package_name.c_str());
   g_set_application_name(host->context.config.product_name.c_str());
 
   host->window = make_window(*host);

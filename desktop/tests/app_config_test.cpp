@@ -12,7 +12,7 @@ TEST(AppConfig, IdentityAndWindow) {
   EXPECT_EQ(config.product_name, "Vessaryn");
   EXPECT_EQ(config.version, "0.1.0-rc.6");
   EXPECT_EQ(config.identifier, "app.lumenfold.kindredvault");
-  EXPECT_EQ(config.package_name, "kindredvault");
+  EXPECT_EQ(config.package_name, "vessaryn");
   EXPECT_EQ(config.package_version.major, 0);
   EXPECT_EQ(config.package_version.minor, 1);
   EXPECT_EQ(config.package_version.patch, 0);

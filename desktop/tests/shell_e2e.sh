@@ -2,10 +2,11 @@
 # End-to-end test of the desktop shell under Xvfb: the window opens at its
 # size and title, the page loads from the app scheme as a secure context under
 # the content security policy, storage survives a restart inside the data
-# folder, and without a display the program fails with its start-up line.
-#   shell_e2e.sh SHELL TEST_SHELL OUTPUT_DIR
+# folder, the window's class is the desktop entry's, and without a display the
+# program fails with its start-up line.
+#   shell_e2e.sh SHELL TEST_SHELL OUTPUT_DIR DESKTOP_ENTRY
 set -u
-shell=$1 test_shell=$2 out=$3
+shell=$1 test_shell=$2 out=$3 entry=$4
 here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -52,6 +53,12 @@ check "a second start on the same storage hands over and ends with status 0" tes
 check "the second start says so" grep -q "already running" "$work/second.err"
 check "the running copy is asked to come forward" has_line "$work/run1.out" "activated"
 check "storage lives under the data folder" test -d "$XDG_DATA_HOME/app.lumenfold.kindredvault"
+# A desktop finds the window's entry, and so its icon, by the window's class:
+# both names of the class are the entry's StartupWMClass and its file's name.
+app_id=$(sed -n 's/^StartupWMClass=//p' "$entry")
+check "the desktop entry is named after its StartupWMClass" test "$(basename "$entry")" = "$app_id.desktop"
+check "the game's window has the desktop entry's class ($app_id)" \
+  grep -qF "\"Vessaryn\": (\"$app_id\" \"$app_id\")  900x820+" "$work/window.txt"
 
 # Second run: the values come back.
 xvfb-run -a -s "-screen 0 1280x1024x24" "$test_shell" --probe "$here/storage_probe.js" --timeout 60 \
@@ -126,6 +133,13 @@ status=$?
 check "without a display the program exits non-zero" test "$status" -ne 0
 check "without a display it prints the start-up failure line" \
   grep -q '^unable to run the lumen fold app: ' "$work/nodisplay.err"
+
+# The command line: the version and the help need no display; anything else is refused.
+env -u DISPLAY -u WAYLAND_DISPLAY "$shell" --version >"$work/version.out" 2>&1
+check "--version prints the version without a display" has_line "$work/version.out" "Vessaryn 0.1.0-rc.6"
+"$shell" --no-such-option >"$work/refused.out" 2>"$work/refused.err"
+check "an unknown option is refused with status 2 and no window" test "$?" = 2
+check "the refusal says which option" grep -q "unknown argument '--no-such-option'" "$work/refused.err"
 
 if [ "$failures" -ne 0 ]; then
   echo "--- stderr of the runs"; cat "$work"/run*.err
