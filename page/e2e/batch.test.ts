@@ -131,6 +131,8 @@ interface View {
   favoriteDisabled: boolean;
   buttonHidden: boolean;
   buttonDisabled: boolean;
+  /** The card numbers rendered so far, in order, one rendered again in a row (a replay, a new language) once. */
+  rendered: string[];
 }
 
 function view(page: Page): Promise<View> {
@@ -149,6 +151,13 @@ function view(page: Page): Promise<View> {
       favoriteDisabled: (byId("favoriteButton") as HTMLButtonElement).disabled,
       buttonHidden: button.hidden,
       buttonDisabled: button.disabled,
+      rendered: (window as unknown as { batchRecord: PageRecord }).batchRecord.renders.reduce<string[]>(
+        (kept, { serial }) => {
+          if (serial && kept.at(-1) !== serial) kept.push(serial);
+          return kept;
+        },
+        [],
+      ),
     };
   });
 }
@@ -206,7 +215,7 @@ async function runUntil(
 ): Promise<View> {
   for (let spent = 0; spent <= limit; spent += 50) {
     const v = await view(page);
-    seen.splice(0, seen.length, ...cardsRendered(await pageRecord(page)));
+    seen.splice(0, seen.length, ...v.rendered);
     if (check(v)) return v;
     await page.clock.runFor(50);
   }
@@ -230,13 +239,6 @@ function pageRecord(page: Page): Promise<PageRecord> {
 
 const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
 
-/** The card numbers rendered, in order, a card rendered again in a row (a replay, a new language) once. */
-function cardsRendered(record: PageRecord): string[] {
-  const numbers: string[] = [];
-  for (const render of record.renders)
-    if (render.serial && numbers.at(-1) !== render.serial) numbers.push(render.serial);
-  return numbers;
-}
 /** The page's own time (its clock is the test's). */
 const pageNow = (page: Page) => page.evaluate(() => Date.now());
 
