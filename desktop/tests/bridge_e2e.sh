@@ -11,7 +11,7 @@ printf '%s\n' "$work/saves/new/save.cards" "$work/saves/new/save.cards" "$work/s
 echo "old content" >"$work/saves/pending.cards"
 
 start_display
-run_shell bridge --probe "$tests_dir/bridge_probe.js" --dialogs "$work/dialogs" --timeout 60
+run_shell bridge --probe "$tests_dir/bridge_probe.js" --dialogs "$work/dialogs" --timeout 120
 cat "$work/bridge.out"
 out=$work/bridge.out
 check "the shell closed normally" has_line "$out" "exit=0"

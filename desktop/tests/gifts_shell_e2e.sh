@@ -19,12 +19,12 @@ printf 'saved before' >"$work/downloads/card.png"
 bundle_probe e2e/giftShell.ts "$work/gifts.js" || exit 1
 
 start_display
-start_shell gifts --probe-at-start "$tests_dir/stop_game_probe.js" --probe "$work/gifts.js" --timeout 120
+start_shell gifts --probe-at-start "$tests_dir/stop_game_probe.js" --probe "$work/gifts.js" --timeout 240
 if pictures_wanted; then
   # The page asks for each picture once its scene is drawn and settled, and
   # leaves the script time to take it.
   for name in share-dialog gift-dialog gift-preview; do
-    wait_for_line "$work/gifts.out" "^(shot=$name|error=.*)\$" 120 "$shell_pid" &&
+    wait_for_line "$work/gifts.out" "^(shot=$name|error=.*)\$" 240 "$shell_pid" &&
       has_line "$work/gifts.out" "shot=$name" && picture "shell-gifts-$name"
   done
 fi

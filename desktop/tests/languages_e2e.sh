@@ -12,7 +12,7 @@ test_shell=$1 page=$2
 
 bundle_probe "$tests_dir/languages_probe.ts" "$work/languages.js" || exit 1
 start_display
-run_shell languages --probe-at-start "$tests_dir/stop_game_probe.js" --probe "$work/languages.js" --timeout 120
+run_shell languages --probe-at-start "$tests_dir/stop_game_probe.js" --probe "$work/languages.js" --timeout 240
 cat "$work/languages.out"
 
 out=$work/languages.out

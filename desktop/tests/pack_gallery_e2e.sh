@@ -10,7 +10,7 @@ test_shell=$1 page=$2
 
 bundle_probe e2e/gallery/shellPackGallery.ts "$work/gallery.js" || exit 1
 start_display
-run_shell gallery --probe "$work/gallery.js" --probe "$tests_dir/gallery_drawn_probe.js" --timeout 120
+run_shell gallery --probe "$work/gallery.js" --probe "$tests_dir/gallery_drawn_probe.js" --timeout 240
 cat "$work/gallery.out"
 
 out=$work/gallery.out

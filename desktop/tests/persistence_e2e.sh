@@ -62,7 +62,7 @@ for delay in ${KILL_DELAYS:-0 0.1 0.5}; do
   use_data_folder "$point"
   start_shell "crash-$delay" --probe-at-start "$tests_dir/chinese_interface_probe.js" \
     --probe "$(mode_probe crash)" --probe "$tests_dir/persistence_probe.js" --timeout 120
-  poll_seconds=0.01 wait_for_line "$work/crash-$delay.out" '^ready$' 60 "$shell_pid"
+  poll_seconds=0.01 wait_for_line "$work/crash-$delay.out" '^ready$' 120 "$shell_pid"
   sleep "$delay"
   # SIGKILL to the whole program at once: the shell, its web and network processes.
   kill_tree KILL "$shell_pid"

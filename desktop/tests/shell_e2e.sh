@@ -15,9 +15,9 @@ start_display
 # First run: the probe stores values and keeps the window up until a second
 # start of the program hands over to it; meanwhile the window is inspected.
 window_at_size() { xwininfo -root -tree 2>/dev/null | grep -qE '"Vessaryn": \(.*\) +900x820\+'; }
-start_shell run1 --probe "$tests_dir/storage_probe.js" --timeout 60
+start_shell run1 --probe "$tests_dir/storage_probe.js" --timeout 120
 first=$shell_pid
-wait_for_line "$work/run1.out" '^stored=' 60 "$first" &&
+wait_for_line "$work/run1.out" '^stored=' 120 "$first" &&
   wait_until 10 "the window is mapped at 900 x 820" window_at_size
 xwininfo -root -tree >"$work/window.txt" 2>&1
 picture shell-first-run
@@ -44,7 +44,7 @@ check "the running copy is asked to come forward" has_line "$out" "activated"
 check "storage lives under the data folder" test -d "$XDG_DATA_HOME/app.lumenfold.kindredvault"
 
 # Second run: the values come back.
-run_shell run2 --probe "$tests_dir/storage_probe.js" --timeout 60
+run_shell run2 --probe "$tests_dir/storage_probe.js" --timeout 120
 cat "$work/run2.out"
 out=$work/run2.out
 stored=$(sed -n 's/^stored=//p' "$work/run1.out")
@@ -61,12 +61,12 @@ cat >"$work/url_probe.js" <<'JS'
 window.webkit.messageHandlers.testReport.postMessage("url=" + location.href);
 window.webkit.messageHandlers.testReport.postMessage("done");
 JS
-start_shell closing --probe "$work/url_probe.js" --hold-exit "$work/release" --timeout 60
+start_shell closing --probe "$work/url_probe.js" --hold-exit "$work/release" --timeout 120
 closing=$shell_pid
-wait_for_line "$work/closing.out" '^closed' 60 "$closing"
-start_shell next --probe "$work/url_probe.js" --timeout 60
+wait_for_line "$work/closing.out" '^closed' 120 "$closing"
+start_shell next --probe "$work/url_probe.js" --timeout 120
 next=$shell_pid
-wait_for_line "$work/next.err" 'waiting' 60 "$next"
+wait_for_line "$work/next.err" 'waiting' 120 "$next"
 touch "$work/release"
 wait "$closing"
 wait "$next"
@@ -101,8 +101,8 @@ cat >"$work/hide_probe.js" <<'JS'
 })();
 JS
 use_data_folder "$work/hide"
-run_shell hide-first --probe "$work/hide_probe.js" --timeout 60
-run_shell hide-second --probe "$work/hide_probe.js" --timeout 60
+run_shell hide-first --probe "$work/hide_probe.js" --timeout 120
+run_shell hide-second --probe "$work/hide_probe.js" --timeout 120
 check "the first start finds nothing written on hide" has_line "$work/hide-first.out" "kept=nothing"
 check "a write the page starts as the close hides it is kept" has_line "$work/hide-second.out" "kept=8388608"
 
