@@ -1,48 +1,27 @@
 #!/usr/bin/env bash
-# The pack-art gallery in the real desktop shell under Xvfb (WebKitGTK): each
-# section is drawn inside the game's page and photographed, so the faces, the
-# earth with its cloud blur and the card back can be compared with Chromium's.
-#   pack_gallery_e2e.sh TEST_SHELL PAGE_DIR OUTPUT_DIR [all | SECTION...]
-# A section is "packs:FIRST:COUNT", "emblems:FIRST:COUNT" or "earth".
-set -u
-test_shell=$1 page=$2 out=$3
-shift 3
-sections=("$@")
-# By default one picture of each kind; "all" photographs every pack (front and back), every figure
-# (plain and on its medallion) and the earth.
-[ ${#sections[@]} -gt 0 ] || sections=(packs:0:18 emblems:0:22 earth)
-[ "${sections[*]}" = all ] && sections=(packs:0:18 packs:18:18 packs:36:18 packs:54:18 packs:72:17
-  emblems:0:22 emblems:22:22 earth)
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+# The pack-art gallery in the real desktop shell under Xvfb (WebKitGTK): the
+# whole gallery (the front and back of every pack, every figure plain and on
+# its medallion, the earth map, globes and the card back) is drawn inside the
+# game's page without a script error, and no picture of it is blank. Its
+# pictures for people are taken by pictures.sh.
+#   pack_gallery_e2e.sh TEST_SHELL PAGE_DIR
+test_shell=$1 page=$2
+. "$(dirname "$0")/shell_test_lib.sh"
 
-"$page/node_modules/.bin/esbuild" "$page/e2e/gallery/shellPackGallery.ts" --bundle --format=iife \
-  --tsconfig="$page/tsconfig.json" --target=es2022 --log-level=warning --outfile="$work/gallery.js" || exit 1
+bundle_probe e2e/gallery/shellPackGallery.ts "$work/gallery.js" || exit 1
+start_display
+run_shell gallery --probe "$work/gallery.js" --probe "$tests_dir/gallery_drawn_probe.js" --timeout 240
+cat "$work/gallery.out"
 
-failures=0
-for section in "${sections[@]}"; do
-  name=pack-shell-${section//:/-}
-  scale=0.3
-  [ "${section%%:*}" = earth ] && scale=0.25
-  { echo "window.packGallerySection = '$section'; window.packGalleryScale = $scale;"; cat "$work/gallery.js"; } \
-    >"$work/probe.js"
-  cat >"$work/run.sh" <<INNER
-"$test_shell" --probe "$work/probe.js" --timeout 120 >"$work/run.out" 2>"$work/run.err" &
-pid=\$!
-for _ in \$(seq 600); do grep -q '^gallery=' "$work/run.out" 2>/dev/null && break; sleep 0.2; done
-import -window root "$out/$name.png" 2>/dev/null || echo "no screenshot" >>"$work/run.out"
-kill \$pid 2>/dev/null
-wait \$pid 2>/dev/null
-INNER
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/run.sh"
-  if grep -qx 'gallery=1' "$work/run.out" && ! grep -q '^error=' "$work/run.out"; then
-    echo "ok - $section drawn in the shell ($(grep '^filter=' "$work/run.out"))"
-  else
-    echo "not ok - $section"
-    cat "$work/run.out" "$work/run.err"
-    failures=$((failures + 1))
-  fi
+out=$work/gallery.out
+check "the gallery is drawn" has_line "$out" "gallery=1"
+# The game's own start-up work may still run after the gallery has replaced
+# its page and fail on its missing elements: only errors until the gallery's
+# check is done count.
+sed '/^done$/q' "$out" >"$work/until-done.out"
+check "no script error while the gallery is drawn and checked" lacks_line "$work/until-done.out" '^error='
+for section in "packs" "emblems" "earth"; do
+  check "the $section section has pictures, none blank" grep -qE "^section-$section=[1-9][0-9]* pictures, blank: none$" "$out"
 done
-exit $((failures > 0))
+check "the shell closed normally" has_line "$out" "exit=0"
+finish "$work/gallery.err"

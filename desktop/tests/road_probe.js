@@ -1,13 +1,21 @@
 // Probe for the opening road in the desktop shell: a new player drags the
 // seal of the home pack half way (a picture), then to the end; the card is
 // shown on the result screen (a picture) and the stored progress holds it.
-// Each "shot-*" report is the test script's cue to take a picture; the probe
-// then waits a moment before it goes on.
+// With window.roadPictures set (a run that takes pictures for people), each
+// "shot-*" report is the script's cue to take a picture: the probe lets the
+// scene settle before it and leaves the script time after it. Without it the
+// probe goes straight on; no check depends on those pauses.
 (async () => {
   const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
   const pause = (ms) => new Promise((done) => setTimeout(done, ms));
   // Time for the test script to take a picture after its cue (a loaded machine takes seconds).
   const shotTime = 6000;
+  const shot = async (name, settle) => {
+    if (!window.roadPictures) return;
+    await pause(settle);
+    report("shot-" + name);
+    await pause(shotTime);
+  };
   const until = async (test, what) => {
     for (let i = 0; i < 6000; i++) {
       const value = await test();
@@ -40,9 +48,7 @@
     await until(() => document.querySelector("#pileCount:not([hidden])"), "the pile count");
     // The big pack's renderer starts after the page is ready; the pictures wait for it.
     await until(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length > 0, "the 3D pack");
-    await pause(1500);
-    report("shot-home");
-    await pause(shotTime);
+    await shot("home", 1500);
     const pouch = document.getElementById("pouch");
     const box = pouch.getBoundingClientRect();
     const travel = Math.min(170, Math.max(92, box.width * 0.72));
@@ -80,18 +86,14 @@
     const column = document.querySelector(".frame > main").getBoundingClientRect();
     const fits = Math.abs(drawn.left - column.left) < 0.5 && Math.abs(drawn.width - column.width) < 0.5;
     report("ribbons-box=" + (fits ? "the column" : `${drawn.left} ${drawn.width} over ${column.left} ${column.width}`));
-    await pause(400);
-    report("shot-half");
-    await pause(shotTime);
+    await shot("half", 400);
     send("pointermove", x + travel + 10);
     send("pointerup", x + travel + 10);
     await until(() => !document.getElementById("resultView").hidden, "the result screen");
     const serial = document.querySelector("#personCard .serial")?.textContent ?? "";
     const number = String(Number(serial.replace(/\D/g, "")));
     report("result-shown=" + (number === pending.cards[0].split(":")[0] ? "the stored card" : "another card"));
-    await pause(2500);
-    report("shot-result");
-    await pause(shotTime);
+    await shot("result", 2500);
     const head = await until(async () => {
       const h = await storedHead();
       return h && h.raw.draws === 1 ? h : null;

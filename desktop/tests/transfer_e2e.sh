@@ -4,35 +4,28 @@
 # sheet, confirmed and committed; after the reload the progress is exported
 # again through the save dialog, and the written file holds the same progress.
 #   transfer_e2e.sh TEST_SHELL PAGE_DIR
-set -u
-test_shell=$1
-page_dir=$2
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache
+test_shell=$1 page=$2
+. "$(dirname "$0")/shell_test_lib.sh"
 cards=${TRANSFER_CARDS:-100000}
-fixture() { (cd "$page_dir" && node --import tsx test-support/transferFixture.ts "$@"); }
+fixture() { (cd "$page" && node --import tsx test-support/transferFixture.ts "$@"); }
 
 fixture write "$work/in.cards" "$cards" || { echo "not ok - the save to import was written"; exit 1; }
-printf '%s\n' "$work/in.cards" "$work/out/exported.cards" >"$work/dialogs"
 mkdir -p "$work/out"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$test_shell" --probe-at-start "$here/chinese_interface_probe.js" \
-  --probe "$here/transfer_probe.js" --dialogs "$work/dialogs" --timeout 600 >"$work/stdout" 2>"$work/stderr"
-cat "$work/stdout"
-failures=0
-expect() {  # expect DESCRIPTION LINE
-  if grep -qxF -- "$2" "$work/stdout"; then echo "ok - $1"; else echo "not ok - $1 (wanted: $2)"; failures=$((failures + 1)); fi
-}
-expect "the open dialog was asked" "dialog=open:$work/in.cards"
-expect "the import sheet shows the file's progress" "incoming=文件进度：$cards 张收藏，已开 $((cards + 1234)) 包，等级 7"
+printf '%s\n' "$work/in.cards" "$work/out/exported.cards" >"$work/dialogs"
+start_display
+run_shell transfer --probe-at-start "$tests_dir/chinese_interface_probe.js" --probe "$tests_dir/transfer_probe.js" \
+  --dialogs "$work/dialogs" --timeout 600
+cat "$work/transfer.out"
+
+out=$work/transfer.out
 grouped=$(echo $((cards + 1234)) | sed ':a;s/\B[0-9]\{3\}\>/,&/;ta')
-expect "after the reload the imported progress is shown" "home=已开启 $grouped 包"
-expect "the save dialog was asked" "dialog=save:$work/out/exported.cards"
-expect "the export is written" "export=存档已导出。"
-if fixture same "$work/in.cards" "$work/out/exported.cards"; then echo "ok - the exported file holds the imported progress"; else
-  echo "not ok - the exported file holds the imported progress"; failures=$((failures + 1)); fi
-leftovers=$(find "$work/out" -name '.tmp*' | wc -l)
-if [ "$leftovers" -eq 0 ]; then echo "ok - no temporary file is left"; else
-  echo "not ok - $leftovers temporary files left"; failures=$((failures + 1)); fi
-if [ "$failures" -ne 0 ]; then tail -30 "$work/stderr"; exit 1; fi
+check "the open dialog was asked" has_line "$out" "dialog=open:$work/in.cards"
+check "the import sheet shows the file's progress" \
+  has_line "$out" "incoming=文件进度：$cards 张收藏，已开 $((cards + 1234)) 包，等级 7"
+check "after the reload the imported progress is shown" has_line "$out" "home=已开启 $grouped 包"
+check "the save dialog was asked" has_line "$out" "dialog=save:$work/out/exported.cards"
+check "the export is written" has_line "$out" "export=存档已导出。"
+check "the exported file holds the imported progress" fixture same "$work/in.cards" "$work/out/exported.cards"
+check "no temporary file is left" test "$(find "$work/out" -name '.tmp*' | wc -l)" -eq 0
+check "the shell closed normally" has_line "$out" "exit=0"
+finish "$work/transfer.err"
