@@ -357,7 +357,11 @@ describe("favourites and the binder", () => {
 
   test("a sort right after start-up reads the stored sort rows instead of building them", async () => {
     const { page, errors } = await openPage();
+    // This session's own warm-up waits: on a slow machine it would come after the cards and store their rows.
+    await cards(page, (h) => h.holdSortRowWarmup(true));
     await cards(page, (h) => h.ownMany(9000));
+    // Stored before the reload: a reload during the write would start from the progress before it.
+    await cards(page, (h) => h.saved());
     // A returning player who has read the author's note.
     await page.evaluate(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
     // The first session after the cards arrived builds their rows after start-up and stores them.
@@ -383,7 +387,11 @@ describe("favourites and the binder", () => {
 
   test("a sort while some rows are still to be made shows 正在整理图鉴… and then the page of every card", async () => {
     const { page, errors } = await openPage();
+    // This session's own warm-up waits: on a slow machine it would come after the cards and store their rows.
+    await cards(page, (h) => h.holdSortRowWarmup(true));
     await cards(page, (h) => h.ownMany(9000));
+    // Stored before the reload: a reload during the write would start from the progress before it.
+    await cards(page, (h) => h.saved());
     await page.evaluate(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
     // The first session stores the rows of these cards.
     await page.reload();
@@ -392,6 +400,8 @@ describe("favourites and the binder", () => {
     // As many again arrive, and the next session's own warm-up would begin only after ten minutes: the first
     // sort finds half the rows stored and the other half to make.
     await cards(page, (h) => h.ownMany(9000, 5_000_000));
+    // Stored before the reload: a reload during the write would start from the progress before it.
+    await cards(page, (h) => h.saved());
     await page.evaluate(() => sessionStorage.setItem("kindred-probe-warmup-delay", "600000"));
     await page.reload();
     await page.waitForSelector("html[data-cards-ready]");
