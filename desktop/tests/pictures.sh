@@ -91,10 +91,12 @@ screens() {
   for run in "shell_e2e.sh $shell $test_shell $out $tests_dir/../../linux/app.lumenfold.kindredvault.desktop" "pack3d_e2e.sh $test_shell $page $out" \
     "road_e2e.sh $test_shell $out" "gifts_shell_e2e.sh $test_shell $page $out"; do
     # shellcheck disable=SC2086
-    check "the pictures of ${run%% *}" env PICTURES_DIR="$out" "$tests_dir"/$run >"$work/screens.log" 2>&1 ||
-      tail -20 "$work/screens.log"
+    check "the pictures of ${run%% *}" quietly env PICTURES_DIR="$out" "$tests_dir"/$run || tail -20 "$work/quietly.log"
   done
 }
+
+# quietly COMMAND...: COMMAND with its output in $work/quietly.log.
+quietly() { "$@" >"$work/quietly.log" 2>&1; }
 
 start_display
 PICTURES_DIR=$out

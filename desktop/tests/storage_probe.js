@@ -5,10 +5,11 @@
   const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
   const policies = [];
   document.addEventListener("securitypolicyviolation", (event) => policies.push(event.originalPolicy));
-  // Resolves when the window event arrives; rejects after a generous deadline.
+  // Resolves when the window event arrives; rejects after a generous deadline
+  // (a second start of the program on a loaded machine takes its time).
   const windowEvent = (name) =>
     new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error("no " + name + " within 30 s")), 30000);
+      const timer = setTimeout(() => reject(new Error("no " + name + " within 100 s")), 100000);
       window.addEventListener(name, () => resolve(clearTimeout(timer)), { once: true });
     });
   // Resolves once check() holds, looking again every 20 ms, or when 10 s have passed.
