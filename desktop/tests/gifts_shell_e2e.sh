@@ -17,6 +17,11 @@ echo "XDG_DOWNLOAD_DIR=\"$work/downloads\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 # A picture saved earlier: it must survive the new saves.
 printf 'saved before' >"$work/downloads/card.png"
 bundle_probe e2e/giftShell.ts "$work/gifts.js" || exit 1
+# The page waits for each picture only when pictures are taken.
+if pictures_wanted; then
+  { echo "window.giftPictures = true;"; cat "$work/gifts.js"; } >"$work/gifts-pictures.js"
+  mv "$work/gifts-pictures.js" "$work/gifts.js"
+fi
 
 start_display
 start_shell gifts --probe-at-start "$tests_dir/stop_game_probe.js" --probe "$work/gifts.js" --timeout 240

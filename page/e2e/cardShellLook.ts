@@ -1,7 +1,7 @@
 // The card screens inside the desktop shell: the card probe's start-up on the
 // game's page, then the card or binder named in `window.cardShellShot`
 // ("figure-3", "binder-0"; "ar:figure-3" in a language first), reported to
-// the shell once it is drawn (cards_shell_look.sh).
+// the shell once it is drawn (desktop/tests/pictures.sh).
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import "./cardProbe";
 

@@ -49,11 +49,17 @@ const settled = () =>
       .filter((animation) => Number.isFinite(animation.effect?.getComputedTiming().endTime ?? Number.POSITIVE_INFINITY))
       .map((animation) => animation.finished.catch(() => undefined)),
   );
-/** Asks the shell for a picture of the window and leaves it a moment to take it (for people to look at, not checked). */
+/** The script takes pictures in this run (it sets the flag ahead of this build when PICTURES=1). */
+const picturesWanted = (window as { giftPictures?: boolean }).giftPictures === true;
+/**
+ * Asks the shell for a picture of the window and leaves it a moment to take it (for people to look at, not
+ * checked); a run without pictures goes straight on.
+ */
 const shot = (name: string) =>
   new Promise<void>((done) => {
     report("shot=" + name);
-    setTimeout(done, 3000);
+    if (picturesWanted) setTimeout(done, 3000);
+    else done();
   });
 
 async function run(): Promise<void> {

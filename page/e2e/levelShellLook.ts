@@ -1,7 +1,7 @@
 // The level bar, a flight, the level-up dialog, the odds sheet and a chest
 // flight inside the desktop shell: the level probe's start-up on the game's
 // page, then the scene named in `window.levelShellShot`, reported to the
-// shell once it is on screen (levels_shell_look.sh).
+// shell once it is on screen (desktop/tests/pictures.sh).
 import "./levelProbe";
 
 interface ShellReport {

@@ -1,6 +1,6 @@
 // The market inside the desktop shell: the market probe's start-up on the
 // game's page, then the market in the state named in `window.marketShellShot`,
-// reported to the shell once it is drawn (market_shell_look.sh).
+// reported to the shell once it is drawn (desktop/tests/pictures.sh).
 import "./marketProbe";
 
 interface ShellReport {

@@ -2,7 +2,7 @@
 // game's page, then the picture named in `window.trophyShellShot` ("new": a
 // new player's trophy screen, "fifty": the screen after fifty packs,
 // "banner": the first banner after fifty packs), reported to the shell once
-// it is drawn (trophies_shell_look.sh).
+// it is drawn (desktop/tests/pictures.sh).
 import "./trophyProbe";
 
 interface ShellReport {
