@@ -69,9 +69,9 @@ struct CallOrigin {
   std::string page_url;
 };
 
-// The opener's command key: plugin commands carry a prefix that no command of
-// the application can have.
-inline constexpr std::string_view kOpenUrlCommand = "plugin:opener|open_url";
+// The link opener's command: it opens one of the maker's links outside the
+// game, and only those (LinkOpenerAcceptsExactlyTheMakersLinks).
+inline constexpr std::string_view kOpenUrlCommand = "open_url";
 
 // The six save-file commands, the only application commands the page may call.
 inline constexpr std::string_view kExportSaveJson = "export_save_json";

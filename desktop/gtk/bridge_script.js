@@ -51,7 +51,7 @@
     const url = outsideAddress(event);
     if (url === null) return;
     event.preventDefault();
-    invoke("plugin:opener|open_url", { url }).catch((reason) => {
+    invoke("open_url", { url }).catch((reason) => {
       console.error("The link " + url + " was not opened: " + reason);
     });
   });

@@ -129,7 +129,7 @@ describe("link routing", () => {
       const page = loadScript();
       assert.equal(await page.click(click), true, "the web view does not open it");
       const expected = new FakeAnchor(click.href === undefined ? "https://video.example/@maker" : click.href).href;
-      assert.deepEqual(page.messages, [{ command: "plugin:opener|open_url", args: { url: expected } }]);
+      assert.deepEqual(page.messages, [{ command: "open_url", args: { url: expected } }]);
     });
   }
 

@@ -85,7 +85,7 @@ class CommandCalls : public ScratchFolderTest {
 // the product's own list: a command added to that list, or a grant wider than
 // these exact names, must fail this test.
 const std::vector<std::string> kGranted = {
-    "plugin:opener|open_url", "export_save_json", "open_save_writer", "write_save_chunk",
+    "open_url", "export_save_json", "open_save_writer", "write_save_chunk",
     "open_save_reader",       "read_save_chunk",  "finish_save_file",
 };
 
@@ -141,9 +141,9 @@ TEST_F(CommandCalls, AccessCheckComesFirst) {
       {"", kOurPage, false},
       {"nope", kOurPage, false},
       {"Read_save_chunk", kOurPage, false},
-      {"plugin:dialog|open", kOurPage, false},
-      {"plugin:fs|read_file", kOurPage, false},
-      {"plugin:window|close", kOurPage, false},
+      {"open_save_dialog", kOurPage, false},
+      {"read_file", kOurPage, false},
+      {"close_window", kOurPage, false},
       {"read_save_chunk", {"other", "kindredvault://app/index.html"}, false},
       {"read_save_chunk", {"main", "https://example.org/"}, false},
       {"read_save_chunk", {"main", "kindredvault://app.example.org/"}, false},
@@ -244,15 +244,15 @@ TEST_F(CommandCalls, DiscardAndCancelLeaveTargetsAndSessionsAlone) {
 }
 
 TEST_F(CommandCalls, LinkOpenerAcceptsExactlyTheMakersLinks) {
-  EXPECT_EQ(call("plugin:opener|open_url", {{"url", "https://video.example/@maker"}}), "null");
-  EXPECT_EQ(call("plugin:opener|open_url", {{"url", "mailto:maker@example.org"}}), "null");
+  EXPECT_EQ(call("open_url", {{"url", "https://video.example/@maker"}}), "null");
+  EXPECT_EQ(call("open_url", {{"url", "mailto:maker@example.org"}}), "null");
   for (const char* other : {"https://video.example/@maker/", "https://video.example/@maker?x=1",
                             "HTTPS://video.example/@maker", "https://evil.example/", "file:///etc/passwd", ""}) {
-    EXPECT_EQ(call("plugin:opener|open_url", {{"url", other}}), std::string("error: Not allowed to open url ") + other);
+    EXPECT_EQ(call("open_url", {{"url", other}}), std::string("error: Not allowed to open url ") + other);
   }
   EXPECT_EQ(platform.opened, (std::vector<std::string>{"https://video.example/@maker", "mailto:maker@example.org"}));
   platform.launch_failure = "no handler for mailto";
-  EXPECT_EQ(call("plugin:opener|open_url", {{"url", "mailto:maker@example.org"}}), "error: no handler for mailto");
+  EXPECT_EQ(call("open_url", {{"url", "mailto:maker@example.org"}}), "error: no handler for mailto");
 }
 
 TEST(DialogFilters, MatchExtensionsInAnyCase) {
