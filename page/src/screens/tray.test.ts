@@ -1,12 +1,23 @@
 import assert from "node:assert/strict";
 import { beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
+import { ElementStandIn } from "../../test-support/elementStandIn";
+import { ManualClock } from "../../test-support/packArtDoubles";
 import { packLabel } from "../draw/catalogue";
+import { pendingCard, preparePending } from "../draw/packDraw";
 import { textPatterns } from "../i18n/patterns";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { reservedPacks, resetInterfaceState } from "../shell/uiState";
 import { gameState } from "../state/gameState";
-import { availablePackCount, currentPackOwned, formatPackCount, ownedPackKeys, syncCurrentPack } from "./tray";
+import { resetTearState, setTearEnvironment } from "./tearState";
+import {
+  availablePackCount,
+  currentPackOwned,
+  formatPackCount,
+  ownedPackKeys,
+  syncCurrentPack,
+  trayChoice,
+} from "./tray";
 
 beforeEach(() => {
   resetInterfaceState();
@@ -60,5 +71,58 @@ test("a tray pack's accessible name is in the form the translations know", () =>
   ] as const) {
     assert.equal(packLabel(key), label);
     assert.match(label, form);
+  }
+});
+
+test("a swap with a drawn card stores the new pack and the parked card in one save", () => {
+  const clock = new ManualClock();
+  resetTearState();
+  setTearEnvironment(
+    {
+      packWrap: new ElementStandIn().asElement,
+      pouch: new ElementStandIn(200, 280).asElement,
+      stage: new ElementStandIn().asElement,
+      now: () => clock.time,
+      requestFrame: clock.requestFrame,
+      cancelFrame: clock.cancelFrame,
+      setTimer: clock.setTimer,
+      clearTimer: clock.clearTimer,
+      reducedMotion: () => true,
+    },
+    false,
+  );
+  // The tray button the player clicks: no canvas, so the swap is not animated.
+  class Element extends ElementStandIn {}
+  const button = Object.assign(new Element(), {
+    dataset: { pack: "gold:1" } as Record<string, string>,
+    closest: () => button,
+    querySelector: () => null,
+  });
+  const saved: { current: string; pending: string | null; parked: string[] }[] = [];
+  const hooksBefore = { ...shellHooks };
+  const elementBefore = Object.getOwnPropertyDescriptor(globalThis, "Element");
+  Object.defineProperty(globalThis, "Element", { value: Element, configurable: true, writable: true });
+  registerShellHooks({
+    saveState: () =>
+      void saved.push({
+        current: gameState.currentPack,
+        pending: gameState.pending?.pack ?? null,
+        parked: Object.keys(gameState.parked ?? {}),
+      }),
+    playSound: () => {},
+  });
+  try {
+    startDrawState({ packs: { "base:1": 3, "gold:1": 1 }, baseLimited: true });
+    preparePending();
+    assert.ok(pendingCard, "a card is drawn for the basic pack");
+    saved.length = 0;
+    trayChoice({ target: button } as unknown as Event);
+    assert.deepEqual(saved, [{ current: "gold:1", pending: null, parked: ["base:1"] }]);
+    assert.equal(button.dataset.pack, "base:1", "the button now stands for the pack that left");
+  } finally {
+    registerShellHooks(hooksBefore);
+    if (elementBefore) Object.defineProperty(globalThis, "Element", elementBefore);
+    else delete (globalThis as { Element?: unknown }).Element;
+    resetTearState();
   }
 });

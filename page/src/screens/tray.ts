@@ -166,13 +166,12 @@ export function trayChoice(event: Event): void {
     const fromMini = { phase: mini?.phase ?? 0, roll: mini?.roll ?? 0 };
     const box = canvas?.getBoundingClientRect();
     const rect = { x: box?.left ?? 0, y: box?.top ?? 0, width: box?.width ?? 0, height: box?.height ?? 0 };
+    // One save for the whole swap: a save between the two steps would store the
+    // new pack with the old pack's card still pending.
     gameState.currentPack = incoming;
+    // The card drawn for the old pack waits with it until it is opened.
+    if (pendingCard) parkPending();
     shellHooks.saveState();
-    if (pendingCard) {
-      // The card drawn for the old pack waits with it until it is opened.
-      parkPending();
-      shellHooks.saveState();
-    }
     // The chosen button now stands for the pack that left the big place.
     button.dataset.pack = outgoing;
     if (canvas) canvas.dataset.mini = outgoing;
