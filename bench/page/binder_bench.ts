@@ -16,16 +16,16 @@
 
 import { initModel } from "../../page/src/model";
 import { cardFromKey } from "../../page/src/people/card";
-import { binderSortEntry } from "../../page/src/screens/binderSortEntry";
+import { binderSortEntry } from "../../page/src/binder/binderSortEntry";
 import {
   BinderPager,
   BinderSortRows,
   dropBinderPageCache,
   type PagerEnvironment,
   type SortEntry,
-} from "../../page/src/screens/binderPager";
+} from "../../page/src/binder/binderPager";
 import { toCollection } from "../../page/src/state/collection";
-import { seedHash } from "../../page/src/state/random";
+import { seedHash } from "../../page/src/lib/random";
 import { engine, now, write } from "./timing";
 
 initModel();

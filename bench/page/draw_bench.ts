@@ -19,7 +19,7 @@ import { preparePending, setPendingCard } from "../../page/src/draw/packDraw";
 import { cardFromKey, cardKeyOf, cardAtAge } from "../../page/src/people/card";
 import { personWithOverrides } from "../../page/src/people/person";
 import { gameState } from "../../page/src/state/gameState";
-import { seededRandom } from "../../page/src/state/random";
+import { seededRandom } from "../../page/src/lib/random";
 import { startDrawState } from "../../page/test-support/drawState";
 import { engine, now, write } from "./timing";
 

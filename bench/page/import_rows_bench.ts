@@ -10,7 +10,7 @@ import { generatedAttributes } from "../../page/src/people/attributes";
 import { cardRankFactsAtAge, generatedInputs } from "../../page/src/people/card";
 import { lifespanOf, personWithOverrides } from "../../page/src/people/person";
 import type { BasePerson } from "../../page/src/people/types";
-import { binderSortEntryOfPerson } from "../../page/src/screens/binderSortEntry";
+import { binderSortEntryOfPerson } from "../../page/src/binder/binderSortEntry";
 import { combinedScore } from "../../page/src/state/ranks";
 import { validCardKeys } from "../../page/test-support/transferStates";
 import { engine, now, write } from "./timing";

@@ -5,8 +5,8 @@
 import { setWishIdCount } from "../../page/src/state/cardStore";
 import { cardStoreOf, collectionFromPages, encodeCompactKeys } from "../../page/src/state/collection";
 import { mulAddMod, mulAddModBig } from "../../page/src/state/exact";
-import * as portable from "../../page/src/state/portableMath";
-import { seededRandom } from "../../page/src/state/random";
+import * as portable from "../../page/src/lib/portableMath";
+import { seededRandom } from "../../page/src/lib/random";
 import { engine, measure, now, write } from "./timing";
 
 // Results flow into sink so that no loop is optimised away; each loop sums

@@ -5,7 +5,7 @@
 // here; the browser and shell benchmarks carry cards at every age.
 // Usage: (cd page && npx tsx ../bench/page/transfer_limit.mts [CARDS])
 import { initModel } from "../../page/src/model";
-import { encodeBase64 } from "../../page/src/state/base64";
+import { encodeBase64 } from "../../page/src/lib/base64";
 import { writeWord } from "../../page/src/state/cardKey";
 import { crc32Update, crcHex } from "../../page/src/transfer/crc";
 import { chunkedSaveRecords, maxImportCards } from "../../page/src/transfer/format";

@@ -10,10 +10,10 @@
 //   covering the rest), beside the floor of building that one card.
 
 import { cardFromKey } from "../../page/src/people/card";
-import { extendTrophySummary, type SummaryHolder } from "../../page/src/progress/collectionStats";
-import { statsSliceMs } from "../../page/src/progress/trophies";
-import { checkTrophies, setTrophiesReady, useSummaryHolder } from "../../page/src/progress/trophyCheck";
-import { normaliseTrophyState } from "../../page/src/progress/trophyState";
+import { extendTrophySummary, type SummaryHolder } from "../../page/src/trophies/collectionStats";
+import { statsSliceMs } from "../../page/src/trophies/trophies";
+import { checkTrophies, setTrophiesReady, useSummaryHolder } from "../../page/src/trophies/trophyCheck";
+import { normaliseTrophyState } from "../../page/src/trophies/trophyState";
 import { gameState } from "../../page/src/state/gameState";
 import { startDrawState } from "../../page/test-support/drawState";
 import { engine, now, write } from "./timing";

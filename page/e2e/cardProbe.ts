@@ -3,31 +3,31 @@
 // pack opening (a pack's remaining cards), the trophies and the batch, and
 // seeds the collection. Served in place of game.min.js by the card tests.
 
-import { openGiftDialog } from "../src/gifts/dialogs";
-import { setLanguage } from "../src/i18n/page";
-import { cardFromKey } from "../src/people/card";
-import { personWithOverrides } from "../src/people/person";
-import {
-  cardExpQueue,
-  cardFlightsInAir,
-  recomputeDisplayLevel,
-  trophyExpQueue,
-  trophyFlights,
-} from "../src/progress/experience";
-import { renderLevelBar } from "../src/progress/levelBar";
-import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/progress/levelDialog";
 import {
   checkedCardRows,
   holdSortRowWarmup,
   prepareImportedRows,
   setSortRowWarmupDelay,
   sortRowWarmup,
-} from "../src/screens/binder";
-import type { CardView } from "../src/screens/cardText";
-import { showCard } from "../src/screens/cardView";
-import { setOpenedPack } from "../src/screens/packRun";
-import { revealTimers } from "../src/screens/reveal";
-import { renderCardStack } from "../src/screens/stack";
+} from "../src/binder/binder";
+import type { CardView } from "../src/card/cardText";
+import { showCard } from "../src/card/cardView";
+import { openGiftDialog } from "../src/gifts/dialogs";
+import { setLanguage } from "../src/i18n/page";
+import {
+  cardExpQueue,
+  cardFlightsInAir,
+  recomputeDisplayLevel,
+  trophyExpQueue,
+  trophyFlights,
+} from "../src/levels/experience";
+import { renderLevelBar } from "../src/levels/levelBar";
+import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/levelDialog";
+import { setOpenedPack } from "../src/opening/packRun";
+import { revealTimers } from "../src/opening/reveal";
+import { renderCardStack } from "../src/opening/stack";
+import { cardFromKey } from "../src/people/card";
+import { personWithOverrides } from "../src/people/person";
 import { registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { showScreen, updateHomeCount } from "../src/shell/screens";
 import { currentScreen, shownCardSource } from "../src/shell/uiState";

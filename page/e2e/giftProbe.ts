@@ -3,6 +3,8 @@
 // collection, records the trophy counters and the experience awards, and
 // reaches the codec, the picture writer and the reader.
 
+import type { CardView } from "../src/card/cardText";
+import { showCard } from "../src/card/cardView";
 import { excludedNumbers } from "../src/figures/lookup";
 import { isGiftedCard } from "../src/gifts/claims";
 import { giftCodec } from "../src/gifts/codec";
@@ -11,8 +13,6 @@ import { readCodeFromPicture } from "../src/gifts/reader";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";
 import { wishById } from "../src/people/wishes";
-import type { CardView } from "../src/screens/cardText";
-import { showCard } from "../src/screens/cardView";
 import { registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { currentScreen, shownCardSource } from "../src/shell/uiState";
 import { runStartup } from "../src/startup";

@@ -4,9 +4,9 @@
 // the opening road would, and reads the state back. Served in place of
 // game.min.js by the level tests.
 
-import { chestsCollecting } from "../src/progress/chests";
-import { displayLevel, recomputeDisplayLevel } from "../src/progress/experience";
-import { renderLevelBar } from "../src/progress/levelBar";
+import { chestsCollecting } from "../src/levels/chests";
+import { displayLevel, recomputeDisplayLevel } from "../src/levels/experience";
+import { renderLevelBar } from "../src/levels/levelBar";
 import { registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { showScreen } from "../src/shell/screens";
 import { currentScreen, reservedPacks, type ScreenKey } from "../src/shell/uiState";

@@ -4,8 +4,8 @@
 // Served in place of game.min.js by the market tests.
 
 import { setLanguage } from "../src/i18n/page";
-import { recomputeDisplayLevel } from "../src/progress/experience";
-import { renderLevelBar } from "../src/progress/levelBar";
+import { recomputeDisplayLevel } from "../src/levels/experience";
+import { renderLevelBar } from "../src/levels/levelBar";
 import { registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { showScreen } from "../src/shell/screens";
 import { currentScreen, setOpeningBusy } from "../src/shell/uiState";

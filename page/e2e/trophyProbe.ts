@@ -2,11 +2,11 @@
 // handle on window that stands in for the pack opening's commit (the calls it
 // makes into the trophies) and reads the trophy record back.
 import { collectCard, pendingCard, preparePending, setPendingCard } from "../src/draw/packDraw";
-import { trophyBannerQueue } from "../src/progress/trophyCheck";
 import { shellHooks } from "../src/shell/hooks";
 import { updateHomeCount } from "../src/shell/screens";
 import { runStartup } from "../src/startup";
 import { gameState, saveState } from "../src/state/gameState";
+import { trophyBannerQueue } from "../src/trophies/trophyCheck";
 
 /** One pack of the current kind opened and committed as the opening does it, then the check after its card. */
 function openPack(): void {

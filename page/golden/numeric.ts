@@ -11,8 +11,8 @@ import {
   wishMapFor,
 } from "../src/state/collection";
 import { levelWeights } from "../src/state/levels";
-import * as portable from "../src/state/portableMath";
-import { seededRandom } from "../src/state/random";
+import * as portable from "../src/lib/portableMath";
+import { seededRandom } from "../src/lib/random";
 import {
   affineRank,
   attributeDefs,

@@ -32,13 +32,13 @@ import { modInverse, numberOfHiddenRank } from "../src/draw/hiddenRank";
 import { cardInterest, interestBands } from "../src/draw/interest";
 import { excludedNumbers } from "../src/figures/lookup";
 import { talentTable } from "../src/figures/talents";
+import { ordinaryCardCount, type RandomSource, seededRandom } from "../src/lib/random";
 import { initModel } from "../src/model";
 import { cardAtAge, cardFromKey, cardKeyOf } from "../src/people/card";
 import { personWithOverrides, specialCards } from "../src/people/person";
 import type { BasePerson } from "../src/people/types";
 import { mulAddMod } from "../src/state/exact";
 import { isCardKey } from "../src/state/gameState";
-import { ordinaryCardCount, type RandomSource, seededRandom } from "../src/state/random";
 import { attributeDefs, designatedHashForTier, designatedTier, type RankItem } from "../src/state/ranks";
 import { rarityTiers } from "../src/state/rarity";
 

@@ -23,8 +23,8 @@ import { nationTable, stoneAgeLabel } from "../src/people/nations";
 import { specialCards } from "../src/people/person";
 import { roleTexts } from "../src/people/roles";
 import { commonWishes, famousStageWishes, specialStageWishes, wishById, wishTemplates } from "../src/people/wishes";
-import { trophyTracks } from "../src/progress/trophyTracks";
 import { makerLinks } from "../src/shell/maker";
+import { trophyTracks } from "../src/trophies/trophyTracks";
 
 const pageRoot = fileURLToPath(new URL("../", import.meta.url));
 
@@ -47,13 +47,23 @@ export const untranslatedTexts: readonly string[] = ["导出存档", "导入存�
 /** The two labels of a talent's detail that follow the talents. */
 export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
-/** View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. */
-const viewFolders = ["src/shell", "src/state", "src/screens", "src/market", "src/gifts", "src/transfer"];
+/**
+ * View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. The
+ * folders of one entry are read as one, their files in name order (the order the key lists were made in).
+ */
+const viewFolders = [
+  ["src/shell"],
+  ["src/state"],
+  ["src/opening", "src/card", "src/binder"],
+  ["src/market"],
+  ["src/gifts"],
+  ["src/transfer"],
+];
 const viewFiles = [
   "src/draw/nameSheet.ts",
-  "src/progress/trophyScreen.ts",
-  "src/progress/experience.ts",
-  "src/progress/levelDialog.ts",
+  "src/trophies/trophyScreen.ts",
+  "src/levels/experience.ts",
+  "src/levels/levelDialog.ts",
 ];
 
 /** View sources whose texts are shown as they stand in every language. */
@@ -155,8 +165,10 @@ export function stringLiterals(source: string): string[] {
 
 function viewSources(): string[] {
   const files: string[] = [];
-  for (const folder of viewFolders) {
-    for (const name of readdirSync(join(pageRoot, folder)).sort()) {
+  for (const group of viewFolders) {
+    const named = group.flatMap((folder) => readdirSync(join(pageRoot, folder)).map((name) => ({ folder, name })));
+    named.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+    for (const { folder, name } of named) {
       if (name.endsWith(".ts") && !name.endsWith(".test.ts") && !untranslatedSources.has(name)) {
         files.push(join(pageRoot, folder, name));
       }

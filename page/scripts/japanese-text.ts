@@ -17,6 +17,8 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { giftQuotaTexts } from "../data/i18n/giftQuota";
 import { languageData } from "../data/i18n/index";
+import { binderSortLabels } from "../src/binder/sortLabels";
+import { displayName } from "../src/card/cardText";
 import { famousByNumber } from "../src/figures/lookup";
 import { languageList } from "../src/i18n/languages";
 import { toTraditional } from "../src/i18n/traditional";
@@ -24,8 +26,6 @@ import { initModel } from "../src/model";
 import { cardAtAge } from "../src/people/card";
 import { historicalPerson } from "../src/people/historical";
 import { cultureNames } from "../src/people/nameTables";
-import { displayName } from "../src/screens/cardText";
-import { binderSortLabels } from "../src/screens/sortLabels";
 
 export const japaneseTextFile = join(import.meta.dirname, "../styles/fonts/japanese-text.txt");
 

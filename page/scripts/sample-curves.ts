@@ -12,11 +12,11 @@
 import { writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { excludedNumbers, famousByNumber } from "../src/figures/lookup";
+import { seededRandom } from "../src/lib/random";
 import { initModel } from "../src/model";
 import { fitnessAndThinking, generatedPercentiles, rawBodyAndMind } from "../src/people/attributes";
 import { generatedInputs } from "../src/people/card";
 import { basePerson } from "../src/people/person";
-import { seededRandom } from "../src/state/random";
 import { designatedTier } from "../src/state/ranks";
 
 /** The fixed points: index → value, per curve. */

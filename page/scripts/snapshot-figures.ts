@@ -4,8 +4,8 @@
 
 import { writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { figureSnapshotLines } from "../src/figures/snapshot";
 import { initModel } from "../src/model";
+import { figureSnapshotLines } from "./figures/snapshot";
 
 initModel();
 const lines = figureSnapshotLines();

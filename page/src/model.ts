@@ -9,6 +9,7 @@ import { initCardDraw } from "./draw/init";
 import { initFigureTalentsAndWishes, initFigureTalentsAndWishesAtStartup } from "./figures/init";
 import { loadFigureTables } from "./figures/lookup";
 import { initLanguageTables, type TableSources } from "./i18n/tables";
+import type { SlicePacer } from "./lib/slices";
 import { initMarketRules } from "./market/rules";
 import { initCardModel } from "./people/card";
 import { courtWishText } from "./people/data/wishPhrases";
@@ -19,7 +20,6 @@ import { deferWishes, initWishes, wishTemplates } from "./people/wishes";
 import { markEnd, markStart } from "./startupMarks";
 import { prepareLevelTables } from "./state/levels";
 import { prepareRarityTables } from "./state/rarity";
-import type { SlicePacer } from "./state/slices";
 
 /** A step; `atStartup`, where given, runs instead in the page's start-up (the rest is left for first use). */
 type ModelStep = { name: string; run: () => void; atStartup?: () => void };

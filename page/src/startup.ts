@@ -8,6 +8,8 @@
 
 import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
 import { playSound } from "./audio/recipes";
+import { startSortRowWarmup } from "./binder/binder";
+import { installCardScreens } from "./card/init";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw, storedPendingCard } from "./draw/init";
@@ -18,20 +20,18 @@ import { installGifts } from "./gifts/init";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
 import { currentLanguage, translations } from "./i18n/records";
 import { translate } from "./i18n/translate";
+import { resetLevelVisuals } from "./levels/flights";
+import { installProgression } from "./levels/init";
+import { nextTurn, timedPacer } from "./lib/slices";
 import { installMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
+import { installBatchOpening } from "./opening/batchView";
+import { installOpeningRoad } from "./opening/road";
 import { resetRibbonState } from "./packart/homePack";
 import { initPackArt, startPackRenderer } from "./packart/packArt";
 import { prepareWishRegistry } from "./people/wishes";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
-import { resetLevelVisuals } from "./progress/flights";
-import { installProgression } from "./progress/init";
-import { startTrophies } from "./progress/trophies";
-import { installBatchOpening } from "./screens/batchView";
-import { startSortRowWarmup } from "./screens/binder";
-import { installCardScreens } from "./screens/init";
-import { installOpeningRoad } from "./screens/road";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
@@ -58,8 +58,8 @@ import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, startGameState } from "./state/gameState";
 import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
-import { nextTurn, timedPacer } from "./state/slices";
 import { installSaveTransfer } from "./transfer/runner";
+import { startTrophies } from "./trophies/trophies";
 
 export interface StartupStep {
   name: string;

@@ -8,7 +8,7 @@ import { IDBFactory } from "fake-indexeddb";
 import { type GameState, startGameState } from "../src/state/gameState";
 import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
 import type { SaveRead } from "../src/state/saveRead";
-import type { SlicePacer } from "../src/state/slices";
+import type { SlicePacer } from "../src/lib/slices";
 
 export { IDBFactory };
 

@@ -3,7 +3,7 @@
 // and the rest stays repeatable from run to run.
 
 import { replaceChance, type UnitSource } from "../src/draw/chance";
-import { seededRandom } from "../src/state/random";
+import { seededRandom } from "../src/lib/random";
 
 export interface ScriptedSource extends UnitSource {
   /** Values still waiting in the script. */

@@ -4,7 +4,7 @@
 import type { PortraitCard, PortraitHistory } from "../src/portrait/card";
 import type { ArtCulture } from "../src/portrait/figure";
 import { sceneSalt } from "../src/portrait/scene";
-import { seededRandom } from "../src/state/random";
+import { seededRandom } from "../src/lib/random";
 
 type CultureSeed = Pick<PortraitCard, "region" | "profile" | "year" | "role"> & { country?: string };
 

@@ -9,7 +9,7 @@ import { wishById } from "../src/people/wishes";
 import { isCanonicalCardKey } from "../src/state/cardKey";
 import { type GameState, isCardKey, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
-import { seededRandom } from "../src/state/random";
+import { seededRandom } from "../src/lib/random";
 
 /** Keys at age 0 of the first historical figures in play (for storyline queues). */
 export function figureKeys(count: number): string[] {

@@ -18,10 +18,10 @@ import {
   type TalentTriple,
 } from "../../src/figures/numbers";
 import { initTalentTable, talentIndexByName, talentTable } from "../../src/figures/talents";
+import { pow } from "../../src/lib/portableMath";
 import { birthMonthOf, currentMonthIndex, epochOf } from "../../src/people/epochs";
 import { categoryTalents, commonTalents, occupationTalentRow } from "../../src/people/historicalTables";
 import { specialCards } from "../../src/people/person";
-import { pow } from "../../src/state/portableMath";
 import { tierOfRank } from "../../src/state/rarity";
 
 /** One authored figure as its row in an authoring file gives it. */

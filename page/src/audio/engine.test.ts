@@ -8,7 +8,7 @@ import {
   type FakeSource,
   fakeAudio,
 } from "../../test-support/fakeAudio";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import {
   audioContext,
   type BatchTracker,

@@ -7,7 +7,7 @@ import {
   type ScheduledSource,
   schedule,
 } from "../../test-support/fakeAudio";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { initSound } from "./engine";
 import { playSound, soundNames } from "./recipes";
 

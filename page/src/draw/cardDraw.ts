@@ -7,6 +7,7 @@
 // queue goes out with the card. Every random number comes from ./chance.
 
 import { excludedNumbers } from "../figures/lookup";
+import { ordinaryCardCount, pickWeighted } from "../lib/random";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf, randomAgeCard } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import { avoidRecentWish, wishHistoryLength } from "../people/wishes";
@@ -14,7 +15,6 @@ import type { CardKey } from "../state/cardKey";
 import { isCollection } from "../state/collection";
 import { isCardKey } from "../state/gameState";
 import { tierWeights } from "../state/levels";
-import { ordinaryCardCount, pickWeighted } from "../state/random";
 import { designatedHashForTier, designatedRanges } from "../state/ranks";
 import {
   acceptInGroup,

@@ -7,8 +7,8 @@
 // except that the shared `tierWeights` array, which 50 packs hold by identity,
 // is rewritten in place whenever the player's level changes.
 
+import { pickWeighted, type RandomSource } from "../lib/random";
 import { level100Weights, tierWeights } from "../state/levels";
-import { pickWeighted, type RandomSource } from "../state/random";
 import { rarityTiers } from "../state/rarity";
 
 /** The fields of a card that a filter's `test` reads. */

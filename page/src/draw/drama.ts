@@ -7,9 +7,9 @@
 // the draw serves later.
 
 import { famousByNumber } from "../figures/lookup";
+import type { RandomSource } from "../lib/random";
 import type { CardKey } from "../state/cardKey";
 import { isCardKey } from "../state/gameState";
-import type { RandomSource } from "../state/random";
 import { random as chanceRandom, randomIntBetween } from "./chance";
 import { cardInterest } from "./interest";
 

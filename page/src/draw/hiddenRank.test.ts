@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { ordinaryCardCount, seededRandom } from "../state/random";
+import { ordinaryCardCount, seededRandom } from "../lib/random";
 import { designatedHash, designatedHashMultiplier, designatedTier } from "../state/ranks";
 import { modInverse, numberOfHiddenRank } from "./hiddenRank";
 

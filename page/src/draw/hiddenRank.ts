@@ -3,8 +3,8 @@
 // a wanted tier without searching, and the offline pool builder to walk the
 // numbers of a tier in hash order.
 
+import { ordinaryCardCount } from "../lib/random";
 import { mulAddMod } from "../state/exact";
-import { ordinaryCardCount } from "../state/random";
 import { designatedHashAddend, designatedHashMultiplier } from "../state/ranks";
 
 /**

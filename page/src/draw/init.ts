@@ -2,9 +2,9 @@
 // draw (registered before the state is loaded), and the pending draw and the
 // name tables that follow the loaded state.
 
+import { isPlainObject } from "../lib/values";
 import type { CardRecord } from "../people/card";
 import { registerDramaRepair, registerPackRepair } from "../state/repairServices";
-import { isPlainObject } from "../state/values";
 import { packCatalogue, packCountOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
 import { languageNameLists } from "./data/languageNames";

@@ -3,9 +3,9 @@
 // the typed name is read from the input's value and never placed into
 // markup, so whatever a player types stays text.
 
+import { byId } from "../lib/dom";
+import { html } from "../lib/html";
 import { openDialog } from "../shell/dialog";
-import { byId } from "../shell/dom";
-import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { gameState } from "../state/gameState";
 import { confirmTypedName, currentNamePack, type NamePackId, pendingCard, typedName } from "./packDraw";

@@ -2,10 +2,10 @@ import assert from "node:assert/strict";
 import { after, beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { jsonCopy } from "../lib/values";
 import { cardFromKey, cardKeyOf } from "../people/card";
 import { wishById } from "../people/wishes";
 import { gameState, parkedLimit } from "../state/gameState";
-import { jsonCopy } from "../state/values";
 import { packCatalogue } from "./catalogue";
 import { replaceChance } from "./chance";
 import {

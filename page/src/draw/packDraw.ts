@@ -6,6 +6,7 @@
 // and the first-pack rule. `collectCard` is the one way a drawn card joins
 // the progress.
 
+import { jsonCopy } from "../lib/values";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
 import { rememberRomanized } from "../people/romanize";
@@ -20,7 +21,6 @@ import {
   saveState,
 } from "../state/gameState";
 import { tierWeights } from "../state/levels";
-import { jsonCopy } from "../state/values";
 import { type DrawResult, drawCard, drawFamousPack, ownedKeySet } from "./cardDraw";
 import { type PackRecord, packCountOf, packIdOf, packOfKey } from "./catalogue";
 import { random } from "./chance";

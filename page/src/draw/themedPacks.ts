@@ -8,12 +8,12 @@
 // back to the base pack.
 
 import { excludedNumbers, famousRows } from "../figures/lookup";
+import { ordinaryCardCount, seededRandom } from "../lib/random";
 import { type CardRecord, cardAtAge, cardKeyOf } from "../people/card";
 import { countryOf } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
 import { gameState } from "../state/gameState";
-import { ordinaryCardCount, seededRandom } from "../state/random";
 import { designatedNumber, hasDesignatedNumbers, type OwnedKeys, ownedKeySet, pickTier } from "./cardDraw";
 import { namePackWeights, type PackFilter, type PackRecord } from "./catalogue";
 import { random } from "./chance";

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { asFxCanvas, FakeCanvas, FakeContext, FakeFlash, FakeFrames } from "../../test-support/fakeCanvas";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import {
   burstParticles,
   clearEffects,

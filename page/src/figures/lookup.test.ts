@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
 import { birthMonthOf, currentMonthIndex, epochOf } from "../people/epochs";
 import { basePerson } from "../people/person";
-import { seededRandom } from "../state/random";
 import {
   excludedNumbers,
   fameOrder,

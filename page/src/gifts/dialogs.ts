@@ -6,13 +6,13 @@
 // Both are bodies of the page's one generic dialog; their buttons are found
 // by their data attributes, so a body can be replaced at any time.
 
+import { showCard, shownCardRecord } from "../card/cardView";
+import { byId } from "../lib/dom";
+import { html } from "../lib/html";
+import { setOpenedPack } from "../opening/packRun";
 import { cardKeyOf } from "../people/card";
-import { showCard, shownCardRecord } from "../screens/cardView";
-import { setOpenedPack } from "../screens/packRun";
 import { openDialog } from "../shell/dialog";
-import { byId } from "../shell/dom";
 import { shellHooks } from "../shell/hooks";
-import { html } from "../shell/html";
 import { dialogElement, updateHomeCount } from "../shell/screens";
 import { cardWithOverrides, gameState, hasNameOverride, saveState } from "../state/gameState";
 import {

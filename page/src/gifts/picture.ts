@@ -4,13 +4,13 @@
 // photo). The grid's data area sits inside a black ring one cell wide, inside
 // a white quiet zone one cell wide.
 
+import { type CardView, displayName } from "../card/cardText";
 import { currentLanguage } from "../i18n/records";
 import { cardPartSeparator, translate } from "../i18n/translate";
 import type { PortraitCard } from "../portrait/card";
 import { sceneHeight, sceneWidth } from "../portrait/painter";
 import { drawSceneFrame, type PortraitCanvas } from "../portrait/portraits";
 import { composeScene } from "../portrait/scene";
-import { type CardView, displayName } from "../screens/cardText";
 import { canvasFontFamilies, gameFontFamily } from "../shell/gameFont";
 import { rarityTiers } from "../state/rarity";
 import { giftCodec } from "./codec";

@@ -11,12 +11,12 @@
 
 import { defaultPackKey } from "../draw/catalogue";
 import { random, type UnitSource } from "../draw/chance";
-import { shelfNames, shelfPacks, shelfWeights } from "../progress/shelves";
+import { shelfNames, shelfPacks, shelfWeights } from "../draw/shelves";
+import { pickUniform, pickWeighted } from "../lib/random";
+import { isSafeIntIn } from "../lib/values";
 import { shellHooks } from "../shell/hooks";
 import { gameState, type MarketRecord } from "../state/gameState";
-import { pickUniform, pickWeighted } from "../state/random";
 import { registerProgressionRepair } from "../state/repairServices";
-import { isSafeIntIn } from "../state/values";
 
 /** A shelf stands for a quarter of an hour of UTC time. */
 export const marketSlotMs = 900_000;

@@ -8,10 +8,10 @@
 // the catalogue's own texts, translated by the page observer as they arrive.
 
 import { defaultPackKey, packOfKey } from "../draw/catalogue";
+import { shelfOfKey, shelfSparkleTier } from "../draw/shelves";
 import { spawnSparkles } from "../effects/effects";
+import { byId } from "../lib/dom";
 import { registerMiniPack, unregisterMiniPack } from "../packart/miniPacks";
-import { shelfOfKey, shelfSparkleTier } from "../progress/shelves";
-import { byId } from "../shell/dom";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { showScreen } from "../shell/screens";
 import { currentScreen, openingBusy } from "../shell/uiState";

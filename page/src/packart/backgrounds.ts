@@ -4,8 +4,8 @@
 // the whole face. Random layers come from fixed seeded streams, so a ground
 // drawn with the same seed is the same picture every time.
 
+import { seededRandom } from "../lib/random";
 import { fullTurn, hexToRgb, rgbaOf } from "../portrait/canvas";
-import { seededRandom } from "../state/random";
 
 export type FoilName = "blue" | "purple" | "gold";
 

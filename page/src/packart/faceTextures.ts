@@ -7,7 +7,7 @@
 // text bands alone: beside each face lie the rows of its art under the
 // texts, and only those rows are painted and stretched again.
 
-import { lruGet, lruPut } from "../portrait/lru";
+import { lruGet, lruPut } from "../lib/lru";
 import { shellHooks } from "../shell/hooks";
 import { packEnv } from "./env";
 import { designHeight, drawPackFace, paintPackFace, type TextReach } from "./faces";

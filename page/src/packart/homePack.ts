@@ -6,7 +6,7 @@
 // The tear and the opening (another area) drive it through `bigPack` and
 // the readers of `connectHomePack`.
 
-import { finishSteps } from "../state/slices";
+import { finishSteps } from "../lib/slices";
 import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./env";
 import { packGlobeSpin } from "./faces";
 import {

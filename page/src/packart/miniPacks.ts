@@ -4,8 +4,8 @@
 // canvas. Stills are cached, renders are rationed per frame, and canvases
 // that are hidden, off screen or not laid out wait until they can be seen.
 
-import { lruGet, lruPut } from "../portrait/lru";
-import { finishSteps } from "../state/slices";
+import { lruGet, lruPut } from "../lib/lru";
+import { finishSteps } from "../lib/slices";
 import { inTouchHold, packEnv, touchHoldUntil } from "./env";
 import { packGlobeSpin } from "./faces";
 import { drawFaceTexture, miniFaceTextureSize, packImageUrl } from "./faceTextures";

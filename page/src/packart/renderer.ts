@@ -2,8 +2,8 @@
 // canvas (the big pack, the mini renderer and each layer own one), and the
 // drawing of one pass of one pack.
 
+import { finishSteps } from "../lib/slices";
 import { earthHeight, earthTexturePixels, earthTextureSteps, earthWidth } from "../portrait/earth";
-import { finishSteps } from "../state/slices";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { packFragmentShader, packVertexShader } from "./shaders";
 

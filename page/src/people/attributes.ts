@@ -14,8 +14,8 @@ import {
 import { fameOrder, lastCardNumber, numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { type Talent, talentIndexByName, talentTable } from "../figures/talents";
-import { log, pow } from "../state/portableMath";
-import { clamp, seededRandom } from "../state/random";
+import { log, pow } from "../lib/portableMath";
+import { clamp, seededRandom } from "../lib/random";
 import { attributeDefs, attributeRank, rankListOf } from "../state/ranks";
 import {
   level100Value,

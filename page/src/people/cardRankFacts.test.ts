@@ -3,8 +3,8 @@ import { test } from "node:test";
 import { figureTierKeys, generatedTierKeys } from "../../test-support/tierCards";
 import { designatedNumber } from "../draw/cardDraw";
 import { famousByNumber, specialFamousNumber } from "../figures/lookup";
+import { ordinaryCardCount } from "../lib/random";
 import { initModel } from "../model";
-import { ordinaryCardCount } from "../state/random";
 import { cardFromKey, cardRankFactsFromKey } from "./card";
 import { specialCards } from "./person";
 

@@ -1,7 +1,7 @@
 // Birth regions, their shares per epoch, and the cultures a person of a region
 // and year belongs to, with the birthplace.
 
-import { pickUniform, type RandomSource } from "../state/random";
+import { pickUniform, type RandomSource } from "../lib/random";
 
 export const regionNames: readonly string[] = [
   "东非",

@@ -2,7 +2,7 @@
 // spreads the card numbers over their months, and the month of any card
 // number's birth. Card numbers run in birth order from 1 to 1e11.
 
-import { pow } from "../state/portableMath";
+import { pow } from "../lib/portableMath";
 import { builtBirthCurve } from "./data/builtBirthCurve";
 
 /** The game's present as a month index: November 2026. Nobody is shown older than this month allows. */

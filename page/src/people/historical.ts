@@ -18,7 +18,7 @@ import {
 } from "../figures/lookup";
 import { authoredProfileOf, type TalentRow } from "../figures/profiles";
 import { talentIndexByName, talentTable } from "../figures/talents";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { rarityTiers, tierOfRank } from "../state/rarity";
 import { chooseCulture, refineCulture } from "./cultures";
 import { currentMonthIndex } from "./epochs";

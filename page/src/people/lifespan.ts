@@ -3,7 +3,7 @@
 // portable versions, since a lifespan is rounded to whole months and one bit
 // of difference between engines could tip it.
 
-import { exp, log } from "../state/portableMath";
+import { exp, log } from "../lib/portableMath";
 
 const rate = 0.1;
 

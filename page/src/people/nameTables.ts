@@ -2,7 +2,7 @@
 // every culture, the Latin compounds of the prehistoric syllables, and the
 // per-culture maps of Latin and native-script forms. Built once at start-up.
 
-import { splitSlash } from "../state/random";
+import { splitSlash } from "../lib/random";
 import { builtNameTables } from "./data/builtNameTables";
 import {
   chineseGivenNameParts,

@@ -2,7 +2,7 @@
 // culture writes names. The draws taken from the caller's main stream are part
 // of every later property of the person, so their order is fixed.
 
-import { pickUniform, type RandomSource, seededRandom } from "../state/random";
+import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
 import { middleNameCultures, nameTables } from "./nameTables";
 import { rememberRomanized } from "./romanize";

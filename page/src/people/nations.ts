@@ -2,7 +2,7 @@
 // to in the birth year, the nation label of that country, and the period of
 // its history. All of it depends on the birth, never on the card's age.
 
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { eraTables } from "./data/eras";
 import type { BasePerson } from "./types";
 

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
-import { seededRandom } from "../state/random";
 import { chooseCulture, refineCulture } from "./cultures";
 import { adultLifespan, adultSurvival } from "./lifespan";
 import { romanizedNames } from "./nameMemory";

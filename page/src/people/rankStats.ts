@@ -3,7 +3,7 @@
 // among everyone, generated people and historical figures together.
 
 import { fameOrder, famousRows } from "../figures/lookup";
-import { clamp, ordinaryCardCount } from "../state/random";
+import { clamp, ordinaryCardCount } from "../lib/random";
 import { birthEpochs } from "./epochs";
 import { adultSurvival } from "./lifespan";
 

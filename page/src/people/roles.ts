@@ -3,7 +3,7 @@
 // job that a strong talent can lead to. The order of draws in each stream and
 // the order of every list are part of every card's data.
 
-import { pickWeighted, type RandomSource, seededRandom, splitSlash } from "../state/random";
+import { pickWeighted, type RandomSource, seededRandom, splitSlash } from "../lib/random";
 import { cultureProfiles } from "./nameTables";
 import type { BasePerson, TalentTag } from "./types";
 

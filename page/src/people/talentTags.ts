@@ -3,7 +3,7 @@
 // of a long life, a skill that appeared when the person was already old.
 
 import type { Talent } from "../figures/talents";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { rankListOf } from "../state/ranks";
 import { tierOfRank } from "../state/rarity";
 import type { BasePerson, TalentTag } from "./types";

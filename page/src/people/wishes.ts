@@ -14,9 +14,9 @@ import { figureRoles } from "../../data/figures/authored/roles";
 import { loadFigureTables, numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { famousWishOverride } from "../figures/wishes";
+import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import { markEnd, markStart } from "../startupMarks";
 import { setWishIdCount } from "../state/cardStore";
-import { pickUniform, type RandomSource, seededRandom } from "../state/random";
 import { builtWishIdCount } from "./data/builtWishIdCount";
 import {
   commonWishTexts,

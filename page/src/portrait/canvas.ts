@@ -2,7 +2,7 @@
 // and their mixes, letter-spaced canvas text and the paper grain behind the
 // page.
 
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { bitmapDataUrl, rgbaBitmap } from "./bitmap";
 
 /** The end angle of full arcs and ellipses. */

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { lastCardNumber, type PortraitCard, specialFamousNumber } from "./card";
 import { artCulture, designFigure, figureSalt, headStyles } from "./figure";
 

@@ -8,7 +8,7 @@
 // from the scene's, so a figure does not change when its scene does; the
 // order of its draws is fixed (ten always, then the conditional ones).
 
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { mixHex } from "./canvas";
 import { fanHolderQid, lastCardNumber, type PortraitCard, specialFamousNumber } from "./card";
 import { pickOne, type Stream } from "./painter";

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { mixHex } from "./canvas";
 import { boxColours, makePainter, makeSceneBuffer, type PixelPainter, roofColours } from "./painter";
 import { type SceneContext, scenePrimitives } from "./primitives";

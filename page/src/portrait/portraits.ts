@@ -2,9 +2,9 @@
 // one shared buffer and copied into each canvas, and one page-wide 110 ms
 // timer that keeps the attached, visible portraits moving.
 
+import { lruPut } from "../lib/lru";
 import type { PortraitCard } from "./card";
 import { isTouchDevice } from "./device";
-import { lruPut } from "./lru";
 import { makePainter, makeSceneBuffer, type PixelPainter, sceneHeight, sceneWidth } from "./painter";
 import { composeScene, type PixelScene } from "./scene";
 

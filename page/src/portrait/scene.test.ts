@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
-import { seededRandom } from "../state/random";
+import { seededRandom } from "../lib/random";
 import { mixHex } from "./canvas";
 import { unseenFigureQid } from "./card";
 import { type ArtCulture, designFigure } from "./figure";

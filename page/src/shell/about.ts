@@ -2,11 +2,11 @@
 // the privacy page, the author's credits) and the author sheet with the
 // maker's three outside links.
 
+import { byId, focusQuietly } from "../lib/dom";
+import { html, Markup } from "../lib/html";
 import { gameVersion } from "../state/version";
 import { openDialog } from "./dialog";
-import { byId, focusQuietly } from "./dom";
 import { shellHooks } from "./hooks";
-import { html, Markup } from "./html";
 import { makeIcon } from "./icons";
 import { linkValue, type MakerLink, makerLinks, makerName } from "./maker";
 

@@ -2,7 +2,7 @@
 // interface, then reachable from its own dock button. Its state lives in
 // local storage so that every window of the page agrees on it.
 
-import { byId } from "./dom";
+import { byId } from "../lib/dom";
 import { shellHooks } from "./hooks";
 import { reducedMotionQuery } from "./motion";
 import { dialogElement, sharedDockElement } from "./screens";

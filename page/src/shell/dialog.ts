@@ -4,9 +4,9 @@
 // dialog that look for their own data attribute, so a sheet's markup can be
 // swapped at any time without rebinding.
 
-import { byId, focusQuietly } from "./dom";
+import { byId, focusQuietly } from "../lib/dom";
+import { Markup } from "../lib/html";
 import { shellHooks } from "./hooks";
-import { Markup } from "./html";
 import { dialogElement, personCardElement } from "./screens";
 
 let dialogOutsideHandler: (() => void) | null = null;

@@ -1,6 +1,6 @@
 // Fitting the game title and the dock labels to the width they have.
 
-import { byId } from "./dom";
+import { byId } from "../lib/dom";
 
 export interface ShrinkRule {
   /** The loop lowers the size only while it is above this. */

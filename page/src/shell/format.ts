@@ -1,6 +1,6 @@
 // Small text forms of the shell.
 
-export { formatCount } from "../state/random";
+export { formatCount } from "../lib/random";
 
 /** The card serial: "NO. " and the card number padded to 11 digits. */
 export function formatSerial(card: { readonly id: number }): string {

@@ -3,7 +3,7 @@
 // All are document listeners; their installation order matters (see
 // installInputGuards).
 
-import { byId } from "./dom";
+import { byId } from "../lib/dom";
 import { shellHooks } from "./hooks";
 import { dialogElement, isTab } from "./screens";
 import { currentScreen } from "./uiState";

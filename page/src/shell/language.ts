@@ -7,12 +7,12 @@ import { languageAvailable, languageLoadFailedText, loadLanguage } from "../i18n
 import { languageIcon, languageList, nativeName } from "../i18n/languages";
 import { setLanguage } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
+import { byId } from "../lib/dom";
+import { escapeHtml, html, Markup } from "../lib/html";
 import { updateAboutButton } from "./about";
 import { openDialog } from "./dialog";
-import { byId } from "./dom";
 import { fitEntryLabels, fitTitle } from "./fit";
 import { shellHooks } from "./hooks";
-import { escapeHtml, html, Markup } from "./html";
 import { dialogElement } from "./screens";
 import { currentScreen } from "./uiState";
 

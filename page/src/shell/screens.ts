@@ -2,7 +2,7 @@
 // page elements are looked up once by initSharedElements and kept for the
 // life of the page.
 
-import { byId } from "./dom";
+import { byId } from "../lib/dom";
 import { formatCount } from "./format";
 import { shellHooks } from "./hooks";
 import { makeIcon } from "./icons";

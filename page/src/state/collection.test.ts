@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
-import { encodeBase64 } from "./base64";
+import { encodeBase64 } from "../lib/base64";
+import { seededRandom } from "../lib/random";
 import { setWishIdCount } from "./cardStore";
 import {
   appendKeyPage,
@@ -23,7 +24,6 @@ import {
   toCollection,
   wishMapFor,
 } from "./collection";
-import { seededRandom } from "./random";
 
 beforeEach(() => setWishIdCount(1000));
 

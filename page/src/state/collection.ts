@@ -6,7 +6,7 @@
 // is the map from an owned card's key to its stored wish id. Both are live
 // views over one `CardStore`; neither stores any key text.
 
-import { decodeBase64, encodeBase64, isBase64Alphabet } from "./base64";
+import { decodeBase64, encodeBase64, isBase64Alphabet } from "../lib/base64";
 import { bytesPerWord, type CardKey, keysPerPage, parseCardKey, writeWord } from "./cardKey";
 import { CardStore, sparseWishLimit, wishAt, wishIdCountLimit } from "./cardStore";
 

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { seededRandom } from "../lib/random";
 import { MulAddModList, mulAddMod, mulAddModBig } from "./exact";
-import { seededRandom } from "./random";
 
 test("the limb split agrees with BigInt on edges and on random operands up to 2^73", () => {
   const edges = [

@@ -8,6 +8,7 @@
 
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { isValidCardNumber } from "../figures/numbers";
+import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonCopy, membersOf, setMember } from "../lib/values";
 import { ageLimit, type CardKey, isCanonicalCardKey } from "./cardKey";
 import { type CardStore, wishIdCountLimit } from "./cardStore";
 import {
@@ -24,7 +25,6 @@ import { firstUnits, ListRepair, takeRepaired } from "./ownedLists";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
 import { storageFlags } from "./storageFlags";
-import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonCopy, membersOf, setMember } from "./values";
 
 export { progressSchemaKey };
 

@@ -2,7 +2,7 @@
 // weights blend geometrically from the level-1 table to the level-100 table;
 // above it the rare tiers' shares keep creeping toward fixed targets.
 
-import { exp, expm1, log1p, pow } from "./portableMath";
+import { exp, expm1, log1p, pow } from "../lib/portableMath";
 
 /** The level at which the tier weights reach level100Weights. */
 export const pivotLevel = 100;

@@ -9,9 +9,9 @@
 // task, takes them as they are (`takeRepaired`) instead of walking tens of
 // thousands of entries again.
 
+import { setMember } from "../lib/values";
 import type { CardKey } from "./cardKey";
 import type { CardStore } from "./cardStore";
-import { setMember } from "./values";
 
 /** The cards a list is repaired against: a card store (a collection) or a set of key texts (an older form). */
 export type Owned = CardStore | ReadonlySet<string>;

@@ -18,6 +18,8 @@
 // and an older database and a JSON text in local storage, which are never
 // changed or deleted.
 
+import { type SlicePacer, timedPacer } from "../lib/slices";
+import { defineMember, isPlainObject, isSafeIntIn, jsonClone, sameJsonData } from "../lib/values";
 import { keysPerPage } from "./cardKey";
 import { ownBytes } from "./cardStore";
 import {
@@ -65,7 +67,6 @@ import {
   storeNames,
   takeEarlySaveRead,
 } from "./saveRead";
-import { type SlicePacer, timedPacer } from "./slices";
 import { storageFlags } from "./storageFlags";
 import {
   checkTrophySummaryFor,
@@ -74,7 +75,6 @@ import {
   type TrophySummarySaved,
   trophySummarySaveForm,
 } from "./trophySummary";
-import { defineMember, isPlainObject, isSafeIntIn, jsonClone, sameJsonData } from "./values";
 
 export { databaseName, databaseVersion, legacyDatabaseName, progressSchemaKey };
 /** The local-storage keys that saves carry, in this order. */

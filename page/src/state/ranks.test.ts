@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
-import { seededRandom } from "./random";
+import { seededRandom } from "../lib/random";
 import {
   affineRank,
   affineRankBig,

@@ -6,9 +6,9 @@
 // connected here at start-up (connectCardModel) because the planted-rank
 // search builds trial cards, and card building in turn asks for ranks.
 
+import { exp, log, pow } from "../lib/portableMath";
+import { ordinaryCardCount, seededRandom } from "../lib/random";
 import { MulAddModList, mulAddMod, mulAddModBig } from "./exact";
-import { exp, log, pow } from "./portableMath";
-import { ordinaryCardCount, seededRandom } from "./random";
 import { tierThresholdExponents } from "./rarity";
 
 /** Anything with an affine rank map: an attribute definition or a talent. */

@@ -4,7 +4,7 @@
 // save form (lists instead of the map and sets).
 
 import { talentTable } from "../figures/talents";
-import { isPlainObject, isSafeIntIn, isShortString } from "./values";
+import { isPlainObject, isSafeIntIn, isShortString } from "../lib/values";
 
 /** The sixteen counters of the trophy statistics, in stored order. */
 export const trophyCounterNames = [

@@ -7,12 +7,12 @@
 // line (header, pages of 4,096 cards, favourites and gifted pages, end) with
 // a running CRC-32 over every line before the end line.
 
+import { formatCount } from "../lib/random";
+import { defineMember } from "../lib/values";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
 import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
 import type { GameState } from "../state/gameState";
 import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
-import { formatCount } from "../state/random";
-import { defineMember } from "../state/values";
 import { gameVersion, rulesetTag } from "../state/version";
 import { crc32Update, crcHex, isOverSize, saveChecksum } from "./crc";
 import { refuse, transferTexts } from "./texts";

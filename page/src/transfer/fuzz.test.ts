@@ -4,9 +4,9 @@
 import assert from "node:assert/strict";
 import { before, test } from "node:test";
 import { progressImage, startWith, storedProgress } from "../../test-support/transferStates";
+import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
 import type { GameState } from "../state/gameState";
-import { seededRandom } from "../state/random";
 import { crc32Update, crcHex, saveChecksum } from "./crc";
 import { chunkedSaveRecords, makeEnvelope, singleSaveFile } from "./format";
 import { importSave } from "./runner";

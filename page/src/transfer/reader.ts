@@ -3,12 +3,12 @@
 // their running CRC. Input is decoded and split as it arrives; the chunked
 // file is never held whole.
 
-import { decodeBase64 } from "../state/base64";
+import { decodeBase64 } from "../lib/base64";
+import { formatCount } from "../lib/random";
+import { defineMember, isPlainObject, isSafeIntIn } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
 import { appendKeyPage, decodeCompactKeys, decodeWishPageText, wishMapFor } from "../state/collection";
 import { checkTrophySummary } from "../state/persistence";
-import { formatCount } from "../state/random";
-import { defineMember, isPlainObject, isSafeIntIn } from "../state/values";
 import { crc32Update, crcHex, isOverSize } from "./crc";
 import {
   collectionMembers,

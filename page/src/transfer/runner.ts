@@ -5,14 +5,14 @@
 // confirmed on its own sheet and committed by rewriting the whole stored save
 // and reloading the page. Every status and error is set as text.
 
+import { byId, focusQuietly } from "../lib/dom";
+import { html } from "../lib/html";
+import { type SlicePacer, timedPacer } from "../lib/slices";
 import { openDialog } from "../shell/dialog";
-import { byId, focusQuietly } from "../shell/dom";
 import { registerShellHooks, shellHooks } from "../shell/hooks";
-import { html } from "../shell/html";
 import { dialogElement } from "../shell/screens";
 import { type GameState, gameState } from "../state/gameState";
 import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
-import { type SlicePacer, timedPacer } from "../state/slices";
 import { utf8Length } from "./crc";
 import {
   chunkedSaveRecords,

@@ -7,6 +7,9 @@
 import { exactPackKeyPattern, packCatalogue, packCountOf, packIdOf } from "../draw/catalogue";
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";
+import { formatCount } from "../lib/random";
+import { nextTurn } from "../lib/slices";
+import { isPlainObject, isSafeIntIn } from "../lib/values";
 import { cardFromKey } from "../people/card";
 import { lifespanOf, personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
@@ -22,12 +25,9 @@ import {
 } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
-import { formatCount } from "../state/random";
 import { repairServices } from "../state/repairServices";
-import { nextTurn } from "../state/slices";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
-import { isPlainObject, isSafeIntIn } from "../state/values";
 import { rulesetTag } from "../state/version";
 import { saveChecksum } from "./crc";
 import { maxImportCards, type ReportCall, saveFormat, saveFormatVersion } from "./format";

@@ -1,0 +1,215 @@
+// The result card: `showCard` renders a card record into `personCard`,
+// fits its text, tilts it under a hovering pointer and presents it as its
+// source asks (held for the reveal, flipped in for a batch, or lit at once).
+// It is the only way a card reaches the result screen.
+
+import type { BatchTracker } from "../audio/engine";
+import { burstParticles, sparkPalettes } from "../effects/effects";
+import { translateDom } from "../i18n/page";
+import { currentLanguage } from "../i18n/records";
+import { byId, focusQuietly } from "../lib/dom";
+import { clamp } from "../lib/random";
+import { openedPackSize, remainingCards } from "../opening/packRun";
+import { resetReveal, revealByTier } from "../opening/reveal";
+import { prepareCardBackArt, renderCardStack, renderResultFooter, setNextCardPresenter } from "../opening/stack";
+import { cardKeyOf } from "../people/card";
+import { isTouchDevice } from "../portrait/device";
+import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
+import { shellHooks } from "../shell/hooks";
+import { reducedMotionQuery } from "../shell/motion";
+import { cardStageElement, personCardElement, showScreen, updateHomeCount } from "../shell/screens";
+import { type CardSource, currentScreen, setShownCard } from "../shell/uiState";
+import { gameState, hasNameOverride } from "../state/gameState";
+import { cardMarkup } from "./cardMarkup";
+import { buildUrMoteMarkup, type CardView, tierKey } from "./cardText";
+import { refreshFavoriteButton } from "./favourites";
+
+/** The card shown on the result screen, with its full record (the shell keeps only its number). */
+export let shownCardRecord: CardView | null = null;
+
+let urMoteMarkup = "";
+let tiltRestTimer = 0;
+
+function ctaRow(): HTMLElement {
+  return byId("resultView").querySelector<HTMLElement>(".cta-row")!;
+}
+
+/** Renders `card` on the result screen and presents it; `reveal` asks for its tier's entrance. */
+export function showCard(
+  card: CardView,
+  source: CardSource,
+  reveal = false,
+  tracker: BatchTracker | null = null,
+): void {
+  shownCardRecord = card;
+  setShownCard(card, source);
+  const key = cardKeyOf(card);
+  const pastLine = byId("pastLine");
+  const pastName = Object.hasOwn(gameState.pastLives, key) ? gameState.pastLives[key] : undefined;
+  if (typeof pastName === "string") {
+    pastLine.textContent = pastName + "的前世是：";
+    pastLine.hidden = false;
+  } else {
+    pastLine.textContent = "";
+    pastLine.hidden = true;
+  }
+  resetReveal();
+  const batch = source === "batch";
+  const quick = batch && card.tier < 3;
+  const held = reveal && !quick && !reducedMotionQuery.matches;
+  const tk = tierKey(card.tier);
+  cardStageElement.className = "card-stage " + tk + (held ? "" : " lit") + (quick ? " batch-rarity" : "");
+  personCardElement.className = "card rarity-frame " + tk + (held ? " hold" : "") + (quick ? " batch-flip" : "");
+  renderCardStack(source === "home" && openedPackSize > 1 ? openedPackSize : 0, held);
+  personCardElement.innerHTML = cardMarkup(card, {
+    held,
+    language: currentLanguage,
+    nameOverrides: gameState.nameOverrides,
+    urMotes: urMoteMarkup,
+  });
+  if (currentLanguage !== "zh") translateDom(personCardElement);
+  if (held && card.tier > 0) prepareCardBackArt();
+  const canvas = personCardElement.querySelector<PortraitCanvas>(".portrait canvas");
+  if (canvas) drawPortrait(canvas, card);
+  byId("resultBackLabel").textContent = source === "binder" ? "返回图鉴" : source === "gift" ? "返回" : "返回开包";
+  renderResultFooter(source);
+  const batchRunning = shellHooks.batchActive();
+  ctaRow().hidden = source === "binder" || source === "gift" || batchRunning;
+  personCardElement.inert = batchRunning;
+  byId<HTMLButtonElement>("favoriteButton").disabled = batchRunning;
+  byId("shareRow").hidden = !(source === "binder" && !hasNameOverride(key));
+  refreshFavoriteButton();
+  updateHomeCount();
+  showScreen("result");
+  fitCardText();
+  if (!batchRunning) focusQuietly(byId("personName"));
+  scatterTwinkles();
+  ctaRow().classList.toggle("waiting", held);
+  if (held) revealByTier(card, source, tracker);
+  else if (batch && tracker) {
+    if (quick) batchSideSparks(card.tier);
+    shellHooks.playSound("reveal", card.tier, tracker);
+    shellHooks.awaitBatchSounds(tracker);
+    shellHooks.batchVisualDone(tracker, true);
+  } else if (quick) batchSideSparks(card.tier);
+  else if (source === "home" && remainingCards.length === 0) shellHooks.checkTrophies();
+}
+
+/** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor). */
+export function fontScaleOf(step: number): number {
+  return Math.max(0.66, step / 25);
+}
+
+/** Shrinks the card's text in steps until the record fits the card; grows the card when even 0.66 does not fit. */
+export function fitCardText(): void {
+  personCardElement.classList.remove("needs-content-height");
+  const content = personCardElement.querySelector<HTMLElement>(".record-content");
+  if (!content || content.clientHeight === 0) return;
+  const fits = (): boolean => {
+    const last = content.lastElementChild as HTMLElement | null;
+    if (!last) return true;
+    const padding = Number.parseFloat(getComputedStyle(content).paddingBottom) || 0;
+    return last.offsetTop + last.offsetHeight <= content.clientHeight - padding + 2;
+  };
+  personCardElement.style.removeProperty("--card-font-scale");
+  personCardElement.classList.add("measuring-text");
+  if (fits()) {
+    personCardElement.classList.remove("measuring-text");
+    return;
+  }
+  let lo = 16;
+  let hi = 25;
+  while (hi - lo > 1) {
+    const s = Math.floor((lo + hi) / 2);
+    personCardElement.style.setProperty("--card-font-scale", fontScaleOf(s).toFixed(2));
+    if (fits()) lo = s;
+    else hi = s;
+  }
+  personCardElement.style.setProperty("--card-font-scale", fontScaleOf(lo).toFixed(2));
+  if (!fits()) personCardElement.classList.add("needs-content-height");
+  personCardElement.classList.remove("measuring-text");
+}
+
+/** Places the SSR card's twinkles at fresh random spots. */
+export function scatterTwinkles(): void {
+  for (const star of personCardElement.querySelectorAll<HTMLElement>(".twinkles i")) {
+    star.style.left = (6 + 88 * Math.random()).toFixed(1) + "%";
+    star.style.top = (4 + 92 * Math.random()).toFixed(1) + "%";
+    star.style.setProperty("--s", (9 + 13 * Math.random()).toFixed(1) + "px");
+    star.style.setProperty("--d", (1.5 + 1.9 * Math.random()).toFixed(2) + "s");
+    star.style.setProperty("--delay", (-3 * Math.random()).toFixed(2) + "s");
+  }
+}
+
+/** The side sparks of a quick batch card of tier R or SR. */
+export function batchSideSparks(tier: number): void {
+  if (tier === 0 || reducedMotionQuery.matches) return;
+  const rect = personCardElement.getBoundingClientRect();
+  const y = rect.top + rect.height / 2;
+  const count = tier === 2 ? 14 : 6;
+  for (const [x, angle] of [
+    [rect.left, Math.PI],
+    [rect.right, 0],
+  ] as const) {
+    burstParticles(x, y, count, {
+      colors: sparkPalettes[tier]!,
+      angle,
+      spread: 1.8,
+      speed: [25, 105],
+      life: [0.21, 0.34],
+      size: [1.4, 3.2],
+      gravity: -28,
+      drag: 2.2,
+      jitter: rect.width / 2,
+    });
+  }
+}
+
+function tiltCard(event: PointerEvent): void {
+  if (
+    isTouchDevice ||
+    reducedMotionQuery.matches ||
+    currentScreen !== "result" ||
+    event.buttons !== 0 ||
+    cardStageElement.classList.contains("advancing")
+  ) {
+    return;
+  }
+  const rect = personCardElement.getBoundingClientRect();
+  if (rect.width === 0 || rect.height === 0) return;
+  const u = clamp((event.clientX - rect.left) / rect.width, 0, 1);
+  const v = clamp((event.clientY - rect.top) / rect.height, 0, 1);
+  clearTimeout(tiltRestTimer);
+  tiltRestTimer = 0;
+  personCardElement.classList.remove("rest");
+  personCardElement.classList.add("tilting");
+  personCardElement.style.setProperty("--ry", ((u - 0.5) * 13).toFixed(2) + "deg");
+  personCardElement.style.setProperty("--rx", ((0.5 - v) * 8).toFixed(2) + "deg");
+  personCardElement.style.setProperty("--mx", (120 - 150 * u).toFixed(1) + "%");
+}
+
+function releaseTilt(): void {
+  if (!personCardElement.classList.contains("tilting")) return;
+  personCardElement.classList.remove("tilting");
+  personCardElement.classList.add("rest");
+  for (const name of ["--rx", "--ry", "--mx"]) personCardElement.style.removeProperty(name);
+  clearTimeout(tiltRestTimer);
+  tiltRestTimer = window.setTimeout(() => {
+    tiltRestTimer = 0;
+    personCardElement.classList.remove("rest");
+  }, 460);
+}
+
+/** The card's tilt, its text fitting on resize and font loading, and the next-card presenter. */
+export function installCardView(): void {
+  urMoteMarkup = buildUrMoteMarkup();
+  tiltRestTimer = 0;
+  shownCardRecord = null;
+  personCardElement.addEventListener("pointermove", tiltCard);
+  for (const type of ["pointerleave", "pointerup", "pointercancel"])
+    personCardElement.addEventListener(type, releaseTilt);
+  if (typeof ResizeObserver === "function") new ResizeObserver(() => fitCardText()).observe(personCardElement);
+  else window.addEventListener("resize", () => fitCardText());
+  document.fonts?.addEventListener("loadingdone", () => fitCardText());
+  setNextCardPresenter((card) => showCard(card, "home", true));
+}

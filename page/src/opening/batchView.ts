@@ -1,0 +1,85 @@
+// The batch opening on the page: the home screen's batch button, the result
+// card the loop shows, the controls it takes away and gives back, and the
+// page's visibility. `installBatchOpening` is its start-up step: it connects
+// the loop (batch.ts) to the page and registers the loop's calls with the
+// page shell, chaining the language switch's re-render of the result screen.
+
+import { showCard, shownCardRecord } from "../card/cardView";
+import { levelDialogShown } from "../levels/levelDialog";
+import { byId } from "../lib/dom";
+import { registerShellHooks, shellHooks } from "../shell/hooks";
+import { dialogElement, personCardElement } from "../shell/screens";
+import { currentScreen, shownCardSource } from "../shell/uiState";
+import {
+  awaitBatchSounds,
+  batchActive,
+  batchCardShown,
+  batchVisualDone,
+  type CardTracker,
+  connectBatch,
+  onBatchVisibility,
+  presentBatchCard,
+  showBatchCard,
+  startBatch,
+  stopBatch,
+  stopBatchTracker,
+  updateBatchButton,
+} from "./batch";
+import { resetReveal } from "./reveal";
+
+function ctaRow(): HTMLElement | null {
+  return byId("resultView").querySelector<HTMLElement>(".cta-row");
+}
+
+/** The batch has ended: the shown card, its favourite button and, on a batch card, the call-to-action row. */
+function restoreControls(): void {
+  personCardElement.inert = false;
+  byId<HTMLButtonElement>("favoriteButton").disabled = false;
+  if (currentScreen === "result" && shownCardSource === "batch") {
+    const row = ctaRow();
+    if (row) {
+      row.hidden = false;
+      row.classList.remove("waiting");
+    }
+  }
+}
+
+export function installBatchOpening(): void {
+  const button = byId<HTMLButtonElement>("baseBatchButton");
+  connectBatch(
+    {
+      setTimer: (callback, ms) => window.setTimeout(callback, ms),
+      clearTimer: (id) => window.clearTimeout(id),
+      pageVisible: () => document.visibilityState !== "hidden",
+      dialogShown: () => dialogElement.open || levelDialogShown(),
+    },
+    {
+      showCard: (card, tracker: CardTracker) => showCard(card, "batch", true, tracker),
+      shownCard: () => shownCardRecord,
+      resetReveal,
+      setButton: (shown, enabled) => {
+        button.hidden = !shown;
+        button.disabled = !enabled;
+      },
+      restoreControls,
+    },
+  );
+  button.addEventListener("click", startBatch);
+  document.addEventListener("visibilitychange", () => onBatchVisibility(document.visibilityState === "hidden"));
+  const renderOtherScreens = shellHooks.renderScreen;
+  registerShellHooks({
+    batchActive: () => batchActive,
+    stopBatch,
+    stopBatchTracker,
+    presentBatchCard,
+    updateBatchButton,
+    awaitBatchSounds: (tracker) => awaitBatchSounds(tracker as CardTracker),
+    batchVisualDone: (tracker, quick) => batchVisualDone(tracker as CardTracker, quick),
+    // A language switch during the batch shows its card again, reveal and pacing included.
+    renderScreen: (screen) => {
+      if (screen === "result" && batchCardShown()) showBatchCard(shownCardRecord!);
+      else renderOtherScreens(screen);
+    },
+  });
+  updateBatchButton();
+}

@@ -1,0 +1,234 @@
+// The pack opening: from the torn seal to the shown card, and back home.
+// The card was drawn and stored before the tear; when the tear completes,
+// `commitOpening` applies the whole pack to the progress in one synchronous
+// step and asks for a save before anything animates. Only then does the torn
+// strip fly off with its burst, and after the open delay the first card comes
+// up with its reveal. `recoverOpening` puts the machinery back to an idle
+// pack after an error without touching the game state: what was committed
+// stays committed.
+
+import { showCard } from "../card/cardView";
+import { packCountOf, packIdOf } from "../draw/catalogue";
+import { collectCard, drawPack, pendingCard, readPendingCard, setPendingCard, setTypedName } from "../draw/packDraw";
+import { applyCardToLevel, levelSnapshot, updatePity } from "../draw/pity";
+import { showPackBurst } from "../effects/effects";
+import { addExperience } from "../levels/experience";
+import { bigPack, wakePackLoop } from "../packart/homePack";
+import { cardFromKey, cardKeyOf } from "../people/card";
+import type { CardRecord } from "../people/types";
+import { applyStoredWish, avoidRecentWish } from "../people/wishes";
+import { isTouchDevice } from "../portrait/device";
+import { shellHooks } from "../shell/hooks";
+import { showScreen } from "../shell/screens";
+import { currentScreen, openingBusy, setOpeningBusy, shownCardSource } from "../shell/uiState";
+import type { CardKey } from "../state/cardKey";
+import { defaultPackKey, gameState } from "../state/gameState";
+import { clearRemainingCards, remainingCards, setOpenedPack } from "./packRun";
+import { resetReveal } from "./reveal";
+import { renderCardStack } from "./stack";
+import {
+  cancelTearFrame,
+  endTearDrag,
+  setTearDrag,
+  setTearMoved,
+  setTearProgress,
+  tearDrag,
+  tearEnv,
+  tearProgress,
+} from "./tearState";
+import { currentPackOwned, ownedPackKeys, syncCurrentPack } from "./tray";
+
+/** Milliseconds from the completed tear to the shown card, with and without reduced motion. */
+export const openDelay = 470;
+export const reducedOpenDelay = 45;
+/** Milliseconds after the return home before the experience flights start. */
+export const flightDelay = 350;
+
+/** What the commit asks of the page's views; nothing until the page connects them. */
+const openingViews = { updateHomeCount: (): void => {} };
+
+export function connectOpeningViews(views: Partial<typeof openingViews>): void {
+  Object.assign(openingViews, views);
+}
+
+/** The pending open delay; 0 when none. */
+let openTimer = 0;
+
+/**
+ * Applies the opened pack to the progress, every change in a fixed order, and
+ * asks for one save: the first card and the pre-drawn rest into the
+ * collection, the counters, the pack count, pity and experience. Returns the
+ * first card as shown (a namesake card carries the typed name).
+ */
+export function commitOpening(batch = false): CardRecord {
+  const first = pendingCard;
+  if (!first) throw new Error("no pending card to open");
+  clearRemainingCards();
+  const pending = gameState.pending;
+  const packKey = pending?.pack || gameState.currentPack;
+  const size = packCountOf(packKey);
+  const snapshot = levelSnapshot();
+  const rest = pending?.rest;
+  const packId = packIdOf(packKey);
+  const name = pending?.name;
+  let card = first;
+  const key = cardKeyOf(first) as CardKey;
+  if (name && packId === "past") {
+    gameState.pastLives ??= {};
+    gameState.pastLives[key] = name;
+    setTypedName("");
+  }
+  if (name && packId === "namesake") {
+    gameState.nameOverrides ??= {};
+    gameState.nameOverrides[key] = name;
+    card = { ...first, name };
+    setTypedName("");
+  }
+  gameState.draws += 1;
+  shellHooks.updateStreak();
+  const take = (taken: CardRecord, queue: readonly CardKey[]) => {
+    collectCard(taken, queue);
+    applyCardToLevel(snapshot, taken.tier);
+  };
+  take(card, pending?.queue ?? gameState.drama?.queue ?? []);
+  const others: CardRecord[] = [];
+  if (rest) {
+    for (const entry of rest) {
+      const other = applyStoredWish(cardFromKey(entry.key), entry.wishId as number);
+      take(other, entry.queue);
+      others.push(other);
+    }
+  } else {
+    // An older stored draw without its rest: the missing cards are drawn now, at the level reached card by card.
+    for (let i = 1; i < size; i++) {
+      const drawn = drawPack(packKey, undefined, snapshot.lv);
+      const other = avoidRecentWish(drawn.person, new Set(gameState.wishHistory));
+      take(other, drawn.queue);
+      others.push(other);
+    }
+  }
+  setOpenedPack(size, others);
+  const count = Object.hasOwn(gameState.packs, packKey) ? gameState.packs[packKey]! : 0;
+  if (count > 0) {
+    if (count - 1 > 0) gameState.packs[packKey] = count - 1;
+    else {
+      delete gameState.packs[packKey];
+      gameState.currentPack = ownedPackKeys()[0] ?? defaultPackKey;
+    }
+  }
+  gameState.pending = null;
+  const cards = [card, ...others];
+  shellHooks.recordPackTrophies(packKey, cards);
+  updatePity(cards);
+  if (batch) for (const each of cards) addExperience(each.tier);
+  else shellHooks.awardCardExperience(cards.map((each) => each.tier));
+  shellHooks.saveState();
+  openingViews.updateHomeCount();
+  return card;
+}
+
+/** The completed tear: commit, fly-off and burst, and after the open delay the card. */
+export function openPack(): void {
+  if (openingBusy || tearProgress < 1 || !pendingCard || !currentPackOwned()) return;
+  setOpeningBusy(true);
+  const pouch = tearEnv.pouch;
+  pouch?.setAttribute("aria-busy", "true");
+  const card = commitOpening(shellHooks.batchActive());
+  const box = pouch?.getBoundingClientRect();
+  const rect = { x: box?.left ?? 0, y: box?.top ?? 0, width: box?.width ?? 0, height: box?.height ?? 0 };
+  tearEnv.stage?.classList.add("opening");
+  bigPack.flyStart = tearEnv.now();
+  wakePackLoop();
+  let top = card.tier;
+  for (const other of remainingCards) top = Math.max(top, other.tier);
+  openTimer = tearEnv.setTimer(() => finishOpening(card), tearEnv.reducedMotion() ? reducedOpenDelay : openDelay);
+  try {
+    showPackBurst(rect, top);
+    shellHooks.playSound("burst", top);
+  } catch (error) {
+    console.warn("Pack burst interrupted", error);
+  }
+}
+
+/** The end of the open delay: the seal is reset and the card presented. */
+function finishOpening(card: CardRecord): void {
+  openTimer = 0;
+  tearEnv.stage?.classList.remove("opening");
+  bigPack.flyStart = 0;
+  setPendingCard(null);
+  setOpeningBusy(false);
+  tearEnv.pouch?.removeAttribute("aria-busy");
+  try {
+    setTearProgress(0);
+  } catch (error) {
+    console.warn("Pack reset interrupted", error);
+  }
+  try {
+    if (shellHooks.batchActive()) shellHooks.presentBatchCard(card);
+    else showCard(card, "home", true);
+  } catch (error) {
+    console.warn("Card presentation interrupted", error);
+    recoverOpening();
+  }
+}
+
+/** The return to the home screen from the result screen or any other screen. */
+export function backToHome(): void {
+  if (openingBusy || shellHooks.batchActive()) return;
+  const afterBatch = currentScreen === "result" && shownCardSource === "batch";
+  if (afterBatch) shellHooks.stopBatchTracker();
+  resetReveal();
+  clearRemainingCards();
+  renderCardStack(0);
+  showScreen("home");
+  if (afterBatch) {
+    // The batch gave its experience without flights: the shown level catches up at once.
+    shellHooks.catchUpShownLevel();
+    shellHooks.showNextTrophyBanner();
+  }
+  syncCurrentPack();
+  shellHooks.checkTrophies();
+  if (shellHooks.trophiesReady()) {
+    shellHooks.flyTrophyExperience();
+    shellHooks.updateMarketBadge();
+  }
+  tearEnv.setTimer(() => shellHooks.runExpFlights(), flightDelay);
+  cancelTearFrame();
+  setTearProgress(0);
+  if (!isTouchDevice) tearEnv.pouch?.focus({ preventScroll: true });
+}
+
+/** An idle, usable pack after an error: flags, drag, frame, fly-off and seal reset; the game state is left alone. */
+export function recoverOpening(): void {
+  shellHooks.stopBatch();
+  cancelTearFrame();
+  if (openTimer !== 0) {
+    // Recovering during the open delay: the opened card is committed and no
+    // longer pending; a late end of the delay must not clear a newer card.
+    tearEnv.clearTimer(openTimer);
+    openTimer = 0;
+    setPendingCard(readPendingCard());
+  }
+  setOpeningBusy(false);
+  setTearMoved(false);
+  if (tearDrag) {
+    try {
+      endTearDrag();
+    } catch {
+      setTearDrag(null);
+    }
+  }
+  tearEnv.stage?.classList.remove("opening");
+  bigPack.flyStart = 0;
+  tearEnv.pouch?.removeAttribute("aria-busy");
+  try {
+    setTearProgress(0);
+  } catch (error) {
+    console.warn("Pack visual recovery interrupted", error);
+  }
+}
+
+/** An open delay is pending (tests, the page-hide handler). */
+export function openDelayPending(): boolean {
+  return openTimer !== 0;
+}

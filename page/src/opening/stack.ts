@@ -1,0 +1,244 @@
+// The card stack of a multi-card pack on the result screen: the face-down
+// sheets of the cards still to come, the card-back picture they share, the
+// footer (k / n, dots, "下一张" or "下一包"), the next-card step with its
+// fling and the sideways swipe that triggers it.
+
+import type { CardView } from "../card/cardText";
+import { byId } from "../lib/dom";
+import { drawCardBack } from "../portrait/cardBack";
+import { shellHooks } from "../shell/hooks";
+import { reducedMotionQuery } from "../shell/motion";
+import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
+import { type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
+import { openedPackSize, remainingCards, takeNextCard } from "./packRun";
+
+let cardBackArtStarted = false;
+/** Shows the next card of the pack; the card view sets it (it sits above this module). */
+let presentNext: ((card: CardView) => void) | null = null;
+
+export function setNextCardPresenter(present: (card: CardView) => void): void {
+  presentNext = present;
+}
+
+/** Stack sheet offsets for a pack of `size` cards: [x, y] in px, unrounded. */
+export function stackSteps(size: number): [number, number] {
+  return [Math.min(8, 28 / (size - 1)), Math.min(12, 40 / (size - 1))];
+}
+
+/** Lays out the stack for a pack of `size` cards (0 or 1: no stack); `pending` while the card waits face down. */
+export function renderCardStack(size: number, pending = false): void {
+  const stacked = size > 1;
+  const sheets = stacked ? remainingCards.length : 0;
+  cardStageElement.classList.toggle("with-stack", stacked);
+  cardStageElement.classList.toggle("stack-pending", stacked && pending);
+  const stack = byId("cardStack");
+  if (!stacked) {
+    cardStageElement.style.removeProperty("--stack-overhang");
+    stack.replaceChildren();
+    return;
+  }
+  prepareCardBackArt();
+  const [x, y] = stackSteps(size);
+  cardStageElement.style.setProperty("--stack-step-x", x + "px");
+  cardStageElement.style.setProperty("--stack-step-y", y + "px");
+  cardStageElement.style.setProperty("--stack-overhang", sheets * y + "px");
+  const children: HTMLElement[] = [];
+  for (let depth = sheets; depth >= 1; depth--) {
+    const sheet = document.createElement("div");
+    sheet.className = "stack-sheet";
+    sheet.style.setProperty("--stack-depth", String(depth));
+    children.push(sheet);
+  }
+  stack.replaceChildren(...children);
+}
+
+/** Paints the card-back picture once per page and hands it to the stylesheet as one image URL. */
+export function prepareCardBackArt(): void {
+  if (cardBackArtStarted) return;
+  cardBackArtStarted = true;
+  const canvas = document.createElement("canvas");
+  canvas.width = 1440;
+  canvas.height = 2880;
+  drawCardBack(canvas);
+  canvas.toBlob((blob) => {
+    if (!blob) {
+      cardBackArtStarted = false;
+      return;
+    }
+    cardStageElement.style.setProperty("--card-back-art", 'url("' + URL.createObjectURL(blob) + '")');
+  });
+}
+
+/** The footer of the result screen for a card of `source`. */
+export function renderResultFooter(source: CardSource): void {
+  byId("resultBack").style.visibility = source === "home" || source === "batch" ? "hidden" : "visible";
+  const progress = source === "home" && openedPackSize > 1;
+  const again = byId("againButton");
+  again.classList.toggle("pack-progress", progress);
+  const line = byId("resultProgress");
+  line.hidden = !progress;
+  const label = byId("againLabel");
+  const dots = byId("againDots");
+  if (progress) {
+    const n = openedPackSize;
+    const k = n - remainingCards.length;
+    line.textContent = k + " / " + n;
+    label.textContent = remainingCards.length > 0 ? "下一张" : "下一包";
+    const items: HTMLElement[] = [];
+    for (let i = 0; i < n; i++) {
+      const dot = document.createElement("i");
+      dot.className = i < k ? "on" : "";
+      items.push(dot);
+    }
+    dots.replaceChildren(...items);
+  } else {
+    label.textContent = source === "batch" ? "返回开包" : "下一包";
+    dots.replaceChildren();
+  }
+}
+
+function ctaWaiting(): boolean {
+  return byId("resultView").querySelector(".cta-row")?.classList.contains("waiting") ?? false;
+}
+
+/** The next card may be asked for now. */
+export function canAdvance(): boolean {
+  return (
+    currentScreen === "result" &&
+    shownCardSource !== "binder" &&
+    !shellHooks.batchActive() &&
+    !dialogElement.open &&
+    !ctaWaiting() &&
+    !cardStageElement.classList.contains("advancing")
+  );
+}
+
+/** Removes the swipe's offsets; `reset` lets the card spring back. */
+export function resetSwipe(reset = false): void {
+  personCardElement.classList.toggle("swipe-reset", reset);
+  personCardElement.classList.remove("swiping");
+  for (const name of ["--swipe-x", "--swipe-y", "--swipe-angle"]) personCardElement.style.removeProperty(name);
+}
+
+async function fling(direction: number): Promise<void> {
+  if (reducedMotionQuery.matches || typeof personCardElement.animate !== "function") return;
+  const width = personCardElement.getBoundingClientRect().width;
+  const d = (direction * (innerWidth + width)) / 2;
+  const animation = personCardElement.animate(
+    [
+      { transform: getComputedStyle(personCardElement).transform, opacity: 1 },
+      { transform: "translate3d(" + d + "px, 16px, 0) rotate(" + direction * 13 + "deg)", opacity: 0 },
+    ],
+    { duration: 220, easing: "cubic-bezier(.18,.65,.37,1)", fill: "forwards" },
+  );
+  try {
+    await animation.finished;
+  } catch {
+    // A cancelled fling counts as finished.
+  } finally {
+    animation.cancel();
+  }
+}
+
+/** Shows the pack's next card, or goes home after its last; −1 flies the card to the left. */
+export async function nextCard(direction = -1): Promise<void> {
+  if (!canAdvance()) return;
+  if (remainingCards.length === 0 && shownCardSource !== "home") {
+    shellHooks.playSound("tick");
+    shellHooks.backToHome();
+    return;
+  }
+  cardStageElement.classList.add("advancing");
+  shellHooks.playSound(remainingCards.length > 0 ? "flip" : "tick");
+  try {
+    await fling(direction);
+  } catch (error) {
+    console.warn("Card fling interrupted", error);
+  } finally {
+    resetSwipe();
+    cardStageElement.classList.remove("advancing");
+    if (currentScreen === "result") {
+      const next = takeNextCard();
+      if (next && presentNext) presentNext(next);
+      else shellHooks.backToHome();
+    }
+  }
+}
+
+interface Swipe {
+  pointer: number;
+  x: number;
+  y: number;
+  horizontal: boolean;
+}
+
+let swipe: Swipe | null = null;
+let swallowUntil = 0;
+
+function onPointerDown(event: PointerEvent): void {
+  if (!event.isPrimary || event.button !== 0 || !canAdvance()) return;
+  swallowUntil = 0;
+  resetSwipe();
+  swipe = { pointer: event.pointerId, x: event.clientX, y: event.clientY, horizontal: false };
+}
+
+function onPointerMove(event: PointerEvent): void {
+  if (!swipe || event.pointerId !== swipe.pointer) return;
+  const dx = event.clientX - swipe.x;
+  const dy = event.clientY - swipe.y;
+  if (!swipe.horizontal) {
+    if (Math.max(Math.abs(dx), Math.abs(dy)) < 9) return;
+    if (Math.abs(dx) <= 1.25 * Math.abs(dy)) {
+      swipe = null;
+      return;
+    }
+    swipe.horizontal = true;
+    if (event.pointerType === "mouse") {
+      try {
+        byId("resultView").setPointerCapture(event.pointerId);
+      } catch {
+        // The pointer may already be gone.
+      }
+    }
+  }
+  if (reducedMotionQuery.matches) return;
+  personCardElement.classList.add("swiping");
+  personCardElement.style.setProperty("--swipe-x", dx + "px");
+  personCardElement.style.setProperty("--swipe-y", 0.25 * dy + "px");
+  personCardElement.style.setProperty("--swipe-angle", Math.min(12, Math.max(-12, 0.075 * dx)) + "deg");
+}
+
+function onPointerEnd(event: PointerEvent): void {
+  if (!swipe || event.pointerId !== swipe.pointer) return;
+  const { horizontal } = swipe;
+  const dx = event.clientX - swipe.x;
+  const dy = event.clientY - swipe.y;
+  swipe = null;
+  const fling = event.type === "pointerup" && Math.abs(dx) > 1.5 * Math.abs(dy);
+  if (horizontal || (fling && Math.abs(dx) > 50)) swallowUntil = performance.now() + 400;
+  if (fling && Math.abs(dx) > 50 && canAdvance()) void nextCard(Math.sign(dx));
+  else resetSwipe(horizontal);
+}
+
+/** The next-card button and the swipe on the result view. */
+export function installCardStack(): void {
+  cardBackArtStarted = false;
+  swipe = null;
+  swallowUntil = 0;
+  const view = byId("resultView");
+  byId("againButton").addEventListener("click", () => void nextCard(-1));
+  view.addEventListener("pointerdown", onPointerDown, { passive: true });
+  window.addEventListener("pointermove", onPointerMove, { passive: true });
+  window.addEventListener("pointerup", onPointerEnd, { passive: true });
+  window.addEventListener("pointercancel", onPointerEnd, { passive: true });
+  view.addEventListener("lostpointercapture", (event) => onPointerEnd(event), { passive: true });
+  view.addEventListener(
+    "click",
+    (event) => {
+      if (event.detail === 0 || performance.now() >= swallowUntil) return;
+      event.preventDefault();
+      event.stopImmediatePropagation();
+    },
+    { capture: true },
+  );
+}

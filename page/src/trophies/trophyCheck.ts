@@ -1,0 +1,125 @@
+// The trophy check: reads every track from the collection statistics and the
+// game state, and awards each step the first time it is reached, once:
+// experience like a card of the step's cup tier (with its tag queued to fly
+// from the trophy entry to the level bar) and one banner per track and check.
+// The banner and the trophy screen are drawn by the view, which connects
+// itself here; this module has no DOM.
+
+import { addExperience, displayLevel, makeExpTag, trophyAwards, trophyExpQueue } from "../levels/experience";
+import { shellHooks } from "../shell/hooks";
+import { currentScreen } from "../shell/uiState";
+import { gameState, saveState } from "../state/gameState";
+import { localSave } from "../state/persistence";
+import { collectionStats, type SummaryHolder } from "./collectionStats";
+import { type ReadyTrophyState, trophyCounter } from "./trophyState";
+import { computeTrophyProgress, type TrophyInputs, type TrophyProgress, type TrophyTrack } from "./trophyTracks";
+
+/** A banner waiting: the track and the step it names (its highest newly reached). */
+export interface TrophyBanner {
+  track: TrophyTrack;
+  level: number;
+}
+
+/** Banners waiting to be shown, oldest first; the view takes them one at a time. */
+export const trophyBannerQueue: TrophyBanner[] = [];
+
+/** The trophies have started: checks award, events count. */
+let ready = false;
+
+export function trophiesReady(): boolean {
+  return ready;
+}
+
+export function setTrophiesReady(value: boolean): void {
+  ready = value;
+}
+
+/** What the check asks of the view; nothing until the trophy view connects. */
+const trophyViews = {
+  showNextBanner: (): void => {},
+  render: (_list: readonly TrophyProgress[]): void => {},
+};
+
+export function connectTrophyViews(views: Partial<typeof trophyViews>): void {
+  Object.assign(trophyViews, views);
+}
+
+/** Where the statistics' summary is kept; the save store, unless a test gives its own. */
+let summaryHolder: SummaryHolder = localSave;
+
+export function useSummaryHolder(holder: SummaryHolder): void {
+  summaryHolder = holder;
+}
+
+export function trophySummaryHolder(): SummaryHolder {
+  return summaryHolder;
+}
+
+function trophyRecord(): ReadyTrophyState {
+  return gameState.trophy as ReadyTrophyState;
+}
+
+/** The numbers the tracks read, from the statistics (brought up to date here) and the game state. */
+export function trophyInputs(): TrophyInputs {
+  const record = trophyRecord();
+  return {
+    stats: collectionStats(summaryHolder, gameState.keys),
+    draws: gameState.draws,
+    owned: gameState.keys.length,
+    shownLevel: displayLevel.lv,
+    kinds: record.kinds.length,
+    counter: (name) => trophyCounter(record, name),
+    pastLives: Object.keys(gameState.pastLives ?? {}).length,
+    namesakes: Object.keys(gameState.nameOverrides ?? {}).length,
+    favorites: gameState.favorites.length,
+  };
+}
+
+/** The progress of every listed track now (the total last). */
+export function currentTrophyProgress(): TrophyProgress[] {
+  return computeTrophyProgress(trophyInputs());
+}
+
+/**
+ * Awards every step reached since the last check and returns the progress
+ * list, or null before the trophies are ready. Silent records the steps
+ * without experience, tags or banners (a first start).
+ */
+export function checkTrophies(silent = false): TrophyProgress[] | null {
+  if (!ready) return null;
+  const list = currentTrophyProgress();
+  const seen = trophyRecord().seen;
+  let changed = false;
+  for (const entry of list) {
+    const id = entry.track.id;
+    const old = Object.hasOwn(seen, id) ? seen[id]! : 0;
+    if (entry.reached <= old) continue;
+    seen[id] = entry.reached;
+    changed = true;
+    if (silent) continue;
+    for (let k = old; k < entry.reached; k++) {
+      const cup = entry.track.steps[k]![1];
+      const before = gameState.level.lv;
+      addExperience(cup);
+      if (gameState.level.lv > before) trophyAwards.levelRise = true;
+      trophyExpQueue.push(makeExpTag(cup, "dock", "奖杯"));
+    }
+    trophyBannerQueue.push({ track: entry.track, level: entry.reached - 1 });
+  }
+  if (changed) {
+    saveState();
+    trophyViews.showNextBanner();
+    shellHooks.flyTrophyExperience();
+  }
+  if (currentScreen === "trophy") trophyViews.render(list);
+  return list;
+}
+
+/** One more market claim or share: counted, saved and checked. Counted also while the statistics catch up. */
+export function countTrophyEvent(name: string): void {
+  const record = gameState?.trophy;
+  if (!record?.n) return;
+  record.n[name] = trophyCounter(record, name) + 1;
+  saveState();
+  checkTrophies();
+}
