@@ -2,6 +2,8 @@
 // cards, score curves, level weights and the card-key codecs. Every engine
 // must print exactly the same lines.
 
+import * as portable from "../src/lib/portableMath";
+import { seededRandom } from "../src/lib/random";
 import { setWishIdCount } from "../src/state/cardStore";
 import {
   decodeCompactKeys,
@@ -11,8 +13,6 @@ import {
   wishMapFor,
 } from "../src/state/collection";
 import { levelWeights } from "../src/state/levels";
-import * as portable from "../src/lib/portableMath";
-import { seededRandom } from "../src/lib/random";
 import {
   affineRank,
   attributeDefs,
