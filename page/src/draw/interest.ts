@@ -182,12 +182,12 @@ export function numberPatternInterest(cardNumber: number): number {
 }
 
 // Attribute positions in the card's list (the order of attributeDefs).
-const C = 0;
-const I = 1;
-const H = 2;
-const F = 3;
-const L = 4;
-const K = 5;
+const constitution = 0;
+const intellect = 1;
+const happiness = 2;
+const fame = 3;
+const looks = 4;
+const luck = 5;
 
 type ScoredCard = Pick<
   CardRecord,
@@ -206,14 +206,14 @@ export function wishPoignancy(card: ScoredCard): number {
   const score = (i: number) => card.attributes[i]!.score;
   if (left <= 12 && lastWishes.has(kind)) return left <= 1 ? 9 : left <= 3 ? 8 : 5;
   if (left <= 36 && timeWishes.has(kind)) return 3;
-  if (left <= 6 && (kind === "heal" || kind === "care")) return score(C) <= 20 ? 5 : 3;
+  if (left <= 6 && (kind === "heal" || kind === "care")) return score(constitution) <= 20 ? 5 : 3;
   if (left <= 6 && (kind === "money" || kind === "recognition")) return 3;
   if (card.life >= 1128 && card.age >= 1080 && kind === "longLife") return 2;
-  if (kind === "quiet" && score(F) >= 95) return score(F) >= 119 ? 4 : 3;
-  if (kind === "strength" && score(C) <= 12) return score(C) <= 4 ? 3 : 2;
-  if (kind === "recognition" && score(F) <= 12 && score(I) >= 80) return 3;
-  if (kind === "learn" && score(I) <= 9) return 2;
-  if (kind === "food" && score(H) <= 20) return 1;
+  if (kind === "quiet" && score(fame) >= 95) return score(fame) >= 119 ? 4 : 3;
+  if (kind === "strength" && score(constitution) <= 12) return score(constitution) <= 4 ? 3 : 2;
+  if (kind === "recognition" && score(fame) <= 12 && score(intellect) >= 80) return 3;
+  if (kind === "learn" && score(intellect) <= 9) return 2;
+  if (kind === "food" && score(happiness) <= 20) return 1;
   return 0;
 }
 
@@ -230,11 +230,11 @@ export function talentInterest(card: ScoredCard): number {
 /** The card's interest, 0..10. */
 export function cardInterest(card: ScoredCard): number {
   const score = (i: number) => card.attributes[i]!.score;
-  let M = -Infinity;
-  let m = Infinity;
+  let highest = -Infinity;
+  let lowest = Infinity;
   for (const entry of card.attributes) {
-    M = Math.max(M, entry.score);
-    m = Math.min(m, entry.score);
+    highest = Math.max(highest, entry.score);
+    lowest = Math.min(lowest, entry.score);
   }
   const left = card.remaining;
   const age = card.age;
@@ -242,14 +242,14 @@ export function cardInterest(card: ScoredCard): number {
   let h = nameInterest(card) + numberPatternInterest(card.id) + wishPoignancy(card) + talentInterest(card);
 
   // Extremes: the first that applies.
-  if (M >= 99 && m <= 4) h += 3;
-  else if (M >= 95 && m <= 8) h += 2;
+  if (highest >= 99 && lowest <= 4) h += 3;
+  else if (highest >= 95 && lowest <= 8) h += 2;
   else if (
-    (M >= 88 && m <= 14) ||
-    (score(H) >= 78 && score(C) <= 28) ||
-    (score(I) >= 84 && score(F) <= 22) ||
-    (score(L) >= 93 && score(K) <= 10) ||
-    (score(K) >= 96 && score(H) <= 8)
+    (highest >= 88 && lowest <= 14) ||
+    (score(happiness) >= 78 && score(constitution) <= 28) ||
+    (score(intellect) >= 84 && score(fame) <= 22) ||
+    (score(looks) >= 93 && score(luck) <= 10) ||
+    (score(luck) >= 96 && score(happiness) <= 8)
   ) {
     h += 1;
   }
@@ -257,13 +257,13 @@ export function cardInterest(card: ScoredCard): number {
   // Life: each rule on its own.
   const tagCount = card.tags.length;
   if (life <= 24 && age < 12 && tagCount >= 2) h += 3 + Math.min(2, tagCount - 2);
-  if (score(H) >= 99 && left <= 12) h += left <= 3 ? (age < 360 ? 5 : 4) : 3;
-  if (life >= 984 && score(C) <= 38) h += score(C) <= 10 ? 3 : score(C) <= 23 ? 2 : 1;
-  if (life >= 72 && life <= 360 && score(C) >= 70) h += score(C) >= 91 ? 2 : 1;
+  if (score(happiness) >= 99 && left <= 12) h += left <= 3 ? (age < 360 ? 5 : 4) : 3;
+  if (life >= 984 && score(constitution) <= 38) h += score(constitution) <= 10 ? 3 : score(constitution) <= 23 ? 2 : 1;
+  if (life >= 72 && life <= 360 && score(constitution) >= 70) h += score(constitution) >= 91 ? 2 : 1;
   if (left <= 3 && age >= 72) h += 1;
 
-  if (score(H) <= 26 && card.wishKind !== undefined && lonelyWishes.has(card.wishKind)) h += 1;
-  if (age >= 768 && score(H) >= 78) h += 1;
+  if (score(happiness) <= 26 && card.wishKind !== undefined && lonelyWishes.has(card.wishKind)) h += 1;
+  if (age >= 768 && score(happiness) >= 78) h += 1;
   return Math.min(h, 10);
 }
 

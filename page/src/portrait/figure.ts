@@ -10,7 +10,7 @@
 
 import { seededRandom } from "../lib/random";
 import { mixHex } from "./canvas";
-import { fanHolderQid, lastCardNumber, type PortraitCard, specialFamousNumber } from "./card";
+import { fanHolderQid, lastCardNumber, type PortraitCard, type PortraitHistory, specialFamousNumber } from "./card";
 import { pickOne, type Stream } from "./painter";
 import type { Palette } from "./sprites";
 
@@ -350,18 +350,41 @@ function mirror(half: string): string {
   return half + Array.from(half).reverse().join("");
 }
 
-/**
- * The look of the person of a card. The stream is the card's figure stream;
- * tests hand in a counting wrapper around it.
- */
-export function designFigure(card: PortraitCard, r: Stream = seededRandom(card.id, figureSalt)): FigureDesign {
-  const years = card.age / 12;
-  const male = !card.female;
-  const culture = artCulture(card);
-  const table = costumeTables[culture] ?? costumeTables.modern;
-  const historical = card.historical ?? null;
-  const { year, role, profile, region } = card;
+/** The card's facts that every step of a figure reads. */
+interface FigureFacts {
+  card: PortraitCard;
+  years: number;
+  male: boolean;
+  culture: ArtCulture;
+  table: CostumeTable;
+}
 
+/** What a figure wears and holds, as the steps decide it one after another. */
+interface Outfit {
+  skin: string;
+  hair: string;
+  head: string;
+  body: string;
+  family: string;
+  clothing: string;
+  trim: string;
+  trousers: string;
+  hat: string | null;
+  item: string | null;
+}
+
+/** The figure's rows by age: a baby's, a child's or an adult's, with the adult man's beard. */
+interface AgeShape {
+  halves: readonly string[];
+  headRows: number;
+  beard: boolean;
+  baby: boolean;
+}
+
+/** The ten draws every figure takes: skin, hair, greying, head, body, colour family, clothing, trim, trousers, accent. */
+function drawBaseOutfit(r: Stream, facts: FigureFacts): Outfit {
+  const { card, years, male, table } = facts;
+  const { profile, region } = card;
   const skin = pickOne(r, skinTones[region] ?? skinTones.欧洲!);
   const varied =
     region === "欧洲" ||
@@ -370,156 +393,187 @@ export function designFigure(card: PortraitCard, r: Stream = seededRandom(card.i
   let hair = pickOne(r, varied ? variedHair : darkHair);
   const greying = r();
   if (years >= 68 || (years >= 52 && greying < (years - 48) / 22)) hair = years >= 66 ? whiteHair : greyHair;
-  let head = pickOne(r, male ? table.maleHeads : table.femaleHeads);
-  let body = pickOne(r, male ? table.maleBodies : table.femaleBodies);
+  const head = pickOne(r, male ? table.maleHeads : table.femaleHeads);
+  const body = pickOne(r, male ? table.maleBodies : table.femaleBodies);
   const family = pickOne(r, table.families);
-  let clothing = pickOne(r, colourFamilies[family]!);
-  let trim = pickOne(r, trimColours);
-  let trousers = pickOne(r, trousersColours);
+  const clothing = pickOne(r, colourFamilies[family]!);
+  const trim = pickOne(r, trimColours);
+  const trousers = pickOne(r, trousersColours);
   pickOne(r, colourFamilies.bright!); // the accent: drawn, never shown
+  return { skin, hair, head, body, family, clothing, trim, trousers, hat: null, item: null };
+}
 
-  if (male && years >= 40 && !keepsHair.includes(head) && r() < (years - 35) / 90) head = "bald";
+/** A man from 40 may go bald (one draw), unless his head style keeps its hair or headwear. */
+function balding(r: Stream, facts: FigureFacts, outfit: Outfit): void {
+  const { years, male } = facts;
+  if (male && years >= 40 && !keepsHair.includes(outfit.head) && r() < (years - 35) / 90) outfit.head = "bald";
+}
 
-  let hat: string | null = null;
-  const farming = has(role, farmRole);
+/** The culture's hats in order, one draw each until one is worn (farm hats only for farming roles); a Georgian wig. */
+function chooseHat(r: Stream, facts: FigureFacts, outfit: Outfit): void {
+  const { card, male, culture, table } = facts;
+  const farming = has(card.role, farmRole);
   for (const [name, chance, farm] of table.hats) {
     if (farm && !farming) continue;
     if (r() < chance) {
-      hat = name;
+      outfit.hat = name;
       break;
     }
   }
-  if (culture === "georgian" && male && historical && historical.categoryIndex !== 3) hat = "wig";
+  const historical = card.historical;
+  if (culture === "georgian" && male && historical && historical.categoryIndex !== 3) outfit.hat = "wig";
+}
 
-  let item: string | null = null;
-  if (historical) {
-    const category = historical.categoryIndex;
-    const early = year < 1900;
-    if (category === 2 && year < 1800 && profile !== "north" && profile !== "spanish") {
-      if (culture === "egypt" && male) {
-        head = "nemes";
-        hat = null;
-      } else {
-        hat = male && culture === "classical" ? "laurel" : "crown";
-      }
-      clothing = pickOne(r, colourFamilies.royal!);
-      trim = "#f0c040";
-      if (body === "bare" || body === "wrap") body = "robe";
-    } else if (category === 3) {
-      if (early) {
-        head = "helmet";
-        body = "armor";
-        item = culture === "china" || culture === "japan" || culture === "korea" ? "spear" : "sword";
-        hat = null;
-      } else {
-        clothing = pickOne(r, ["#5a6a4a", "#4a5a7a", "#6a6a5a"]);
-        hat = "flatcap";
-      }
-    } else if (category === 5) {
-      clothing = pickOne(r, religiousColours);
-      if (body !== "robe" && body !== "toga") body = "robe";
-      item = "staff";
-      hat = null;
-    } else if (category === 1) {
-      item = "scroll";
-    } else if (category === 4) {
-      item = early ? "scroll" : null;
+/** A historical figure's dress by category: rulers, generals, clergy, thinkers and scholars. */
+function dressByCategory(r: Stream, facts: FigureFacts, outfit: Outfit, historical: PortraitHistory): void {
+  const { card, male, culture } = facts;
+  const { year, profile } = card;
+  const category = historical.categoryIndex;
+  const early = year < 1900;
+  if (category === 2 && year < 1800 && profile !== "north" && profile !== "spanish") {
+    if (culture === "egypt" && male) {
+      outfit.head = "nemes";
+      outfit.hat = null;
+    } else {
+      outfit.hat = male && culture === "classical" ? "laurel" : "crown";
     }
-    const job = historical.occupation;
-    if (has(job, ["SOCCER", "BASKETBALL", "TENNIS", "ATHLETE", "CRICKET", "BOXER", "SWIMMER", "FOOTBALL"])) {
-      body = "shirt";
-      clothing = pickOne(r, colourFamilies.bright!);
-      trousers = "#fbf7ee";
-      item = "ball";
-      hat = null;
-    } else if (has(job, ["PAINTER", "SCULPTOR", "COMIC", "ARCHITECT", "DESIGNER"])) {
-      item = "palette";
-    } else if (has(job, ["COMPOSER", "MUSICIAN", "SINGER"])) {
-      item = culture === "classical" ? "lyre" : "note";
-    } else if (has(job, ["WRITER", "JOURNALIST", "PHILOSOPHER", "HISTORIAN"])) {
-      item = early && scrollCultures.includes(culture) ? "scroll" : "book";
-    } else if (has(job, ["CHEMIST", "BIOLOGIST", "PHYSICIAN"])) {
-      item = year < 1600 ? "scroll" : "flask";
-    } else if (
-      has(job, ["PHYSICIST", "INVENTOR", "ENGINEER", "MATHEMATICIAN", "ASTRONOMER", "COMPUTER"]) ||
-      (category === 0 && item === null)
-    ) {
-      item = year < 1600 ? "scroll" : "slate";
+    outfit.clothing = pickOne(r, colourFamilies.royal!);
+    outfit.trim = "#f0c040";
+    if (outfit.body === "bare" || outfit.body === "wrap") outfit.body = "robe";
+  } else if (category === 3) {
+    if (early) {
+      outfit.head = "helmet";
+      outfit.body = "armor";
+      outfit.item = culture === "china" || culture === "japan" || culture === "korea" ? "spear" : "sword";
+      outfit.hat = null;
+    } else {
+      outfit.clothing = pickOne(r, ["#5a6a4a", "#4a5a7a", "#6a6a5a"]);
+      outfit.hat = "flatcap";
     }
-    if (historical.qid === fanHolderQid) item = "fan";
-  } else if (years >= 14) {
-    if (has(role, ["农", "耕"])) item = "hoe";
-    else if (role.includes("渔")) item = "rod";
-    else if (has(role, ["兵", "士卒", "武士", "卫", "军"])) {
-      item = "spear";
-      if (year < 1900 && year > -3000) {
-        head = "helmet";
-        body = "armor";
-        hat = null;
-      }
-    } else if (has(role, ["牧", "猎"])) item = year < 1900 ? "spear" : "staff";
-    else if (has(role, ["书", "学", "师", "文", "僧", "吏"])) item = year < 1900 ? "scroll" : null;
+  } else if (category === 5) {
+    outfit.clothing = pickOne(r, religiousColours);
+    if (outfit.body !== "robe" && outfit.body !== "toga") outfit.body = "robe";
+    outfit.item = "staff";
+    outfit.hat = null;
+  } else if (category === 1) {
+    outfit.item = "scroll";
+  } else if (category === 4) {
+    outfit.item = early ? "scroll" : null;
   }
-  if (years >= 70 && item === null) item = "cane";
+}
 
+/** A historical figure's item (and an athlete's kit) by occupation; the fan goes to its one holder. */
+function dressByOccupation(r: Stream, facts: FigureFacts, outfit: Outfit, historical: PortraitHistory): void {
+  const { card, culture } = facts;
+  const year = card.year;
+  const early = year < 1900;
+  const job = historical.occupation;
+  if (has(job, ["SOCCER", "BASKETBALL", "TENNIS", "ATHLETE", "CRICKET", "BOXER", "SWIMMER", "FOOTBALL"])) {
+    outfit.body = "shirt";
+    outfit.clothing = pickOne(r, colourFamilies.bright!);
+    outfit.trousers = "#fbf7ee";
+    outfit.item = "ball";
+    outfit.hat = null;
+  } else if (has(job, ["PAINTER", "SCULPTOR", "COMIC", "ARCHITECT", "DESIGNER"])) {
+    outfit.item = "palette";
+  } else if (has(job, ["COMPOSER", "MUSICIAN", "SINGER"])) {
+    outfit.item = culture === "classical" ? "lyre" : "note";
+  } else if (has(job, ["WRITER", "JOURNALIST", "PHILOSOPHER", "HISTORIAN"])) {
+    outfit.item = early && scrollCultures.includes(culture) ? "scroll" : "book";
+  } else if (has(job, ["CHEMIST", "BIOLOGIST", "PHYSICIAN"])) {
+    outfit.item = year < 1600 ? "scroll" : "flask";
+  } else if (
+    has(job, ["PHYSICIST", "INVENTOR", "ENGINEER", "MATHEMATICIAN", "ASTRONOMER", "COMPUTER"]) ||
+    (historical.categoryIndex === 0 && outfit.item === null)
+  ) {
+    outfit.item = year < 1600 ? "scroll" : "slate";
+  }
+  if (historical.qid === fanHolderQid) outfit.item = "fan";
+}
+
+/** An ordinary adult's tool by role; a soldier before 1900 wears armour. No draws. */
+function equipByRole(facts: FigureFacts, outfit: Outfit): void {
+  const { role, year } = facts.card;
+  if (has(role, ["农", "耕"])) outfit.item = "hoe";
+  else if (role.includes("渔")) outfit.item = "rod";
+  else if (has(role, ["兵", "士卒", "武士", "卫", "军"])) {
+    outfit.item = "spear";
+    if (year < 1900 && year > -3000) {
+      outfit.head = "helmet";
+      outfit.body = "armor";
+      outfit.hat = null;
+    }
+  } else if (has(role, ["牧", "猎"])) outfit.item = year < 1900 ? "spear" : "staff";
+  else if (has(role, ["书", "学", "师", "文", "僧", "吏"])) outfit.item = year < 1900 ? "scroll" : null;
+}
+
+/** The two fixed figures' outfits from 24 years on; true when the last card's outfit (with glasses) is worn. */
+function fixedOutfit(facts: FigureFacts, outfit: Outfit): boolean {
+  const { card, years } = facts;
   const special = card.id === specialFamousNumber && years >= 24;
   const lastOutfit = card.id === lastCardNumber && years >= 24;
   if (special) {
-    head = "bald";
-    body = "suit";
-    clothing = "#59634a";
-    trim = "#c5b28a";
-    trousers = "#454d3b";
-    hat = null;
-    item = years >= 70 ? "cane" : null;
+    outfit.head = "bald";
+    outfit.body = "suit";
+    outfit.clothing = "#59634a";
+    outfit.trim = "#c5b28a";
+    outfit.trousers = "#454d3b";
+    outfit.hat = null;
+    outfit.item = years >= 70 ? "cane" : null;
   }
   if (lastOutfit) {
-    head = "crop";
-    body = "suit";
-    clothing = "#293c58";
-    trim = "#b83b50";
-    trousers = "#2a344b";
-    hat = null;
-    item = "book";
+    outfit.head = "crop";
+    outfit.body = "suit";
+    outfit.clothing = "#293c58";
+    outfit.trim = "#b83b50";
+    outfit.trousers = "#2a344b";
+    outfit.hat = null;
+    outfit.item = "book";
   }
+  return lastOutfit;
+}
 
-  let halves: readonly string[];
-  let headRows = 9;
-  let beard = false;
+/**
+ * The rows by age: a baby is bald and holds nothing; a child swaps some head
+ * styles, keeps only field hats and holds nothing; an adult man from 24 may
+ * have a beard (one draw; never the two fixed figures).
+ */
+function shapeByAge(r: Stream, facts: FigureFacts, outfit: Outfit, lastOutfit: boolean): AgeShape {
+  const { card, years, male, culture } = facts;
   const baby = years < 1.5;
   if (baby) {
-    head = "bald";
-    body = "baby";
-    halves = [...headStyles.bald!.slice(1), ...bodyStyles.baby!];
-    headRows = 8;
-    hat = null;
-    item = null;
-  } else if (years < 12) {
-    if (childHeadSwap.includes(head)) head = male ? "crop" : "tails";
-    body = body === "bare" || body === "wrap" ? "childBare" : "child";
-    if (hat !== "conical" && hat !== "straw") hat = null;
-    item = null;
-    halves = [...headStyles[head]!, ...bodyStyles[body]!];
-  } else {
-    halves = [...headStyles[head]!, ...bodyStyles[body]!];
-    if (male && years >= 24 && card.id !== specialFamousNumber && !lastOutfit) {
-      const chance = (beardyCultures.includes(culture) ? 0.55 : 0.2) + (years >= 55 ? 0.2 : 0);
-      beard = r() < chance;
-    }
+    outfit.head = "bald";
+    outfit.body = "baby";
+    outfit.hat = null;
+    outfit.item = null;
+    return { halves: [...headStyles.bald!.slice(1), ...bodyStyles.baby!], headRows: 8, beard: false, baby };
   }
+  let beard = false;
+  if (years < 12) {
+    if (childHeadSwap.includes(outfit.head)) outfit.head = male ? "crop" : "tails";
+    outfit.body = outfit.body === "bare" || outfit.body === "wrap" ? "childBare" : "child";
+    if (outfit.hat !== "conical" && outfit.hat !== "straw") outfit.hat = null;
+    outfit.item = null;
+  } else if (male && years >= 24 && card.id !== specialFamousNumber && !lastOutfit) {
+    const chance = (beardyCultures.includes(culture) ? 0.55 : 0.2) + (years >= 55 ? 0.2 : 0);
+    beard = r() < chance;
+  }
+  return { halves: [...headStyles[outfit.head]!, ...bodyStyles[outfit.body]!], headRows: 9, beard, baby };
+}
 
-  const full = halves.map(mirror);
-  if (lastOutfit) full.splice(5, 3, ...glassesRows);
-
-  let headwear = "#aab4c0";
+/** The colour of cloth headwear (one draw from the outfit's family or white), gold for the nemes, else steel. */
+function headwearColour(r: Stream, outfit: Outfit): string {
+  const head = outfit.head;
   if (head === "scarf" || head === "hood" || head === "turban") {
-    headwear = pickOne(r, [...colourFamilies[family]!, ...colourFamilies.white!]);
-  } else if (head === "nemes") {
-    headwear = "#e8b830";
+    return pickOne(r, [...colourFamilies[outfit.family]!, ...colourFamilies.white!]);
   }
+  return head === "nemes" ? "#e8b830" : "#aab4c0";
+}
 
-  if (baby) hair = skin;
-  const pal: Record<string, string> = {
+/** The palette of the figure's row letters; armour is steel, and the last card's figure has its own skin. */
+function figurePalette(outfit: Outfit, headwear: string, lastOutfit: boolean): Record<string, string> {
+  const { hair, skin, head, clothing } = outfit;
+  const palette: Record<string, string> = {
     k: "#3b2433",
     h: hair,
     H: mixHex(hair, "#ffffff", 0.22),
@@ -531,18 +585,54 @@ export function designFigure(card: PortraitCard, r: Stream = seededRandom(card.i
     A: head === "nemes" ? "#3a5aa8" : mixHex(headwear, "#ffffff", 0.3),
     c: clothing,
     C: mixHex(clothing, "#3b2433", 0.16),
-    d: trim,
-    t: trousers,
+    d: outfit.trim,
+    t: outfit.trousers,
     o: "#5a4038",
     g: "#514442",
   };
-  if (body === "armor") {
-    pal.a = "#aab4c0";
-    pal.A = "#d8e0e8";
+  if (outfit.body === "armor") {
+    palette.a = "#aab4c0";
+    palette.A = "#d8e0e8";
   }
   if (lastOutfit) {
-    pal.s = "#f2be94";
-    pal.p = "#d99479";
+    palette.s = "#f2be94";
+    palette.p = "#d99479";
   }
+  return palette;
+}
+
+/**
+ * The look of the person of a card. The stream is the card's figure stream;
+ * tests hand in a counting wrapper around it.
+ */
+export function designFigure(card: PortraitCard, r: Stream = seededRandom(card.id, figureSalt)): FigureDesign {
+  const culture = artCulture(card);
+  const facts: FigureFacts = {
+    card,
+    years: card.age / 12,
+    male: !card.female,
+    culture,
+    table: costumeTables[culture] ?? costumeTables.modern,
+  };
+  const outfit = drawBaseOutfit(r, facts);
+  balding(r, facts, outfit);
+  chooseHat(r, facts, outfit);
+  const historical = card.historical ?? null;
+  if (historical) {
+    dressByCategory(r, facts, outfit, historical);
+    dressByOccupation(r, facts, outfit, historical);
+  } else if (facts.years >= 14) {
+    equipByRole(facts, outfit);
+  }
+  if (facts.years >= 70 && outfit.item === null) outfit.item = "cane";
+  const lastOutfit = fixedOutfit(facts, outfit);
+  const { halves, headRows, beard, baby } = shapeByAge(r, facts, outfit, lastOutfit);
+
+  const full = halves.map(mirror);
+  if (lastOutfit) full.splice(5, 3, ...glassesRows);
+  const headwear = headwearColour(r, outfit);
+  if (baby) outfit.hair = outfit.skin;
+  const pal = figurePalette(outfit, headwear, lastOutfit);
+  const { hat, item, hair } = outfit;
   return { full, pal, hat, item, beard, hair, culture, headRows, baby };
 }

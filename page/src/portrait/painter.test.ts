@@ -54,12 +54,12 @@ function referenceBox(
   const bottom = (c: number) => Math.floor(c < fx ? ly + (c - lx + 1) / 2 : fy - (c - fx) / 2) - lift;
   const topEdge = (c: number) => Math.floor(c < bx ? ly - (c - lx + 1) / 2 : by + (c - bx) / 2) - lift;
   for (let c = roundUp(lx); c < roundUp(rx); c++) {
-    const H = bottom(c) - h;
-    for (let row = topEdge(c) - h; row < H; row++) {
-      put(map, c, row, row === H - 1 && h > 0 ? mixHex(top!, "#ffffff", 0.22) : top!);
+    const sideTop = bottom(c) - h;
+    for (let row = topEdge(c) - h; row < sideTop; row++) {
+      put(map, c, row, row === sideTop - 1 && h > 0 ? mixHex(top!, "#ffffff", 0.22) : top!);
     }
-    for (let row = H; row < H + h; row++) put(map, c, row, c < fx ? left! : right!);
-    if (crenel && (c - roundUp(lx)) % 2 === 0) put(map, c, H - 1, c < fx ? left! : right!);
+    for (let row = sideTop; row < sideTop + h; row++) put(map, c, row, c < fx ? left! : right!);
+    if (crenel && (c - roundUp(lx)) % 2 === 0) put(map, c, sideTop - 1, c < fx ? left! : right!);
   }
   if (h > 1) {
     const c = roundUp(fx) - 1;
@@ -254,8 +254,8 @@ describe("primitives", () => {
       const night = countingContext(true);
       scenePrimitives[name]!(day.context, 12, 9, {});
       scenePrimitives[name]!(night.context, 12, 9, {});
-      const dayPixels = pixelsOf(day.context.T.d);
-      const nightPixels = pixelsOf(night.context.T.d);
+      const dayPixels = pixelsOf(day.context.T.pixels);
+      const nightPixels = pixelsOf(night.context.T.pixels);
       // The tile centre of (12, 9) is (54, 36); the bulb is the second row of the sprite.
       const bulb = `54,${36 - spriteRows[name]!.length + 2}`;
       assert.equal(nightPixels.get(bulb), "#fff6c0", name);
@@ -276,13 +276,13 @@ describe("primitives", () => {
     for (const [name, options] of cases) {
       const { context } = countingContext(false);
       scenePrimitives[name]!(context, 2, 8, options);
-      const before = context.T.d.slice();
+      const before = context.T.pixels.slice();
       assert.ok(context.anim.length > 0, name);
       const frame = makePainter(makeSceneBuffer());
       for (const painter of context.anim) painter(frame, 2.7);
-      assert.deepEqual(context.T.d, before, name);
+      assert.deepEqual(context.T.pixels, before, name);
       assert.ok(
-        frame.d.some((v) => v !== 0),
+        frame.pixels.some((v) => v !== 0),
         name,
       );
     }

@@ -33,7 +33,8 @@ export interface BoxOptions {
 }
 
 export interface PixelPainter {
-  d: Uint8ClampedArray;
+  /** The scene buffer painted into. */
+  pixels: Uint8ClampedArray;
   raw(x: number, y: number, colour: string): void;
   set(x: number, y: number, colour: string): void;
   rect(x: number, y: number, w: number, h: number, colour: string): void;
@@ -45,7 +46,7 @@ export interface PixelPainter {
     x: number,
     y: number,
     w: number,
-    d: number,
+    depth: number,
     h: number,
     colours: readonly string[],
     lift?: number,
@@ -55,7 +56,7 @@ export interface PixelPainter {
     x: number,
     y: number,
     w: number,
-    d: number,
+    depth: number,
     h: number,
     colours: readonly string[],
     lift?: number,
@@ -119,44 +120,46 @@ export function mixCached(a: string, b: string, t: number): string {
   return mixed;
 }
 
-/**
- * A painter over a scene buffer. Coordinates round halves upward (Math.round:
- * 2.5 → 3, −2.5 → −2); points outside the buffer are ignored. With a tint,
- * `set` passes every colour through it (cached per colour text) before
- * writing; `raw` never does.
- */
-export function makePainter(buffer: Uint8ClampedArray, tint?: Tint): PixelPainter {
-  const d = buffer;
-  const tinted = new Map<string, string>();
+/** Writes one pixel as it is (no tint); points outside the buffer are ignored. */
+type PixelWriter = (x: number, y: number, colour: string) => void;
 
-  const raw = (x: number, y: number, colour: string): void => {
+/** The untinted pixel writer over a scene buffer. */
+function rawWriter(pixels: Uint8ClampedArray): PixelWriter {
+  return (x, y, colour) => {
     const px = Math.round(x);
     const py = Math.round(y);
     if (px < 0 || px >= sceneWidth || py < 0 || py >= sceneHeight) return;
     const packed = parseColour(colour);
     const at = (py * sceneWidth + px) * 4;
-    d[at] = packed >>> 16;
-    d[at + 1] = (packed >>> 8) & 255;
-    d[at + 2] = packed & 255;
-    d[at + 3] = 255;
+    pixels[at] = packed >>> 16;
+    pixels[at + 1] = (packed >>> 8) & 255;
+    pixels[at + 2] = packed & 255;
+    pixels[at + 3] = 255;
   };
+}
 
-  const set = tint
-    ? (x: number, y: number, colour: string): void => {
-        let out = tinted.get(colour);
-        if (out === undefined) {
-          out = tint(colour);
-          tinted.set(colour, out);
-        }
-        raw(x, y, out);
-      }
-    : raw;
+/** A writer that passes every colour through the tint (once per colour text) before the raw writer. */
+function tintedWriter(raw: PixelWriter, tint: Tint): PixelWriter {
+  const tinted = new Map<string, string>();
+  return (x, y, colour) => {
+    let out = tinted.get(colour);
+    if (out === undefined) {
+      out = tint(colour);
+      tinted.set(colour, out);
+    }
+    raw(x, y, out);
+  };
+}
 
-  const rect = (x: number, y: number, w: number, h: number, colour: string): void => {
+function rectPainter(set: PixelWriter): PixelPainter["rect"] {
+  return (x, y, w, h, colour) => {
     for (let j = 0; j < h; j++) for (let i = 0; i < w; i++) set(x + i, y + j, colour);
   };
+}
 
-  const oval = (cx: number, cy: number, rx: number, ry: number, colour: string, shadeColour?: string): void => {
+/** Ovals, optionally with their lower right shaded. */
+function ovalPainter(set: PixelWriter): PixelPainter["oval"] {
+  return (cx, cy, rx, ry, colour, shadeColour) => {
     for (let dy = -ry; dy <= ry; dy++) {
       for (let dx = -rx; dx <= rx; dx++) {
         if ((dx / rx) ** 2 + (dy / ry) ** 2 > 1.08) continue;
@@ -165,8 +168,11 @@ export function makePainter(buffer: Uint8ClampedArray, tint?: Tint): PixelPainte
       }
     }
   };
+}
 
-  const stamp = (rows: readonly string[], x: number, y: number, palette: Readonly<Record<string, string>>): void => {
+/** Sprites: rows of palette letters, "." and letters outside the palette left clear. */
+function stampPainter(set: PixelWriter): PixelPainter["stamp"] {
+  return (rows, x, y, palette) => {
     for (let j = 0; j < rows.length; j++) {
       const row = rows[j]!;
       for (let i = 0; i < row.length; i++) {
@@ -177,56 +183,63 @@ export function makePainter(buffer: Uint8ClampedArray, tint?: Tint): PixelPainte
       }
     }
   };
+}
 
-  const shade = (x: number, y: number, f: number): void => {
+/** Darkens one pixel's colour by a factor, its alpha kept. */
+function pixelShader(pixels: Uint8ClampedArray): PixelPainter["shade"] {
+  return (x, y, f) => {
     const px = Math.round(x);
     const py = Math.round(y);
     if (px < 0 || px >= sceneWidth || py < 0 || py >= sceneHeight) return;
     const at = (py * sceneWidth + px) * 4;
     // The clamped array clamps to 0..255 and rounds ties to even.
-    d[at] = d[at]! * f;
-    d[at + 1] = d[at + 1]! * f;
-    d[at + 2] = d[at + 2]! * f;
+    pixels[at] = pixels[at]! * f;
+    pixels[at + 1] = pixels[at + 1]! * f;
+    pixels[at + 2] = pixels[at + 2]! * f;
   };
+}
 
-  const shadow = (x: number, y: number, r: number): void => {
+/** A ground shadow: a darkened line and a shorter one below it. */
+function shadowPainter(shade: PixelPainter["shade"]): PixelPainter["shadow"] {
+  return (x, y, r) => {
     for (let dx = -r; dx <= r; dx++) {
       shade(x + dx, y, 0.8);
       if (Math.abs(dx) < r - 1) shade(x + dx, y + 1, 0.8);
     }
   };
+}
 
-  const box = (
-    x: number,
-    y: number,
-    w: number,
-    dd: number,
-    h: number,
-    colours: readonly string[],
-    lift = 0,
-    options: BoxOptions = {},
-  ): BoxFaces => {
+/**
+ * Isometric boxes: for each screen column the top face (its lowest row a
+ * lighter rim), then the left or right side face, a highlight up the front
+ * edge, and writers for pixels on the two side faces.
+ */
+function boxPainter(set: PixelWriter, raw: PixelWriter): PixelPainter["box"] {
+  return (x, y, w, depth, h, colours, lift = 0, options: BoxOptions = {}) => {
     const [top, left, right] = colours as [string, string, string];
-    const Lx = isoX(x, y + dd);
-    const Ly = isoY(x, y + dd);
-    const Bx = isoX(x, y);
-    const By = isoY(x, y);
-    const Rx = isoX(x + w, y);
-    const Fx = isoX(x + w, y + dd);
-    const Fy = isoY(x + w, y + dd);
-    const bottom = (c: number): number => Math.floor(c < Fx ? Ly + (c - Lx + 1) / 2 : Fy - (c - Fx) / 2) - lift;
-    const topEdge = (c: number): number => Math.floor(c < Bx ? Ly - (c - Lx + 1) / 2 : By + (c - Bx) / 2) - lift;
-    const left0 = Math.round(Lx);
-    const front0 = Math.round(Fx);
-    const right0 = Math.round(Rx);
+    // The screen points of the ground corners: left, back, right and front.
+    const leftX = isoX(x, y + depth);
+    const leftY = isoY(x, y + depth);
+    const backX = isoX(x, y);
+    const backY = isoY(x, y);
+    const rightX = isoX(x + w, y);
+    const frontX = isoX(x + w, y + depth);
+    const frontY = isoY(x + w, y + depth);
+    const bottom = (c: number): number =>
+      Math.floor(c < frontX ? leftY + (c - leftX + 1) / 2 : frontY - (c - frontX) / 2) - lift;
+    const topEdge = (c: number): number =>
+      Math.floor(c < backX ? leftY - (c - leftX + 1) / 2 : backY + (c - backX) / 2) - lift;
+    const left0 = Math.round(leftX);
+    const front0 = Math.round(frontX);
+    const right0 = Math.round(rightX);
     const rim = h > 0 ? mixCached(top, "#ffffff", 0.22) : top;
     for (let c = left0; c < right0; c++) {
-      const H = bottom(c) - h;
-      const I = topEdge(c) - h;
-      for (let row = I; row < H; row++) set(c, row, row === H - 1 ? rim : top);
-      const side = c < Fx ? left : right;
-      for (let row = H; row < H + h; row++) set(c, row, side);
-      if (options.crenel && (c - left0) % 2 === 0) set(c, H - 1, side);
+      const sideTop = bottom(c) - h;
+      const topFaceTop = topEdge(c) - h;
+      for (let row = topFaceTop; row < sideTop; row++) set(c, row, row === sideTop - 1 ? rim : top);
+      const side = c < frontX ? left : right;
+      for (let row = sideTop; row < sideTop + h; row++) set(c, row, side);
+      if (options.crenel && (c - left0) % 2 === 0) set(c, sideTop - 1, side);
     }
     if (h > 1) {
       const edge = front0 - 1;
@@ -246,45 +259,65 @@ export function makePainter(buffer: Uint8ClampedArray, tint?: Tint): PixelPainte
       h,
       lf: face(left0),
       rf: face(front0),
-      topX: (Lx + Rx) / 2,
-      topY: (By + Fy) / 2 - lift - h,
+      topX: (leftX + rightX) / 2,
+      topY: (backY + frontY) / 2 - lift - h,
     };
   };
+}
 
-  const roof = (
-    x: number,
-    y: number,
-    w: number,
-    dd: number,
-    h: number,
-    colours: readonly string[],
-    lift = 0,
-  ): { x: number; y: number } => {
+/** Pyramid roofs: the lit western slope with its ridge line, the shaded eastern slope; returns the apex. */
+function roofPainter(set: PixelWriter): PixelPainter["roof"] {
+  return (x, y, w, depth, h, colours, lift = 0) => {
     const [lit, shaded] = colours as [string, string];
-    const Lx = isoX(x, y + dd);
-    const Ly = isoY(x, y + dd) - lift;
-    const Rx = isoX(x + w, y);
-    const Ry = isoY(x + w, y) - lift;
-    const Fx = isoX(x + w, y + dd);
-    const Fy = isoY(x + w, y + dd) - lift;
-    const Ax = isoX(x + w / 2, y + dd / 2);
-    const Ay = isoY(x + w / 2, y + dd / 2) - lift - h;
-    const leftRun = Ax - Lx || 1;
-    const rightRun = Rx - Ax || 1;
+    // The screen points of the eaves' left, right and front corners, and of the apex.
+    const leftX = isoX(x, y + depth);
+    const leftY = isoY(x, y + depth) - lift;
+    const rightX = isoX(x + w, y);
+    const rightY = isoY(x + w, y) - lift;
+    const frontX = isoX(x + w, y + depth);
+    const frontY = isoY(x + w, y + depth) - lift;
+    const apexX = isoX(x + w / 2, y + depth / 2);
+    const apexY = isoY(x + w / 2, y + depth / 2) - lift - h;
+    const leftRun = apexX - leftX || 1;
+    const rightRun = rightX - apexX || 1;
     const ridge = mixCached(lit, "#ffffff", 0.25);
-    const end = Math.round(Rx);
-    for (let c = Math.round(Lx); c < end; c++) {
-      const bottom = Math.floor(c < Fx ? Ly + (c - Lx + 1) / 2 : Fy - (c - Fx) / 2);
-      const westOfApex = c < Ax;
+    const end = Math.round(rightX);
+    for (let c = Math.round(leftX); c < end; c++) {
+      const bottom = Math.floor(c < frontX ? leftY + (c - leftX + 1) / 2 : frontY - (c - frontX) / 2);
+      const westOfApex = c < apexX;
       const slope = Math.round(
-        westOfApex ? Ly + ((Ay - Ly) * (c - Lx)) / leftRun : Ay + ((Ry - Ay) * (c - Ax)) / rightRun,
+        westOfApex
+          ? leftY + ((apexY - leftY) * (c - leftX)) / leftRun
+          : apexY + ((rightY - apexY) * (c - apexX)) / rightRun,
       );
       for (let row = slope; row < bottom; row++) {
         set(c, row, westOfApex ? (row === slope ? ridge : lit) : shaded);
       }
     }
-    return { x: Math.round(Ax), y: Math.round(Ay) };
+    return { x: Math.round(apexX), y: Math.round(apexY) };
   };
+}
 
-  return { d, raw, set, rect, oval, stamp, shade, shadow, box, roof };
+/**
+ * A painter over a scene buffer. Coordinates round halves upward (Math.round:
+ * 2.5 → 3, −2.5 → −2); points outside the buffer are ignored. With a tint,
+ * `set` passes every colour through it (cached per colour text) before
+ * writing; `raw` never does.
+ */
+export function makePainter(buffer: Uint8ClampedArray, tint?: Tint): PixelPainter {
+  const raw = rawWriter(buffer);
+  const set = tint ? tintedWriter(raw, tint) : raw;
+  const shade = pixelShader(buffer);
+  return {
+    pixels: buffer,
+    raw,
+    set,
+    rect: rectPainter(set),
+    oval: ovalPainter(set),
+    stamp: stampPainter(set),
+    shade,
+    shadow: shadowPainter(shade),
+    box: boxPainter(set, raw),
+    roof: roofPainter(set),
+  };
 }

@@ -391,6 +391,165 @@ function checkLegacyHead(record: unknown): Record<string, unknown> | undefined {
 }
 
 // ---------------------------------------------------------------------------
+// The steps of one write
+
+/** One snapshot's write: its transaction and stores, the head it ends with, and what it did or met on the way. */
+interface SnapshotWrite {
+  tx: IDBTransaction;
+  stateStore: IDBObjectStore;
+  keyStore: IDBObjectStore;
+  wishStore: IDBObjectStore;
+  head: HeadRecord;
+  /** The chunks a whole rewrite gave a wish page. */
+  rewrittenWishPages: number[];
+  /** The error that ended the write, if one did. */
+  failure: unknown;
+}
+
+/** The stores of a new read-write transaction, and the head record the write ends with. */
+function startWrite(tx: IDBTransaction, head: HeadRecord): SnapshotWrite {
+  return {
+    tx,
+    stateStore: tx.objectStore("state"),
+    keyStore: tx.objectStore("keyChunks"),
+    wishStore: tx.objectStore("wishChunks"),
+    head,
+    rewrittenWishPages: [],
+    failure: undefined,
+  };
+}
+
+/** The head record of a snapshot at the next revision, with an import's preferences when it carries them. */
+function headRecordFor(
+  snapshot: SaveSnapshot,
+  revision: number,
+  importPrefs: Record<string, string> | undefined,
+): HeadRecord {
+  const head: HeadRecord = {
+    version: headVersion,
+    revision,
+    keyCount: snapshot.keyCount,
+    lists: snapshot.listCounts,
+    raw: snapshot.raw,
+  };
+  if (snapshot.trophySummary !== undefined) head.trophySummary = snapshot.trophySummary;
+  if (importPrefs !== undefined) head.importPrefs = importPrefs;
+  return head;
+}
+
+/** Ends the write with an error (undefined for a conflict): the transaction aborts, unless it already finished. */
+function failWrite(write: SnapshotWrite, error: unknown): void {
+  write.failure = error;
+  try {
+    write.tx.abort();
+  } catch {
+    // Already finished.
+  }
+}
+
+function putHead(write: SnapshotWrite): void {
+  write.stateStore.put(write.head, progressSchemaKey);
+}
+
+/**
+ * Replaces everything stored with a whole save: the stores are cleared, then
+ * every key chunk with its wish page and every list page is put, in batches
+ * that each wait for the last put of the one before, and the head last.
+ */
+function rewriteWholeSave(
+  write: SnapshotWrite,
+  keys: CollectionProxy,
+  lists: Map<PagedListName, readonly unknown[]>,
+): void {
+  const { stateStore, keyStore, wishStore } = write;
+  keyStore.clear();
+  wishStore.clear();
+  stateStore.delete(IDBKeyRange.lowerBound([]));
+  // Every page to put, in batches: the key chunks with their wish pages, then the list pages.
+  const chunks = Math.ceil(keys.length / keysPerPage);
+  const listPages: [PagedListName, number][] = [];
+  for (const [name, flat] of lists) {
+    for (let k = 0; k < listPageCount(name, flat.length / flatWidth(name)); k++) listPages.push([name, k]);
+  }
+  const putPage = (i: number): IDBRequest => {
+    if (i < chunks) {
+      const record = encodeWishPage(keys, i);
+      const put = keyStore.put(ownBytes(requirePageBytes(keys, i)), i);
+      if (record === null) return put;
+      write.rewrittenWishPages.push(i);
+      return wishStore.put(record, i);
+    }
+    const [name, k] = listPages[i - chunks]!;
+    return stateStore.put(encodeListPage(name, lists.get(name)!, k), listPageKey(name, k));
+  };
+  const total = chunks + listPages.length;
+  const batch = (from: number) => {
+    if (from >= total) {
+      putHead(write);
+      return;
+    }
+    let last: IDBRequest | undefined;
+    for (let i = from; i < Math.min(total, from + rewriteBatchSize); i++) last = putPage(i);
+    last!.onsuccess = () => {
+      try {
+        batch(from + rewriteBatchSize);
+      } catch (error) {
+        failWrite(write, error);
+      }
+    };
+  };
+  batch(0);
+}
+
+/**
+ * Writes what changed since the stored head: chunks past a shorter
+ * collection go, changed key chunks and wish pages are put (an emptied wish
+ * page deleted), list pages past a list's end go, changed list pages are put,
+ * and the head last.
+ */
+function writeChangedPages(
+  write: SnapshotWrite,
+  snapshot: SaveSnapshot,
+  storedCount: number,
+  storedLists: unknown,
+): void {
+  const { stateStore, keyStore, wishStore } = write;
+  if (storedCount > snapshot.keyCount) {
+    const from = Math.ceil(snapshot.keyCount / keysPerPage);
+    keyStore.delete(IDBKeyRange.lowerBound(from));
+    wishStore.delete(IDBKeyRange.lowerBound(from));
+  }
+  for (const [k, bytes] of snapshot.blocks) keyStore.put(ownBytes(bytes), k);
+  for (const [k, record] of snapshot.wishes) {
+    if (record === null) wishStore.delete(k);
+    else wishStore.put(ownBytes(record), k);
+  }
+  // A list's pages past its end go, unless the stored head shows there are none.
+  for (const name of pagedListNames) {
+    const pages = listPageCount(name, snapshot.listCounts[name] ?? 0);
+    const stored = isPlainObject(storedLists) ? storedLists[name] : undefined;
+    if (!(isSafeIntIn(stored, 0) && listPageCount(name, stored) <= pages))
+      stateStore.delete(listPagesFrom(name, pages));
+  }
+  for (const page of snapshot.listPages.values()) stateStore.put(page.text, listPageKey(page.name, page.k));
+  putHead(write);
+}
+
+/** The key count of the stored head (0 without one). */
+function storedKeyCountOf(stored: unknown): number {
+  return isPlainObject(stored) && isSafeIntIn(stored.keyCount, 0) ? stored.keyCount : 0;
+}
+
+/**
+ * The list counts of the stored head: none stored without a head (list
+ * pages are only ever written with their head), unknown for an older head.
+ */
+function storedListsOf(stored: unknown): unknown {
+  if (!isPlainObject(stored)) return Object.fromEntries(pagedListNames.map((name) => [name, 0]));
+  return stored.version === headVersion ? stored.lists : undefined;
+}
+
+// ---------------------------------------------------------------------------
 // The store of one page
 
 export class LocalSaveStore {
@@ -642,134 +801,60 @@ export class LocalSaveStore {
   ): Promise<void> {
     const collection = whole?.collection;
     return new Promise<void>((resolve, reject) => {
-      const db = this.db;
-      if (db === undefined || this.writingStopped) {
-        reject(new PersistenceError(persistenceTexts.notWritable));
-        return;
-      }
-      let tx: IDBTransaction;
-      try {
-        tx = db.transaction([...storeNames], "readwrite");
-      } catch (error) {
-        reject(error);
-        return;
-      }
-      const stateStore = tx.objectStore("state");
-      const keyStore = tx.objectStore("keyChunks");
-      const wishStore = tx.objectStore("wishChunks");
-      const head: HeadRecord = {
-        version: headVersion,
-        revision: this.heldRevision + 1,
-        keyCount: snapshot.keyCount,
-        lists: snapshot.listCounts,
-        raw: snapshot.raw,
-      };
-      if (snapshot.trophySummary !== undefined) head.trophySummary = snapshot.trophySummary;
-      if (importPrefs !== undefined) head.importPrefs = importPrefs;
-      const rewrittenWishPages: number[] = [];
-      let failure: unknown;
-      const fail = (error: unknown) => {
-        failure = error;
-        try {
-          tx.abort();
-        } catch {
-          // Already finished.
-        }
-      };
-      const putHead = () => stateStore.put(head, progressSchemaKey);
-      const fullRewrite = (keys: CollectionProxy, lists: Map<PagedListName, readonly unknown[]>) => {
-        keyStore.clear();
-        wishStore.clear();
-        stateStore.delete(IDBKeyRange.lowerBound([]));
-        // Every page to put, in batches: the key chunks with their wish pages, then the list pages.
-        const chunks = Math.ceil(keys.length / keysPerPage);
-        const listPages: [PagedListName, number][] = [];
-        for (const [name, flat] of lists) {
-          for (let k = 0; k < listPageCount(name, flat.length / flatWidth(name)); k++) listPages.push([name, k]);
-        }
-        const putPage = (i: number): IDBRequest => {
-          if (i < chunks) {
-            const record = encodeWishPage(keys, i);
-            const put = keyStore.put(ownBytes(requirePageBytes(keys, i)), i);
-            if (record === null) return put;
-            rewrittenWishPages.push(i);
-            return wishStore.put(record, i);
-          }
-          const [name, k] = listPages[i - chunks]!;
-          return stateStore.put(encodeListPage(name, lists.get(name)!, k), listPageKey(name, k));
-        };
-        const total = chunks + listPages.length;
-        const batch = (from: number) => {
-          if (from >= total) {
-            putHead();
-            return;
-          }
-          let last: IDBRequest | undefined;
-          for (let i = from; i < Math.min(total, from + rewriteBatchSize); i++) last = putPage(i);
-          last!.onsuccess = () => {
-            try {
-              batch(from + rewriteBatchSize);
-            } catch (error) {
-              fail(error);
-            }
-          };
-        };
-        batch(0);
-      };
-      const incremental = (storedCount: number, storedLists: unknown) => {
-        if (storedCount > snapshot.keyCount) {
-          const from = Math.ceil(snapshot.keyCount / keysPerPage);
-          keyStore.delete(IDBKeyRange.lowerBound(from));
-          wishStore.delete(IDBKeyRange.lowerBound(from));
-        }
-        for (const [k, bytes] of snapshot.blocks) keyStore.put(ownBytes(bytes), k);
-        for (const [k, record] of snapshot.wishes) {
-          if (record === null) wishStore.delete(k);
-          else wishStore.put(ownBytes(record), k);
-        }
-        // A list's pages past its end go, unless the stored head shows there are none.
-        for (const name of pagedListNames) {
-          const pages = listPageCount(name, snapshot.listCounts[name] ?? 0);
-          const stored = isPlainObject(storedLists) ? storedLists[name] : undefined;
-          if (!(isSafeIntIn(stored, 0) && listPageCount(name, stored) <= pages))
-            stateStore.delete(listPagesFrom(name, pages));
-        }
-        for (const page of snapshot.listPages.values()) stateStore.put(page.text, listPageKey(page.name, page.k));
-        putHead();
-      };
-      const headRequest = stateStore.get(progressSchemaKey);
-      headRequest.onsuccess = () => {
-        const stored: unknown = headRequest.result;
-        const storedRevision = isPlainObject(stored) && typeof stored.revision === "number" ? stored.revision : 0;
-        if (storedRevision !== this.heldRevision) {
-          this.writingStopped = true;
-          fail(undefined);
-          return;
-        }
-        try {
-          if (whole !== undefined) fullRewrite(whole.collection, whole.lists);
-          else {
-            // No stored head: nothing of a save is stored, list pages included (they are only ever written with their head).
-            const storedLists = !isPlainObject(stored)
-              ? Object.fromEntries(pagedListNames.map((name) => [name, 0]))
-              : stored.version === headVersion
-                ? stored.lists
-                : undefined;
-            incremental(isPlainObject(stored) && isSafeIntIn(stored.keyCount, 0) ? stored.keyCount : 0, storedLists);
-          }
-        } catch (error) {
-          fail(error);
-        }
-      };
+      const tx = this.openWriteTransaction(reject);
+      if (tx === undefined) return;
+      const write = startWrite(tx, headRecordFor(snapshot, this.heldRevision + 1, importPrefs));
+      const headRequest = write.stateStore.get(progressSchemaKey);
+      headRequest.onsuccess = () => this.writeOverStoredHead(write, headRequest.result, snapshot, whole);
       tx.oncomplete = () => {
-        this.commitBookkeeping(snapshot, collection !== undefined ? rewrittenWishPages : undefined);
+        this.commitBookkeeping(snapshot, collection !== undefined ? write.rewrittenWishPages : undefined);
         resolve();
       };
       tx.onabort = () => {
         if (this.writingStopped) reject(new PersistenceError(persistenceTexts.conflict));
-        else reject(failure ?? tx.error ?? new PersistenceError(persistenceTexts.aborted));
+        else reject(write.failure ?? tx.error ?? new PersistenceError(persistenceTexts.aborted));
       };
     });
+  }
+
+  /** A read-write transaction over every store; undefined (and the write refused) when none can be had. */
+  private openWriteTransaction(reject: (error: unknown) => void): IDBTransaction | undefined {
+    const db = this.db;
+    if (db === undefined || this.writingStopped) {
+      reject(new PersistenceError(persistenceTexts.notWritable));
+      return undefined;
+    }
+    try {
+      return db.transaction([...storeNames], "readwrite");
+    } catch (error) {
+      reject(error);
+      return undefined;
+    }
+  }
+
+  /**
+   * Given the stored head: when another window wrote since this one last read
+   * or wrote, writing stops here for good; otherwise the whole save or the
+   * changes are written.
+   */
+  private writeOverStoredHead(
+    write: SnapshotWrite,
+    stored: unknown,
+    snapshot: SaveSnapshot,
+    whole: { collection: CollectionProxy; lists: Map<PagedListName, readonly unknown[]> } | undefined,
+  ): void {
+    const storedRevision = isPlainObject(stored) && typeof stored.revision === "number" ? stored.revision : 0;
+    if (storedRevision !== this.heldRevision) {
+      this.writingStopped = true;
+      failWrite(write, undefined);
+      return;
+    }
+    try {
+      if (whole !== undefined) rewriteWholeSave(write, whole.collection, whole.lists);
+      else writeChangedPages(write, snapshot, storedKeyCountOf(stored), storedListsOf(stored));
+    } catch (error) {
+      failWrite(write, error);
+    }
   }
 
   private commitBookkeeping(snapshot: SaveSnapshot, rewrittenWishPages: number[] | undefined): void {

@@ -238,21 +238,59 @@ function isShortName(value: unknown): value is string {
   return typeof value === "string" && value.length <= 20;
 }
 
+/** The refusal of a file that breaks a rule of the progress. */
+function invalid(): never {
+  return refuse(transferTexts.invalid);
+}
+
+/** The members of a progress that the checks after its member set read. */
+interface ProgressShapes {
+  packs: Record<string, unknown>;
+  parked: Record<string, unknown>;
+  drama: unknown;
+}
+
 /**
- * Checks a progress object from a file against the game's rules and returns
- * it ready for the import: its collection as `keys` and the collection's
- * wish map as `cardWishes`. `chunked` tells that the wishes, names and past
- * lives were already built from the pages.
+ * The page's turns while long lists are checked: after 12 ms of checking the
+ * status line is reported and the page runs before the check goes on.
  */
-export async function validateSave(
-  progress: Record<string, unknown>,
-  collection: CollectionProxy,
-  chunked: boolean,
-  report: ReportCall,
-  members: readonly string[] = liveMembers(),
-): Promise<ImportedProgress> {
-  const invalid = (): never => refuse(transferTexts.invalid);
-  // 1. Member set and the shapes the later steps read.
+class CheckPacer {
+  private lastReport = performance.now();
+  private lastPause = this.lastReport;
+
+  constructor(private readonly report: ReportCall) {}
+
+  /** Between runs of a list: a turn once 12 ms have passed since the last report. */
+  async breathe(): Promise<void> {
+    if (performance.now() - this.lastReport < 12) return;
+    this.report();
+    await pause();
+    this.lastReport = performance.now();
+  }
+
+  /**
+   * Inside a page of cards: a turn once 12 ms have passed since the last
+   * pause. The status line keeps its count of whole pages.
+   */
+  async breatheWithinPage(): Promise<void> {
+    if (performance.now() - this.lastPause < 12) return;
+    this.report();
+    await pause();
+    this.lastPause = performance.now();
+  }
+
+  /** After a page of cards: once 12 ms have passed since the last report, the count checked so far, and a turn. */
+  async afterPage(checked: number, total: number): Promise<void> {
+    if (performance.now() - this.lastReport < 12) return;
+    this.report("正在校验卡片 " + formatCount(checked) + " / " + formatCount(total));
+    await pause();
+    this.lastReport = performance.now();
+    this.lastPause = this.lastReport;
+  }
+}
+
+/** The member set is exactly the live state's, and the members the later checks read have their shapes. */
+function checkMemberShapes(progress: Record<string, unknown>, members: readonly string[]): ProgressShapes {
   const names = Object.keys(progress);
   const wanted = new Set(members);
   if (names.length !== wanted.size || !names.every((name) => wanted.has(name))) invalid();
@@ -261,57 +299,62 @@ export async function validateSave(
   // Until the draw area judges the storyline record the loader keeps none, so a file may carry none.
   if (!isPlainObject(drama) && !(drama === null && repairServices.drama === null)) invalid();
   if (!Array.isArray(progress.wishHistory) || !(urPity === -1 || isSafeIntIn(urPity, 0, 500))) invalid();
+  return { packs, parked, drama };
+}
 
-  // 2. Every card of the collection, from the store's page bytes.
+/**
+ * Every card of the collection, from the store's page bytes: a number the
+ * game deals and an age its person lives to. Returns the pacer the later
+ * list checks share.
+ */
+async function checkCollectionCards(
+  collection: CollectionProxy,
+  lifespans: LifespanLookup,
+  report: ReportCall,
+): Promise<CheckPacer> {
   const total = collection.length;
   if (total > maxImportCards) refuse(transferTexts.tooManyCards);
-  const lifespans = new LifespanLookup();
   // The binder's sort rows of these cards are made from the persons this check builds;
   // a card then costs several times more, and the clock is read more often.
   const sortRows = shellHooks.checkedCardRows(collection);
   const clockStride = sortRows === null ? 3072 : 384;
-  let lastReport = performance.now();
-  let lastPause = lastReport;
-  // Long lists are checked in runs; after 12 ms of checking the page runs before the next run.
-  const breathe = async (): Promise<void> => {
-    if (performance.now() - lastReport < 12) return;
-    report();
-    await pause();
-    lastReport = performance.now();
-  };
+  const pacer = new CheckPacer(report);
   for (let page = 0; page * keysPerPage < total; page++) {
     const bytes = pageBytesOf(collection, page)!;
-    for (let o = 0; o < bytes.length; o += 6) {
-      // A page of generated people costs tens of milliseconds in a slower engine: the page also runs
-      // inside it, while the status line keeps its count of whole pages.
-      if (o % clockStride === 0 && o > 0 && performance.now() - lastPause >= 12) {
-        report();
-        await pause();
-        lastPause = performance.now();
-      }
-      const high = bytes[o]! * 256 + bytes[o + 1]!;
-      const low = ((bytes[o + 2]! * 256 + bytes[o + 3]!) * 256 + bytes[o + 4]!) * 256 + bytes[o + 5]!;
-      const word = high * 4294967296 + low;
-      const age = word % 2048;
-      const number = (word - age) / 2048;
+    for (let offset = 0; offset < bytes.length; offset += 6) {
+      // A page of generated people costs tens of milliseconds in a slower engine: the page also runs inside it.
+      if (offset % clockStride === 0 && offset > 0) await pacer.breatheWithinPage();
+      const { number, age } = cardWordAt(bytes, offset);
       if (sortRows === null) {
         if (excludedNumbers.has(number) || !lifespans.allows(number, age)) invalid();
       } else {
         if (excludedNumbers.has(number)) invalid();
         const person = lifespans.person(number);
         if (age > 0 && age > person.maxAge) invalid();
-        sortRows.add(page * keysPerPage + o / 6, person, age);
+        sortRows.add(page * keysPerPage + offset / 6, person, age);
       }
     }
-    if (performance.now() - lastReport >= 12) {
-      report("正在校验卡片 " + formatCount(Math.min(total, (page + 1) * keysPerPage)) + " / " + formatCount(total));
-      await pause();
-      lastReport = performance.now();
-      lastPause = lastReport;
-    }
+    await pacer.afterPage(Math.min(total, (page + 1) * keysPerPage), total);
   }
+  return pacer;
+}
 
-  // 3. Favourites and gifted cards: owned cards, each once.
+/** The card number and age of the six-byte card word at `offset` of a page. */
+function cardWordAt(bytes: Uint8Array, offset: number): { number: number; age: number } {
+  const high = bytes[offset]! * 256 + bytes[offset + 1]!;
+  const low = ((bytes[offset + 2]! * 256 + bytes[offset + 3]!) * 256 + bytes[offset + 4]!) * 256 + bytes[offset + 5]!;
+  const word = high * 4294967296 + low;
+  const age = word % 2048;
+  return { number: (word - age) / 2048, age };
+}
+
+/** Favourites and gifted cards: owned cards, each once. */
+async function checkCardLists(
+  progress: Record<string, unknown>,
+  collection: CollectionProxy,
+  pacer: CheckPacer,
+): Promise<void> {
+  const total = collection.length;
   for (const name of ["favorites", "gifted"]) {
     const list = progress[name];
     if (!Array.isArray(list) || list.length > total) invalid();
@@ -321,43 +364,52 @@ export async function validateSave(
       const entry = entries[i];
       const position = typeof entry === "string" ? collection.indexOf(entry) : -1;
       if (position < 0 || !marks.mark(position)) invalid();
-      if ((i & 1023) === 1023) await breathe();
+      if ((i & 1023) === 1023) await pacer.breathe();
     }
   }
+}
 
-  // 4. The maps keyed by owned cards.
-  const { cardWishes, nameOverrides, pastLives } = progress;
-  if (!isPlainObject(cardWishes) || !isPlainObject(nameOverrides) || !isPlainObject(pastLives)) invalid();
-  if (!chunked) {
-    const maps: [Record<string, unknown>, (value: unknown) => boolean][] = [
-      [cardWishes as Record<string, unknown>, (id) => isWishIdIn(id, 1) && id <= 65535],
-      [nameOverrides as Record<string, unknown>, isShortName],
-      [pastLives as Record<string, unknown>, isShortName],
-    ];
-    for (const [map, valueOk] of maps) {
-      const entries = Object.entries(map);
-      for (let i = 0; i < entries.length; i++) {
-        const [key, value] = entries[i]!;
-        if (cardWordOf(key) < 0) refuse(transferTexts.badCardKey);
-        if (!collection.includes(key) || !valueOk(value)) invalid();
-        if ((i & 1023) === 1023) await breathe();
-      }
+/** The wishes, names and past lives of owned cards, each map from card keys to a value the game writes. */
+async function checkCardMaps(
+  maps: {
+    cardWishes: Record<string, unknown>;
+    nameOverrides: Record<string, unknown>;
+    pastLives: Record<string, unknown>;
+  },
+  collection: CollectionProxy,
+  pacer: CheckPacer,
+): Promise<void> {
+  const rules: [Record<string, unknown>, (value: unknown) => boolean][] = [
+    [maps.cardWishes, (id) => isWishIdIn(id, 1) && id <= 65535],
+    [maps.nameOverrides, isShortName],
+    [maps.pastLives, isShortName],
+  ];
+  for (const [map, valueOk] of rules) {
+    const entries = Object.entries(map);
+    for (let i = 0; i < entries.length; i++) {
+      const [key, value] = entries[i]!;
+      if (cardWordOf(key) < 0) refuse(transferTexts.badCardKey);
+      if (!collection.includes(key) || !valueOk(value)) invalid();
+      if ((i & 1023) === 1023) await pacer.breathe();
     }
   }
+}
 
-  // The page runs between the checks of the collection and those of the rest.
-  report();
-  await pause();
-
-  // 5. Packs.
-  for (const [key, count] of Object.entries(packs as Record<string, unknown>)) {
+/** Pack counts, and the market's offers, under exact pack keys. */
+function checkPacks(packs: Record<string, unknown>, market: unknown): void {
+  for (const [key, count] of Object.entries(packs)) {
     if (!isSavedPackKey(key) || !isSafeIntIn(count, 1)) invalid();
   }
   // Market offers are pack keys that the market shows: exact keys only.
-  const market = progress.market;
   if (isPlainObject(market) && Array.isArray(market.offers) && !market.offers.every(isSavedPackKey)) invalid();
+}
 
-  // 6.-10. Card keys, queues and the draws.
+/**
+ * The card keys, queues and draws: the storyline's queue, the current pack,
+ * the pending draw of that pack, and the parked draws.
+ */
+function checkDraws(progress: Record<string, unknown>, shapes: ProgressShapes, lifespans: LifespanLookup): void {
+  const { packs, parked, drama } = shapes;
   const isDrawKey = (value: unknown): boolean => {
     const word = cardWordOf(value);
     if (word < 0 || !isCardKey(value)) return false;
@@ -373,28 +425,34 @@ export async function validateSave(
   const currentPack = progress.currentPack;
   if (!isSavedPackKey(currentPack)) invalid();
   const checkDraw = (draw: unknown, pack: string): void => {
-    if (!isSavedPackKey(pack) || !Object.hasOwn(packs as object, pack)) invalid();
+    if (!isSavedPackKey(pack) || !Object.hasOwn(packs, pack)) invalid();
     if (!isPlainObject(draw) || !onlyMembers(draw, drawMembers) || draw.pack !== pack) invalid();
-    const { cards, rest, name, wishId, queue } = draw as Record<string, unknown>;
+    const { cards, rest, name, wishId, queue } = draw;
     if (!Array.isArray(cards) || cards.length !== 1 || !isDrawKey(cards[0])) invalid();
     if (!Array.isArray(rest) || rest.length !== packCountOf(pack) - 1) invalid();
     if ((name !== undefined && !isShortName(name)) || !isWishIdIn(wishId, 0) || !isQueue(queue)) invalid();
     for (const entry of rest as unknown[]) {
       if (!isPlainObject(entry) || !onlyMembers(entry, restMembers)) invalid();
-      const { key, wishId: entryWish, queue: entryQueue, tier } = entry as Record<string, unknown>;
+      const { key, wishId: entryWish, queue: entryQueue, tier } = entry;
       if (!isDrawKey(key) || !isWishIdIn(entryWish, 0) || !isQueue(entryQueue) || !isSafeIntIn(tier, 0, 4)) invalid();
       if (cardFromKey(key as string).tier !== tier) invalid();
     }
   };
   if (progress.pending !== null) {
-    checkDraw(progress.pending, currentPack as string);
-    if (Object.hasOwn(parked as object, currentPack as string)) invalid();
+    checkDraw(progress.pending, currentPack);
+    if (Object.hasOwn(parked, currentPack)) invalid();
   }
-  const parkedDraws = Object.entries(parked as Record<string, unknown>);
+  const parkedDraws = Object.entries(parked);
   if (parkedDraws.length > parkedLimit) invalid();
   for (const [pack, draw] of parkedDraws) checkDraw(draw, pack);
+}
 
-  // 11. Everything outside the collection, the draws and the maps must already be in the loader's form.
+/**
+ * Everything outside the collection, the draws and the maps must already be
+ * in the loader's form: the game's own loader reads it (the storage flags it
+ * sets are put back) and must give the same data.
+ */
+function checkLoaderForm(progress: Record<string, unknown>): void {
   const rest: Record<string, unknown> = { ...progress };
   for (const name of ["keys", "favorites", "gifted"]) rest[name] = [];
   for (const name of ["cardWishes", "nameOverrides", "pastLives", "parked"]) rest[name] = {};
@@ -413,15 +471,53 @@ export async function validateSave(
     storageFlags.hadStoredState = hadStoredState;
   }
   if (!same) invalid();
-  await pause();
+}
 
-  // 12. The progress with its collection and the collection's wishes.
-  report();
-  const wishes = chunked ? wishMapFor(collection) : wishMapFor(collection, cardWishes as Record<string, unknown>);
+/** The progress with its collection and the collection's wishes (from the file's map unless already built). */
+function withCollection(
+  progress: Record<string, unknown>,
+  collection: CollectionProxy,
+  fileWishes: Record<string, unknown> | undefined,
+): ImportedProgress {
+  const wishes = fileWishes === undefined ? wishMapFor(collection) : wishMapFor(collection, fileWishes);
   const data = { ...progress } as ImportedProgress;
   data.keys = collection;
   data.cardWishes = wishes;
   return data;
+}
+
+/**
+ * Checks a progress object from a file against the game's rules and returns
+ * it ready for the import: its collection as `keys` and the collection's
+ * wish map as `cardWishes`. `chunked` tells that the wishes, names and past
+ * lives were already built from the pages.
+ */
+export async function validateSave(
+  progress: Record<string, unknown>,
+  collection: CollectionProxy,
+  chunked: boolean,
+  report: ReportCall,
+  members: readonly string[] = liveMembers(),
+): Promise<ImportedProgress> {
+  const shapes = checkMemberShapes(progress, members);
+  const lifespans = new LifespanLookup();
+  const pacer = await checkCollectionCards(collection, lifespans, report);
+  await checkCardLists(progress, collection, pacer);
+  const { cardWishes, nameOverrides, pastLives } = progress;
+  if (!isPlainObject(cardWishes) || !isPlainObject(nameOverrides) || !isPlainObject(pastLives)) invalid();
+  if (!chunked) await checkCardMaps({ cardWishes, nameOverrides, pastLives }, collection, pacer);
+
+  // The page runs between the checks of the collection and those of the rest.
+  report();
+  await pause();
+
+  checkPacks(shapes.packs, progress.market);
+  checkDraws(progress, shapes, lifespans);
+  checkLoaderForm(progress);
+  await pause();
+
+  report();
+  return withCollection(progress, collection, chunked ? undefined : cardWishes);
 }
 
 const forbiddenNames = new Set(["__proto__", "constructor", "prototype"]);
