@@ -5,10 +5,10 @@
 
 import "fake-indexeddb/auto";
 import { IDBFactory } from "fake-indexeddb";
+import type { SlicePacer } from "../src/lib/slices";
 import { type GameState, startGameState } from "../src/state/gameState";
 import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
 import type { SaveRead } from "../src/state/saveRead";
-import type { SlicePacer } from "../src/lib/slices";
 
 export { IDBFactory };
 

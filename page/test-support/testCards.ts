@@ -1,10 +1,10 @@
 // Card records for tests, benchmarks and the gallery: one per art culture,
 // built by hand in the shape of the person generator's records.
 
+import { seededRandom } from "../src/lib/random";
 import type { PortraitCard, PortraitHistory } from "../src/portrait/card";
 import type { ArtCulture } from "../src/portrait/figure";
 import { sceneSalt } from "../src/portrait/scene";
-import { seededRandom } from "../src/lib/random";
 
 type CultureSeed = Pick<PortraitCard, "region" | "profile" | "year" | "role"> & { country?: string };
 

@@ -3,13 +3,13 @@
 // and helpers that read a save back into comparable data.
 
 import { famousByNumber } from "../src/figures/lookup";
+import { seededRandom } from "../src/lib/random";
 import { cardFromKey } from "../src/people/card";
 import { lifespanOf } from "../src/people/person";
 import { wishById } from "../src/people/wishes";
 import { isCanonicalCardKey } from "../src/state/cardKey";
 import { type GameState, isCardKey, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
-import { seededRandom } from "../src/lib/random";
 
 /** Keys at age 0 of the first historical figures in play (for storyline queues). */
 export function figureKeys(count: number): string[] {

@@ -12,14 +12,21 @@
 // the page's visibility through `BatchEnvironment`, which the page connects
 // (batchView.ts) and the tests replace.
 
-import type { BatchTracker } from "../audio/engine";
 import type { CardView } from "../card/cardText";
 import { pendingCard, preparePending, readPendingCard, setPendingCard } from "../draw/packDraw";
 import type { CardRecord } from "../people/types";
-import { shellHooks } from "../shell/hooks";
-import { currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
+import {
+  batchActive,
+  chestsCollecting,
+  currentScreen,
+  openingBusy,
+  setBatchActive,
+  shownCardSource,
+} from "../shell/uiState";
 import { defaultPackKey, gameState } from "../state/gameState";
+import { checkTrophies } from "../trophies/trophyCheck";
 import { commitOpening, recoverOpening } from "./opening";
+import type { RevealTracker } from "./reveal";
 import { autoTear, markGuideSeen } from "./tear";
 import { cancelTearFrame, tearDrag } from "./tearState";
 import { availablePackCount, currentPackOwned, traySwapBusy } from "./tray";
@@ -50,7 +57,7 @@ export type TrackedContext = Pick<
 >;
 
 /** The pacing of one shown batch card; made fresh for every card shown. */
-export interface CardTracker extends BatchTracker {
+export interface CardTracker extends RevealTracker {
   context?: BaseAudioContext | null;
   /** The card's visuals have reported their end. */
   visualFinished: boolean;
@@ -103,8 +110,6 @@ let env: BatchEnvironment = {
 };
 let views: BatchViews = noViews;
 
-/** The loop runs. */
-export let batchActive = false;
 /** The tracker of the batch card now shown. */
 export let batchTracker: CardTracker | null = null;
 /** The pending timer of the next step; 0 when none. */
@@ -114,7 +119,7 @@ let batchTimer = 0;
 export function connectBatch(environment: BatchEnvironment, batchViews: BatchViews): void {
   env = environment;
   views = batchViews;
-  batchActive = false;
+  setBatchActive(false);
   batchTracker = null;
   batchTimer = 0;
 }
@@ -149,14 +154,14 @@ export function startBatch(): void {
     openingBusy ||
     traySwapBusy ||
     tearDrag !== null ||
-    shellHooks.chestsCollecting() ||
+    chestsCollecting ||
     env.dialogShown() ||
     currentScreen !== "home" ||
     !batchAllowed()
   ) {
     return;
   }
-  batchActive = true;
+  setBatchActive(true);
   views.setButton(true, false);
   try {
     markGuideSeen();
@@ -175,7 +180,9 @@ export function startBatch(): void {
 }
 
 function newTracker(): CardTracker {
-  return {
+  const tracker: CardTracker = {
+    soundsScheduled: () => awaitBatchSounds(tracker),
+    visualDone: (quick) => batchVisualDone(tracker, quick),
     sources: [],
     end: 0,
     finished: null,
@@ -186,6 +193,7 @@ function newTracker(): CardTracker {
     unlisten: null,
     watchdog: 0,
   };
+  return tracker;
 }
 
 /** Shows `card` with a fresh tracker and its reveal; the tracker of the card before stops. */
@@ -198,8 +206,8 @@ export function showBatchCard(card: CardView): void {
 
 /** Every committed batch card: the trophies, whether a basic pack is left, then the card. */
 export function presentBatchCard(card: CardRecord): void {
-  shellHooks.checkTrophies();
-  batchActive = basicPacksOwned() > 0;
+  checkTrophies();
+  setBatchActive(basicPacksOwned() > 0);
   // The last card is shown with its controls: the loop has ended before it renders.
   showBatchCard(card);
   if (!batchActive) updateBatchButton();
@@ -316,7 +324,7 @@ export function stopBatchTracker(): void {
 /** Ends the loop and brings its controls back; also the first step of the opening's recovery. */
 export function stopBatch(): void {
   stopBatchTracker();
-  batchActive = false;
+  setBatchActive(false);
   updateBatchButton();
   views.restoreControls();
 }

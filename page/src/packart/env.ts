@@ -5,9 +5,8 @@
 // the browser; tests and harnesses replace any part with `setPackArtEnvironment`.
 
 import { isTouchDevice } from "../portrait/device";
-import { shellHooks } from "../shell/hooks";
 import { reducedMotionQuery } from "../shell/motion";
-import { currentScreen, openingBusy } from "../shell/uiState";
+import { chestsCollecting, currentScreen, openingBusy, transferHoldsPage } from "../shell/uiState";
 
 export interface PackArtEnvironment {
   touch: boolean;
@@ -60,7 +59,7 @@ function browserEnvironment(): PackArtEnvironment {
     setTimer: (callback, ms) => window.setTimeout(callback, ms),
     clearTimer: (id) => window.clearTimeout(id),
     pageHidden: () => document.visibilityState === "hidden",
-    transferHolds: () => shellHooks.transferRunning(),
+    transferHolds: () => transferHoldsPage(),
     reducedMotion: () => reducedMotionQuery?.matches ?? false,
     onHomeScreen: () => currentScreen === "home",
     viewport: () => ({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio || 1 }),
@@ -125,7 +124,7 @@ const defaultInputs: HomePackInputs = {
   tearDragging: () => false,
   openingBusy: () => openingBusy,
   traySwapBusy: () => false,
-  chestsCollecting: () => shellHooks.chestsCollecting(),
+  chestsCollecting: () => chestsCollecting,
   dialogOpen: () => false,
   pendingTopTier: () => 0,
 };

@@ -4,6 +4,7 @@
 // what the game's own loader makes of it. Nothing here writes the live game
 // state or the stored save; a refusal is an error with a fixed text.
 
+import { checkedCardRows } from "../binder/binder";
 import { exactPackKeyPattern, packCatalogue, packCountOf, packIdOf } from "../draw/catalogue";
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";
@@ -14,7 +15,6 @@ import { cardFromKey } from "../people/card";
 import { lifespanOf, personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
 import { wishIdCount } from "../people/wishes";
-import { shellHooks } from "../shell/hooks";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
 import {
   type CardWishMap,
@@ -268,7 +268,7 @@ export async function validateSave(
   const lifespans = new LifespanLookup();
   // The binder's sort rows of these cards are made from the persons this check builds;
   // a card then costs several times more, and the clock is read more often.
-  const sortRows = shellHooks.checkedCardRows(collection);
+  const sortRows = checkedCardRows(collection);
   const clockStride = sortRows === null ? 3072 : 384;
   let lastReport = performance.now();
   let lastPause = lastReport;

@@ -6,7 +6,7 @@
 // itself here; this module has no DOM.
 
 import { addExperience, displayLevel, makeExpTag, trophyAwards, trophyExpQueue } from "../levels/experience";
-import { shellHooks } from "../shell/hooks";
+import { runTrophyExpFlights } from "../levels/flights";
 import { currentScreen } from "../shell/uiState";
 import { gameState, saveState } from "../state/gameState";
 import { localSave } from "../state/persistence";
@@ -80,12 +80,24 @@ export function currentTrophyProgress(): TrophyProgress[] {
   return computeTrophyProgress(trophyInputs());
 }
 
+/** What a browser probe records of the trophy calls: each check and each counted event. */
+export interface TrophyObserver {
+  checked(): void;
+  counted(name: string): void;
+}
+let observer: TrophyObserver | null = null;
+
+export function observeTrophies(next: TrophyObserver | null): void {
+  observer = next;
+}
+
 /**
  * Awards every step reached since the last check and returns the progress
  * list, or null before the trophies are ready. Silent records the steps
  * without experience, tags or banners (a first start).
  */
 export function checkTrophies(silent = false): TrophyProgress[] | null {
+  observer?.checked();
   if (!ready) return null;
   const list = currentTrophyProgress();
   const seen = trophyRecord().seen;
@@ -109,7 +121,7 @@ export function checkTrophies(silent = false): TrophyProgress[] | null {
   if (changed) {
     saveState();
     trophyViews.showNextBanner();
-    shellHooks.flyTrophyExperience();
+    runTrophyExpFlights();
   }
   if (currentScreen === "trophy") trophyViews.render(list);
   return list;
@@ -117,6 +129,7 @@ export function checkTrophies(silent = false): TrophyProgress[] | null {
 
 /** One more market claim or share: counted, saved and checked. Counted also while the statistics catch up. */
 export function countTrophyEvent(name: string): void {
+  observer?.counted(name);
   const record = gameState?.trophy;
   if (!record?.n) return;
   record.n[name] = trophyCounter(record, name) + 1;
