@@ -8,7 +8,6 @@ import { startWith, storedProgress } from "../../test-support/transferStates";
 import { famousByNumber } from "../figures/lookup";
 import { initModel } from "../model";
 import { lifespanOf } from "../people/person";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { toCollection } from "../state/collection";
 import { singleSaveFile } from "../transfer/format";
 import { importSave } from "../transfer/runner";
@@ -18,14 +17,11 @@ import { binderSortEntry } from "./binderSortEntry";
 import { sortRowDatabaseName, warmSortRows } from "./sortRowStore";
 
 const global = globalThis as { indexedDB?: IDBFactory };
-const hooks = { ...shellHooks };
 
 before(() => {
   initModel();
-  registerShellHooks({ checkedCardRows });
 });
 after(() => {
-  registerShellHooks(hooks);
   delete global.indexedDB;
 });
 
