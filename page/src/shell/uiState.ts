@@ -91,4 +91,8 @@ export function resetInterfaceState(): void {
   binderTierFilter = null;
   binderPage = 0;
   reservedPacks.clear();
+  batchActive = false;
+  chestsCollecting = false;
+  transferBusy = false;
+  importSheet = null;
 }
