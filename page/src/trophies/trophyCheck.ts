@@ -2,11 +2,11 @@
 // game state, and awards each step the first time it is reached, once:
 // experience like a card of the step's cup tier (with its tag queued to fly
 // from the trophy entry to the level bar) and one banner per track and check.
-// The banner and the trophy screen are drawn by the view, which connects
-// itself here; this module has no DOM.
+// The banner, the trophy screen and the experience flights are the view's,
+// which connects itself here (`connectTrophyViews`); this module has no DOM.
 
 import { addExperience, displayLevel, makeExpTag, trophyAwards, trophyExpQueue } from "../levels/experience";
-import { runTrophyExpFlights } from "../levels/flights";
+import { connection } from "../lib/connection";
 import { currentScreen } from "../shell/uiState";
 import { gameState, saveState } from "../state/gameState";
 import { localSave } from "../state/persistence";
@@ -34,14 +34,21 @@ export function setTrophiesReady(value: boolean): void {
   ready = value;
 }
 
-/** What the check asks of the view; nothing until the trophy view connects. */
-const trophyViews = {
-  showNextBanner: (): void => {},
-  render: (_list: readonly TrophyProgress[]): void => {},
-};
+/** What a check that awarded something asks of the view. */
+export interface TrophyViews {
+  /** Shows the next banner of `trophyBannerQueue` unless one is showing. */
+  showNextBanner(): void;
+  /** Draws the trophy screen anew (called only while it is shown). */
+  render(list: readonly TrophyProgress[]): void;
+  /** Starts the flights of the queued trophy experience to the level bar, where the home screen allows. */
+  flyExperience(): void;
+}
 
-export function connectTrophyViews(views: Partial<typeof trophyViews>): void {
-  Object.assign(trophyViews, views);
+const trophyViews = connection<TrophyViews>("TrophyViews", "connectTrophyViews");
+
+/** Connected by the trophy view at its install; a check that awards anything before it throws. */
+export function connectTrophyViews(views: TrophyViews): void {
+  trophyViews.connect(views);
 }
 
 /** Where the statistics' summary is kept; the save store, unless a test gives its own. */
@@ -120,10 +127,10 @@ export function checkTrophies(silent = false): TrophyProgress[] | null {
   }
   if (changed) {
     saveState();
-    trophyViews.showNextBanner();
-    runTrophyExpFlights();
+    trophyViews.needs.showNextBanner();
+    trophyViews.needs.flyExperience();
   }
-  if (currentScreen === "trophy") trophyViews.render(list);
+  if (currentScreen === "trophy") trophyViews.needs.render(list);
   return list;
 }
 

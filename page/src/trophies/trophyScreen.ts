@@ -5,6 +5,7 @@
 // page as it changes) and numbers.
 
 import { playSound } from "../audio/recipes";
+import { runTrophyExpFlights } from "../levels/flights";
 import { byId } from "../lib/dom";
 import { formatCount } from "../shell/format";
 import { showScreen } from "../shell/screens";
@@ -130,5 +131,9 @@ export function installTrophyView(needs: TrophyViewNeeds): void {
     if (openingBusy || needs.packCardsLeft()) return;
     openTrophyScreen();
   });
-  connectTrophyViews({ showNextBanner: showNextTrophyBanner, render: renderTrophies });
+  connectTrophyViews({
+    showNextBanner: showNextTrophyBanner,
+    render: renderTrophies,
+    flyExperience: runTrophyExpFlights,
+  });
 }
