@@ -25,7 +25,6 @@ import {
 } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
-import { repairServices } from "../state/repairServices";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
 import { rulesetTag } from "../state/version";
@@ -259,7 +258,7 @@ export async function validateSave(
   const { packs, parked, level, drama, urPity } = progress;
   if (!isPlainObject(packs) || !isPlainObject(parked) || !isPlainObject(level)) invalid();
   // Until the draw area judges the storyline record the loader keeps none, so a file may carry none.
-  if (!isPlainObject(drama) && !(drama === null && repairServices.drama === null)) invalid();
+  if (!isPlainObject(drama)) invalid();
   if (!Array.isArray(progress.wishHistory) || !(urPity === -1 || isSafeIntIn(urPity, 0, 500))) invalid();
 
   // 2. Every card of the collection, from the store's page bytes.
