@@ -3,7 +3,7 @@ import { afterEach, beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
 import { speakTestLanguage } from "../../test-support/testLanguage";
 import { TrackingCanvas } from "../../test-support/trackingCanvas";
-import { connectHomePack, noteTouch, resetHomePackInputs, runStepsInTasks } from "./env";
+import { connectHomePack, noteTouch, runStepsInTasks } from "./env";
 import { faceCanvasCache, packImageCache } from "./faceTextures";
 import {
   bigPack,
@@ -72,13 +72,18 @@ beforeEach(() => {
       getBoundingClientRect: () => ({ left: 372, top: 300, width: 156, height: 225 }),
     } as unknown as HTMLElement,
   });
-  connectHomePack({ tearProgress: () => tear, tearDragging: () => dragging });
+  connectHomePack({
+    tearProgress: () => tear,
+    tearDragging: () => dragging,
+    traySwapBusy: () => false,
+    dialogOpen: () => false,
+    pendingTopTier: () => 0,
+  });
   faceCanvasCache.clear();
 });
 
 afterEach(() => {
   cancelFacePreload();
-  resetHomePackInputs();
 });
 
 /** Runs the home loop's frames every `step` ms up to `until`; returns how many frames drew. */
