@@ -11,7 +11,7 @@ import { lifespanOf } from "../people/person";
 import { toCollection } from "../state/collection";
 import { singleSaveFile } from "../transfer/format";
 import { importSave } from "../transfer/runner";
-import { checkedCardRows, prepareImportedRows } from "./binder";
+import { prepareImportedRows } from "./binder";
 import { BinderSortRows, type KeyList } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
 import { sortRowDatabaseName, warmSortRows } from "./sortRowStore";

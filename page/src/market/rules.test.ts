@@ -1,10 +1,10 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
-import { scriptedSource } from "../../test-support/scriptedRandom";
-import { packCatalogue } from "../draw/catalogue";
 import { watchSaves } from "../../test-support/saveWatch";
+import { scriptedSource } from "../../test-support/scriptedRandom";
 import { observeSounds } from "../audio/recipes";
+import { packCatalogue } from "../draw/catalogue";
 import type { GameState, MarketRecord } from "../state/gameState";
 import { observeTrophies } from "../trophies/trophyCheck";
 import {

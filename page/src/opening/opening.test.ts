@@ -1,11 +1,11 @@
 import assert from "node:assert/strict";
 import { after, afterEach, beforeEach, describe, type TestContext, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
-import { generatedTierKeys } from "../../test-support/tierCards";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
-import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
 import { watchSaves } from "../../test-support/saveWatch";
+import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard, preparePending, typedName } from "../draw/packDraw";
 import { cardExpQueue } from "../levels/experience";
 import { cardKeyOf } from "../people/card";

@@ -20,7 +20,13 @@ test("a part not registered throws naming it; the repair stops instead of fallin
   for (const [name, read, message] of parts) {
     assert.throws(read, (error: Error) => error.message.startsWith(message), name);
   }
-  const stored = { draws: 3, keys: ["9:9"], packs: { "base:1": 2, "gone:1": 4 }, baseLimited: true, drama: { queue: [] } };
+  const stored = {
+    draws: 3,
+    keys: ["9:9"],
+    packs: { "base:1": 2, "gone:1": 4 },
+    baseLimited: true,
+    drama: { queue: [] },
+  };
   assert.throws(() => loadStateWithOutcome(() => stored), /RepairServices is not connected/);
 
   installRepairStandIns();
