@@ -230,11 +230,12 @@ export const startupSteps: readonly StartupStep[] = [
       connectDrawViews({ updateHomeCount });
     },
   },
-  // The tear, the opening and the tray: after the dialog and the card screens they reach.
-  { name: "opening road", run: installOpeningRoad },
-  // The batch button and the batch's visibility listener, beside the road whose tear and opening the batch starts
-  // with; its hooks are in place before the level bar first draws the button.
+  // The batch button and the batch's visibility listener, connected before the road: drawing the tray updates the
+  // batch button, and the level bar draws it later.
   { name: "batch opening", run: installBatchOpening },
+  // The tear, the opening and the tray: after the dialog and the card screens they reach, and the batch loop that
+  // the opening stops and presents through.
+  { name: "opening road", run: installOpeningRoad },
   { name: "visual start-up", run: () => visualStartup({ packFaceFontLoaded, resizeFxCanvas, wakePackLoop }) },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
