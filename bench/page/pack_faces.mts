@@ -24,13 +24,11 @@ await writeFile(
   join(dir, "entry.ts"),
   `import { initPackCatalogue } from ${src("draw/catalogue")};
 import { setCurrentLanguage } from ${src("i18n/records")};
-import { translate } from ${src("i18n/translate")};
 import { initModel } from ${src("model")};
 import { drawPackFace } from ${src("packart/faces")};
 import { drawFacePair, drawFaceTexture, faceCanvasCache, faceLayerBytes, faceRowsSince, faceVersion, refreshFaceTexts } from ${src("packart/faceTextures")};
 import { setPackArtEnvironment } from ${src("packart/env")};
 import { uploadTexture, uploadTextureRows } from ${src("packart/renderer")};
-import { registerShellHooks } from ${src("shell/hooks")};
 import { drawCardBack } from ${src("portrait/cardBack")};
 import { drawGlobe, earthTexture } from ${src("portrait/earth")};
 
@@ -62,7 +60,6 @@ function languageChange(log: (line: string) => void): void {
   initModel();
   setPackArtEnvironment();
   let language = "en";
-  registerShellHooks({ translate: (text) => translate(text, language), currentLanguage: () => language });
   const key = "cn:1";
   const pair = drawFacePair(key, 1024, true);
   faceCanvasCache.set(key, pair);

@@ -3,13 +3,14 @@
 // same bytes (the floor each figure is divided by). The progress holds large
 // lists beside its collection: 5% of the cards favourites, 2% gifted and 2.5%
 // each with a typed namesake and past-life name.
-import { loadFigureTables } from "../../page/src/figures/lookup";
+import { initModel } from "../../page/src/model";
 import { type CollectionProxy, collectionFromPages, encodeKeyWords } from "../../page/src/state/collection";
 import { defaultGameState, loadStateWithOutcome } from "../../page/src/state/gameState";
 import { databaseName, LocalSaveStore, progressSchemaKey, type SavableState } from "../../page/src/state/persistence";
 import { toCollection, wishMapFor } from "../../page/src/state/collection";
 
-loadFigureTables();
+// The model's tables, the game's rules for the stored state's repair among them (as the page has them at load).
+initModel();
 
 function newStore(): LocalSaveStore {
   return new LocalSaveStore({

@@ -67,6 +67,9 @@ export function effectsFrameCost(
 ): number {
   let clock = 0;
   initEffects({
+    // No level bar or pack here: nothing of theirs to reset.
+    resetLevelVisuals: () => {},
+    resetRibbonState: () => {},
     ...environment,
     touch: false,
     reducedMotion: () => false,

@@ -12,7 +12,12 @@
 import { cardFromKey } from "../../page/src/people/card";
 import { extendTrophySummary, type SummaryHolder } from "../../page/src/trophies/collectionStats";
 import { statsSliceMs } from "../../page/src/trophies/trophies";
-import { checkTrophies, setTrophiesReady, useSummaryHolder } from "../../page/src/trophies/trophyCheck";
+import {
+  checkTrophies,
+  connectTrophyViews,
+  setTrophiesReady,
+  useSummaryHolder,
+} from "../../page/src/trophies/trophyCheck";
 import { normaliseTrophyState } from "../../page/src/trophies/trophyState";
 import { gameState } from "../../page/src/state/gameState";
 import { startDrawState } from "../../page/test-support/drawState";
@@ -51,6 +56,8 @@ write(
 gameState.trophy = normaliseTrophyState(gameState.trophy);
 gameState.draws = size;
 useSummaryHolder(holder);
+// No page: a check that awards a step shows, draws and flies nothing here.
+connectTrophyViews({ showNextBanner: () => {}, render: () => {}, flyExperience: () => {} });
 setTrophiesReady(true);
 checkTrophies(true);
 const rounds = 200;

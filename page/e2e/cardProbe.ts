@@ -3,6 +3,7 @@
 // pack opening (a pack's remaining cards), the trophies and the batch, and
 // seeds the collection. Served in place of game.min.js by the card tests.
 
+import { observeSounds } from "../src/audio/recipes";
 import {
   checkedCardRows,
   holdSortRowWarmup,
@@ -23,21 +24,22 @@ import {
 } from "../src/levels/experience";
 import { renderLevelBar } from "../src/levels/levelBar";
 import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/levelDialog";
+import { openMarketScreen } from "../src/market/view";
 import { setOpenedPack } from "../src/opening/packRun";
 import { revealTimers } from "../src/opening/reveal";
-import { renderCardStack } from "../src/opening/stack";
+import { connectCardStack, renderCardStack } from "../src/opening/stack";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";
-import { registerShellHooks, shellHooks } from "../src/shell/hooks";
-import { showScreen, updateHomeCount } from "../src/shell/screens";
-import { currentScreen, shownCardSource } from "../src/shell/uiState";
-import { runStartup } from "../src/startup";
+import { connectScreens, showScreen, updateHomeCount } from "../src/shell/screens";
+import { currentScreen, setBatchActive, shownCardSource } from "../src/shell/uiState";
+import { runStartup, screenNeeds } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
 import { localSave } from "../src/state/persistence";
+import { observeTrophies } from "../src/trophies/trophyCheck";
+import { openTrophyScreen } from "../src/trophies/trophyScreen";
 
 const sounds: [string, number][] = [];
 let trophyChecks = 0;
-let batch = false;
 
 const card = (key: string) => cardFromKey(key) as unknown as CardView;
 
@@ -46,21 +48,20 @@ const warmupDelay = Number(sessionStorage.getItem("kindred-probe-warmup-delay"))
 if (warmupDelay > 0) setSortRowWarmupDelay(warmupDelay);
 
 void runStartup().then((ok) => {
-  const play = shellHooks.playSound;
-  registerShellHooks({
-    playSound: (name, arg, tracker) => {
-      sounds.push([name, arg ?? 0]);
-      play(name, arg, tracker);
-    },
-    checkTrophies: () => {
+  observeSounds((name, arg) => sounds.push([name, arg]));
+  observeTrophies({
+    checked: () => {
       trophyChecks++;
     },
-    batchActive: () => batch,
-    backToHome: () => {
-      renderCardStack(0);
-      showScreen("home");
-    },
+    counted: () => {},
   });
+  // The way home of this probe: the stack emptied and the home screen, without the pack opening's own steps.
+  const home = (): void => {
+    renderCardStack(0);
+    showScreen("home");
+  };
+  connectScreens({ ...screenNeeds, backToHome: home });
+  connectCardStack({ backToHome: home });
   Object.assign(window, {
     kindredCards: {
       ready: ok,
@@ -75,7 +76,7 @@ void runStartup().then((ok) => {
         showCard(card(keys[0]!), "home", true);
       },
       setBatch: (on: boolean) => {
-        batch = on;
+        setBatchActive(on);
       },
       /** Appends keys to the collection (skipping owned ones) and stores the state. */
       own: (keys: string[]) => {
@@ -100,7 +101,7 @@ void runStartup().then((ok) => {
       },
       timers: () => revealTimers.length,
       /** Leaves the result screen as the home button would. */
-      leave: () => shellHooks.backToHome(),
+      leave: () => home(),
       setLanguage: (code: string) => setLanguage(code, false),
       /** Attribute `index` of the card of `key` (6: the lifespan). */
       sortValue: (key: string, index: number) => {
@@ -139,8 +140,8 @@ void runStartup().then((ok) => {
       source: () => shownCardSource,
       /** Opens the market or the trophy screen as their buttons do, or goes home. */
       openScreen: (name: "market" | "trophies" | "home") => {
-        if (name === "market") shellHooks.openMarketScreen();
-        else if (name === "trophies") shellHooks.openTrophyScreen();
+        if (name === "market") openMarketScreen();
+        else if (name === "trophies") openTrophyScreen();
         else showScreen("home");
       },
       openOddsSheet,

@@ -3,6 +3,7 @@
 // collection, records the trophy counters and the experience awards, and
 // reaches the codec, the picture writer and the reader.
 
+import { observeSounds } from "../src/audio/recipes";
 import type { CardView } from "../src/card/cardText";
 import { showCard } from "../src/card/cardView";
 import { excludedNumbers } from "../src/figures/lookup";
@@ -10,32 +11,33 @@ import { isGiftedCard } from "../src/gifts/claims";
 import { giftCodec } from "../src/gifts/codec";
 import { codeGrid, drawSharePicture, gridCells } from "../src/gifts/picture";
 import { readCodeFromPicture } from "../src/gifts/reader";
+import { cardExpQueue, type ExpTag } from "../src/levels/experience";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";
 import { wishById } from "../src/people/wishes";
-import { registerShellHooks, shellHooks } from "../src/shell/hooks";
 import { currentScreen, shownCardSource } from "../src/shell/uiState";
 import { runStartup } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
+import { observeTrophies } from "../src/trophies/trophyCheck";
 
 const trophyEvents: string[] = [];
 const awards: number[][] = [];
 const sounds: string[] = [];
 
 void runStartup().then((ok) => {
-  const play = shellHooks.playSound;
-  registerShellHooks({
-    countTrophyEvent: (counter) => {
+  observeTrophies({
+    checked: () => {},
+    counted: (counter) => {
       trophyEvents.push(counter);
     },
-    awardCardExperience: (tiers) => {
-      awards.push([...tiers]);
-    },
-    playSound: (name, arg, tracker) => {
-      sounds.push(name);
-      play(name, arg, tracker);
-    },
   });
+  // A claim's experience award queues one card tag for its tier.
+  const queueTag = cardExpQueue.push.bind(cardExpQueue);
+  cardExpQueue.push = (...tags: ExpTag[]) => {
+    for (const tag of tags) if (tag.from === "pack") awards.push([tag.tier]);
+    return queueTag(...tags);
+  };
+  observeSounds((name) => sounds.push(name));
   const pictures = new Map<string, HTMLCanvasElement>();
   Object.assign(window, {
     kindredGifts: {

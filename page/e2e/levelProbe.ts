@@ -4,39 +4,38 @@
 // the opening road would, and reads the state back. Served in place of
 // game.min.js by the level tests.
 
-import { chestsCollecting } from "../src/levels/chests";
+import { observeSounds } from "../src/audio/recipes";
+import { awardCardExperience } from "../src/levels/awards";
 import { displayLevel, recomputeDisplayLevel } from "../src/levels/experience";
+import { runExpFlights } from "../src/levels/flights";
 import { renderLevelBar } from "../src/levels/levelBar";
-import { registerShellHooks, shellHooks } from "../src/shell/hooks";
-import { showScreen } from "../src/shell/screens";
-import { currentScreen, reservedPacks, type ScreenKey } from "../src/shell/uiState";
-import { runStartup } from "../src/startup";
-import { gameState } from "../src/state/gameState";
+import { progressionNeeds } from "../src/levels/needs";
+import { connectScreens, showScreen } from "../src/shell/screens";
+import { chestsCollecting, currentScreen, reservedPacks, type ScreenKey } from "../src/shell/uiState";
+import { runStartup, screenNeeds } from "../src/startup";
+import { gameState, saveState } from "../src/state/gameState";
+import { localSave } from "../src/state/persistence";
 
 const sounds: string[] = [];
 const saves: string[] = [];
 const calls: string[] = [];
 
 void runStartup().then((ok) => {
-  const play = shellHooks.playSound;
-  const save = shellHooks.saveState;
-  registerShellHooks({
-    playSound: (name, arg, tracker) => {
-      sounds.push(name);
-      play(name, arg, tracker);
-    },
-    // What was stored at each save request: the packs and the chest count.
-    saveState: () => {
-      saves.push(JSON.stringify({ packs: gameState.packs, chests: gameState.chests }));
-      save();
-    },
+  observeSounds((name) => sounds.push(name));
+  // What was stored at each save request: the packs and the chest count.
+  const requestSave = localSave.requestSave.bind(localSave);
+  localSave.requestSave = (state) => {
+    saves.push(JSON.stringify({ packs: gameState.packs, chests: gameState.chests }));
+    requestSave(state);
+  };
+  progressionNeeds.connect({
+    ...progressionNeeds.needs,
     renderTray: () => void calls.push("renderTray"),
     updatePileCount: () => void calls.push("updatePileCount"),
     syncCurrentPack: () => void calls.push("syncCurrentPack"),
     checkTrophies: () => void calls.push("checkTrophies"),
-    backToHome: () => showScreen("home"),
-    openBinder: () => showScreen("binder"),
   });
+  connectScreens({ ...screenNeeds, backToHome: () => showScreen("home"), openBinder: () => showScreen("binder") });
   Object.assign(window, {
     kindredLevels: {
       ready: ok,
@@ -55,11 +54,11 @@ void runStartup().then((ok) => {
       },
       /** An opening's commit: each card's experience, stored and saved before anything moves. */
       award: (tiers: number[]) => {
-        shellHooks.awardCardExperience(tiers);
-        shellHooks.saveState();
+        awardCardExperience(tiers);
+        saveState();
       },
       /** The return home runs the flights 350 ms after it. */
-      runFlights: () => shellHooks.runExpFlights(),
+      runFlights: () => runExpFlights(),
       showScreen: (key: ScreenKey) => showScreen(key),
       state: () => ({
         stored: { ...gameState.level, tints: [...(gameState.level.tints ?? [])] },

@@ -3,14 +3,16 @@
 // the packs owned, stands in for the trophy counters, and records sounds.
 // Served in place of game.min.js by the market tests.
 
+import { observeSounds } from "../src/audio/recipes";
 import { setLanguage } from "../src/i18n/page";
 import { recomputeDisplayLevel } from "../src/levels/experience";
 import { renderLevelBar } from "../src/levels/levelBar";
-import { registerShellHooks, shellHooks } from "../src/shell/hooks";
-import { showScreen } from "../src/shell/screens";
+import { renderMarket, updateMarketBadge } from "../src/market/view";
+import { connectScreens, showScreen } from "../src/shell/screens";
 import { currentScreen, setOpeningBusy } from "../src/shell/uiState";
-import { observeStartup, runStartup } from "../src/startup";
+import { observeStartup, runStartup, screenNeeds } from "../src/startup";
 import { gameState, type MarketRecord } from "../src/state/gameState";
+import { observeTrophies } from "../src/trophies/trophyCheck";
 
 const sounds: string[] = [];
 const trophyEvents: string[] = [];
@@ -26,20 +28,18 @@ observeStartup((step) => {
 });
 
 void runStartup().then((ok) => {
-  const play = shellHooks.playSound;
-  registerShellHooks({
-    playSound: (name, arg, tracker) => {
-      sounds.push(name);
-      play(name, arg, tracker);
-    },
-    countTrophyEvent: (counter) => {
+  observeSounds((name) => sounds.push(name));
+  observeTrophies({
+    checked: () => {},
+    counted: (counter) => {
       trophyEvents.push(counter);
     },
-    backToHome: () => {
-      showScreen("home");
-      shellHooks.updateMarketBadge();
-    },
   });
+  const home = (): void => {
+    showScreen("home");
+    updateMarketBadge();
+  };
+  connectScreens({ ...screenNeeds, backToHome: home });
   Object.assign(window, {
     kindredMarket: {
       ready: ok,
@@ -50,20 +50,20 @@ void runStartup().then((ok) => {
         gameState.level = { lv, charge: 0, tints: [] };
         recomputeDisplayLevel();
         renderLevelBar();
-        if (currentScreen === "market") shellHooks.renderScreen("market");
+        if (currentScreen === "market") renderMarket();
       },
       /** Replaces fields of the stored market record and redraws the shown market. */
       editMarket: (fields: Partial<MarketRecord>) => {
         Object.assign(gameState.market!, fields);
-        if (currentScreen === "market") shellHooks.renderScreen("market");
+        if (currentScreen === "market") renderMarket();
       },
       /** Draws the market screen as the language switch does. */
-      render: () => shellHooks.renderScreen("market"),
+      render: () => renderMarket(),
       market: () => structuredClone(gameState.market),
       packs: () => ({ ...gameState.packs }),
       freeUsed: () => [...gameState.freeUsed],
       screen: () => currentScreen,
-      home: () => shellHooks.backToHome(),
+      home: () => home(),
       setOpeningBusy,
       setSound: (on: boolean) => {
         gameState.sound = on;

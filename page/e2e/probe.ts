@@ -2,6 +2,7 @@
 // have not landed yet stood in by recorders, and a handle on window for the
 // browser tests. Served in place of game.min.js by buildProbeDist.
 import { audioContext } from "../src/audio/engine";
+import { observeSounds } from "../src/audio/recipes";
 import { askTypedName } from "../src/draw/nameSheet";
 import { typedName } from "../src/draw/packDraw";
 import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
@@ -13,10 +14,9 @@ import { Markup } from "../src/lib/html";
 import { paperTextures } from "../src/portrait/canvas";
 import { sceneCacheCapacity } from "../src/portrait/portraits";
 import { openDialog } from "../src/shell/dialog";
-import { type ProgressView, registerShellHooks, shellHooks } from "../src/shell/hooks";
-import { showScreen } from "../src/shell/screens";
+import { connectScreens, type ProgressView, showScreen } from "../src/shell/screens";
 import { currentScreen, type ScreenKey } from "../src/shell/uiState";
-import { observeStartup, runStartup } from "../src/startup";
+import { observeStartup, runStartup, screenNeeds } from "../src/startup";
 import { gameState } from "../src/state/gameState";
 
 interface ProbeConfig {
@@ -28,25 +28,17 @@ const trace: string[] = [];
 const sounds: string[] = [];
 let progress: ProgressView = config.progress ?? { draws: 0, owned: 0, storageFailed: false };
 
-registerShellHooks({
-  readProgress: () => progress,
-  backToHome: () => showScreen("home"),
-  openBinder: () => showScreen("binder"),
-  openMarketScreen: () => showScreen("market"),
-  openTrophyScreen: () => showScreen("trophy"),
-});
-
-// The game state connects the home line to the live state at its step; the
+// The start-up connects the home line to the live state with the screens; the
 // probe's own progress takes over at the next step, before the home line is drawn.
-let gameStateStarted = false;
+let screensConnected = false;
 let progressTakenOver = false;
 observeStartup((step) => {
   trace.push(step.name);
-  if (gameStateStarted && !progressTakenOver) {
-    registerShellHooks({ readProgress: () => progress });
+  if (screensConnected && !progressTakenOver) {
+    connectScreens({ ...screenNeeds, readProgress: () => progress });
     progressTakenOver = true;
   }
-  if (step.name === "game state") gameStateStarted = true;
+  if (step.name === "navigation and dialog listeners") screensConnected = true;
 });
 
 Object.assign(window, {
@@ -96,11 +88,5 @@ Object.assign(window, {
 // itself during the start-up; the recorder goes in as soon as it has ended,
 // before any input can arrive.
 void runStartup().then(() => {
-  const play = shellHooks.playSound;
-  registerShellHooks({
-    playSound: (name, arg) => {
-      sounds.push(name);
-      play(name, arg);
-    },
-  });
+  observeSounds((name) => sounds.push(name));
 });

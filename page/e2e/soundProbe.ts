@@ -147,7 +147,8 @@ async function renderTearDrag(drag: number): Promise<Rendered> {
 
 /** Starts the effects layer on the page's #fx canvas and #flash element and plays a tier-4 pack burst. */
 function startEffects(): void {
-  initEffects({ touch: false, reducedMotion: () => false });
+  // The probe has no level bar or pack: nothing of theirs to reset.
+  initEffects({ touch: false, reducedMotion: () => false, resetLevelVisuals: () => {}, resetRibbonState: () => {} });
   showPackBurst({ x: innerWidth / 2 - 100, y: innerHeight / 2 - 150, width: 200, height: 300 }, 4);
   spawnWave(tierPalettes[4]!, { duration: 1.6 });
   spawnMotes(innerWidth / 2, innerHeight * 0.7, 60, { colors: tierPalettes[2]! });

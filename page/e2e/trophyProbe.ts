@@ -2,11 +2,13 @@
 // handle on window that stands in for the pack opening's commit (the calls it
 // makes into the trophies) and reads the trophy record back.
 import { collectCard, pendingCard, preparePending, setPendingCard } from "../src/draw/packDraw";
-import { shellHooks } from "../src/shell/hooks";
+import { awardCardExperience } from "../src/levels/awards";
 import { updateHomeCount } from "../src/shell/screens";
 import { runStartup } from "../src/startup";
 import { gameState, saveState } from "../src/state/gameState";
-import { trophyBannerQueue } from "../src/trophies/trophyCheck";
+import { checkTrophies, trophiesReady, trophyBannerQueue } from "../src/trophies/trophyCheck";
+import { openTrophyScreen } from "../src/trophies/trophyScreen";
+import { recordPackTrophies, updateStreak } from "../src/trophies/trophyState";
 
 /** One pack of the current kind opened and committed as the opening does it, then the check after its card. */
 function openPack(): void {
@@ -18,24 +20,24 @@ function openPack(): void {
   setPendingCard(null);
   gameState.pending = null;
   gameState.draws += 1;
-  shellHooks.updateStreak();
-  shellHooks.recordPackTrophies(draw.pack, [card]);
-  shellHooks.awardCardExperience([card.tier]);
+  updateStreak(gameState.trophy);
+  recordPackTrophies(gameState.trophy, draw.pack, [card]);
+  awardCardExperience([card.tier]);
   saveState();
-  shellHooks.checkTrophies();
+  checkTrophies();
 }
 
 void runStartup().then((ok) => {
   Object.assign(window, {
     kindredTrophies: {
       ready: ok,
-      trophiesReady: () => shellHooks.trophiesReady(),
+      trophiesReady: () => trophiesReady(),
       openPacks: (count: number) => {
         for (let i = 0; i < count; i++) openPack();
         updateHomeCount();
         return gameState.draws;
       },
-      openScreen: () => shellHooks.openTrophyScreen(),
+      openScreen: () => openTrophyScreen(),
       seen: () => ({ ...gameState.trophy?.seen }),
       bannersWaiting: () => trophyBannerQueue.length,
     },

@@ -6,10 +6,10 @@
 // A step that throws stops the start-up before anything is saved: the page
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
-import { initSound, installSoundListeners, suspendAudio } from "./audio/engine";
-import { playSound } from "./audio/recipes";
-import { startSortRowWarmup } from "./binder/binder";
-import { installCardScreens } from "./card/init";
+import { initSound, installSoundListeners } from "./audio/engine";
+import { openBinder, startSortRowWarmup } from "./binder/binder";
+import { showAllTalents, showAttributeRank, showLifespanRank, showTalent } from "./card/favourites";
+import { installCardScreens, renderCardScreen } from "./card/init";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw, storedPendingCard } from "./draw/init";
@@ -18,17 +18,31 @@ import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { installGifts } from "./gifts/init";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
-import { currentLanguage, translations } from "./i18n/records";
-import { translate } from "./i18n/translate";
-import { resetLevelVisuals } from "./levels/flights";
+import { translations } from "./i18n/records";
+import { cancelChestFlights, releaseChestTextures } from "./levels/chests";
+import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
 import { installProgression } from "./levels/init";
+import { renderLevelBar } from "./levels/levelBar";
 import { nextTurn, timedPacer } from "./lib/slices";
-import { installMarket } from "./market/view";
+import { installMarket, openMarketScreen, renderMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
-import { installBatchOpening } from "./opening/batchView";
-import { installOpeningRoad } from "./opening/road";
-import { resetRibbonState } from "./packart/homePack";
-import { initPackArt, startPackRenderer } from "./packart/packArt";
+import { updateBatchButton } from "./opening/batch";
+import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
+import { backToHome, recoverOpening } from "./opening/opening";
+import { remainingCards } from "./opening/packRun";
+import { resetReveal } from "./opening/reveal";
+import { cancelTearGesture, installOpeningRoad } from "./opening/road";
+import { renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
+import {
+  cancelFacePreload,
+  markPackFacesStale,
+  replayPackSpin,
+  resetRibbonState,
+  wakePackLoop,
+} from "./packart/homePack";
+import { wakeMiniPacks } from "./packart/miniPacks";
+import { dropTranslatedPictures, initPackArt, packFaceFontLoaded, startPackRenderer } from "./packart/packArt";
+import { finishSwap } from "./packart/swap";
 import { prepareWishRegistry } from "./people/wishes";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
@@ -38,28 +52,68 @@ import { initDialog, installDialogListeners } from "./shell/dialog";
 import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
 import { requestChineseFaces } from "./shell/gameFont";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
-import { registerShellHooks, shellHooks } from "./shell/hooks";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
 import { installLanguageButton, installLanguageListeners, updateLanguageButton } from "./shell/language";
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
-import { registerGameStateHooks } from "./shell/progressHooks";
 import { showStartupFailure } from "./shell/ready";
 import {
   applyTabLayout,
+  connectScreens,
   initialScreenKey,
   initScreens,
   initSharedElements,
   installNavigation,
+  type ScreenNeeds,
   updateHomeCount,
 } from "./shell/screens";
-import { currentScreen } from "./shell/uiState";
+import { currentScreen, type ScreenKey } from "./shell/uiState";
 import { preparePaperGrain, visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
-import { finishGameStartup, startGameState } from "./state/gameState";
+import { finishGameStartup, gameState, startGameState } from "./state/gameState";
 import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
+import { storageFlags } from "./state/storageFlags";
 import { installSaveTransfer } from "./transfer/runner";
 import { startTrophies } from "./trophies/trophies";
+import { checkTrophies } from "./trophies/trophyCheck";
+import { openTrophyScreen, renderTrophies } from "./trophies/trophyScreen";
+
+/** What the screens take from the areas above the page frame. */
+export const screenNeeds: ScreenNeeds = {
+  readProgress: () => ({
+    draws: gameState.draws,
+    owned: gameState.keys.length,
+    storageFailed: storageFlags.storageFailed,
+  }),
+  clearEffects,
+  clearRibbons,
+  clearTrophyTags,
+  cancelChestFlights,
+  finishSwap,
+  cancelFacePreload,
+  replayPackSpin,
+  wakePackLoop,
+  wakeMiniPacks,
+  resetReveal,
+  backToHome,
+  openBinder,
+  openTrophyScreen,
+  openMarketScreen,
+};
+
+/** After a language switch: the tray, then the level bar. */
+function renderHomeParts(): void {
+  renderTray();
+  renderLevelBar();
+}
+
+/** After a language switch: the shown screen other than home, each by the area that draws it. */
+function renderShownScreen(screen: ScreenKey): void {
+  if (screen === "trophy") renderTrophies();
+  else if (screen === "market") renderMarket();
+  else if (screen === "result" && rerenderBatchCard()) return;
+  else renderCardScreen(screen);
+}
 
 export interface StartupStep {
   name: string;
@@ -126,14 +180,12 @@ export const startupSteps: readonly StartupStep[] = [
     name: "game state",
     run: () => {
       startGameState();
-      registerGameStateHooks();
     },
   },
   { name: "pending draw", run: startCardDraw },
   {
     name: "localisation",
     run: () => {
-      registerShellHooks({ translate: (text) => translate(text), currentLanguage: () => currentLanguage });
       // The player's language is built now, beside English; the others when first picked or read.
       translations.get(initialLanguage());
     },
@@ -149,10 +201,9 @@ export const startupSteps: readonly StartupStep[] = [
     name: "sound and effects",
     run: () => {
       // The sound unlock goes in before the chest input block so that it still sees every gesture.
-      initSound({ soundOn: () => shellHooks.soundOn() });
+      initSound({ soundOn: () => gameState.sound });
       installSoundListeners();
       initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState, resetLevelVisuals });
-      registerShellHooks({ playSound, suspendAudio, clearEffects, clearRibbons, resizeFxCanvas });
     },
   },
   { name: "shared elements and interface state", run: initSharedElements },
@@ -167,25 +218,46 @@ export const startupSteps: readonly StartupStep[] = [
   {
     name: "navigation and dialog listeners",
     run: () => {
+      connectScreens(screenNeeds);
       installNavigation();
-      installDialogListeners();
+      installDialogListeners({
+        showAllTalents,
+        showLifespanRank: () => showLifespanRank(),
+        showTalent,
+        showAttributeRank,
+      });
       installNameSheet();
       connectDrawViews({ updateHomeCount });
     },
   },
-  // The tear, the opening and the tray: after the dialog and the card screens they reach.
-  { name: "opening road", run: installOpeningRoad },
-  // The batch button and the batch's visibility listener, beside the road whose tear and opening the batch starts
-  // with; its hooks are in place before the level bar first draws the button.
+  // The batch button and the batch's visibility listener, connected before the road: drawing the tray updates the
+  // batch button, and the level bar draws it later.
   { name: "batch opening", run: installBatchOpening },
-  { name: "visual start-up", run: visualStartup },
+  // The tear, the opening and the tray: after the dialog and the card screens they reach, and the batch loop that
+  // the opening stops and presents through.
+  { name: "opening road", run: installOpeningRoad },
+  { name: "visual start-up", run: () => visualStartup({ packFaceFontLoaded, resizeFxCanvas, wakePackLoop }) },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
   { name: "market", run: installMarket },
   // The level bar, the level-up dialog and the chests with the page's visibility handler.
-  { name: "level bar and chests", run: installProgression },
+  {
+    name: "level bar and chests",
+    run: () =>
+      installProgression({
+        renderTray,
+        syncCurrentPack,
+        updatePileCount,
+        updateBatchButton,
+        checkTrophies: () => {
+          checkTrophies();
+        },
+        cancelTearGesture,
+        recoverOpening,
+      }),
+  },
   // The trophy record, view and hooks; the first check once the collection's statistics are counted.
-  { name: "trophies", run: () => startTrophies() },
+  { name: "trophies", run: () => startTrophies({ packCardsLeft: () => remainingCards.length > 0 }) },
   {
     name: "screen key and keyboard mode",
     run: () => {
@@ -199,7 +271,14 @@ export const startupSteps: readonly StartupStep[] = [
       installInputGuards();
       installAboutButton();
       installLanguageButton();
-      installLanguageListeners();
+      installLanguageListeners({
+        dropTranslatedPictures,
+        releaseChestTextures,
+        markPackFacesStale,
+        wakeMiniPacks,
+        renderHomeParts,
+        renderScreen: renderShownScreen,
+      });
       updateAboutButton();
       installFitting();
     },

@@ -3,7 +3,7 @@
 // goes through the real loader and repair, and the pending draw is read back.
 
 import { startCardDraw } from "../src/draw/init";
-import { setPendingCard, setTypedName } from "../src/draw/packDraw";
+import { connectDrawViews, setPendingCard, setTypedName } from "../src/draw/packDraw";
 import { initModel } from "../src/model";
 import { type GameState, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
@@ -17,9 +17,21 @@ function storedValue(value: unknown): LocalSaveStore {
   } as unknown as LocalSaveStore;
 }
 
-/** Starts the page's game state from a stored value (undefined: a new player). */
+/** The home line's redraws that the draws prepared since the last `startDrawState` asked for. */
+export let homeCountUpdates = 0;
+
+/**
+ * Starts the page's game state from a stored value (undefined: a new player).
+ * The draw's view (the home line) is a counter here: `homeCountUpdates`.
+ */
 export function startDrawState(stored?: unknown): GameState {
   initModel();
+  homeCountUpdates = 0;
+  connectDrawViews({
+    updateHomeCount: () => {
+      homeCountUpdates++;
+    },
+  });
   setPendingCard(null);
   setTypedName("");
   const state = startGameState(storedValue(stored));

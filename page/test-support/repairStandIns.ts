@@ -10,7 +10,13 @@
 import { famousByNumber } from "../src/figures/lookup";
 import type { CardKey } from "../src/state/cardKey";
 import { isCardKey } from "../src/state/gameState";
-import { type RepairCard, repairServices } from "../src/state/repairServices";
+import {
+  type RepairCard,
+  registerCardRepair,
+  registerDramaRepair,
+  registerPackRepair,
+  registerProgressionRepair,
+} from "../src/state/repairServices";
 
 export interface StandInCard extends RepairCard {
   name: string;
@@ -27,13 +33,13 @@ const catalogue = new Set(["base", "cn", "region", "star"]);
 export function installRepairStandIns(): void {
   const validFamousKeys = (value: unknown): CardKey[] =>
     Array.isArray(value) ? value.filter((key) => isCardKey(key) && famousByNumber.has(Number(key.split(":")[0]))) : [];
-  repairServices.cards = {
+  registerCardRepair<StandInCard>({
     cardFromKey: standInCard,
     applyStoredWish: (card, id) => (typeof id === "number" && id > 0 ? { ...card, wishId: id } : card),
     avoidRecentWish: (card, recent) =>
       card.wishId !== 0 && recent.has(card.wishId) ? { ...card, wishId: card.wishId + 100 } : card,
-  };
-  repairServices.drama = {
+  });
+  registerDramaRepair<StandInCard>({
     normalizeDrama: (saved) => {
       const need = (saved as { need?: unknown } | undefined)?.need;
       return {
@@ -42,22 +48,15 @@ export function installRepairStandIns(): void {
       };
     },
     validFamousKeys,
-    cardInterest: (card) => (card as StandInCard).interest,
+    cardInterest: (card) => card.interest,
     dramaRequirement: (drama) => (drama as unknown as { need: number }).need,
-  };
-  repairServices.packs = {
+  });
+  registerPackRepair({
     hasPackId: (id) => catalogue.has(id),
     packOfKey: (key) => ({ famous: key.split(":")[0] === "star" }),
     packCountOf: (key) => Number(key.split(":")[1]) || 1,
-  };
-  repairServices.progression = {
+  });
+  registerProgressionRepair({
     readGoldClaimLevel: (market) => (typeof market.goldClaimLevel === "number" ? market.goldClaimLevel : 0),
-  };
-}
-
-export function removeRepairStandIns(): void {
-  repairServices.cards = null;
-  repairServices.drama = null;
-  repairServices.packs = null;
-  repairServices.progression = null;
+  });
 }

@@ -6,7 +6,6 @@
 // test; it reports, per face, how many pixels differ and where.
 
 import { setCurrentLanguage } from "../../src/i18n/records";
-import { translate } from "../../src/i18n/translate";
 import { initModel } from "../../src/model";
 import { setPackArtEnvironment } from "../../src/packart/env";
 import { drawPackFace } from "../../src/packart/faces";
@@ -19,7 +18,6 @@ import {
   refreshFaceTexts,
 } from "../../src/packart/faceTextures";
 import { uploadTexture, uploadTextureRows } from "../../src/packart/renderer";
-import { registerShellHooks } from "../../src/shell/hooks";
 
 /** One face compared: where it came from and how many of its pixels differ from the whole drawing. */
 export interface FaceComparison {
@@ -46,10 +44,10 @@ export interface FaceBandRun {
   layerBytes: number;
 }
 
-let language = "en";
+let _language = "en";
 
 function setLanguage(code: string): void {
-  language = code;
+  _language = code;
   setCurrentLanguage(code);
 }
 
@@ -154,7 +152,6 @@ async function main(): Promise<void> {
   await document.fonts.load("750 16px Kindred");
   initModel();
   setPackArtEnvironment();
-  registerShellHooks({ translate: (text) => translate(text, language), currentLanguage: () => language });
   // The faces a language's texts need are loaded first, as the game has them when it shows that language.
   for (const code of ["en", ...faceBandLanguages]) {
     setLanguage(code);

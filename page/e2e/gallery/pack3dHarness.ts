@@ -400,6 +400,8 @@ async function setup(options: { key?: string; reduced?: boolean } = {}): Promise
   connectHomePack({
     tearProgress: () => tear,
     tearDragging: () => dragging,
+    traySwapBusy: () => false,
+    dialogOpen: () => false,
     pendingTopTier: () => tier,
   });
   initHomePack();

@@ -444,12 +444,21 @@ function recipeRows(recipe: Recipe, arg: number): readonly Row[] {
   return (Number.isInteger(arg) && recipe.byArg[arg]) || recipe.byArg[recipe.otherwise]!;
 }
 
+type SoundObserver = (name: string, arg: number) => void;
+let soundObserver: SoundObserver | null = null;
+
+/** Lets a browser probe record each sound asked for, on its way to the engine. */
+export function observeSounds(observer: SoundObserver | null): void {
+  soundObserver = observer;
+}
+
 /**
  * Plays the named sound with its argument (a tier or a cell index, 0 when
  * none is given). With a tracker, every source it starts is registered there.
  * An unknown name (letter case counts) plays nothing. Never throws.
  */
 export function playSound(name: string, arg = 0, tracker: BatchTracker | null = null): void {
+  soundObserver?.(name, arg);
   const recipe = recipes.get(name);
   const rows = recipe ? recipeRows(recipe, arg) : null;
   playScheduled(

@@ -3,6 +3,7 @@
 // one tier. The listing comes from BinderPager; the sort control carries its
 // own labels in every language.
 
+import { playSound } from "../audio/recipes";
 import { binderTileMarkup } from "../card/cardMarkup";
 import type { CardView } from "../card/cardText";
 import { showCard } from "../card/cardView";
@@ -13,10 +14,16 @@ import { nextTask } from "../lib/slices";
 import type { BasePerson } from "../people/types";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
 import { formatCount } from "../shell/format";
-import { shellHooks } from "../shell/hooks";
 import { reducedMotionQuery } from "../shell/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
-import { binderPage, binderTierFilter, currentScreen, favoritesOnly, setBinderView } from "../shell/uiState";
+import {
+  binderPage,
+  binderTierFilter,
+  currentScreen,
+  favoritesOnly,
+  setBinderView,
+  transferHoldsPage,
+} from "../shell/uiState";
 import { cardWithOverrides, gameState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { rarityTiers } from "../state/rarity";
@@ -67,7 +74,7 @@ let importSheetLive: (() => boolean) | null = null;
 
 /** Whether the warm-up must wait: an export or import has the processor and the database to itself. */
 function warmupWaits(): boolean {
-  return localSave.importRunning || shellHooks.transferRunning() || importSheetLive?.() === true || warmupHeld;
+  return localSave.importRunning || transferHoldsPage() || importSheetLive?.() === true || warmupHeld;
 }
 
 /** A pause that also waits out a running export or import. */
@@ -479,7 +486,7 @@ export function relabelBinderSort(): void {
  * as drawing a page does.
  */
 function tick(): void {
-  nextTask(() => shellHooks.playSound("tick"));
+  nextTask(() => playSound("tick"));
 }
 
 /** The tier buttons, the binder's controls and its grade-button listener. */
@@ -554,7 +561,7 @@ export function installBinder(): void {
     }
     const open = target?.closest<HTMLElement>("[data-person]");
     if (open) {
-      shellHooks.playSound("flip");
+      playSound("flip");
       showCard(cardWithOverrides(open.dataset.person!) as unknown as CardView, "binder");
     }
   });

@@ -8,24 +8,20 @@ import { startWith, storedProgress } from "../../test-support/transferStates";
 import { famousByNumber } from "../figures/lookup";
 import { initModel } from "../model";
 import { lifespanOf } from "../people/person";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { toCollection } from "../state/collection";
 import { singleSaveFile } from "../transfer/format";
 import { importSave } from "../transfer/runner";
-import { checkedCardRows, prepareImportedRows } from "./binder";
+import { prepareImportedRows } from "./binder";
 import { BinderSortRows, type KeyList } from "./binderPager";
 import { binderSortEntry } from "./binderSortEntry";
 import { sortRowDatabaseName, warmSortRows } from "./sortRowStore";
 
 const global = globalThis as { indexedDB?: IDBFactory };
-const hooks = { ...shellHooks };
 
 before(() => {
   initModel();
-  registerShellHooks({ checkedCardRows });
 });
 after(() => {
-  registerShellHooks(hooks);
   delete global.indexedDB;
 });
 

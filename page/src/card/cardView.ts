@@ -3,23 +3,23 @@
 // source asks (held for the reveal, flipped in for a batch, or lit at once).
 // It is the only way a card reaches the result screen.
 
-import type { BatchTracker } from "../audio/engine";
+import { playSound } from "../audio/recipes";
 import { burstParticles, sparkPalettes } from "../effects/effects";
 import { translateDom } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
 import { clamp } from "../lib/random";
 import { openedPackSize, remainingCards } from "../opening/packRun";
-import { resetReveal, revealByTier } from "../opening/reveal";
+import { type RevealTracker, resetReveal, revealByTier } from "../opening/reveal";
 import { prepareCardBackArt, renderCardStack, renderResultFooter, setNextCardPresenter } from "../opening/stack";
 import { cardKeyOf } from "../people/card";
 import { isTouchDevice } from "../portrait/device";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
-import { shellHooks } from "../shell/hooks";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, personCardElement, showScreen, updateHomeCount } from "../shell/screens";
-import { type CardSource, currentScreen, setShownCard } from "../shell/uiState";
+import { batchActive, type CardSource, currentScreen, setShownCard } from "../shell/uiState";
 import { gameState, hasNameOverride } from "../state/gameState";
+import { checkTrophies } from "../trophies/trophyCheck";
 import { cardMarkup } from "./cardMarkup";
 import { buildUrMoteMarkup, type CardView, tierKey } from "./cardText";
 import { refreshFavoriteButton } from "./favourites";
@@ -39,7 +39,7 @@ export function showCard(
   card: CardView,
   source: CardSource,
   reveal = false,
-  tracker: BatchTracker | null = null,
+  tracker: RevealTracker | null = null,
 ): void {
   shownCardRecord = card;
   setShownCard(card, source);
@@ -73,7 +73,7 @@ export function showCard(
   if (canvas) drawPortrait(canvas, card);
   byId("resultBackLabel").textContent = source === "binder" ? "返回图鉴" : source === "gift" ? "返回" : "返回开包";
   renderResultFooter(source);
-  const batchRunning = shellHooks.batchActive();
+  const batchRunning = batchActive;
   ctaRow().hidden = source === "binder" || source === "gift" || batchRunning;
   personCardElement.inert = batchRunning;
   byId<HTMLButtonElement>("favoriteButton").disabled = batchRunning;
@@ -88,11 +88,11 @@ export function showCard(
   if (held) revealByTier(card, source, tracker);
   else if (batch && tracker) {
     if (quick) batchSideSparks(card.tier);
-    shellHooks.playSound("reveal", card.tier, tracker);
-    shellHooks.awaitBatchSounds(tracker);
-    shellHooks.batchVisualDone(tracker, true);
+    playSound("reveal", card.tier, tracker);
+    tracker.soundsScheduled();
+    tracker.visualDone(true);
   } else if (quick) batchSideSparks(card.tier);
-  else if (source === "home" && remainingCards.length === 0) shellHooks.checkTrophies();
+  else if (source === "home" && remainingCards.length === 0) checkTrophies();
 }
 
 /** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor). */

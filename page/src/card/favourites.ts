@@ -2,6 +2,7 @@
 // `gameState.favorites`) and the detail sheets of a card: its standing, its
 // lifespan's, one attribute's, one talent and the list of all its talents.
 
+import { playSound } from "../audio/recipes";
 import { dropBinderPageCache } from "../binder/binderPager";
 import { burstParticles } from "../effects/effects";
 import { talentTable } from "../figures/talents";
@@ -13,9 +14,8 @@ import { cardKeyOf } from "../people/card";
 import { lifespanRank, type RankCount, rankOfScore } from "../people/rankStats";
 import { openDialog } from "../shell/dialog";
 import { formatCount } from "../shell/format";
-import { shellHooks } from "../shell/hooks";
 import { updateHomeCount } from "../shell/screens";
-import { shownCard } from "../shell/uiState";
+import { batchActive, shownCard } from "../shell/uiState";
 import { gameState, saveState } from "../state/gameState";
 import { longevityMilestones } from "../state/rarity";
 import {
@@ -126,7 +126,7 @@ export function toggleFavorite(key: string, button: HTMLElement | null = null): 
   const added = at < 0;
   if (added) {
     favorites.push(key);
-    shellHooks.playSound("fav");
+    playSound("fav");
     if (button) {
       button.classList.remove("pop");
       void button.offsetWidth;
@@ -144,7 +144,7 @@ export function toggleFavorite(key: string, button: HTMLElement | null = null): 
     }
   } else {
     favorites.splice(at, 1);
-    shellHooks.playSound("unfav");
+    playSound("unfav");
   }
   saveState();
   updateHomeCount();
@@ -156,7 +156,7 @@ export function installFavoriteButton(): void {
   const button = byId("favoriteButton");
   button.addEventListener("click", () => {
     const card = shown();
-    if (!card || shellHooks.batchActive()) return;
+    if (!card || batchActive) return;
     toggleFavorite(cardKeyOf(card), button);
     refreshFavoriteButton();
   });

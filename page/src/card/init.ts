@@ -1,17 +1,16 @@
-// The start-up step of the card screens: their listeners, and their calls
-// registered with the page shell. Nothing heavy is made here: the card-back
-// picture, the binder's sort rows and listings are made on first use.
+// The start-up step of the card screens: their listeners. Nothing heavy is
+// made here: the card-back picture, the binder's sort rows and listings are
+// made on first use.
 
-import { checkedCardRows, installBinder, openBinder, prepareImportedRows, renderBinder } from "../binder/binder";
-import { resetReveal } from "../opening/reveal";
+import { installBinder, renderBinder } from "../binder/binder";
+import { backToHome } from "../opening/opening";
 import { installCardStack } from "../opening/stack";
-import { registerShellHooks } from "../shell/hooks";
-import { shownCardSource } from "../shell/uiState";
+import { type ScreenKey, shownCardSource } from "../shell/uiState";
 import { installCardView, showCard, shownCardRecord } from "./cardView";
-import { installFavoriteButton, showAllTalents, showAttributeRank, showLifespanRank, showTalent } from "./favourites";
+import { installFavoriteButton } from "./favourites";
 
 /** Redraws the result card (lit, without its entrance) or the binder after a language switch. */
-function renderScreen(screen: string): void {
+export function renderCardScreen(screen: ScreenKey): void {
   if (screen === "binder") renderBinder();
   else if (screen === "result" && shownCardRecord) showCard(shownCardRecord, shownCardSource, false);
 }
@@ -19,17 +18,6 @@ function renderScreen(screen: string): void {
 export function installCardScreens(): void {
   installBinder();
   installCardView();
-  installCardStack();
+  installCardStack({ backToHome });
   installFavoriteButton();
-  registerShellHooks({
-    showAllTalents,
-    showLifespanRank: () => showLifespanRank(),
-    showTalent,
-    showAttributeRank,
-    openBinder,
-    resetReveal,
-    renderScreen,
-    prepareImportedRows,
-    checkedCardRows,
-  });
 }

@@ -6,6 +6,7 @@
 // and the first-pack rule. `collectCard` is the one way a drawn card joins
 // the progress.
 
+import { connection } from "../lib/connection";
 import { jsonCopy } from "../lib/values";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
@@ -43,12 +44,17 @@ export let typedName = "";
 /** While `prerollRest` runs: each collected key's stored wish before it (undefined for none). */
 export let prerollWishJournal: Map<CardKey, number | undefined> | null = null;
 
-/** What the draw asks of the page's views; nothing until the page registers them. */
-const drawViews = { updateHomeCount: (): void => {} };
+/** What the draw asks of the page's views above it. */
+export interface DrawViews {
+  /** Redraws the home line after a new pending draw. */
+  updateHomeCount(): void;
+}
 
-/** The page connects the home line that a new pending draw updates. */
-export function connectDrawViews(views: Partial<typeof drawViews>): void {
-  Object.assign(drawViews, views);
+const drawViews = connection<DrawViews>("DrawViews", "connectDrawViews");
+
+/** The page connects the home line that a new pending draw updates; a draw prepared before it throws. */
+export function connectDrawViews(views: DrawViews): void {
+  drawViews.connect(views);
 }
 
 /** Sets the pending card (the opening screens clear and restore it). */
@@ -305,7 +311,7 @@ export function preparePending(): void {
 
 function finishPrepare(): void {
   saveState();
-  drawViews.updateHomeCount();
+  drawViews.needs.updateHomeCount();
 }
 
 /** The name-sheet confirm: a non-empty name replaces the typed name and drops the pending draw (not parked). */

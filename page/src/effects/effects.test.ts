@@ -64,6 +64,7 @@ function setup(options: { touch?: boolean; reduced?: boolean; hidden?: boolean }
     resetLevelVisuals: () => {
       layer.resets++;
     },
+    resetRibbonState: () => {},
   });
   return layer;
 }
@@ -396,6 +397,7 @@ describe("canvas", () => {
       pixelRatio: () => 1,
       reducedMotion: () => false,
       pageHidden: () => false,
+      resetLevelVisuals: () => {},
       resetRibbonState: () => {
         resets++;
       },

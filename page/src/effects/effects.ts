@@ -165,6 +165,11 @@ export function setEffectOwner(owner: unknown): unknown {
 
 function noop(): void {}
 
+/** The resets the layer asks of the level bar and the pack above it: missing until `initEffects` is given them. */
+function notConnected(): never {
+  throw new Error("EffectsEnvironment is not connected: initEffects() has not been called");
+}
+
 let env: EffectsEnvironment = {
   canvas: null,
   flash: null,
@@ -177,8 +182,8 @@ let env: EffectsEnvironment = {
   viewport: () => ({ width: 1, height: 1 }),
   pixelRatio: () => 1,
   random: Math.random,
-  resetLevelVisuals: noop,
-  resetRibbonState: noop,
+  resetLevelVisuals: notConnected,
+  resetRibbonState: notConnected,
   ribbonCanvas: () => null,
 };
 
@@ -192,7 +197,9 @@ function optionalElement<T>(id: string): T | null {
  * touch check, the pixel-ratio budget and the browser's clock and frames,
  * unless given. Called after the touch check; empties the pools.
  */
-export function initEffects(given: Partial<EffectsEnvironment> = {}): void {
+export function initEffects(
+  given: Partial<EffectsEnvironment> & Pick<EffectsEnvironment, "resetLevelVisuals" | "resetRibbonState">,
+): void {
   const motion = given.reducedMotion ? null : matchMedia("(prefers-reduced-motion: reduce)");
   env = {
     canvas: given.canvas === undefined ? optionalElement<FxCanvas>("fx") : given.canvas,
@@ -206,8 +213,8 @@ export function initEffects(given: Partial<EffectsEnvironment> = {}): void {
     viewport: given.viewport ?? (() => ({ width: innerWidth, height: innerHeight })),
     pixelRatio: given.pixelRatio ?? pixelRatioBudget,
     random: given.random ?? Math.random,
-    resetLevelVisuals: given.resetLevelVisuals ?? noop,
-    resetRibbonState: given.resetRibbonState ?? noop,
+    resetLevelVisuals: given.resetLevelVisuals,
+    resetRibbonState: given.resetRibbonState,
     ribbonCanvas: given.ribbonCanvas ?? (() => optionalElement<FxCanvas>("ribbons")),
   };
   fxCanvas = env.canvas;

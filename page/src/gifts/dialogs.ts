@@ -6,15 +6,17 @@
 // Both are bodies of the page's one generic dialog; their buttons are found
 // by their data attributes, so a body can be replaced at any time.
 
+import { playSound } from "../audio/recipes";
 import { showCard, shownCardRecord } from "../card/cardView";
+import { awardCardExperience } from "../levels/awards";
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
 import { setOpenedPack } from "../opening/packRun";
 import { cardKeyOf } from "../people/card";
 import { openDialog } from "../shell/dialog";
-import { shellHooks } from "../shell/hooks";
 import { dialogElement, updateHomeCount } from "../shell/screens";
 import { cardWithOverrides, gameState, hasNameOverride, saveState } from "../state/gameState";
+import { countTrophyEvent } from "../trophies/trophyCheck";
 import {
   addGiftToState,
   checkGiftCode,
@@ -120,7 +122,7 @@ export function shareShownCard(): void {
       html`<p class="share-sub">${shareTexts.lead}</p><img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><p class="share-code">${code}</p><div class="share-actions"><button type="button" class="claim" data-share="save">${shareTexts.save}</button><button type="button" class="claim" data-share="copy" data-code="${code}">${shareTexts.copy}</button></div><p class="share-note">${shareTexts.note}</p>`,
     );
   });
-  shellHooks.countTrophyEvent("shares");
+  countTrophyEvent("shares");
 }
 
 /** True when the text reached the clipboard: the asynchronous clipboard first, the copy command second. */
@@ -258,7 +260,7 @@ export function previewGift(text: string): void {
     // A later preview has taken this one's place meanwhile.
     if (pendingGift !== gift) return;
     const picture = drawSharePicture(checked.card, checked.code);
-    shellHooks.playSound("flip");
+    playSound("flip");
     openDialog(
       giftDialogTexts.title,
       html`<img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><div class="share-actions"><button type="button" class="claim" data-gift="confirm">${giftDialogTexts.confirm}</button></div><p class="gift-quota">${giftQuotaText(todayGiftRecord(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p>`,
@@ -278,8 +280,8 @@ export function claimGift(button: HTMLButtonElement): void {
     return;
   }
   const tier = addGiftToState(gameState, gift.key, gift.wish);
-  shellHooks.countTrophyEvent("gifts");
-  shellHooks.awardCardExperience([tier]);
+  countTrophyEvent("gifts");
+  awardCardExperience([tier]);
   saveState();
   updateHomeCount();
   dialogElement.close();
@@ -360,7 +362,7 @@ export function installShareButton(): void {
 export function installGiftListeners(): void {
   pendingGift = null;
   byId("giftButton").addEventListener("click", () => {
-    shellHooks.playSound("nav");
+    playSound("nav");
     openGiftDialog();
   });
   dialogElement.addEventListener("click", onDialogClick);

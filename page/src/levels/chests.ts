@@ -5,6 +5,7 @@
 // WebGL layer, or as flat pictures where WebGL is missing. While they fly
 // the page swallows input; landing, a cancel or the watchdog ends that.
 
+import { playSound } from "../audio/recipes";
 import {
   burstParticles,
   flashOverlay,
@@ -23,12 +24,11 @@ import { bigPackPose, layerViewport, miniPackPose, type PackPose, swapShadow } f
 import { bigPack } from "../packart/homePack";
 import { findMiniPack } from "../packart/miniPacks";
 import { bindFaces, drawPackPass, uploadTexture } from "../packart/renderer";
-import { chestLayerHooks, createPackLayer, type PackLayer } from "../packart/swap";
-import { shellHooks } from "../shell/hooks";
+import { connectChestLayers, createPackLayer, type PackLayer } from "../packart/swap";
 import { reducedMotionQuery } from "../shell/motion";
 import { dialogElement } from "../shell/screens";
-import { currentScreen, openingBusy, reservedPacks } from "../shell/uiState";
-import { gameState } from "../state/gameState";
+import { chestsCollecting, currentScreen, openingBusy, reservedPacks, setChestsCollectingFlag } from "../shell/uiState";
+import { gameState, saveState } from "../state/gameState";
 import {
   availableChests,
   chestFlightMs,
@@ -40,6 +40,7 @@ import {
 } from "./chestRules";
 import { displayLevel } from "./experience";
 import { levelDialogShown } from "./levelDialog";
+import { progressionNeeds } from "./needs";
 
 interface Box {
   x: number;
@@ -73,8 +74,6 @@ export const chestFlightState: {
   nextAt: number;
 } = { layer: null, flights: [], raf: 0, queue: [], timer: 0, nextAt: 0 };
 
-/** True from the tap until the last pack has landed or the flights are cancelled. */
-export let chestsCollecting = false;
 /** Packs rolled by the last tap and not launched yet; they still count on the badge. */
 let chestsQueued = 0;
 let shownChestCount: number | null = null;
@@ -121,7 +120,7 @@ export function updateChestBadge(): void {
  * own time (500 ms apart, 1,700 ms each) by more than a short margin.
  */
 export function setChestsCollecting(on: boolean, launches = 0): void {
-  chestsCollecting = on;
+  setChestsCollectingFlag(on);
   document.body.classList.toggle("chest-collecting", on);
   if (on) chestButton?.setAttribute("aria-busy", "true");
   else chestButton?.removeAttribute("aria-busy");
@@ -165,13 +164,13 @@ export function openChests(): void {
     reserve(key, 1);
     chestFlightState.queue.push({ key, earliest });
   }
-  shellHooks.saveState();
+  saveState();
   try {
     updateChestBadge();
     if (bigPack.packKey !== gameState.currentPack || !((gameState.packs[gameState.currentPack] ?? 0) > 0)) {
-      shellHooks.syncCurrentPack();
+      progressionNeeds.needs.syncCurrentPack();
     } else {
-      shellHooks.updatePileCount();
+      progressionNeeds.needs.updatePileCount();
     }
     pumpChestQueue();
   } catch (error) {
@@ -248,8 +247,8 @@ function flatPicture(flight: ChestFlight): HTMLImageElement {
 function launchChestFlight(key: string): void {
   if (currentScreen !== "home") {
     reserve(key, -1);
-    shellHooks.renderTray();
-    shellHooks.updatePileCount();
+    progressionNeeds.needs.renderTray();
+    progressionNeeds.needs.updatePileCount();
     finishChestsIfIdle();
     return;
   }
@@ -262,7 +261,7 @@ function launchChestFlight(key: string): void {
   button.classList.add("pop");
   window.clearTimeout(lidTimer);
   lidTimer = window.setTimeout(() => button.classList.remove("pop"), 500);
-  shellHooks.playSound("claim");
+  playSound("claim");
   const flight: ChestFlight = {
     key,
     tier: t,
@@ -290,7 +289,7 @@ function launchChestFlight(key: string): void {
     });
     if (t >= 1) spawnRingSeries(cx, chest.y + chest.h / 2, tierPalettes[t]!, t, 30 + 12 * t, 0.6, 0.1);
   });
-  if (key !== gameState.currentPack && !traySlot(key)) shellHooks.renderTray();
+  if (key !== gameState.currentPack && !traySlot(key)) progressionNeeds.needs.renderTray();
   if (reducedMotionQuery.matches) {
     disposeFlight(flight);
     landChestPack(key, chestTarget(key, now() / 1000), t);
@@ -444,12 +443,12 @@ function landChestPack(key: string, target: ChestTarget, t: number): void {
     void target.slot.offsetWidth;
     target.slot.classList.add("landed");
   } else if (bigPack.packKey !== gameState.currentPack) {
-    shellHooks.syncCurrentPack();
+    progressionNeeds.needs.syncCurrentPack();
   } else {
-    shellHooks.updatePileCount();
+    progressionNeeds.needs.updatePileCount();
   }
   chestBurst(target.box.x + target.box.w / 2, target.box.y + target.box.h / 2, t, target.big);
-  shellHooks.playSound("flip");
+  playSound("flip");
 }
 
 function drawChestPack(layer: PackLayer, box: Box, aspect: number, pose: PackPose, flight: ChestFlight): void {
@@ -519,7 +518,7 @@ function chestFrame(): void {
           flight.peak = true;
           if (t >= 1) {
             withOwner(flight, () => chestBurst(box.x + box.w / 2, box.y + box.h / 2, t, true));
-            shellHooks.playSound("reveal", Math.min(4, t + 1));
+            playSound("reveal", Math.min(4, t + 1));
             if (t >= 3 && flashOverlay) {
               flashOverlay.setAttribute("class", "flash SSR");
               void flashOverlay.offsetWidth;
@@ -643,8 +642,8 @@ export function cancelChestFlights(): void {
   reservedPacks.clear();
   chestsQueued = 0;
   setChestsCollecting(false);
-  shellHooks.renderTray();
-  shellHooks.updatePileCount();
+  progressionNeeds.needs.renderTray();
+  progressionNeeds.needs.updatePileCount();
   updateChestBadge();
 }
 
@@ -659,16 +658,19 @@ export function initChests(): void {
   chestBadgeElement = byId("chestBadge");
   shownChestCount = null;
   chestsQueued = 0;
-  chestsCollecting = false;
+  setChestsCollectingFlag(false);
   chestFlightState.layer = null;
   chestFlightState.flights.length = 0;
   chestFlightState.queue.length = 0;
   chestFlightState.raf = 0;
   chestFlightState.timer = 0;
   chestFlightState.nextAt = 0;
-  chestLayerHooks.lost = () => {
-    chestFlightState.layer = null;
-  };
+  connectChestLayers({
+    cancelFlights: cancelChestFlights,
+    lost: () => {
+      chestFlightState.layer = null;
+    },
+  });
   chestButton.addEventListener("click", openChests);
   updateChestBadge();
 }

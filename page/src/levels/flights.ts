@@ -7,13 +7,13 @@
 // motion, the experience is shown at once. The stored level never waits for
 // any of this: it changed when the experience was earned.
 
+import { playSound } from "../audio/recipes";
 import { burstParticles, drawSpark, easeInOutCubic, frameCallbacks, startEffectsLoop } from "../effects/effects";
 import { homeInputs } from "../packart/env";
 import { mixHex } from "../portrait/canvas";
 import { isTouchDevice } from "../portrait/device";
-import { shellHooks } from "../shell/hooks";
 import { reducedMotionQuery } from "../shell/motion";
-import { currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
+import { batchActive, currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
 import { gameState } from "../state/gameState";
 import { cellsPerLevel } from "../state/levels";
 import {
@@ -37,6 +37,7 @@ import {
   rollShownLevel,
 } from "./levelBar";
 import { levelDialogShown, levelUpDialog, levelUpFrom, setLevelUpFrom } from "./levelDialog";
+import { progressionNeeds } from "./needs";
 
 /** The stages of a card flight, in seconds. */
 export const expFlightTimings = Object.freeze({
@@ -383,7 +384,7 @@ function lightDueCells(tag: FlyingTag, loud: boolean): void {
     tag.filled = (tag.filled ?? 0) + 1;
     fillNextCell(tag.tier);
     const index = Math.max(0, displayLevel.charge - 1);
-    shellHooks.playSound("cell", index);
+    playSound("cell", index);
     if (loud) {
       const at = cellCentre(index);
       burstParticles(at.x, at.y, 6, {
@@ -471,7 +472,7 @@ function cardRunStep(run: number): () => boolean {
       cardFlightsRunning = false;
       recomputeDisplayLevel();
       renderLevelBar();
-      shellHooks.checkTrophies();
+      progressionNeeds.needs.checkTrophies();
       return false;
     }
     const target = cellCentre(targetCellIndex());
@@ -496,7 +497,7 @@ function finishCardRun(run: number): void {
   cardFlightsRunning = false;
   recomputeDisplayLevel();
   renderLevelBar();
-  shellHooks.checkTrophies();
+  progressionNeeds.needs.checkTrophies();
   if (cardExpQueue.length > 0) runExpFlights();
   else levelUpDialog();
 }
@@ -506,7 +507,7 @@ function finishCardRun(run: number): void {
  * again when tags were queued during a run. Starts the trophy flights first.
  */
 export function runExpFlights(): void {
-  if (shellHooks.batchActive() || (currentScreen === "result" && shownCardSource === "batch")) return;
+  if (batchActive || (currentScreen === "result" && shownCardSource === "batch")) return;
   runTrophyExpFlights();
   if (cardFlightsRunning || openingBusy) return;
   if (cardExpQueue.length === 0) {
@@ -519,7 +520,7 @@ export function runExpFlights(): void {
     cardExpQueue.length = 0;
     recomputeDisplayLevel();
     renderLevelBar();
-    shellHooks.checkTrophies();
+    progressionNeeds.needs.checkTrophies();
     levelUpDialog();
     return;
   }
@@ -580,7 +581,7 @@ function trophyStep(): boolean {
     while ((award.filled ?? 0) < due) {
       award.filled = (award.filled ?? 0) + 1;
       fillNextCell(award.tier);
-      shellHooks.playSound("cell", Math.max(0, displayLevel.charge - 1));
+      playSound("cell", Math.max(0, displayLevel.charge - 1));
     }
     if (award.arrived >= award.count) {
       const i = trophyFlights.indexOf(award);
@@ -629,7 +630,7 @@ export function creditTrophyLevelRise(): void {
 
 /** Shows the queued trophy experience on an idle home screen; waits out a tear gesture. */
 export function runTrophyExpFlights(): void {
-  if (currentScreen !== "home" || openingBusy || shellHooks.batchActive()) return;
+  if (currentScreen !== "home" || openingBusy || batchActive) return;
   if (trophyExpQueue.length === 0 && !trophyAwards.levelRise) return;
   if (homeInputs.tearDragging()) {
     if (trophyFlightRetry === 0) {
@@ -717,7 +718,12 @@ export function resetLevelVisuals(): void {
   } catch (error) {
     console.warn("Level visual recovery interrupted", error);
   }
-  for (const redraw of [recomputeDisplayLevel, renderLevelBar, () => shellHooks.checkTrophies(), levelUpDialog]) {
+  for (const redraw of [
+    recomputeDisplayLevel,
+    renderLevelBar,
+    () => progressionNeeds.needs.checkTrophies(),
+    levelUpDialog,
+  ]) {
     try {
       redraw();
     } catch (error) {

@@ -1,16 +1,17 @@
 // The start-up step of the level bar, the experience flights, the level-up
-// dialog and the chests, the page's visibility handler, and the calls they
-// register with the page shell.
+// dialog and the chests, and the page's visibility handler.
 
-import { restartEffectsLoop } from "../effects/effects";
+import { clearEffects, clearRibbons, resizeFxCanvas, restartEffectsLoop } from "../effects/effects";
 import { homeInputs } from "../packart/env";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
+import { cancelFacePreload, wakePackLoop } from "../packart/homePack";
+import { wakeMiniPacks } from "../packart/miniPacks";
+import { finishSwap } from "../packart/swap";
 import { currentScreen } from "../shell/uiState";
-import { awardCardExperience } from "./awards";
-import { cancelChestFlights, chestsCollecting, initChests, releaseChestTextures, updateChestBadge } from "./chests";
-import { catchUpShownLevel, clearTrophyTags, resetFlightState, runExpFlights, runTrophyExpFlights } from "./flights";
-import { connectChestBadge, initLevelBar, renderLevelBar } from "./levelBar";
+import { cancelChestFlights, initChests, updateChestBadge } from "./chests";
+import { clearTrophyTags, resetFlightState } from "./flights";
+import { connectChestBadge, initLevelBar } from "./levelBar";
 import { installLevelDialog } from "./levelDialog";
+import { type ProgressionNeeds, progressionNeeds } from "./needs";
 
 /**
  * The page hidden: trophy tags go, a tray swap and a tear gesture end, the
@@ -21,29 +22,30 @@ import { installLevelDialog } from "./levelDialog";
 export function onVisibilityChange(): void {
   if (document.visibilityState === "hidden") {
     clearTrophyTags();
-    shellHooks.finishSwap();
+    finishSwap();
     if (homeInputs.tearDragging()) {
       try {
-        shellHooks.cancelTearGesture();
+        progressionNeeds.needs.cancelTearGesture();
       } catch (error) {
         console.warn("Tear interrupted", error);
-        shellHooks.recoverOpening();
+        progressionNeeds.needs.recoverOpening();
       }
     }
     cancelChestFlights();
-    shellHooks.clearEffects();
-    shellHooks.clearRibbons();
-    shellHooks.cancelFacePreload();
+    clearEffects();
+    clearRibbons();
+    cancelFacePreload();
     return;
   }
-  shellHooks.resizeFxCanvas();
+  resizeFxCanvas();
   restartEffectsLoop();
-  if (currentScreen === "home") shellHooks.wakePackLoop();
-  shellHooks.wakeMiniPacks();
+  if (currentScreen === "home") wakePackLoop();
+  wakeMiniPacks();
 }
 
-/** The level block, then the chest block and the page's visibility handler; registers their calls. */
-export function installProgression(): void {
+/** The level block, then the chest block and the page's visibility handler, connected to the areas above. */
+export function installProgression(needs: ProgressionNeeds): void {
+  progressionNeeds.connect(needs);
   resetFlightState();
   installLevelDialog();
   initLevelBar();
@@ -51,19 +53,4 @@ export function installProgression(): void {
   connectChestBadge(updateChestBadge);
   updateChestBadge();
   document.addEventListener("visibilitychange", onVisibilityChange);
-  const renderOtherHomeParts = shellHooks.renderHomeParts;
-  registerShellHooks({
-    awardCardExperience,
-    catchUpShownLevel,
-    runExpFlights,
-    flyTrophyExperience: runTrophyExpFlights,
-    clearTrophyTags,
-    cancelChestFlights,
-    releaseChestTextures,
-    chestsCollecting: () => chestsCollecting,
-    renderHomeParts: () => {
-      renderOtherHomeParts();
-      renderLevelBar();
-    },
-  });
 }

@@ -2,13 +2,14 @@
 // cells, lit in the colour of the card that filled them; the dock entries
 // that unlock with the shown level; and the level-up effects.
 
+import { playSound } from "../audio/recipes";
 import { burstParticles, spawnRing } from "../effects/effects";
 import { byId } from "../lib/dom";
 import { fitEntryLabels } from "../shell/fit";
-import { shellHooks } from "../shell/hooks";
 import { gameState } from "../state/gameState";
 import { cellsPerLevel } from "../state/levels";
 import { displayLevel } from "./experience";
+import { progressionNeeds } from "./needs";
 
 /** The inline background of a lit cell by tier N..SSR; a UR cell takes the class "ur" instead. */
 export const cellTints: readonly string[] = Object.freeze([
@@ -77,7 +78,7 @@ export function renderLevelBar(): void {
   if (cells.length === 0) return;
   updateEntryUnlocks();
   chestBadge();
-  shellHooks.updateBatchButton();
+  progressionNeeds.needs.updateBatchButton();
   if (displayLevel.lv !== levelWritten) {
     byId("levelNum").textContent = displayLevel.lv + " 级";
     levelWritten = displayLevel.lv;
@@ -145,7 +146,7 @@ export function celebrateLevelUp(): void {
   row.classList.remove("up");
   void row.offsetWidth;
   row.classList.add("up");
-  shellHooks.playSound("levelUp");
+  playSound("levelUp");
   const bar = byId("levelBar").getBoundingClientRect();
   const cy = bar.top + bar.height / 2;
   for (let i = 0; i < cellsPerLevel; i++) {

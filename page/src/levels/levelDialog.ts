@@ -3,13 +3,13 @@
 // small info button beside the level number. The dialog opens only on an
 // idle home screen; a rise seen elsewhere waits in `levelUpFrom`.
 
+import { playSound } from "../audio/recipes";
 import { currentLanguage } from "../i18n/records";
 import { formatPercent } from "../i18n/translate";
 import { byId, focusQuietly } from "../lib/dom";
 import { html, Markup } from "../lib/html";
 import { homeInputs } from "../packart/env";
 import { openDialog } from "../shell/dialog";
-import { shellHooks } from "../shell/hooks";
 import { currentScreen, openingBusy } from "../shell/uiState";
 import { gameState } from "../state/gameState";
 import { levelWeights } from "../state/levels";
@@ -86,7 +86,7 @@ export function levelUpDialog(): void {
     element.hidden = false;
     void element.offsetWidth; // lay out the hidden state first so that the fade-in runs
     element.classList.add("in");
-    shellHooks.playSound("levelParty");
+    playSound("levelParty");
   }
   focusQuietly(document.getElementById("levelDialogOk"));
 }
@@ -94,7 +94,7 @@ export function levelUpDialog(): void {
 /** Closes the dialog. */
 export function closeLevelDialog(): void {
   const element = dialogElement();
-  shellHooks.playSound("nav");
+  playSound("nav");
   levelDialogFrom = null;
   levelDialogTo = null;
   element.classList.remove("in");
@@ -104,7 +104,7 @@ export function closeLevelDialog(): void {
 /** The odds sheet: the chance of each tier at the stored level (already raised while experience flies). */
 export function openOddsSheet(): void {
   const weights = levelWeights(gameState.level.lv);
-  shellHooks.playSound("nav");
+  playSound("nav");
   const rows = rarityTiers.map(
     (tier, i) =>
       html`<div class="odds-row"><span class="rarity ${tier.key}">${tier.key}</span><b>${shownOdds(weights, i)}</b></div>`,

@@ -1,10 +1,12 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
+import { watchSaves } from "../../test-support/saveWatch";
 import { scriptedSource } from "../../test-support/scriptedRandom";
+import { observeSounds } from "../audio/recipes";
 import { packCatalogue } from "../draw/catalogue";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import type { GameState, MarketRecord } from "../state/gameState";
+import { observeTrophies } from "../trophies/trophyCheck";
 import {
   claimFreeBase,
   claimFreeFamous,
@@ -29,19 +31,19 @@ const onShelf = { normal: 0.1, blue: 0.65, purple: 0.85, gold: 0.97 };
 
 /** Records the saves, sounds and trophy counts the market asks for. */
 let calls: string[];
-const realHooks = { ...shellHooks };
+let unwatchSaves: () => void;
 
 beforeEach(() => {
   calls = [];
-  registerShellHooks({
-    saveState: () => void calls.push("save"),
-    playSound: (name) => void calls.push("sound:" + name),
-    countTrophyEvent: (counter) => void calls.push("trophy:" + counter),
-  });
+  unwatchSaves = watchSaves(() => void calls.push("save"));
+  observeSounds((name) => void calls.push("sound:" + name));
+  observeTrophies({ checked: () => {}, counted: (counter) => void calls.push("trophy:" + counter) });
 });
 
 afterEach(() => {
-  registerShellHooks(realHooks);
+  unwatchSaves();
+  observeSounds(null);
+  observeTrophies(null);
 });
 
 function playerAt(lv: number, market?: Partial<MarketRecord>): GameState {

@@ -9,14 +9,15 @@
 // a new shelf the first time the market is read in a new slot (never ahead
 // of time), so the record is always the shelf of the current slot.
 
+import { playSound } from "../audio/recipes";
 import { defaultPackKey } from "../draw/catalogue";
 import { random, type UnitSource } from "../draw/chance";
 import { shelfNames, shelfPacks, shelfWeights } from "../draw/shelves";
 import { pickUniform, pickWeighted } from "../lib/random";
 import { isSafeIntIn } from "../lib/values";
-import { shellHooks } from "../shell/hooks";
-import { gameState, type MarketRecord } from "../state/gameState";
+import { gameState, type MarketRecord, saveState } from "../state/gameState";
 import { registerProgressionRepair } from "../state/repairServices";
+import { countTrophyEvent } from "../trophies/trophyCheck";
 
 /** A shelf stands for a quarter of an hour of UTC time. */
 export const marketSlotMs = 900_000;
@@ -88,7 +89,7 @@ export function marketState(now: number = Date.now()): MarketRecord {
     market.slot = slot;
     market.offers = drawMarketOffers();
     market.claimed = [];
-    shellHooks.saveState();
+    saveState();
   }
   return market;
 }
@@ -154,9 +155,9 @@ function addPacks(key: string, count: number): void {
 
 /** What every claim does once its packs are added: save, the claim sound, the trophy counter. */
 function claimed(): void {
-  shellHooks.saveState();
-  shellHooks.playSound("claim");
-  shellHooks.countTrophyEvent("market");
+  saveState();
+  playSound("claim");
+  countTrophyEvent("market");
 }
 
 /** Claims the famous pack when it is open; its threshold (not the level) becomes the last claim. */

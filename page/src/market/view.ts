@@ -7,14 +7,14 @@
 // stored save supplies) only ever becomes an attribute value, and names are
 // the catalogue's own texts, translated by the page observer as they arrive.
 
+import { playSound } from "../audio/recipes";
 import { defaultPackKey, packOfKey } from "../draw/catalogue";
 import { shelfOfKey, shelfSparkleTier } from "../draw/shelves";
 import { spawnSparkles } from "../effects/effects";
 import { byId } from "../lib/dom";
 import { registerMiniPack, unregisterMiniPack } from "../packart/miniPacks";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { showScreen } from "../shell/screens";
-import { currentScreen, openingBusy } from "../shell/uiState";
+import { chestsCollecting, currentScreen, openingBusy } from "../shell/uiState";
 import type { MarketRecord } from "../state/gameState";
 import {
   claimFreeBase,
@@ -278,8 +278,8 @@ function onMarketClick(event: Event): void {
 
 /** The market button: shows the market and runs its clock while it stays shown. */
 export function openMarketScreen(): void {
-  if (openingBusy || shellHooks.chestsCollecting() || currentScreen === "market") return;
-  shellHooks.playSound("nav");
+  if (openingBusy || chestsCollecting || currentScreen === "market") return;
+  playSound("nav");
   renderMarket();
   showScreen("market");
   window.clearInterval(marketClockTimer);
@@ -292,7 +292,7 @@ export function openMarketScreen(): void {
 
 /**
  * Start-up step: the claim listener, the badge refresh every minute while
- * the home screen shows (never cleared), the shell's market calls, and the
+ * the home screen shows (never cleared), and the
  * first badge (which draws the shelf of the current slot).
  */
 export function installMarket(): void {
@@ -301,12 +301,5 @@ export function installMarket(): void {
   badgeTimer = window.setInterval(() => {
     if (currentScreen === "home") updateMarketBadge();
   }, 60_000);
-  // The earlier renderer keeps every screen that is not the market's.
-  const previous = shellHooks.renderScreen;
-  registerShellHooks({
-    openMarketScreen,
-    updateMarketBadge,
-    renderScreen: (screen) => (screen === "market" ? renderMarket() : previous(screen)),
-  });
   updateMarketBadge();
 }

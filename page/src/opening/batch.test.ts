@@ -8,12 +8,13 @@ import type { CardView } from "../card/cardText";
 import { replaceChance } from "../draw/chance";
 import { pendingCard } from "../draw/packDraw";
 import { cardKeyOf } from "../people/card";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import {
+  batchActive,
   currentScreen,
   openingBusy,
   reservedPacks,
   resetInterfaceState,
+  setChestsCollectingFlag,
   setCurrentScreen,
   setOpeningBusy,
   setShownCard,
@@ -21,7 +22,6 @@ import {
 import { gameState } from "../state/gameState";
 import {
   awaitBatchSounds,
-  batchActive,
   batchAllowed,
   batchStepPending,
   batchTracker,
@@ -38,8 +38,9 @@ import {
   stopBatchTracker,
   updateBatchButton,
 } from "./batch";
-import { openDelay, recoverOpening } from "./opening";
+import { connectOpening, openDelay, recoverOpening } from "./opening";
 import { resetTearState, setTearEnvironment } from "./tearState";
+import { connectTray } from "./tray";
 
 /** An audio context as the tracker sees it: its state, its clock, and "statechange" listeners. */
 class ContextStandIn {
@@ -80,7 +81,6 @@ interface Shown {
   running: boolean;
 }
 
-const hooksBefore = { ...shellHooks };
 let clock: ManualClock;
 let visible = true;
 let dialog = false;
@@ -172,17 +172,12 @@ beforeEach(() => {
   failAt = -1;
   lastShown = null;
   connect();
-  registerShellHooks({
-    batchActive: () => batchActive,
-    stopBatch,
-    stopBatchTracker,
-    presentBatchCard,
-    updateBatchButton,
-  });
+  // The loop's own functions, as the opening road connects them on the page.
+  connectOpening({ updateHomeCount: () => {}, stopBatch, stopBatchTracker, presentBatchCard });
+  connectTray({ updateBatchButton });
   player(3);
 });
 afterEach(() => {
-  registerShellHooks(hooksBefore);
   replaceChance(null);
 });
 after(() => unscriptDraw());
@@ -238,7 +233,7 @@ describe("when the batch is offered", () => {
       },
     ],
     ["another screen is shown", () => setCurrentScreen("binder")],
-    ["chest packs fly", () => registerShellHooks({ chestsCollecting: () => true })],
+    ["chest packs fly", () => setChestsCollectingFlag(true)],
     [
       "level 19",
       () => {

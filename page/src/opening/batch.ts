@@ -12,14 +12,22 @@
 // the page's visibility through `BatchEnvironment`, which the page connects
 // (batchView.ts) and the tests replace.
 
-import type { BatchTracker } from "../audio/engine";
 import type { CardView } from "../card/cardText";
 import { pendingCard, preparePending, readPendingCard, setPendingCard } from "../draw/packDraw";
+import { connection } from "../lib/connection";
 import type { CardRecord } from "../people/types";
-import { shellHooks } from "../shell/hooks";
-import { currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
+import {
+  batchActive,
+  chestsCollecting,
+  currentScreen,
+  openingBusy,
+  setBatchActive,
+  shownCardSource,
+} from "../shell/uiState";
 import { defaultPackKey, gameState } from "../state/gameState";
+import { checkTrophies } from "../trophies/trophyCheck";
 import { commitOpening, recoverOpening } from "./opening";
+import type { RevealTracker } from "./reveal";
 import { autoTear, markGuideSeen } from "./tear";
 import { cancelTearFrame, tearDrag } from "./tearState";
 import { availablePackCount, currentPackOwned, traySwapBusy } from "./tray";
@@ -50,7 +58,7 @@ export type TrackedContext = Pick<
 >;
 
 /** The pacing of one shown batch card; made fresh for every card shown. */
-export interface CardTracker extends BatchTracker {
+export interface CardTracker extends RevealTracker {
   context?: BaseAudioContext | null;
   /** The card's visuals have reported their end. */
   visualFinished: boolean;
@@ -87,24 +95,10 @@ export interface BatchViews {
   restoreControls(): void;
 }
 
-const noViews: BatchViews = {
-  showCard: () => {},
-  shownCard: () => null,
-  resetReveal: () => {},
-  setButton: () => {},
-  restoreControls: () => {},
-};
+const batchPage = connection<{ environment: BatchEnvironment; views: BatchViews }>("BatchViews", "connectBatch");
+const env = (): BatchEnvironment => batchPage.needs.environment;
+const views = (): BatchViews => batchPage.needs.views;
 
-let env: BatchEnvironment = {
-  setTimer: (callback, ms) => setTimeout(callback, ms) as unknown as number,
-  clearTimer: (id) => clearTimeout(id),
-  pageVisible: () => true,
-  dialogShown: () => false,
-};
-let views: BatchViews = noViews;
-
-/** The loop runs. */
-export let batchActive = false;
 /** The tracker of the batch card now shown. */
 export let batchTracker: CardTracker | null = null;
 /** The pending timer of the next step; 0 when none. */
@@ -112,9 +106,8 @@ let batchTimer = 0;
 
 /** The page (or a test) connects the loop; the state goes back to idle. */
 export function connectBatch(environment: BatchEnvironment, batchViews: BatchViews): void {
-  env = environment;
-  views = batchViews;
-  batchActive = false;
+  batchPage.connect({ environment, views: batchViews });
+  setBatchActive(false);
   batchTracker = null;
   batchTimer = 0;
 }
@@ -139,7 +132,7 @@ export function batchAllowed(): boolean {
 
 /** Shows the batch button only where the batch is allowed; disabled while it runs. */
 export function updateBatchButton(): void {
-  views.setButton(batchAllowed(), !batchActive);
+  views().setButton(batchAllowed(), !batchActive);
 }
 
 /** The button's click: refused silently unless home is idle and the batch allowed; else the first pack tears. */
@@ -149,15 +142,15 @@ export function startBatch(): void {
     openingBusy ||
     traySwapBusy ||
     tearDrag !== null ||
-    shellHooks.chestsCollecting() ||
-    env.dialogShown() ||
+    chestsCollecting ||
+    env().dialogShown() ||
     currentScreen !== "home" ||
     !batchAllowed()
   ) {
     return;
   }
-  batchActive = true;
-  views.setButton(true, false);
+  setBatchActive(true);
+  views().setButton(true, false);
   try {
     markGuideSeen();
     cancelTearFrame();
@@ -175,7 +168,9 @@ export function startBatch(): void {
 }
 
 function newTracker(): CardTracker {
-  return {
+  const tracker: CardTracker = {
+    soundsScheduled: () => awaitBatchSounds(tracker),
+    visualDone: (quick) => batchVisualDone(tracker, quick),
     sources: [],
     end: 0,
     finished: null,
@@ -186,6 +181,7 @@ function newTracker(): CardTracker {
     unlisten: null,
     watchdog: 0,
   };
+  return tracker;
 }
 
 /** Shows `card` with a fresh tracker and its reveal; the tracker of the card before stops. */
@@ -193,13 +189,13 @@ export function showBatchCard(card: CardView): void {
   stopBatchTracker();
   const tracker = newTracker();
   batchTracker = tracker;
-  views.showCard(card, tracker);
+  views().showCard(card, tracker);
 }
 
 /** Every committed batch card: the trophies, whether a basic pack is left, then the card. */
 export function presentBatchCard(card: CardRecord): void {
-  shellHooks.checkTrophies();
-  batchActive = basicPacksOwned() > 0;
+  checkTrophies();
+  setBatchActive(basicPacksOwned() > 0);
   // The last card is shown with its controls: the loop has ended before it renders.
   showBatchCard(card);
   if (!batchActive) updateBatchButton();
@@ -210,7 +206,7 @@ function endWait(tracker: CardTracker): void {
   const unlisten = tracker.unlisten;
   tracker.unlisten = null;
   tracker.waiting = false;
-  if (tracker.watchdog !== 0) env.clearTimer(tracker.watchdog);
+  if (tracker.watchdog !== 0) env().clearTimer(tracker.watchdog);
   tracker.watchdog = 0;
   try {
     unlisten?.();
@@ -221,9 +217,9 @@ function endWait(tracker: CardTracker): void {
 
 /** Waits for `finished`, bounded on the wall clock by the sound's remaining time and the slack. */
 function waitForSounds(tracker: CardTracker, finished: Promise<void>, context: TrackedContext): void {
-  if (tracker.watchdog !== 0) env.clearTimer(tracker.watchdog);
+  if (tracker.watchdog !== 0) env().clearTimer(tracker.watchdog);
   const remaining = Math.min(longestSoundWait, Math.max(0, (tracker.end - context.currentTime) * 1000));
-  tracker.watchdog = env.setTimer(() => {
+  tracker.watchdog = env().setTimer(() => {
     tracker.watchdog = 0;
     if (tracker !== batchTracker || !tracker.waiting) return;
     console.warn("Batch sound wait given up");
@@ -252,7 +248,7 @@ export function awaitBatchSounds(tracker: CardTracker): void {
   tracker.waiting = true;
   // A context suspended or closed while the page is visible will never end the sounds: stop waiting for them.
   const onStateChange = (): void => {
-    if (!env.pageVisible() || context.state === "running") return;
+    if (!env().pageVisible() || context.state === "running") return;
     endWait(tracker);
     if (tracker.visualFinished) batchVisualDone(tracker, tracker.quick);
   };
@@ -266,15 +262,15 @@ export function batchVisualDone(tracker: CardTracker, quick = false): void {
   if (tracker !== batchTracker || !batchActive) return;
   tracker.visualFinished = true;
   tracker.quick = quick;
-  if (tracker.waiting || !env.pageVisible()) return;
-  if (batchTimer !== 0) env.clearTimer(batchTimer);
-  batchTimer = env.setTimer(batchStep, quick ? quickRevealHold : 0);
+  if (tracker.waiting || !env().pageVisible()) return;
+  if (batchTimer !== 0) env().clearTimer(batchTimer);
+  batchTimer = env().setTimer(batchStep, quick ? quickRevealHold : 0);
 }
 
 /** Draws, commits and presents the next basic pack; no tear, fly-off or open delay. */
 export function batchStep(): void {
   batchTimer = 0;
-  if (!batchActive || currentScreen !== "result" || !env.pageVisible()) return;
+  if (!batchActive || currentScreen !== "result" || !env().pageVisible()) return;
   if (gameState.currentPack !== defaultPackKey || !currentPackOwned()) {
     stopBatch();
     return;
@@ -300,7 +296,7 @@ export function batchStep(): void {
 export function stopBatchTracker(): void {
   const tracker = batchTracker;
   batchTracker = null;
-  if (batchTimer !== 0) env.clearTimer(batchTimer);
+  if (batchTimer !== 0) env().clearTimer(batchTimer);
   batchTimer = 0;
   if (!tracker) return;
   endWait(tracker);
@@ -316,14 +312,14 @@ export function stopBatchTracker(): void {
 /** Ends the loop and brings its controls back; also the first step of the opening's recovery. */
 export function stopBatch(): void {
   stopBatchTracker();
-  batchActive = false;
+  setBatchActive(false);
   updateBatchButton();
-  views.restoreControls();
+  views().restoreControls();
 }
 
 /** A batch card is on the result screen while the loop runs (the pause and the language switch act then). */
 export function batchCardShown(): boolean {
-  return batchActive && currentScreen === "result" && shownCardSource === "batch" && views.shownCard() !== null;
+  return batchActive && currentScreen === "result" && shownCardSource === "batch" && views().shownCard() !== null;
 }
 
 /** The page hidden: the card's tracker and reveal stop, the batch stays active. Shown again: the card replays. */
@@ -331,6 +327,6 @@ export function onBatchVisibility(hidden: boolean): void {
   if (!batchCardShown()) return;
   if (hidden) {
     stopBatchTracker();
-    views.resetReveal();
-  } else showBatchCard(views.shownCard()!);
+    views().resetReveal();
+  } else showBatchCard(views().shownCard()!);
 }

@@ -1,28 +1,21 @@
 // The batch opening on the page: the home screen's batch button, the result
 // card the loop shows, the controls it takes away and gives back, and the
 // page's visibility. `installBatchOpening` is its start-up step: it connects
-// the loop (batch.ts) to the page and registers the loop's calls with the
-// page shell, chaining the language switch's re-render of the result screen.
+// the loop (batch.ts) to the page. `rerenderBatchCard` is the language
+// switch's re-render of a batch card on the result screen.
 
 import { showCard, shownCardRecord } from "../card/cardView";
 import { levelDialogShown } from "../levels/levelDialog";
 import { byId } from "../lib/dom";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { dialogElement, personCardElement } from "../shell/screens";
 import { currentScreen, shownCardSource } from "../shell/uiState";
 import {
-  awaitBatchSounds,
-  batchActive,
   batchCardShown,
-  batchVisualDone,
   type CardTracker,
   connectBatch,
   onBatchVisibility,
-  presentBatchCard,
   showBatchCard,
   startBatch,
-  stopBatch,
-  stopBatchTracker,
   updateBatchButton,
 } from "./batch";
 import { resetReveal } from "./reveal";
@@ -66,20 +59,15 @@ export function installBatchOpening(): void {
   );
   button.addEventListener("click", startBatch);
   document.addEventListener("visibilitychange", () => onBatchVisibility(document.visibilityState === "hidden"));
-  const renderOtherScreens = shellHooks.renderScreen;
-  registerShellHooks({
-    batchActive: () => batchActive,
-    stopBatch,
-    stopBatchTracker,
-    presentBatchCard,
-    updateBatchButton,
-    awaitBatchSounds: (tracker) => awaitBatchSounds(tracker as CardTracker),
-    batchVisualDone: (tracker, quick) => batchVisualDone(tracker as CardTracker, quick),
-    // A language switch during the batch shows its card again, reveal and pacing included.
-    renderScreen: (screen) => {
-      if (screen === "result" && batchCardShown()) showBatchCard(shownCardRecord!);
-      else renderOtherScreens(screen);
-    },
-  });
   updateBatchButton();
+}
+
+/**
+ * A language switch during the batch shows its card again, reveal and pacing
+ * included; false when no batch card is shown (the result screen is the card view's).
+ */
+export function rerenderBatchCard(): boolean {
+  if (!batchCardShown() || shownCardRecord === null) return false;
+  showBatchCard(shownCardRecord);
+  return true;
 }

@@ -3,42 +3,60 @@ import { after, afterEach, beforeEach, describe, type TestContext, test } from "
 import { startDrawState } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
+import { watchSaves } from "../../test-support/saveWatch";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard, preparePending, typedName } from "../draw/packDraw";
+import { cardExpQueue } from "../levels/experience";
 import { cardKeyOf } from "../people/card";
 import type { CardRecord } from "../people/types";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { openingBusy, resetInterfaceState, setOpeningBusy } from "../shell/uiState";
-import { gameState } from "../state/gameState";
-import { commitOpening, openDelayPending, openPack, recoverOpening } from "./opening";
+import { gameState, type TrophyState } from "../state/gameState";
+import { normaliseTrophyState, recordPackTrophies, updateStreak } from "../trophies/trophyState";
+import { commitOpening, connectOpening, openDelayPending, openPack, recoverOpening } from "./opening";
 import { openedPackSize, remainingCards } from "./packRun";
 import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tearState";
 
-const hooksBefore = { ...shellHooks };
 let saves = 0;
-let awarded: number[][] = [];
-let recorded: { pack: string; keys: string[] }[] = [];
+let unwatchSaves: () => void;
+/** What the commit asked of the batch loop and the home line. */
+let asked: string[] = [];
 
 beforeEach(() => {
   scriptDraw([], 23);
   resetInterfaceState();
   saves = 0;
-  awarded = [];
-  recorded = [];
-  registerShellHooks({
-    saveState: () => void saves++,
-    awardCardExperience: (tiers) => void awarded.push([...tiers]),
-    recordPackTrophies: (pack, cards) => void recorded.push({ pack, keys: cards.map((card) => cardKeyOf(card)) }),
+  asked = [];
+  cardExpQueue.length = 0;
+  unwatchSaves = watchSaves(() => void saves++);
+  connectOpening({
+    updateHomeCount: () => void asked.push("home count"),
+    stopBatch: () => void asked.push("stop batch"),
+    stopBatchTracker: () => void asked.push("stop tracker"),
+    presentBatchCard: () => void asked.push("batch card"),
   });
 });
-afterEach(() => registerShellHooks(hooksBefore));
+afterEach(() => unwatchSaves());
 after(() => unscriptDraw());
 
-/** A player with these packs, the first of them current, and its cards drawn and stored. */
+/** A player with these packs, the first of them current, its trophy record started, and its cards drawn and stored. */
 function withPendingPack(packs: Record<string, number>, current = Object.keys(packs)[0]!): void {
   startDrawState({ keys: ["12:0"], draws: 4, packs, currentPack: current, baseLimited: true });
+  gameState.trophy = normaliseTrophyState(gameState.trophy);
   preparePending();
   saves = 0;
+}
+
+/** The trophy record after counting one opened pack of these tiers on `record` (the streak's day first). */
+function afterPack(record: TrophyState, packKey: string, tiers: readonly number[]): TrophyState {
+  const expected = structuredClone(record);
+  updateStreak(expected);
+  recordPackTrophies(
+    expected,
+    packKey,
+    tiers.map((tier) => ({ tier })),
+  );
+  return expected;
 }
 
 describe("committing an opened pack", () => {
@@ -48,6 +66,7 @@ describe("committing an opened pack", () => {
     const stored = [draw.cards[0]!, ...draw.rest!.map((entry) => entry.key)];
     const tiers = [pendingCard!.tier, ...draw.rest!.map((entry) => entry.tier)];
     const before = gameState.keys.length;
+    const trophies = afterPack(gameState.trophy!, "base:5", tiers);
     const shown = commitOpening(false);
     assert.equal(cardKeyOf(shown), stored[0]);
     assert.deepEqual([...gameState.keys].slice(before), stored, "+5 keys, first card first");
@@ -61,16 +80,51 @@ describe("committing an opened pack", () => {
     assert.equal(gameState.currentPack, "base:5");
     assert.equal(gameState.pending, null);
     assert.equal(saves, 1, "one save for the whole commit");
-    assert.deepEqual(awarded, [tiers], "one award of every card's tier, in order");
-    assert.deepEqual(recorded, [{ pack: "base:5", keys: stored }]);
+    assert.deepEqual(
+      cardExpQueue.map((tag) => [tag.tier, tag.from]),
+      tiers.map((tier) => [tier, "pack"]),
+      "every card's experience awarded, in order, each waiting for its flight",
+    );
+    assert.deepEqual(gameState.trophy, trophies, "the pack and its five cards counted for the trophies");
+    assert.deepEqual(asked, ["home count"]);
     assert.ok(pendingCard, "the open delay, not the commit, clears the pending card");
+  });
+
+  test("the trophies count the pack by all its cards, the first one included", () => {
+    // [label, the tiers of the pack's cards, first card first]: each pack turns on one card's tier.
+    const cases: [string, number[]][] = [
+      ["only the first card is above N (not a dry pack)", [1, 0, 0, 0, 0]],
+      ["only the last card is above N", [0, 0, 0, 0, 1]],
+      ["the first and the last are SR (two SR or better)", [2, 0, 0, 0, 2]],
+      ["all N (a dry pack)", [0, 0, 0, 0, 0]],
+    ];
+    for (const [label, tiers] of cases) {
+      const [first, ...rest] = tiers.map((tier) => generatedTierKeys[tier]!);
+      startDrawState({
+        keys: [],
+        packs: { "base:5": 1 },
+        currentPack: "base:5",
+        baseLimited: true,
+        trophy: { seen: {}, n: { hot: 2, dry: 1 }, kinds: [], day: "" },
+        pending: {
+          cards: [first],
+          queue: [],
+          wishId: 0,
+          pack: "base:5",
+          rest: rest.map((key, i) => ({ key, tier: tiers[i + 1], wishId: 0, queue: [] })),
+        },
+      });
+      const expected = afterPack(gameState.trophy!, "base:5", tiers);
+      commitOpening(false);
+      assert.deepEqual(gameState.trophy, expected, label);
+    }
   });
 
   test("in a batch the experience goes straight to the stored level, without flights", () => {
     withPendingPack({ "base:1": 3 });
     const cells = gameState.level.tints?.length ?? 0;
     commitOpening(true);
-    assert.deepEqual(awarded, []);
+    assert.deepEqual(cardExpQueue, []);
     assert.ok((gameState.level.tints?.length ?? 0) > cells || gameState.level.lv > 1);
   });
 

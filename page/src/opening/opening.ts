@@ -7,22 +7,29 @@
 // pack after an error without touching the game state: what was committed
 // stays committed.
 
+import { playSound } from "../audio/recipes";
 import { showCard } from "../card/cardView";
 import { packCountOf, packIdOf } from "../draw/catalogue";
 import { collectCard, drawPack, pendingCard, readPendingCard, setPendingCard, setTypedName } from "../draw/packDraw";
 import { applyCardToLevel, levelSnapshot, updatePity } from "../draw/pity";
 import { showPackBurst } from "../effects/effects";
+import { awardCardExperience } from "../levels/awards";
 import { addExperience } from "../levels/experience";
+import { catchUpShownLevel, runExpFlights, runTrophyExpFlights } from "../levels/flights";
+import { connection } from "../lib/connection";
+import { updateMarketBadge } from "../market/view";
 import { bigPack, wakePackLoop } from "../packart/homePack";
 import { cardFromKey, cardKeyOf } from "../people/card";
 import type { CardRecord } from "../people/types";
 import { applyStoredWish, avoidRecentWish } from "../people/wishes";
 import { isTouchDevice } from "../portrait/device";
-import { shellHooks } from "../shell/hooks";
 import { showScreen } from "../shell/screens";
-import { currentScreen, openingBusy, setOpeningBusy, shownCardSource } from "../shell/uiState";
+import { batchActive, currentScreen, openingBusy, setOpeningBusy, shownCardSource } from "../shell/uiState";
 import type { CardKey } from "../state/cardKey";
-import { defaultPackKey, gameState } from "../state/gameState";
+import { defaultPackKey, gameState, saveState } from "../state/gameState";
+import { checkTrophies, trophiesReady } from "../trophies/trophyCheck";
+import { showNextTrophyBanner } from "../trophies/trophyScreen";
+import { recordPackTrophies, updateStreak } from "../trophies/trophyState";
 import { clearRemainingCards, remainingCards, setOpenedPack } from "./packRun";
 import { resetReveal } from "./reveal";
 import { renderCardStack } from "./stack";
@@ -44,11 +51,22 @@ export const reducedOpenDelay = 45;
 /** Milliseconds after the return home before the experience flights start. */
 export const flightDelay = 350;
 
-/** What the commit asks of the page's views; nothing until the page connects them. */
-const openingViews = { updateHomeCount: (): void => {} };
+/** What the pack opening asks of the home line and of the batch loop that drives it; connected by the road. */
+export interface OpeningNeeds {
+  /** Redraws the home line after a commit. */
+  updateHomeCount(): void;
+  /** Ends the batch loop and brings its controls back (the first step of the opening's recovery). */
+  stopBatch(): void;
+  /** Stops the sounds and tracker of the batch card on the result screen. */
+  stopBatchTracker(): void;
+  /** Shows a committed batch card in place of the ordinary result screen. */
+  presentBatchCard(card: CardRecord): void;
+}
 
-export function connectOpeningViews(views: Partial<typeof openingViews>): void {
-  Object.assign(openingViews, views);
+const openingNeeds = connection<OpeningNeeds>("OpeningNeeds", "connectOpening");
+
+export function connectOpening(needs: OpeningNeeds): void {
+  openingNeeds.connect(needs);
 }
 
 /** The pending open delay; 0 when none. */
@@ -85,7 +103,7 @@ export function commitOpening(batch = false): CardRecord {
     setTypedName("");
   }
   gameState.draws += 1;
-  shellHooks.updateStreak();
+  updateStreak(gameState.trophy);
   const take = (taken: CardRecord, queue: readonly CardKey[]) => {
     collectCard(taken, queue);
     applyCardToLevel(snapshot, taken.tier);
@@ -118,12 +136,12 @@ export function commitOpening(batch = false): CardRecord {
   }
   gameState.pending = null;
   const cards = [card, ...others];
-  shellHooks.recordPackTrophies(packKey, cards);
+  recordPackTrophies(gameState.trophy, packKey, cards);
   updatePity(cards);
   if (batch) for (const each of cards) addExperience(each.tier);
-  else shellHooks.awardCardExperience(cards.map((each) => each.tier));
-  shellHooks.saveState();
-  openingViews.updateHomeCount();
+  else awardCardExperience(cards.map((each) => each.tier));
+  saveState();
+  openingNeeds.needs.updateHomeCount();
   return card;
 }
 
@@ -133,7 +151,7 @@ export function openPack(): void {
   setOpeningBusy(true);
   const pouch = tearEnv.pouch;
   pouch?.setAttribute("aria-busy", "true");
-  const card = commitOpening(shellHooks.batchActive());
+  const card = commitOpening(batchActive);
   const box = pouch?.getBoundingClientRect();
   const rect = { x: box?.left ?? 0, y: box?.top ?? 0, width: box?.width ?? 0, height: box?.height ?? 0 };
   tearEnv.stage?.classList.add("opening");
@@ -144,7 +162,7 @@ export function openPack(): void {
   openTimer = tearEnv.setTimer(() => finishOpening(card), tearEnv.reducedMotion() ? reducedOpenDelay : openDelay);
   try {
     showPackBurst(rect, top);
-    shellHooks.playSound("burst", top);
+    playSound("burst", top);
   } catch (error) {
     console.warn("Pack burst interrupted", error);
   }
@@ -164,7 +182,7 @@ function finishOpening(card: CardRecord): void {
     console.warn("Pack reset interrupted", error);
   }
   try {
-    if (shellHooks.batchActive()) shellHooks.presentBatchCard(card);
+    if (batchActive) openingNeeds.needs.presentBatchCard(card);
     else showCard(card, "home", true);
   } catch (error) {
     console.warn("Card presentation interrupted", error);
@@ -174,25 +192,25 @@ function finishOpening(card: CardRecord): void {
 
 /** The return to the home screen from the result screen or any other screen. */
 export function backToHome(): void {
-  if (openingBusy || shellHooks.batchActive()) return;
+  if (openingBusy || batchActive) return;
   const afterBatch = currentScreen === "result" && shownCardSource === "batch";
-  if (afterBatch) shellHooks.stopBatchTracker();
+  if (afterBatch) openingNeeds.needs.stopBatchTracker();
   resetReveal();
   clearRemainingCards();
   renderCardStack(0);
   showScreen("home");
   if (afterBatch) {
     // The batch gave its experience without flights: the shown level catches up at once.
-    shellHooks.catchUpShownLevel();
-    shellHooks.showNextTrophyBanner();
+    catchUpShownLevel();
+    showNextTrophyBanner();
   }
   syncCurrentPack();
-  shellHooks.checkTrophies();
-  if (shellHooks.trophiesReady()) {
-    shellHooks.flyTrophyExperience();
-    shellHooks.updateMarketBadge();
+  checkTrophies();
+  if (trophiesReady()) {
+    runTrophyExpFlights();
+    updateMarketBadge();
   }
-  tearEnv.setTimer(() => shellHooks.runExpFlights(), flightDelay);
+  tearEnv.setTimer(() => runExpFlights(), flightDelay);
   cancelTearFrame();
   setTearProgress(0);
   if (!isTouchDevice) tearEnv.pouch?.focus({ preventScroll: true });
@@ -200,7 +218,7 @@ export function backToHome(): void {
 
 /** An idle, usable pack after an error: flags, drag, frame, fly-off and seal reset; the game state is left alone. */
 export function recoverOpening(): void {
-  shellHooks.stopBatch();
+  openingNeeds.needs.stopBatch();
   cancelTearFrame();
   if (openTimer !== 0) {
     // Recovering during the open delay: the opened card is committed and no

@@ -4,6 +4,7 @@
 // once (a new card, leaving the result screen, a hidden batch).
 
 import type { BatchTracker } from "../audio/engine";
+import { playSound } from "../audio/recipes";
 import {
   burstParticles,
   clearEffects,
@@ -14,9 +15,9 @@ import {
   tierPalettes,
 } from "../effects/effects";
 import { byId } from "../lib/dom";
-import { shellHooks } from "../shell/hooks";
 import { cardStageElement, personCardElement } from "../shell/screens";
 import { currentScreen } from "../shell/uiState";
+import { checkTrophies } from "../trophies/trophyCheck";
 import { remainingCards } from "./packRun";
 
 /** Every timer the running sequence scheduled, repeating steps included. */
@@ -106,12 +107,24 @@ const bottomMotes = (colors: readonly string[]) => ({
   window: 2,
 });
 
-type Sequence = (tracker: BatchTracker | null, s: number) => void;
+/**
+ * The tracker of a batch card: the batch loop makes it, and the reveal (or
+ * the quick flip) reports to it when the card's sounds are all scheduled and
+ * when its visuals are done.
+ */
+export interface RevealTracker extends BatchTracker {
+  /** Every sound of the card is scheduled: the batch may wait for their end. */
+  soundsScheduled(): void;
+  /** The card's visuals are done; `quick` for a card flipped in at once. */
+  visualDone(quick: boolean): void;
+}
+
+type Sequence = (tracker: RevealTracker | null, s: number) => void;
 
 const sound =
-  (tracker: BatchTracker | null) =>
+  (tracker: RevealTracker | null) =>
   (name: string, arg = 0) =>
-    shellHooks.playSound(name, arg, tracker);
+    playSound(name, arg, tracker);
 
 /** The timed script of each tier; times are ms from the start. */
 const sequences: readonly Sequence[] = [
@@ -191,12 +204,12 @@ const sequences: readonly Sequence[] = [
     for (const t of [4200, 4380, 4560, 4820, 5100]) at(t, () => play("bloop", 3));
     at(5440, () => {
       play("bloop", 3);
-      if (tracker) shellHooks.awaitBatchSounds(tracker);
+      if (tracker) tracker.soundsScheduled();
     });
     repeat(5600, 2400, 140, () => rainAt(3));
     at(ssrSequenceEnd, () => {
       setDim(0);
-      if (tracker) shellHooks.batchVisualDone(tracker, false);
+      if (tracker) tracker.visualDone(false);
     });
   },
   (tracker, s) => {
@@ -261,7 +274,7 @@ const sequences: readonly Sequence[] = [
     });
     at(6400, () => {
       play("urLand");
-      if (tracker) shellHooks.awaitBatchSounds(tracker);
+      if (tracker) tracker.soundsScheduled();
       personCardElement.classList.remove("foil", "dissolve");
       const { x, y, rect } = cardCentre();
       spawnRingSeries(x, y, tierPalettes[4]!, 6, 1.1 * s, 2.4, 0.24);
@@ -285,18 +298,18 @@ const sequences: readonly Sequence[] = [
     at(urSequenceEnd, () => {
       setDim(0);
       rays.classList.remove("go");
-      if (tracker) shellHooks.batchVisualDone(tracker, false);
+      if (tracker) tracker.visualDone(false);
     });
   },
 ];
 
 /** Starts the entrance of the card's tier; `source` decides the trophy check at its end. */
-export function revealByTier(card: RevealCard, source: string, tracker: BatchTracker | null = null): void {
+export function revealByTier(card: RevealCard, source: string, tracker: RevealTracker | null = null): void {
   const tier = Math.min(4, Math.max(0, card.tier));
   const s = Math.max(innerWidth, innerHeight);
   at(waitingEndByTier[tier]!, () => {
     ctaRow().classList.remove("waiting");
-    if (source !== "batch" && remainingCards.length === 0) shellHooks.checkTrophies();
+    if (source !== "batch" && remainingCards.length === 0) checkTrophies();
   });
   sequences[tier]!(tracker, s);
 }

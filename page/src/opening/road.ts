@@ -1,14 +1,14 @@
 // The start-up step of the opening road: the tear's page connection and
 // listeners, the tray's swap and drag scrolling, what the 3D pack reads of
-// the tear, and the calls the shell, the chests and the market make into the
-// road. Last, the seal and the current pack are drawn from the stored state.
+// the tear, and what the pack opening and the tray ask of the batch loop and
+// the home line. Last, the seal and the current pack are drawn from the stored state.
 
 import { pendingTopTier } from "../draw/packDraw";
 import { byId } from "../lib/dom";
 import { connectHomePack } from "../packart/env";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { dialogElement, updateHomeCount } from "../shell/screens";
-import { backToHome, connectOpeningViews, recoverOpening } from "./opening";
+import { presentBatchCard, stopBatch, stopBatchTracker, updateBatchButton } from "./batch";
+import { connectOpening } from "./opening";
 import { installTearGesture } from "./tear";
 import {
   cancelTearFrame,
@@ -19,7 +19,7 @@ import {
   tearDrag,
   tearProgress,
 } from "./tearState";
-import { enableDragScroll, renderTray, syncCurrentPack, trayChoice, traySwapBusy, updatePileCount } from "./tray";
+import { connectTray, enableDragScroll, syncCurrentPack, trayChoice, traySwapBusy } from "./tray";
 
 export function installOpeningRoad(): void {
   setTearEnvironment();
@@ -34,23 +34,14 @@ export function installOpeningRoad(): void {
     dialogOpen: () => dialogElement.open,
     pendingTopTier,
   });
-  connectOpeningViews({ updateHomeCount });
-  registerShellHooks({ backToHome, renderTray, syncCurrentPack, updatePileCount, recoverOpening, cancelTearGesture });
-  // The language switch redraws the home parts: the tray is ours, the rest belongs to whoever registered before.
-  const previous = shellHooks.renderHomeParts;
-  registerShellHooks({
-    renderHomeParts: () => {
-      previous();
-      renderTray();
-    },
-  });
+  connectOpening({ updateHomeCount, stopBatch, stopBatchTracker, presentBatchCard });
+  connectTray({ updateBatchButton });
   setTearProgress(tearProgress);
   syncCurrentPack();
-  shellHooks.updateMarketBadge();
 }
 
 /** The page was hidden mid-drag: the drag ends and the seal goes back to closed; the game state is untouched. */
-function cancelTearGesture(): void {
+export function cancelTearGesture(): void {
   if (tearDrag === null) return;
   endTearDrag();
   cancelTearFrame();

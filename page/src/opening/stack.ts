@@ -3,13 +3,14 @@
 // footer (k / n, dots, "下一张" or "下一包"), the next-card step with its
 // fling and the sideways swipe that triggers it.
 
+import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
+import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { drawCardBack } from "../portrait/cardBack";
-import { shellHooks } from "../shell/hooks";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
-import { type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
+import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
 import { openedPackSize, remainingCards, takeNextCard } from "./packRun";
 
 let cardBackArtStarted = false;
@@ -106,7 +107,7 @@ export function canAdvance(): boolean {
   return (
     currentScreen === "result" &&
     shownCardSource !== "binder" &&
-    !shellHooks.batchActive() &&
+    !batchActive &&
     !dialogElement.open &&
     !ctaWaiting() &&
     !cardStageElement.classList.contains("advancing")
@@ -144,12 +145,12 @@ async function fling(direction: number): Promise<void> {
 export async function nextCard(direction = -1): Promise<void> {
   if (!canAdvance()) return;
   if (remainingCards.length === 0 && shownCardSource !== "home") {
-    shellHooks.playSound("tick");
-    shellHooks.backToHome();
+    playSound("tick");
+    stackNeeds.needs.backToHome();
     return;
   }
   cardStageElement.classList.add("advancing");
-  shellHooks.playSound(remainingCards.length > 0 ? "flip" : "tick");
+  playSound(remainingCards.length > 0 ? "flip" : "tick");
   try {
     await fling(direction);
   } catch (error) {
@@ -160,7 +161,7 @@ export async function nextCard(direction = -1): Promise<void> {
     if (currentScreen === "result") {
       const next = takeNextCard();
       if (next && presentNext) presentNext(next);
-      else shellHooks.backToHome();
+      else stackNeeds.needs.backToHome();
     }
   }
 }
@@ -221,7 +222,19 @@ function onPointerEnd(event: PointerEvent): void {
 }
 
 /** The next-card button and the swipe on the result view. */
-export function installCardStack(): void {
+/** What the card stack asks of the pack opening: the way home after the last card. */
+export interface StackNeeds {
+  backToHome(): void;
+}
+
+const stackNeeds = connection<StackNeeds>("StackNeeds", "connectCardStack");
+
+export function connectCardStack(needs: StackNeeds): void {
+  stackNeeds.connect(needs);
+}
+
+export function installCardStack(needs: StackNeeds): void {
+  connectCardStack(needs);
   cardBackArtStarted = false;
   swipe = null;
   swallowUntil = 0;

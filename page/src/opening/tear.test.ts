@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { after, afterEach, beforeEach, describe, type TestContext, test } from "node:test";
+import { after, beforeEach, describe, type TestContext, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
@@ -7,9 +7,9 @@ import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
 import { replaceChance } from "../draw/chance";
 import { pendingCard, setPendingCard } from "../draw/packDraw";
 import type { CardRecord } from "../people/types";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { openingBusy, resetInterfaceState } from "../shell/uiState";
 import { gameState } from "../state/gameState";
+import { connectOpening } from "./opening";
 import { onPouchPointerDown, onPouchPointerEnd, onPouchPointerMove, tapOpenPack } from "./tear";
 import {
   resetTearState,
@@ -23,7 +23,6 @@ import {
   tearTravel,
 } from "./tearState";
 
-const hooksBefore = { ...shellHooks };
 let clock: ManualClock;
 let wrap: ElementStandIn;
 let pouch: ElementStandIn;
@@ -57,8 +56,23 @@ beforeEach(() => {
   reduced = false;
   connect();
   startDrawState({ keys: ["12:0"], draws: 2, packs: { "base:1": 3 }, baseLimited: true });
+  connectOpening({
+    updateHomeCount: () => {},
+    stopBatch: () => {},
+    stopBatchTracker: () => {},
+    presentBatchCard: () => {},
+  });
 });
-afterEach(() => registerShellHooks(hooksBefore));
+
+/** Makes the commit fail part-way: the trophy record, read after the draw is counted, throws. */
+function breakCommit(): void {
+  Object.defineProperty(gameState, "trophy", {
+    configurable: true,
+    get() {
+      throw new Error("trophy record gone");
+    },
+  });
+}
 after(() => unscriptDraw());
 
 function pointer(type: string, x: number, y: number): PointerEvent {
@@ -246,11 +260,7 @@ describe("the auto tear", () => {
 
   test("an error in a frame recovers to an idle, sealed pack", (t: TestContext) => {
     const warn = t.mock.method(console, "warn", () => {});
-    registerShellHooks({
-      updateStreak: () => {
-        throw new Error("streak gone");
-      },
-    });
+    breakCommit();
     tapOpenPack({ detail: 0 });
     runFrames();
     assert.equal(warn.mock.calls[0]?.arguments[0], "Pack animation interrupted");
@@ -281,11 +291,7 @@ describe("errors during a drag", () => {
 
   test("a failing commit when the drag completes clears the busy flag", (t: TestContext) => {
     const warn = t.mock.method(console, "warn", () => {});
-    registerShellHooks({
-      updateStreak: () => {
-        throw new Error("streak gone");
-      },
-    });
+    breakCommit();
     gesture([
       [110, 100],
       [260, 100],

@@ -5,14 +5,14 @@
 // When the seal is fully torn the opening takes over.
 
 import { ensureAudio, startTearNoise, updateTearNoise } from "../audio/engine";
+import { playSound } from "../audio/recipes";
 import { askTypedName } from "../draw/nameSheet";
 import { pendingTopTier, preparePending } from "../draw/packDraw";
 import { burstParticles, tierPalettes } from "../effects/effects";
 import { wakePackLoop } from "../packart/homePack";
-import { shellHooks } from "../shell/hooks";
 import { dialogElement } from "../shell/screens";
 import { currentScreen, openingBusy, setOpeningBusy } from "../shell/uiState";
-import { gameState } from "../state/gameState";
+import { gameState, saveState } from "../state/gameState";
 import { openPack, recoverOpening } from "./opening";
 import {
   cancelTearFrame,
@@ -49,7 +49,7 @@ export function markGuideSeen(): void {
   if (gameState.guideSeen) return;
   gameState.guideSeen = true;
   tearEnv.packWrap?.classList.add("has-interacted");
-  shellHooks.saveState();
+  saveState();
 }
 
 /** The screen point of the tear front, where the sparks fly. */
@@ -85,7 +85,7 @@ export function autoTearTime(progress: number, reduced: boolean): number {
 
 /** Tears the rest of the seal by itself, then opens the pack. */
 export function autoTear(): void {
-  shellHooks.playSound("tear");
+  playSound("tear");
   setOpeningBusy(true);
   tearEnv.pouch?.setAttribute("aria-busy", "true");
   const p0 = tearProgress;

@@ -3,15 +3,16 @@ import { beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
+import { watchSaves } from "../../test-support/saveWatch";
 import { packLabel } from "../draw/catalogue";
 import { pendingCard, preparePending } from "../draw/packDraw";
 import { textPatterns } from "../i18n/patterns";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { reservedPacks, resetInterfaceState } from "../shell/uiState";
 import { gameState } from "../state/gameState";
 import { resetTearState, setTearEnvironment } from "./tearState";
 import {
   availablePackCount,
+  connectTray,
   currentPackOwned,
   formatPackCount,
   ownedPackKeys,
@@ -19,8 +20,13 @@ import {
   trayChoice,
 } from "./tray";
 
+/** The batch button's updates the tray asks for. */
+let buttonUpdates = 0;
+
 beforeEach(() => {
   resetInterfaceState();
+  buttonUpdates = 0;
+  connectTray({ updateBatchButton: () => void buttonUpdates++ });
 });
 
 describe("the owned packs", () => {
@@ -45,8 +51,7 @@ describe("the owned packs", () => {
 
   test("a used-up current pack is replaced by the next owned one, saved once", () => {
     let saves = 0;
-    const hooksBefore = { ...shellHooks };
-    registerShellHooks({ saveState: () => void saves++ });
+    const unwatch = watchSaves(() => void saves++);
     try {
       startDrawState({ packs: { "gold:1": 1, "base:1": 2 }, currentPack: "gold:1", baseLimited: true });
       delete gameState.packs["gold:1"];
@@ -56,7 +61,7 @@ describe("the owned packs", () => {
       syncCurrentPack();
       assert.equal(saves, 1, "nothing to change, nothing saved");
     } finally {
-      registerShellHooks(hooksBefore);
+      unwatch();
     }
   });
 });
@@ -99,18 +104,16 @@ test("a swap with a drawn card stores the new pack and the parked card in one sa
     querySelector: () => null,
   });
   const saved: { current: string; pending: string | null; parked: string[] }[] = [];
-  const hooksBefore = { ...shellHooks };
   const elementBefore = Object.getOwnPropertyDescriptor(globalThis, "Element");
   Object.defineProperty(globalThis, "Element", { value: Element, configurable: true, writable: true });
-  registerShellHooks({
-    saveState: () =>
+  const unwatch = watchSaves(
+    () =>
       void saved.push({
         current: gameState.currentPack,
         pending: gameState.pending?.pack ?? null,
         parked: Object.keys(gameState.parked ?? {}),
       }),
-    playSound: () => {},
-  });
+  );
   try {
     startDrawState({ packs: { "base:1": 3, "gold:1": 1 }, baseLimited: true });
     preparePending();
@@ -119,8 +122,9 @@ test("a swap with a drawn card stores the new pack and the parked card in one sa
     trayChoice({ target: button } as unknown as Event);
     assert.deepEqual(saved, [{ current: "gold:1", pending: null, parked: ["base:1"] }]);
     assert.equal(button.dataset.pack, "base:1", "the button now stands for the pack that left");
+    assert.ok(buttonUpdates > 0, "the batch button follows the current pack");
   } finally {
-    registerShellHooks(hooksBefore);
+    unwatch();
     if (elementBefore) Object.defineProperty(globalThis, "Element", elementBefore);
     else delete (globalThis as { Element?: unknown }).Element;
     resetTearState();

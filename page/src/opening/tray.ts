@@ -4,20 +4,32 @@
 // follows); a card already drawn for the old pack is parked with it. The
 // tray also keeps the current pack valid when its last pack is used.
 
+import { playSound } from "../audio/recipes";
 import { packLabel } from "../draw/catalogue";
 import { parkPending, pendingCard } from "../draw/packDraw";
+import { connection } from "../lib/connection";
 import { bigPack, preloadPackFaces, uploadPackFaces, wakePackLoop } from "../packart/homePack";
 import { findMiniPack, registerMiniPack, unregisterMiniPack, wakeMiniPacks } from "../packart/miniPacks";
 import { animatePackSwap, swapLayers } from "../packart/swap";
-import { shellHooks } from "../shell/hooks";
 import { openingBusy, reservedPacks } from "../shell/uiState";
-import { defaultPackKey, gameState } from "../state/gameState";
+import { defaultPackKey, gameState, saveState } from "../state/gameState";
 import { tearDrag, tearEnv, tearProgress } from "./tearState";
 
 /** A tray pack is being swapped with the current pack; tearing, chests and the batch wait. */
 export let traySwapBusy = false;
 
 /** Owned packs of `key` that are not still flying from a chest. */
+/** What the tray asks of the batch opening above it: the batch button follows the pile. */
+export interface TrayNeeds {
+  updateBatchButton(): void;
+}
+
+const trayNeeds = connection<TrayNeeds>("TrayNeeds", "connectTray");
+
+export function connectTray(needs: TrayNeeds): void {
+  trayNeeds.connect(needs);
+}
+
 export function availablePackCount(key: string): number {
   const owned = Object.hasOwn(gameState.packs, key) ? gameState.packs[key]! : 0;
   return Math.max(0, owned - (reservedPacks.get(key) ?? 0));
@@ -122,7 +134,7 @@ export function updatePileCount(): void {
     if (pile.textContent !== text) pile.textContent = text;
   }
   tearEnv.stage?.classList.toggle("no-packs", n < 1);
-  shellHooks.updateBatchButton();
+  trayNeeds.needs.updateBatchButton();
 }
 
 /** Makes sure the current pack is owned, shows it on the big pack and rebuilds the tray. */
@@ -131,7 +143,7 @@ export function syncCurrentPack(): void {
     const next = ownedPackKeys()[0] ?? defaultPackKey;
     if (next !== gameState.currentPack) {
       gameState.currentPack = next;
-      shellHooks.saveState();
+      saveState();
     }
   }
   if (bigPack.packKey !== gameState.currentPack) {
@@ -151,7 +163,7 @@ export function trayChoice(event: Event): void {
   const outgoing = gameState.currentPack;
   const canvas = button.querySelector<HTMLCanvasElement>("canvas");
   traySwapBusy = true;
-  shellHooks.playSound("flip");
+  playSound("flip");
   const stage = tearEnv.stage;
   let finished = false;
   const finish = () => {
@@ -171,7 +183,7 @@ export function trayChoice(event: Event): void {
     gameState.currentPack = incoming;
     // The card drawn for the old pack waits with it until it is opened.
     if (pendingCard) parkPending();
-    shellHooks.saveState();
+    saveState();
     // The chosen button now stands for the pack that left the big place.
     button.dataset.pack = outgoing;
     if (canvas) canvas.dataset.mini = outgoing;

@@ -4,10 +4,10 @@
 // opening (which the pack-opening area drives). The page start-up connects
 // the browser; tests and harnesses replace any part with `setPackArtEnvironment`.
 
+import { connection } from "../lib/connection";
 import { isTouchDevice } from "../portrait/device";
-import { shellHooks } from "../shell/hooks";
 import { reducedMotionQuery } from "../shell/motion";
-import { currentScreen, openingBusy } from "../shell/uiState";
+import { currentScreen, transferHoldsPage } from "../shell/uiState";
 
 export interface PackArtEnvironment {
   touch: boolean;
@@ -34,18 +34,18 @@ export interface PackArtEnvironment {
 }
 
 /**
- * The state of the tear and of the opening, read by the home loop. The
- * opening road supplies these readers at its start-up step
- * (`connectHomePack`); before it (and in tests) the pack is never torn.
+ * The state of the tear, the tray and the dialog, read by the home loop (and
+ * by the level bar, which waits for a tear drag to end). The opening road
+ * supplies these readers at its start-up step (`connectHomePack`); a read
+ * before it throws. The opening's and the chests' flags are the shared
+ * interface state's.
  */
 export interface HomePackInputs {
   /** 0..1: how far the seal strip is torn. */
   tearProgress(): number;
   /** A tear drag is in progress. */
   tearDragging(): boolean;
-  openingBusy(): boolean;
   traySwapBusy(): boolean;
-  chestsCollecting(): boolean;
   dialogOpen(): boolean;
   /** Tier 0..4 of the best card of the pending draw: the ribbons' colours. */
   pendingTopTier(): number;
@@ -60,7 +60,7 @@ function browserEnvironment(): PackArtEnvironment {
     setTimer: (callback, ms) => window.setTimeout(callback, ms),
     clearTimer: (id) => window.clearTimeout(id),
     pageHidden: () => document.visibilityState === "hidden",
-    transferHolds: () => shellHooks.transferRunning(),
+    transferHolds: () => transferHoldsPage(),
     reducedMotion: () => reducedMotionQuery?.matches ?? false,
     onHomeScreen: () => currentScreen === "home",
     viewport: () => ({ width: innerWidth, height: innerHeight, ratio: devicePixelRatio || 1 }),
@@ -120,17 +120,16 @@ export function runStepsInTasks<T>(
 /** 160 ms after the last touch or pointer press or release, background painting waits. */
 export let touchHoldUntil = 0;
 
-const defaultInputs: HomePackInputs = {
-  tearProgress: () => 0,
-  tearDragging: () => false,
-  openingBusy: () => openingBusy,
-  traySwapBusy: () => false,
-  chestsCollecting: () => shellHooks.chestsCollecting(),
-  dialogOpen: () => false,
-  pendingTopTier: () => 0,
-};
+const homePackInputs = connection<HomePackInputs>("HomePackInputs", "connectHomePack");
 
-export const homeInputs: HomePackInputs = { ...defaultInputs };
+/** The connected readers, each read at its call. */
+export const homeInputs: HomePackInputs = {
+  tearProgress: () => homePackInputs.needs.tearProgress(),
+  tearDragging: () => homePackInputs.needs.tearDragging(),
+  traySwapBusy: () => homePackInputs.needs.traySwapBusy(),
+  dialogOpen: () => homePackInputs.needs.dialogOpen(),
+  pendingTopTier: () => homePackInputs.needs.pendingTopTier(),
+};
 
 /** Connects the pack art to the browser, with any part replaced by `given`. */
 export function setPackArtEnvironment(given: Partial<PackArtEnvironment> = {}): void {
@@ -145,14 +144,9 @@ export function replacePackArtEnvironment(given: PackArtEnvironment): void {
   touchHoldUntil = 0;
 }
 
-/** The pack-opening area (and tests) connect the tear and the opening here. */
-export function connectHomePack(inputs: Partial<HomePackInputs>): void {
-  Object.assign(homeInputs, inputs);
-}
-
-/** Back to the unconnected inputs (tests). */
-export function resetHomePackInputs(): void {
-  Object.assign(homeInputs, defaultInputs);
+/** The opening road (and tests) connect the tear, the tray and the dialog here. */
+export function connectHomePack(inputs: HomePackInputs): void {
+  homePackInputs.connect(inputs);
 }
 
 const touchHoldMs = 160;

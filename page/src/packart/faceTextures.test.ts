@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 import { fakePackEnvironment } from "../../test-support/packArtDoubles";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
+import { currentLanguage, setCurrentLanguage } from "../i18n/records";
 import {
   bandMargin,
   faceCanvasCache,
@@ -62,9 +62,8 @@ test("pack pictures are kept for 36 (touch: 18) packs, the first stored going fi
 test("kept faces are drawn again over their own canvases after a language change, and only then", () => {
   fakePackEnvironment(false);
   faceCanvasCache.clear();
-  const saved = shellHooks.currentLanguage;
-  let language = "en";
-  registerShellHooks({ currentLanguage: () => language });
+  const saved = currentLanguage;
+  setCurrentLanguage("en");
   try {
     const [front, back] = packFaceCanvases("cn:1");
     const drawn = [faceVersion(front), faceVersion(back)];
@@ -72,7 +71,7 @@ test("kept faces are drawn again over their own canvases after a language change
     packFaceCanvases("cn:1");
     assert.deepEqual([faceVersion(front), faceVersion(back)], drawn, "the same language draws nothing again");
 
-    language = "th";
+    setCurrentLanguage("th");
     assert.ok(!faceCanvasesCurrent("cn:1"), "faces in the old language are not current (the preloader redraws them)");
     const again = packFaceCanvases("cn:1");
     assert.equal(again[0], front, "the same canvases, no new ones");
@@ -81,7 +80,7 @@ test("kept faces are drawn again over their own canvases after a language change
     assert.ok(faceCanvasesCurrent("cn:1"));
     assert.ok(!faceCanvasesCurrent("base:1"), "a pack never drawn is not current");
   } finally {
-    registerShellHooks({ currentLanguage: saved });
+    setCurrentLanguage(saved);
   }
 });
 
@@ -133,29 +132,27 @@ test("texts fit their bands only with the margin inside one band", () => {
 
 test("a kept face without its art rows (no 2D context) is drawn whole and its texture uploaded whole", () => {
   fakePackEnvironment(false);
-  const saved = shellHooks.currentLanguage;
-  let language = "en";
-  registerShellHooks({ currentLanguage: () => language });
+  const saved = currentLanguage;
+  setCurrentLanguage("en");
   try {
     const [front] = packFaceCanvases("cn:1");
     const held = faceVersion(front);
     assert.deepEqual(faceRowsSince(front, held), [], "a texture of this drawing needs nothing");
-    language = "hi";
+    setCurrentLanguage("hi");
     packFaceCanvases("cn:1");
     assert.equal(faceVersion(front), held + 1);
     assert.equal(faceRowsSince(front, held), null, "drawn whole: the whole face goes up");
     assert.equal(faceRowsSince(front, held - 1), null, "a texture two drawings behind takes the whole face");
     assert.equal(faceRowsSince({} as HTMLCanvasElement, 0), null, "a canvas that is no kept face goes up whole");
   } finally {
-    registerShellHooks({ currentLanguage: saved });
+    setCurrentLanguage(saved);
   }
 });
 
 test("a pair drawn in steps joins the cache with its last step, in the language current then", () => {
   fakePackEnvironment(false);
-  const saved = shellHooks.currentLanguage;
-  let language = "en";
-  registerShellHooks({ currentLanguage: () => language });
+  const saved = currentLanguage;
+  setCurrentLanguage("en");
   try {
     /** Runs the steps to their end; `between` runs after the given step. */
     const run = (key: string, between: Record<number, () => void> = {}) => {
@@ -179,7 +176,7 @@ test("a pair drawn in steps joins the cache with its last step, in the language 
     // A language change between two steps: the face under way starts again, the one drawn before takes the new texts.
     const disturbed = run("gold:1", {
       5: () => {
-        language = "fr";
+        setCurrentLanguage("fr");
       },
     });
     assert.ok(disturbed.steps > plain.steps, "the disturbed face started again");
@@ -188,6 +185,6 @@ test("a pair drawn in steps joins the cache with its last step, in the language 
     // A pair already kept is served at once, brought to the language as packFaceCanvases does.
     assert.equal(run("gold:1").steps, 1);
   } finally {
-    registerShellHooks({ currentLanguage: saved });
+    setCurrentLanguage(saved);
   }
 });

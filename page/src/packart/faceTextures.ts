@@ -7,8 +7,8 @@
 // text bands alone: beside each face lie the rows of its art under the
 // texts, and only those rows are painted and stretched again.
 
+import { currentLanguage } from "../i18n/records";
 import { lruGet, lruPut } from "../lib/lru";
-import { shellHooks } from "../shell/hooks";
 import { packEnv } from "./env";
 import { designHeight, drawPackFace, paintPackFace, type TextReach } from "./faces";
 
@@ -206,7 +206,7 @@ function restoreRows(scratch: HTMLCanvasElement, strip: HTMLCanvasElement, top: 
  * that `refreshFaceTexts` can put the texts of another language on it.
  */
 export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: string, layered = false): void {
-  const language = shellHooks.currentLanguage();
+  const language = currentLanguage;
   const scratch = scratchFor(canvas.width, language, true);
   let strips: (HTMLCanvasElement | null)[] | null = null;
   let fits = false;
@@ -236,7 +236,7 @@ export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: s
  */
 export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, key: string): Generator<void, void> {
   for (;;) {
-    const language = shellHooks.currentLanguage();
+    const language = currentLanguage;
     // A new one for each try: a context keeps the shaping of the words it drew (see `scratches`).
     const scratch = packEnv.createCanvas();
     scratch.width = Math.round(0.8125 * canvas.width);
@@ -244,10 +244,10 @@ export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, 
     paintPackFace(scratch, back, false, key, "art");
     const strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
     yield;
-    if (shellHooks.currentLanguage() !== language) continue;
+    if (currentLanguage !== language) continue;
     const fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
     yield;
-    if (shellHooks.currentLanguage() !== language) continue;
+    if (currentLanguage !== language) continue;
     stretchScratch(scratch, canvas, null);
     noteFaceDrawn(canvas, key, back, language, strips, fits);
     return;
@@ -265,7 +265,7 @@ export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, 
  */
 export function refreshFaceTexts(canvas: HTMLCanvasElement, back: boolean, key: string): void {
   const state = faceStates.get(canvas);
-  const language = shellHooks.currentLanguage();
+  const language = currentLanguage;
   if (state && state.key === key && state.back === back && state.language === language) return;
   const strips = state?.key === key && state.back === back && state.fits ? state.strips : null;
   if (!state || !strips || strips.some((strip) => !strip)) {
@@ -320,7 +320,7 @@ export function drawFacePair(key: string, size: number, layered = false): [HTMLC
 /** True when the pack's kept faces exist and carry the current language's texts. */
 export function faceCanvasesCurrent(key: string): boolean {
   const pair = faceCanvasCache.get(key);
-  const language = shellHooks.currentLanguage();
+  const language = currentLanguage;
   return pair?.every((canvas) => faceStates.get(canvas)?.language === language) === true;
 }
 

@@ -1,16 +1,20 @@
 import assert from "node:assert/strict";
 import { afterEach, describe, test } from "node:test";
+import { speakTestLanguage } from "../../test-support/testLanguage";
 import { asContext, TrackingCanvas, TrackingContext } from "../../test-support/trackingCanvas";
 import { initPackCatalogue, packCatalogue } from "../draw/catalogue";
 import { setEarthCanvasMaker } from "../portrait/earth";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { drawFamousTitle, drawPackFace, fitPlainTitle, packDescriptor, packGlobeSpin, rarityChips } from "./faces";
 
 initPackCatalogue();
 setEarthCanvasMaker(() => new TrackingCanvas(1024, 512) as never);
 
-const savedTranslate = shellHooks.translate;
-afterEach(() => registerShellHooks({ translate: savedTranslate }));
+/** Undoes the language a test speaks. */
+let unspeak = () => {};
+afterEach(() => {
+  unspeak();
+  unspeak = () => {};
+});
 
 const countries = "cn jp kr in pk vn th ph id tr ir ar eg ng et ke gb fr de it es gr ru us mx br pe au".split(" ");
 const themes = "kid youth elder women men genius beauty lucky strong happy warrior".split(" ");
@@ -87,9 +91,7 @@ describe("plain title", () => {
   });
 
   test("a title still too wide stops just under size 5, and its plate grows with it", () => {
-    registerShellHooks({
-      translate: (text) => (text === "基础包" ? "An extremely long name for the base pack" : text),
-    });
+    unspeak = speakTestLanguage({ 基础包: "An extremely long name for the base pack" });
     const canvas = new TrackingCanvas(104, 150);
     canvas.context.measure = (font, text) => Array.from(text).length * Number(/([\d.]+)px/.exec(font)![1]);
     drawPackFace(canvas, false, false, "base:1");
@@ -183,7 +185,7 @@ describe("chips and badge", () => {
   });
 
   test("the chip row is centred and its chips never translated", () => {
-    registerShellHooks({ translate: () => "translated" });
+    unspeak = speakTestLanguage({ N: "translated", UR: "translated" });
     const context = stubContext();
     rarityChips(asContext(context), 52, 123.5, ["N", "UR"], 1);
     const texts = context.named("fillText");
@@ -265,7 +267,7 @@ describe("faces", () => {
   });
 
   test("a face covers its canvas from the design scale and translates its name", () => {
-    registerShellHooks({ translate: (text) => (text === "中国包" ? "China" : text) });
+    unspeak = speakTestLanguage({ 中国包: "China" });
     const canvas = new TrackingCanvas(832, 1200);
     drawPackFace(canvas, false, true, "cn:1");
     const context = canvas.context;
@@ -289,7 +291,8 @@ describe("faces", () => {
       ["แพ็กจีน", false],
     ];
     for (const [name, spaced] of names) {
-      registerShellHooks({ translate: (text) => (text === "中国包" ? name : text) });
+      unspeak();
+      unspeak = speakTestLanguage({ 中国包: name });
       for (const back of [false, true]) {
         const canvas = new TrackingCanvas(104, 150);
         drawPackFace(canvas, back, true, "cn:1");
@@ -305,6 +308,5 @@ describe("faces", () => {
         );
       }
     }
-    registerShellHooks({ translate: (text) => text });
   });
 });

@@ -7,10 +7,10 @@
 
 import { cardCountText, type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
 import { currentLanguage } from "../i18n/records";
+import { translate as translateText } from "../i18n/translate";
 import { fillSpacedText, rgbaOf, spacesLetters } from "../portrait/canvas";
 import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
 import { canvasFontFamilies } from "../shell/gameFont";
-import { shellHooks } from "../shell/hooks";
 import {
   type FoilName,
   foilBackground,
@@ -116,7 +116,7 @@ export function packGlobeSpin(key: string): number {
 
 const fontOf = (size: number) => "750 " + String(size) + "px " + canvasFontFamilies(currentLanguage) + ",sans-serif";
 
-const translate = (text: string) => shellHooks.translate(text);
+const translate = (text: string) => translateText(text);
 
 /** The row of rarity chips centred on (x, y). */
 export function rarityChips(

@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
+import { speakTestLanguage } from "../../test-support/testLanguage";
 import { TrackingCanvas } from "../../test-support/trackingCanvas";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
-import { connectHomePack, noteTouch, resetHomePackInputs, runStepsInTasks } from "./env";
+import { connectHomePack, noteTouch, runStepsInTasks } from "./env";
 import { faceCanvasCache, packImageCache } from "./faceTextures";
 import {
   bigPack,
@@ -72,13 +72,18 @@ beforeEach(() => {
       getBoundingClientRect: () => ({ left: 372, top: 300, width: 156, height: 225 }),
     } as unknown as HTMLElement,
   });
-  connectHomePack({ tearProgress: () => tear, tearDragging: () => dragging });
+  connectHomePack({
+    tearProgress: () => tear,
+    tearDragging: () => dragging,
+    traySwapBusy: () => false,
+    dialogOpen: () => false,
+    pendingTopTier: () => 0,
+  });
   faceCanvasCache.clear();
 });
 
 afterEach(() => {
   cancelFacePreload();
-  resetHomePackInputs();
 });
 
 /** Runs the home loop's frames every `step` ms up to `until`; returns how many frames drew. */
@@ -264,10 +269,8 @@ test("the preloader stops when the home screen is left", () => {
 });
 
 test("after a language switch the pack's picture shows the new language when the pack is next shown", () => {
-  const savedTranslate = shellHooks.translate;
-  const names: Record<string, Record<string, string>> = { en: { 中国包: "China" }, fr: { 中国包: "Chine" } };
-  let language = "en";
-  registerShellHooks({ translate: (text) => names[language]?.[text] ?? text });
+  const unspeakFirst = speakTestLanguage({ 中国包: "China" }, "x-first");
+  let unspeakSecond = () => {};
   try {
     // Without WebGL the pack is its picture; each picture drawn reads back as the texts written on it.
     env.createCanvas = () => {
@@ -288,7 +291,7 @@ test("after a language switch the pack's picture shows the new language when the
 
     // The switch happens on another screen: the language's pictures go, the pack's face only waits.
     env.home = false;
-    language = "fr";
+    unspeakSecond = speakTestLanguage({ 中国包: "Chine" }, "x-second");
     packImageCache.clear();
     markPackFacesStale();
     env.clock.frame();
@@ -305,7 +308,8 @@ test("after a language switch the pack's picture shows the new language when the
     env.clock.frame();
     assert.equal(picture.src, "", "later frames draw nothing again");
   } finally {
-    registerShellHooks({ translate: savedTranslate });
+    unspeakSecond();
+    unspeakFirst();
   }
 });
 

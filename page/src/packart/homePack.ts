@@ -7,6 +7,7 @@
 // the readers of `connectHomePack`.
 
 import { finishSteps } from "../lib/slices";
+import { chestsCollecting, openingBusy } from "../shell/uiState";
 import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./env";
 import { packGlobeSpin } from "./faces";
 import {
@@ -354,7 +355,7 @@ export function stepBigPack(t: number): HomeFrameState {
   bigPack.last = t;
   const reduced = packEnv.reducedMotion();
   const tear = homeInputs.tearProgress();
-  const target = homeInputs.tearDragging() || tear > 0 || homeInputs.openingBusy() ? 1 : 0;
+  const target = homeInputs.tearDragging() || tear > 0 || openingBusy ? 1 : 0;
   const k = reduced ? 1 : 1 - Math.exp(-11 * dt);
   bigPack.face += (target - bigPack.face) * k;
   bigPack.spin *= reduced ? 0 : Math.exp(-3.4 * dt);
@@ -510,7 +511,7 @@ export function drawRibbons(t: number): void {
     context.fillStyle = glow;
     context.fillRect(a - 60, y0 - 70, mouth + 120, 110);
 
-    const busy = homeInputs.tearDragging() || homeInputs.openingBusy();
+    const busy = homeInputs.tearDragging() || openingBusy;
     let n = dt * (30 + 90 * tear) * (busy ? 1 : 0.4);
     if (flying && burstThrownFor !== bigPack.flyStart) {
       burstThrownFor = bigPack.flyStart;
@@ -621,10 +622,10 @@ export function preloadPackFaces(ownedKeys: readonly string[]): void {
     if (packEnv.pageHidden() || !packEnv.onHomeScreen()) return;
     if (
       settingUp ||
-      homeInputs.openingBusy() ||
+      openingBusy ||
       homeInputs.tearDragging() ||
       homeInputs.traySwapBusy() ||
-      homeInputs.chestsCollecting() ||
+      chestsCollecting ||
       homeInputs.dialogOpen() ||
       inTouchHold()
     ) {

@@ -1,23 +1,12 @@
 // The three-dimensional pack's start-up: connecting it to the browser, the
-// touch hold, the shell's pack-art hooks and, once the page is ready, the
+// touch hold and, once the page is ready, the
 // WebGL renderer of the big pack (or its picture where WebGL is missing).
 
-import { registerShellHooks } from "../shell/hooks";
 import { installTouchHold, setPackArtEnvironment } from "./env";
 import { packImageCache } from "./faceTextures";
-import {
-  cancelFacePreload,
-  initHomePack,
-  markPackFacesStale,
-  redrawPackFacesInFont,
-  replayPackSpin,
-  showPackFallback,
-  startPack3dInSteps,
-  uploadPackFaces,
-  wakePackLoop,
-} from "./homePack";
-import { dropMiniPictures, initMiniPacks, installMiniPackListeners, wakeMiniPacks } from "./miniPacks";
-import { finishSwap, forgetLayerFaces } from "./swap";
+import { initHomePack, redrawPackFacesInFont, showPackFallback, startPack3dInSteps, wakePackLoop } from "./homePack";
+import { dropMiniPictures, initMiniPacks, installMiniPackListeners } from "./miniPacks";
+import { forgetLayerFaces } from "./swap";
 
 /**
  * Every picture that carries a translated pack name goes: the picture
@@ -37,7 +26,7 @@ let rendererStarted = false;
 /**
  * Connects the pack art to the page (no WebGL yet): the environment, the
  * elements, the touch hold (before the chest input block, so that it sees
- * every press), the mini-pack registry and the shell's hooks.
+ * every press) and the mini-pack registry.
  */
 export function initPackArt(): void {
   setPackArtEnvironment();
@@ -46,20 +35,12 @@ export function initPackArt(): void {
   initMiniPacks();
   installMiniPackListeners();
   rendererStarted = false;
-  registerShellHooks({
-    wakePackLoop,
-    wakeMiniPacks,
-    finishSwap,
-    cancelFacePreload,
-    replayPackSpin,
-    uploadPackFaces,
-    markPackFacesStale,
-    dropTranslatedPictures,
-    packFaceFontLoaded: () => {
-      // Faces drawn before the font arrived are drawn again in it; before the renderer starts there are none.
-      if (rendererStarted) redrawPackFacesInFont();
-    },
-  });
+}
+
+/** The display font of the pack faces has loaded: faces drawn before it are drawn again in it. */
+export function packFaceFontLoaded(): void {
+  // Before the renderer starts there are none.
+  if (rendererStarted) redrawPackFacesInFont();
 }
 
 /**

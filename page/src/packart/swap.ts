@@ -4,7 +4,7 @@
 // made on first use, kept at 1 × 1 pixels between swaps, and dropped when
 // their context is lost.
 
-import { shellHooks } from "../shell/hooks";
+import { connection } from "../lib/connection";
 import { packEnv } from "./env";
 import { packGlobeSpin } from "./faces";
 import { packFaceCanvases } from "./faceTextures";
@@ -51,8 +51,19 @@ export interface SwapLayers {
 
 export const swapLayers: SwapLayers = { layers: null, busy: false, finish: null };
 
-/** The progression forgets its chest layer here when that layer's context is lost. */
-export const chestLayerHooks = { lost: () => {} };
+/** What a chest layer's lost context asks of the progression, which owns the chest flights. */
+export interface ChestLayerNeeds {
+  /** The chest flights stop (their layer is gone). */
+  cancelFlights(): void;
+  /** The progression forgets its chest layer. */
+  lost(): void;
+}
+
+const chestLayers = connection<ChestLayerNeeds>("ChestLayerNeeds", "connectChestLayers");
+
+export function connectChestLayers(needs: ChestLayerNeeds): void {
+  chestLayers.connect(needs);
+}
 
 export const swapDuration = 760;
 
@@ -97,9 +108,9 @@ export function createPackLayer(forChest = false): PackLayer | null {
   canvas.addEventListener("webglcontextlost", (event) => {
     event.preventDefault();
     if (forChest) {
-      shellHooks.cancelChestFlights();
+      chestLayers.needs.cancelFlights();
       canvas.remove();
-      chestLayerHooks.lost();
+      chestLayers.needs.lost();
       return;
     }
     const layers = swapLayers.layers;

@@ -2,11 +2,12 @@
 // the privacy page, the author's credits) and the author sheet with the
 // maker's three outside links.
 
+import { playSound } from "../audio/recipes";
+import { translate } from "../i18n/translate";
 import { byId, focusQuietly } from "../lib/dom";
 import { html, Markup } from "../lib/html";
 import { gameVersion } from "../state/version";
 import { openDialog } from "./dialog";
-import { shellHooks } from "./hooks";
 import { makeIcon } from "./icons";
 import { linkValue, type MakerLink, makerLinks, makerName } from "./maker";
 
@@ -77,12 +78,12 @@ export function showAuthorSheet(): void {
 export function updateAboutButton(): void {
   const button = byId("aboutButton");
   button.innerHTML = makeIcon("info");
-  button.setAttribute("aria-label", shellHooks.translate("关于"));
+  button.setAttribute("aria-label", translate("关于"));
 }
 
 export function installAboutButton(): void {
   byId("aboutButton").addEventListener("click", () => {
-    shellHooks.playSound("nav");
+    playSound("nav");
     showAbout();
   });
 }

@@ -2,8 +2,9 @@
 // interface, then reachable from its own dock button. Its state lives in
 // local storage so that every window of the page agrees on it.
 
+import { currentLanguage } from "../i18n/records";
 import { byId } from "../lib/dom";
-import { shellHooks } from "./hooks";
+import { storageFlags } from "../state/storageFlags";
 import { reducedMotionQuery } from "./motion";
 import { dialogElement, sharedDockElement } from "./screens";
 
@@ -77,13 +78,13 @@ let flight: Animation | null = null;
 export function setupAuthorNote(): void {
   const note = byId<HTMLDialogElement>("authorNote");
   const button = byId<HTMLButtonElement>("authorNoteButton");
-  const start = noteStart(readStored(), shellHooks.hadStoredState());
+  const start = noteStart(readStored(), storageFlags.hadStoredState);
   returning = start.returning;
   seen = start.seen;
   if (start.store) store(start.store);
 
   const applyButtonRule = (): void => {
-    button.hidden = !noteButtonShown({ language: shellHooks.currentLanguage(), seen, noteOpen: note.open });
+    button.hidden = !noteButtonShown({ language: currentLanguage, seen, noteOpen: note.open });
   };
 
   const open = (): void => {
@@ -98,10 +99,10 @@ export function setupAuthorNote(): void {
 
   const check = (): void => {
     if (readStored() === "seen") seen = true;
-    if (shellHooks.currentLanguage() !== "zh" && note.open) note.close();
+    if (currentLanguage !== "zh" && note.open) note.close();
     applyButtonRule();
     const due = noteDue({
-      language: shellHooks.currentLanguage(),
+      language: currentLanguage,
       returning,
       seen,
       noteOpen: note.open,
@@ -133,7 +134,7 @@ export function setupAuthorNote(): void {
   };
 
   button.addEventListener("click", () => {
-    if (shellHooks.currentLanguage() === "zh" && !note.open) open();
+    if (currentLanguage === "zh" && !note.open) open();
   });
   byId("authorNoteClose").addEventListener("click", closeWithFlight);
   note.addEventListener("cancel", (event) => {

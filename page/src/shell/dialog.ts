@@ -4,10 +4,12 @@
 // dialog that look for their own data attribute, so a sheet's markup can be
 // swapped at any time without rebinding.
 
+import { playSound } from "../audio/recipes";
+import { connection } from "../lib/connection";
 import { byId, focusQuietly } from "../lib/dom";
 import { Markup } from "../lib/html";
-import { shellHooks } from "./hooks";
 import { dialogElement, personCardElement } from "./screens";
+import { batchActive } from "./uiState";
 
 let dialogOutsideHandler: (() => void) | null = null;
 let dialogReturnFocus: Element | null = null;
@@ -42,7 +44,7 @@ export function openDialog(
     dialogReturnFocus = document.activeElement;
     dialogElement.showModal();
     focusQuietly(heading);
-    shellHooks.playSound("sheet");
+    playSound("sheet");
   }
   dialogElement.scrollTop = 0;
 }
@@ -97,26 +99,38 @@ export function cardClickTarget(event: MouseEvent): Element | null {
   return index >= 0 ? (buttons[index] ?? target) : target;
 }
 
+/** The card's detail sheets that the dialog's clicks open; connected by `installDialogListeners`. */
+export interface CardDetailNeeds {
+  showAllTalents(): void;
+  showLifespanRank(): void;
+  /** `back` reopens the sheet the talent was picked from; null when none. */
+  showTalent(index: number, back: (() => void) | null): void;
+  showAttributeRank(index: number): void;
+}
+
+const detailNeeds = connection<CardDetailNeeds>("CardDetailNeeds", "installDialogListeners");
+
 function routeCardClick(event: MouseEvent): void {
-  if (shellHooks.batchActive()) return;
+  if (batchActive) return;
   const target = cardClickTarget(event);
   if (!target) return;
   if (target.closest("[data-more-tags]")) {
-    shellHooks.showAllTalents();
+    detailNeeds.needs.showAllTalents();
     return;
   }
   if (target.closest("[data-life-rank]")) {
-    shellHooks.showLifespanRank();
+    detailNeeds.needs.showLifespanRank();
     return;
   }
   const ability = target.closest<HTMLElement>("[data-ability]");
-  if (ability) shellHooks.showTalent(Number(ability.dataset.ability), null);
+  if (ability) detailNeeds.needs.showTalent(Number(ability.dataset.ability), null);
   const attribute = target.closest<HTMLElement>("[data-attribute]");
-  if (attribute) shellHooks.showAttributeRank(Number(attribute.dataset.attribute));
+  if (attribute) detailNeeds.needs.showAttributeRank(Number(attribute.dataset.attribute));
 }
 
 /** The dialog's backdrop, Escape, close and talent listeners, and the card's click routing. */
-export function installDialogListeners(): void {
+export function installDialogListeners(needs: CardDetailNeeds): void {
+  detailNeeds.connect(needs);
   dialogElement.addEventListener("click", (event) => {
     if (event.target !== dialogElement) return;
     if (!outsideBox(dialogElement.getBoundingClientRect(), event.clientX, event.clientY)) return;
@@ -129,7 +143,10 @@ export function installDialogListeners(): void {
     const ability = target?.closest<HTMLElement>("[data-ability]");
     if (!ability || !byId("dialogBody").contains(ability)) return;
     const fromList = ability.closest(".all-tags") !== null;
-    shellHooks.showTalent(Number(ability.dataset.ability), fromList ? () => shellHooks.showAllTalents() : null);
+    detailNeeds.needs.showTalent(
+      Number(ability.dataset.ability),
+      fromList ? () => detailNeeds.needs.showAllTalents() : null,
+    );
   });
   dialogElement.addEventListener("cancel", (event) => {
     const handler = takeOutsideHandler();

@@ -4,9 +4,8 @@
 // installInputGuards).
 
 import { byId } from "../lib/dom";
-import { shellHooks } from "./hooks";
 import { dialogElement, isTab } from "./screens";
-import { currentScreen } from "./uiState";
+import { chestsCollecting, currentScreen } from "./uiState";
 
 /** Event types swallowed while chests fly. */
 export const blockedInputTypes = [
@@ -80,7 +79,7 @@ function levelDialogShown(): boolean {
 }
 
 function tapsAllowed(): boolean {
-  return !shellHooks.chestsCollecting() && isTab(currentScreen) && !dialogElement.open && !levelDialogShown();
+  return !chestsCollecting && isTab(currentScreen) && !dialogElement.open && !levelDialogShown();
 }
 
 function touchById(list: TouchList, id: number): Touch | null {
@@ -136,7 +135,7 @@ function onClickAfterTap(event: MouseEvent): void {
 }
 
 function blockWhileChestsFly(event: Event): void {
-  if (!event.isTrusted || !shellHooks.chestsCollecting()) return;
+  if (!event.isTrusted || !chestsCollecting) return;
   if (event.cancelable) event.preventDefault();
   event.stopImmediatePropagation();
 }

@@ -3,18 +3,19 @@
 // button's label, the redraw of everything that carries translated text,
 // then the title and dock label fitting once the new texts are laid out.
 
+import { playSound } from "../audio/recipes";
 import { languageAvailable, languageLoadFailedText, loadLanguage } from "../i18n/languageFiles";
 import { languageIcon, languageList, nativeName } from "../i18n/languages";
 import { setLanguage } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
+import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { escapeHtml, html, Markup } from "../lib/html";
 import { updateAboutButton } from "./about";
 import { openDialog } from "./dialog";
 import { fitEntryLabels, fitTitle } from "./fit";
-import { shellHooks } from "./hooks";
 import { dialogElement } from "./screens";
-import { currentScreen } from "./uiState";
+import { currentScreen, type ScreenKey } from "./uiState";
 
 /**
  * Redraws every picture that holds translated text, and the shown screen.
@@ -22,13 +23,29 @@ import { currentScreen } from "./uiState";
  * the pack's own loop draws them on its next frame, or when the home screen
  * is next shown, so the switch itself stays short.
  */
+/** What the language switch redraws in the areas above the page frame; connected by `installLanguageListeners`. */
+export interface LanguageSwitchNeeds {
+  /** Drops every picture that carries translated text (faces, minis, swap layers). */
+  dropTranslatedPictures(): void;
+  releaseChestTextures(): void;
+  /** The big pack's faces carry another language's text: drawn anew when the pack is next shown. */
+  markPackFacesStale(): void;
+  wakeMiniPacks(): void;
+  /** Redraws the tray and the level bar. */
+  renderHomeParts(): void;
+  /** Redraws the shown market, trophy, binder or result screen. */
+  renderScreen(screen: ScreenKey): void;
+}
+
+const languageNeeds = connection<LanguageSwitchNeeds>("LanguageSwitchNeeds", "installLanguageListeners");
+
 export function rerenderForLanguage(): void {
-  shellHooks.dropTranslatedPictures();
-  shellHooks.releaseChestTextures();
-  shellHooks.markPackFacesStale();
-  shellHooks.wakeMiniPacks();
-  shellHooks.renderHomeParts();
-  if (currentScreen !== "home") shellHooks.renderScreen(currentScreen);
+  languageNeeds.needs.dropTranslatedPictures();
+  languageNeeds.needs.releaseChestTextures();
+  languageNeeds.needs.markPackFacesStale();
+  languageNeeds.needs.wakeMiniPacks();
+  languageNeeds.needs.renderHomeParts();
+  if (currentScreen !== "home") languageNeeds.needs.renderScreen(currentScreen);
 }
 
 /** The language button: its icon and the current language's own name. */
@@ -98,7 +115,7 @@ export function showLanguageSheet(): void {
 /** The language button opens the sheet; a pick closes it and switches, stored. */
 export function installLanguageButton(): void {
   byId("langButton").addEventListener("click", () => {
-    shellHooks.playSound("nav");
+    playSound("nav");
     showLanguageSheet();
   });
   dialogElement.addEventListener("click", (event) => {
@@ -107,12 +124,13 @@ export function installLanguageButton(): void {
     if (!item || !byId("dialogBody").contains(item)) return;
     const code = item.dataset.lang;
     if (!code) return;
-    shellHooks.playSound("tick");
+    playSound("tick");
     void pickLanguage(code, item);
   });
 }
 
-export function installLanguageListeners(): void {
+export function installLanguageListeners(needs: LanguageSwitchNeeds): void {
+  languageNeeds.connect(needs);
   document.addEventListener("langchange", updateLanguageButton);
   document.addEventListener("langchange", updateAboutButton);
   document.addEventListener("langchange", rerenderForLanguage);

@@ -2,12 +2,16 @@
 // page elements are looked up once by initSharedElements and kept for the
 // life of the page.
 
+import { suspendAudio } from "../audio/engine";
+import { playSound } from "../audio/recipes";
+import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
+import { gameState, saveState } from "../state/gameState";
 import { formatCount } from "./format";
-import { shellHooks } from "./hooks";
 import { makeIcon } from "./icons";
 import {
   type CardSource,
+  chestsCollecting,
   currentScreen,
   openingBusy,
   resetInterfaceState,
@@ -15,6 +19,50 @@ import {
   setCurrentScreen,
   shownCardSource,
 } from "./uiState";
+
+/** What the home line reads of the game state. */
+export interface ProgressView {
+  /** Packs opened so far. */
+  draws: number;
+  /** Cards owned. */
+  owned: number;
+  /** The last read or write of the stored progress failed. */
+  storageFailed: boolean;
+}
+
+/**
+ * What the screens take from the areas above the page frame: the home
+ * line's figures, what a screen change clears, stops or wakes, and the
+ * screens the dock and the back button open. Connected by the start-up.
+ */
+export interface ScreenNeeds {
+  readProgress(): ProgressView;
+  // A screen change: effects, ribbons, chest flights and trophy tags go with the screen they belong to.
+  clearEffects(): void;
+  clearRibbons(): void;
+  clearTrophyTags(): void;
+  cancelChestFlights(): void;
+  // The pack art: a tray swap ends, the face preloader stops, the big pack spins in and the packs wake.
+  finishSwap(): void;
+  cancelFacePreload(): void;
+  replayPackSpin(): void;
+  wakePackLoop(): void;
+  wakeMiniPacks(): void;
+  /** The result screen's reveal goes back to its start. */
+  resetReveal(): void;
+  // The screens the dock and the back button open.
+  backToHome(): void;
+  openBinder(): void;
+  openTrophyScreen(): void;
+  openMarketScreen(): void;
+}
+
+const screenNeeds = connection<ScreenNeeds>("ScreenNeeds", "connectScreens");
+
+/** Connects the screens to the areas above the page frame (a start-up step, or a test's set-up). */
+export function connectScreens(needs: ScreenNeeds): void {
+  screenNeeds.connect(needs);
+}
 
 /** The tabs of the dock and their buttons, in dock order. */
 export const tabButtonIds: Readonly<Record<string, string>> = {
@@ -87,21 +135,21 @@ export function showScreen(key: ScreenKey): void {
   const changes = key !== previous;
   if (changes && isTab(previous)) tabScrollMemory[previous] = mainScroller.scrollTop;
   if (changes) {
-    shellHooks.clearEffects();
+    screenNeeds.needs.clearEffects();
     if (previous === "home") {
-      shellHooks.clearTrophyTags();
-      shellHooks.finishSwap();
-      shellHooks.clearRibbons();
-      shellHooks.cancelChestFlights();
+      screenNeeds.needs.clearTrophyTags();
+      screenNeeds.needs.finishSwap();
+      screenNeeds.needs.clearRibbons();
+      screenNeeds.needs.cancelChestFlights();
     }
-    if (previous === "result") shellHooks.resetReveal();
+    if (previous === "result") screenNeeds.needs.resetReveal();
   }
   if (previous === "home" && key !== "home") {
     screenViews.home.classList.add("home-entered");
     for (const pack of byId("tray").children) pack.classList.remove("tray-new", "landed");
-    shellHooks.cancelFacePreload();
+    screenNeeds.needs.cancelFacePreload();
   }
-  if (key === "home" && previous !== "home") shellHooks.replayPackSpin();
+  if (key === "home" && previous !== "home") screenNeeds.needs.replayPackSpin();
   setCurrentScreen(key);
   document.body.dataset.screen = key;
   for (const [name, view] of Object.entries(screenViews)) view.hidden = name !== key;
@@ -110,8 +158,8 @@ export function showScreen(key: ScreenKey): void {
     window.scrollTo(0, 0);
     mainScroller.scrollTop = tabScrollMemory[key] ?? 0;
   }
-  if (key === "home") shellHooks.wakePackLoop();
-  shellHooks.wakeMiniPacks();
+  if (key === "home") screenNeeds.needs.wakePackLoop();
+  screenNeeds.needs.wakeMiniPacks();
 }
 
 /** The tab layout and the dock for `key`: no dock and no selected tab on the result screen. */
@@ -132,7 +180,7 @@ let freshClassTimer = 0;
 
 /** Redraws the home line and the body class "fresh" from the game state. */
 export function updateHomeCount(): void {
-  const progress = shellHooks.readProgress();
+  const progress = screenNeeds.needs.readProgress();
   // The count and its words are one text, so that a translation can agree
   // its noun with the number ("Opened 1 pack"); the notice is a text of its own.
   const count = document.createElement("strong");
@@ -155,7 +203,7 @@ export function updateHomeCount(): void {
 
 /** Redraws the sound button from the sound switch. */
 export function updateSoundButton(): void {
-  const on = shellHooks.soundOn();
+  const on = gameState.sound;
   const button = byId("soundButton");
   const label = on ? "关闭音效" : "开启音效";
   button.innerHTML = makeIcon(on ? "sound" : "mute");
@@ -164,37 +212,37 @@ export function updateSoundButton(): void {
 }
 
 function toggleSound(): void {
-  const on = !shellHooks.soundOn();
-  shellHooks.setSoundOn(on);
-  shellHooks.saveState();
+  const on = !gameState.sound;
+  gameState.sound = on;
+  saveState();
   updateSoundButton();
   updateHomeCount();
-  if (on) shellHooks.playSound("tick");
-  else shellHooks.suspendAudio()?.catch(() => {});
+  if (on) playSound("tick");
+  else suspendAudio()?.catch(() => {});
 }
 
 function backFromResult(source: CardSource): void {
-  if (source === "binder") shellHooks.openBinder();
-  else shellHooks.backToHome();
+  if (source === "binder") screenNeeds.needs.openBinder();
+  else screenNeeds.needs.backToHome();
 }
 
 /** The dock's tabs, the result screen's back button and the sound button. */
 export function installNavigation(): void {
   byId("homeButton").addEventListener("click", () => {
-    if (openingBusy || shellHooks.chestsCollecting() || currentScreen === "home") return;
-    shellHooks.playSound("nav");
-    shellHooks.backToHome();
+    if (openingBusy || chestsCollecting || currentScreen === "home") return;
+    playSound("nav");
+    screenNeeds.needs.backToHome();
   });
   byId("binderButton").addEventListener("click", () => {
-    if (openingBusy || shellHooks.chestsCollecting() || currentScreen === "binder") return;
-    shellHooks.playSound("nav");
-    shellHooks.openBinder();
+    if (openingBusy || chestsCollecting || currentScreen === "binder") return;
+    playSound("nav");
+    screenNeeds.needs.openBinder();
   });
   // Trophies and the market decide themselves whether they open (and play "nav").
-  byId("trophyButton").addEventListener("click", () => shellHooks.openTrophyScreen());
-  byId("marketButton").addEventListener("click", () => shellHooks.openMarketScreen());
+  byId("trophyButton").addEventListener("click", () => screenNeeds.needs.openTrophyScreen());
+  byId("marketButton").addEventListener("click", () => screenNeeds.needs.openMarketScreen());
   byId("resultBack").addEventListener("click", () => {
-    shellHooks.playSound("nav");
+    playSound("nav");
     backFromResult(shownCardSource);
   });
   byId("soundButton").addEventListener("click", toggleSound);

@@ -24,6 +24,14 @@ export let binderPage = 0;
  * from a chest: the tray and the pile count show the count minus these.
  */
 export const reservedPacks = new Map<string, number>();
+/** The batch opening's loop runs. */
+export let batchActive = false;
+/** True from a chest tap until the last pack has landed or the flights are cancelled. */
+export let chestsCollecting = false;
+/** An export or import runs. */
+let transferBusy = false;
+/** While it is on the page, an import's sheet shows (its rows are made, its commit runs). */
+let importSheet: Element | null = null;
 
 /** Written only by showScreen. */
 export function setCurrentScreen(key: ScreenKey): void {
@@ -48,6 +56,31 @@ export function setBinderView(view: { favoritesOnly?: boolean; tierFilter?: numb
   if (view.page !== undefined) binderPage = view.page;
 }
 
+/** Written by the batch loop. */
+export function setBatchActive(active: boolean): void {
+  batchActive = active;
+}
+
+/** Written by the chests' collecting switch. */
+export function setChestsCollectingFlag(on: boolean): void {
+  chestsCollecting = on;
+}
+
+/** Written by the save transfer: an export or import starts or ends. */
+export function setTransferBusy(busy: boolean): void {
+  transferBusy = busy;
+}
+
+/** Written by the save transfer: the import's sheet, held while it stays on the page. */
+export function setImportSheet(sheet: Element | null): void {
+  importSheet = sheet;
+}
+
+/** Whether an export or import has the page: running, or an import's sheet showing or committing. */
+export function transferHoldsPage(): boolean {
+  return transferBusy || importSheet?.isConnected === true;
+}
+
 /** The initial values, set by the start-up (a reload starts from these too). */
 export function resetInterfaceState(): void {
   currentScreen = "home";
@@ -58,4 +91,8 @@ export function resetInterfaceState(): void {
   binderTierFilter = null;
   binderPage = 0;
   reservedPacks.clear();
+  batchActive = false;
+  chestsCollecting = false;
+  transferBusy = false;
+  importSheet = null;
 }

@@ -6,12 +6,12 @@ import { packOfKey } from "../draw/catalogue";
 import { initialLanguage } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { translate } from "../i18n/translate";
+import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { paperTextures } from "../portrait/canvas";
 import { markEnd, markStart } from "../startupMarks";
 import { gameState } from "../state/gameState";
 import { gameFontFamily } from "./gameFont";
-import { shellHooks } from "./hooks";
 import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
 
 /** The bold face the pack faces are drawn with in a language; the faces are drawn again once it is there. */
@@ -53,17 +53,28 @@ export function preparePaperGrain(): void {
   markEnd("paper grain ahead");
 }
 
-export function visualStartup(): void {
+/** What the visual start-up wakes and sizes in the areas above the page frame. */
+export interface VisualNeeds {
+  /** The display font of the pack faces has loaded: faces drawn before it are drawn again. */
+  packFaceFontLoaded(): void;
+  resizeFxCanvas(): void;
+  wakePackLoop(): void;
+}
+
+const visualNeeds = connection<VisualNeeds>("VisualNeeds", "visualStartup");
+
+export function visualStartup(needs: VisualNeeds): void {
+  visualNeeds.connect(needs);
   markStart("visual: pack face font");
   if (document.fonts) {
     const language = initialLanguage();
     document.fonts.load(packFaceFont(language), packFaceSample(language)).then(
-      () => shellHooks.packFaceFontLoaded(),
+      () => visualNeeds.needs.packFaceFontLoaded(),
       () => {},
     );
     // A face that arrives later (another script after a language switch, a
     // tray pack of other letters) has the pack faces drawn again in it.
-    document.fonts.addEventListener("loadingdone", () => shellHooks.packFaceFontLoaded());
+    document.fonts.addEventListener("loadingdone", () => visualNeeds.needs.packFaceFontLoaded());
     // A switch to a language whose faces are not there yet (Japanese names a family of its own) loads them.
     document.addEventListener("langchange", () => {
       const font = packFaceFont(currentLanguage);
@@ -79,18 +90,18 @@ export function visualStartup(): void {
   root.setProperty("--paper-tex", `url("${paper}")`);
   root.setProperty("--desk-tex", `url("${desk}")`);
   markEnd("visual: paper grain");
-  shellHooks.resizeFxCanvas();
+  visualNeeds.needs.resizeFxCanvas();
   byId("fx").hidden = true;
   window.addEventListener("resize", () => {
-    shellHooks.resizeFxCanvas();
-    shellHooks.wakePackLoop();
+    visualNeeds.needs.resizeFxCanvas();
+    visualNeeds.needs.wakePackLoop();
   });
-  stageElement.addEventListener("pointerdown", () => shellHooks.wakePackLoop(), { capture: true });
-  stageElement.addEventListener("pointerenter", () => shellHooks.wakePackLoop());
+  stageElement.addEventListener("pointerdown", () => visualNeeds.needs.wakePackLoop(), { capture: true });
+  stageElement.addEventListener("pointerenter", () => visualNeeds.needs.wakePackLoop());
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "visible") shellHooks.wakePackLoop();
+    if (document.visibilityState === "visible") visualNeeds.needs.wakePackLoop();
   });
-  packWrapElement.classList.toggle("has-interacted", shellHooks.guideSeen());
+  packWrapElement.classList.toggle("has-interacted", gameState.guideSeen);
   updateSoundButton();
   updateHomeCount();
 }

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
-import { after, before, beforeEach, describe, test } from "node:test";
-import { installRepairStandIns, removeRepairStandIns, standInCard } from "../../test-support/repairStandIns";
+import { before, beforeEach, describe, test } from "node:test";
+import { installRepairStandIns, standInCard } from "../../test-support/repairStandIns";
 import {
   IDBFactory,
   MemoryStorage,
@@ -26,6 +26,7 @@ import {
   startGameState,
 } from "./gameState";
 import { databaseName, persistenceTexts, progressSchemaKey } from "./persistence";
+import { registerDramaRepair, repairServices } from "./repairServices";
 import { storageFlags } from "./storageFlags";
 
 let famous: number;
@@ -35,7 +36,6 @@ before(() => {
   installRepairStandIns();
   famous = [...famousByNumber.keys()][0]!;
 });
-after(removeRepairStandIns);
 beforeEach(() => {
   storageFlags.storageFailed = false;
   storageFlags.hadStoredState = false;
@@ -663,15 +663,14 @@ describe("the live state", () => {
       ["keyChunks", 0, encodeKeyWords(["9:9"])],
     ]);
     const before = await readDatabase(factory);
-    const { drama } = await import("./repairServices").then((m) => m.repairServices);
-    const { repairServices } = await import("./repairServices");
-    repairServices.drama = {
-      ...drama!,
+    const drama = repairServices.drama;
+    registerDramaRepair({
+      ...drama,
       normalizeDrama: (saved) => {
         if (saved === undefined) return { queue: [] };
         throw new Error("drama record unreadable");
       },
-    };
+    });
     try {
       const window = await openWindow(factory, new MemoryStorage());
       await settle(window);
@@ -680,7 +679,7 @@ describe("the live state", () => {
       assert.equal(window.notice(), persistenceTexts.notWritable);
       assert.deepEqual(await readDatabase(factory), before);
     } finally {
-      repairServices.drama = drama;
+      registerDramaRepair(drama);
     }
   });
 

@@ -144,20 +144,15 @@ export function isCardKey(value: unknown): value is CardKey {
 }
 
 function hasPackId(id: string): boolean {
-  const packs = repairServices.packs;
-  return packs === null ? id !== "" : packs.hasPackId(id);
+  return repairServices.packs.hasPackId(id);
 }
 
 function isFamousPack(key: string): boolean {
-  const packs = repairServices.packs;
-  return packs !== null && Boolean(packs.packOfKey(key).famous);
+  return Boolean(repairServices.packs.packOfKey(key).famous);
 }
 
 function packCountOf(key: string): number {
-  const packs = repairServices.packs;
-  if (packs !== null) return packs.packCountOf(key);
-  const count = Number(key.split(":")[1]);
-  return Number.isFinite(count) && count > 0 ? count : 1;
+  return repairServices.packs.packCountOf(key);
 }
 
 /**
@@ -199,15 +194,11 @@ function uniqueInOrder<T>(items: Iterable<T>): T[] {
 }
 
 function validFamousKeys(value: unknown): CardKey[] {
-  const drama = repairServices.drama;
-  if (drama !== null) return drama.validFamousKeys(value);
-  return Array.isArray(value) ? value.filter(isCardKey) : [];
+  return repairServices.drama.validFamousKeys(value);
 }
 
-function normalizeDrama(saved?: unknown): DramaState | null {
-  const drama = repairServices.drama;
-  if (drama !== null) return drama.normalizeDrama(saved) as DramaState;
-  return isPlainObject(saved) ? jsonCopy(saved as DramaState) : null;
+function normalizeDrama(saved?: unknown): DramaState {
+  return repairServices.drama.normalizeDrama(saved) as DramaState;
 }
 
 function numberOfKey(key: CardKey): number {
@@ -299,23 +290,14 @@ function repairMarket(x: unknown): MarketRecord | null {
   const slot = get(x, "slot");
   const claimed = get(x, "claimed");
   const baseAt = get(x, "baseAt");
-  const progression = repairServices.progression;
   const market = x as Record<string, unknown>;
   return {
     slot: typeof slot === "string" ? firstUnits(slot, 24) : "",
     offers: [...offers],
     claimed: Array.isArray(claimed) ? claimed.filter((i) => isSafeIntIn(i, 0, 5)) : [],
-    goldClaimLevel: progression !== null ? progression.readGoldClaimLevel(market) : readGoldClaimLevelByRule(market),
+    goldClaimLevel: repairServices.progression.readGoldClaimLevel(market),
     baseAt: typeof baseAt === "number" && Number.isFinite(baseAt) ? baseAt : 0,
   };
-}
-
-/** The market's claim level until progression registers its own reader. */
-function readGoldClaimLevelByRule(market: Record<string, unknown>): number {
-  const level = get(market, "goldClaimLevel");
-  if (isSafeIntIn(level, 0)) return level;
-  const claims = get(market, "goldClaims");
-  return isSafeIntIn(claims, 0) ? claims * 10 : 0;
 }
 
 function repairTrophy(x: unknown): TrophyState | null {
@@ -410,14 +392,14 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
   let H: number[];
   if (Array.isArray(storedHistory)) {
     H = storedHistory.slice(-wishHistoryLength).map((id) => (isWishIdBelowLimit(id, 0) ? id : 0));
-  } else if (services.cards !== null) {
+  } else {
     const cards = services.cards;
     H = [];
     for (let i = Math.max(0, K.length - wishHistoryLength); i < K.length; i++) {
       const key = K[i]!;
       H.push(cards.applyStoredWish(cards.cardFromKey(key), W[key]).wishId || 0);
     }
-  } else H = [];
+  }
   // 9. drama
   const D = normalizeDrama(get(S, "drama"));
   // 10. packs
@@ -458,7 +440,7 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
   const storedUrPity = get(S, "urPity");
   let urPity = 0;
   if (storedUrPity === -1 || isSafeIntIn(storedUrPity, 0, 500)) urPity = storedUrPity as number;
-  else if (services.cards !== null) {
+  else {
     const giftedSet = new Set(gifted);
     for (let i = 0; i < K.length; i++) {
       const key = K[i]!;
@@ -481,7 +463,7 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
     parkedCount++;
   }
   // 21. a pending draw from an older form is judged again
-  if (A !== null && !fromDatabase && services.cards !== null && services.drama !== null && D !== null) {
+  if (A !== null && !fromDatabase) {
     const cards = services.cards;
     const drawn = A.cards[0]!;
     const card: RepairCard = cards.avoidRecentWish(
@@ -590,7 +572,6 @@ export function hasNameOverride(key: CardKey): boolean {
 /** The card of a key as the player owns it: its stored wish applied and its typed name shown. */
 export function cardWithOverrides<C extends RepairCard & { name: string }>(key: CardKey): C {
   const cards = repairServices.cards;
-  if (cards === null) throw new Error("the card model is not registered");
   const card = cards.applyStoredWish(cards.cardFromKey(key), gameState.cardWishes[key]) as C;
   const name = Object.hasOwn(gameState.nameOverrides, key) ? gameState.nameOverrides[key] : undefined;
   return typeof name === "string" && name !== "" ? { ...card, name } : card;

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { before, beforeEach, describe, test } from "node:test";
+import { installRepairStandIns } from "../../test-support/repairStandIns";
 import {
   cardKeys,
   IDBFactory,
@@ -31,6 +32,8 @@ import { storedTrophySummary, type TrophySummarySaved } from "./trophySummary";
 before(() => {
   initTalentTable();
   setWishIdCount(1000);
+  // The game's rules for the repair, small enough to read off a case: the saves here are the store's business.
+  installRepairStandIns();
 });
 
 let factory: IDBFactory;

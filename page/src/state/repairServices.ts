@@ -1,11 +1,11 @@
 // What the game state's repair asks of the areas above it: the card model
 // and its wishes, the drama counters, the pack catalogue and progression.
-// Each area registers its part from its own start-up step, before the game
-// state is loaded. Until an area is registered its part is missing, and the
-// repair step that needs it falls back to the conservative behaviour named
-// on each field of `StateRepairServices` (it keeps what was stored rather
-// than judging it without the rules).
+// Each area registers its part from its own model step, before any state is
+// loaded (`initModel`, or the page's start-up). A repair that reaches a part
+// not registered throws an error naming it: judging a stored save without
+// the game's rules would keep or drop the wrong things.
 
+import { connection } from "../lib/connection";
 import type { CardKey } from "./cardKey";
 
 /** The parts of a card that the repair reads. */
@@ -39,40 +39,53 @@ export interface ProgressionRepairServices {
   readGoldClaimLevel(market: Record<string, unknown>): number;
 }
 
-/**
- * The registered parts; null while an area has not registered.
- * - cards missing: `wishHistory` and `urPity` are not rebuilt from the
- *   cards (an empty history, a counter of 0), and a pending draw from an
- *   older form is not re-checked.
- * - drama missing: the stored `drama` record is kept as a JSON copy (null
- *   when none), queues keep their card keys, and no pending draw is
- *   re-checked.
- * - packs missing: every pack id counts as known and none as famous, and a
- *   pack key's count is read from its text.
- * - progression missing: the market's `goldClaimLevel` is read by the rule
- *   progression documents (the stored level, else ten per older claim, else 0).
- */
+/** The registered parts; reading one that its area has not registered throws. */
 export interface StateRepairServices {
-  cards: CardRepairServices | null;
-  drama: DramaRepairServices | null;
-  packs: PackRepairServices | null;
-  progression: ProgressionRepairServices | null;
+  readonly cards: CardRepairServices;
+  readonly drama: DramaRepairServices;
+  readonly packs: PackRepairServices;
+  readonly progression: ProgressionRepairServices;
 }
 
-export const repairServices: StateRepairServices = { cards: null, drama: null, packs: null, progression: null };
+const cardRepair = connection<CardRepairServices>("CardRepairServices", "registerCardRepair");
+const dramaRepair = connection<DramaRepairServices>("DramaRepairServices", "registerDramaRepair");
+const packRepair = connection<PackRepairServices>("PackRepairServices", "registerPackRepair");
+const progressionRepair = connection<ProgressionRepairServices>(
+  "ProgressionRepairServices",
+  "registerProgressionRepair",
+);
 
+export const repairServices: StateRepairServices = {
+  get cards() {
+    return cardRepair.needs;
+  },
+  get drama() {
+    return dramaRepair.needs;
+  },
+  get packs() {
+    return packRepair.needs;
+  },
+  get progression() {
+    return progressionRepair.needs;
+  },
+};
+
+/** The card model's part (people/card.ts); replaces any registered before. */
 export function registerCardRepair<C extends RepairCard>(services: CardRepairServices<C>): void {
-  repairServices.cards = services as unknown as CardRepairServices;
+  cardRepair.connect(services as unknown as CardRepairServices);
 }
 
+/** The draw's drama part (draw/init.ts). */
 export function registerDramaRepair<C extends RepairCard>(services: DramaRepairServices<C>): void {
-  repairServices.drama = services as unknown as DramaRepairServices;
+  dramaRepair.connect(services as unknown as DramaRepairServices);
 }
 
+/** The pack catalogue's part (draw/init.ts). */
 export function registerPackRepair(services: PackRepairServices): void {
-  repairServices.packs = services;
+  packRepair.connect(services);
 }
 
+/** The market's part (market/rules.ts). */
 export function registerProgressionRepair(services: ProgressionRepairServices): void {
-  repairServices.progression = services;
+  progressionRepair.connect(services);
 }

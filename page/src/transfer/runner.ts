@@ -5,12 +5,13 @@
 // confirmed on its own sheet and committed by rewriting the whole stored save
 // and reloading the page. Every status and error is set as text.
 
+import { prepareImportedRows } from "../binder/binder";
 import { byId, focusQuietly } from "../lib/dom";
 import { html } from "../lib/html";
 import { type SlicePacer, timedPacer } from "../lib/slices";
 import { openDialog } from "../shell/dialog";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { dialogElement } from "../shell/screens";
+import { setImportSheet, setTransferBusy, transferHoldsPage } from "../shell/uiState";
 import { type GameState, gameState } from "../state/gameState";
 import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
 import { utf8Length } from "./crc";
@@ -29,13 +30,6 @@ import { type ImportResult, readJsonSave } from "./validate";
 /** The shell's command call, found once when the transfer is installed; null in a browser. */
 let shellInvoke: ShellInvoke | null = null;
 let transferBusy = false;
-/** While it answers true, an import's sheet shows (its rows are made, its commit runs). */
-let importSheetShown: (() => boolean) | null = null;
-
-/** Whether an export or import has the page: running, or an import's sheet showing or committing. */
-export function transferHoldsPage(): boolean {
-  return transferBusy || importSheetShown?.() === true;
-}
 
 /** How often a held page looks again whether the transfer still holds it (an import's sheet goes without a word). */
 const holdRecheckMs = 250;
@@ -147,6 +141,8 @@ export function transferReport(
 export async function runTransfer(task: TransferTask): Promise<void> {
   if (transferBusy) return;
   transferBusy = true;
+  setTransferBusy(true);
+  setTransferBusy(true);
   syncPageHold();
   const serial = localSave.changeSerial;
   const importButton = byId<HTMLButtonElement>("saveImport");
@@ -181,6 +177,8 @@ export async function runTransfer(task: TransferTask): Promise<void> {
     importButton.disabled = false;
     exportButton.disabled = false;
     transferBusy = false;
+    setTransferBusy(false);
+    setTransferBusy(false);
     syncPageHold();
   }
 }
@@ -439,8 +437,8 @@ export function confirmImport(result: ImportResult, serial: number): void {
   const cancel = byId<HTMLButtonElement>("saveCancel");
   const replace = byId<HTMLButtonElement>("saveReplace");
   // The binder's sort rows of the incoming cards are made while this sheet shows and stored with them.
-  const rows = shellHooks.prepareImportedRows(result.data.keys, () => replace.isConnected);
-  importSheetShown = () => replace.isConnected;
+  const rows = prepareImportedRows(result.data.keys, () => replace.isConnected);
+  setImportSheet(replace);
   syncPageHold();
   cancel.addEventListener("click", () => byId("aboutButton").click());
   replace.addEventListener("click", async () => {
@@ -490,6 +488,5 @@ function wireAboutSheet(): void {
  */
 export function installSaveTransfer(): void {
   shellInvoke = findShellBridge();
-  registerShellHooks({ transferRunning: transferHoldsPage });
   byId("aboutButton").addEventListener("click", wireAboutSheet);
 }

@@ -4,6 +4,7 @@
 // what the game's own loader makes of it. Nothing here writes the live game
 // state or the stored save; a refusal is an error with a fixed text.
 
+import { checkedCardRows } from "../binder/binder";
 import { exactPackKeyPattern, packCatalogue, packCountOf, packIdOf } from "../draw/catalogue";
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";
@@ -14,7 +15,6 @@ import { cardFromKey } from "../people/card";
 import { lifespanOf, personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
 import { wishIdCount } from "../people/wishes";
-import { shellHooks } from "../shell/hooks";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
 import {
   type CardWishMap,
@@ -25,7 +25,6 @@ import {
 } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
-import { repairServices } from "../state/repairServices";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
 import { rulesetTag } from "../state/version";
@@ -297,7 +296,7 @@ function checkMemberShapes(progress: Record<string, unknown>, members: readonly 
   const { packs, parked, level, drama, urPity } = progress;
   if (!isPlainObject(packs) || !isPlainObject(parked) || !isPlainObject(level)) invalid();
   // Until the draw area judges the storyline record the loader keeps none, so a file may carry none.
-  if (!isPlainObject(drama) && !(drama === null && repairServices.drama === null)) invalid();
+  if (!isPlainObject(drama)) invalid();
   if (!Array.isArray(progress.wishHistory) || !(urPity === -1 || isSafeIntIn(urPity, 0, 500))) invalid();
   return { packs, parked, drama };
 }
@@ -316,7 +315,7 @@ async function checkCollectionCards(
   if (total > maxImportCards) refuse(transferTexts.tooManyCards);
   // The binder's sort rows of these cards are made from the persons this check builds;
   // a card then costs several times more, and the clock is read more often.
-  const sortRows = shellHooks.checkedCardRows(collection);
+  const sortRows = checkedCardRows(collection);
   const clockStride = sortRows === null ? 3072 : 384;
   const pacer = new CheckPacer(report);
   for (let page = 0; page * keysPerPage < total; page++) {

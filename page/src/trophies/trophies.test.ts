@@ -8,7 +8,6 @@ import { textPatterns } from "../i18n/patterns";
 import { translate } from "../i18n/translate";
 import { displayLevel, trophyAwards, trophyExpQueue } from "../levels/experience";
 import { formatLocalDate } from "../shell/format";
-import { registerShellHooks } from "../shell/hooks";
 import { gameState } from "../state/gameState";
 import { trophySummaryMessage } from "../state/trophySummary";
 import type { SummaryHolder } from "./collectionStats";
@@ -55,8 +54,11 @@ const track = (id: string) => trophyTracks.find((t) => t.id === id)!;
 
 before(() => {
   startDrawState();
-  registerShellHooks({ flyTrophyExperience: () => void flights++ });
-  connectTrophyViews({ render: () => void renders++ });
+  connectTrophyViews({
+    showNextBanner: () => {},
+    render: () => void renders++,
+    flyExperience: () => void flights++,
+  });
 });
 
 describe("the track table", () => {

@@ -1,6 +1,5 @@
 // The trophies' start-up step: the trophy record in its one form, the view,
-// the calls the opening road, the market and the gifts reach through the
-// shell, the first-pack rule, and the first check.
+// the first-pack rule, and the first check.
 //
 // The first check needs the statistics of the whole collection. They are
 // normally stored with the progress and only a few new cards need counting;
@@ -12,13 +11,12 @@
 import { packOfKey } from "../draw/catalogue";
 import { pendingCard, preparePending, setPendingCard } from "../draw/packDraw";
 import { recomputeDisplayLevel } from "../levels/experience";
-import { registerShellHooks, shellHooks } from "../shell/hooks";
 import { currentScreen } from "../shell/uiState";
 import { gameState, saveState } from "../state/gameState";
 import { extendTrophySummary, uncoveredCards } from "./collectionStats";
-import { checkTrophies, countTrophyEvent, setTrophiesReady, trophiesReady, trophySummaryHolder } from "./trophyCheck";
-import { installTrophyView, openTrophyScreen, renderTrophies, showNextTrophyBanner } from "./trophyScreen";
-import { isFirstTrophyRun, normaliseTrophyState, recordPackTrophies, updateStreak } from "./trophyState";
+import { checkTrophies, setTrophiesReady, trophySummaryHolder } from "./trophyCheck";
+import { installTrophyView, renderTrophies, type TrophyViewNeeds } from "./trophyScreen";
+import { isFirstTrophyRun, normaliseTrophyState } from "./trophyState";
 
 /** The longest the statistics count at a time: inside one frame, with room for the frame's own work. */
 export const statsSliceMs = 12;
@@ -82,24 +80,11 @@ export function applyFirstPackRule(): void {
 }
 
 /** The trophy step of the page start-up. */
-export function startTrophies(scheduler: StatsScheduler = pageScheduler): void {
+export function startTrophies(needs: TrophyViewNeeds, scheduler: StatsScheduler = pageScheduler): void {
   setTrophiesReady(false);
   const firstRun = isFirstTrophyRun(gameState.trophy);
   gameState.trophy = normaliseTrophyState(gameState.trophy);
-  installTrophyView();
-  const previousRender = shellHooks.renderScreen;
-  registerShellHooks({
-    checkTrophies: () => {
-      checkTrophies();
-    },
-    updateStreak: () => updateStreak(gameState.trophy),
-    recordPackTrophies: (packKey, cards) => recordPackTrophies(gameState.trophy, packKey, cards),
-    trophiesReady,
-    showNextTrophyBanner,
-    countTrophyEvent,
-    openTrophyScreen,
-    renderScreen: (screen) => (screen === "trophy" ? renderTrophies() : previousRender(screen)),
-  });
+  installTrophyView(needs);
   // The level track reads the shown level; at start-up it is the stored one.
   recomputeDisplayLevel();
   catchUpTrophyStats(firstRun, scheduler);

@@ -2,11 +2,11 @@
 // game state, and awards each step the first time it is reached, once:
 // experience like a card of the step's cup tier (with its tag queued to fly
 // from the trophy entry to the level bar) and one banner per track and check.
-// The banner and the trophy screen are drawn by the view, which connects
-// itself here; this module has no DOM.
+// The banner, the trophy screen and the experience flights are the view's,
+// which connects itself here (`connectTrophyViews`); this module has no DOM.
 
 import { addExperience, displayLevel, makeExpTag, trophyAwards, trophyExpQueue } from "../levels/experience";
-import { shellHooks } from "../shell/hooks";
+import { connection } from "../lib/connection";
 import { currentScreen } from "../shell/uiState";
 import { gameState, saveState } from "../state/gameState";
 import { localSave } from "../state/persistence";
@@ -34,14 +34,21 @@ export function setTrophiesReady(value: boolean): void {
   ready = value;
 }
 
-/** What the check asks of the view; nothing until the trophy view connects. */
-const trophyViews = {
-  showNextBanner: (): void => {},
-  render: (_list: readonly TrophyProgress[]): void => {},
-};
+/** What a check that awarded something asks of the view. */
+export interface TrophyViews {
+  /** Shows the next banner of `trophyBannerQueue` unless one is showing. */
+  showNextBanner(): void;
+  /** Draws the trophy screen anew (called only while it is shown). */
+  render(list: readonly TrophyProgress[]): void;
+  /** Starts the flights of the queued trophy experience to the level bar, where the home screen allows. */
+  flyExperience(): void;
+}
 
-export function connectTrophyViews(views: Partial<typeof trophyViews>): void {
-  Object.assign(trophyViews, views);
+const trophyViews = connection<TrophyViews>("TrophyViews", "connectTrophyViews");
+
+/** Connected by the trophy view at its install; a check that awards anything before it throws. */
+export function connectTrophyViews(views: TrophyViews): void {
+  trophyViews.connect(views);
 }
 
 /** Where the statistics' summary is kept; the save store, unless a test gives its own. */
@@ -80,12 +87,24 @@ export function currentTrophyProgress(): TrophyProgress[] {
   return computeTrophyProgress(trophyInputs());
 }
 
+/** What a browser probe records of the trophy calls: each check and each counted event. */
+export interface TrophyObserver {
+  checked(): void;
+  counted(name: string): void;
+}
+let observer: TrophyObserver | null = null;
+
+export function observeTrophies(next: TrophyObserver | null): void {
+  observer = next;
+}
+
 /**
  * Awards every step reached since the last check and returns the progress
  * list, or null before the trophies are ready. Silent records the steps
  * without experience, tags or banners (a first start).
  */
 export function checkTrophies(silent = false): TrophyProgress[] | null {
+  observer?.checked();
   if (!ready) return null;
   const list = currentTrophyProgress();
   const seen = trophyRecord().seen;
@@ -108,15 +127,16 @@ export function checkTrophies(silent = false): TrophyProgress[] | null {
   }
   if (changed) {
     saveState();
-    trophyViews.showNextBanner();
-    shellHooks.flyTrophyExperience();
+    trophyViews.needs.showNextBanner();
+    trophyViews.needs.flyExperience();
   }
-  if (currentScreen === "trophy") trophyViews.render(list);
+  if (currentScreen === "trophy") trophyViews.needs.render(list);
   return list;
 }
 
 /** One more market claim or share: counted, saved and checked. Counted also while the statistics catch up. */
 export function countTrophyEvent(name: string): void {
+  observer?.counted(name);
   const record = gameState?.trophy;
   if (!record?.n) return;
   record.n[name] = trophyCounter(record, name) + 1;

@@ -4,12 +4,12 @@
 // Everything placed here is fixed text of the track table (translated by the
 // page as it changes) and numbers.
 
+import { playSound } from "../audio/recipes";
+import { runTrophyExpFlights } from "../levels/flights";
 import { byId } from "../lib/dom";
-import { remainingCards } from "../opening/packRun";
 import { formatCount } from "../shell/format";
-import { shellHooks } from "../shell/hooks";
 import { showScreen } from "../shell/screens";
-import { currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
+import { batchActive, chestsCollecting, currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
 import { cupSvg } from "./cups";
 import {
   checkTrophies,
@@ -88,7 +88,7 @@ let bannerBusy = false;
 
 /** Shows the next waiting banner unless one is showing or a batch opening (or its card) is on screen. */
 export function showNextTrophyBanner(): void {
-  if (bannerBusy || trophyBannerQueue.length === 0 || shellHooks.batchActive()) return;
+  if (bannerBusy || trophyBannerQueue.length === 0 || batchActive) return;
   if (currentScreen === "result" && shownCardSource === "batch") return;
   const { track, level } = trophyBannerQueue.shift()!;
   bannerBusy = true;
@@ -100,7 +100,7 @@ export function showNextTrophyBanner(): void {
   // Read the width so the slide starts from the hidden position.
   void banner.offsetWidth;
   banner.classList.add("in");
-  shellHooks.playSound("fav");
+  playSound("fav");
   window.setTimeout(() => {
     banner.classList.remove("in");
     window.setTimeout(() => {
@@ -113,17 +113,27 @@ export function showNextTrophyBanner(): void {
 
 /** The trophy entry and the banner: the trophy screen, unless something else holds the page. */
 export function openTrophyScreen(): void {
-  if (openingBusy || shellHooks.batchActive() || shellHooks.chestsCollecting() || currentScreen === "trophy") return;
-  shellHooks.playSound("nav");
+  if (openingBusy || batchActive || chestsCollecting || currentScreen === "trophy") return;
+  playSound("nav");
   showScreen("trophy");
   renderTrophies(checkTrophies());
 }
 
+/** What the trophy view asks of the pack opening above it. */
+export interface TrophyViewNeeds {
+  /** Cards of the opened pack are still to be shown: the banner does not open the trophy screen then. */
+  packCardsLeft(): boolean;
+}
+
 /** The banner's click and the check's calls into this view. */
-export function installTrophyView(): void {
+export function installTrophyView(needs: TrophyViewNeeds): void {
   byId("trophyBanner").addEventListener("click", () => {
-    if (openingBusy || remainingCards.length > 0) return;
+    if (openingBusy || needs.packCardsLeft()) return;
     openTrophyScreen();
   });
-  connectTrophyViews({ showNextBanner: showNextTrophyBanner, render: renderTrophies });
+  connectTrophyViews({
+    showNextBanner: showNextTrophyBanner,
+    render: renderTrophies,
+    flyExperience: runTrophyExpFlights,
+  });
 }

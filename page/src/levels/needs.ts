@@ -1,0 +1,23 @@
+// What the progression (level bar, experience flights, chests and the page's
+// visibility handler) asks of the areas above it: the opening road's tray and
+// tear, the batch button and the trophy check. Connected by
+// `installProgression` from the start-up.
+
+import { connection } from "../lib/connection";
+
+export interface ProgressionNeeds {
+  // The tray, as the chests fill it.
+  renderTray(): void;
+  syncCurrentPack(): void;
+  updatePileCount(): void;
+  /** Shows or hides the batch button for the current pack and level. */
+  updateBatchButton(): void;
+  /** Updates the trophies after a level change. */
+  checkTrophies(): void;
+  /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
+  cancelTearGesture(): void;
+  /** Puts the opening machinery back to an idle pack; never touches the game state. */
+  recoverOpening(): void;
+}
+
+export const progressionNeeds = connection<ProgressionNeeds>("ProgressionNeeds", "installProgression");
