@@ -91,8 +91,13 @@ const cards = <T>(page: Page, run: (handle: CardsHandle, arg: never) => T, arg?:
     arg,
   ] as const) as Promise<Awaited<T>>;
 
-/** The dock's binder button, once the dock has faded in for a player who owns cards. */
+/**
+ * The dock's binder button, once the dock has faded in for a player who owns cards. Many owned cards reach
+ * collection trophies whose experience raises the level after start-up; on a slow machine its dialog opens before
+ * the click, and a player closes it first.
+ */
 async function openBinder(page: Page): Promise<void> {
+  await page.addLocatorHandler(page.locator("#levelDialog"), () => page.click("#levelDialogOk"), { times: 1 });
   await page.locator("#binderButton").waitFor({ state: "visible" });
   await page.click("#binderButton");
   await page.waitForFunction(() => window.kindredCards.screen() === "binder");
