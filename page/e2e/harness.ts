@@ -179,10 +179,14 @@ export async function closeLevelUps(page: Page): Promise<void> {
   await page.addLocatorHandler(page.locator("#levelDialog"), () => page.click("#levelDialogOk"));
 }
 
-/** Closes the level-up dialog if it is open: before a raw pointer event on the page beneath it. */
+/**
+ * Closes the level-up dialog if it is open: before a raw pointer event on the page beneath it. Its button is pressed
+ * in the page, not by a Playwright action: with `closeLevelUps` on the page, such an action would first run that
+ * handler, which closes the dialog, and then wait for the button it just hid.
+ */
 export async function closeLevelUp(page: Page): Promise<void> {
   if (!(await page.locator("#levelDialog").isVisible())) return;
-  await page.click("#levelDialogOk");
+  await page.evaluate(() => document.getElementById("levelDialogOk")?.click());
   await page.locator("#levelDialog").waitFor({ state: "hidden" });
 }
 
