@@ -28,7 +28,11 @@ namespace {
 
 constexpr const char* kFailurePrefix = "unable to run the lumen fold app: ";
 // How long a close waits at most for the page's storage writes to complete.
-constexpr unsigned kCloseWaitMs = 5000;
+// The window is already hidden, so waiting costs the player nothing, while a
+// write cut short loses the last save: on a machine loaded five times over an
+// 8 MB write took longer than five seconds. The limit only ends a page that
+// never answers.
+constexpr unsigned kCloseWaitMs = 15000;
 
 // What the application runs on: the configuration and the page files.
 struct AppContext {

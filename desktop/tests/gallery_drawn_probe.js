@@ -15,8 +15,10 @@
     return pixels.every((pixel) => pixel === pixels[0]);
   };
   const check = () => {
-    for (const heading of document.querySelectorAll("h2")) {
+    // The gallery's sections: a heading and its grid (the game's own headings stay in the page, hidden).
+    for (const heading of document.querySelectorAll("body > h2")) {
       const grid = heading.nextElementSibling;
+      if (!grid?.classList.contains("grid")) continue;
       const figures = [...grid.querySelectorAll("figure")];
       const empty = figures
         .filter((figure) => {

@@ -11,6 +11,7 @@ import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import {
   animationsSettled,
+  closeLevelUps,
   distDir,
   launchBrowser,
   openGamePage,
@@ -91,8 +92,12 @@ const cards = <T>(page: Page, run: (handle: CardsHandle, arg: never) => T, arg?:
     arg,
   ] as const) as Promise<Awaited<T>>;
 
-/** The dock's binder button, once the dock has faded in for a player who owns cards. */
+/**
+ * The dock's binder button, once the dock has faded in for a player who owns cards. Many owned cards reach
+ * collection trophies whose experience raises the level after start-up; a level-up dialog is closed first.
+ */
 async function openBinder(page: Page): Promise<void> {
+  await closeLevelUps(page);
   await page.locator("#binderButton").waitFor({ state: "visible" });
   await page.click("#binderButton");
   await page.waitForFunction(() => window.kindredCards.screen() === "binder");

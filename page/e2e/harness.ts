@@ -169,6 +169,27 @@ export async function pauseClock(page: Page): Promise<void> {
   }
 }
 
+/**
+ * A stored player whose progress earns trophies at the first start gets their experience in flights after start-up,
+ * and a level reached opens the level-up dialog over the page at a moment that depends on the machine's speed. For
+ * a test about something else: every action of the test closes that dialog first, as a player would
+ * (`closeLevelUp` does the same before a raw pointer event, which Playwright's handlers do not see).
+ */
+export async function closeLevelUps(page: Page): Promise<void> {
+  await page.addLocatorHandler(page.locator("#levelDialog"), () => page.click("#levelDialogOk"));
+}
+
+/**
+ * Closes the level-up dialog if it is open: before a raw pointer event on the page beneath it. Its button is pressed
+ * in the page, not by a Playwright action: with `closeLevelUps` on the page, such an action would first run that
+ * handler, which closes the dialog, and then wait for the button it just hid.
+ */
+export async function closeLevelUp(page: Page): Promise<void> {
+  if (!(await page.locator("#levelDialog").isVisible())) return;
+  await page.evaluate(() => document.getElementById("levelDialogOk")?.click());
+  await page.locator("#levelDialog").waitFor({ state: "hidden" });
+}
+
 /** The key under which the author's note is marked seen; the note would open over a returning player's page. */
 const authorNoteKey = "kindred-author-note-2026-12-03";
 /** The older local-storage form of the stored progress, migrated at the first start. */

@@ -10,6 +10,8 @@ import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
 import {
   animationsSettled,
+  closeLevelUp,
+  closeLevelUps,
   framesDrawn,
   launchBrowser,
   openGamePage,
@@ -67,6 +69,8 @@ async function openGame(
     clock,
     beforeLoad: (opened) => opened.on("pageerror", (error) => console.log("page error:", error.message)),
   });
+  // The stored player earns trophies at the first start: a level-up dialog is closed as it comes.
+  await closeLevelUps(page);
   return page;
 }
 
@@ -129,6 +133,7 @@ async function shownNumber(page: Page): Promise<string> {
 
 /** A tap on the pack (it floats, so it is never "stable" for a locator's click). */
 async function tapPack(page: Page): Promise<void> {
+  await closeLevelUp(page);
   const box = (await page.locator("#pouch").boundingBox())!;
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }

@@ -12,7 +12,7 @@ import { chunkedSaveRecords } from "../src/transfer/format";
 import { readChunkedSave } from "../src/transfer/reader";
 import { transferTexts } from "../src/transfer/texts";
 import { progressImage, startWith, storedProgress, withoutShelf } from "../test-support/transferStates";
-import { launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { closeLevelUps, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -58,6 +58,8 @@ async function openGame(progress: object, viewport = { width: 900, height: 820 }
   const page = await context.newPage();
   await page.goto(server.url);
   await page.waitForSelector("html[data-kindred-ready='true']");
+  // The stored and imported players earn trophies at their first start: a level-up dialog is closed as it comes.
+  await closeLevelUps(page);
   return page;
 }
 

@@ -1,5 +1,5 @@
 // Card keys of known tiers, generated and historical, for the card screens'
-// tests and screenshots. Their tiers are checked in screens/cardText.test.ts.
+// tests and screenshots. Their tiers are checked in card/cardText.test.ts.
 
 /** Generated people, by tier N..UR. */
 export const generatedTierKeys: readonly string[] = [

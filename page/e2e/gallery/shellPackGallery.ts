@@ -1,9 +1,10 @@
 // The pack-art gallery inside the desktop shell: injected into the game's page
-// by the test shell, it replaces the page with the gallery section chosen in
-// `window.packGallerySection` and reports to the shell when it is drawn. It
-// waits until the game has started and settled (ready, its fonts loaded and
-// the fits of the next frame done): start-up work that ran after the page had
-// been replaced would fail on its missing elements.
+// by the test shell, it shows the gallery section chosen in
+// `window.packGallerySection` in place of the page and reports to the shell
+// when it is drawn. It waits until the game has started and settled (ready,
+// its fonts loaded and the fits of the next frame done). The game's own
+// elements stay, hidden: the game's work after start-up (the level bar's and
+// the market's, the notes' checks) still finds them on a slow machine.
 
 import { canvasFilterWorks } from "../../src/portrait/earth";
 
@@ -15,7 +16,7 @@ const report = (text: string) => (window as ShellReport).webkit?.messageHandlers
 
 function showGallery(): void {
   window.addEventListener("error", (event) => report("error=" + event.message));
-  document.body.replaceChildren();
+  for (const child of document.body.children) (child as HTMLElement).style.setProperty("display", "none", "important");
   Object.assign(document.body.style, { background: "#201c2a", color: "#d8d0c0", margin: "0", padding: "8px" });
   const probe = document.createElement("canvas").getContext("2d")!;
   report("filter=" + canvasFilterWorks(probe));

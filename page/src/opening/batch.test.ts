@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { after, afterEach, beforeEach, describe, type TestContext, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
-import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { connectTearStandIns } from "../../test-support/tearStandIns";
 import type { CardView } from "../card/cardText";
 import { replaceChance } from "../draw/chance";
 import { pendingCard } from "../draw/packDraw";
@@ -39,7 +39,7 @@ import {
   updateBatchButton,
 } from "./batch";
 import { connectOpening, openDelay, recoverOpening } from "./opening";
-import { resetTearState, setTearEnvironment } from "./tearState";
+import { resetTearState } from "./tearState";
 import { connectTray } from "./tray";
 
 /** An audio context as the tracker sees it: its state, its clock, and "statechange" listeners. */
@@ -117,20 +117,7 @@ function showCardStandIn(card: CardView, tracker: CardTracker): void {
 function connect(): void {
   clock = new ManualClock();
   clock.time = 1000;
-  setTearEnvironment(
-    {
-      packWrap: new ElementStandIn().asElement,
-      pouch: new ElementStandIn(200, 280).asElement,
-      stage: new ElementStandIn().asElement,
-      now: () => clock.time,
-      requestFrame: clock.requestFrame,
-      cancelFrame: clock.cancelFrame,
-      setTimer: clock.setTimer,
-      clearTimer: clock.clearTimer,
-      reducedMotion: () => false,
-    },
-    false,
-  );
+  connectTearStandIns(clock);
   connectBatch(
     { setTimer: clock.setTimer, clearTimer: clock.clearTimer, pageVisible: () => visible, dialogShown: () => dialog },
     {

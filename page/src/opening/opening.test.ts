@@ -5,6 +5,7 @@ import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
 import { watchSaves } from "../../test-support/saveWatch";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { connectTearStandIns } from "../../test-support/tearStandIns";
 import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard, preparePending, typedName } from "../draw/packDraw";
 import { cardExpQueue } from "../levels/experience";
@@ -186,20 +187,7 @@ describe("opening and recovering", () => {
     clock = new ManualClock();
     stage = new ElementStandIn();
     pouch = new ElementStandIn(200, 280);
-    setTearEnvironment(
-      {
-        packWrap: new ElementStandIn().asElement,
-        pouch: pouch.asElement,
-        stage: stage.asElement,
-        now: () => clock.time,
-        requestFrame: clock.requestFrame,
-        cancelFrame: clock.cancelFrame,
-        setTimer: clock.setTimer,
-        clearTimer: clock.clearTimer,
-        reducedMotion: () => false,
-      },
-      false,
-    );
+    connectTearStandIns(clock, { pouch, stage });
   });
 
   test("nothing is opened without a torn seal, a pending card, an owned pack, or while busy", () => {

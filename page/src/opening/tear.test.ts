@@ -4,6 +4,7 @@ import { startDrawState } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { connectTearStandIns } from "../../test-support/tearStandIns";
 import { replaceChance } from "../draw/chance";
 import { pendingCard, setPendingCard } from "../draw/packDraw";
 import type { CardRecord } from "../people/types";
@@ -13,7 +14,6 @@ import { connectOpening } from "./opening";
 import { onPouchPointerDown, onPouchPointerEnd, onPouchPointerMove, tapOpenPack } from "./tear";
 import {
   resetTearState,
-  setTearEnvironment,
   setTearProgress,
   tearAt,
   tearDrag,
@@ -33,20 +33,7 @@ function connect(pouchWidth = 200): void {
   clock.time = 1000;
   wrap = new ElementStandIn();
   pouch = new ElementStandIn(pouchWidth, 280);
-  setTearEnvironment(
-    {
-      packWrap: wrap.asElement,
-      pouch: pouch.asElement,
-      stage: new ElementStandIn().asElement,
-      now: () => clock.time,
-      requestFrame: clock.requestFrame,
-      cancelFrame: clock.cancelFrame,
-      setTimer: clock.setTimer,
-      clearTimer: clock.clearTimer,
-      reducedMotion: () => reduced,
-    },
-    false,
-  );
+  connectTearStandIns(clock, { packWrap: wrap, pouch, reducedMotion: () => reduced });
 }
 
 beforeEach(() => {

@@ -4,12 +4,13 @@ import { startDrawState } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
 import { watchSaves } from "../../test-support/saveWatch";
+import { connectTearStandIns } from "../../test-support/tearStandIns";
 import { packLabel } from "../draw/catalogue";
 import { pendingCard, preparePending } from "../draw/packDraw";
 import { textPatterns } from "../i18n/patterns";
 import { reservedPacks, resetInterfaceState } from "../shell/uiState";
 import { gameState } from "../state/gameState";
-import { resetTearState, setTearEnvironment } from "./tearState";
+import { resetTearState } from "./tearState";
 import {
   availablePackCount,
   connectTray,
@@ -82,20 +83,7 @@ test("a tray pack's accessible name is in the form the translations know", () =>
 test("a swap with a drawn card stores the new pack and the parked card in one save", () => {
   const clock = new ManualClock();
   resetTearState();
-  setTearEnvironment(
-    {
-      packWrap: new ElementStandIn().asElement,
-      pouch: new ElementStandIn(200, 280).asElement,
-      stage: new ElementStandIn().asElement,
-      now: () => clock.time,
-      requestFrame: clock.requestFrame,
-      cancelFrame: clock.cancelFrame,
-      setTimer: clock.setTimer,
-      clearTimer: clock.clearTimer,
-      reducedMotion: () => true,
-    },
-    false,
-  );
+  connectTearStandIns(clock, { reducedMotion: () => true });
   // The tray button the player clicks: no canvas, so the swap is not animated.
   class Element extends ElementStandIn {}
   const button = Object.assign(new Element(), {

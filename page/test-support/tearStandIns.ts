@@ -1,0 +1,31 @@
+// The tear's page for the opening road's tests in Node: stand-in elements and
+// a manual clock in place of the page's frames, timers and time.
+
+import { setTearEnvironment } from "../src/opening/tearState";
+import { ElementStandIn } from "./elementStandIn";
+import type { ManualClock } from "./packArtDoubles";
+
+export interface TearStandIns {
+  packWrap?: ElementStandIn;
+  pouch?: ElementStandIn;
+  stage?: ElementStandIn;
+  reducedMotion?: () => boolean;
+}
+
+/** Connects the tear to `clock` and to the given elements (a 200 × 280 pouch and blank ones where none is given). */
+export function connectTearStandIns(clock: ManualClock, parts: TearStandIns = {}): void {
+  setTearEnvironment(
+    {
+      packWrap: (parts.packWrap ?? new ElementStandIn()).asElement,
+      pouch: (parts.pouch ?? new ElementStandIn(200, 280)).asElement,
+      stage: (parts.stage ?? new ElementStandIn()).asElement,
+      now: () => clock.time,
+      requestFrame: clock.requestFrame,
+      cancelFrame: clock.cancelFrame,
+      setTimer: clock.setTimer,
+      clearTimer: clock.clearTimer,
+      reducedMotion: parts.reducedMotion ?? (() => false),
+    },
+    false,
+  );
+}
