@@ -12,7 +12,6 @@ import {
   sortRowWarmup,
 } from "../src/binder/binder";
 import type { CardView } from "../src/card/cardText";
-import { showCard } from "../src/card/cardView";
 import { openGiftDialog } from "../src/gifts/dialogs";
 import { setLanguage } from "../src/i18n/page";
 import {
@@ -25,6 +24,7 @@ import {
 import { renderLevelBar } from "../src/levels/levelBar";
 import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/levelDialog";
 import { openMarketScreen } from "../src/market/view";
+import { showCard } from "../src/opening/cardView";
 import { setOpenedPack } from "../src/opening/packRun";
 import { revealTimers } from "../src/opening/reveal";
 import { connectCardStack, renderCardStack } from "../src/opening/stack";

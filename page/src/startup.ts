@@ -7,9 +7,15 @@
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
 import { initSound, installSoundListeners } from "./audio/engine";
-import { openBinder, startSortRowWarmup } from "./binder/binder";
-import { showAllTalents, showAttributeRank, showLifespanRank, showTalent } from "./card/favourites";
-import { installCardScreens, renderCardScreen } from "./card/init";
+import { installBinder, openBinder, renderBinder, startSortRowWarmup } from "./binder/binder";
+import { dropBinderPageCache } from "./binder/binderPager";
+import {
+  installFavoriteButton,
+  showAllTalents,
+  showAttributeRank,
+  showLifespanRank,
+  showTalent,
+} from "./card/favourites";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw, storedPendingCard } from "./draw/init";
@@ -28,10 +34,12 @@ import { installMarket, openMarketScreen, renderMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
+import { installCardView, showCard, shownCardRecord } from "./opening/cardView";
 import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
 import { resetReveal } from "./opening/reveal";
 import { cancelTearGesture, installOpeningRoad } from "./opening/road";
+import { installCardStack } from "./opening/stack";
 import { renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
 import {
   cancelFacePreload,
@@ -66,7 +74,7 @@ import {
   type ScreenNeeds,
   updateHomeCount,
 } from "./shell/screens";
-import { currentScreen, type ScreenKey } from "./shell/uiState";
+import { currentScreen, type ScreenKey, shownCardSource } from "./shell/uiState";
 import { preparePaperGrain, visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
@@ -107,12 +115,30 @@ function renderHomeParts(): void {
   renderLevelBar();
 }
 
+/** After a language switch: the result card (lit, without its entrance) or the binder. */
+function renderCardScreen(screen: ScreenKey): void {
+  if (screen === "binder") renderBinder();
+  else if (screen === "result" && shownCardRecord) showCard(shownCardRecord, shownCardSource, false);
+}
+
 /** After a language switch: the shown screen other than home, each by the area that draws it. */
 function renderShownScreen(screen: ScreenKey): void {
   if (screen === "trophy") renderTrophies();
   else if (screen === "market") renderMarket();
   else if (screen === "result" && rerenderBatchCard()) return;
   else renderCardScreen(screen);
+}
+
+/**
+ * The card screens' listeners: the binder, the result card, the pack's stack below it and the favourite heart.
+ * Nothing heavy is made here: the card-back picture, the binder's sort rows and listings are made on first use.
+ */
+function installCardScreens(): void {
+  installBinder();
+  installCardView();
+  installCardStack({ backToHome });
+  // The binder's listing is cached by the favourites' count, so any change of them drops it.
+  installFavoriteButton({ favouritesChanged: dropBinderPageCache });
 }
 
 export interface StartupStep {

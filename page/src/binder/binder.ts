@@ -6,11 +6,11 @@
 import { playSound } from "../audio/recipes";
 import { binderTileMarkup } from "../card/cardMarkup";
 import type { CardView } from "../card/cardText";
-import { showCard } from "../card/cardView";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "../card/favourites";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
 import { nextTask } from "../lib/slices";
+import { showCard } from "../opening/cardView";
 import type { BasePerson } from "../people/types";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
 import { formatCount } from "../shell/format";

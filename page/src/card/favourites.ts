@@ -3,10 +3,10 @@
 // lifespan's, one attribute's, one talent and the list of all its talents.
 
 import { playSound } from "../audio/recipes";
-import { dropBinderPageCache } from "../binder/binderPager";
 import { burstParticles } from "../effects/effects";
 import { talentTable } from "../figures/talents";
 import { currentLanguage } from "../i18n/records";
+import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { Markup } from "../lib/html";
 import { ordinaryCardCount } from "../lib/random";
@@ -28,6 +28,18 @@ import {
   standingPlace,
   talentTagButton,
 } from "./cardText";
+
+/** What the favourite mark takes from the screens above it. */
+export interface FavouriteNeeds {
+  /** The favourites changed: a listing cached by their count (the binder's) is stale. */
+  favouritesChanged(): void;
+}
+
+const favouriteNeeds = connection<FavouriteNeeds>("FavouriteNeeds", "connectFavourites");
+
+export function connectFavourites(needs: FavouriteNeeds): void {
+  favouriteNeeds.connect(needs);
+}
 
 /** The shown card's full record: the shell's `shownCard` is the card view's record. */
 function shown(): CardView | null {
@@ -120,7 +132,7 @@ export function refreshFavoriteButton(): void {
 
 /** Marks or unmarks a card as a favourite; true when it is one now. */
 export function toggleFavorite(key: string, button: HTMLElement | null = null): boolean {
-  dropBinderPageCache();
+  favouriteNeeds.needs.favouritesChanged();
   const favorites = gameState.favorites;
   const at = favorites.indexOf(key);
   const added = at < 0;
@@ -151,8 +163,9 @@ export function toggleFavorite(key: string, button: HTMLElement | null = null): 
   return added;
 }
 
-/** The result screen's heart. */
-export function installFavoriteButton(): void {
+/** The result screen's heart; connects what a change of the favourites tells the screens above. */
+export function installFavoriteButton(needs: FavouriteNeeds): void {
+  connectFavourites(needs);
   const button = byId("favoriteButton");
   button.addEventListener("click", () => {
     const card = shown();

@@ -7,10 +7,10 @@
 // by their data attributes, so a body can be replaced at any time.
 
 import { playSound } from "../audio/recipes";
-import { showCard, shownCardRecord } from "../card/cardView";
 import { awardCardExperience } from "../levels/awards";
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
+import { showCard, shownCardRecord } from "../opening/cardView";
 import { setOpenedPack } from "../opening/packRun";
 import { cardKeyOf } from "../people/card";
 import { openDialog } from "../shell/dialog";

@@ -4,7 +4,6 @@
 // the loop (batch.ts) to the page. `rerenderBatchCard` is the language
 // switch's re-render of a batch card on the result screen.
 
-import { showCard, shownCardRecord } from "../card/cardView";
 import { levelDialogShown } from "../levels/levelDialog";
 import { byId } from "../lib/dom";
 import { dialogElement, personCardElement } from "../shell/screens";
@@ -18,6 +17,7 @@ import {
   startBatch,
   updateBatchButton,
 } from "./batch";
+import { showCard, shownCardRecord } from "./cardView";
 import { resetReveal } from "./reveal";
 
 function ctaRow(): HTMLElement | null {

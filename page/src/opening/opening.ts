@@ -8,7 +8,6 @@
 // stays committed.
 
 import { playSound } from "../audio/recipes";
-import { showCard } from "../card/cardView";
 import { packCountOf, packIdOf } from "../draw/catalogue";
 import { collectCard, drawPack, pendingCard, readPendingCard, setPendingCard, setTypedName } from "../draw/packDraw";
 import { applyCardToLevel, levelSnapshot, updatePity } from "../draw/pity";
@@ -30,6 +29,7 @@ import { defaultPackKey, gameState, saveState } from "../state/gameState";
 import { checkTrophies, trophiesReady } from "../trophies/trophyCheck";
 import { showNextTrophyBanner } from "../trophies/trophyScreen";
 import { recordPackTrophies, updateStreak } from "../trophies/trophyState";
+import { showCard } from "./cardView";
 import { clearRemainingCards, remainingCards, setOpenedPack } from "./packRun";
 import { resetReveal } from "./reveal";
 import { renderCardStack } from "./stack";

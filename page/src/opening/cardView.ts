@@ -4,14 +4,14 @@
 // It is the only way a card reaches the result screen.
 
 import { playSound } from "../audio/recipes";
+import { cardMarkup } from "../card/cardMarkup";
+import { buildUrMoteMarkup, type CardView, tierKey } from "../card/cardText";
+import { refreshFavoriteButton } from "../card/favourites";
 import { burstParticles, sparkPalettes } from "../effects/effects";
 import { translateDom } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
 import { clamp } from "../lib/random";
-import { openedPackSize, remainingCards } from "../opening/packRun";
-import { type RevealTracker, resetReveal, revealByTier } from "../opening/reveal";
-import { prepareCardBackArt, renderCardStack, renderResultFooter, setNextCardPresenter } from "../opening/stack";
 import { cardKeyOf } from "../people/card";
 import { isTouchDevice } from "../portrait/device";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
@@ -20,9 +20,9 @@ import { cardStageElement, personCardElement, showScreen, updateHomeCount } from
 import { batchActive, type CardSource, currentScreen, setShownCard } from "../shell/uiState";
 import { gameState, hasNameOverride } from "../state/gameState";
 import { checkTrophies } from "../trophies/trophyCheck";
-import { cardMarkup } from "./cardMarkup";
-import { buildUrMoteMarkup, type CardView, tierKey } from "./cardText";
-import { refreshFavoriteButton } from "./favourites";
+import { openedPackSize, remainingCards } from "./packRun";
+import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
+import { prepareCardBackArt, renderCardStack, renderResultFooter, setNextCardPresenter } from "./stack";
 
 /** The card shown on the result screen, with its full record (the shell keeps only its number). */
 export let shownCardRecord: CardView | null = null;
