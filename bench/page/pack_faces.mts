@@ -27,9 +27,9 @@ import { setCurrentLanguage } from ${src("i18n/records")};
 import { initModel } from ${src("model")};
 import { drawPackFace } from ${src("packart/faces")};
 import { drawFacePair, drawFaceTexture, faceCanvasCache, faceLayerBytes, faceRowsSince, faceVersion, refreshFaceTexts } from ${src("packart/faceTextures")};
-import { setPackArtEnvironment } from ${src("packart/env")};
+import { setPackArtEnvironment } from ${src("packart/packEnvironment")};
 import { uploadTexture, uploadTextureRows } from ${src("packart/renderer")};
-import { drawCardBack } from ${src("portrait/cardBack")};
+import { drawCardBack } from ${src("packart/cardBack")};
 import { drawGlobe, earthTexture } from ${src("portrait/earth")};
 
 const canvasOf = (w: number, h: number) => Object.assign(document.createElement("canvas"), { width: w, height: h });

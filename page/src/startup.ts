@@ -49,8 +49,9 @@ import {
   wakePackLoop,
 } from "./packart/homePack";
 import { wakeMiniPacks } from "./packart/miniPacks";
-import { dropTranslatedPictures, initPackArt, packFaceFontLoaded, startPackRenderer } from "./packart/packArt";
+import { dropTranslatedPictures, initPackArt, startPackRenderer } from "./packart/packArt";
 import { finishSwap } from "./packart/swap";
+import { preparePaperGrain, visualStartup } from "./packart/visualStartup";
 import { prepareWishRegistry } from "./people/wishes";
 import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
@@ -75,7 +76,6 @@ import {
   updateHomeCount,
 } from "./shell/screens";
 import { currentScreen, type ScreenKey, shownCardSource } from "./shell/uiState";
-import { preparePaperGrain, visualStartup } from "./shell/visual";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, gameState, startGameState } from "./state/gameState";
@@ -262,7 +262,7 @@ export const startupSteps: readonly StartupStep[] = [
   // The tear, the opening and the tray: after the dialog and the card screens they reach, and the batch loop that
   // the opening stops and presents through.
   { name: "opening road", run: installOpeningRoad },
-  { name: "visual start-up", run: () => visualStartup({ packFaceFontLoaded, resizeFxCanvas, wakePackLoop }) },
+  { name: "visual start-up", run: () => visualStartup({ resizeFxCanvas }) },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
   { name: "market", run: installMarket },

@@ -7,7 +7,6 @@
 
 import { setCurrentLanguage } from "../../src/i18n/records";
 import { initModel } from "../../src/model";
-import { setPackArtEnvironment } from "../../src/packart/env";
 import { drawPackFace } from "../../src/packart/faces";
 import {
   drawFacePair,
@@ -17,6 +16,7 @@ import {
   faceVersion,
   refreshFaceTexts,
 } from "../../src/packart/faceTextures";
+import { setPackArtEnvironment } from "../../src/packart/packEnvironment";
 import { uploadTexture, uploadTextureRows } from "../../src/packart/renderer";
 
 /** One face compared: where it came from and how many of its pixels differ from the whole drawing. */

@@ -4,7 +4,6 @@
 // test drive it through `window.pack3d`; not part of the game.
 
 import { initPackCatalogue } from "../../src/draw/catalogue";
-import { connectHomePack, setPackArtEnvironment } from "../../src/packart/env";
 import { packGlobeSpin } from "../../src/packart/faces";
 import { drawFacePair } from "../../src/packart/faceTextures";
 import { bigPackPose, poseMatrix } from "../../src/packart/geometry";
@@ -21,6 +20,7 @@ import {
   wakePackLoop,
 } from "../../src/packart/homePack";
 import { findMiniPack, initMiniPacks, miniPacks, registerMiniPack, wakeMiniPacks } from "../../src/packart/miniPacks";
+import { connectHomePack, setPackArtEnvironment } from "../../src/packart/packEnvironment";
 import { drawPackPass, loseContext, packContext, setupPackRenderer, uploadTexture } from "../../src/packart/renderer";
 import { animatePackSwap, ensureSwapLayers, swapLayers } from "../../src/packart/swap";
 import { initTouchDevice } from "../../src/portrait/device";

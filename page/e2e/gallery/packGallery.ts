@@ -4,9 +4,9 @@
 
 import { initPackCatalogue, packCatalogue } from "../../src/draw/catalogue";
 import { gradientBackground, shadeHex } from "../../src/packart/backgrounds";
+import { drawCardBack } from "../../src/packart/cardBack";
 import { drawNationEmblem, emblemColours } from "../../src/packart/emblems";
 import { drawPackFace, packDescriptor } from "../../src/packart/faces";
-import { drawCardBack } from "../../src/portrait/cardBack";
 import { drawGlobe, earthTexture } from "../../src/portrait/earth";
 
 function section(title: string): HTMLElement {

@@ -5,7 +5,7 @@
 // draw on the same canvas. The canvas is hidden whenever the loop is idle,
 // so an idle page spends no frames here.
 
-import { pixelRatioBudget, ribbonColours } from "../packart/shared";
+import { pixelRatioBudget, ribbonColours } from "../packart/tierColours";
 import { rgbaOf } from "../portrait/canvas";
 import { isTouchDevice } from "../portrait/device";
 import { rarityTiers } from "../state/rarity";

@@ -17,12 +17,12 @@ import {
   tierPalettes,
 } from "../effects/effects";
 import { byId } from "../lib/dom";
-import { homeInputs } from "../packart/env";
 import { packGlobeSpin } from "../packart/faces";
 import { packFaceCanvases, packImageUrl } from "../packart/faceTextures";
 import { bigPackPose, layerViewport, miniPackPose, type PackPose, swapShadow } from "../packart/geometry";
 import { bigPack } from "../packart/homePack";
 import { findMiniPack } from "../packart/miniPacks";
+import { homeInputs } from "../packart/packEnvironment";
 import { bindFaces, drawPackPass, uploadTexture } from "../packart/renderer";
 import { connectChestLayers, createPackLayer, type PackLayer } from "../packart/swap";
 import { reducedMotionQuery } from "../shell/motion";

@@ -9,7 +9,7 @@
 
 import { playSound } from "../audio/recipes";
 import { burstParticles, drawSpark, easeInOutCubic, frameCallbacks, startEffectsLoop } from "../effects/effects";
-import { homeInputs } from "../packart/env";
+import { homeInputs } from "../packart/packEnvironment";
 import { mixHex } from "../portrait/canvas";
 import { isTouchDevice } from "../portrait/device";
 import { reducedMotionQuery } from "../shell/motion";

@@ -2,9 +2,9 @@
 // dialog and the chests, and the page's visibility handler.
 
 import { clearEffects, clearRibbons, resizeFxCanvas, restartEffectsLoop } from "../effects/effects";
-import { homeInputs } from "../packart/env";
 import { cancelFacePreload, wakePackLoop } from "../packart/homePack";
 import { wakeMiniPacks } from "../packart/miniPacks";
+import { homeInputs } from "../packart/packEnvironment";
 import { finishSwap } from "../packart/swap";
 import { currentScreen } from "../shell/uiState";
 import { cancelChestFlights, initChests, updateChestBadge } from "./chests";

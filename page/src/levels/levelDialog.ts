@@ -8,7 +8,7 @@ import { currentLanguage } from "../i18n/records";
 import { formatPercent } from "../i18n/translate";
 import { byId, focusQuietly } from "../lib/dom";
 import { html, Markup } from "../lib/html";
-import { homeInputs } from "../packart/env";
+import { homeInputs } from "../packart/packEnvironment";
 import { openDialog } from "../shell/dialog";
 import { currentScreen, openingBusy } from "../shell/uiState";
 import { gameState } from "../state/gameState";

@@ -5,7 +5,7 @@
 
 import { pendingTopTier } from "../draw/packDraw";
 import { byId } from "../lib/dom";
-import { connectHomePack } from "../packart/env";
+import { connectHomePack } from "../packart/packEnvironment";
 import { dialogElement, updateHomeCount } from "../shell/screens";
 import { presentBatchCard, stopBatch, stopBatchTracker, updateBatchButton } from "./batch";
 import { connectOpening } from "./opening";

@@ -7,7 +7,7 @@ import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
-import { drawCardBack } from "../portrait/cardBack";
+import { drawCardBack } from "../packart/cardBack";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";

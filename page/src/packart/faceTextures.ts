@@ -9,8 +9,8 @@
 
 import { currentLanguage } from "../i18n/records";
 import { lruGet, lruPut } from "../lib/lru";
-import { packEnv } from "./env";
 import { designHeight, drawPackFace, paintPackFace, type TextReach } from "./faces";
+import { packEnv } from "./packEnvironment";
 
 /** PackKey → [front, back] 1024 × 1024 face canvases; least recently used first. */
 export const faceCanvasCache = new Map<string, [HTMLCanvasElement, HTMLCanvasElement]>();

@@ -3,7 +3,6 @@ import { afterEach, beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
 import { speakTestLanguage } from "../../test-support/testLanguage";
 import { TrackingCanvas } from "../../test-support/trackingCanvas";
-import { connectHomePack, noteTouch, runStepsInTasks } from "./env";
 import { faceCanvasCache, packImageCache } from "./faceTextures";
 import {
   bigPack,
@@ -18,6 +17,7 @@ import {
   uploadPackFaces,
   wakePackLoop,
 } from "./homePack";
+import { connectHomePack, noteTouch, runStepsInTasks } from "./packEnvironment";
 
 /** The ribbon canvas: a CSS box and a 2D context that counts its clears and fills. */
 class RibbonCanvas {

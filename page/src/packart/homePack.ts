@@ -8,7 +8,6 @@
 
 import { finishSteps } from "../lib/slices";
 import { chestsCollecting, openingBusy } from "../shell/uiState";
-import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./env";
 import { packGlobeSpin } from "./faces";
 import {
   faceCanvasCache,
@@ -21,6 +20,7 @@ import {
   packImageUrl,
 } from "./faceTextures";
 import { bigMesh, type PackPose } from "./geometry";
+import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./packEnvironment";
 import {
   bindFaces,
   drawPackPass,
@@ -30,7 +30,7 @@ import {
   uploadTexture,
   uploadTextureRows,
 } from "./renderer";
-import { ribbonColours } from "./shared";
+import { ribbonColours } from "./tierColours";
 
 export type Rgb = [number, number, number];
 

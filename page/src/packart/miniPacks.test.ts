@@ -1,7 +1,6 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment, PageCanvas } from "../../test-support/packArtDoubles";
-import { noteTouch } from "./env";
 import { packImageCache } from "./faceTextures";
 import {
   dropMiniPictures,
@@ -14,6 +13,7 @@ import {
   unregisterMiniPack,
   wakeMiniPacks,
 } from "./miniPacks";
+import { noteTouch } from "./packEnvironment";
 
 let env: FakePackEnvironment;
 

@@ -6,10 +6,10 @@
 
 import { lruGet, lruPut } from "../lib/lru";
 import { finishSteps } from "../lib/slices";
-import { inTouchHold, packEnv, touchHoldUntil } from "./env";
 import { packGlobeSpin } from "./faces";
 import { drawFaceTexture, miniFaceTextureSize, packImageUrl } from "./faceTextures";
 import { miniMesh, miniPackPose, miniSwayDelay } from "./geometry";
+import { inTouchHold, packEnv, touchHoldUntil } from "./packEnvironment";
 import {
   bindFaces,
   drawPackPass,

@@ -2,10 +2,10 @@
 // touch hold and, once the page is ready, the
 // WebGL renderer of the big pack (or its picture where WebGL is missing).
 
-import { installTouchHold, setPackArtEnvironment } from "./env";
 import { packImageCache } from "./faceTextures";
 import { initHomePack, redrawPackFacesInFont, showPackFallback, startPack3dInSteps, wakePackLoop } from "./homePack";
 import { dropMiniPictures, initMiniPacks, installMiniPackListeners } from "./miniPacks";
+import { installTouchHold, setPackArtEnvironment } from "./packEnvironment";
 import { forgetLayerFaces } from "./swap";
 
 /**

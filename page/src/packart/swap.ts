@@ -5,7 +5,6 @@
 // their context is lost.
 
 import { connection } from "../lib/connection";
-import { packEnv } from "./env";
 import { packGlobeSpin } from "./faces";
 import { packFaceCanvases } from "./faceTextures";
 import {
@@ -21,6 +20,7 @@ import {
   type Rect,
   swapShadow,
 } from "./geometry";
+import { packEnv } from "./packEnvironment";
 import {
   bindFaces,
   drawPackPass,

@@ -2,8 +2,8 @@
 // twice, with a blue glow and the lit globe in the middle. The card view
 // paints it once, on a 1440 × 2880 canvas, into "--card-back-art".
 
-import { nebulaBackground } from "../packart/backgrounds";
-import { defaultGlobeLongitude, drawGlobe } from "./earth";
+import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
+import { nebulaBackground } from "./backgrounds";
 
 /** The size the card view renders the card back at. */
 export const cardBackWidth = 1440;

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { pixelRatioFor } from "./shared";
+import { pixelRatioFor } from "./tierColours";
 
 test("a full-window canvas gets the device ratio, capped by device kind and by a pixel budget", () => {
   const cases = [

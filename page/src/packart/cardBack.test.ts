@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { TrackingCanvas } from "../../test-support/trackingCanvas";
+import { setEarthCanvasMaker } from "../portrait/earth";
 import { cardBackHeight, cardBackWidth, drawCardBack } from "./cardBack";
-import { setEarthCanvasMaker } from "./earth";
 
 test("the card back: 735 stars, two frames, the glow and a globe of radius .26w in the middle", () => {
   setEarthCanvasMaker(() => new TrackingCanvas(1024, 512) as never);

@@ -1,6 +1,7 @@
 // The visual part of the start-up: the font of the pack faces, the effects
 // canvas, the wake-ups of the pack loop and the first drawing of the sound
-// button and the home line.
+// button and the home line. It sits with the pack art because the face font's
+// sample text is the current pack's name and its wake-ups are the pack's.
 
 import { packOfKey } from "../draw/catalogue";
 import { initialLanguage } from "../i18n/page";
@@ -9,10 +10,12 @@ import { translate } from "../i18n/translate";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { paperTextures } from "../portrait/canvas";
+import { gameFontFamily } from "../shell/gameFont";
+import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "../shell/screens";
 import { markEnd, markStart } from "../startupMarks";
 import { gameState } from "../state/gameState";
-import { gameFontFamily } from "./gameFont";
-import { packWrapElement, stageElement, updateHomeCount, updateSoundButton } from "./screens";
+import { wakePackLoop } from "./homePack";
+import { packFaceFontLoaded } from "./packArt";
 
 /** The bold face the pack faces are drawn with in a language; the faces are drawn again once it is there. */
 export function packFaceFont(language: string): string {
@@ -53,12 +56,9 @@ export function preparePaperGrain(): void {
   markEnd("paper grain ahead");
 }
 
-/** What the visual start-up wakes and sizes in the areas above the page frame. */
+/** What the visual start-up sizes in the areas above the pack art. */
 export interface VisualNeeds {
-  /** The display font of the pack faces has loaded: faces drawn before it are drawn again. */
-  packFaceFontLoaded(): void;
   resizeFxCanvas(): void;
-  wakePackLoop(): void;
 }
 
 const visualNeeds = connection<VisualNeeds>("VisualNeeds", "visualStartup");
@@ -69,12 +69,12 @@ export function visualStartup(needs: VisualNeeds): void {
   if (document.fonts) {
     const language = initialLanguage();
     document.fonts.load(packFaceFont(language), packFaceSample(language)).then(
-      () => visualNeeds.needs.packFaceFontLoaded(),
+      () => packFaceFontLoaded(),
       () => {},
     );
     // A face that arrives later (another script after a language switch, a
     // tray pack of other letters) has the pack faces drawn again in it.
-    document.fonts.addEventListener("loadingdone", () => visualNeeds.needs.packFaceFontLoaded());
+    document.fonts.addEventListener("loadingdone", () => packFaceFontLoaded());
     // A switch to a language whose faces are not there yet (Japanese names a family of its own) loads them.
     document.addEventListener("langchange", () => {
       const font = packFaceFont(currentLanguage);
@@ -94,12 +94,12 @@ export function visualStartup(needs: VisualNeeds): void {
   byId("fx").hidden = true;
   window.addEventListener("resize", () => {
     visualNeeds.needs.resizeFxCanvas();
-    visualNeeds.needs.wakePackLoop();
+    wakePackLoop();
   });
-  stageElement.addEventListener("pointerdown", () => visualNeeds.needs.wakePackLoop(), { capture: true });
-  stageElement.addEventListener("pointerenter", () => visualNeeds.needs.wakePackLoop());
+  stageElement.addEventListener("pointerdown", () => wakePackLoop(), { capture: true });
+  stageElement.addEventListener("pointerenter", () => wakePackLoop());
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "visible") visualNeeds.needs.wakePackLoop();
+    if (document.visibilityState === "visible") wakePackLoop();
   });
   packWrapElement.classList.toggle("has-interacted", gameState.guideSeen);
   updateSoundButton();
