@@ -2,7 +2,7 @@
 // JavaScriptCore (bench/page/run.sh bundles this file and runs it in
 // both). Prints one line per figure; nothing here is a test.
 
-import { toTraditional } from "../../page/src/i18n/traditional";
+import { toTraditional } from "../../page/src/people/traditional";
 import { initModel } from "../../page/src/model";
 import { localizedNameCache, romanizedCultures, romanizedNames } from "../../page/src/people/nameMemory";
 import { basePerson } from "../../page/src/people/person";

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import { coreKeys } from "../../page/data/i18n/keys";
 import { fullLanguageFiles, languageData } from "../../page/data/i18n/index";
-import { initTraditional, toTraditional } from "../../page/src/i18n/traditional";
+import { initTraditional, toTraditional } from "../../page/src/people/traditional";
 
 const entry = readFileSync(new URL("../app.lumenfold.kindredvault.desktop", import.meta.url), "utf8");
 const tagline = "从地球历史上的所有人类中抽一个！";

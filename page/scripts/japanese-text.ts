@@ -21,11 +21,11 @@ import { binderSortLabels } from "../src/binder/sortLabels";
 import { displayName } from "../src/card/cardText";
 import { famousByNumber } from "../src/figures/lookup";
 import { languageList } from "../src/i18n/languages";
-import { toTraditional } from "../src/i18n/traditional";
 import { initModel } from "../src/model";
 import { cardAtAge } from "../src/people/card";
 import { historicalPerson } from "../src/people/historical";
 import { cultureNames } from "../src/people/nameTables";
+import { toTraditional } from "../src/people/traditional";
 
 export const japaneseTextFile = join(import.meta.dirname, "../styles/fonts/japanese-text.txt");
 

@@ -4,7 +4,7 @@
 // character that exists only in Simplified Chinese can. The list is the
 // Simplified side of the Traditional converter's character table, minus the
 // characters Japanese writes in the same form (国 学 会 体 来 当 ...).
-import { traditionalCharPairs } from "../src/i18n/traditionalData";
+import { traditionalCharPairs } from "../src/people/traditionalData";
 
 /**
  * Simplified characters of the converter's table that are also standard

@@ -5,10 +5,10 @@
 
 import { famousByNumber } from "../figures/lookup";
 import { talentTable } from "../figures/talents";
-import { toTraditional } from "../i18n/traditional";
 import { escapeHtml } from "../lib/html";
 import { ordinaryCardCount, seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
+import { toTraditional } from "../people/traditional";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";
 import { rarityTiers } from "../state/rarity";
 

@@ -3,37 +3,10 @@
 // figures written into the program and the scramble of stored card numbers.
 // No data is loaded here, so offline tools can use it before the table exists.
 
+import type { FamousRow } from "../../data/figures/types";
 import { ordinaryCardCount } from "../lib/random";
 
-/** A talent triple of a figure row: [talent index, rank, tier]. */
-export type TalentTriple = readonly [talentIndex: number, rank: number, tier: number];
-
-/**
- * One figure: a fixed-position record of 19 columns; the row of
- * `lastCardNumber` has a 20th, its death day.
- */
-export type FamousRow = readonly [
-  id: number,
-  name: string,
-  categoryIndex: number,
-  title: string,
-  birthMonthIndex: number,
-  birthDetail: number,
-  birthDay: number,
-  deathMonthIndex: number | null,
-  deathDetail: number,
-  place: string,
-  region: string,
-  countryCode: string,
-  female: number,
-  reserved: number,
-  qid: string,
-  attributeTags: readonly TalentTriple[],
-  originalName: string,
-  looksEstimate: number | null,
-  happyEstimate: number | null,
-  deathDay?: number,
-];
+export type { FamousRow, TalentTriple } from "../../data/figures/types";
 
 /** Column positions of `FamousRow`, for readable access. */
 export const FamousColumn = {

@@ -3,7 +3,7 @@
 // is its talent id in saves (trophy summaries, designated ranks), so the order
 // of the three lists below, and of the items within them, must never change.
 
-import { rankMapFrom } from "../state/ranks";
+import { rankMapFrom } from "../lib/rankMap";
 
 export interface Talent {
   /** Source of the rank parameters: base index, era-skill id + 24, or 1000 + innate position. */

@@ -19,12 +19,12 @@ import { historicalPerson } from "../people/historical";
 import { nationTable, stoneAgeLabel } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import { roleTexts } from "../people/roles";
+import { toTraditional } from "../people/traditional";
 import { wishById } from "../people/wishes";
 import { isLanguageReady } from "./languages";
 import { textPatterns } from "./patterns";
 import { cjkTest, completeWishes, type LanguageRecord, translations } from "./records";
 import { buildLanguageTables, extendTranslations, fullLanguageOrder } from "./tables";
-import { toTraditional } from "./traditional";
 import { translate } from "./translate";
 
 before(() => initModel());

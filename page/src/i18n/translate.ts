@@ -7,9 +7,9 @@
 import { wishTextEnglish } from "../figures/wishes";
 import { romanizedNames } from "../people/nameMemory";
 import { localizedName } from "../people/romanize";
+import { toTraditional } from "../people/traditional";
 import { textPatterns } from "./patterns";
 import { cjkTest, completeWishes, currentLanguage, type LanguageRecord, translations } from "./records";
-import { toTraditional } from "./traditional";
 
 const partSeparator = " · ";
 

@@ -13,16 +13,10 @@ import {
   syllablePairSource,
 } from "./data/given";
 import { authoredNameSources } from "./data/index";
+import type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
 import { parseEntries } from "./data/source";
 
-/** A culture: its three name lists as "/" texts, its art style and everyday occupations. */
-export interface CultureProfile {
-  male: string;
-  female: string;
-  family: string;
-  art: string;
-  jobs: string;
-}
+export type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
 
 // Culture key, art style, ordinary occupations; the table order is iterated by
 // the name tables and the namesake pack.
@@ -275,15 +269,6 @@ function buildTables(): NameTables {
     romanizationMaps: orderedMaps,
     nativeNameMaps,
   };
-}
-
-/** The name tables as plain data, maps as entry lists in their order: the form the page build stores. */
-export interface StoredNameTables {
-  cultureProfiles: Record<string, CultureProfile>;
-  cultureNames: Record<string, [string[], string[], string[]]>;
-  syllableCompounds: [string, string][];
-  romanizationMaps: [string, [string, string][]][];
-  nativeNameMaps: [string, [string, [string, string][]][]][];
 }
 
 /** The tables in their stored form. */

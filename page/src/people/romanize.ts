@@ -2,10 +2,10 @@
 // with the map of the culture it was drawn from, since the same Chinese text
 // can stand for different names in different cultures (玛丽: Mary, Marie, Mali).
 
-import { toTraditional } from "../i18n/traditional";
 import { pinyinSource } from "./data/given";
 import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
 import { nameTables } from "./nameTables";
+import { toTraditional } from "./traditional";
 
 /** Turns one name part into a form, or null when it has none. */
 export type PartForm = (part: string, key: string) => string | null;

@@ -8,6 +8,7 @@
 
 import { exp, log, pow } from "../lib/portableMath";
 import { ordinaryCardCount, seededRandom } from "../lib/random";
+import { rankMapFrom } from "../lib/rankMap";
 import { MulAddModList, mulAddMod, mulAddModBig } from "./exact";
 import { tierThresholdExponents } from "./rarity";
 
@@ -54,15 +55,6 @@ export interface CardModelHooks<P extends { maxAge: number } = { maxAge: number 
 // Affine rank maps
 
 export const attributeNames: readonly string[] = Object.freeze(["体质", "智力", "幸福", "名气", "相貌", "运气"]);
-
-/** An item's rank map (multiplier, offset) from the first two draws of its stream. */
-export function rankMapFrom(seed: number, salt: number): { multiplier: number; offset: number } {
-  const g = seededRandom(seed, salt);
-  let multiplier = 2 * Math.floor(g() * 5e10) + 1;
-  if (multiplier % 5 === 0) multiplier += 2;
-  const offset = Math.floor(g() * 1e11);
-  return { multiplier, offset };
-}
 
 function buildAttributeDefs(): AttributeDef[] {
   return attributeNames.map((name, i) => ({ name, ...rankMapFrom(18769 + 821 * i, 1800739133) }));

@@ -2,7 +2,7 @@
 // Chinese wish, English wish], ascending by age. From the first row's age on
 // the card shows the figure's own wish instead of a generated one.
 
-import type { WishRow } from "../../../src/figures/profiles";
+import type { WishRow } from "../types";
 
 export const famousOwnWishSources: Readonly<Record<string, readonly WishRow[]>> = {
   "Thomas Edison": [

@@ -9,7 +9,7 @@
 //   (the last card's three at 0, 18 and 75 years);
 // - a design note and a source reference.
 
-import type { AuthoredProfile, TalentRow, WishRow } from "../../../src/figures/profiles";
+import type { AuthoredProfile, TalentRow, WishRow } from "../types";
 
 type Values = readonly [number, number, number, null, number, number];
 type Change = readonly [number, number, number];

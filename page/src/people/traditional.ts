@@ -2,10 +2,13 @@
 // for the Japanese form of East Asian names. Characters convert one by one,
 // corrected by word overrides and the 里/裡 context rule; personal names
 // convert by a table of their own so that surnames keep their form.
+//
+// It sits with the names because the names need it (the Japanese form of a
+// name is its Traditional form); page translation, above, uses it as well.
 
 import { storedFamousTable } from "../../data/figures/stored";
 import { addedFamousRows } from "../figures/numbers";
-import { romanizedNames } from "../people/nameMemory";
+import { romanizedNames } from "./nameMemory";
 import { insideBefore, nameChars, traditionalCharPairs, traditionalWords } from "./traditionalData";
 
 interface Converter {

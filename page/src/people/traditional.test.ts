@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { famousRows } from "../figures/lookup";
-import { romanizedNames } from "../people/nameMemory";
+import { romanizedNames } from "./nameMemory";
 import { toTraditional, traditionalCacheSize } from "./traditional";
 import { nameChars, traditionalCharPairs, traditionalWords } from "./traditionalData";
 

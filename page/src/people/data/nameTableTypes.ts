@@ -1,0 +1,22 @@
+// The shapes of the name tables: the stored form the page build fills in
+// (builtNameTables.ts, beside this file) and the culture rows inside it.
+// nameTables.ts makes and reads them; types only, so the stored module and
+// the builder share them without importing each other.
+
+/** A culture: its three name lists as "/" texts, its art style and everyday occupations. */
+export interface CultureProfile {
+  male: string;
+  female: string;
+  family: string;
+  art: string;
+  jobs: string;
+}
+
+/** The name tables as plain data, maps as entry lists in their order: the form the page build stores. */
+export interface StoredNameTables {
+  cultureProfiles: Record<string, CultureProfile>;
+  cultureNames: Record<string, [string[], string[], string[]]>;
+  syllableCompounds: [string, string][];
+  romanizationMaps: [string, [string, string][]][];
+  nativeNameMaps: [string, [string, [string, string][]][]][];
+}
