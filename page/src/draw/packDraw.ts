@@ -7,7 +7,7 @@
 // the progress.
 
 import { connection } from "../lib/connection";
-import { jsonCopy } from "../lib/values";
+import { jsonClone } from "../lib/values";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
 import { rememberRomanized } from "../people/romanize";
@@ -210,7 +210,7 @@ export function prerollRest(first: CardRecord, queue: readonly CardKey[], packKe
   const keys = gameState.keys;
   const length = keys.length;
   const history = [...gameState.wishHistory];
-  const drama = jsonCopy(gameState.drama);
+  const drama = jsonClone(gameState.drama);
   const urPity = gameState.urPity;
   const journal = new Map<CardKey, number | undefined>();
   prerollWishJournal = journal;
