@@ -6,8 +6,9 @@
 import { famousByNumber } from "../figures/lookup";
 import { talentTable } from "../figures/talents";
 import { toTraditional } from "../i18n/traditional";
+import { ordinaryCardCount } from "../lib/cardCount";
 import { escapeHtml } from "../lib/html";
-import { ordinaryCardCount, seededRandom } from "../lib/random";
+import { seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";
 import { rarityTiers } from "../state/rarity";

@@ -8,7 +8,7 @@ import { burstParticles, sparkPalettes } from "../effects/effects";
 import { translateDom } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
-import { clamp } from "../lib/random";
+import { clamp } from "../lib/numbers";
 import { openedPackSize, remainingCards } from "../opening/packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "../opening/reveal";
 import { prepareCardBackArt, renderCardStack, renderResultFooter, setNextCardPresenter } from "../opening/stack";

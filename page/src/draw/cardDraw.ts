@@ -7,7 +7,8 @@
 // queue goes out with the card. Every random number comes from ./chance.
 
 import { excludedNumbers } from "../figures/lookup";
-import { ordinaryCardCount, pickWeighted } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
+import { pickWeighted } from "../lib/random";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf, randomAgeCard } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import { avoidRecentWish, wishHistoryLength } from "../people/wishes";

@@ -3,7 +3,7 @@
 // figures written into the program and the scramble of stored card numbers.
 // No data is loaded here, so offline tools can use it before the table exists.
 
-import { ordinaryCardCount } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
 
 /** A talent triple of a figure row: [talent index, rank, tier]. */
 export type TalentTriple = readonly [talentIndex: number, rank: number, tier: number];
