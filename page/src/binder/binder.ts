@@ -9,11 +9,11 @@ import type { CardView } from "../card/cardText";
 import { setFavoriteButton, showCardRank, toggleFavorite } from "../card/favourites";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
+import { formatCount } from "../lib/format";
 import { nextTask } from "../lib/slices";
 import { showCard } from "../opening/cardView";
 import type { BasePerson } from "../people/types";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
-import { formatCount } from "../shell/format";
 import { reducedMotionQuery } from "../shell/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../shell/screens";
 import {

@@ -3,7 +3,7 @@
 // needs (the stored wish and a typed name do not change it either).
 
 import { lifeOf } from "../card/cardText";
-import { clamp } from "../lib/random";
+import { clamp } from "../lib/numbers";
 import { type CardRankFacts, cardRankFactsAtAge, cardRankFactsFromKey } from "../people/card";
 import type { BasePerson } from "../people/types";
 import type { SortEntry } from "./binderPager";

@@ -5,8 +5,9 @@
 
 import { famousByNumber } from "../figures/lookup";
 import { talentTable } from "../figures/talents";
+import { ordinaryCardCount } from "../lib/cardCount";
 import { escapeHtml } from "../lib/html";
-import { ordinaryCardCount, seededRandom } from "../lib/random";
+import { seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
 import { toTraditional } from "../people/traditional";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";

@@ -17,8 +17,8 @@ import {
   useCuratedPools,
 } from "./cardDraw";
 import { type PackRecord, regionGroupOf } from "./catalogue";
-import type { DramaState } from "./drama";
 import { famousByTier } from "./famousIndex";
+import type { StorylineState } from "./storyline";
 
 before(() => {
   startDrawState();
@@ -29,7 +29,7 @@ after(() => {
 });
 
 /** A storyline with no requirement due and the given queue. */
-function calm(queue: CardKey[] = []): DramaState {
+function calm(queue: CardKey[] = []): StorylineState {
   return { left: [3, 9], targets: [6, 9], queue };
 }
 
@@ -118,8 +118,8 @@ describe("drawCard", () => {
   test("an injected UR is served at once even below the requirement", () => {
     // Tier draw, group draw, then the injection's own draw at 0: always below its chance.
     scriptDraw([0.5, 0.5, 0], 9);
-    const drama: DramaState = { left: [1, 1], targets: [7, 9], queue: [] };
-    const result = drawCard(drama, [], [0, 0, 0, 0, 1]);
+    const storyline: StorylineState = { left: [1, 1], targets: [7, 9], queue: [] };
+    const result = drawCard(storyline, [], [0, 0, 0, 0, 1]);
     assert.ok(result.person.historical);
     assert.deepEqual(result.queue, []);
   });

@@ -7,7 +7,8 @@
 // queue goes out with the card. Every random number comes from ./chance.
 
 import { excludedNumbers } from "../figures/lookup";
-import { ordinaryCardCount, pickWeighted } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
+import { pickWeighted } from "../lib/random";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf, randomAgeCard } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import { avoidRecentWish, wishHistoryLength } from "../people/wishes";
@@ -27,11 +28,11 @@ import {
 } from "./catalogue";
 import { random, secureRandom } from "./chance";
 import { type CuratedPools, curatedPools } from "./curatedPools";
-import { type DramaState, dramaRequirement } from "./drama";
 import { type FamousCandidate, famousByTier, famousCandidates, famousTierTotals, famousUrShare } from "./famousIndex";
 import { numberOfHiddenRank } from "./hiddenRank";
 import { cardInterest, interestBand } from "./interest";
 import { type OwnedKeys, randomUnownedUr } from "./pity";
+import { type StorylineState, storylineRequirement } from "./storyline";
 
 export type { OwnedKeys };
 
@@ -222,7 +223,7 @@ function belowTier(weights: readonly number[], tier: number): number[] {
  * owned, so it always ends.
  */
 export function drawCard(
-  drama: DramaState,
+  storyline: StorylineState,
   wishHistory: readonly number[],
   weights: readonly number[] = tierWeights,
   avoidNames: ReadonlySet<string> = noNames,
@@ -232,10 +233,10 @@ export function drawCard(
 ): DrawResult {
   if (!weights.some((weight) => weight > 0)) weights = [1, 0, 0, 0, 0];
   const s = pickTier(weights);
-  const l = dramaRequirement(drama);
+  const l = storylineRequirement(storyline);
   const u = pickGroup(groups);
   const injected = injectFamousCard(s, weights, owned, groups);
-  const q = [...drama.queue];
+  const q = [...storyline.queue];
   if (injected) q.push(cardKeyOf(injected));
 
   // Queued figures: one of the drawn tier, unowned and of the pack's groups, that meets the requirement.
@@ -299,7 +300,7 @@ export function drawCard(
     }
     if (s === 4 && urPityChanged) return { person: randomUnownedUr(owned, groups), queue: q };
     if (s === 0) return lastResortN(q, owned, u, allowed, recent);
-    return drawCard(drama, wishHistory, belowTier(weights, s), avoidNames, owned, groups, false);
+    return drawCard(storyline, wishHistory, belowTier(weights, s), avoidNames, owned, groups, false);
   }
 
   if (l > 0) {
@@ -315,7 +316,7 @@ export function drawCard(
       }
     }
     if (s >= 2 && !(s === 4 && urPityChanged)) {
-      return drawCard(drama, wishHistory, belowTier(weights, s), avoidNames, owned, groups, false);
+      return drawCard(storyline, wishHistory, belowTier(weights, s), avoidNames, owned, groups, false);
     }
   }
 

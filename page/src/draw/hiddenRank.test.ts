@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { ordinaryCardCount, seededRandom } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
+import { seededRandom } from "../lib/random";
 import { designatedHash, designatedHashMultiplier, designatedTier } from "../state/ranks";
 import { modInverse, numberOfHiddenRank } from "./hiddenRank";
 

@@ -3,7 +3,7 @@
 // a wanted tier without searching, and the offline pool builder to walk the
 // numbers of a tier in hash order.
 
-import { ordinaryCardCount } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
 import { mulAddMod } from "../state/exact";
 import { designatedHashAddend, designatedHashMultiplier } from "../state/ranks";
 

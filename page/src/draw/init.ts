@@ -8,18 +8,18 @@ import { registerDramaRepair, registerPackRepair } from "../state/repairServices
 import { packCatalogue, packCountOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
 import { languageNameLists } from "./data/languageNames";
-import { dramaRequirement, normalizeDrama, validFamousKeys } from "./drama";
 import { cardInterest } from "./interest";
 import { initNameLanguages } from "./nameLanguage";
 import { initPendingDraw } from "./packDraw";
+import { normalizeStoryline, storylineRequirement, validFamousKeys } from "./storyline";
 
 /** Model step, after the catalogue: the repair judges stored storylines, pending draws and pack keys by the draw's rules. */
 export function initCardDraw(): void {
   registerDramaRepair<CardRecord>({
-    normalizeDrama: (saved) => normalizeDrama(saved, random),
+    normalizeDrama: (saved) => normalizeStoryline(saved, random),
     validFamousKeys,
     cardInterest,
-    dramaRequirement: (drama) => dramaRequirement(drama as unknown as Parameters<typeof dramaRequirement>[0]),
+    dramaRequirement: (drama) => storylineRequirement(drama as unknown as Parameters<typeof storylineRequirement>[0]),
   });
   registerPackRepair({ hasPackId: (id) => packCatalogue.has(id), packOfKey, packCountOf });
 }

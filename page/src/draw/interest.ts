@@ -1,7 +1,7 @@
 // The interest score: how remarkable a card is, a whole number 0..10 from a
 // striking name, a striking card number, a wish weighed against the life left,
 // a talent out of its time, extreme attributes and an unusually short or long
-// life. The draw's storyline counters (drama.ts) pace the packs with it.
+// life. The draw's storyline counters (storyline.ts) pace the packs with it.
 //
 // The score reads only the card's own fields, the set of folded figure names
 // and fixed patterns; nothing is cached per card, because every candidate of a

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { after, beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
-import { jsonCopy } from "../lib/values";
+import { jsonClone } from "../lib/values";
 import { cardFromKey, cardKeyOf } from "../people/card";
 import { wishById } from "../people/wishes";
 import { gameState, parkedLimit } from "../state/gameState";
@@ -35,7 +35,7 @@ function progressOf() {
     keys: [...gameState.keys],
     wishes: { ...gameState.cardWishes },
     history: [...gameState.wishHistory],
-    drama: jsonCopy(gameState.drama),
+    drama: jsonClone(gameState.drama),
     urPity: gameState.urPity,
   };
 }
@@ -144,7 +144,7 @@ describe("pending and parked draws", () => {
     gameState.draws = 2;
     gameState.currentPack = "base:3";
     preparePending();
-    const drawA = jsonCopy(gameState.pending);
+    const drawA = jsonClone(gameState.pending);
     assert.equal(drawA?.rest?.length, 2);
     assert.equal(pendingTopTier(), Math.max(pendingCard!.tier, ...drawA!.rest!.map((r) => r.tier)));
     gameState.currentPack = "rare:1";
@@ -167,7 +167,7 @@ describe("pending and parked draws", () => {
     gameState.currentPack = "past:1";
     setTypedName("Alice");
     preparePending();
-    const drawn = jsonCopy(gameState.pending);
+    const drawn = jsonClone(gameState.pending);
     assert.equal(drawn?.name, "Alice");
     assert.deepEqual(drawn?.rest, []);
     gameState.currentPack = "base:1";

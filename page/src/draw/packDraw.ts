@@ -7,7 +7,7 @@
 // the progress.
 
 import { connection } from "../lib/connection";
-import { jsonCopy } from "../lib/values";
+import { jsonClone } from "../lib/values";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
 import { rememberRomanized } from "../people/romanize";
@@ -25,8 +25,8 @@ import { tierWeights } from "../state/levels";
 import { type DrawResult, drawCard, drawFamousPack, ownedKeySet } from "./cardDraw";
 import { type PackRecord, packCountOf, packIdOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
-import { type DramaState, updateDrama } from "./drama";
 import { applyCardToLevel, applyPity, applyUrPity, levelSnapshot } from "./pity";
+import { type StorylineState, updateStoryline } from "./storyline";
 import { pastLifeCard, searchFilteredPack, searchNamesake } from "./themedPacks";
 
 /** The two name packs, whose card follows from the name the player types. */
@@ -94,8 +94,8 @@ export function pendingTopTier(): number {
   return best;
 }
 
-function currentDrama(): DramaState {
-  return gameState.drama as unknown as DramaState;
+function currentStoryline(): StorylineState {
+  return gameState.drama as unknown as StorylineState;
 }
 
 /** The names of the persons of the last 99 collected keys (stored typed names play no part). */
@@ -120,7 +120,7 @@ export function filteredPackCard(
   level: number,
   urPityChanged: boolean,
 ): CardRecord {
-  return searchFilteredPack(pack, weights, urPityChanged) ?? drawPack(defaultPackKey, currentDrama(), level).person;
+  return searchFilteredPack(pack, weights, urPityChanged) ?? drawPack(defaultPackKey, currentStoryline(), level).person;
 }
 
 /** The namesake pack's card for a name, or the base pack's card when its search finds none. */
@@ -144,37 +144,45 @@ function keepName(card: CardRecord): CardRecord {
  */
 export function drawPack(
   packKey: string,
-  drama: DramaState = currentDrama(),
+  storyline: StorylineState = currentStoryline(),
   level: number = gameState.level.lv,
 ): DrawResult {
-  const result = drawFromPack(packKey, drama, level);
+  const result = drawFromPack(packKey, storyline, level);
   keepName(result.person);
   return result;
 }
 
-function drawFromPack(packKey: string, drama: DramaState, level: number): DrawResult {
+function drawFromPack(packKey: string, storyline: StorylineState, level: number): DrawResult {
   const record = packOfKey(packKey);
   if (record.famous) {
-    const card = drawFamousPack(record) ?? drawPack(defaultPackKey, drama, level).person;
-    return { person: card, queue: [...drama.queue] };
+    const card = drawFamousPack(record) ?? drawPack(defaultPackKey, storyline, level).person;
+    return { person: card, queue: [...storyline.queue] };
   }
   const pityWeights = applyPity(record.weights ?? tierWeights);
   const weights = applyUrPity(pityWeights, level);
   const urPityChanged = weights !== pityWeights;
   if (record.filter) {
     const card = filteredPackCard(record, weights, level, urPityChanged);
-    return { person: avoidRecentWish(card, new Set(gameState.wishHistory)), queue: [...drama.queue] };
+    return { person: avoidRecentWish(card, new Set(gameState.wishHistory)), queue: [...storyline.queue] };
   }
   const names = recentNames();
   const groups = record.groups ?? null;
   let result: DrawResult | null = null;
   if (gameState.draws === 0 && gameState.keys.length === 0) {
     for (let attempt = 0; attempt < firstPackTries && result === null; attempt++) {
-      const first = drawCard(drama, gameState.wishHistory, [1, 0, 0, 0, 0], names, ownedKeySet([]), groups);
+      const first = drawCard(storyline, gameState.wishHistory, [1, 0, 0, 0, 0], names, ownedKeySet([]), groups);
       if (first.person.tier === 0) result = first;
     }
   }
-  result ??= drawCard(drama, gameState.wishHistory, weights, names, ownedKeySet(gameState.keys), groups, urPityChanged);
+  result ??= drawCard(
+    storyline,
+    gameState.wishHistory,
+    weights,
+    names,
+    ownedKeySet(gameState.keys),
+    groups,
+    urPityChanged,
+  );
   if (result.person.tier === 4 && random() < urSwapChance) {
     const candidates = urSwapNumbers.map(specialCardOf).filter((card) => !gameState.keys.includes(cardKeyOf(card)));
     if (candidates.length > 0) {
@@ -195,7 +203,7 @@ export function collectCard(card: CardRecord, queue: readonly CardKey[]): void {
   }
   if (card.wishId && card.wishId !== cardFromKey(key).wishId) wishes[key] = card.wishId;
   else delete wishes[key];
-  gameState.drama = updateDrama(currentDrama(), card, queue, random) as unknown as typeof gameState.drama;
+  gameState.drama = updateStoryline(currentStoryline(), card, queue, random) as unknown as typeof gameState.drama;
 }
 
 /**
@@ -210,7 +218,7 @@ export function prerollRest(first: CardRecord, queue: readonly CardKey[], packKe
   const keys = gameState.keys;
   const length = keys.length;
   const history = [...gameState.wishHistory];
-  const drama = jsonCopy(gameState.drama);
+  const drama = jsonClone(gameState.drama);
   const urPity = gameState.urPity;
   const journal = new Map<CardKey, number | undefined>();
   prerollWishJournal = journal;
@@ -220,7 +228,7 @@ export function prerollRest(first: CardRecord, queue: readonly CardKey[], packKe
     collectCard(first, queue);
     applyCardToLevel(snapshot, first.tier);
     for (let i = 1; i < count; i++) {
-      const drawn = drawPack(packKey, currentDrama(), snapshot.lv);
+      const drawn = drawPack(packKey, currentStoryline(), snapshot.lv);
       const card = avoidRecentWish(drawn.person, new Set(gameState.wishHistory));
       collectCard(card, drawn.queue);
       applyCardToLevel(snapshot, card.tier);
@@ -268,7 +276,7 @@ function storeNameDraw(card: CardRecord): void {
   pendingCard = keepName(card);
   gameState.pending = {
     cards: [cardKeyOf(card)],
-    queue: [...currentDrama().queue],
+    queue: [...currentStoryline().queue],
     wishId: card.wishId,
     pack: gameState.currentPack,
     name: typedName,

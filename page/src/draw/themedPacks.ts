@@ -8,7 +8,8 @@
 // back to the base pack.
 
 import { excludedNumbers, famousRows } from "../figures/lookup";
-import { ordinaryCardCount, seededRandom } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
+import { seededRandom } from "../lib/random";
 import { type CardRecord, cardAtAge, cardKeyOf } from "../people/card";
 import { countryOf } from "../people/nations";
 import { personWithOverrides } from "../people/person";

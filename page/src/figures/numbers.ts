@@ -4,7 +4,7 @@
 // No data is loaded here, so offline tools can use it before the table exists.
 
 import type { FamousRow } from "../../data/figures/types";
-import { ordinaryCardCount } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
 
 export type { FamousRow, TalentTriple } from "../../data/figures/types";
 

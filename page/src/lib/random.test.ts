@@ -1,16 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import {
-  clamp,
-  formatCount,
-  ordinaryCardCount,
-  ordinaryCardCountBig,
-  pickUniform,
-  pickWeighted,
-  seededRandom,
-  seedHash,
-  splitSlash,
-} from "./random";
+import { pickUniform, pickWeighted, seededRandom, seedHash } from "./random";
 
 const twoTo32 = 4294967296;
 
@@ -192,36 +182,4 @@ test("pickWeighted: strict comparison, zero weights and the last-pair fallback",
     assert.equal(pickWeighted(c.pairs, r.source), c.expected, c.name);
     assert.equal(r.taken(), 1, c.name + ": one draw");
   }
-});
-
-test("clamp, splitSlash and formatCount", () => {
-  assert.equal(clamp(5, 10, 0), 10, "lo wins when lo > hi");
-  assert.equal(clamp(-3, 0, 9), 0);
-  assert.equal(clamp(12, 0, 9), 9);
-  assert.equal(clamp(4.5, 0, 9), 4.5);
-
-  assert.deepEqual(splitSlash("北京/上海//广州"), ["北京", "上海", "", "广州"]);
-  assert.deepEqual(splitSlash("/a/"), ["", "a", ""]);
-  assert.deepEqual(splitSlash(""), [""]);
-
-  const counts: [number, string][] = [
-    [0, "0"],
-    [7, "7"],
-    [999, "999"],
-    [1000, "1,000"],
-    [3600, "3,600"],
-    [1234567, "1,234,567"],
-    [-1234, "-1,234"],
-    [100_000_000_000, "100,000,000,000"],
-    [100_000_000_001, "100,000,000,001"],
-  ];
-  for (const [n, text] of counts) {
-    assert.equal(formatCount(n), text);
-    assert.equal(formatCount(n), n.toLocaleString("zh-CN"), `agrees with the zh-CN locale for ${n}`);
-  }
-});
-
-test("the ordinary card count in both forms", () => {
-  assert.equal(ordinaryCardCount, 1e11);
-  assert.equal(BigInt(ordinaryCardCount), ordinaryCardCountBig);
 });

@@ -1,17 +1,11 @@
 // The seeded generator that makes every person a pure function of the card
-// number, and the small shared numbers and helpers of the model.
+// number, and the draws made from it.
 //
 // All 32-bit arithmetic goes through Math.imul and `>>> 0` so that every
 // engine produces the same words: changing one bit here changes every card.
 
 /** A uniform source: each call returns a number in [0, 1). */
 export type RandomSource = () => number;
-
-/** The number of ordinary card numbers (1..1e11), also the number of ranks. */
-export const ordinaryCardCount = 100_000_000_000;
-
-/** `ordinaryCardCount` as an exact integer: the modulus of the affine rank maps. */
-export const ordinaryCardCountBig = 100_000_000_000n;
 
 const twoTo32 = 4294967296;
 
@@ -78,30 +72,4 @@ export function pickWeighted<T>(pairs: readonly (readonly [number, T])[], source
     if (x < 0) return pair[1];
   }
   return pairs[pairs.length - 1]![1];
-}
-
-/** max(lo, min(hi, x)): lo wins when lo > hi. */
-export function clamp(x: number, lo: number, hi: number): number {
-  return Math.max(lo, Math.min(hi, x));
-}
-
-/** The pieces of a "/"-separated table text, empty pieces included. */
-export function splitSlash(text: string): string[] {
-  return text.split("/");
-}
-
-/**
- * An integer in decimal with the zh-CN digit grouping ("100,000,000,000").
- * Written by hand rather than through Intl so that the text does not depend
- * on the locale data an engine ships with.
- */
-export function formatCount(n: number): string {
-  if (!Number.isInteger(n) || Math.abs(n) >= 1e21) return n.toLocaleString("zh-CN");
-  const digits = String(Math.abs(n));
-  let out = "";
-  for (let end = digits.length; end > 0; end -= 3) {
-    const piece = digits.slice(Math.max(0, end - 3), end);
-    out = out === "" ? piece : piece + "," + out;
-  }
-  return n < 0 ? "-" + out : out;
 }

@@ -1,6 +1,12 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { defineMember, jsonClone, jsonCopy, sameJsonData } from "./values";
+import { defineMember, jsonClone, sameJsonData } from "./values";
+
+/** What a round trip through JSON text gives: the result jsonClone must match. */
+function jsonRoundTrip(value: unknown): unknown {
+  const text = JSON.stringify(value);
+  return text === undefined ? undefined : JSON.parse(text);
+}
 
 /** A record with a "__proto__" member of its own, as stored data may hold. */
 function withProtoMember(): Record<string, unknown> {
@@ -29,8 +35,8 @@ describe("jsonClone", () => {
   test("gives what a JSON round trip gives, member order and own __proto__ members included", () => {
     for (const [name, value] of values) {
       const copy = jsonClone(value);
-      assert.equal(JSON.stringify(copy), JSON.stringify(jsonCopy(value)), name);
-      assert.deepEqual(copy, jsonCopy(value), name);
+      assert.equal(JSON.stringify(copy), JSON.stringify(jsonRoundTrip(value)), name);
+      assert.deepEqual(copy, jsonRoundTrip(value), name);
     }
     const copy = jsonClone(withProtoMember());
     assert.equal(Object.getPrototypeOf(copy), Object.prototype, "no prototype is changed");
@@ -61,7 +67,7 @@ describe("jsonClone", () => {
 describe("sameJsonData", () => {
   test("true for equal data in the same order, however it was made", () => {
     const made = { keys: ["1:0", "2:0"], names: { "1:0": "阿" }, n: 0, ok: true, none: null };
-    assert.equal(sameJsonData(made, jsonCopy(made)), true);
+    assert.equal(sameJsonData(made, jsonRoundTrip(made)), true);
     assert.equal(sameJsonData({ n: -0 }, { n: 0 }), true);
     assert.equal(sameJsonData(withProtoMember(), withProtoMember()), true);
   });

@@ -37,16 +37,6 @@ export function membersOf(x: unknown): [string, unknown][] {
 }
 
 /**
- * A deep copy through JSON text: members without a JSON value vanish and
- * only JSON values remain. JSON.parse defines every member as an own
- * property, "__proto__" included, so no prototype can change.
- */
-export function jsonCopy<T>(value: T): T {
-  const text = JSON.stringify(value);
-  return text === undefined ? (undefined as T) : (JSON.parse(text) as T);
-}
-
-/**
  * Sets a member on a plain object made by the caller (no setters of its
  * own): by assignment, which is much faster than defining it on a large map,
  * except "__proto__", which is defined so it stays an ordinary member.
@@ -64,7 +54,7 @@ function isJsonContainer(x: object): boolean {
 }
 
 /** A member value that JSON leaves out of an object (and writes as null in a list). */
-function isJsonAbsent(x: unknown): boolean {
+export function isJsonAbsent(x: unknown): boolean {
   return x === undefined || typeof x === "function" || typeof x === "symbol";
 }
 
@@ -96,11 +86,14 @@ function cloneJsonValue(value: unknown, depth: number): unknown {
 }
 
 /**
- * The same result as `jsonCopy`, built without the JSON text: lists and
- * plain objects are copied member by member and texts are shared, which is
- * several times faster on a large record (a game state with tens of
- * thousands of favourites and typed names). Anything JSON treats in its own
- * way (a `toJSON`, a boxed value, a class instance) is copied through the text.
+ * The deep copy of stored and imported data: the same result as a round
+ * trip through JSON text (members without a JSON value vanish, only JSON
+ * values remain, a "__proto__" member stays an own member so no prototype
+ * can change), built without the text: lists and plain objects are copied
+ * member by member and texts are shared, which is several times faster on a
+ * large record (a game state with tens of thousands of favourites and typed
+ * names). Anything JSON treats in its own way (a `toJSON`, a boxed value, a
+ * class instance) is copied through the text.
  */
 export function jsonClone<T>(value: T): T {
   if (isJsonAbsent(value)) return undefined as T;

@@ -11,7 +11,7 @@ import { burstParticles, sparkPalettes } from "../effects/effects";
 import { translateDom } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
-import { clamp } from "../lib/random";
+import { clamp } from "../lib/numbers";
 import { cardKeyOf } from "../people/card";
 import { isTouchDevice } from "../portrait/device";
 import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";

@@ -14,8 +14,9 @@ import {
 import { fameOrder, lastCardNumber, numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
 import { type Talent, talentIndexByName, talentTable } from "../figures/talents";
+import { clamp } from "../lib/numbers";
 import { log, pow } from "../lib/portableMath";
-import { clamp, seededRandom } from "../lib/random";
+import { seededRandom } from "../lib/random";
 import { attributeDefs, attributeRank, rankListOf } from "../state/ranks";
 import {
   level100Value,

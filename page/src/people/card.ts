@@ -8,7 +8,8 @@
 import { courtFigureQid, courtRoleTimeline, specialRoleTimeline } from "../../data/figures/authored/cardFacts";
 import { specialFamousNumber } from "../figures/lookup";
 import { talentIndexByName, talentTable } from "../figures/talents";
-import { clamp, seededRandom } from "../lib/random";
+import { clamp } from "../lib/numbers";
+import { seededRandom } from "../lib/random";
 import { combinedScore, connectCardModel } from "../state/ranks";
 import { levelFromScore, rarityTiers, scoreToRank, tierFromScore, tierOfRank, tierValueBounds } from "../state/rarity";
 import { registerCardRepair } from "../state/repairServices";

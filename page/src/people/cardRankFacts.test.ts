@@ -3,7 +3,7 @@ import { test } from "node:test";
 import { figureTierKeys, generatedTierKeys } from "../../test-support/tierCards";
 import { designatedNumber } from "../draw/cardDraw";
 import { famousByNumber, specialFamousNumber } from "../figures/lookup";
-import { ordinaryCardCount } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
 import { initModel } from "../model";
 import { cardFromKey, cardRankFactsFromKey } from "./card";
 import { specialCards } from "./person";

@@ -5,7 +5,14 @@ import { test } from "node:test";
 import { natureNameParts } from "../draw/interest";
 import { authoredNameSources } from "./data/index";
 import { parseEntries } from "./data/source";
-import { cultureKeys, nameTables, nameTablesFromStored, romanizationOrder, storeNameTables } from "./nameTables";
+import {
+  cultureKeys,
+  nameTables,
+  nameTablesFromStored,
+  romanizationOrder,
+  splitSlash,
+  storeNameTables,
+} from "./nameTables";
 import { pinyinTable } from "./romanize";
 
 // Culture: profile, extra (or null) and final sizes (male/female/family), Latin map size (or null).
@@ -60,6 +67,12 @@ const nativeTables: [string, string, number, RegExp][] = [
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
 const isAuthored = (key: string) => !key.startsWith("china") && key !== "early" && !authoredNameSources[key];
+
+test("splitSlash keeps empty pieces", () => {
+  assert.deepEqual(splitSlash("北京/上海//广州"), ["北京", "上海", "", "广州"]);
+  assert.deepEqual(splitSlash("/a/"), ["", "a", ""]);
+  assert.deepEqual(splitSlash(""), [""]);
+});
 
 test("every culture's lists have their fixed sizes", (t) => {
   const tables = nameTables();

@@ -2,7 +2,6 @@
 // every culture, the Latin compounds of the prehistoric syllables, and the
 // per-culture maps of Latin and native-script forms. Built once at start-up.
 
-import { splitSlash } from "../lib/random";
 import { builtNameTables } from "./data/builtNameTables";
 import {
   chineseGivenNameParts,
@@ -153,6 +152,11 @@ export function pairNames(first: readonly string[], second: readonly string[], s
   const out: string[] = [];
   for (const x of first) for (const y of second) if (x !== y) out.push(x + separator + y);
   return out;
+}
+
+/** The pieces of a "/"-separated table text, empty pieces included. */
+export function splitSlash(text: string): string[] {
+  return text.split("/");
 }
 
 function slashList(text: string): string[] {

@@ -3,7 +3,8 @@
 // that a card is the same person on every run.
 
 import { famousByNumber } from "../figures/lookup";
-import { clamp, pickWeighted, seededRandom } from "../lib/random";
+import { clamp } from "../lib/numbers";
+import { pickWeighted, seededRandom } from "../lib/random";
 import { chooseCulture, refineCulture, regionNames, regionShares } from "./cultures";
 import { birthEpochs, birthMonthOf, currentMonthIndex, epochOf } from "./epochs";
 import { historicalPerson } from "./historical";

@@ -3,7 +3,8 @@
 // among everyone, generated people and historical figures together.
 
 import { fameOrder, famousRows } from "../figures/lookup";
-import { clamp, ordinaryCardCount } from "../lib/random";
+import { ordinaryCardCount } from "../lib/cardCount";
+import { clamp } from "../lib/numbers";
 import { birthEpochs } from "./epochs";
 import { adultSurvival } from "./lifespan";
 

@@ -3,8 +3,8 @@
 // job that a strong talent can lead to. The order of draws in each stream and
 // the order of every list are part of every card's data.
 
-import { pickWeighted, type RandomSource, seededRandom, splitSlash } from "../lib/random";
-import { cultureProfiles } from "./nameTables";
+import { pickWeighted, type RandomSource, seededRandom } from "../lib/random";
+import { cultureProfiles, splitSlash } from "./nameTables";
 import type { BasePerson, TalentTag } from "./types";
 
 /** Weighted pairs [weight, name] of a "name*weight/…" text, in text order; no "*" means weight 1. */

@@ -6,8 +6,8 @@ import { suspendAudio } from "../audio/engine";
 import { playSound } from "../audio/recipes";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
+import { formatCount } from "../lib/format";
 import { gameState, saveState } from "../state/gameState";
-import { formatCount } from "./format";
 import { makeIcon } from "./icons";
 import {
   type CardSource,

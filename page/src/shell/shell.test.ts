@@ -2,12 +2,13 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, test } from "node:test";
+import { formatCount } from "../lib/format";
 import { html, Markup } from "../lib/html";
 import { aboutMarkup, aboutNavItem, authorMarkup } from "./about";
 import { noteButtonShown, noteDue, noteStart } from "./authorNote";
 import { nearestSmallestBox, outsideBox } from "./dialog";
 import { entryLabelRule, shrinkToFit, titleRule } from "./fit";
-import { formatCount, formatSerial } from "./format";
+import { formatSerial } from "./format";
 import { isLateClick, withinTapMargin, withinTapSlop } from "./guards";
 import { entryIcons, iconPaths, makeIcon } from "./icons";
 

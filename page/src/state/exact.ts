@@ -2,7 +2,7 @@
 // hash. The products reach about 2^73, far past the 2^53 of a double, so the
 // operands are split into decimal limbs whose partial products stay exact.
 
-import { ordinaryCardCountBig } from "../lib/random";
+import { ordinaryCardCountBig } from "../lib/cardCount";
 
 const modulus = 100_000_000_000; // 1e11
 const limb = 1_000_000; // 1e6: 1e6 × 1e6 = 1e12 is divisible by 1e11

@@ -8,7 +8,7 @@
 
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { isValidCardNumber } from "../figures/numbers";
-import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonCopy, membersOf, setMember } from "../lib/values";
+import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonClone, membersOf, setMember } from "../lib/values";
 import { ageLimit, type CardKey, isCanonicalCardKey } from "./cardKey";
 import { type CardStore, wishIdCountLimit } from "./cardStore";
 import {
@@ -265,7 +265,7 @@ function repairDraw(x: unknown): PendingDraw | null {
   const draw = { cards: [cards[0] as CardKey], queue: validFamousKeys(get(x, "queue")) } as PendingDraw;
   const name = get(x, "name");
   if (typeof name === "string") draw.name = firstUnits(name, 20);
-  draw.wishId = jsonCopy(get(x, "wishId"));
+  draw.wishId = jsonClone(get(x, "wishId"));
   const pack = get(x, "pack");
   draw.pack = isPackKey(pack) ? pack : defaultPackKey;
   const rest = get(x, "rest");
@@ -276,7 +276,7 @@ function repairDraw(x: unknown): PendingDraw | null {
   ) {
     draw.rest = rest.map((entry) => ({
       key: get(entry, "key") as CardKey,
-      wishId: jsonCopy(get(entry, "wishId")),
+      wishId: jsonClone(get(entry, "wishId")),
       queue: validFamousKeys(get(entry, "queue")),
       tier: get(entry, "tier") as number,
     }));

@@ -13,7 +13,7 @@
 // its own (64 KiB in Chromium): 2,048 card keys of a list (about 36 KiB), or
 // 512 typed names of a map (at most about 42 KiB of two-byte text).
 
-import { isPlainObject, isSafeIntIn } from "../lib/values";
+import { isJsonAbsent, isPlainObject, isSafeIntIn } from "../lib/values";
 
 export const pagedListKinds = { favorites: "list", gifted: "list", nameOverrides: "map", pastLives: "map" } as const;
 export type PagedListName = keyof typeof pagedListKinds;
@@ -48,11 +48,6 @@ export function listPageCount(name: PagedListName, entries: number): number {
 
 export function isPagedListName(name: unknown): name is PagedListName {
   return typeof name === "string" && Object.hasOwn(pagedListKinds, name);
-}
-
-/** A member value that JSON leaves out of an object. */
-function isJsonAbsent(x: unknown): boolean {
-  return x === undefined || typeof x === "function" || typeof x === "symbol";
 }
 
 /**

@@ -6,8 +6,9 @@
 // connected here at start-up (connectCardModel) because the planted-rank
 // search builds trial cards, and card building in turn asks for ranks.
 
+import { ordinaryCardCount } from "../lib/cardCount";
 import { exp, log, pow } from "../lib/portableMath";
-import { ordinaryCardCount, seededRandom } from "../lib/random";
+import { seededRandom } from "../lib/random";
 import { rankMapFrom } from "../lib/rankMap";
 import { MulAddModList, mulAddMod, mulAddModBig } from "./exact";
 import { tierThresholdExponents } from "./rarity";

@@ -2,8 +2,8 @@
 // scores. A rank is a place among all ordinary people: 1 is the best, 1e11
 // the last.
 
+import { ordinaryCardCount } from "../lib/cardCount";
 import { log, log10, pow } from "../lib/portableMath";
-import { ordinaryCardCount } from "../lib/random";
 
 export type TierIndex = 0 | 1 | 2 | 3 | 4;
 

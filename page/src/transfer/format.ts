@@ -7,7 +7,7 @@
 // line (header, pages of 4,096 cards, favourites and gifted pages, end) with
 // a running CRC-32 over every line before the end line.
 
-import { formatCount } from "../lib/random";
+import { formatCount } from "../lib/format";
 import { defineMember } from "../lib/values";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
 import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";

@@ -4,7 +4,7 @@
 // file is never held whole.
 
 import { decodeBase64 } from "../lib/base64";
-import { formatCount } from "../lib/random";
+import { formatCount } from "../lib/format";
 import { defineMember, isPlainObject, isSafeIntIn } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
 import { appendKeyPage, decodeCompactKeys, decodeWishPageText, wishMapFor } from "../state/collection";

@@ -8,7 +8,7 @@ import { checkedCardRows } from "../binder/binder";
 import { exactPackKeyPattern, packCatalogue, packCountOf, packIdOf } from "../draw/catalogue";
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";
-import { formatCount } from "../lib/random";
+import { formatCount } from "../lib/format";
 import { nextTurn } from "../lib/slices";
 import { isPlainObject, isSafeIntIn } from "../lib/values";
 import { cardFromKey } from "../people/card";

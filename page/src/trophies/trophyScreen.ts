@@ -7,7 +7,7 @@
 import { playSound } from "../audio/recipes";
 import { runTrophyExpFlights } from "../levels/flights";
 import { byId } from "../lib/dom";
-import { formatCount } from "../shell/format";
+import { formatCount } from "../lib/format";
 import { showScreen } from "../shell/screens";
 import { batchActive, chestsCollecting, currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
 import { cupSvg } from "./cups";

@@ -6,8 +6,14 @@ import { cardAtAge } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import type { CardRecord } from "../people/types";
 import { randomIntBetween } from "./chance";
-import { type DramaState, dramaRequirement, normalizeDrama, updateDrama, validFamousKeys } from "./drama";
 import { cardInterest } from "./interest";
+import {
+  normalizeStoryline,
+  type StorylineState,
+  storylineRequirement,
+  updateStoryline,
+  validFamousKeys,
+} from "./storyline";
 
 initModel();
 
@@ -54,7 +60,7 @@ describe("randomIntBetween", () => {
   });
 });
 
-describe("dramaRequirement", () => {
+describe("storylineRequirement", () => {
   const cases: [number[], number[], number][] = [
     [[1, 1], [6, 9], 9],
     [[1, 4], [7, 9], 7],
@@ -63,45 +69,50 @@ describe("dramaRequirement", () => {
   ];
   for (const [left, targets, expected] of cases) {
     test(`left ${left} targets ${targets}: ${expected}`, () =>
-      assert.equal(dramaRequirement({ left, targets }), expected));
+      assert.equal(storylineRequirement({ left, targets }), expected));
   }
 });
 
-describe("updateDrama", () => {
-  const drama = (): DramaState => ({ left: [1, 5], targets: [7, 9], queue: [famousKey] });
+describe("updateStoryline", () => {
+  const storyline = (): StorylineState => ({ left: [1, 5], targets: [7, 9], queue: [famousKey] });
 
   test("a card below a due target leaves that counter at 1 and counts the other down", () => {
-    const before = drama();
-    const after = updateDrama(before, cardOfInterest(6), [], scripted());
+    const before = storyline();
+    const after = updateStoryline(before, cardOfInterest(6), [], scripted());
     assert.deepEqual(after, { left: [1, 4], targets: [7, 9], queue: [] });
-    assert.equal(dramaRequirement(after), 7);
-    assert.deepEqual(before, drama(), "the argument is not changed");
+    assert.equal(storylineRequirement(after), 7);
+    assert.deepEqual(before, storyline(), "the argument is not changed");
   });
 
   test("a card of interest 9 starts both counters over with fresh counts and targets", () => {
-    const after = updateDrama(drama(), cardOfInterest(9), [famousKey], scripted(0, 0.99, 0.99, 0));
+    const after = updateStoryline(storyline(), cardOfInterest(9), [famousKey], scripted(0, 0.99, 0.99, 0));
     assert.deepEqual(after, { left: [3, 12], targets: [7, 9], queue: [famousKey] });
-    assert.equal(dramaRequirement(after), 0);
+    assert.equal(storylineRequirement(after), 0);
   });
 
   test("a counter not yet due starts over early at its least target", () => {
-    const after = updateDrama({ left: [4, 5], targets: [7, 9], queue: [] }, cardOfInterest(6), [], scripted(0.5, 0));
+    const after = updateStoryline(
+      { left: [4, 5], targets: [7, 9], queue: [] },
+      cardOfInterest(6),
+      [],
+      scripted(0.5, 0),
+    );
     assert.deepEqual(after.left, [5, 4]);
     assert.deepEqual(after.targets, [6, 9]);
   });
 
   test("the new queue is the draw's, not shared with the argument", () => {
     const queue = [famousKey];
-    const after = updateDrama(drama(), cardOfInterest(0), queue, scripted());
+    const after = updateStoryline(storyline(), cardOfInterest(0), queue, scripted());
     queue.push(famousKey);
     assert.deepEqual(after.queue, [famousKey]);
   });
 });
 
-describe("normalizeDrama", () => {
+describe("normalizeStoryline", () => {
   test("a new player's record is drawn in each counter's range, with an empty queue", () => {
-    assert.deepEqual(normalizeDrama(undefined, scripted(0, 0, 0, 0)), { left: [3, 9], targets: [6, 9], queue: [] });
-    assert.deepEqual(normalizeDrama(undefined, scripted(0.99, 0.99, 0.99, 0.99)), {
+    assert.deepEqual(normalizeStoryline(undefined, scripted(0, 0, 0, 0)), { left: [3, 9], targets: [6, 9], queue: [] });
+    assert.deepEqual(normalizeStoryline(undefined, scripted(0.99, 0.99, 0.99, 0.99)), {
       left: [6, 12],
       targets: [7, 9],
       queue: [],
@@ -110,7 +121,7 @@ describe("normalizeDrama", () => {
 
   test("keeps valid stored values and redraws only the invalid ones", () => {
     const stored = { left: [1, 12], targets: [7, 9], queue: [famousKey, famousKey] };
-    assert.deepEqual(normalizeDrama(stored, scripted()), stored);
+    assert.deepEqual(normalizeStoryline(stored, scripted()), stored);
     const cases: [unknown, number][] = [
       [0, 3],
       [7, 3],
@@ -119,11 +130,11 @@ describe("normalizeDrama", () => {
       [null, 3],
     ];
     for (const [value, expected] of cases) {
-      const result = normalizeDrama({ left: [value, 12], targets: [7, 9] }, scripted(0));
+      const result = normalizeStoryline({ left: [value, 12], targets: [7, 9] }, scripted(0));
       assert.deepEqual(result.left, [expected, 12], String(value));
     }
-    assert.deepEqual(normalizeDrama({ left: [1, 12], targets: [8, 10] }, scripted(0, 0)).targets, [6, 9]);
-    assert.deepEqual(normalizeDrama({ left: "1,12", targets: 7 }, scripted(0, 0, 0, 0)).left, [3, 9]);
+    assert.deepEqual(normalizeStoryline({ left: [1, 12], targets: [8, 10] }, scripted(0, 0)).targets, [6, 9]);
+    assert.deepEqual(normalizeStoryline({ left: "1,12", targets: 7 }, scripted(0, 0, 0, 0)).left, [3, 9]);
   });
 });
 

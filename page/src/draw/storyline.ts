@@ -5,6 +5,9 @@
 // target starts it over early; a counter that stands at 1 stays there until a
 // card meets it. The record also carries the queue of historical cards that
 // the draw serves later.
+//
+// The game state stores this record in its field `drama` (saves and save
+// files name it so), which keeps that name.
 
 import { famousByNumber } from "../figures/lookup";
 import type { RandomSource } from "../lib/random";
@@ -13,7 +16,7 @@ import { isCardKey } from "../state/gameState";
 import { random as chanceRandom, randomIntBetween } from "./chance";
 import { cardInterest } from "./interest";
 
-export interface DramaCounter {
+export interface StorylineCounter {
   /** Least target interest; while the counter stands above 1, a card of at least this interest starts it over. */
   low: number;
   /** Greatest target interest. */
@@ -24,13 +27,13 @@ export interface DramaCounter {
   maximum: number;
 }
 
-export const dramaCounters: readonly Readonly<DramaCounter>[] = Object.freeze([
+export const storylineCounters: readonly Readonly<StorylineCounter>[] = Object.freeze([
   Object.freeze({ low: 6, high: 7, minimum: 3, maximum: 6 }),
   Object.freeze({ low: 9, high: 9, minimum: 9, maximum: 12 }),
 ]);
 
-/** The game state's `drama` record; fields in this order. */
-export interface DramaState {
+/** The storyline record, stored as the game state's `drama` field; fields in this order. */
+export interface StorylineState {
   /** Per counter, the cards still to come up to and including the one that must be interesting. */
   left: number[];
   /** Per counter, the interest that card must reach. */
@@ -58,18 +61,18 @@ function isIntegerIn(value: unknown, lo: number, hi: number): value is number {
 }
 
 /**
- * A valid drama record from a stored one (or from nothing, for a new player):
+ * A valid storyline record from a stored one (or from nothing, for a new player):
  * every count or target that is not an integer in its counter's range is drawn
  * afresh, and the queue keeps only valid keys of historical persons. Never fails.
  */
-export function normalizeDrama(saved?: unknown, random: RandomSource = chanceRandom): DramaState {
-  const left = dramaCounters.map((counter, i) => {
+export function normalizeStoryline(saved?: unknown, random: RandomSource = chanceRandom): StorylineState {
+  const left = storylineCounters.map((counter, i) => {
     const stored = entryOf(saved, "left", i);
     return isIntegerIn(stored, 1, counter.maximum)
       ? stored
       : randomIntBetween(counter.minimum, counter.maximum, random);
   });
-  const targets = dramaCounters.map((counter, i) => {
+  const targets = storylineCounters.map((counter, i) => {
     const stored = entryOf(saved, "targets", i);
     return isIntegerIn(stored, counter.low, counter.high)
       ? stored
@@ -82,10 +85,10 @@ export function normalizeDrama(saved?: unknown, random: RandomSource = chanceRan
 }
 
 /** 0, or the interest that the next card must reach: the largest target of the counters that stand at 1. */
-export function dramaRequirement(drama: Pick<DramaState, "left" | "targets">): number {
+export function storylineRequirement(storyline: Pick<StorylineState, "left" | "targets">): number {
   let requirement = 0;
-  dramaCounters.forEach((_, i) => {
-    if (drama.left[i] === 1) requirement = Math.max(requirement, drama.targets[i]!);
+  storylineCounters.forEach((_, i) => {
+    if (storyline.left[i] === 1) requirement = Math.max(requirement, storyline.targets[i]!);
   });
   return requirement;
 }
@@ -95,20 +98,20 @@ export function dramaRequirement(drama: Pick<DramaState, "left" | "targets">): n
  * with a fresh count and target, any other counts down and stops at 1. The
  * queue becomes the one that came with the card's draw. The argument is not changed.
  */
-export function updateDrama(
-  drama: DramaState,
+export function updateStoryline(
+  storyline: StorylineState,
   card: Parameters<typeof cardInterest>[0],
   queue: readonly CardKey[],
   random: RandomSource = chanceRandom,
-): DramaState {
+): StorylineState {
   const v = cardInterest(card);
   const left: number[] = [];
   const targets: number[] = [];
-  dramaCounters.forEach((counter, i) => {
-    const due = drama.left[i] === 1;
-    const met = due ? v >= drama.targets[i]! : v >= counter.low;
-    left.push(met ? randomIntBetween(counter.minimum, counter.maximum, random) : Math.max(1, drama.left[i]! - 1));
-    targets.push(met ? randomIntBetween(counter.low, counter.high, random) : drama.targets[i]!);
+  storylineCounters.forEach((counter, i) => {
+    const due = storyline.left[i] === 1;
+    const met = due ? v >= storyline.targets[i]! : v >= counter.low;
+    left.push(met ? randomIntBetween(counter.minimum, counter.maximum, random) : Math.max(1, storyline.left[i]! - 1));
+    targets.push(met ? randomIntBetween(counter.low, counter.high, random) : storyline.targets[i]!);
   });
   return { left, targets, queue: [...queue] };
 }
