@@ -61,7 +61,7 @@ void runStartup().then((ok) => {
     showScreen("home");
   };
   connectScreens({ ...screenNeeds, backToHome: home });
-  connectCardStack({ backToHome: home });
+  connectCardStack({ showNextCard: (next) => showCard(next, "home", true), backToHome: home });
   Object.assign(window, {
     kindredCards: {
       ready: ok,

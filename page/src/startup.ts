@@ -136,7 +136,7 @@ function renderShownScreen(screen: ScreenKey): void {
 function installCardScreens(): void {
   installBinder();
   installCardView();
-  installCardStack({ backToHome });
+  installCardStack({ showNextCard: (card) => showCard(card, "home", true), backToHome });
   // The binder's listing is cached by the favourites' count, so any change of them drops it.
   installFavoriteButton({ favouritesChanged: dropBinderPageCache });
 }

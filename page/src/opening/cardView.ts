@@ -22,7 +22,7 @@ import { gameState, hasNameOverride } from "../state/gameState";
 import { checkTrophies } from "../trophies/trophyCheck";
 import { openedPackSize, remainingCards } from "./packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
-import { prepareCardBackArt, renderCardStack, renderResultFooter, setNextCardPresenter } from "./stack";
+import { prepareCardBackArt, renderCardStack, renderResultFooter } from "./stack";
 
 /** The card shown on the result screen, with its full record (the shell keeps only its number). */
 export let shownCardRecord: CardView | null = null;
@@ -211,5 +211,4 @@ export function installCardView(): void {
   if (typeof ResizeObserver === "function") new ResizeObserver(() => fitCardText()).observe(personCardElement);
   else window.addEventListener("resize", () => fitCardText());
   document.fonts?.addEventListener("loadingdone", () => fitCardText());
-  setNextCardPresenter((card) => showCard(card, "home", true));
 }

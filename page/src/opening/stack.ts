@@ -14,12 +14,6 @@ import { batchActive, type CardSource, currentScreen, shownCardSource } from "..
 import { openedPackSize, remainingCards, takeNextCard } from "./packRun";
 
 let cardBackArtStarted = false;
-/** Shows the next card of the pack; the card view sets it (it sits above this module). */
-let presentNext: ((card: CardView) => void) | null = null;
-
-export function setNextCardPresenter(present: (card: CardView) => void): void {
-  presentNext = present;
-}
 
 /** Stack sheet offsets for a pack of `size` cards: [x, y] in px, unrounded. */
 export function stackSteps(size: number): [number, number] {
@@ -160,7 +154,7 @@ export async function nextCard(direction = -1): Promise<void> {
     cardStageElement.classList.remove("advancing");
     if (currentScreen === "result") {
       const next = takeNextCard();
-      if (next && presentNext) presentNext(next);
+      if (next) stackNeeds.needs.showNextCard(next);
       else stackNeeds.needs.backToHome();
     }
   }
@@ -221,9 +215,9 @@ function onPointerEnd(event: PointerEvent): void {
   else resetSwipe(horizontal);
 }
 
-/** The next-card button and the swipe on the result view. */
-/** What the card stack asks of the pack opening: the way home after the last card. */
+/** What the card stack asks of the result view above it: the next card of the pack, and the way home after the last. */
 export interface StackNeeds {
+  showNextCard(card: CardView): void;
   backToHome(): void;
 }
 
@@ -233,6 +227,7 @@ export function connectCardStack(needs: StackNeeds): void {
   stackNeeds.connect(needs);
 }
 
+/** The next-card button and the swipe on the result view. */
 export function installCardStack(needs: StackNeeds): void {
   connectCardStack(needs);
   cardBackArtStarted = false;
