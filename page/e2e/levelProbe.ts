@@ -1,7 +1,7 @@
 // A test build of the page script for the level bar, the experience flights
 // and the chests: the real start-up, then a handle on window that sets the
 // stored level, awards card experience as an opening would, returns home as
-// the opening road would, and reads the state back. Served in place of
+// the pack opening would, and reads the state back. Served in place of
 // game.min.js by the level tests.
 
 import { observeSounds } from "../src/audio/recipes";

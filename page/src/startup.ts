@@ -35,10 +35,10 @@ import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
 import { installCardView, showCard, shownCardRecord } from "./opening/cardView";
+import { cancelTearGesture, installOpening } from "./opening/init";
 import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
 import { resetReveal } from "./opening/reveal";
-import { cancelTearGesture, installOpeningRoad } from "./opening/road";
 import { installCardStack } from "./opening/stack";
 import { renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
 import {
@@ -256,12 +256,12 @@ export const startupSteps: readonly StartupStep[] = [
       connectDrawViews({ updateHomeCount });
     },
   },
-  // The batch button and the batch's visibility listener, connected before the road: drawing the tray updates the
+  // The batch button and the batch's visibility listener, connected before the pack opening: drawing the tray updates the
   // batch button, and the level bar draws it later.
   { name: "batch opening", run: installBatchOpening },
   // The tear, the opening and the tray: after the dialog and the card screens they reach, and the batch loop that
   // the opening stops and presents through.
-  { name: "opening road", run: installOpeningRoad },
+  { name: "pack opening", run: installOpening },
   { name: "visual start-up", run: () => visualStartup({ resizeFxCanvas }) },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.

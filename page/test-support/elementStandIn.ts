@@ -1,4 +1,4 @@
-// A page element for the opening road's tests in Node: classes, custom
+// A page element for the pack opening's tests in Node: classes, custom
 // properties, data attributes, attributes, a box the test sets and pointer
 // capture. Only what the tear, the opening and the tray touch.
 

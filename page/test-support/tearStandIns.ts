@@ -1,4 +1,4 @@
-// The tear's page for the opening road's tests in Node: stand-in elements and
+// The tear's page for the pack opening's tests in Node: stand-in elements and
 // a manual clock in place of the page's frames, timers and time.
 
 import { setTearEnvironment } from "../src/opening/tearState";

@@ -1,5 +1,5 @@
 // What the progression (level bar, experience flights, chests and the page's
-// visibility handler) asks of the areas above it: the opening road's tray and
+// visibility handler) asks of the areas above it: the pack opening's tray and
 // tear, the batch button and the trophy check. Connected by
 // `installProgression` from the start-up.
 

@@ -159,7 +159,7 @@ beforeEach(() => {
   failAt = -1;
   lastShown = null;
   connect();
-  // The loop's own functions, as the opening road connects them on the page.
+  // The loop's own functions, as the pack opening connects them on the page.
   connectOpening({ updateHomeCount: () => {}, stopBatch, stopBatchTracker, presentBatchCard });
   connectTray({ updateBatchButton });
   player(3);

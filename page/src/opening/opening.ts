@@ -51,7 +51,7 @@ export const reducedOpenDelay = 45;
 /** Milliseconds after the return home before the experience flights start. */
 export const flightDelay = 350;
 
-/** What the pack opening asks of the home line and of the batch loop that drives it; connected by the road. */
+/** What the pack opening asks of the home line and of the batch loop that drives it; connected at its start-up step. */
 export interface OpeningNeeds {
   /** Redraws the home line after a commit. */
   updateHomeCount(): void;

@@ -35,7 +35,7 @@ export interface PackArtEnvironment {
 
 /**
  * The state of the tear, the tray and the dialog, read by the home loop (and
- * by the level bar, which waits for a tear drag to end). The opening road
+ * by the level bar, which waits for a tear drag to end). The pack opening
  * supplies these readers at its start-up step (`connectHomePack`); a read
  * before it throws. The opening's and the chests' flags are the shared
  * interface state's.
@@ -144,7 +144,7 @@ export function replacePackArtEnvironment(given: PackArtEnvironment): void {
   touchHoldUntil = 0;
 }
 
-/** The opening road (and tests) connect the tear, the tray and the dialog here. */
+/** The pack opening (and tests) connect the tear, the tray and the dialog here. */
 export function connectHomePack(inputs: HomePackInputs): void {
   homePackInputs.connect(inputs);
 }

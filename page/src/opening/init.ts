@@ -1,4 +1,4 @@
-// The start-up step of the opening road: the tear's page connection and
+// The start-up step of the pack opening: the tear's page connection and
 // listeners, the tray's swap and drag scrolling, what the 3D pack reads of
 // the tear, and what the pack opening and the tray ask of the batch loop and
 // the home line. Last, the seal and the current pack are drawn from the stored state.
@@ -21,7 +21,7 @@ import {
 } from "./tearState";
 import { connectTray, enableDragScroll, syncCurrentPack, trayChoice, traySwapBusy } from "./tray";
 
-export function installOpeningRoad(): void {
+export function installOpening(): void {
   setTearEnvironment();
   installTearGesture(byId("pouch"));
   const tray = byId("tray");
