@@ -233,8 +233,8 @@ export const startupSteps: readonly StartupStep[] = [
     },
   },
   { name: "shared elements and interface state", run: initSharedElements },
-  // The pack art's hooks and touch hold (before the chest input block); its WebGL waits until ready.
-  { name: "pack art hooks", run: initPackArt },
+  // The pack art's connections and touch hold (before the chest input block); its WebGL waits until ready.
+  { name: "pack art connections", run: initPackArt },
   { name: "screens and home line", run: initScreens },
   { name: "generic dialog", run: initDialog },
   // Before the shell's language listeners: the binder's sort labels relabel first.
@@ -282,7 +282,7 @@ export const startupSteps: readonly StartupStep[] = [
         recoverOpening,
       }),
   },
-  // The trophy record, view and hooks; the first check once the collection's statistics are counted.
+  // The trophy record and view; the first check once the collection's statistics are counted.
   { name: "trophies", run: () => startTrophies({ packCardsLeft: () => remainingCards.length > 0 }) },
   {
     name: "screen key and keyboard mode",

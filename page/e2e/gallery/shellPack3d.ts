@@ -34,7 +34,7 @@ const poll = window.setInterval(() => {
   window.clearInterval(poll);
   const mark = (name: string) => performance.getEntriesByName("vessaryn:" + name)[0]?.startTime ?? Number.NaN;
   report("rendererMs=" + (mark("3D pack renderer end") - mark("3D pack renderer")).toFixed(1));
-  report("hooksMs=" + (mark("pack art hooks end") - mark("pack art hooks")).toFixed(2));
+  report("connectionsMs=" + (mark("pack art connections end") - mark("pack art connections")).toFixed(2));
   // This script is bundled apart from the game's: its own copies of the tables and the pack art's connection.
   initPackCatalogue();
   setPackArtEnvironment();

@@ -6,7 +6,7 @@ import {
   affineRankBig,
   attributeDefs,
   attributeRank,
-  type CardModelHooks,
+  type CardModelNeeds,
   combinedScore,
   connectCardModel,
   designatedHash,
@@ -109,7 +109,7 @@ const talents: PlantableTalent[] = Array.from({ length: 12 }, (_, i) => ({
 }));
 
 interface FakeModel {
-  hooks: CardModelHooks;
+  needs: CardModelNeeds;
   builds: number[];
   /** Overrides the tier a trial card shows, given the ranks it saw. */
   tierOf: (ranks: number[], n: number) => number;
@@ -119,7 +119,7 @@ function fakeModel(): FakeModel {
   const model: FakeModel = {
     builds: [],
     tierOf: (ranks) => Math.max(...ranks.map(tierOfRank)),
-    hooks: {
+    needs: {
       talentTable: talents,
       personWithOverrides: (n) => ({ n, maxAge: 700 }),
       cardAtAge: (person) => {
@@ -138,7 +138,7 @@ let model: FakeModel;
 beforeEach(() => {
   for (const t of talents) delete t._g;
   model = fakeModel();
-  connectCardModel(model.hooks);
+  connectCardModel(model.needs);
 });
 
 /** The first card numbers of a tier whose "five attributes" draw is on the given side of 0.15. */
@@ -220,7 +220,7 @@ test("the planted search: exact tier first, else the first overshoot, else varia
   ];
   for (const c of cases) {
     model = fakeModel();
-    connectCardModel(model.hooks);
+    connectCardModel(model.needs);
     let age = 0;
     model.tierOf = (_ranks, card) => c.tierOf(variantInForce(card), age++ % 4);
     const chosen = plantedRanksOf(n! - 1);
@@ -237,12 +237,12 @@ test("the planted search: exact tier first, else the first overshoot, else varia
 test("trial ages are 30, 50, 70 and 90% of the greatest age, in that order", () => {
   const [n] = designatedNumbers(2, false, 1);
   const ages: number[] = [];
-  model.hooks.personWithOverrides = (card) => ({ n: card, maxAge: 1001 });
-  model.hooks.cardAtAge = (_person, age) => {
+  model.needs.personWithOverrides = (card) => ({ n: card, maxAge: 1001 });
+  model.needs.cardAtAge = (_person, age) => {
     ages.push(age);
     return { tier: 0 };
   };
-  connectCardModel(model.hooks);
+  connectCardModel(model.needs);
   plantedRanksOf(n! - 1);
   assert.deepEqual(ages.slice(0, 5), [300, 500, 700, 900, 300]);
 });
@@ -262,14 +262,14 @@ test("ranks of a designated card come from its planted map, other items and card
 test("a card's rank list holds each item's own rank, planted ranks included, also for the search's trial cards", () => {
   const byItem = (n: number) => talents.map((talent) => attributeRank(talent, n - 1));
   // Trial cards read the list as the card builder does: each must see its own candidate's planted ranks.
-  model.hooks.cardAtAge = (person) => {
+  model.needs.cardAtAge = (person) => {
     const n = (person as unknown as { n: number }).n;
     model.builds.push(n);
     const list = [...rankListOf(talents, n - 1)];
     assert.deepEqual(list, byItem(n), `trial of card ${n}`);
     return { tier: model.tierOf([...attributeDefs.map((item) => attributeRank(item, n - 1)), ...list], n) };
   };
-  connectCardModel(model.hooks);
+  connectCardModel(model.needs);
   const designated = [2, 3, 4].flatMap((tier) => designatedNumbers(tier, false, 3));
   const numbers = [1, 2, 99_999_999_999, 2 ** 33 + 5, ...designated];
   for (const n of numbers) {
@@ -305,7 +305,7 @@ test("the planted cache: no repeated search, oldest entries dropped past 4,000",
 });
 
 test("without a connected card builder a designated card fails loudly", () => {
-  connectCardModel(undefined as unknown as CardModelHooks);
+  connectCardModel(undefined as unknown as CardModelNeeds);
   const [n] = designatedNumbers(2, false, 1);
   assert.throws(() => attributeRank(attributeDefs[0]!, n! - 1), /card model not connected/);
   assert.throws(() => attributeRank(attributeDefs[1]!, n! - 1), /card model not connected/, "still no affine answer");
@@ -315,11 +315,11 @@ test("without a connected card builder a designated card fails loudly", () => {
 test("a card builder that throws during the search leaves nothing half-remembered", () => {
   const [n] = designatedNumbers(2, false, 1);
   let fail = true;
-  model.hooks.cardAtAge = () => {
+  model.needs.cardAtAge = () => {
     if (fail) throw new Error("builder failed");
     return { tier: 2 };
   };
-  connectCardModel(model.hooks);
+  connectCardModel(model.needs);
   assert.throws(() => attributeRank(attributeDefs[0]!, n! - 1), /builder failed/);
   fail = false;
   assert.equal(

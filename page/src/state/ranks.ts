@@ -43,7 +43,7 @@ export interface RankedTag {
 }
 
 /** The person generator's services that ranks and rarity depend on. */
-export interface CardModelHooks<P extends { maxAge: number } = { maxAge: number }> {
+export interface CardModelNeeds<P extends { maxAge: number } = { maxAge: number }> {
   /** The talent table in its stored order. */
   talentTable: readonly PlantableTalent[];
   personWithOverrides(n: number): P;
@@ -133,7 +133,7 @@ export function designatedHashForTier(tier: number, u: number): number {
 /** Item key → planted rank. */
 export type PlantedRanks = Map<number, number>;
 
-let hooks: CardModelHooks | null = null;
+let connectedModel: CardModelNeeds | null = null;
 
 /** The five plantable attributes (all but fame) and the talents without a minimum age. */
 let plantable: { attributes: AttributeDef[]; talents: PlantableTalent[] } | null = null;
@@ -152,8 +152,8 @@ let currentPlanted: PlantedRanks | null = null;
  * Connects the person generator. Clears every cache that depends on it, so a
  * test can connect a builder of its own.
  */
-export function connectCardModel<P extends { maxAge: number }>(next: CardModelHooks<P>): void {
-  hooks = next as unknown as CardModelHooks;
+export function connectCardModel<P extends { maxAge: number }>(next: CardModelNeeds<P>): void {
+  connectedModel = next as unknown as CardModelNeeds;
   plantable = null;
   plantedCache.clear();
   longevityRanks.clear();
@@ -162,9 +162,9 @@ export function connectCardModel<P extends { maxAge: number }>(next: CardModelHo
   rankList = null;
 }
 
-function requireHooks(): CardModelHooks {
-  if (!hooks) throw new Error("card model not connected");
-  return hooks;
+function cardModel(): CardModelNeeds {
+  if (!connectedModel) throw new Error("card model not connected: connectCardModel()");
+  return connectedModel;
 }
 
 function plantableItems(): { attributes: AttributeDef[]; talents: PlantableTalent[] } {
@@ -172,7 +172,7 @@ function plantableItems(): { attributes: AttributeDef[]; talents: PlantableTalen
   const attributes = [0, 1, 2, 4, 5].map((i) => attributeDefs[i]!);
   for (const i of [0, 1, 2, 4, 5]) (attributeDefs[i] as AttributeDef)._g = i;
   const talents: PlantableTalent[] = [];
-  requireHooks().talentTable.forEach((talent, index) => {
+  cardModel().talentTable.forEach((talent, index) => {
     if (!talent.minAge) {
       talent._g = 100 + index;
       talents.push(talent);
@@ -218,7 +218,7 @@ export function plantedVariant(tier: number, variant: number, n: number): Plante
 const plantedTrialShares = [0.3, 0.5, 0.7, 0.9];
 
 function searchPlanted(tier: number, nMinus1: number): PlantedRanks {
-  const { personWithOverrides, cardAtAge } = requireHooks();
+  const { personWithOverrides, cardAtAge } = cardModel();
   const n = nMinus1 + 1;
   let overshoot: PlantedRanks | null = null;
   let last: PlantedRanks | null = null;
@@ -347,7 +347,7 @@ const longevityRanks = new Map<number, number>();
 export function longevityRank(lifespan: number): number {
   let rank = longevityRanks.get(lifespan);
   if (rank === undefined) {
-    rank = 1 + requireHooks().survivalShare(lifespan) * ordinaryCardCount;
+    rank = 1 + cardModel().survivalShare(lifespan) * ordinaryCardCount;
     longevityRanks.set(lifespan, rank);
   }
   return rank;
