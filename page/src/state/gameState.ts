@@ -17,13 +17,13 @@ import {
   cardStoreOf,
   isCardWishMap,
   isCollection,
-  toCollection,
   wishMapFor,
 } from "./collection";
 import { writeLevelWeights } from "./levels";
 import { firstUnits, ListRepair, takeRepaired } from "./ownedLists";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
+import { toCollection } from "./saveCodec";
 import { storageFlags } from "./storageFlags";
 
 export { progressSchemaKey };
