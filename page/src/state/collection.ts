@@ -9,6 +9,7 @@
 
 import { type CardKey, keysPerPage } from "./cardKey";
 import { CardStore, wishAt, wishIdCountLimit } from "./cardStore";
+import { collectionTexts } from "./collectionTexts";
 
 /** The owned cards as a list of keys: read like an array, changed only by push and by setting `length`. */
 export interface CollectionProxy extends Omit<ReadonlyArray<CardKey>, "includes" | "length"> {
@@ -22,9 +23,6 @@ export interface CollectionProxy extends Omit<ReadonlyArray<CardKey>, "includes"
 
 /** Owned card key → stored wish id; lists only the cards that have a wish. */
 export type CardWishMap = Record<CardKey, number>;
-
-const readOnlyMessage = "收藏仅支持追加或截短。";
-const badWishMessage = "无效的收藏愿望。";
 
 /** view → store: every live collection view. */
 const collectionStores = new WeakMap<object, CardStore>();
@@ -84,15 +82,15 @@ function makeCollection(store: CardStore): CollectionProxy {
       return Reflect.has(t, prop);
     },
     set(_t, prop, value) {
-      if (prop !== "length") throw new Error(readOnlyMessage);
+      if (prop !== "length") throw new Error(collectionTexts.readOnly);
       store.truncate(value);
       return true;
     },
     deleteProperty() {
-      throw new Error(readOnlyMessage);
+      throw new Error(collectionTexts.readOnly);
     },
     defineProperty() {
-      throw new Error(readOnlyMessage);
+      throw new Error(collectionTexts.readOnly);
     },
     ownKeys(t) {
       const keys: string[] = [];
@@ -146,7 +144,7 @@ export function pageBytesOf(list: unknown, k: number): Uint8Array | undefined {
 /** The used bytes of an existing page; a missing page is a range error. */
 export function requirePageBytes(collection: CollectionProxy, k: number): Uint8Array {
   const bytes = requireStore(collection).chunk(k);
-  if (bytes === undefined) throw new RangeError("无效的收藏块");
+  if (bytes === undefined) throw new RangeError(collectionTexts.missingPage);
   return bytes;
 }
 
@@ -214,7 +212,7 @@ function makeWishMap(store: CardStore): CardWishMap {
   };
   const write = (prop: string | symbol, id: unknown) => {
     const index = indexOf(prop);
-    if (index < 0 || !isWishId(id)) throw new Error(badWishMessage);
+    if (index < 0 || !isWishId(id)) throw new Error(collectionTexts.badWish);
     store.setWish(index, id);
   };
   const target = Object.create(null) as CardWishMap;
@@ -231,7 +229,7 @@ function makeWishMap(store: CardStore): CardWishMap {
       return true;
     },
     defineProperty(_t, prop, descriptor) {
-      if (!("value" in descriptor)) throw new Error(badWishMessage);
+      if (!("value" in descriptor)) throw new Error(collectionTexts.badWish);
       write(prop, descriptor.value);
       return true;
     },
@@ -263,7 +261,7 @@ function makeWishMap(store: CardStore): CardWishMap {
  */
 export function wishMapFor(collection: unknown, initial?: Readonly<Record<string, unknown>> | null): CardWishMap {
   const store = cardStoreOf(collection);
-  if (store === undefined) throw new Error("愿望缺少对应的收藏。");
+  if (store === undefined) throw new Error(collectionTexts.wishesWithoutCollection);
   let map = wishMaps.get(collection as object);
   if (map === undefined) {
     map = makeWishMap(store);

@@ -26,6 +26,7 @@ import {
   requireStore,
   wishEntries,
 } from "./collection";
+import { collectionTexts } from "./collectionTexts";
 
 // ---------------------------------------------------------------------------
 // Key pages
@@ -80,7 +81,7 @@ function* compactPages(text: string): Generator<Uint8Array> {
 /** A new collection from a compact key text, one page decoded at a time as the store takes it. */
 export function decodeCompactKeys(value: unknown): CollectionProxy {
   if (typeof value !== "string" || value.length % 8 !== 0 || !isBase64Alphabet(value)) {
-    throw new Error("卡片数据不是有效的紧凑编码。");
+    throw new Error(collectionTexts.badCompactKeys);
   }
   return collectionFromPages(compactPages(value));
 }
@@ -95,7 +96,7 @@ export function encodeKeyPage(keys: readonly unknown[] | CollectionProxy, start:
     count !== Math.min(keysPerPage, length - start) ||
     count <= 0
   ) {
-    throw new Error("无效的导出分页。");
+    throw new Error(collectionTexts.badExportPage);
   }
   const store = cardStoreOf(keys);
   if (store !== undefined) return encodeBase64(pageView(store, start / keysPerPage));
@@ -111,7 +112,7 @@ export function appendKeyPage(collection: CollectionProxy, text: unknown): void 
     text.length % 8 !== 0 ||
     !isBase64Alphabet(text)
   ) {
-    throw new Error("损坏的卡片分页。");
+    throw new Error(collectionTexts.badKeyPage);
   }
   requireStore(collection).appendPage(decodeBase64(text)!);
 }
@@ -151,12 +152,12 @@ export function encodeWishPage(collection: CollectionProxy, k: number): Uint8Arr
 export function decodeWishPage(collection: CollectionProxy, k: number, bytes: Uint8Array): void {
   const store = requireStore(collection);
   const r = Number.isSafeInteger(k) && k >= 0 ? store.keysInPage(k) : 0;
-  if (r <= 0) throw new Error("愿望分页损坏。");
+  if (r <= 0) throw new Error(collectionTexts.badWishPage);
   const length = bytes.length;
   const sparse = length > 0 && bytes[0] === 0x01 && length % 4 === 1;
   const dense = !sparse && length > 0 && bytes[0] === 0x02 && length === 1 + 2 * r;
   const untagged = !sparse && !dense && length === 2 * r;
-  if ((!sparse && !dense && !untagged) || length > 1 + 2 * r) throw new Error("愿望分页长度错误。");
+  if ((!sparse && !dense && !untagged) || length > 1 + 2 * r) throw new Error(collectionTexts.badWishLength);
   const limit = wishIdCountLimit();
   if (sparse) {
     // Held the way the store holds a page it fills itself: a map up to the
@@ -169,7 +170,7 @@ export function decodeWishPage(collection: CollectionProxy, k: number, bytes: Ui
     for (let o = 1; o < length; o += 4) {
       const slot = bytes[o]! * 256 + bytes[o + 1]!;
       const id = bytes[o + 2]! * 256 + bytes[o + 3]!;
-      if (slot <= previous || slot >= r || id === 0 || id >= limit) throw new Error("无效的愿望记录。");
+      if (slot <= previous || slot >= r || id === 0 || id >= limit) throw new Error(collectionTexts.badWishRecord);
       if (dense) (table as Uint16Array)[slot] = id;
       else map.set(slot, id);
       previous = slot;
@@ -181,7 +182,7 @@ export function decodeWishPage(collection: CollectionProxy, k: number, bytes: Ui
   const from = dense ? 1 : 0;
   for (let slot = 0; slot < r; slot++) {
     const id = bytes[from + 2 * slot]! * 256 + bytes[from + 2 * slot + 1]!;
-    if (id >= limit) throw new Error("未识别的愿望编号。");
+    if (id >= limit) throw new Error(collectionTexts.unknownWishId);
     table[slot] = id;
   }
   store.wishes.set(k, table);
@@ -198,9 +199,10 @@ export function decodeWishPageText(collection: CollectionProxy, k: number, text:
   const store = requireStore(collection);
   if (text === "") return;
   const r2 = 2 * Math.min(keysPerPage, store.length - keysPerPage * k);
-  if (typeof text !== "string" || text.length > Math.ceil((r2 + 1) / 3) * 4) throw new Error("无效的愿望分页。");
+  if (typeof text !== "string" || text.length > Math.ceil((r2 + 1) / 3) * 4)
+    throw new Error(collectionTexts.badWishPageText);
   const bytes = decodeBase64(text);
-  if (bytes === null || encodeBase64(bytes) !== text) throw new Error("无效的愿望编码。");
+  if (bytes === null || encodeBase64(bytes) !== text) throw new Error(collectionTexts.badWishEncoding);
   decodeWishPage(collection, k, bytes);
 }
 
