@@ -24,7 +24,7 @@ import {
   type PagerEnvironment,
   type SortEntry,
 } from "../../page/src/binder/binderPager";
-import { toCollection } from "../../page/src/state/collection";
+import { toCollection } from "../../page/src/state/saveCodec";
 import { seedHash } from "../../page/src/lib/random";
 import { engine, now, write } from "./timing";
 

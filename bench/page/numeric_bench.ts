@@ -3,7 +3,8 @@
 // per figure; nothing here is a test.
 
 import { setWishIdCount } from "../../page/src/state/cardStore";
-import { cardStoreOf, collectionFromPages, encodeCompactKeys } from "../../page/src/state/collection";
+import { cardStoreOf, collectionFromPages } from "../../page/src/state/collection";
+import { encodeCompactKeys } from "../../page/src/state/saveCodec";
 import { mulAddMod, mulAddModBig } from "../../page/src/state/exact";
 import * as portable from "../../page/src/lib/portableMath";
 import { seededRandom } from "../../page/src/lib/random";

@@ -4,10 +4,12 @@
 // lists beside its collection: 5% of the cards favourites, 2% gifted and 2.5%
 // each with a typed namesake and past-life name.
 import { initModel } from "../../page/src/model";
-import { type CollectionProxy, collectionFromPages, encodeKeyWords } from "../../page/src/state/collection";
+import { type CollectionProxy, collectionFromPages } from "../../page/src/state/collection";
+import { encodeKeyWords } from "../../page/src/state/saveCodec";
 import { defaultGameState, loadStateWithOutcome } from "../../page/src/state/gameState";
 import { databaseName, LocalSaveStore, progressSchemaKey, type SavableState } from "../../page/src/state/persistence";
-import { toCollection, wishMapFor } from "../../page/src/state/collection";
+import { wishMapFor } from "../../page/src/state/collection";
+import { toCollection } from "../../page/src/state/saveCodec";
 
 // The model's tables, the game's rules for the stored state's repair among them (as the page has them at load).
 initModel();

@@ -5,13 +5,7 @@
 import * as portable from "../src/lib/portableMath";
 import { seededRandom } from "../src/lib/random";
 import { setWishIdCount } from "../src/state/cardStore";
-import {
-  decodeCompactKeys,
-  encodeCompactKeys,
-  encodeWishPageText,
-  toCollection,
-  wishMapFor,
-} from "../src/state/collection";
+import { wishMapFor } from "../src/state/collection";
 import { levelWeights } from "../src/state/levels";
 import {
   affineRank,
@@ -31,6 +25,7 @@ import {
   tenLevelRatio,
   tierFromScore,
 } from "../src/state/rarity";
+import { decodeCompactKeys, encodeCompactKeys, encodeWishPageText, toCollection } from "../src/state/saveCodec";
 
 const twoTo32 = 4294967296;
 

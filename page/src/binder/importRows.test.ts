@@ -8,7 +8,7 @@ import { startWith, storedProgress } from "../../test-support/transferStates";
 import { famousByNumber } from "../figures/lookup";
 import { initModel } from "../model";
 import { lifespanOf } from "../people/person";
-import { toCollection } from "../state/collection";
+import { toCollection } from "../state/saveCodec";
 import { singleSaveFile } from "../transfer/format";
 import { importSave } from "../transfer/runner";
 import { prepareImportedRows } from "./binder";

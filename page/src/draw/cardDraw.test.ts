@@ -5,7 +5,7 @@ import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
 import { cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import type { CardKey } from "../state/cardKey";
-import { toCollection } from "../state/collection";
+import { toCollection } from "../state/saveCodec";
 import {
   drawCard,
   drawFamousPack,

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { cardWordOf, keyOfWord, parseCardKey, readWord, twoPow32, writeWord } from "./cardKey";
-import { toCollection } from "./collection";
+import { toCollection } from "./saveCodec";
 
 test("canonical keys and their words", () => {
   const cases: [string, number][] = [

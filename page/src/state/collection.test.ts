@@ -4,10 +4,19 @@ import { encodeBase64 } from "../lib/base64";
 import { seededRandom } from "../lib/random";
 import { setWishIdCount } from "./cardStore";
 import {
-  appendKeyPage,
   type CollectionProxy,
   cardStoreOf,
   collectionFromPages,
+  isCardWishMap,
+  isCollection,
+  pageBytesOf,
+  requirePageBytes,
+  takeDirtyPosition,
+  takeDirtyWishPages,
+  wishMapFor,
+} from "./collection";
+import {
+  appendKeyPage,
   decodeCompactKeys,
   decodeWishPage,
   decodeWishPageText,
@@ -15,15 +24,8 @@ import {
   encodeKeyPage,
   encodeWishPage,
   encodeWishPageText,
-  isCardWishMap,
-  isCollection,
-  pageBytesOf,
-  requirePageBytes,
-  takeDirtyPosition,
-  takeDirtyWishPages,
   toCollection,
-  wishMapFor,
-} from "./collection";
+} from "./saveCodec";
 
 beforeEach(() => setWishIdCount(1000));
 

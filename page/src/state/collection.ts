@@ -1,4 +1,5 @@
-// The game's views of a card store, and the encodings that saves carry.
+// The game's views of a card store. How the collection is written as bytes
+// and text for saves is saveCodec.ts's.
 //
 // `CollectionProxy` is the owned-card list as the game sees it
 // (`gameState.keys`): a list of card keys in order of acquisition that can
@@ -6,9 +7,9 @@
 // is the map from an owned card's key to its stored wish id. Both are live
 // views over one `CardStore`; neither stores any key text.
 
-import { decodeBase64, encodeBase64, isBase64Alphabet } from "../lib/base64";
-import { bytesPerWord, type CardKey, keysPerPage, parseCardKey, writeWord } from "./cardKey";
-import { CardStore, sparseWishLimit, wishAt, wishIdCountLimit } from "./cardStore";
+import { type CardKey, keysPerPage } from "./cardKey";
+import { CardStore, wishAt, wishIdCountLimit } from "./cardStore";
+import { collectionTexts } from "./collectionTexts";
 
 /** The owned cards as a list of keys: read like an array, changed only by push and by setting `length`. */
 export interface CollectionProxy extends Omit<ReadonlyArray<CardKey>, "includes" | "length"> {
@@ -22,9 +23,6 @@ export interface CollectionProxy extends Omit<ReadonlyArray<CardKey>, "includes"
 
 /** Owned card key → stored wish id; lists only the cards that have a wish. */
 export type CardWishMap = Record<CardKey, number>;
-
-const readOnlyMessage = "收藏仅支持追加或截短。";
-const badWishMessage = "无效的收藏愿望。";
 
 /** view → store: every live collection view. */
 const collectionStores = new WeakMap<object, CardStore>();
@@ -84,15 +82,15 @@ function makeCollection(store: CardStore): CollectionProxy {
       return Reflect.has(t, prop);
     },
     set(_t, prop, value) {
-      if (prop !== "length") throw new Error(readOnlyMessage);
+      if (prop !== "length") throw new Error(collectionTexts.readOnly);
       store.truncate(value);
       return true;
     },
     deleteProperty() {
-      throw new Error(readOnlyMessage);
+      throw new Error(collectionTexts.readOnly);
     },
     defineProperty() {
-      throw new Error(readOnlyMessage);
+      throw new Error(collectionTexts.readOnly);
     },
     ownKeys(t) {
       const keys: string[] = [];
@@ -125,7 +123,7 @@ export function cardStoreOf(value: unknown): CardStore | undefined {
   return typeof value === "object" && value !== null ? collectionStores.get(value) : undefined;
 }
 
-function requireStore(collection: unknown): CardStore {
+export function requireStore(collection: unknown): CardStore {
   const store = cardStoreOf(collection);
   if (store === undefined) throw new TypeError("not a card collection");
   return store;
@@ -138,25 +136,6 @@ export function collectionFromPages(pages: Iterable<Uint8Array>): CollectionProx
   return makeCollection(store);
 }
 
-/** The words of the keys, 6 bytes each; refuses a key that is not canonical. */
-export function encodeKeyWords(keys: readonly unknown[]): Uint8Array {
-  const bytes = new Uint8Array(keys.length * bytesPerWord);
-  for (let i = 0; i < keys.length; i++) writeWord(bytes, i * bytesPerWord, parseCardKey(keys[i]));
-  return bytes;
-}
-
-function* keyPagesOf(keys: readonly unknown[]): Generator<Uint8Array> {
-  for (let start = 0; start < keys.length; start += keysPerPage) {
-    yield encodeKeyWords(keys.slice(start, start + keysPerPage));
-  }
-}
-
-/** The collection itself, or a new one built from a plain list of distinct canonical keys. */
-export function toCollection(list: readonly unknown[] | CollectionProxy): CollectionProxy {
-  if (isCollection(list)) return list;
-  return collectionFromPages(keyPagesOf(list as readonly unknown[]));
-}
-
 /** The used bytes of a collection's page (a copy when the page is only partly used). */
 export function pageBytesOf(list: unknown, k: number): Uint8Array | undefined {
   return cardStoreOf(list)?.chunk(k);
@@ -165,7 +144,7 @@ export function pageBytesOf(list: unknown, k: number): Uint8Array | undefined {
 /** The used bytes of an existing page; a missing page is a range error. */
 export function requirePageBytes(collection: CollectionProxy, k: number): Uint8Array {
   const bytes = requireStore(collection).chunk(k);
-  if (bytes === undefined) throw new RangeError("无效的收藏块");
+  if (bytes === undefined) throw new RangeError(collectionTexts.missingPage);
   return bytes;
 }
 
@@ -190,78 +169,11 @@ export function takeDirtyWishPages(collection: CollectionProxy): number[] {
   return pages;
 }
 
-/** The used bytes of page k without copying, for encoders that do not keep them. */
-function pageView(store: CardStore, k: number): Uint8Array {
-  return store.pages[k]!.subarray(0, store.keysInPage(k) * bytesPerWord);
-}
-
 // ---------------------------------------------------------------------------
-// Key encodings
-
-/** The compact key text: the base64 of every page of 4,096 keys, concatenated (8 characters a key). */
-export function encodeCompactKeys(keys: readonly unknown[] | CollectionProxy): string {
-  const store = cardStoreOf(keys);
-  const parts: string[] = [];
-  if (store !== undefined) {
-    for (let k = 0; k < store.pages.length; k++) parts.push(encodeBase64(pageView(store, k)));
-  } else {
-    for (const page of keyPagesOf(keys as readonly unknown[])) parts.push(encodeBase64(page));
-  }
-  return parts.join("");
-}
-
-const pageTextLength = (keysPerPage * bytesPerWord * 4) / 3; // 32,768
-
-function* compactPages(text: string): Generator<Uint8Array> {
-  for (let start = 0; start < text.length; start += pageTextLength) {
-    yield decodeBase64(text.slice(start, start + pageTextLength))!;
-  }
-}
-
-/** A new collection from a compact key text, one page decoded at a time as the store takes it. */
-export function decodeCompactKeys(value: unknown): CollectionProxy {
-  if (typeof value !== "string" || value.length % 8 !== 0 || !isBase64Alphabet(value)) {
-    throw new Error("卡片数据不是有效的紧凑编码。");
-  }
-  return collectionFromPages(compactPages(value));
-}
-
-/** The base64 of one page of a key list (the collection or a plain list such as favourites). */
-export function encodeKeyPage(keys: readonly unknown[] | CollectionProxy, start: number, count: number): string {
-  const length = keys.length;
-  if (
-    !Number.isSafeInteger(start) ||
-    start < 0 ||
-    start % keysPerPage !== 0 ||
-    count !== Math.min(keysPerPage, length - start) ||
-    count <= 0
-  ) {
-    throw new Error("无效的导出分页。");
-  }
-  const store = cardStoreOf(keys);
-  if (store !== undefined) return encodeBase64(pageView(store, start / keysPerPage));
-  return encodeBase64(encodeKeyWords((keys as readonly unknown[]).slice(start, start + count)));
-}
-
-/** Appends one key page text to a collection being loaded. */
-export function appendKeyPage(collection: CollectionProxy, text: unknown): void {
-  if (
-    typeof text !== "string" ||
-    text.length === 0 ||
-    text.length > pageTextLength ||
-    text.length % 8 !== 0 ||
-    !isBase64Alphabet(text)
-  ) {
-    throw new Error("损坏的卡片分页。");
-  }
-  requireStore(collection).appendPage(decodeBase64(text)!);
-}
-
-// ---------------------------------------------------------------------------
-// Wish pages
+// The wish map
 
 /** The slots with a wish in a page, ascending, with their ids. */
-function wishEntries(store: CardStore, k: number): [number, number][] {
+export function wishEntries(store: CardStore, k: number): [number, number][] {
   const table = store.wishes.get(k);
   const entries: [number, number][] = [];
   if (table === undefined) return entries;
@@ -274,94 +186,6 @@ function wishEntries(store: CardStore, k: number): [number, number][] {
   }
   return entries;
 }
-
-/** The stored record of a page's wishes (sparse when strictly smaller, else dense), or null for none. */
-export function encodeWishPage(collection: CollectionProxy, k: number): Uint8Array | null {
-  const store = requireStore(collection);
-  const entries = wishEntries(store, k);
-  const n = entries.length;
-  if (n === 0) return null;
-  const r = store.keysInPage(k);
-  if (4 * n < 2 * r) {
-    const bytes = new Uint8Array(1 + 4 * n);
-    bytes[0] = 0x01;
-    entries.forEach(([slot, id], i) => {
-      const o = 1 + 4 * i;
-      bytes[o] = slot >>> 8;
-      bytes[o + 1] = slot & 255;
-      bytes[o + 2] = id >>> 8;
-      bytes[o + 3] = id & 255;
-    });
-    return bytes;
-  }
-  const bytes = new Uint8Array(1 + 2 * r);
-  bytes[0] = 0x02;
-  for (const [slot, id] of entries) {
-    bytes[1 + 2 * slot] = id >>> 8;
-    bytes[2 + 2 * slot] = id & 255;
-  }
-  return bytes;
-}
-
-/** Installs a page's wishes from its stored record; does not mark the page changed. */
-export function decodeWishPage(collection: CollectionProxy, k: number, bytes: Uint8Array): void {
-  const store = requireStore(collection);
-  const r = Number.isSafeInteger(k) && k >= 0 ? store.keysInPage(k) : 0;
-  if (r <= 0) throw new Error("愿望分页损坏。");
-  const length = bytes.length;
-  const sparse = length > 0 && bytes[0] === 0x01 && length % 4 === 1;
-  const dense = !sparse && length > 0 && bytes[0] === 0x02 && length === 1 + 2 * r;
-  const untagged = !sparse && !dense && length === 2 * r;
-  if ((!sparse && !dense && !untagged) || length > 1 + 2 * r) throw new Error("愿望分页长度错误。");
-  const limit = wishIdCountLimit();
-  if (sparse) {
-    // Held the way the store holds a page it fills itself: a map up to the
-    // sparse limit, dense beyond it (a map of two thousand slots is slow to
-    // build and, sorted, slow to write back).
-    const dense = (length - 1) / 4 > sparseWishLimit;
-    const map = new Map<number, number>();
-    const table = dense ? new Uint16Array(keysPerPage) : map;
-    let previous = -1;
-    for (let o = 1; o < length; o += 4) {
-      const slot = bytes[o]! * 256 + bytes[o + 1]!;
-      const id = bytes[o + 2]! * 256 + bytes[o + 3]!;
-      if (slot <= previous || slot >= r || id === 0 || id >= limit) throw new Error("无效的愿望记录。");
-      if (dense) (table as Uint16Array)[slot] = id;
-      else map.set(slot, id);
-      previous = slot;
-    }
-    store.wishes.set(k, table);
-    return;
-  }
-  const table = new Uint16Array(keysPerPage);
-  const from = dense ? 1 : 0;
-  for (let slot = 0; slot < r; slot++) {
-    const id = bytes[from + 2 * slot]! * 256 + bytes[from + 2 * slot + 1]!;
-    if (id >= limit) throw new Error("未识别的愿望编号。");
-    table[slot] = id;
-  }
-  store.wishes.set(k, table);
-}
-
-/** The base64 of a page's wish record, or "" when the page has none. */
-export function encodeWishPageText(collection: CollectionProxy, k: number): string {
-  const record = encodeWishPage(collection, k);
-  return record === null ? "" : encodeBase64(record);
-}
-
-/** Sets a page's wishes from its wish page text; "" sets nothing. Only canonical base64 is taken. */
-export function decodeWishPageText(collection: CollectionProxy, k: number, text: string): void {
-  const store = requireStore(collection);
-  if (text === "") return;
-  const r2 = 2 * Math.min(keysPerPage, store.length - keysPerPage * k);
-  if (typeof text !== "string" || text.length > Math.ceil((r2 + 1) / 3) * 4) throw new Error("无效的愿望分页。");
-  const bytes = decodeBase64(text);
-  if (bytes === null || encodeBase64(bytes) !== text) throw new Error("无效的愿望编码。");
-  decodeWishPage(collection, k, bytes);
-}
-
-// ---------------------------------------------------------------------------
-// The wish map
 
 /** True for text of the shape digits ":" digits; anything else never names a key. */
 function isKeyShaped(prop: string | symbol): prop is string {
@@ -388,7 +212,7 @@ function makeWishMap(store: CardStore): CardWishMap {
   };
   const write = (prop: string | symbol, id: unknown) => {
     const index = indexOf(prop);
-    if (index < 0 || !isWishId(id)) throw new Error(badWishMessage);
+    if (index < 0 || !isWishId(id)) throw new Error(collectionTexts.badWish);
     store.setWish(index, id);
   };
   const target = Object.create(null) as CardWishMap;
@@ -405,7 +229,7 @@ function makeWishMap(store: CardStore): CardWishMap {
       return true;
     },
     defineProperty(_t, prop, descriptor) {
-      if (!("value" in descriptor)) throw new Error(badWishMessage);
+      if (!("value" in descriptor)) throw new Error(collectionTexts.badWish);
       write(prop, descriptor.value);
       return true;
     },
@@ -437,7 +261,7 @@ function makeWishMap(store: CardStore): CardWishMap {
  */
 export function wishMapFor(collection: unknown, initial?: Readonly<Record<string, unknown>> | null): CardWishMap {
   const store = cardStoreOf(collection);
-  if (store === undefined) throw new Error("愿望缺少对应的收藏。");
+  if (store === undefined) throw new Error(collectionTexts.wishesWithoutCollection);
   let map = wishMaps.get(collection as object);
   if (map === undefined) {
     map = makeWishMap(store);

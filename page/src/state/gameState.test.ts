@@ -12,7 +12,6 @@ import {
 } from "../../test-support/saveDoubles";
 import { famousByNumber, loadFigureTables } from "../figures/lookup";
 import { setWishIdCount } from "./cardStore";
-import { encodeKeyWords } from "./collection";
 import {
   cardWithOverrides,
   defaultGameState,
@@ -27,6 +26,7 @@ import {
 } from "./gameState";
 import { databaseName, persistenceTexts, progressSchemaKey } from "./persistence";
 import { registerDramaRepair, repairServices } from "./repairServices";
+import { encodeKeyWords } from "./saveCodec";
 import { storageFlags } from "./storageFlags";
 
 let famous: number;

@@ -17,13 +17,13 @@ import {
   cardStoreOf,
   isCardWishMap,
   isCollection,
-  toCollection,
   wishMapFor,
 } from "./collection";
 import { writeLevelWeights } from "./levels";
 import { firstUnits, ListRepair, takeRepaired } from "./ownedLists";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
+import { toCollection } from "./saveCodec";
 import { storageFlags } from "./storageFlags";
 
 export { progressSchemaKey };
@@ -175,9 +175,9 @@ export function isPackKey(value: unknown): value is string {
 // The repair
 
 /** An own member of a stored value, or undefined. */
-function get(x: unknown, name: string): unknown {
-  return typeof x === "object" && x !== null && Object.hasOwn(x, name)
-    ? (x as Record<string, unknown>)[name]
+function get(value: unknown, name: string): unknown {
+  return typeof value === "object" && value !== null && Object.hasOwn(value, name)
+    ? (value as Record<string, unknown>)[name]
     : undefined;
 }
 
@@ -236,10 +236,10 @@ export function defaultGameState(): LoadedState {
   } as LoadedState;
 }
 
-function repairCounters(x: unknown, limit: number): Record<string, number> {
+function repairCounters(stored: unknown, limit: number): Record<string, number> {
   const out: Record<string, number> = {};
   let kept = 0;
-  for (const [key, value] of membersOf(x)) {
+  for (const [key, value] of membersOf(stored)) {
     if (kept >= 80) break;
     if (key.length < 12 && isSafeIntIn(value, 0, limit - 1)) {
       defineMember(out, key, value);
@@ -249,26 +249,31 @@ function repairCounters(x: unknown, limit: number): Record<string, number> {
   return out;
 }
 
-function repairPity(x: unknown, cap: number, ownsCards: boolean): PityState {
-  if (isObject(x) && !get(x, "off")) {
-    const stored = get(x, "boost");
-    // An object could refuse conversion (members named valueOf or toString): it counts as no number.
-    const boost = isObject(stored) ? Number.NaN : Number(stored);
-    return { off: false, boost: Number.isNaN(boost) ? 0 : Math.max(0, Math.min(cap, boost)) };
-  }
-  return { off: x !== undefined && x ? true : ownsCards, boost: 0 };
+/** A stored count (draws, chests): a safe integer from 0, else 0. */
+function repairCount(stored: unknown): number {
+  return isSafeIntIn(stored, 0) ? stored : 0;
 }
 
-function repairDraw(x: unknown): PendingDraw | null {
-  const cards = get(x, "cards");
+function repairPity(stored: unknown, cap: number, ownsCards: boolean): PityState {
+  if (isObject(stored) && !get(stored, "off")) {
+    const storedBoost = get(stored, "boost");
+    // An object could refuse conversion (members named valueOf or toString): it counts as no number.
+    const boost = isObject(storedBoost) ? Number.NaN : Number(storedBoost);
+    return { off: false, boost: Number.isNaN(boost) ? 0 : Math.max(0, Math.min(cap, boost)) };
+  }
+  return { off: stored !== undefined && stored ? true : ownsCards, boost: 0 };
+}
+
+function repairDraw(stored: unknown): PendingDraw | null {
+  const cards = get(stored, "cards");
   if (!Array.isArray(cards) || (cards.length !== 1 && cards.length !== 5) || !cards.every(isCardKey)) return null;
-  const draw = { cards: [cards[0] as CardKey], queue: validFamousKeys(get(x, "queue")) } as PendingDraw;
-  const name = get(x, "name");
+  const draw = { cards: [cards[0] as CardKey], queue: validFamousKeys(get(stored, "queue")) } as PendingDraw;
+  const name = get(stored, "name");
   if (typeof name === "string") draw.name = firstUnits(name, 20);
-  draw.wishId = jsonClone(get(x, "wishId"));
-  const pack = get(x, "pack");
+  draw.wishId = jsonClone(get(stored, "wishId"));
+  const pack = get(stored, "pack");
   draw.pack = isPackKey(pack) ? pack : defaultPackKey;
-  const rest = get(x, "rest");
+  const rest = get(stored, "rest");
   if (
     Array.isArray(rest) &&
     rest.length < 10 &&
@@ -284,13 +289,58 @@ function repairDraw(x: unknown): PendingDraw | null {
   return draw;
 }
 
-function repairMarket(x: unknown): MarketRecord | null {
-  const offers = get(x, "offers");
+/** The parked draws: at most `parkedLimit`, each under a pack key, in their stored order. */
+function repairParked(stored: unknown): Record<string, PendingDraw> {
+  const parked: Record<string, PendingDraw> = {};
+  let parkedCount = 0;
+  for (const [key, value] of membersOf(stored)) {
+    if (parkedCount >= parkedLimit) break;
+    if (!isPackKey(key)) continue;
+    const draw = repairDraw(value);
+    if (draw === null) continue;
+    defineMember(parked, key, draw);
+    parkedCount++;
+  }
+  return parked;
+}
+
+/**
+ * A pending draw stored by an older form (not the database) is judged again:
+ * its card takes its stored wish away from the recent ones, a one-card pack
+ * has no rest, and a lone card too dull for the drama goes back to the drama
+ * queue (with its own key when it is famous) instead of staying pending.
+ * May change `drama.queue`; returns the draw, or null when it was given up.
+ */
+function rejudgeOlderPendingDraw(draw: PendingDraw, wishHistory: number[], drama: DramaState): PendingDraw | null {
+  const services = repairServices;
+  const cards = services.cards;
+  const drawn = draw.cards[0]!;
+  const card: RepairCard = cards.avoidRecentWish(
+    cards.applyStoredWish(cards.cardFromKey(drawn), draw.wishId as number | undefined),
+    new Set(wishHistory),
+  );
+  draw.wishId = card.wishId;
+  if (draw.rest === undefined && packCountOf(draw.pack) <= 1) draw.rest = [];
+  if (
+    !isFamousPack(draw.pack) &&
+    services.drama.cardInterest(card) < services.drama.dramaRequirement(drama) &&
+    (draw.rest === undefined || draw.rest.length === 0)
+  ) {
+    const queue = [...drama.queue, ...draw.queue];
+    if (famousByNumber.has(numberOfKey(drawn))) queue.push(drawn);
+    drama.queue = uniqueInOrder(queue);
+    return null;
+  }
+  return draw;
+}
+
+function repairMarket(stored: unknown): MarketRecord | null {
+  const offers = get(stored, "offers");
   if (!Array.isArray(offers) || offers.length !== 6 || !offers.every(isPackKey)) return null;
-  const slot = get(x, "slot");
-  const claimed = get(x, "claimed");
-  const baseAt = get(x, "baseAt");
-  const market = x as Record<string, unknown>;
+  const slot = get(stored, "slot");
+  const claimed = get(stored, "claimed");
+  const baseAt = get(stored, "baseAt");
+  const market = stored as Record<string, unknown>;
   return {
     slot: typeof slot === "string" ? firstUnits(slot, 24) : "",
     offers: [...offers],
@@ -300,18 +350,18 @@ function repairMarket(x: unknown): MarketRecord | null {
   };
 }
 
-function repairTrophy(x: unknown): TrophyState | null {
-  if (!isObject(x)) return null;
-  const n = get(x, "n");
+function repairTrophy(stored: unknown): TrophyState | null {
+  if (!isObject(stored)) return null;
+  const counts = get(stored, "n");
   const trophy = {
-    seen: repairCounters(get(x, "seen"), 20),
-    n: isObject(n) ? repairCounters(n, 1e9) : null,
+    seen: repairCounters(get(stored, "seen"), 20),
+    n: isObject(counts) ? repairCounters(counts, 1e9) : null,
   } as TrophyState;
   // The older counters come along whenever `n` is not kept (not only when it is
   // missing), so that a repaired record repairs to itself.
   if (trophy.n === null) {
     const legacyCount = (name: string) => {
-      const value = get(x, name);
+      const value = get(stored, name);
       return isSafeIntIn(value, 0) ? value : 0;
     };
     trophy.legacy = {
@@ -321,22 +371,22 @@ function repairTrophy(x: unknown): TrophyState | null {
       streak: legacyCount("streak"),
     };
   }
-  const kinds = get(x, "kinds");
+  const kinds = get(stored, "kinds");
   trophy.kinds = Array.isArray(kinds)
     ? kinds.filter((kind): kind is string => typeof kind === "string" && hasPackId(kind)).slice(0, 200)
     : [];
-  const day = get(x, "day");
+  const day = get(stored, "day");
   trophy.day = typeof day === "string" ? firstUnits(day, 12) : "";
   return trophy;
 }
 
-function repairLevel(x: unknown): LevelState {
-  const lv = get(x, "lv");
-  const charge = get(x, "charge");
+function repairLevel(stored: unknown): LevelState {
+  const lv = get(stored, "lv");
+  const charge = get(stored, "charge");
   if (!isSafeIntIn(lv, 1) || !isSafeIntIn(charge, 0, 9)) return { lv: 1, charge: 0, tints: [] };
-  const stored = get(x, "tints");
-  const tints = Array.isArray(stored)
-    ? stored.slice(0, charge).map((tint) => {
+  const storedTints = get(stored, "tints");
+  const tints = Array.isArray(storedTints)
+    ? storedTints.slice(0, charge).map((tint) => {
         const value = Number(typeof tint === "object" && tint !== null ? Number.NaN : tint) | 0;
         return Math.max(0, Math.min(4, value));
       })
@@ -344,162 +394,169 @@ function repairLevel(x: unknown): LevelState {
   return { lv, charge, tints };
 }
 
-function repairNames(x: unknown, lists: ListRepair, store: CardStore | undefined): Record<CardKey, string> {
-  const repaired = takeRepaired<Record<CardKey, string>>(x, store);
+/** The stored keys: a collection as it is, else the canonical card keys of a list, each once, in order. */
+function repairKeys(stored: unknown): CollectionProxy | CardKey[] {
+  if (isCollection(stored)) return stored;
+  if (Array.isArray(stored)) {
+    return uniqueInOrder(stored.filter((key): key is CardKey => isCanonicalCardKey(key) && isCardKey(key)));
+  }
+  return [];
+}
+
+/** What the lists beside the collection are repaired against. */
+interface Ownership {
+  readonly lists: ListRepair;
+  /** The collection's store; a stored save's pages come already repaired against it. */
+  readonly store: CardStore | undefined;
+}
+
+function ownershipOf(keys: CollectionProxy | CardKey[]): Ownership {
+  // A collection answers through its store's index (not its list view): a million cards' favourites and names ask it.
+  const store = cardStoreOf(keys);
+  return { lists: new ListRepair(store ?? new Set<string>(keys)), store };
+}
+
+/** A list of owned cards: taken as it is when its pages were repaired against this store, else repaired whole. */
+function repairOwnedList(
+  stored: unknown,
+  owned: Ownership,
+  repair: (entries: unknown[], out: CardKey[]) => void,
+): CardKey[] {
+  const repaired = takeRepaired<CardKey[]>(stored, owned.store);
   if (repaired !== undefined) return repaired;
-  const out: Record<CardKey, string> = {};
-  lists.namesOf(x, out);
+  const out: CardKey[] = [];
+  if (Array.isArray(stored)) repair(stored, out);
   return out;
 }
 
-/** The repaired record of a stored value S (an object or anything else). */
-function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
-  const services = repairServices;
-  // 4. keys
-  const storedKeys = get(S, "keys");
-  let K: CollectionProxy | CardKey[];
-  if (isCollection(storedKeys)) K = storedKeys;
-  else if (Array.isArray(storedKeys)) {
-    K = uniqueInOrder(storedKeys.filter((key): key is CardKey => isCanonicalCardKey(key) && isCardKey(key)));
-  } else K = [];
-  // 5. ownership
-  // A collection answers through its store's index (not its list view): a million cards' favourites and names ask it.
-  const store = cardStoreOf(K);
-  const lists = new ListRepair(store ?? new Set<string>(K));
-  const isOwned = (key: unknown): boolean => lists.isOwned(key);
-  // The lists beside the collection: a stored save's pages come already repaired against this store.
-  const ownedList = (stored: unknown, repair: (entries: unknown[], out: CardKey[]) => void): CardKey[] => {
-    const repaired = takeRepaired<CardKey[]>(stored, store);
-    if (repaired !== undefined) return repaired;
-    const out: CardKey[] = [];
-    if (Array.isArray(stored)) repair(stored, out);
-    return out;
-  };
-  // 6. favourites: owned, each once, in order
-  const favorites = ownedList(get(S, "favorites"), (entries, out) => lists.favorites(entries, out));
-  // 7. card wishes
-  const storedWishes = get(S, "cardWishes");
-  let W: CardWishMap | Record<CardKey, number>;
-  if (isCardWishMap(storedWishes)) W = storedWishes;
-  else {
-    W = {};
-    for (const [key, id] of membersOf(storedWishes)) {
-      if (isOwned(key) && isWishIdBelowLimit(id, 1)) setMember(W, key, id);
-    }
+/** The favourites: owned, each once, in order. */
+function repairFavorites(stored: unknown, owned: Ownership): CardKey[] {
+  return repairOwnedList(stored, owned, (entries, out) => owned.lists.favorites(entries, out));
+}
+
+/** The gifted cards: owned, in order. */
+function repairGifted(stored: unknown, owned: Ownership): CardKey[] {
+  return repairOwnedList(stored, owned, (entries, out) => owned.lists.gifted(entries, out));
+}
+
+function repairNames(stored: unknown, owned: Ownership): Record<CardKey, string> {
+  const repaired = takeRepaired<Record<CardKey, string>>(stored, owned.store);
+  if (repaired !== undefined) return repaired;
+  const out: Record<CardKey, string> = {};
+  owned.lists.namesOf(stored, out);
+  return out;
+}
+
+/** The wishes of owned cards: a wish map as it is, else each owned key's wish id from 1 below the limit. */
+function repairCardWishes(stored: unknown, owned: Ownership): CardWishMap | Record<CardKey, number> {
+  if (isCardWishMap(stored)) return stored;
+  const wishes: Record<CardKey, number> = {};
+  for (const [key, id] of membersOf(stored)) {
+    if (owned.lists.isOwned(key) && isWishIdBelowLimit(id, 1)) setMember(wishes, key, id);
   }
-  // 8. wish history
-  const storedHistory = get(S, "wishHistory");
-  let H: number[];
-  if (Array.isArray(storedHistory)) {
-    H = storedHistory.slice(-wishHistoryLength).map((id) => (isWishIdBelowLimit(id, 0) ? id : 0));
-  } else {
-    const cards = services.cards;
-    H = [];
-    for (let i = Math.max(0, K.length - wishHistoryLength); i < K.length; i++) {
-      const key = K[i]!;
-      H.push(cards.applyStoredWish(cards.cardFromKey(key), W[key]).wishId || 0);
-    }
+  return wishes;
+}
+
+/**
+ * The wish ids of the latest cards: the stored list's last entries (an id
+ * out of range reads 0), or, when none is stored, the wishes of the last
+ * collected cards.
+ */
+function repairWishHistory(
+  stored: unknown,
+  keys: CollectionProxy | CardKey[],
+  cardWishes: CardWishMap | Record<CardKey, number>,
+): number[] {
+  if (Array.isArray(stored)) {
+    return stored.slice(-wishHistoryLength).map((id) => (isWishIdBelowLimit(id, 0) ? id : 0));
   }
-  // 9. drama
-  const D = normalizeDrama(get(S, "drama"));
-  // 10. packs
-  const P: Record<string, number> = {};
-  for (const [key, count] of membersOf(get(S, "packs"))) {
-    if (isPackKey(key) && isInteger(count) && count >= 1) defineMember(P, key, count);
+  const cards = repairServices.cards;
+  const history: number[] = [];
+  for (let i = Math.max(0, keys.length - wishHistoryLength); i < keys.length; i++) {
+    const key = keys[i]!;
+    history.push(cards.applyStoredWish(cards.cardFromKey(key), cardWishes[key]).wishId || 0);
   }
-  if (get(S, "baseLimited") !== true) P[defaultPackKey] = 10;
-  // 11. current pack
-  const storedCurrent = get(S, "currentPack");
-  const currentPack =
-    isPackKey(storedCurrent) && Object.hasOwn(P, storedCurrent) ? storedCurrent : (Object.keys(P)[0] ?? defaultPackKey);
-  // 12. market
-  const market = repairMarket(get(S, "market"));
-  // 13. trophy
-  const trophy = repairTrophy(get(S, "trophy"));
-  // 14. level
-  const level = repairLevel(get(S, "level"));
-  // 15. free offers used
-  const storedFree = get(S, "freeUsed");
-  const freeUsed = Array.isArray(storedFree)
-    ? storedFree.filter((id): id is string => typeof id === "string" && id.length < 20).slice(0, 20)
+  return history;
+}
+
+/** The packs held: pack keys with a count from 1; the basic pack's ten come back unless the save marks them limited. */
+function repairPacks(stored: unknown, baseLimited: unknown): Record<string, number> {
+  const packs: Record<string, number> = {};
+  for (const [key, count] of membersOf(stored)) {
+    if (isPackKey(key) && isInteger(count) && count >= 1) defineMember(packs, key, count);
+  }
+  if (baseLimited !== true) packs[defaultPackKey] = 10;
+  return packs;
+}
+
+/** The current pack: a held pack, else the first held one, else the basic pack. */
+function repairCurrentPack(stored: unknown, packs: Record<string, number>): string {
+  return isPackKey(stored) && Object.hasOwn(packs, stored) ? stored : (Object.keys(packs)[0] ?? defaultPackKey);
+}
+
+/** The free offers used: at most 20 short texts. */
+function repairFreeUsed(stored: unknown): string[] {
+  return Array.isArray(stored)
+    ? stored.filter((id): id is string => typeof id === "string" && id.length < 20).slice(0, 20)
     : [];
-  // 16. gift day
-  const storedGiftDay = get(S, "giftDay");
-  const giftDayText = get(storedGiftDay, "day");
-  const giftDayCount = get(storedGiftDay, "count");
-  const giftDay =
-    typeof giftDayText === "string" && isInteger(giftDayCount)
-      ? { day: firstUnits(giftDayText, 12), count: Math.max(0, giftDayCount) }
-      : null;
-  // 17. typed names
-  const pastLives = repairNames(get(S, "pastLives"), lists, store);
-  const nameOverrides = repairNames(get(S, "nameOverrides"), lists, store);
-  // 18. gifts
-  const gifted = ownedList(get(S, "gifted"), (entries, out) => lists.gifted(entries, out));
-  // 19. UR pity
-  const storedUrPity = get(S, "urPity");
-  let urPity = 0;
-  if (storedUrPity === -1 || isSafeIntIn(storedUrPity, 0, 500)) urPity = storedUrPity as number;
-  else {
-    const giftedSet = new Set(gifted);
-    for (let i = 0; i < K.length; i++) {
-      const key = K[i]!;
-      if (!giftedSet.has(key) && services.cards.cardFromKey(key).tier === 4) {
-        urPity = -1;
-        break;
-      }
-    }
+}
+
+function repairGiftDay(stored: unknown): GiftDayCount | null {
+  const day = get(stored, "day");
+  const count = get(stored, "count");
+  return typeof day === "string" && isInteger(count) ? { day: firstUnits(day, 12), count: Math.max(0, count) } : null;
+}
+
+/**
+ * The draws since the last top-tier card: a stored count (or -1, none yet);
+ * without one, -1 when the collection holds a top-tier card not gifted, else 0.
+ */
+function repairUrPity(stored: unknown, keys: CollectionProxy | CardKey[], gifted: CardKey[]): number {
+  if (stored === -1 || isSafeIntIn(stored, 0, 500)) return stored as number;
+  const giftedSet = new Set(gifted);
+  for (let i = 0; i < keys.length; i++) {
+    const key = keys[i]!;
+    if (!giftedSet.has(key) && repairServices.cards.cardFromKey(key).tier === 4) return -1;
   }
-  // 20. pending and parked draws
-  let A = repairDraw(get(S, "pending"));
-  const parked: Record<string, PendingDraw> = {};
-  let parkedCount = 0;
-  for (const [key, value] of membersOf(get(S, "parked"))) {
-    if (parkedCount >= parkedLimit) break;
-    if (!isPackKey(key)) continue;
-    const draw = repairDraw(value);
-    if (draw === null) continue;
-    defineMember(parked, key, draw);
-    parkedCount++;
-  }
-  // 21. a pending draw from an older form is judged again
-  if (A !== null && !fromDatabase) {
-    const cards = services.cards;
-    const drawn = A.cards[0]!;
-    const card: RepairCard = cards.avoidRecentWish(
-      cards.applyStoredWish(cards.cardFromKey(drawn), A.wishId as number | undefined),
-      new Set(H),
-    );
-    A.wishId = card.wishId;
-    if (A.rest === undefined && packCountOf(A.pack) <= 1) A.rest = [];
-    if (
-      !isFamousPack(A.pack) &&
-      services.drama.cardInterest(card) < services.drama.dramaRequirement(D) &&
-      (A.rest === undefined || A.rest.length === 0)
-    ) {
-      const queue = [...D.queue, ...A.queue];
-      if (famousByNumber.has(numberOfKey(drawn))) queue.push(drawn);
-      D.queue = uniqueInOrder(queue);
-      A = null;
-    }
-  }
-  // 22. a returning player
-  storageFlags.hadStoredState = isPlainObject(S);
-  // 23. the record in field order
-  const storedDraws = get(S, "draws");
-  const storedChests = get(S, "chests");
-  const ownsCards = K.length > 0;
+  return 0;
+}
+
+/** The repaired record of a stored value (an object or anything else), in the state's field order. */
+function repairStored(stored: unknown, fromDatabase: boolean): LoadedState {
+  const keys = repairKeys(get(stored, "keys"));
+  const owned = ownershipOf(keys);
+  const favorites = repairFavorites(get(stored, "favorites"), owned);
+  const cardWishes = repairCardWishes(get(stored, "cardWishes"), owned);
+  const wishHistory = repairWishHistory(get(stored, "wishHistory"), keys, cardWishes);
+  const drama = normalizeDrama(get(stored, "drama"));
+  const packs = repairPacks(get(stored, "packs"), get(stored, "baseLimited"));
+  const currentPack = repairCurrentPack(get(stored, "currentPack"), packs);
+  const market = repairMarket(get(stored, "market"));
+  const trophy = repairTrophy(get(stored, "trophy"));
+  const level = repairLevel(get(stored, "level"));
+  const freeUsed = repairFreeUsed(get(stored, "freeUsed"));
+  const giftDay = repairGiftDay(get(stored, "giftDay"));
+  const pastLives = repairNames(get(stored, "pastLives"), owned);
+  const nameOverrides = repairNames(get(stored, "nameOverrides"), owned);
+  const gifted = repairGifted(get(stored, "gifted"), owned);
+  const urPity = repairUrPity(get(stored, "urPity"), keys, gifted);
+  let pending = repairDraw(get(stored, "pending"));
+  const parked = repairParked(get(stored, "parked"));
+  if (pending !== null && !fromDatabase) pending = rejudgeOlderPendingDraw(pending, wishHistory, drama);
+  // A returning player is one whose stored value was a record.
+  storageFlags.hadStoredState = isPlainObject(stored);
+  const ownsCards = keys.length > 0;
   return {
-    keys: K,
+    keys,
     favorites,
-    wishHistory: H,
-    cardWishes: W,
-    pending: A,
-    draws: isSafeIntIn(storedDraws, 0) ? storedDraws : 0,
-    sound: get(S, "sound") !== false,
-    guideSeen: get(S, "guideSeen") === true,
-    drama: D,
-    packs: P,
+    wishHistory,
+    cardWishes,
+    pending,
+    draws: repairCount(get(stored, "draws")),
+    sound: get(stored, "sound") !== false,
+    guideSeen: get(stored, "guideSeen") === true,
+    drama,
+    packs,
     currentPack,
     market,
     gifted,
@@ -511,9 +568,9 @@ function repairStored(S: unknown, fromDatabase: boolean): LoadedState {
     level,
     parked,
     baseLimited: true,
-    chests: isSafeIntIn(storedChests, 0) ? storedChests : 0,
-    pity: repairPity(get(S, "pity"), 0.8, ownsCards),
-    pitySR: repairPity(get(S, "pitySR"), 0.5, ownsCards),
+    chests: repairCount(get(stored, "chests")),
+    pity: repairPity(get(stored, "pity"), 0.8, ownsCards),
+    pitySR: repairPity(get(stored, "pitySR"), 0.5, ownsCards),
     urPity,
   };
 }

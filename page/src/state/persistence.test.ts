@@ -15,7 +15,7 @@ import {
 } from "../../test-support/saveDoubles";
 import { initTalentTable, talentTable } from "../figures/talents";
 import { setWishIdCount } from "./cardStore";
-import { collectionFromPages, encodeKeyWords, encodeWishPage } from "./collection";
+import { collectionFromPages } from "./collection";
 import { defaultGameState, startGameState } from "./gameState";
 import {
   checkTrophySummary,
@@ -26,6 +26,7 @@ import {
   progressSchemaKey,
   showNoticeBanner,
 } from "./persistence";
+import { encodeKeyWords, encodeWishPage } from "./saveCodec";
 import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
 import { storedTrophySummary, type TrophySummarySaved } from "./trophySummary";
 

@@ -28,9 +28,6 @@ import {
   type CollectionProxy,
   cardStoreOf,
   collectionFromPages,
-  decodeWishPage,
-  encodeKeyWords,
-  encodeWishPage,
   isCardWishMap,
   isCollection,
   requirePageBytes,
@@ -56,6 +53,7 @@ import {
   pagedListNames,
 } from "./listPages";
 import { ListRepair, markRepaired } from "./ownedLists";
+import { decodeWishPage, encodeKeyWords, encodeWishPage } from "./saveCodec";
 import {
   databaseName,
   databaseVersion,

@@ -5,7 +5,8 @@ import { startWith, storedProgress, validCardKeys } from "../../test-support/tra
 import { translate } from "../i18n/translate";
 import { decodeBase64 } from "../lib/base64";
 import { initModel } from "../model";
-import { encodeCompactKeys, wishMapFor } from "../state/collection";
+import { wishMapFor } from "../state/collection";
+import { encodeCompactKeys } from "../state/saveCodec";
 import { crc32Update, crcSliceUnits, isOverSize, saveChecksum } from "./crc";
 import { chunkedSaveRecords, downloadName, makeEnvelope, singleSaveFile, singleSaveFileOrNull } from "./format";
 

@@ -9,10 +9,17 @@
 
 import { formatCount } from "../lib/format";
 import { defineMember } from "../lib/values";
-import { cardWordOf, keysPerPage } from "../state/cardKey";
-import { cardStoreOf, encodeCompactKeys, encodeKeyPage, encodeWishPageText } from "../state/collection";
+import { keysPerPage } from "../state/cardKey";
 import type { GameState } from "../state/gameState";
 import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
+import {
+  encodeCompactKeys,
+  encodeKeyPage,
+  encodeWishPageText,
+  namesByWord,
+  pagePairs,
+  wishObject,
+} from "../state/saveCodec";
 import { gameVersion, rulesetTag } from "../state/version";
 import { crc32Update, crcHex, isOverSize, saveChecksum } from "./crc";
 import { refuse, transferTexts } from "./texts";
@@ -80,25 +87,6 @@ function singleFileProgress(state: GameState): Record<string, unknown> {
   return save;
 }
 
-/** The collection's stored wishes as a plain object, read from the store's page tables (not key by key through the map). */
-function wishObject(keys: GameState["keys"]): Record<string, number> {
-  const wishes: Record<string, number> = {};
-  const store = cardStoreOf(keys);
-  if (store === undefined) return wishes;
-  for (const [page, table] of store.wishes) {
-    const base = page * keysPerPage;
-    if (table instanceof Map) {
-      for (const slot of [...table.keys()].sort((a, b) => a - b))
-        defineMember(wishes, store.keyAt(base + slot), table.get(slot));
-    } else {
-      const cards = Math.min(keysPerPage, store.length - base);
-      for (let slot = 0; slot < cards; slot++)
-        if (table[slot] !== 0) defineMember(wishes, store.keyAt(base + slot), table[slot]);
-    }
-  }
-  return wishes;
-}
-
 /** The single JSON file's text built from J: format and version in front, the checksum of J at the end. */
 export function assembleSingleFile(j: string, checksum: string = saveChecksum(j)): string {
   return `{"format":"${saveFormat}","version":${saveFormatVersion},${j.slice(1, -1)},"checksum":"${checksum}"}`;
@@ -126,42 +114,6 @@ export function singleSaveFileOrNull(state: GameState, envelope?: SaveEnvelope):
 
 /** The transfer's progress call: with a text it also shows it; it fails when the transfer must stop. */
 export type ReportCall = (text?: string) => void;
-
-/**
- * A name map by card word. Keys that are not canonical card keys never name
- * a card; names of cards not owned are never matched by a page below. Both
- * are dropped by every load, so they never travel.
- */
-function namesByWord(names: Record<string, string>): Map<number, string> {
-  const byWord = new Map<number, string>();
-  for (const key of Object.keys(names)) {
-    const word = cardWordOf(key);
-    if (word >= 0) byWord.set(word, names[key]!);
-  }
-  return byWord;
-}
-
-/**
- * The [slot, text] pairs of one page of the collection, slots ascending,
- * found by reading the page's words: looking every name up in the
- * collection at once was the longest task of a million-card export.
- */
-function pagePairs(
-  keys: GameState["keys"],
-  start: number,
-  count: number,
-  byWord: Map<number, string>,
-): [number, string][] {
-  const pairs: [number, string][] = [];
-  if (byWord.size === 0) return pairs;
-  const store = cardStoreOf(keys);
-  for (let slot = 0; slot < count; slot++) {
-    const word = store !== undefined ? store.wordAt(start + slot) : cardWordOf(keys[start + slot]);
-    const text = byWord.get(word);
-    if (text !== undefined) pairs.push([slot, text]);
-  }
-  return pairs;
-}
 
 /**
  * The lines of the chunked file, each with its line feed, each built only

@@ -7,8 +7,9 @@ import { decodeBase64 } from "../lib/base64";
 import { formatCount } from "../lib/format";
 import { defineMember, isPlainObject, isSafeIntIn } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
-import { appendKeyPage, decodeCompactKeys, decodeWishPageText, wishMapFor } from "../state/collection";
+import { wishMapFor } from "../state/collection";
 import { checkTrophySummary } from "../state/persistence";
+import { appendKeyPage, decodeCompactKeys, decodeWishPageText } from "../state/saveCodec";
 import { crc32Update, crcHex, isOverSize } from "./crc";
 import {
   collectionMembers,

@@ -16,15 +16,10 @@ import { lifespanOf, personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
 import { wishIdCount } from "../people/wishes";
 import { cardWordOf, keysPerPage } from "../state/cardKey";
-import {
-  type CardWishMap,
-  type CollectionProxy,
-  decodeCompactKeys,
-  pageBytesOf,
-  wishMapFor,
-} from "../state/collection";
+import { type CardWishMap, type CollectionProxy, pageBytesOf, wishMapFor } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
+import { decodeCompactKeys } from "../state/saveCodec";
 import { storageFlags } from "../state/storageFlags";
 import type { TrophySummary } from "../state/trophySummary";
 import { rulesetTag } from "../state/version";
