@@ -13,9 +13,9 @@ import { isCardKey } from "../src/state/gameState";
 import {
   type RepairCard,
   registerCardRepair,
-  registerDramaRepair,
   registerPackRepair,
   registerProgressionRepair,
+  registerStorylineRepair,
 } from "../src/state/repairServices";
 
 export interface StandInCard extends RepairCard {
@@ -39,8 +39,8 @@ export function installRepairStandIns(): void {
     avoidRecentWish: (card, recent) =>
       card.wishId !== 0 && recent.has(card.wishId) ? { ...card, wishId: card.wishId + 100 } : card,
   });
-  registerDramaRepair<StandInCard>({
-    normalizeDrama: (saved) => {
+  registerStorylineRepair<StandInCard>({
+    normalizeStoryline: (saved) => {
       const need = (saved as { need?: unknown } | undefined)?.need;
       return {
         queue: validFamousKeys((saved as { queue?: unknown } | undefined)?.queue),
@@ -49,7 +49,7 @@ export function installRepairStandIns(): void {
     },
     validFamousKeys,
     cardInterest: (card) => card.interest,
-    dramaRequirement: (drama) => (drama as unknown as { need: number }).need,
+    storylineRequirement: (drama) => (drama as unknown as { need: number }).need,
   });
   registerPackRepair({
     hasPackId: (id) => catalogue.has(id),

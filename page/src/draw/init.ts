@@ -4,7 +4,7 @@
 
 import { isPlainObject } from "../lib/values";
 import type { CardRecord } from "../people/card";
-import { registerDramaRepair, registerPackRepair } from "../state/repairServices";
+import { registerPackRepair, registerStorylineRepair } from "../state/repairServices";
 import { packCatalogue, packCountOf, packOfKey } from "./catalogue";
 import { random } from "./chance";
 import { languageNameLists } from "./data/languageNames";
@@ -15,11 +15,12 @@ import { normalizeStoryline, storylineRequirement, validFamousKeys } from "./sto
 
 /** Model step, after the catalogue: the repair judges stored storylines, pending draws and pack keys by the draw's rules. */
 export function initCardDraw(): void {
-  registerDramaRepair<CardRecord>({
-    normalizeDrama: (saved) => normalizeStoryline(saved, random),
+  registerStorylineRepair<CardRecord>({
+    normalizeStoryline: (saved) => normalizeStoryline(saved, random),
     validFamousKeys,
     cardInterest,
-    dramaRequirement: (drama) => storylineRequirement(drama as unknown as Parameters<typeof storylineRequirement>[0]),
+    storylineRequirement: (storyline) =>
+      storylineRequirement(storyline as unknown as Parameters<typeof storylineRequirement>[0]),
   });
   registerPackRepair({ hasPackId: (id) => packCatalogue.has(id), packOfKey, packCountOf });
 }

@@ -25,7 +25,7 @@ import {
   startGameState,
 } from "./gameState";
 import { databaseName, persistenceTexts, progressSchemaKey } from "./persistence";
-import { registerDramaRepair, repairServices } from "./repairServices";
+import { registerStorylineRepair, repairServices } from "./repairServices";
 import { encodeKeyWords } from "./saveCodec";
 import { storageFlags } from "./storageFlags";
 
@@ -663,10 +663,10 @@ describe("the live state", () => {
       ["keyChunks", 0, encodeKeyWords(["9:9"])],
     ]);
     const before = await readDatabase(factory);
-    const drama = repairServices.drama;
-    registerDramaRepair({
+    const drama = repairServices.storyline;
+    registerStorylineRepair({
       ...drama,
-      normalizeDrama: (saved) => {
+      normalizeStoryline: (saved) => {
         if (saved === undefined) return { queue: [] };
         throw new Error("drama record unreadable");
       },
@@ -679,7 +679,7 @@ describe("the live state", () => {
       assert.equal(window.notice(), persistenceTexts.notWritable);
       assert.deepEqual(await readDatabase(factory), before);
     } finally {
-      registerDramaRepair(drama);
+      registerStorylineRepair(drama);
     }
   });
 

@@ -83,8 +83,8 @@ export interface GiftDayCount {
   count: number;
 }
 
-/** The drama record is the draw's own; the state only carries it. */
-export type DramaState = { queue: CardKey[] } & Record<string, unknown>;
+/** The storyline record (stored in the field `drama`) is the draw's own; the state only carries it. */
+export type StoredStoryline = { queue: CardKey[] } & Record<string, unknown>;
 
 export type GameState = {
   keys: CollectionProxy;
@@ -95,7 +95,7 @@ export type GameState = {
   draws: number;
   sound: boolean;
   guideSeen: boolean;
-  drama: DramaState | null;
+  drama: StoredStoryline | null;
   packs: Record<string, number>;
   currentPack: string;
   market: MarketRecord | null;
@@ -194,11 +194,11 @@ function uniqueInOrder<T>(items: Iterable<T>): T[] {
 }
 
 function validFamousKeys(value: unknown): CardKey[] {
-  return repairServices.drama.validFamousKeys(value);
+  return repairServices.storyline.validFamousKeys(value);
 }
 
-function normalizeDrama(saved?: unknown): DramaState {
-  return repairServices.drama.normalizeDrama(saved) as DramaState;
+function normalizeStoryline(saved?: unknown): StoredStoryline {
+  return repairServices.storyline.normalizeStoryline(saved) as StoredStoryline;
 }
 
 function numberOfKey(key: CardKey): number {
@@ -216,7 +216,7 @@ export function defaultGameState(): LoadedState {
     guideSeen: false,
     wishHistory: [],
     cardWishes: {},
-    drama: normalizeDrama(),
+    drama: normalizeStoryline(),
     packs: { [defaultPackKey]: 10 },
     baseLimited: true,
     chests: 0,
@@ -307,11 +307,11 @@ function repairParked(stored: unknown): Record<string, PendingDraw> {
 /**
  * A pending draw stored by an older form (not the database) is judged again:
  * its card takes its stored wish away from the recent ones, a one-card pack
- * has no rest, and a lone card too dull for the drama goes back to the drama
+ * has no rest, and a lone card too dull for the storyline goes back to the storyline
  * queue (with its own key when it is famous) instead of staying pending.
  * May change `drama.queue`; returns the draw, or null when it was given up.
  */
-function rejudgeOlderPendingDraw(draw: PendingDraw, wishHistory: number[], drama: DramaState): PendingDraw | null {
+function rejudgeOlderPendingDraw(draw: PendingDraw, wishHistory: number[], drama: StoredStoryline): PendingDraw | null {
   const services = repairServices;
   const cards = services.cards;
   const drawn = draw.cards[0]!;
@@ -323,7 +323,7 @@ function rejudgeOlderPendingDraw(draw: PendingDraw, wishHistory: number[], drama
   if (draw.rest === undefined && packCountOf(draw.pack) <= 1) draw.rest = [];
   if (
     !isFamousPack(draw.pack) &&
-    services.drama.cardInterest(card) < services.drama.dramaRequirement(drama) &&
+    services.storyline.cardInterest(card) < services.storyline.storylineRequirement(drama) &&
     (draw.rest === undefined || draw.rest.length === 0)
   ) {
     const queue = [...drama.queue, ...draw.queue];
@@ -528,7 +528,7 @@ function repairStored(stored: unknown, fromDatabase: boolean): LoadedState {
   const favorites = repairFavorites(get(stored, "favorites"), owned);
   const cardWishes = repairCardWishes(get(stored, "cardWishes"), owned);
   const wishHistory = repairWishHistory(get(stored, "wishHistory"), keys, cardWishes);
-  const drama = normalizeDrama(get(stored, "drama"));
+  const drama = normalizeStoryline(get(stored, "drama"));
   const packs = repairPacks(get(stored, "packs"), get(stored, "baseLimited"));
   const currentPack = repairCurrentPack(get(stored, "currentPack"), packs);
   const market = repairMarket(get(stored, "market"));

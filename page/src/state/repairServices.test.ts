@@ -9,7 +9,11 @@ import { repairServices } from "./repairServices";
 test("a part not registered throws naming it; the repair stops instead of falling back", () => {
   const parts: [string, () => unknown, string][] = [
     ["cards", () => repairServices.cards, "CardRepairServices is not connected: registerCardRepair()"],
-    ["drama", () => repairServices.drama, "DramaRepairServices is not connected: registerDramaRepair()"],
+    [
+      "storyline",
+      () => repairServices.storyline,
+      "StorylineRepairServices is not connected: registerStorylineRepair()",
+    ],
     ["packs", () => repairServices.packs, "PackRepairServices is not connected: registerPackRepair()"],
     [
       "progression",

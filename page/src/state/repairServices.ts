@@ -1,5 +1,5 @@
 // What the game state's repair asks of the areas above it: the card model
-// and its wishes, the drama counters, the pack catalogue and progression.
+// and its wishes, the storyline counters, the pack catalogue and progression.
 // Each area registers its part from its own model step, before any state is
 // loaded (`initModel`, or the page's start-up). A repair that reaches a part
 // not registered throws an error naming it: judging a stored save without
@@ -20,11 +20,11 @@ export interface CardRepairServices<C extends RepairCard = RepairCard> {
   avoidRecentWish(card: C, recent: ReadonlySet<number>): C;
 }
 
-export interface DramaRepairServices<C extends RepairCard = RepairCard> {
-  normalizeDrama(saved?: unknown): { queue: CardKey[] };
+export interface StorylineRepairServices<C extends RepairCard = RepairCard> {
+  normalizeStoryline(saved?: unknown): { queue: CardKey[] };
   validFamousKeys(value: unknown): CardKey[];
   cardInterest(card: C): number;
-  dramaRequirement(drama: { queue: CardKey[] }): number;
+  storylineRequirement(storyline: { queue: CardKey[] }): number;
 }
 
 export interface PackRepairServices {
@@ -42,13 +42,13 @@ export interface ProgressionRepairServices {
 /** The registered parts; reading one that its area has not registered throws. */
 export interface StateRepairServices {
   readonly cards: CardRepairServices;
-  readonly drama: DramaRepairServices;
+  readonly storyline: StorylineRepairServices;
   readonly packs: PackRepairServices;
   readonly progression: ProgressionRepairServices;
 }
 
 const cardRepair = connection<CardRepairServices>("CardRepairServices", "registerCardRepair");
-const dramaRepair = connection<DramaRepairServices>("DramaRepairServices", "registerDramaRepair");
+const storylineRepair = connection<StorylineRepairServices>("StorylineRepairServices", "registerStorylineRepair");
 const packRepair = connection<PackRepairServices>("PackRepairServices", "registerPackRepair");
 const progressionRepair = connection<ProgressionRepairServices>(
   "ProgressionRepairServices",
@@ -59,8 +59,8 @@ export const repairServices: StateRepairServices = {
   get cards() {
     return cardRepair.needs;
   },
-  get drama() {
-    return dramaRepair.needs;
+  get storyline() {
+    return storylineRepair.needs;
   },
   get packs() {
     return packRepair.needs;
@@ -75,9 +75,9 @@ export function registerCardRepair<C extends RepairCard>(services: CardRepairSer
   cardRepair.connect(services as unknown as CardRepairServices);
 }
 
-/** The draw's drama part (draw/init.ts). */
-export function registerDramaRepair<C extends RepairCard>(services: DramaRepairServices<C>): void {
-  dramaRepair.connect(services as unknown as DramaRepairServices);
+/** The draw's storyline part (draw/init.ts). */
+export function registerStorylineRepair<C extends RepairCard>(services: StorylineRepairServices<C>): void {
+  storylineRepair.connect(services as unknown as StorylineRepairServices);
 }
 
 /** The pack catalogue's part (draw/init.ts). */
