@@ -131,11 +131,42 @@ async function shownNumber(page: Page): Promise<string> {
   return String(Number(serial.replace(/\D/g, "")));
 }
 
-/** A tap on the pack (it floats, so it is never "stable" for a locator's click). */
+/**
+ * Taps the home pack (it floats, so it is never "stable" for a locator's click) and waits until it opens. A level-up dialog that the stored player's first-start trophies open
+ * between the check for one and the tap takes the tap instead (on a loaded machine it did): the dialog is then
+ * closed and the pack tapped again.
+ */
 async function tapPack(page: Page): Promise<void> {
-  await closeLevelUp(page);
-  const box = (await page.locator("#pouch").boundingBox())!;
-  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+  for (let attempt = 1; ; attempt++) {
+    await closeLevelUp(page);
+    await page.evaluate(() => {
+      const stage = document.getElementById("stage")!;
+      const seen = window as unknown as { packOpened?: boolean };
+      seen.packOpened = false;
+      new MutationObserver((_, observer) => {
+        if (!stage.classList.contains("opening")) return;
+        seen.packOpened = true;
+        observer.disconnect();
+      }).observe(stage, { attributes: true, attributeFilter: ["class"] });
+    });
+    const box = (await page.locator("#pouch").boundingBox())!;
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    const opened = await page.waitForFunction(
+      () =>
+        (window as unknown as { packOpened?: boolean }).packOpened === true
+          ? "opened"
+          : document.getElementById("levelDialog")!.hidden
+            ? null
+            : "dialog",
+      null,
+      { timeout: patience },
+    );
+    if ((await opened.jsonValue()) === "opened") return;
+    // The dialog came: a tap that reached the pack before it has begun the opening, and needs no second one.
+    await closeLevelUp(page);
+    if (await page.evaluate(() => (window as unknown as { packOpened?: boolean }).packOpened === true)) return;
+    assert.ok(attempt < 3, "the pack opens once the level-up dialog is closed");
+  }
 }
 
 const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
