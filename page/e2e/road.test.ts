@@ -132,9 +132,9 @@ async function shownNumber(page: Page): Promise<string> {
 }
 
 /**
- * Taps the home pack (it floats, so it is never "stable" for a locator's click) and waits until it opens. A level-up dialog that the stored player's first-start trophies open
- * between the check for one and the tap takes the tap instead (on a loaded machine it did): the dialog is then
- * closed and the pack tapped again.
+ * Taps the home pack (it floats, so it is never "stable" for a locator's click) and waits until it opens. A
+ * level-up dialog that the stored player's first-start trophies open between the check for one and the tap takes
+ * the tap instead (on a loaded machine it did): the dialog is then closed and the pack tapped again.
  */
 async function tapPack(page: Page): Promise<void> {
   for (let attempt = 1; ; attempt++) {
