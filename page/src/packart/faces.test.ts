@@ -184,8 +184,9 @@ describe("chips and badge", () => {
     ]);
   });
 
-  test("the chip row is centred and its chips never translated", () => {
-    unspeak = speakTestLanguage({ N: "translated", UR: "translated" });
+  // The tier letters are drawn as they are in every language (the page's translation leaves text without Chinese
+  // unchanged, so no language can rename them).
+  test("the chip row is centred and its chips show the tier letters", () => {
     const context = stubContext();
     rarityChips(asContext(context), 52, 123.5, ["N", "UR"], 1);
     const texts = context.named("fillText");
