@@ -16,6 +16,7 @@ import {
   openGamePage,
   outputDir,
   type PageServer,
+  patience,
   pictureTest,
   type ReadyPage,
   servePage,
@@ -190,6 +191,23 @@ function stored(page: Page): Promise<{ draws: number; basic: number; cards: numb
   );
 }
 
+type Stored = Awaited<ReturnType<typeof stored>>;
+
+/**
+ * The stored state once it shows `expected`. A commit asks for a save at once, but a write already under way goes
+ * first and the next starts when it ends, so on a loaded machine the database can lag behind what the page shows.
+ */
+async function storedReaches(page: Page, expected: Partial<Stored>, what: string): Promise<Stored> {
+  const deadline = Date.now() + patience;
+  for (;;) {
+    const now = await stored(page);
+    const reached = (Object.keys(expected) as (keyof Stored)[]).every((key) => now[key] === expected[key]);
+    if (reached) return now;
+    if (Date.now() > deadline) assert.deepEqual(now, { ...now, ...expected }, what);
+    await new Promise((done) => setTimeout(done, 50));
+  }
+}
+
 /** The page is hidden or shown, as a switch to another tab would do. */
 async function setHidden(page: Page, hidden: boolean): Promise<void> {
   await page.evaluate((value) => {
@@ -268,7 +286,7 @@ describe("the batch run", () => {
     assert.equal(v.inert, true, "the card cannot be touched while the batch runs");
     assert.equal(v.ctaHidden, true);
     assert.equal(v.favoriteDisabled, true);
-    assert.equal((await stored(page)).basic, 2, "the first pack committed");
+    await storedReaches(page, { basic: 2 }, "the first pack committed");
 
     // Going home is refused: the back control and the next-pack control do nothing while the batch runs.
     await page.evaluate(() => {
@@ -283,8 +301,8 @@ describe("the batch run", () => {
     assert.equal(v.inert, false);
     assert.equal(v.favoriteDisabled, false);
     assert.equal(v.againLabel, "返回开包");
-    const after = await stored(page);
-    assert.deepEqual(after, { draws: before.draws + 3, basic: 0, cards: before.cards + 3, pending: false });
+    const expected = { draws: before.draws + 3, basic: 0, cards: before.cards + 3, pending: false };
+    assert.deepEqual(await storedReaches(page, expected, "the three packs committed"), expected);
 
     await runUntil(page, (x) => !x.inert, 12_000, "the last card's reveal");
     await page.evaluate(() => document.getElementById("againButton")!.click());
@@ -300,7 +318,7 @@ describe("the batch run", () => {
     const seen: string[] = [];
     await runUntil(page, (x) => x.screen === "resultView" && x.serial !== "", 3000, "the first card", seen);
     await setHidden(page, true);
-    const paused = await stored(page);
+    const paused = await storedReaches(page, { basic: 2 }, "the first pack committed");
     for (let i = 0; i < 30; i++) await page.clock.runFor(1000);
     assert.deepEqual(await stored(page), paused, "no pack opened while hidden");
     assert.equal((await view(page)).ctaHidden, true, "the batch is paused, not ended");
@@ -308,7 +326,7 @@ describe("the batch run", () => {
     const v = await runUntil(page, (x) => !x.ctaHidden, 3 * cardLimit, "the end of the batch", seen);
     assert.equal(seen.length, 3, `three cards: ${seen.join(", ")}`);
     assert.equal(v.againLabel, "返回开包");
-    assert.equal((await stored(page)).basic, 0);
+    await storedReaches(page, { basic: 0 }, "the three packs committed");
     assert.deepEqual(errors, []);
     await page.context().close();
   });
@@ -327,8 +345,9 @@ describe("the batch run", () => {
     );
     assert.equal(v.inert, false);
     assert.equal(v.favoriteDisabled, false);
-    const after = await stored(page);
-    assert.deepEqual(after, { draws: before.draws + 2, basic: 1, cards: before.cards + 2, pending: false });
+    const committed = { draws: before.draws + 2, basic: 1, cards: before.cards + 2, pending: false };
+    const after = await storedReaches(page, committed, "the two packs committed");
+    assert.deepEqual(after, committed);
     // Nothing is committed later on its own, and home works again with the batch on offer for the last pack.
     for (let i = 0; i < 5; i++) await page.clock.runFor(1000);
     assert.deepEqual(await stored(page), after);
@@ -386,12 +405,8 @@ describe("a language switch during the batch", () => {
       ["zh", "en"],
       "the second card is rendered once per language",
     );
-    assert.deepEqual(await stored(page), {
-      draws: before.draws + 3,
-      basic: 0,
-      cards: before.cards + 3,
-      pending: false,
-    });
+    const expected = { draws: before.draws + 3, basic: 0, cards: before.cards + 3, pending: false };
+    assert.deepEqual(await storedReaches(page, expected, "each card stored once"), expected);
 
     // The binder holds the card owned before and the three of the batch, each once.
     await page.evaluate(() => document.getElementById("againButton")!.click());
