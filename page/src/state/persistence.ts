@@ -29,7 +29,6 @@ import {
   cardStoreOf,
   collectionFromPages,
   isCardWishMap,
-  isCollection,
   requirePageBytes,
   takeDirtyPosition,
   takeDirtyWishPages,
@@ -53,7 +52,7 @@ import {
   pagedListNames,
 } from "./listPages";
 import { ListRepair, markRepaired } from "./ownedLists";
-import { decodeWishPage, encodeKeyWords, encodeWishPage } from "./saveCodec";
+import { decodeWishPage, encodeWishPage, toCollection } from "./saveCodec";
 import {
   databaseName,
   databaseVersion,
@@ -685,15 +684,8 @@ export class LocalSaveStore {
   // Snapshots
 
   private trackCollection(state: SavableState, full: boolean): void {
-    if (!isCollection(state.keys)) {
-      const list = state.keys as readonly unknown[];
-      const pages: Uint8Array[] = [];
-      for (let start = 0; start < list.length; start += keysPerPage) {
-        pages.push(encodeKeyWords(list.slice(start, start + keysPerPage)));
-      }
-      state.keys = collectionFromPages(pages);
-    }
-    const keys = state.keys as CollectionProxy;
+    const keys = toCollection(state.keys);
+    state.keys = keys;
     state.cardWishes = wishMapFor(keys, state.cardWishes as Record<string, unknown> | undefined);
     this.trackedKeys = keys;
     this.trackedWishes = state.cardWishes as CardWishMap;
@@ -967,15 +959,7 @@ export class LocalSaveStore {
     this.importRunning = true;
     this.changeSerial++;
     try {
-      const collection = isCollection(progress.keys)
-        ? progress.keys
-        : collectionFromPages(
-            (function* (list: readonly unknown[]) {
-              for (let start = 0; start < list.length; start += keysPerPage) {
-                yield encodeKeyWords(list.slice(start, start + keysPerPage));
-              }
-            })(progress.keys as readonly unknown[]),
-          );
+      const collection = toCollection(progress.keys as readonly unknown[] | CollectionProxy);
       if (!isCardWishMap(progress.cardWishes) || wishMapFor(collection) !== progress.cardWishes) {
         wishMapFor(collection, progress.cardWishes as Record<string, unknown> | undefined);
       }
