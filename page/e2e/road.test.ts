@@ -364,11 +364,20 @@ describe("the opening", () => {
   });
 
   test("a reload during the open delay keeps the opened card", async () => {
-    const page = await openGame();
-    await tapPack(page);
-    await page.waitForSelector("#stage.opening");
+    // On the page clock, paused: the tap's frames are run one by one up to the opening, and the open delay cannot
+    // run out before the reload, however slow the machine.
+    const page = await openGame({}, {}, false, true);
+    await closeLevelUp(page);
+    const box = (await page.locator("#pouch").boundingBox())!;
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    for (let spent = 0; !(await page.locator("#stage.opening").count()); spent += 16) {
+      assert.ok(spent < 10_000, "the pack opens within 10 s of page time");
+      await page.clock.runFor(16);
+    }
     const head = await storedWhen(page, (h) => h.raw.draws === 4, "the commit");
+    assert.equal(await page.locator("#stage.opening").count(), 1, "the reload comes during the open delay");
     await page.reload();
+    await page.clock.resume();
     await page.waitForSelector("html[data-kindred-ready='true']");
     const after = await storedHead(page);
     assert.equal(after?.keyCount, head.keyCount);
