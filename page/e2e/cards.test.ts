@@ -411,9 +411,19 @@ describe("favourites and the binder", () => {
     await page.reload();
     await page.waitForSelector("html[data-cards-ready]");
     await openBinder(page);
+    // Every text the listing is given, from the sort on: on a fast machine the missing rows are made before a
+    // look at the page could see the waiting line.
+    await page.evaluate(() => {
+      const written: string[] = [];
+      (window as unknown as { listingTexts: string[] }).listingTexts = written;
+      new MutationObserver((records) => {
+        for (const record of records) for (const node of record.addedNodes) written.push(node.textContent ?? "");
+      }).observe(document.getElementById("binderList")!, { childList: true });
+    });
     await page.selectOption("#binderSort", "7");
-    assert.equal(await page.locator("#binderList").textContent(), "正在整理图鉴…");
     await page.waitForSelector("#binderList .binder-card", { timeout: 120_000 });
+    const texts = await page.evaluate(() => (window as unknown as { listingTexts: string[] }).listingTexts);
+    assert.equal(texts[0], "正在整理图鉴…", "the waiting line comes first");
     const listed = await page
       .locator("#binderList [data-person]")
       .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")!));
