@@ -2102,11 +2102,11 @@ export const language: LanguageData = {
     "Basket weaving", // 编织
     "Weaving baskets and mats from rattan, grass and hemp.", // 用藤、草和麻编成篮筐和席子。
     "Sewing", // 缝纫
-    "Cutting cloth and sewing it into well-fitting clothes.", // 裁剪布料并缝成合身的衣物。
+    "Cutting hides or cloth and sewing them into well-fitting clothes.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Dyeing", // 染色
-    "Dyeing cloth in lasting colors with plants and minerals.", // 用植物和矿物把布料染出牢固的颜色。
+    "Dyeing fibers, leather and cloth in lasting colors with plants and minerals.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Pottery", // 制陶
-    "Throwing, trimming and firing sturdy pottery.", // 拉坯、修坯并烧出结实的陶器。
+    "Shaping clay, trimming it and firing sturdy pottery.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Weaving", // 纺织
     "Weaving yarn into even cloth on a loom.", // 在织机上把纱线织成平整的布。
     "Embroidery", // 刺绣
@@ -2118,7 +2118,7 @@ export const language: LanguageData = {
     "Jewelry making", // 首饰制作
     "Crafting fine ornaments from gold, silver and gems.", // 用金银和宝石做出精巧的饰物。
     "Glasswork", // 玻璃工艺
-    "Blowing and casting glassware.", // 吹制和熔铸玻璃器皿。
+    "Melting glass and shaping it into beads, vessels and ornaments.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Smithing", // 锻造
     "Forging iron into blades and farm tools between furnace and anvil.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Papermaking", // 造纸
@@ -2128,7 +2128,7 @@ export const language: LanguageData = {
     "Printing", // 印刷
     "Printing text and pictures onto paper from carved blocks.", // 用雕版把文字和图画印到纸上。
     "Carpentry", // 木工
-    "Sawing, planing and chiseling joints to make furniture and roof beams.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Chopping, whittling, scraping and chiseling wood into tools and frames.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Shipbuilding", // 造船
     "Designing and building boats that can ride out wind and waves.", // 设计并建造经得起风浪的船只。
     "Rowing", // 划船
@@ -2148,7 +2148,7 @@ export const language: LanguageData = {
     "Seafaring", // 航海
     "Sailing far and handling wind, waves and currents.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
-    "Setting a course by the stars, compass and charts.", // 凭星辰、罗盘和海图定出航向。
+    "Setting a course by the stars, the wind, the currents and whatever instruments are at hand.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Horsemanship", // 驾驭
     "Handling horses and carts, controlling speed and direction.", // 驾驶马匹和车辆，控制速度与方向。
     "Mapmaking", // 制图
@@ -2160,7 +2160,7 @@ export const language: LanguageData = {
     "Storytelling", // 讲故事
     "Telling a story so that everyone hangs on every word.", // 把一件事讲得引人入胜。
     "Percussion", // 打击乐
-    "Playing strong rhythms on drums, cymbals and wood blocks.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Playing strong rhythms on wood, stone, bone or a drumhead.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Painting", // 绘画
     "Putting what one sees and imagines into line and color.", // 用线条和颜色画出所见所想。
     "Decorative design", // 装饰设计

@@ -2102,11 +2102,11 @@ export const language: LanguageData = {
     "Cestería", // 编织
     "Trenzar cestas y esteras de ratán, hierba y cáñamo.", // 用藤、草和麻编成篮筐和席子。
     "Costura", // 缝纫
-    "Cortar tela y coser prendas que sienten bien.", // 裁剪布料并缝成合身的衣物。
+    "Cortar pieles o telas y coser prendas que sienten bien.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Tintorería", // 染色
-    "Teñir telas con colores firmes usando plantas y minerales.", // 用植物和矿物把布料染出牢固的颜色。
+    "Teñir fibras, cueros y telas con colores firmes usando plantas y minerales.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Alfarería", // 制陶
-    "Tornear, retocar y cocer piezas de barro resistentes.", // 拉坯、修坯并烧出结实的陶器。
+    "Dar forma al barro, retocarlo y cocer piezas resistentes.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tejeduría", // 纺织
     "Tejer hilo en el telar hasta lograr una tela uniforme.", // 在织机上把纱线织成平整的布。
     "Bordado", // 刺绣
@@ -2118,7 +2118,7 @@ export const language: LanguageData = {
     "Joyería", // 首饰制作
     "Crear adornos finos con oro, plata y piedras preciosas.", // 用金银和宝石做出精巧的饰物。
     "Vidriería", // 玻璃工艺
-    "Soplar y fundir objetos de vidrio.", // 吹制和熔铸玻璃器皿。
+    "Fundir vidrio y darle forma de cuentas, vasijas y adornos.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forja", // 锻造
     "Forjar el hierro entre el fuego y el yunque para hacer cuchillas y aperos.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabricación de papel", // 造纸
@@ -2128,7 +2128,7 @@ export const language: LanguageData = {
     "Impresión", // 印刷
     "Imprimir textos e imágenes en papel con planchas de madera grabada.", // 用雕版把文字和图画印到纸上。
     "Carpintería", // 木工
-    "Serrar, cepillar y hacer ensambles con el formón para construir muebles y vigas.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Cortar, desbastar, raspar y escoplear la madera para hacer utensilios y armazones.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Construcción naval", // 造船
     "Diseñar y construir barcos capaces de aguantar el viento y el oleaje.", // 设计并建造经得起风浪的船只。
     "Remo", // 划船
@@ -2148,7 +2148,7 @@ export const language: LanguageData = {
     "Navegación de altura", // 航海
     "Navegar lejos dominando el viento, las olas y las corrientes.", // 驾船远行，应对风浪与海流。
     "Navegación", // 导航
-    "Trazar el rumbo con las estrellas, la brújula y las cartas náuticas.", // 凭星辰、罗盘和海图定出航向。
+    "Trazar el rumbo con las estrellas, el viento, las corrientes y los instrumentos de a bordo.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Equitación", // 驾驭
     "Manejar caballos y carros, controlando la velocidad y la dirección.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartografía", // 制图
@@ -2160,7 +2160,7 @@ export const language: LanguageData = {
     "Contar historias", // 讲故事
     "Contar algo de manera que todos queden pendientes de cada palabra.", // 把一件事讲得引人入胜。
     "Percusión", // 打击乐
-    "Tocar ritmos potentes con tambores, platillos y cajas chinas.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Tocar ritmos potentes sobre madera, piedra, hueso o parche de tambor.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Pintura", // 绘画
     "Plasmar con líneas y colores lo que uno ve e imagina.", // 用线条和颜色画出所见所想。
     "Diseño decorativo", // 装饰设计

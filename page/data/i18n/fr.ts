@@ -2102,11 +2102,11 @@ export const language: LanguageData = {
     "Vannerie", // 编织
     "Tresser paniers et nattes en rotin, en herbe et en chanvre.", // 用藤、草和麻编成篮筐和席子。
     "Couture", // 缝纫
-    "Couper l'étoffe et la coudre en vêtements bien ajustés.", // 裁剪布料并缝成合身的衣物。
+    "Couper peaux ou étoffes et les coudre en vêtements bien ajustés.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Teinture", // 染色
-    "Teindre l'étoffe de couleurs solides avec des plantes et des minéraux.", // 用植物和矿物把布料染出牢固的颜色。
+    "Teindre fibres, cuirs et étoffes de couleurs solides avec des plantes et des minéraux.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Poterie", // 制陶
-    "Tourner, tournasser et cuire des poteries solides.", // 拉坯、修坯并烧出结实的陶器。
+    "Façonner l'argile, la reprendre et cuire des poteries solides.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tissage", // 纺织
     "Tisser le fil en une toile régulière sur un métier.", // 在织机上把纱线织成平整的布。
     "Broderie", // 刺绣
@@ -2118,7 +2118,7 @@ export const language: LanguageData = {
     "Joaillerie", // 首饰制作
     "Façonner de fins bijoux en or, en argent et en pierres précieuses.", // 用金银和宝石做出精巧的饰物。
     "Verrerie", // 玻璃工艺
-    "Souffler et couler des objets en verre.", // 吹制和熔铸玻璃器皿。
+    "Fondre le verre et le façonner en perles, récipients et parures.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forge", // 锻造
     "Forger entre le feu et l'enclume des lames et des outils agricoles.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabrication du papier", // 造纸
@@ -2128,7 +2128,7 @@ export const language: LanguageData = {
     "Imprimerie", // 印刷
     "Imprimer textes et images sur papier à partir de planches gravées.", // 用雕版把文字和图画印到纸上。
     "Menuiserie", // 木工
-    "Scier, raboter et tailler les assemblages pour faire des meubles et des poutres.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Fendre, tailler, racler et creuser le bois pour en faire des outils et des charpentes.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Construction navale", // 造船
     "Concevoir et construire des bateaux qui tiennent face au vent et aux vagues.", // 设计并建造经得起风浪的船只。
     "Aviron", // 划船
@@ -2148,7 +2148,7 @@ export const language: LanguageData = {
     "Navigation en mer", // 航海
     "Partir au loin en bateau et affronter vent, vagues et courants.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
-    "Fixer un cap d'après les étoiles, la boussole et les cartes marines.", // 凭星辰、罗盘和海图定出航向。
+    "Fixer un cap d'après les étoiles, le vent, les courants et les instruments de bord.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Conduite d'attelage", // 驾驭
     "Mener chevaux et attelages en maîtrisant vitesse et direction.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartographie", // 制图
@@ -2160,7 +2160,7 @@ export const language: LanguageData = {
     "Art du conte", // 讲故事
     "Raconter une histoire en tenant tout le monde en haleine.", // 把一件事讲得引人入胜。
     "Percussions", // 打击乐
-    "Jouer des rythmes puissants sur tambours, cymbales et blocs de bois.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Jouer des rythmes puissants sur le bois, la pierre, l'os ou la peau d'un tambour.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Peinture", // 绘画
     "Traduire en lignes et en couleurs ce qu'on voit et ce qu'on imagine.", // 用线条和颜色画出所见所想。
     "Arts décoratifs", // 装饰设计

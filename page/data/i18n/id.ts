@@ -2102,11 +2102,11 @@ export const language: LanguageData = {
     "Menganyam", // 编织
     "Menganyam keranjang dan tikar dari rotan, rumput, dan rami.", // 用藤、草和麻编成篮筐和席子。
     "Menjahit", // 缝纫
-    "Memotong kain dan menjahitnya menjadi pakaian yang pas di badan.", // 裁剪布料并缝成合身的衣物。
+    "Memotong kulit hewan atau kain dan menjahitnya menjadi pakaian yang pas di badan.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Pewarnaan Kain", // 染色
-    "Mewarnai kain dengan warna yang awet memakai tumbuhan dan mineral.", // 用植物和矿物把布料染出牢固的颜色。
+    "Mewarnai serat, kulit, dan kain dengan warna yang awet memakai tumbuhan dan mineral.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Membuat Tembikar", // 制陶
-    "Membentuk, merapikan, dan membakar tembikar yang kokoh.", // 拉坯、修坯并烧出结实的陶器。
+    "Membentuk tanah liat, merapikannya, dan membakar tembikar yang kokoh.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Menenun", // 纺织
     "Menenun benang menjadi kain yang rata di alat tenun.", // 在织机上把纱线织成平整的布。
     "Menyulam", // 刺绣
@@ -2118,7 +2118,7 @@ export const language: LanguageData = {
     "Membuat Perhiasan", // 首饰制作
     "Membuat perhiasan indah dari emas, perak, dan batu permata.", // 用金银和宝石做出精巧的饰物。
     "Kerajinan Kaca", // 玻璃工艺
-    "Meniup dan mencetak perabot kaca.", // 吹制和熔铸玻璃器皿。
+    "Melelehkan kaca dan membentuknya menjadi manik-manik, wadah, dan perhiasan.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Menempa", // 锻造
     "Menempa besi menjadi pisau dan alat tani di antara tungku dan landasan.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Membuat Kertas", // 造纸
@@ -2128,7 +2128,7 @@ export const language: LanguageData = {
     "Percetakan", // 印刷
     "Mencetak tulisan dan gambar ke kertas dengan papan ukir.", // 用雕版把文字和图画印到纸上。
     "Pertukangan Kayu", // 木工
-    "Menggergaji, mengetam, dan memahat sambungan untuk membuat perabot dan balok atap.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Membelah, meraut, mengikis, dan memahat kayu untuk membuat perkakas dan rangka.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Pembuatan Kapal", // 造船
     "Merancang dan membangun kapal yang tahan angin dan ombak.", // 设计并建造经得起风浪的船只。
     "Mendayung", // 划船
@@ -2148,7 +2148,7 @@ export const language: LanguageData = {
     "Pelayaran", // 航海
     "Berlayar jauh dan menghadapi angin, ombak, serta arus laut.", // 驾船远行，应对风浪与海流。
     "Navigasi", // 导航
-    "Menentukan arah pelayaran dari bintang, kompas, dan peta laut.", // 凭星辰、罗盘和海图定出航向。
+    "Menentukan arah pelayaran dari bintang, angin, arus, dan alat yang ada.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Berkuda", // 驾驭
     "Mengendalikan kuda dan kereta, mengatur laju dan arahnya.", // 驾驶马匹和车辆，控制速度与方向。
     "Membuat Peta", // 制图
@@ -2160,7 +2160,7 @@ export const language: LanguageData = {
     "Bercerita", // 讲故事
     "Menceritakan sesuatu hingga semua orang terpikat.", // 把一件事讲得引人入胜。
     "Perkusi", // 打击乐
-    "Memainkan irama yang kuat dengan gendang, simbal, dan kentongan.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Memainkan irama yang kuat dengan memukul kayu, batu, tulang, atau kulit gendang.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Melukis", // 绘画
     "Menuangkan apa yang dilihat dan dibayangkan lewat garis dan warna.", // 用线条和颜色画出所见所想。
     "Desain Dekoratif", // 装饰设计

@@ -2102,11 +2102,11 @@ export const language: LanguageData = {
     "Intreccio", // 编织
     "Intrecciare cesti e stuoie con giunco, erba e canapa.", // 用藤、草和麻编成篮筐和席子。
     "Cucito", // 缝纫
-    "Tagliare la stoffa e cucire abiti che calzano bene.", // 裁剪布料并缝成合身的衣物。
+    "Tagliare pelli o stoffe e cucire abiti che calzano bene.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Tintura", // 染色
-    "Tingere la stoffa con colori resistenti ricavati da piante e minerali.", // 用植物和矿物把布料染出牢固的颜色。
+    "Tingere fibre, cuoio e stoffe con colori resistenti ricavati da piante e minerali.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Ceramica", // 制陶
-    "Tornire, rifinire e cuocere vasellame robusto.", // 拉坯、修坯并烧出结实的陶器。
+    "Modellare l'argilla, rifinirla e cuocere vasellame robusto.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tessitura", // 纺织
     "Tessere il filo al telaio in una stoffa uniforme.", // 在织机上把纱线织成平整的布。
     "Ricamo", // 刺绣
@@ -2118,7 +2118,7 @@ export const language: LanguageData = {
     "Oreficeria", // 首饰制作
     "Creare gioielli raffinati con oro, argento e pietre preziose.", // 用金银和宝石做出精巧的饰物。
     "Arte del vetro", // 玻璃工艺
-    "Soffiare e fondere oggetti di vetro.", // 吹制和熔铸玻璃器皿。
+    "Fondere il vetro e modellarlo in perle, vasi e ornamenti.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forgiatura", // 锻造
     "Battere il ferro tra fornace e incudine per farne lame e attrezzi agricoli.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabbricazione della carta", // 造纸
@@ -2128,7 +2128,7 @@ export const language: LanguageData = {
     "Stampa", // 印刷
     "Stampare testi e immagini su carta con matrici di legno intagliate.", // 用雕版把文字和图画印到纸上。
     "Falegnameria", // 木工
-    "Segare, piallare e scalpellare incastri per fare mobili e travi.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Spaccare, intagliare, raschiare e scalpellare il legno per farne attrezzi e intelaiature.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Costruzione navale", // 造船
     "Progettare e costruire barche che reggano vento e onde.", // 设计并建造经得起风浪的船只。
     "Voga", // 划船
@@ -2148,7 +2148,7 @@ export const language: LanguageData = {
     "Navigazione in mare aperto", // 航海
     "Navigare lontano tenendo testa a vento, onde e correnti.", // 驾船远行，应对风浪与海流。
     "Navigazione", // 导航
-    "Tracciare la rotta con le stelle, la bussola e le carte nautiche.", // 凭星辰、罗盘和海图定出航向。
+    "Tracciare la rotta con le stelle, il vento, le correnti e gli strumenti di bordo.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Guida dei cavalli", // 驾驭
     "Guidare cavalli e carri controllando velocità e direzione.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartografia", // 制图
@@ -2160,7 +2160,7 @@ export const language: LanguageData = {
     "Narrazione", // 讲故事
     "Raccontare una storia tenendo tutti col fiato sospeso.", // 把一件事讲得引人入胜。
     "Percussioni", // 打击乐
-    "Suonare ritmi potenti su tamburi, piatti e blocchi di legno.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Suonare ritmi potenti su legno, pietra, osso o pelle di tamburo.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Pittura", // 绘画
     "Fissare con linee e colori ciò che si vede e si immagina.", // 用线条和颜色画出所见所想。
     "Decorazione", // 装饰设计

@@ -2102,11 +2102,11 @@ export const language: LanguageData = {
     "Cestaria", // 编织
     "Trançar cestos e esteiras de vime, palha e cânhamo.", // 用藤、草和麻编成篮筐和席子。
     "Costura", // 缝纫
-    "Cortar o tecido e costurar roupas que caiam bem.", // 裁剪布料并缝成合身的衣物。
+    "Cortar peles ou tecidos e costurar roupas que caiam bem.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Tinturaria", // 染色
-    "Tingir tecidos com cores firmes usando plantas e minerais.", // 用植物和矿物把布料染出牢固的颜色。
+    "Tingir fibras, couros e tecidos com cores firmes usando plantas e minerais.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Olaria", // 制陶
-    "Tornear, acabar e queimar peças de barro resistentes.", // 拉坯、修坯并烧出结实的陶器。
+    "Modelar o barro, dar-lhe acabamento e queimar peças resistentes.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tecelagem", // 纺织
     "Tecer o fio no tear até obter um pano uniforme.", // 在织机上把纱线织成平整的布。
     "Bordado", // 刺绣
@@ -2118,7 +2118,7 @@ export const language: LanguageData = {
     "Joalheria", // 首饰制作
     "Criar adornos finos com ouro, prata e pedras preciosas.", // 用金银和宝石做出精巧的饰物。
     "Vidraria", // 玻璃工艺
-    "Soprar e fundir objetos de vidro.", // 吹制和熔铸玻璃器皿。
+    "Fundir vidro e moldá-lo em contas, vasos e adornos.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forja", // 锻造
     "Forjar o ferro entre o fogo e a bigorna para fazer facas e ferramentas do campo.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabricação de papel", // 造纸
@@ -2128,7 +2128,7 @@ export const language: LanguageData = {
     "Impressão", // 印刷
     "Imprimir textos e imagens no papel com matrizes de madeira entalhada.", // 用雕版把文字和图画印到纸上。
     "Marcenaria", // 木工
-    "Serrar, aplainar e fazer encaixes com o formão para construir móveis e vigas.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Cortar, desbastar, raspar e entalhar a madeira para fazer utensílios e armações.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Construção naval", // 造船
     "Projetar e construir barcos que aguentem vento e ondas.", // 设计并建造经得起风浪的船只。
     "Remo", // 划船
@@ -2148,7 +2148,7 @@ export const language: LanguageData = {
     "Navegação em alto-mar", // 航海
     "Navegar para longe dominando o vento, as ondas e as correntes.", // 驾船远行，应对风浪与海流。
     "Navegação", // 导航
-    "Traçar o rumo pelas estrelas, pela bússola e pelas cartas náuticas.", // 凭星辰、罗盘和海图定出航向。
+    "Traçar o rumo pelas estrelas, pelo vento, pelas correntes e pelos instrumentos de bordo.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Condução de animais", // 驾驭
     "Conduzir cavalos e carroças, controlando a velocidade e a direção.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartografia", // 制图
@@ -2160,7 +2160,7 @@ export const language: LanguageData = {
     "Contação de histórias", // 讲故事
     "Contar algo de um jeito que todos fiquem presos a cada palavra.", // 把一件事讲得引人入胜。
     "Percussão", // 打击乐
-    "Tocar ritmos fortes com tambores, pratos e blocos de madeira.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Tocar ritmos fortes em madeira, pedra, osso ou pele de tambor.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Pintura", // 绘画
     "Pôr em linhas e cores o que se vê e se imagina.", // 用线条和颜色画出所见所想。
     "Design decorativo", // 装饰设计
