@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Russisches Kaiserreich", // 俄罗斯帝国
     "Sowjetzeit", // 苏维埃时期
     "Skythenzeit", // 斯基泰时期
+    "Sarmatenzeit", // 萨尔马提亚时期
     "Völkerwanderung", // 民族大迁徙时期
     "Litauische und polnische Herrschaft", // 立陶宛与波兰统治时期
     "Kosaken-Hetmanat", // 哥萨克国时期

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Russian Empire", // 俄罗斯帝国
     "Soviet era", // 苏维埃时期
     "Scythian era", // 斯基泰时期
+    "Sarmatian era", // 萨尔马提亚时期
     "Migration Period", // 民族大迁徙时期
     "Lithuanian and Polish rule", // 立陶宛与波兰统治时期
     "Cossack Hetmanate", // 哥萨克国时期

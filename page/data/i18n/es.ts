@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Imperio ruso", // 俄罗斯帝国
     "Época soviética", // 苏维埃时期
     "Época escita", // 斯基泰时期
+    "Época sármata", // 萨尔马提亚时期
     "Período de las grandes migraciones", // 民族大迁徙时期
     "Dominio lituano y polaco", // 立陶宛与波兰统治时期
     "Hetmanato cosaco", // 哥萨克国时期

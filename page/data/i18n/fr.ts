@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Empire russe", // 俄罗斯帝国
     "Époque soviétique", // 苏维埃时期
     "Époque scythe", // 斯基泰时期
+    "Époque sarmate", // 萨尔马提亚时期
     "Grandes invasions", // 民族大迁徙时期
     "Domination lituanienne et polonaise", // 立陶宛与波兰统治时期
     "Hetmanat cosaque", // 哥萨克国时期

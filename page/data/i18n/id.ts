@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Kekaisaran Rusia", // 俄罗斯帝国
     "Era Soviet", // 苏维埃时期
     "Masa Skithia", // 斯基泰时期
+    "Masa Sarmatia", // 萨尔马提亚时期
     "Masa Migrasi Besar", // 民族大迁徙时期
     "Masa Kekuasaan Lituania dan Polandia", // 立陶宛与波兰统治时期
     "Negara Hetman Kozak", // 哥萨克国时期

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Impero russo", // 俄罗斯帝国
     "Epoca sovietica", // 苏维埃时期
     "Epoca scita", // 斯基泰时期
+    "Epoca sarmata", // 萨尔马提亚时期
     "Periodo delle migrazioni", // 民族大迁徙时期
     "Dominio lituano e polacco", // 立陶宛与波兰统治时期
     "Etmanato cosacco", // 哥萨克国时期

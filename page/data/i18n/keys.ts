@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":328,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":328,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -1463,6 +1463,7 @@ export const coreKeys: readonly string[] = [
   "俄罗斯帝国",
   "苏维埃时期",
   "斯基泰时期",
+  "萨尔马提亚时期",
   "民族大迁徙时期",
   "立陶宛与波兰统治时期",
   "哥萨克国时期",

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Império Russo", // 俄罗斯帝国
     "Época soviética", // 苏维埃时期
     "Época cita", // 斯基泰时期
+    "Época sármata", // 萨尔马提亚时期
     "Período das grandes migrações", // 民族大迁徙时期
     "Domínio lituano e polonês", // 立陶宛与波兰统治时期
     "Hetmanato cossaco", // 哥萨克国时期

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Rus İmparatorluğu", // 俄罗斯帝国
     "Sovyet dönemi", // 苏维埃时期
     "İskit dönemi", // 斯基泰时期
+    "Sarmat dönemi", // 萨尔马提亚时期
     "Kavimler Göçü", // 民族大迁徙时期
     "Litvanya ve Polonya yönetimi", // 立陶宛与波兰统治时期
     "Kazak Hetmanlığı", // 哥萨克国时期

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Đế quốc Nga", // 俄罗斯帝国
     "Thời Xô viết", // 苏维埃时期
     "Thời Scythia", // 斯基泰时期
+    "Thời Sarmatia", // 萨尔马提亚时期
     "Thời kỳ Di cư", // 民族大迁徙时期
     "Thời Litva và Ba Lan cai trị", // 立陶宛与波兰统治时期
     "Thời nhà nước Hetman Cozak", // 哥萨克国时期
