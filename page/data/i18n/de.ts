@@ -279,7 +279,7 @@ export const language: LanguageData = {
     "Antike-Pack", // 古代包
     "Mittelalter-Pack", // 中世纪包
     "Neuzeit-Pack", // 近代包
-    "Moderne-Pack", // 现代包
+    "Pack der Moderne", // 现代包
     "Superseltenes Pack", // 超稀有包
     "Megaseltenes Pack", // 超大稀有包
     "Kinder-Pack", // 儿童包
@@ -910,7 +910,7 @@ export const language: LanguageData = {
     "Lakota-Kriegsführer", // 拉科塔战争领袖
     "Anführer des Aschanti-Widerstands", // 阿散蒂抗英领袖
     "Richter am Obersten Gerichtshof", // 最高法院大法官
-    "Premier", // 总理
+    "Regierungschef", // 总理
     "Erster Heiliger", // 首位圣人
     "Bakteriologe", // 细菌学家
     "Heilige von Lourdes", // 卢尔德圣女
@@ -978,7 +978,7 @@ export const language: LanguageData = {
     "Erfinder des Radios", // 无线电发明者
     "Nationalistenführer", // 民族主义领袖
     "Psychologe", // 心理学家
-    "Vizepremier", // 副总理
+    "Stellvertretender Regierungschef", // 副总理
     "Revolutionärin der späten Qing", // 清末女革命家
     "Volkskommissar des Äußeren", // 外交人民委员
     "Tänzerin", // 舞女
@@ -3622,7 +3622,7 @@ export const language: LanguageData = {
     "驻联合国代表": "Botschafterin bei den Vereinten Nationen",
     "推理小说家": "Krimiautorin",
     "共产党领袖": "Kommunistenführerin",
-    "总理": "Premierministerin",
+    "总理": "Regierungschefin",
     "政治家": "Politikerin",
     "遗传学家": "Genetikerin",
     "独立运动家": "Unabhängigkeitskämpferin",

@@ -1553,7 +1553,7 @@ export const language: LanguageData = {
     "Principality and Kingdom of Bulgaria", // 保加利亚公国与王国时期
     "Illyrian era", // 伊利里亚时期
     "Medieval principalities", // 中世纪诸公国时期
-    "Independence and kingdom", // 独立与王国时期
+    "Independence and monarchy", // 独立与王国时期
     "Etruscan era", // 伊特鲁里亚时期
     "Roman Republic", // 罗马共和国
     "Roman Empire", // 罗马帝国
@@ -1591,7 +1591,7 @@ export const language: LanguageData = {
     "Taíno era", // 泰诺人时期
     "War of independence", // 独立战争时期
     "American occupation", // 美国占领时期
-    "Post-revolution", // 革命后时期
+    "Post-revolutionary era", // 革命后时期
     "French Saint-Domingue", // 法属圣多明各时期
     "Duvalier era", // 杜瓦利埃时期
     "Haitian rule", // 海地统治时期
@@ -2072,7 +2072,7 @@ export const language: LanguageData = {
     "Judging the timing and measure of fermenting wine, sauces, vinegar and dough.", // 掌握酒、酱、醋和面团发酵的时机与分寸。
     "Baking", // 烘焙
     "Mastering oven heat and timing to bake bread and pastries.", // 把握炉温和时间烤出面包与糕饼。
-    "Plant knowledge", // 植物辨识
+    "Plant identification", // 植物辨识
     "Telling edible, poisonous and medicinal plants apart.", // 认出可食、有毒和可入药的植物。
     "Tracking", // 追踪
     "Following animals by their tracks, droppings and broken twigs.", // 从脚印、粪便和折断的枝叶追寻动物。
@@ -2811,7 +2811,7 @@ export const language: LanguageData = {
     "g_kinds": "Open $1 kinds of packs",
     "g_ten": "Open $1 ten-card packs",
     "g_gold": "Open $1 Gold Packs",
-    "g_blue": "Open $1 rare-type packs",
+    "g_blue": "Open $1 rare packs",
     "g_twin": "2+ SR in one pack, $1 times",
     "g_hot": "R or better in $1 packs in a row",
     "g_dry": "Only N in $1 packs in a row",

@@ -79,10 +79,10 @@ export const language: LanguageData = {
     "Penampilan", // 相貌
     "Keberuntungan", // 运气
     "Sebaran umum", // 常见分布
-    "Top 1 dari 100", // 前100分之一
-    "Top 1 dari 10.000", // 前10000分之一
-    "Top 1 dari 1.000.000", // 前1000000分之一
-    "Top 1 dari 100.000.000", // 前100000000分之一
+    "1 dari setiap 100", // 前100分之一
+    "1 dari setiap 10.000", // 前10000分之一
+    "1 dari setiap 1.000.000", // 前1000000分之一
+    "1 dari setiap 100.000.000", // 前100000000分之一
     "Statistik trofi di data simpanan tidak lengkap.", // 存档奖杯统计不完整。
     "Terkoleksi", // 已收录
     "kartu", // 张卡
@@ -2832,7 +2832,7 @@ export const language: LanguageData = {
     "rarePack": "Paket Langka $1",
     "pack": "Paket $1"
   },
-  topOf: "Top 1 dari {n} di seluruh umat manusia",
+  topOf: "1 dari setiap {n} orang di seluruh umat manusia",
   attrAria: {"text":"{name}, {score} poin{tier}, mengungguli {percent}% umat manusia, lihat peringkat","tier":", tingkat {tier}"},
   wishMap: [
     "Semoga {0} ini cepat berlalu dan aku bisa {1}", // 希望身上的{}早点过去，能{}

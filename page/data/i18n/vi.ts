@@ -494,7 +494,7 @@ export const language: LanguageData = {
     "Burkina Faso", // 布基纳法索
     "Kiến trúc sư", // 建筑师
     "Vua", // 国王
-    "Pharaoh", // 法老
+    "Pha-ra-ông", // 法老
     "Tướng quốc nước Tề", // 齐国国相
     "Nữ thi sĩ", // 女诗人
     "Nhà lập pháp", // 立法者
@@ -541,7 +541,7 @@ export const language: LanguageData = {
     "Sử gia", // 史学家
     "Tướng lĩnh", // 将领
     "Quan độc tài", // 独裁官
-    "Rabbi", // 拉比
+    "Giáo sĩ Do Thái", // 拉比
     "Nguyên lão", // 元老
     "Thủ lĩnh bộ lạc Gaul", // 高卢部落首领
     "Mưu thần của Octavianus", // 屋大维的谋臣
@@ -618,7 +618,7 @@ export const language: LanguageData = {
     "Quý phi của Đường Huyền Tông", // 唐玄宗贵妃
     "Nhà giả kim", // 炼金术士
     "Nhà thơ Ả Rập", // 阿拉伯诗人
-    "Vizier", // 维齐尔
+    "Tể tướng", // 维齐尔
     "Cha đẻ của đại số học", // 代数学之父
     "Triết gia Vedanta", // 吠檀多哲学家
     "Nhạc sĩ Ả Rập", // 阿拉伯音乐家
@@ -772,7 +772,7 @@ export const language: LanguageData = {
     "Tổng tư lệnh quân Nghị viện", // 议会军总司令
     "Tổng giám sát tài chính", // 财政总监
     "Nhà thơ ngụ ngôn", // 寓言诗人
-    "Đại thủ tướng Hà Lan", // 大议长
+    "Cố vấn pháp luật tối cao xứ Holland", // 大议长
     "Nhà văn viết thư", // 书信作家
     "Nhà hóa học", // 化学家
     "Nhà văn viết truyện cổ tích", // 童话作家
