@@ -100,13 +100,15 @@ describe("talent table", () => {
       ["网页开发", 1991],
       ["短视频创作", 2005],
       ["蒸汽机操作", 1712],
-      // The eyed needle, dyed fibres, the loom, glass, writing and the Greek stage.
+      // The eyed needle, dyed fibres, the loom, glass, writing, the first written literature
+      // (Sumerian hymns and instructions; before them writing kept only accounts and lists)
+      // and the Greek stage.
       ["缝纫", -45000],
       ["染色", -34000],
       ["纺织", -7000],
       ["玻璃工艺", -2600],
       ["书法", -3300],
-      ["写作", -3300],
+      ["写作", -2700],
       ["导演", -540],
     ];
     for (const [name, year] of firstPossible) {
