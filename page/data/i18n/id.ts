@@ -2832,7 +2832,7 @@ export const language: LanguageData = {
     "rarePack": "Paket Langka $1",
     "pack": "Paket $1"
   },
-  topOf: "1 dari setiap {n} orang di seluruh umat manusia",
+  topOf: "1 dari setiap {n} manusia",
   attrAria: {"text":"{name}, {score} poin{tier}, mengungguli {percent}% umat manusia, lihat peringkat","tier":", tingkat {tier}"},
   wishMap: [
     "Semoga {0} ini cepat berlalu dan aku bisa {1}", // 希望身上的{}早点过去，能{}

@@ -3455,7 +3455,7 @@ export const language: LanguageData = {
     "皇帝": "Nữ hoàng đế",
     "天皇": "Nữ Thiên hoàng",
     "沙皇": "Nữ Sa hoàng",
-    "法老": "Nữ pharaoh",
+    "法老": "Nữ pha-ra-ông",
     "苏丹": "Nữ sultan",
     "大公": "Nữ đại công tước",
     "君主": "Nữ quân vương",

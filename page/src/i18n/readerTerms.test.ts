@@ -1,7 +1,8 @@
 // Words a native reader would stop at, checked over the whole resource: a role left in
-// English, a title-cased Indonesian role, a workshop called a factory, an older sibling
-// who is not older, a French "ensemble" said twice, and a glossary that disagrees with
-// itself or with the English data.
+// English, a Vietnamese woman's title in another word than the man's, a title-cased
+// Indonesian role, a workshop called a factory, an older sibling who is not older, a
+// French "ensemble" said twice, and a glossary that disagrees with itself or with the
+// English data.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { before, describe, test } from "node:test";
@@ -51,6 +52,18 @@ describe("roles as the language's readers write them", () => {
       (role) => !keptAsWritten.has(role) && translate(role, "vi") === translate(role, "en"),
     );
     assert.deepEqual(english, []);
+  });
+
+  test("a Vietnamese woman's title built with Nữ names the office in the man's word", () => {
+    // Nữ vương is the word for a reigning queen; 苏丹 reads as the country outside roles.
+    const ownWord = new Set(["国王", "苏丹"]);
+    const wrong = Object.entries(languageData.vi!.feminine ?? {}).filter(
+      ([role, woman]) =>
+        woman.startsWith("Nữ ") &&
+        !ownWord.has(role) &&
+        !woman.toLowerCase().includes(translate(role, "vi").toLowerCase()),
+    );
+    assert.deepEqual(wrong, []);
   });
 
   test("Indonesian roles are in sentence case: after the first word only names keep a capital", () => {
