@@ -515,7 +515,7 @@ export const language: LanguageData = {
     "Bapak kedokteran", // 医学之父
     "Penulis komedi", // 喜剧作家
     "Jenderal Thebes", // 底比斯将军
-    "Filsuf sinis", // 犬儒派哲学家
+    "Filsuf Sinis", // 犬儒派哲学家
     "Pembaharu Negeri Qin", // 秦国变法者
     "Orator", // 演说家
     "Perdana menteri", // 宰相
