@@ -279,7 +279,7 @@ export const language: LanguageData = {
     "Antike-Pack", // 古代包
     "Mittelalter-Pack", // 中世纪包
     "Neuzeit-Pack", // 近代包
-    "Moderne-Pack", // 现代包
+    "Pack der Moderne", // 现代包
     "Superseltenes Pack", // 超稀有包
     "Megaseltenes Pack", // 超大稀有包
     "Kinder-Pack", // 儿童包
@@ -910,7 +910,7 @@ export const language: LanguageData = {
     "Lakota-Kriegsführer", // 拉科塔战争领袖
     "Anführer des Aschanti-Widerstands", // 阿散蒂抗英领袖
     "Richter am Obersten Gerichtshof", // 最高法院大法官
-    "Premier", // 总理
+    "Regierungschef", // 总理
     "Erster Heiliger", // 首位圣人
     "Bakteriologe", // 细菌学家
     "Heilige von Lourdes", // 卢尔德圣女
@@ -978,7 +978,7 @@ export const language: LanguageData = {
     "Erfinder des Radios", // 无线电发明者
     "Nationalistenführer", // 民族主义领袖
     "Psychologe", // 心理学家
-    "Vizepremier", // 副总理
+    "Stellvertretender Regierungschef", // 副总理
     "Revolutionärin der späten Qing", // 清末女革命家
     "Volkskommissar des Äußeren", // 外交人民委员
     "Tänzerin", // 舞女
@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Russisches Kaiserreich", // 俄罗斯帝国
     "Sowjetzeit", // 苏维埃时期
     "Skythenzeit", // 斯基泰时期
+    "Sarmatenzeit", // 萨尔马提亚时期
     "Völkerwanderung", // 民族大迁徙时期
     "Litauische und polnische Herrschaft", // 立陶宛与波兰统治时期
     "Kosaken-Hetmanat", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Flechten", // 编织
     "Körbe und Matten aus Rattan, Gras und Hanf flechten.", // 用藤、草和麻编成篮筐和席子。
     "Nähen", // 缝纫
-    "Stoff zuschneiden und zu passender Kleidung nähen.", // 裁剪布料并缝成合身的衣物。
+    "Häute oder Stoff zuschneiden und zu passender Kleidung nähen.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Färben", // 染色
-    "Stoffe mit Pflanzen und Mineralien dauerhaft färben.", // 用植物和矿物把布料染出牢固的颜色。
+    "Fasern, Leder und Stoffe mit Pflanzen und Mineralien dauerhaft färben.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Töpferei", // 制陶
-    "Gefäße drehen, abdrehen und zu fester Keramik brennen.", // 拉坯、修坯并烧出结实的陶器。
+    "Ton zu Gefäßen formen, nacharbeiten und zu fester Keramik brennen.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Weben", // 纺织
     "Garn am Webstuhl zu gleichmäßigem Stoff weben.", // 在织机上把纱线织成平整的布。
     "Sticken", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Schmuckherstellung", // 首饰制作
     "Aus Gold, Silber und Edelsteinen feinen Schmuck fertigen.", // 用金银和宝石做出精巧的饰物。
     "Glaskunst", // 玻璃工艺
-    "Glasgefäße blasen und gießen.", // 吹制和熔铸玻璃器皿。
+    "Glas schmelzen und zu Perlen, Gefäßen und Schmuck formen.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Schmiedekunst", // 锻造
     "Zwischen Esse und Amboss Eisen zu Klingen und Ackergerät schmieden.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Papierherstellung", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Druckkunst", // 印刷
     "Texte und Bilder mit geschnitzten Druckstöcken auf Papier drucken.", // 用雕版把文字和图画印到纸上。
     "Tischlerei", // 木工
-    "Sägen, hobeln und Zapfenverbindungen stemmen – für Möbel und Dachbalken.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Holz hacken, schnitzen, schaben und stemmen – zu Geräten und Gebälk.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Schiffbau", // 造船
     "Boote entwerfen und bauen, die Wind und Wellen trotzen.", // 设计并建造经得起风浪的船只。
     "Rudern", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Seefahrt", // 航海
     "Weit hinaussegeln und Wind, Wellen und Strömungen meistern.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
-    "Den Kurs nach Sternen, Kompass und Seekarten bestimmen.", // 凭星辰、罗盘和海图定出航向。
+    "Den Kurs nach Sternen, Wind, Strömung und den Instrumenten an Bord bestimmen.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Wagenlenken", // 驾驭
     "Pferde und Wagen lenken, Tempo und Richtung beherrschen.", // 驾驶马匹和车辆，控制速度与方向。
     "Kartografie", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Erzählkunst", // 讲故事
     "Eine Geschichte so erzählen, dass alle gebannt zuhören.", // 把一件事讲得引人入胜。
     "Schlagwerk", // 打击乐
-    "Kraftvolle Rhythmen auf Trommeln, Becken und Holzblöcken spielen.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Kraftvolle Rhythmen auf Holz, Stein, Knochen oder Trommelfell schlagen.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Malerei", // 绘画
     "Was man sieht und sich vorstellt, in Linien und Farben fassen.", // 用线条和颜色画出所见所想。
     "Dekorgestaltung", // 装饰设计
@@ -3621,7 +3622,7 @@ export const language: LanguageData = {
     "驻联合国代表": "Botschafterin bei den Vereinten Nationen",
     "推理小说家": "Krimiautorin",
     "共产党领袖": "Kommunistenführerin",
-    "总理": "Premierministerin",
+    "总理": "Regierungschefin",
     "政治家": "Politikerin",
     "遗传学家": "Genetikerin",
     "独立运动家": "Unabhängigkeitskämpferin",

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Russian Empire", // 俄罗斯帝国
     "Soviet era", // 苏维埃时期
     "Scythian era", // 斯基泰时期
+    "Sarmatian era", // 萨尔马提亚时期
     "Migration Period", // 民族大迁徙时期
     "Lithuanian and Polish rule", // 立陶宛与波兰统治时期
     "Cossack Hetmanate", // 哥萨克国时期
@@ -1552,7 +1553,7 @@ export const language: LanguageData = {
     "Principality and Kingdom of Bulgaria", // 保加利亚公国与王国时期
     "Illyrian era", // 伊利里亚时期
     "Medieval principalities", // 中世纪诸公国时期
-    "Independence and kingdom", // 独立与王国时期
+    "Independence and monarchy", // 独立与王国时期
     "Etruscan era", // 伊特鲁里亚时期
     "Roman Republic", // 罗马共和国
     "Roman Empire", // 罗马帝国
@@ -1590,7 +1591,7 @@ export const language: LanguageData = {
     "Taíno era", // 泰诺人时期
     "War of independence", // 独立战争时期
     "American occupation", // 美国占领时期
-    "Post-revolution", // 革命后时期
+    "Post-revolutionary era", // 革命后时期
     "French Saint-Domingue", // 法属圣多明各时期
     "Duvalier era", // 杜瓦利埃时期
     "Haitian rule", // 海地统治时期
@@ -2071,7 +2072,7 @@ export const language: LanguageData = {
     "Judging the timing and measure of fermenting wine, sauces, vinegar and dough.", // 掌握酒、酱、醋和面团发酵的时机与分寸。
     "Baking", // 烘焙
     "Mastering oven heat and timing to bake bread and pastries.", // 把握炉温和时间烤出面包与糕饼。
-    "Plant knowledge", // 植物辨识
+    "Plant identification", // 植物辨识
     "Telling edible, poisonous and medicinal plants apart.", // 认出可食、有毒和可入药的植物。
     "Tracking", // 追踪
     "Following animals by their tracks, droppings and broken twigs.", // 从脚印、粪便和折断的枝叶追寻动物。
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Basket weaving", // 编织
     "Weaving baskets and mats from rattan, grass and hemp.", // 用藤、草和麻编成篮筐和席子。
     "Sewing", // 缝纫
-    "Cutting cloth and sewing it into well-fitting clothes.", // 裁剪布料并缝成合身的衣物。
+    "Cutting hides or cloth and sewing them into well-fitting clothes.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Dyeing", // 染色
-    "Dyeing cloth in lasting colors with plants and minerals.", // 用植物和矿物把布料染出牢固的颜色。
+    "Dyeing fibers, leather and cloth in lasting colors with plants and minerals.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Pottery", // 制陶
-    "Throwing, trimming and firing sturdy pottery.", // 拉坯、修坯并烧出结实的陶器。
+    "Shaping clay, trimming it and firing sturdy pottery.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Weaving", // 纺织
     "Weaving yarn into even cloth on a loom.", // 在织机上把纱线织成平整的布。
     "Embroidery", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Jewelry making", // 首饰制作
     "Crafting fine ornaments from gold, silver and gems.", // 用金银和宝石做出精巧的饰物。
     "Glasswork", // 玻璃工艺
-    "Blowing and casting glassware.", // 吹制和熔铸玻璃器皿。
+    "Melting glass and shaping it into beads, vessels and ornaments.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Smithing", // 锻造
     "Forging iron into blades and farm tools between furnace and anvil.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Papermaking", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Printing", // 印刷
     "Printing text and pictures onto paper from carved blocks.", // 用雕版把文字和图画印到纸上。
     "Carpentry", // 木工
-    "Sawing, planing and chiseling joints to make furniture and roof beams.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Chopping, whittling, scraping and chiseling wood into tools and frames.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Shipbuilding", // 造船
     "Designing and building boats that can ride out wind and waves.", // 设计并建造经得起风浪的船只。
     "Rowing", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Seafaring", // 航海
     "Sailing far and handling wind, waves and currents.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
-    "Setting a course by the stars, compass and charts.", // 凭星辰、罗盘和海图定出航向。
+    "Setting a course by the stars, the wind, the currents and whatever instruments are at hand.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Horsemanship", // 驾驭
     "Handling horses and carts, controlling speed and direction.", // 驾驶马匹和车辆，控制速度与方向。
     "Mapmaking", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Storytelling", // 讲故事
     "Telling a story so that everyone hangs on every word.", // 把一件事讲得引人入胜。
     "Percussion", // 打击乐
-    "Playing strong rhythms on drums, cymbals and wood blocks.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Playing strong rhythms on wood, stone, bone or a drumhead.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Painting", // 绘画
     "Putting what one sees and imagines into line and color.", // 用线条和颜色画出所见所想。
     "Decorative design", // 装饰设计
@@ -2810,7 +2811,7 @@ export const language: LanguageData = {
     "g_kinds": "Open $1 kinds of packs",
     "g_ten": "Open $1 ten-card packs",
     "g_gold": "Open $1 Gold Packs",
-    "g_blue": "Open $1 rare-type packs",
+    "g_blue": "Open $1 rare packs",
     "g_twin": "2+ SR in one pack, $1 times",
     "g_hot": "R or better in $1 packs in a row",
     "g_dry": "Only N in $1 packs in a row",

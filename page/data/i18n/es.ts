@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Imperio ruso", // 俄罗斯帝国
     "Época soviética", // 苏维埃时期
     "Época escita", // 斯基泰时期
+    "Época sármata", // 萨尔马提亚时期
     "Período de las grandes migraciones", // 民族大迁徙时期
     "Dominio lituano y polaco", // 立陶宛与波兰统治时期
     "Hetmanato cosaco", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Cestería", // 编织
     "Trenzar cestas y esteras de ratán, hierba y cáñamo.", // 用藤、草和麻编成篮筐和席子。
     "Costura", // 缝纫
-    "Cortar tela y coser prendas que sienten bien.", // 裁剪布料并缝成合身的衣物。
+    "Cortar pieles o telas y coser prendas que sienten bien.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Tintorería", // 染色
-    "Teñir telas con colores firmes usando plantas y minerales.", // 用植物和矿物把布料染出牢固的颜色。
+    "Teñir fibras, cueros y telas con colores firmes usando plantas y minerales.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Alfarería", // 制陶
-    "Tornear, retocar y cocer piezas de barro resistentes.", // 拉坯、修坯并烧出结实的陶器。
+    "Dar forma al barro, retocarlo y cocer piezas resistentes.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tejeduría", // 纺织
     "Tejer hilo en el telar hasta lograr una tela uniforme.", // 在织机上把纱线织成平整的布。
     "Bordado", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Joyería", // 首饰制作
     "Crear adornos finos con oro, plata y piedras preciosas.", // 用金银和宝石做出精巧的饰物。
     "Vidriería", // 玻璃工艺
-    "Soplar y fundir objetos de vidrio.", // 吹制和熔铸玻璃器皿。
+    "Fundir vidrio y darle forma de cuentas, vasijas y adornos.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forja", // 锻造
     "Forjar el hierro entre el fuego y el yunque para hacer cuchillas y aperos.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabricación de papel", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Impresión", // 印刷
     "Imprimir textos e imágenes en papel con planchas de madera grabada.", // 用雕版把文字和图画印到纸上。
     "Carpintería", // 木工
-    "Serrar, cepillar y hacer ensambles con el formón para construir muebles y vigas.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Cortar, desbastar, raspar y escoplear la madera para hacer utensilios y armazones.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Construcción naval", // 造船
     "Diseñar y construir barcos capaces de aguantar el viento y el oleaje.", // 设计并建造经得起风浪的船只。
     "Remo", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Navegación de altura", // 航海
     "Navegar lejos dominando el viento, las olas y las corrientes.", // 驾船远行，应对风浪与海流。
     "Navegación", // 导航
-    "Trazar el rumbo con las estrellas, la brújula y las cartas náuticas.", // 凭星辰、罗盘和海图定出航向。
+    "Trazar el rumbo con las estrellas, el viento, las corrientes y los instrumentos de a bordo.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Equitación", // 驾驭
     "Manejar caballos y carros, controlando la velocidad y la dirección.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartografía", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Contar historias", // 讲故事
     "Contar algo de manera que todos queden pendientes de cada palabra.", // 把一件事讲得引人入胜。
     "Percusión", // 打击乐
-    "Tocar ritmos potentes con tambores, platillos y cajas chinas.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Tocar ritmos potentes sobre madera, piedra, hueso o parche de tambor.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Pintura", // 绘画
     "Plasmar con líneas y colores lo que uno ve e imagina.", // 用线条和颜色画出所见所想。
     "Diseño decorativo", // 装饰设计
@@ -2905,7 +2906,7 @@ export const language: LanguageData = {
     "tomar mis propias decisiones/evitar que me engañen/enseñárselo a mis hijos/ayudar a la gente del pueblo/ganarme la vida con ello/ir a cualquier parte sin miedo/ahorrarle penurias a mi familia/probar suerte más lejos/ganarme el respeto de la gente/dejar lo que sé a los que vengan después/tomar algunos aprendices/mantenerme por mi cuenta/sacar a otros de apuros/depender menos de los demás", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Ojalá alguien se fije en mi talento para {0}; así podría {1}", // 希望有人看出我{}的本事，好让我{}
     "tejer/cultivar la tierra/forjar el hierro/cocinar/llevar cuentas/cantar/coser/trabajar la madera/criar ganado/reconocer hierbas medicinales/contar historias/montar a caballo", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "ganarme por fin algo de respeto/ganar un jornal más/llegar a maestro/tener voz en el pueblo/ser alguien con quien la gente cuente/tomar un aprendiz/ganarme un elogio/conseguir un trabajo mejor/llenar de orgullo a mi familia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "ganarme por fin algo de respeto/ganar un jornal más/llegar a maestro/tener voz en el pueblo/ser a quien llaman para echar una mano/tomar un aprendiz/ganarme un elogio/conseguir un trabajo mejor/llenar de orgullo a mi familia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Cuando {0}, quiero vivir {1}", // 想在{}以后，过上{}的日子
     "haya criado a mis hijos/pasen estos tiempos difíciles/acabe esta guerra/termine el trabajo de esta temporada/ya no pueda trabajar/me haya mudado a un sitio tranquilo/haya cumplido con lo que debo/pase este invierno/haya transmitido mi oficio/mis hijos tengan su propia familia/me haya ido de este lugar lleno de líos/pase esta tormenta", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "en silencio/sin rendir cuentas a nadie/viendo las flores abrirse y marchitarse/sin que nadie me moleste/con sencillez/durmiendo de un tirón cada noche/sin que me falte comida ni ropa/con calma/sin prisas/sin miedo/mirando las nubes al sol/con toda mi familia cerca", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Empire russe", // 俄罗斯帝国
     "Époque soviétique", // 苏维埃时期
     "Époque scythe", // 斯基泰时期
+    "Époque sarmate", // 萨尔马提亚时期
     "Grandes invasions", // 民族大迁徙时期
     "Domination lituanienne et polonaise", // 立陶宛与波兰统治时期
     "Hetmanat cosaque", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Vannerie", // 编织
     "Tresser paniers et nattes en rotin, en herbe et en chanvre.", // 用藤、草和麻编成篮筐和席子。
     "Couture", // 缝纫
-    "Couper l'étoffe et la coudre en vêtements bien ajustés.", // 裁剪布料并缝成合身的衣物。
+    "Couper peaux ou étoffes et les coudre en vêtements bien ajustés.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Teinture", // 染色
-    "Teindre l'étoffe de couleurs solides avec des plantes et des minéraux.", // 用植物和矿物把布料染出牢固的颜色。
+    "Teindre fibres, cuirs et étoffes de couleurs solides avec des plantes et des minéraux.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Poterie", // 制陶
-    "Tourner, tournasser et cuire des poteries solides.", // 拉坯、修坯并烧出结实的陶器。
+    "Façonner l'argile, la reprendre et cuire des poteries solides.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tissage", // 纺织
     "Tisser le fil en une toile régulière sur un métier.", // 在织机上把纱线织成平整的布。
     "Broderie", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Joaillerie", // 首饰制作
     "Façonner de fins bijoux en or, en argent et en pierres précieuses.", // 用金银和宝石做出精巧的饰物。
     "Verrerie", // 玻璃工艺
-    "Souffler et couler des objets en verre.", // 吹制和熔铸玻璃器皿。
+    "Fondre le verre et le façonner en perles, récipients et parures.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forge", // 锻造
     "Forger entre le feu et l'enclume des lames et des outils agricoles.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabrication du papier", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Imprimerie", // 印刷
     "Imprimer textes et images sur papier à partir de planches gravées.", // 用雕版把文字和图画印到纸上。
     "Menuiserie", // 木工
-    "Scier, raboter et tailler les assemblages pour faire des meubles et des poutres.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Fendre, tailler, racler et creuser le bois pour en faire des outils et des charpentes.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Construction navale", // 造船
     "Concevoir et construire des bateaux qui tiennent face au vent et aux vagues.", // 设计并建造经得起风浪的船只。
     "Aviron", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Navigation en mer", // 航海
     "Partir au loin en bateau et affronter vent, vagues et courants.", // 驾船远行，应对风浪与海流。
     "Navigation", // 导航
-    "Fixer un cap d'après les étoiles, la boussole et les cartes marines.", // 凭星辰、罗盘和海图定出航向。
+    "Fixer un cap d'après les étoiles, le vent, les courants et les instruments de bord.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Conduite d'attelage", // 驾驭
     "Mener chevaux et attelages en maîtrisant vitesse et direction.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartographie", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Art du conte", // 讲故事
     "Raconter une histoire en tenant tout le monde en haleine.", // 把一件事讲得引人入胜。
     "Percussions", // 打击乐
-    "Jouer des rythmes puissants sur tambours, cymbales et blocs de bois.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Jouer des rythmes puissants sur le bois, la pierre, l'os ou la peau d'un tambour.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Peinture", // 绘画
     "Traduire en lignes et en couleurs ce qu'on voit et ce qu'on imagine.", // 用线条和颜色画出所见所想。
     "Arts décoratifs", // 装饰设计
@@ -2852,7 +2853,7 @@ export const language: LanguageData = {
     "aller jouer dehors/jouer à cache-cache avec mes copains/attraper des poissons à la rivière/grimper aux arbres/battre tout le monde à la course/sortir avec les grands/aider à la maison/aller voir ce qui se passe/manger de bonnes choses/arrêter de boire ce remède amer/bien dormir/ramasser des fruits dans les bois", // 出去玩/跟小伙伴捉迷藏/到河边捉鱼/爬树/跑得比谁都快/跟着大人出门/帮家里干活/去看热闹/吃好吃的/不用再喝苦药/睡个好觉/去林子里捡果子
     "Je veux encore une fois {1} avec {0}", // 想和{}再{}
     "mes parents/mon amour/mes enfants/mes frères et sœurs/ma moitié/mes grands-parents/ma grand-mère/mon ami/toute ma famille/mon maître", // 爹娘/爱人/孩子们/兄弟姐妹/老伴/爷爷奶奶/外婆/好朋友/一家人/师父
-    "partager un repas/bavarder tranquillement/célébrer une fête/regarder un lever de soleil/faire une promenade/prendre le soleil/travailler côte à côte/chanter une chanson/passer une soirée au coin du feu/cueillir des fruits/bavarder jusqu'à minuit/retourner dans notre maison d'autrefois/rire aux éclats/parler à cœur ouvert/planter un arbre/préparer un repas", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
+    "partager un repas/bavarder tranquillement/célébrer une fête/regarder un lever de soleil/faire une promenade/prendre le soleil/travailler/chanter une chanson/passer une soirée au coin du feu/cueillir des fruits/bavarder jusqu'à minuit/retourner dans notre maison d'autrefois/rire aux éclats/parler à cœur ouvert/planter un arbre/préparer un repas", // 一起吃顿饭/坐在一起说说话/一起过个节/一起看一次日出/出门走走/一起晒晒太阳/一块儿干活/一起唱支歌/围着火堆坐一晚/一起去摘果子/聊到半夜/一起回趟老家/笑成一团/说说心里话/一起种下一棵树/一起做一顿饭
     "Pourvu que la vie protège toujours {0} et que nous puissions encore {1} ensemble", // 希望{}一直平安，往后还能{}
     "Pourvu que {0} vivent plus longtemps que moi et trouvent encore le temps de {1} avec moi", // 愿{}都活得比我久，有空还能和我{}
     "les enfants/mes petits-enfants/mes petits frères et sœurs/mes élèves/les jeunes qui m'entourent/mes fils et mes filles/les enfants de ma fille/mes apprentis/mes neveux et nièces", // 孩子们/孙子孙女/弟弟妹妹/我的学生们/身边的年轻人/儿女/外孙们/徒弟们/侄子侄女

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Impero russo", // 俄罗斯帝国
     "Epoca sovietica", // 苏维埃时期
     "Epoca scita", // 斯基泰时期
+    "Epoca sarmata", // 萨尔马提亚时期
     "Periodo delle migrazioni", // 民族大迁徙时期
     "Dominio lituano e polacco", // 立陶宛与波兰统治时期
     "Etmanato cosacco", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Intreccio", // 编织
     "Intrecciare cesti e stuoie con giunco, erba e canapa.", // 用藤、草和麻编成篮筐和席子。
     "Cucito", // 缝纫
-    "Tagliare la stoffa e cucire abiti che calzano bene.", // 裁剪布料并缝成合身的衣物。
+    "Tagliare pelli o stoffe e cucire abiti che calzano bene.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Tintura", // 染色
-    "Tingere la stoffa con colori resistenti ricavati da piante e minerali.", // 用植物和矿物把布料染出牢固的颜色。
+    "Tingere fibre, cuoio e stoffe con colori resistenti ricavati da piante e minerali.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Ceramica", // 制陶
-    "Tornire, rifinire e cuocere vasellame robusto.", // 拉坯、修坯并烧出结实的陶器。
+    "Modellare l'argilla, rifinirla e cuocere vasellame robusto.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tessitura", // 纺织
     "Tessere il filo al telaio in una stoffa uniforme.", // 在织机上把纱线织成平整的布。
     "Ricamo", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Oreficeria", // 首饰制作
     "Creare gioielli raffinati con oro, argento e pietre preziose.", // 用金银和宝石做出精巧的饰物。
     "Arte del vetro", // 玻璃工艺
-    "Soffiare e fondere oggetti di vetro.", // 吹制和熔铸玻璃器皿。
+    "Fondere il vetro e modellarlo in perle, vasi e ornamenti.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forgiatura", // 锻造
     "Battere il ferro tra fornace e incudine per farne lame e attrezzi agricoli.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabbricazione della carta", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Stampa", // 印刷
     "Stampare testi e immagini su carta con matrici di legno intagliate.", // 用雕版把文字和图画印到纸上。
     "Falegnameria", // 木工
-    "Segare, piallare e scalpellare incastri per fare mobili e travi.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Spaccare, intagliare, raschiare e scalpellare il legno per farne attrezzi e intelaiature.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Costruzione navale", // 造船
     "Progettare e costruire barche che reggano vento e onde.", // 设计并建造经得起风浪的船只。
     "Voga", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Navigazione in mare aperto", // 航海
     "Navigare lontano tenendo testa a vento, onde e correnti.", // 驾船远行，应对风浪与海流。
     "Navigazione", // 导航
-    "Tracciare la rotta con le stelle, la bussola e le carte nautiche.", // 凭星辰、罗盘和海图定出航向。
+    "Tracciare la rotta con le stelle, il vento, le correnti e gli strumenti di bordo.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Guida dei cavalli", // 驾驭
     "Guidare cavalli e carri controllando velocità e direzione.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartografia", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Narrazione", // 讲故事
     "Raccontare una storia tenendo tutti col fiato sospeso.", // 把一件事讲得引人入胜。
     "Percussioni", // 打击乐
-    "Suonare ritmi potenti su tamburi, piatti e blocchi di legno.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Suonare ritmi potenti su legno, pietra, osso o pelle di tamburo.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Pittura", // 绘画
     "Fissare con linee e colori ciò che si vede e si immagina.", // 用线条和颜色画出所见所想。
     "Decorazione", // 装饰设计
@@ -2862,14 +2863,14 @@ export const language: LanguageData = {
     "la mia famiglia/la persona che amo/i miei amici/i miei figli/la mia dolce metà/le persone care", // 家里人/爱人/朋友们/孩子们/老伴/身边的人
     "accanto/in salute/al sicuro/vicino a me/lontano dalle malattie/col sorriso/a pancia piena/dalla mia parte", // 都在/好好的/平平安安/陪着我/不生病/有说有笑/不挨饿/记得我
     "Spero che {0} resti sempre accanto a me e che possiamo ancora {1} insieme", // 希望{}永远在我身边，还能陪我{}
-    "la mamma/il papà/la nonna/il nonno/mia sorella/mio fratello", // 娘/爹/奶奶/爷爷/姐姐/哥哥
+    "la mamma/il papà/la nonna/il nonno/mia sorella maggiore/mio fratello maggiore", // 娘/爹/奶奶/爷爷/姐姐/哥哥
     "giocare/sussurrare segreti/dormire/giocare a nascondino/guardare le stelle/andare al fiume/mangiare/cantare/fare lunghe camminate/crescere/festeggiare/fare castelli di sabbia", // 玩/说悄悄话/睡觉/捉迷藏/看星星/去河边/吃饭/唱歌/走很远的路/长大/过节/堆沙子
     "Spero che {0}, così a casa tutti potranno mangiare {1}", // 希望{}，家里每个人都能吃上{}
     "quest'anno sia un'annata buona/le piogge arrivino in tempo/questa volta si prenda una grossa preda/in questa stagione non arrivino calamità/nel fiume torni tanto pesce/l'inverno non sia troppo lungo/chi è partito torni carico di cibo/nel bosco ci sia tanta frutta/sul monte crescano bene le erbe selvatiche/la vita si faccia un po' meno dura", // 今年的年景好/雨水来得及时/这回能打到大猎物/这一季不闹灾/河里的鱼多起来/冬天别太长/出去的人满载而归/林子里的果子结得多/山上的野菜长得好/日子再宽裕一点
     "un pasto caldo/un po' di carne/a sazietà/un pesce arrosto/frutta dolce/una zuppa calda/una ciotola di pappa/un uovo/una focaccia di grano nuovo/carne arrosto", // 热饭/一口肉/饱饭/一条烤鱼/甜果子/热汤/一碗粥/一个蛋/新粮做的饼/烤肉
     "Vorrei mettere da parte {0} per sfamare anche {1}", // 想留一点{}，好让{}也能吃饱
     "un po' del cibo di oggi/un po' di carne secca/qualche focaccia già cotta/un po' di pesce essiccato/un po' della frutta raccolta/il grano risparmiato", // 今天的饭/干肉/烤好的饼/晒干的鱼/采来的果子/省下的粮食
-    "i miei fratellini/mamma e papà/i bambini/la nonna malata/il papà partito lontano/mio fratello che torna tardi/i bambini dei vicini/mia sorella che aspetta un bambino/il nonno anziano/un amico affamato", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
+    "i miei fratellini/mamma e papà/i bambini/la nonna malata/il papà partito lontano/mio fratello maggiore che torna tardi/i bambini dei vicini/mia sorella maggiore che aspetta un bambino/il nonno anziano/un amico affamato", // 弟弟妹妹/爹娘/孩子们/生病的奶奶/出远门的爹/晚回来的哥哥/邻居家的孩子/怀着孩子的姐姐/年纪大的爷爷/饿着肚子的朋友
     "Spero di trovare {1} prima che {0}", // 希望在{}之前，能找到{}
     "faccia buio/piova/arrivi l'inverno/cada la neve/escano le bestie feroci/arrivi il freddo/si alzi il vento forte/il fiume si ingrossi/le gambe non mi reggano più/i bambini crollino dalla stanchezza", // 天黑/下雨/入冬/雪落下来/野兽出来/天变冷/大风来/河水上涨/走不动/孩子累倒
     "una grotta per ripararmi dalla pioggia/una parete di roccia al riparo dal vento/legna asciutta/un posto per la notte/un accampamento vicino all'acqua/un pendio più alto/pelli abbastanza spesse/erba secca per il fuoco/rami per costruire un riparo/i compagni che si sono persi/la strada per l'accampamento/uno spiazzo pianeggiante", // 一个能躲雨的山洞/避风的石崖/干的柴火/过夜的地方/一处有水的营地/高一点的坡地/够厚的兽皮/生火用的干草/搭棚子的树枝/走散的同伴/回营地的路/一块平整的空地
@@ -2905,12 +2906,12 @@ export const language: LanguageData = {
     "decidere da me/evitare di farmi imbrogliare/insegnarlo ai miei figli/dare una mano alla gente del villaggio/guadagnarmi da vivere/andare ovunque senza paura/far faticare meno la mia famiglia/cercare fortuna più lontano/farmi rispettare/lasciare ai posteri ciò che so/prendere qualche apprendista/mantenermi da me/aiutare gli altri nei loro guai/dipendere meno dagli altri", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Spero che qualcuno noti la mia bravura {0}, così potrò {1}", // 希望有人看出我{}的本事，好让我{}
     "nel tessere/nel coltivare la terra/nel lavorare il ferro/in cucina/nei conti/nel canto/nel cucito/in falegnameria/nell'allevare il bestiame/nel riconoscere le erbe/nel raccontare storie/nel cavalcare", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "farmi finalmente prendere sul serio/guadagnare qualcosa in più/lavorare per conto mio/avere voce in capitolo nel villaggio/farmi chiamare quando c'è bisogno/prendere un apprendista/ricevere un complimento/trovare un lavoro migliore/rendere orgogliosa la mia famiglia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "farmi finalmente prendere sul serio/guadagnare qualcosa in più/diventare maestro nel mio mestiere/avere voce in capitolo nel villaggio/farmi chiamare quando c'è bisogno/prendere un apprendista/ricevere un complimento/trovare un lavoro migliore/rendere orgogliosa la mia famiglia", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Vorrei, {0}, vivere {1}", // 想在{}以后，过上{}的日子
     "dopo aver cresciuto i figli/dopo aver superato questi tempi duri/quando sarà finita questa guerra/finita questa stagione di lavoro/quando non avrò più forze per lavorare/dopo il trasloco in un posto più quieto/dopo aver fatto ciò che devo/dopo aver superato quest'inverno/dopo aver insegnato il mestiere ai giovani/quando i figli avranno messo su famiglia/dopo aver lasciato questo posto pieno di guai/quando sarà passata questa bufera", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "giorni tranquilli/senza dover compiacere nessuno/guardando i fiori sbocciare e sfiorire/senza che nessuno mi disturbi/una vita semplice/dormendo ogni notte fino all'alba/senza pensare al pane e ai vestiti/in santa pace/senza fretta/senza più paure/guardando le nuvole al sole/accanto a tutta la mia famiglia", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小
     "Vorrei crescere in fretta per {0} e poter {1}", // 想快点长大，好{}，也能{}
-    "aiutare papà nel lavoro/proteggere i miei fratellini/uscire senza i grandi/andare a caccia con i grandi/essere forte come mio fratello/mantenermi da me/sollevare l'ascia grande/portare le pecore al pascolo sul monte/andare per mare con i grandi/aiutare la mamma in casa/andare in posti lontani/avere tanto coraggio", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
+    "aiutare papà nel lavoro/proteggere i miei fratellini/uscire senza i grandi/andare a caccia con i grandi/essere forte come mio fratello maggiore/mantenermi da me/sollevare l'ascia grande/portare le pecore al pascolo sul monte/andare per mare con i grandi/aiutare la mamma in casa/andare in posti lontani/avere tanto coraggio", // 帮爹干活/保护弟弟妹妹/自己出门/跟大人去打猎/像哥哥一样厉害/自己养活自己/拿得动大斧头/赶着羊上山/跟着大人出海/替娘分担家务/去很远的地方/当个勇敢的人
     "smettere di sentirmi dire che non sono ancora grande/rendere felici mamma e papà/mangiare tutto quello che voglio/andare a letto tardi/decidere da me/proteggere la mia famiglia/insegnare tante cose ai miei fratellini/vedere il mondo là fuori/farmi tanti amici/farmi ubbidire da tutti", // 不再被人当小孩/让爹娘高兴/想吃什么就吃什么/晚上不用早早睡觉/自己做主/保护家里人/教弟弟妹妹本事/去看看外面/交很多朋友/让大家都听我的
     "Vorrei {1} con {0} e non dover tornare subito a casa", // 想和{}一起{}，最好不用马上回家
     "gli amici/i bambini dei vicini/i miei fratelli grandi/il mio fratellino/mia cugina/i bambini del villaggio/il mio migliore amico/mio cugino", // 小伙伴们/邻居家的孩子/哥哥姐姐/弟弟/表姐/村口的孩子们/最好的朋友/表哥
@@ -2975,7 +2976,7 @@ export const language: LanguageData = {
     "Vorrei scoprire perché il lampadario oscilla sempre con lo stesso ritmo", // 想弄清吊灯为什么摆得一样快
     "Vorrei vedere bene le montagne della Luna con il cannocchiale", // 想用望远镜看清月亮上的山
     "Spero che la gente riesca a capire questo Dialogo", // 希望这部《对话》能让人读明白
-    "Vorrei andare al tempio con mio fratello ad ascoltare i sutra", // 想跟着哥哥去寺里听经
+    "Vorrei andare al tempio con mio fratello maggiore ad ascoltare i sutra", // 想跟着哥哥去寺里听经
     "Vorrei andare in India in cerca delle vere scritture", // 想去天竺求取真经
     "Spero di tradurre in cinese tutte le scritture che ho riportato", // 希望把带回来的经文都译成汉文
     "Vorrei finire di tradurre il Grande sutra della Prajñāpāramitā prima di andarmene", // 想在走之前把《大般若经》译完
@@ -2995,7 +2996,7 @@ export const language: LanguageData = {
     "Vorrei scolpire il David da quel blocco di marmo", // 想把那块大理石雕成大卫
     "Spero di finire presto la volta della Sistina", // 希望西斯廷的天顶画能早点画完
     "Vorrei progettare come si deve la cupola di San Pietro", // 想把圣彼得大教堂的穹顶设计好
-    "Vorrei trovare il bastoncino verde di cui mi ha parlato mio fratello", // 想找到哥哥说的那根绿色小棒
+    "Vorrei trovare il bastoncino verde di cui mi ha parlato mio fratello maggiore", // 想找到哥哥说的那根绿色小棒
     "Vorrei scrivere ciò che ho visto sul campo di battaglia", // 想把战场上见到的事写下来
     "Spero di finire senza intoppi «Guerra e pace»", // 希望《战争与和平》能顺利写完
     "Vorrei vivere con semplicità e dare la terra ai contadini", // 想过简朴的日子，把土地分给农民
@@ -3027,7 +3028,7 @@ export const language: LanguageData = {
     "Spero di distinguermi al fianco del principe di Yan", // 希望能在燕王身边立下功劳
     "Spero che questa volta la flotta navighi sicura fino all'Oceano Occidentale", // 希望船队这次下西洋一路平安
     "Vorrei salpare ancora una volta verso l'Oceano Occidentale e spingermi ancora più lontano", // 想再下一次西洋，去更远的地方
-    "Vorrei leggere i classici cinesi con mio fratello", // 想和哥哥一起读汉文典籍
+    "Vorrei leggere i classici cinesi con mio fratello maggiore", // 想和哥哥一起读汉文典籍
     "Vorrei scrivere capitolo dopo capitolo la storia che ho nel cuore", // 想把心里的故事一卷一卷写下来
     "Spero che a corte smettano di dire che ostento la mia cultura", // 希望宫里的人别再议论我卖弄学问
     "Vorrei imparare a scrivere con una bella calligrafia", // 想学会写一手好字
@@ -3123,7 +3124,7 @@ export const language: LanguageData = {
     "Spero di poter scrivere ai sapienti di Alessandria", // 希望能去亚历山大城和那里的学者通信
     "Vorrei sapere quanto argento c'è davvero nella corona d'oro del re", // 想知道国王的金冠里到底掺了多少银
     "Spero che i romani non calpestino le figure che ho disegnato per terra", // 希望罗马人别踩坏我画在地上的图形
-    "Vorrei fare a palle di neve con mio fratello in cortile e vincere", // 想和哥哥在院子里打一场雪仗并且赢下来
+    "Vorrei fare a palle di neve con mio fratello maggiore in cortile e vincere", // 想和哥哥在院子里打一场雪仗并且赢下来
     "Spero di farmi strada nell'esercito con le mie sole capacità", // 希望将来凭自己的本事在军中出人头地
     "Spero che, dopo questa battaglia, l'Armata d'Italia abbia cibo e vestiti", // 希望这一仗过后，意大利的军队能吃饱穿暖
     "Spero di rivedere mio figlio ancora una volta", // 希望能再见儿子一面
@@ -3148,7 +3149,7 @@ export const language: LanguageData = {
     "Spero che Albert resti sempre al mio fianco", // 希望阿尔伯特能一直陪在我身边
     "Spero che i miei figli stiano tutti bene", // 希望孩子们都能平安
     "Vorrei imparare il latino e il francese meglio dei miei maestri", // 想把拉丁文和法文都学得比老师还好
-    "Spero di superare indenne gli anni del regno di mia sorella", // 希望能平平安安熬过姐姐在位的这些年
+    "Spero di superare indenne gli anni del regno di mia sorella maggiore", // 希望能平平安安熬过姐姐在位的这些年
     "Spero che in Inghilterra non ci si uccida più per la fede", // 希望英格兰不再因为信仰互相残杀
     "Spero che la flotta riesca a fermare gli spagnoli", // 希望舰队能挡住西班牙人
     "Vorrei rimettere a posto la vecchia barca dello stagno e portarla fuori", // 想把池塘里那条旧船修好开出去
@@ -3202,7 +3203,7 @@ export const language: LanguageData = {
     "Spero che i giorni nel campo di prigionia passino in fretta", // 希望战俘营里的日子快点过去
     "Spero di trattare i lebbrosi come fratelli", // 希望能像对待兄弟一样对待麻风病人
     "Vorrei cantare un canto al sole, alla luna e agli uccelli", // 想对着太阳、月亮和鸟儿唱一首歌
-    "Vorrei leggere le scritture al tempio come mio fratello", // 想像哥哥一样在寺里读经
+    "Vorrei leggere le scritture al tempio come mio fratello maggiore", // 想像哥哥一样在寺里读经
     "Spero di andare in India a prendere le vere scritture", // 希望能到天竺取回真正的经书
     "Spero di imparare a fondo sutra e trattati nel monastero di Nalanda", // 希望在那烂陀寺把经论都学通
     "Spero di tradurre in cinese tutti i rotoli di scritture che ho riportato", // 希望把带回来的经卷都译成汉文
@@ -3249,7 +3250,7 @@ export const language: LanguageData = {
     "Spero di aiutare mio padre a pacificare l'impero", // 希望能帮父亲平定天下
     "Spero di saper ascoltare le critiche sgradite di Wei Zheng", // 希望能听得进魏征那些逆耳的话
     "Spero che i principi non si uccidano a vicenda come abbiamo fatto noi fratelli", // 希望太子们不要像我们兄弟那样相残
-    "Vorrei sfidare i miei fratelli a chi tira la freccia più lontano", // 想和哥哥们比赛谁的箭射得远
+    "Vorrei sfidare i miei fratelli maggiori a chi tira la freccia più lontano", // 想和哥哥们比赛谁的箭射得远
     "Spero di governare bene le Pianure Centrali con i metodi degli Han", // 希望能用汉人的办法治理好中原
     "Spero che, una volta costruita Dadu, gli ambasciatori di tutti i paesi vengano a rendere omaggio", // 希望大都建成以后各国的使者都来朝见
     "Spero che mio nipote sappia portare avanti questo impero", // 希望皇孙能接好这份基业
@@ -3301,7 +3302,7 @@ export const language: LanguageData = {
     "Spero un giorno di portare a Venezia ciò che avrò visto in Oriente", // 希望有一天能把东方的见闻带回威尼斯
     "Spero di mettere in un libro tutto quello che ho visto in Oriente", // 希望把在东方看到的一切都写成书
     "Spero che la gente smetta di dire che racconto solo fandonie", // 希望人们别再说我讲的都是胡话
-    "Vorrei trovare il bastoncino verde di cui parla mio fratello, con inciso il segreto della felicità di tutti", // 想找到哥哥说的那根刻着让人人幸福的秘密的绿棍子
+    "Vorrei trovare il bastoncino verde di cui parla mio fratello maggiore, con inciso il segreto della felicità di tutti", // 想找到哥哥说的那根刻着让人人幸福的秘密的绿棍子
     "Spero che i libri che ho scritto facciano capire come si deve vivere", // 希望我写下的书能让人明白该怎样生活
     "Vorrei lasciare la tenuta e vivere nel modo più semplice", // 想离开庄园，去过最简单的日子
     "Da grande vorrei pilotare gli aerei come quegli aviatori", // 想长大以后像那些飞行员一样开飞机
@@ -3388,7 +3389,7 @@ export const language: LanguageData = {
     "Spero di incontrare al ballo qualcuno con cui parlare di libri", // 希望舞会上能遇到一个会聊书的人
     "Spero che stavolta l'editore non mi rimandi indietro il manoscritto", // 希望出版商这次别再把稿子退回来
     "Spero di diventare scrittrice quando la guerra sarà finita", // 希望战争结束以后能当上作家
-    "Spero di restare sempre con mia sorella", // 希望能和姐姐一直待在一起
+    "Spero di restare sempre con mia sorella maggiore", // 希望能和姐姐一直待在一起
     "Spero che il Delfino si fidi di me e mi mandi a liberare Orléans dall'assedio", // 希望王太子相信我，让我去解奥尔良之围
     "Spero di uscire dalle prigioni del nemico", // 希望能从敌人的牢里出去
     "Spero che Franklin riesca a rimettersi in piedi", // 希望富兰克林还能重新站起来

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":328,"vocabulary":1658,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":328,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -1463,6 +1463,7 @@ export const coreKeys: readonly string[] = [
   "俄罗斯帝国",
   "苏维埃时期",
   "斯基泰时期",
+  "萨尔马提亚时期",
   "民族大迁徙时期",
   "立陶宛与波兰统治时期",
   "哥萨克国时期",
@@ -2103,11 +2104,11 @@ export const coreKeys: readonly string[] = [
   "编织",
   "用藤、草和麻编成篮筐和席子。",
   "缝纫",
-  "裁剪布料并缝成合身的衣物。",
+  "裁剪兽皮或布料，缝成合身的衣物。",
   "染色",
-  "用植物和矿物把布料染出牢固的颜色。",
+  "用植物和矿物给纤维、皮革和布料染上牢固的颜色。",
   "制陶",
-  "拉坯、修坯并烧出结实的陶器。",
+  "把陶土塑成坯、修整后烧成结实的陶器。",
   "纺织",
   "在织机上把纱线织成平整的布。",
   "刺绣",
@@ -2119,7 +2120,7 @@ export const coreKeys: readonly string[] = [
   "首饰制作",
   "用金银和宝石做出精巧的饰物。",
   "玻璃工艺",
-  "吹制和熔铸玻璃器皿。",
+  "熔制玻璃，塑成珠子、器皿和饰物。",
   "锻造",
   "在炉火和铁砧间把铁打成刀具与农具。",
   "造纸",
@@ -2129,7 +2130,7 @@ export const coreKeys: readonly string[] = [
   "印刷",
   "用雕版把文字和图画印到纸上。",
   "木工",
-  "锯、刨、凿出榫卯，做成家具和房梁。",
+  "砍、削、刮、凿，把木料做成器具和构架。",
   "造船",
   "设计并建造经得起风浪的船只。",
   "划船",
@@ -2149,7 +2150,7 @@ export const coreKeys: readonly string[] = [
   "航海",
   "驾船远行，应对风浪与海流。",
   "导航",
-  "凭星辰、罗盘和海图定出航向。",
+  "凭星辰、风向、海流和手头的仪器定出航向。",
   "驾驭",
   "驾驶马匹和车辆，控制速度与方向。",
   "制图",
@@ -2161,7 +2162,7 @@ export const coreKeys: readonly string[] = [
   "讲故事",
   "把一件事讲得引人入胜。",
   "打击乐",
-  "用鼓、钹和木梆奏出有力的节奏。",
+  "敲打木、石、骨或鼓面，奏出有力的节奏。",
   "绘画",
   "用线条和颜色画出所见所想。",
   "装饰设计",

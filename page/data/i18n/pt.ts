@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Império Russo", // 俄罗斯帝国
     "Época soviética", // 苏维埃时期
     "Época cita", // 斯基泰时期
+    "Época sármata", // 萨尔马提亚时期
     "Período das grandes migrações", // 民族大迁徙时期
     "Domínio lituano e polonês", // 立陶宛与波兰统治时期
     "Hetmanato cossaco", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Cestaria", // 编织
     "Trançar cestos e esteiras de vime, palha e cânhamo.", // 用藤、草和麻编成篮筐和席子。
     "Costura", // 缝纫
-    "Cortar o tecido e costurar roupas que caiam bem.", // 裁剪布料并缝成合身的衣物。
+    "Cortar peles ou tecidos e costurar roupas que caiam bem.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Tinturaria", // 染色
-    "Tingir tecidos com cores firmes usando plantas e minerais.", // 用植物和矿物把布料染出牢固的颜色。
+    "Tingir fibras, couros e tecidos com cores firmes usando plantas e minerais.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Olaria", // 制陶
-    "Tornear, acabar e queimar peças de barro resistentes.", // 拉坯、修坯并烧出结实的陶器。
+    "Modelar o barro, dar-lhe acabamento e queimar peças resistentes.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Tecelagem", // 纺织
     "Tecer o fio no tear até obter um pano uniforme.", // 在织机上把纱线织成平整的布。
     "Bordado", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Joalheria", // 首饰制作
     "Criar adornos finos com ouro, prata e pedras preciosas.", // 用金银和宝石做出精巧的饰物。
     "Vidraria", // 玻璃工艺
-    "Soprar e fundir objetos de vidro.", // 吹制和熔铸玻璃器皿。
+    "Fundir vidro e moldá-lo em contas, vasos e adornos.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Forja", // 锻造
     "Forjar o ferro entre o fogo e a bigorna para fazer facas e ferramentas do campo.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Fabricação de papel", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Impressão", // 印刷
     "Imprimir textos e imagens no papel com matrizes de madeira entalhada.", // 用雕版把文字和图画印到纸上。
     "Marcenaria", // 木工
-    "Serrar, aplainar e fazer encaixes com o formão para construir móveis e vigas.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Cortar, desbastar, raspar e entalhar a madeira para fazer utensílios e armações.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Construção naval", // 造船
     "Projetar e construir barcos que aguentem vento e ondas.", // 设计并建造经得起风浪的船只。
     "Remo", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Navegação em alto-mar", // 航海
     "Navegar para longe dominando o vento, as ondas e as correntes.", // 驾船远行，应对风浪与海流。
     "Navegação", // 导航
-    "Traçar o rumo pelas estrelas, pela bússola e pelas cartas náuticas.", // 凭星辰、罗盘和海图定出航向。
+    "Traçar o rumo pelas estrelas, pelo vento, pelas correntes e pelos instrumentos de bordo.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Condução de animais", // 驾驭
     "Conduzir cavalos e carroças, controlando a velocidade e a direção.", // 驾驶马匹和车辆，控制速度与方向。
     "Cartografia", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Contação de histórias", // 讲故事
     "Contar algo de um jeito que todos fiquem presos a cada palavra.", // 把一件事讲得引人入胜。
     "Percussão", // 打击乐
-    "Tocar ritmos fortes com tambores, pratos e blocos de madeira.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Tocar ritmos fortes em madeira, pedra, osso ou pele de tambor.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Pintura", // 绘画
     "Pôr em linhas e cores o que se vê e se imagina.", // 用线条和颜色画出所见所想。
     "Design decorativo", // 装饰设计
@@ -2905,7 +2906,7 @@ export const language: LanguageData = {
     "tomar minhas próprias decisões/evitar que me enganem/ensinar isso aos meus filhos/ajudar o povo da aldeia/ganhar a vida com isso/ir a qualquer lugar sem medo/poupar minha família de sofrimento/tentar a sorte mais longe/ganhar o respeito das pessoas/deixar o que sei para quem vier depois/ter alguns aprendizes/me sustentar por conta própria/tirar os outros de apuros/depender menos dos outros", // 自己拿主意/不被人骗/教给孩子/帮上村里人的忙/靠它过日子/走到哪里都不怕/让家里人少吃点苦/去更远的地方闯闯/被人看得起/把知道的东西留给后人/收几个徒弟/自己养活自己/替别人排忧解难/少求人
     "Tomara que alguém perceba meu talento para {0}, para que eu possa {1}", // 希望有人看出我{}的本事，好让我{}
     "tecer/cultivar a terra/forjar o ferro/cozinhar/fazer contas/cantar/costurar/trabalhar a madeira/criar animais/reconhecer ervas medicinais/contar histórias/andar a cavalo", // 织布/种地/打铁/做饭/算账/唱歌/做针线/木工/养牲口/认草药/讲故事/骑马
-    "finalmente ganhar algum respeito/ganhar um pagamento a mais/chegar a mestre/ter voz na aldeia/ser alguém com quem as pessoas contam/ter um aprendiz/ganhar um elogio/conseguir um trabalho melhor/encher minha família de orgulho", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
+    "finalmente ganhar algum respeito/ganhar um pagamento a mais/chegar a mestre/ter voz na aldeia/ser quem as pessoas chamam para ajudar/ter um aprendiz/ganhar um elogio/conseguir um trabalho melhor/encher minha família de orgulho", // 不再被人看轻/多挣一份工钱/当个师傅/在村里说得上话/被人请去帮忙/收个徒弟/得一句夸奖/换一份好活计/让家里人脸上有光
     "Quando {0}, quero viver {1}", // 想在{}以后，过上{}的日子
     "eu tiver criado meus filhos/passarem estes tempos difíceis/esta guerra acabar/o trabalho desta estação terminar/eu não puder mais trabalhar/eu tiver me mudado para um lugar tranquilo/eu tiver cumprido o que devo/este inverno passar/eu tiver passado adiante meu ofício/meus filhos tiverem sua própria família/eu tiver saído deste lugar cheio de confusão/esta tormenta passar", // 把孩子拉扯大/熬过这段苦日子/这场仗打完/忙完这一季/干不动活/搬到安静的地方/把该做的事做完/熬过这个冬天/把本事传给后辈/孩子成家/离开这个是非之地/这阵风波过去
     "em silêncio/sem dar satisfação a ninguém/vendo as flores abrirem e murcharem/sem ninguém me incomodar/com simplicidade/com noites de sono tranquilo/sem me faltar comida nem roupa/com calma/sem pressa/sem medo/olhando as nuvens ao sol/com toda a família por perto", // 安安静静/不用看人脸色/闲看花开花落/没人打扰/平平淡淡/每天一觉睡到天亮/不愁吃穿/清清闲闲/不慌不忙/不再提心吊胆/看看云晒晒太阳/守着一家老小

@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Rus İmparatorluğu", // 俄罗斯帝国
     "Sovyet dönemi", // 苏维埃时期
     "İskit dönemi", // 斯基泰时期
+    "Sarmat dönemi", // 萨尔马提亚时期
     "Kavimler Göçü", // 民族大迁徙时期
     "Litvanya ve Polonya yönetimi", // 立陶宛与波兰统治时期
     "Kazak Hetmanlığı", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Sepetçilik", // 编织
     "Hasırdan, otlardan ve kenevirden sepet ve hasır örmek.", // 用藤、草和麻编成篮筐和席子。
     "Dikiş", // 缝纫
-    "Kumaşı kesip üstüne tam oturan giysiler dikmek.", // 裁剪布料并缝成合身的衣物。
+    "Deriyi ya da kumaşı kesip üstüne tam oturan giysiler dikmek.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Boyacılık", // 染色
-    "Bitkiler ve minerallerle kumaşı solmayan renklere boyamak.", // 用植物和矿物把布料染出牢固的颜色。
+    "Bitkiler ve minerallerle lifi, deriyi ve kumaşı solmayan renklere boyamak.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Çömlekçilik", // 制陶
-    "Çarkta biçimlendirip düzeltmek ve sağlam çömlekler pişirmek.", // 拉坯、修坯并烧出结实的陶器。
+    "Kili biçimlendirip düzeltmek ve sağlam çömlekler pişirmek.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Dokumacılık", // 纺织
     "Tezgâhta ipliği düzgün bir kumaşa dokumak.", // 在织机上把纱线织成平整的布。
     "Nakış", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Kuyumculuk", // 首饰制作
     "Altından, gümüşten ve değerli taşlardan zarif süs eşyaları yapmak.", // 用金银和宝石做出精巧的饰物。
     "Cam işçiliği", // 玻璃工艺
-    "Cam kapları üfleyerek ve dökerek yapmak.", // 吹制和熔铸玻璃器皿。
+    "Camı eritip boncuk, kap ve süs eşyası biçimine sokmak.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Demircilik", // 锻造
     "Ocakla örs arasında demiri döverek bıçak ve tarım aleti yapmak.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Kâğıtçılık", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "Baskı", // 印刷
     "Oyma kalıplarla yazıları ve resimleri kâğıda basmak.", // 用雕版把文字和图画印到纸上。
     "Marangozluk", // 木工
-    "Testere, rende ve keskiyle geçmeler açıp mobilya ve çatı kirişi yapmak.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Ahşabı yarıp yontarak, kazıyıp oyarak alet ve çatı iskeleti yapmak.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Gemi yapımı", // 造船
     "Rüzgâra ve dalgaya dayanan tekneler tasarlayıp inşa etmek.", // 设计并建造经得起风浪的船只。
     "Kürek çekme", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Denizcilik", // 航海
     "Gemiyle uzaklara açılıp rüzgârla, dalgayla ve akıntıyla başa çıkmak.", // 驾船远行，应对风浪与海流。
     "Seyrüsefer", // 导航
-    "Yıldızlara, pusulaya ve haritalara bakarak rota belirlemek.", // 凭星辰、罗盘和海图定出航向。
+    "Yıldızlara, rüzgâra, akıntılara ve eldeki aletlere bakarak rota belirlemek.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Binicilik", // 驾驭
     "Atları ve arabaları sürüp hızı ve yönü denetlemek.", // 驾驶马匹和车辆，控制速度与方向。
     "Haritacılık", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Hikâye anlatıcılığı", // 讲故事
     "Bir olayı herkesi kendine bağlayacak biçimde anlatmak.", // 把一件事讲得引人入胜。
     "Vurmalı çalgılar", // 打击乐
-    "Davulla, zille ve tahta tokmakla güçlü ritimler çalmak.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Tahtaya, taşa, kemiğe ya da davul derisine vurarak güçlü ritimler çalmak.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Resim", // 绘画
     "Gördüklerini ve hayal ettiklerini çizgiye ve renge dökmek.", // 用线条和颜色画出所见所想。
     "Süsleme tasarımı", // 装饰设计

@@ -494,7 +494,7 @@ export const language: LanguageData = {
     "Burkina Faso", // 布基纳法索
     "Kiến trúc sư", // 建筑师
     "Vua", // 国王
-    "Pharaoh", // 法老
+    "Pha-ra-ông", // 法老
     "Tướng quốc nước Tề", // 齐国国相
     "Nữ thi sĩ", // 女诗人
     "Nhà lập pháp", // 立法者
@@ -541,7 +541,7 @@ export const language: LanguageData = {
     "Sử gia", // 史学家
     "Tướng lĩnh", // 将领
     "Quan độc tài", // 独裁官
-    "Rabbi", // 拉比
+    "Giáo sĩ Do Thái", // 拉比
     "Nguyên lão", // 元老
     "Thủ lĩnh bộ lạc Gaul", // 高卢部落首领
     "Mưu thần của Octavianus", // 屋大维的谋臣
@@ -618,7 +618,7 @@ export const language: LanguageData = {
     "Quý phi của Đường Huyền Tông", // 唐玄宗贵妃
     "Nhà giả kim", // 炼金术士
     "Nhà thơ Ả Rập", // 阿拉伯诗人
-    "Vizier", // 维齐尔
+    "Tể tướng", // 维齐尔
     "Cha đẻ của đại số học", // 代数学之父
     "Triết gia Vedanta", // 吠檀多哲学家
     "Nhạc sĩ Ả Rập", // 阿拉伯音乐家
@@ -772,7 +772,7 @@ export const language: LanguageData = {
     "Tổng tư lệnh quân Nghị viện", // 议会军总司令
     "Tổng giám sát tài chính", // 财政总监
     "Nhà thơ ngụ ngôn", // 寓言诗人
-    "Đại thủ tướng Hà Lan", // 大议长
+    "Cố vấn pháp luật tối cao xứ Holland", // 大议长
     "Nhà văn viết thư", // 书信作家
     "Nhà hóa học", // 化学家
     "Nhà văn viết truyện cổ tích", // 童话作家
@@ -1462,6 +1462,7 @@ export const language: LanguageData = {
     "Đế quốc Nga", // 俄罗斯帝国
     "Thời Xô viết", // 苏维埃时期
     "Thời Scythia", // 斯基泰时期
+    "Thời Sarmatia", // 萨尔马提亚时期
     "Thời kỳ Di cư", // 民族大迁徙时期
     "Thời Litva và Ba Lan cai trị", // 立陶宛与波兰统治时期
     "Thời nhà nước Hetman Cozak", // 哥萨克国时期
@@ -2102,11 +2103,11 @@ export const language: LanguageData = {
     "Đan lát", // 编织
     "Đan giỏ và chiếu từ mây, cỏ và gai.", // 用藤、草和麻编成篮筐和席子。
     "May vá", // 缝纫
-    "Cắt vải và may thành quần áo vừa người.", // 裁剪布料并缝成合身的衣物。
+    "Cắt da thú hoặc vải và may thành quần áo vừa người.", // 裁剪兽皮或布料，缝成合身的衣物。
     "Nhuộm", // 染色
-    "Nhuộm vải bằng cây cỏ và khoáng chất cho màu bền lâu.", // 用植物和矿物把布料染出牢固的颜色。
+    "Nhuộm sợi, da và vải bằng cây cỏ và khoáng chất cho màu bền lâu.", // 用植物和矿物给纤维、皮革和布料染上牢固的颜色。
     "Làm gốm", // 制陶
-    "Vuốt, sửa phôi và nung thành đồ gốm chắc chắn.", // 拉坯、修坯并烧出结实的陶器。
+    "Nặn đất sét thành hình, sửa sang rồi nung thành đồ gốm chắc chắn.", // 把陶土塑成坯、修整后烧成结实的陶器。
     "Dệt vải", // 纺织
     "Dệt sợi thành tấm vải phẳng mịn trên khung cửi.", // 在织机上把纱线织成平整的布。
     "Thêu", // 刺绣
@@ -2118,7 +2119,7 @@ export const language: LanguageData = {
     "Làm trang sức", // 首饰制作
     "Chế tác đồ trang sức tinh xảo từ vàng bạc và đá quý.", // 用金银和宝石做出精巧的饰物。
     "Nghề thủy tinh", // 玻璃工艺
-    "Thổi và đúc đồ thủy tinh.", // 吹制和熔铸玻璃器皿。
+    "Nấu chảy thủy tinh rồi tạo thành hạt, đồ đựng và đồ trang sức.", // 熔制玻璃，塑成珠子、器皿和饰物。
     "Rèn", // 锻造
     "Bên lò lửa và đe sắt, rèn sắt thành dao và nông cụ.", // 在炉火和铁砧间把铁打成刀具与农具。
     "Làm giấy", // 造纸
@@ -2128,7 +2129,7 @@ export const language: LanguageData = {
     "In ấn", // 印刷
     "In chữ và hình lên giấy bằng ván khắc.", // 用雕版把文字和图画印到纸上。
     "Nghề mộc", // 木工
-    "Cưa, bào, đục mộng để đóng đồ gỗ và dựng xà nhà.", // 锯、刨、凿出榫卯，做成家具和房梁。
+    "Chặt, vót, cạo, đục gỗ để làm đồ dùng và khung nhà.", // 砍、削、刮、凿，把木料做成器具和构架。
     "Đóng thuyền", // 造船
     "Thiết kế và đóng những con thuyền chịu được sóng gió.", // 设计并建造经得起风浪的船只。
     "Chèo thuyền", // 划船
@@ -2148,7 +2149,7 @@ export const language: LanguageData = {
     "Đi biển", // 航海
     "Lái thuyền đi xa, đương đầu với sóng gió và hải lưu.", // 驾船远行，应对风浪与海流。
     "Hoa tiêu", // 导航
-    "Xác định hướng đi nhờ các vì sao, la bàn và hải đồ.", // 凭星辰、罗盘和海图定出航向。
+    "Xác định hướng đi nhờ các vì sao, gió, hải lưu và những dụng cụ có trong tay.", // 凭星辰、风向、海流和手头的仪器定出航向。
     "Điều khiển ngựa xe", // 驾驭
     "Cưỡi ngựa, đánh xe, làm chủ tốc độ và phương hướng.", // 驾驶马匹和车辆，控制速度与方向。
     "Vẽ bản đồ", // 制图
@@ -2160,7 +2161,7 @@ export const language: LanguageData = {
     "Kể chuyện", // 讲故事
     "Kể một chuyện khiến ai nấy đều say sưa lắng nghe.", // 把一件事讲得引人入胜。
     "Bộ gõ", // 打击乐
-    "Đánh trống, chũm chọe và mõ thành những nhịp điệu mạnh mẽ.", // 用鼓、钹和木梆奏出有力的节奏。
+    "Gõ lên gỗ, đá, xương hoặc mặt trống thành những nhịp điệu mạnh mẽ.", // 敲打木、石、骨或鼓面，奏出有力的节奏。
     "Hội họa", // 绘画
     "Dùng nét vẽ và màu sắc thể hiện những gì thấy và nghĩ.", // 用线条和颜色画出所见所想。
     "Thiết kế trang trí", // 装饰设计
@@ -3454,7 +3455,7 @@ export const language: LanguageData = {
     "皇帝": "Nữ hoàng đế",
     "天皇": "Nữ Thiên hoàng",
     "沙皇": "Nữ Sa hoàng",
-    "法老": "Nữ pharaoh",
+    "法老": "Nữ pha-ra-ông",
     "苏丹": "Nữ sultan",
     "大公": "Nữ đại công tước",
     "君主": "Nữ quân vương",

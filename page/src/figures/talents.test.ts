@@ -100,10 +100,58 @@ describe("talent table", () => {
       ["网页开发", 1991],
       ["短视频创作", 2005],
       ["蒸汽机操作", 1712],
+      // The eyed needle, dyed fibres, the loom, glass, writing, the first written literature
+      // (Sumerian hymns and instructions; before them writing kept only accounts and lists)
+      // and the Greek stage.
+      ["缝纫", -45000],
+      ["染色", -34000],
+      ["纺织", -7000],
+      ["玻璃工艺", -2600],
+      ["书法", -3300],
+      ["写作", -2700],
+      ["导演", -540],
     ];
     for (const [name, year] of firstPossible) {
       const since = talentTable[talentIndexByName.get(name)!]!.since!;
       assert.ok(since >= year, `${name} opens in ${since}, before ${year}`);
+    }
+  });
+
+  test("a skill people practised long before history is open to them", () => {
+    // [skill, latest year it may open]: arrow points from about 64,000 years ago; wrestling
+    // needs nothing but two people.
+    for (const [name, year] of [
+      ["弓术", -60000],
+      ["摔跤", -60000],
+    ] as const) {
+      const since = talentTable[talentIndexByName.get(name)!]!.since!;
+      assert.ok(since <= year, `${name} opens only in ${since}`);
+    }
+  });
+
+  test("no era skill's description names a tool or craft before the skill's window holds it", () => {
+    // [word, first year the thing it names was made]: the potter's wheel, the loom, glass
+    // blowing, the compass, the sea chart, metal saws, the woodworking plane, mortise joints,
+    // cymbals, the stage.
+    const firstMade: [string, number][] = [
+      ["拉坯", -4000],
+      ["织机", -6000],
+      ["吹制", -50],
+      ["罗盘", 1040],
+      ["海图", 1270],
+      ["锯", -3000],
+      ["刨", -100],
+      ["榫", -5500],
+      ["钹", -2000],
+      ["舞台", -540],
+    ];
+    for (const talent of talentTable) {
+      if (talent.since === undefined) continue;
+      for (const [word, year] of firstMade) {
+        if (talent.description.includes(word)) {
+          assert.ok(talent.since >= year, `${talent.name} says ${word} from ${talent.since}, before ${year}`);
+        }
+      }
     }
   });
 

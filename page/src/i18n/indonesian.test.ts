@@ -26,7 +26,7 @@ describe("Indonesian", () => {
       ["11个月", "11 bulan"],
       ["岁2个月", " thn 2 bln"],
       ["年5个月", " thn 5 bln"],
-      ["全人类排名前10,000分之一", "Top 1 dari 10.000 di seluruh umat manusia"],
+      ["全人类排名前10,000分之一", "1 dari setiap 10.000 manusia"],
       ["第 12 名 / 1,000 人", "Peringkat 12 dari 1.000"],
       [
         "智力，88 分，SR级，超越了 99.5% 的人类，查看排名",

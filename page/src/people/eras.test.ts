@@ -82,6 +82,10 @@ test("a birth falls in the period a historian dates it to, on both sides of a ch
     ["FR", 1789, "大革命与拿破仑时期"],
     ["EG", -332, "托勒密与罗马时期"], // Alexander takes Egypt
     ["SE", 1700, "大国时代"], // between Sweden's rise in 1611 and Charles XII's death in 1718
+    ["UA", -301, "斯基泰时期"],
+    ["UA", -300, "萨尔马提亚时期"], // the Sarmatians take the steppe north of the Black Sea
+    ["UA", 199, "萨尔马提亚时期"],
+    ["UA", 200, "民族大迁徙时期"],
   ];
   const wrong = cases
     .map(([country, birth, era]) => [country, birth, era, eraOf(bornIn(country, birth))] as const)
@@ -104,6 +108,30 @@ test("every list ascends strictly and stays within the row bounds", () => {
   assert.equal(latest, 2019);
   const longest = [...eraTables].filter(([, rows]) => rows.length === 22).map(([key]) => key);
   assert.deepEqual(longest, ["CN"]);
+});
+
+test("a period named for a people or a dynasty lies within the years of its rule, in every table", () => {
+  // [label, earliest start, latest end]: the Scythians held the Pontic steppe until the
+  // Sarmatians took it in the 3rd century BC, who held it until the Goths and the Huns came;
+  // the Achaemenids fell to Alexander, the Sasanians to the Arabs, Kyiv to the Mongols.
+  const bounds: [string, number, number][] = [
+    ["斯基泰时期", -800, -250],
+    ["萨尔马提亚时期", -400, 375],
+    ["阿契美尼德王朝", -560, -330],
+    ["萨珊王朝", 224, 651],
+    ["萨珊时期", 224, 651],
+    ["基辅罗斯时期", 862, 1240],
+  ];
+  const wrong: string[] = [];
+  for (const [key, rows] of eraTables) {
+    rows.forEach(([from, label], i) => {
+      const until = rows[i + 1]?.[0] ?? Number.POSITIVE_INFINITY;
+      for (const [named, first, last] of bounds) {
+        if (label === named && (from < first || until > last)) wrong.push(`${key} ${label}: ${from} to ${until}`);
+      }
+    });
+  }
+  assert.deepEqual(wrong, []);
 });
 
 test("labels are plain Chinese text that never repeats in the next row", () => {

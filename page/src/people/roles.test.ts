@@ -2,7 +2,8 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { talentIndexByName } from "../figures/talents";
 import { initModel } from "../model";
-import { modernJobOverride, parseWeightedList, talentJobs } from "./roles";
+import { cultureKeys } from "./nameTables";
+import { endedRoles, modernJobOverride, parseWeightedList, roleAtAge, talentJobs } from "./roles";
 import type { TalentTag } from "./types";
 
 initModel();
@@ -43,4 +44,26 @@ test("modern jobs: from 1950 and 18 years, SR talents or better, the lowest rank
   const found = modernJobOverride([tag("写作", 700, 3)], 2000, 300)!;
   assert.deepEqual(found.fits, ["作家", "作者", "记者", "编辑", "创作者"]);
   assert.equal(found.tag.rank, 700);
+});
+
+test("an occupation that had ended is never given after it ended, in any culture, and still is before", () => {
+  // Every place of each culture's list, by sweeping the one draw an adult's role takes
+  // before the modern lists begin (1920); the smallest place holds far more than 1/20,000.
+  const steps = 20_000;
+  const rolesIn = (culture: string, year: number): Set<string> => {
+    const seen = new Set<string>();
+    for (let k = 0; k < steps; k++) seen.add(roleAtAge(culture, year, 300, () => (k + 0.5) / steps));
+    return seen;
+  };
+  const givenBefore = new Set<string>();
+  for (const [role, [until]] of endedRoles) {
+    for (const culture of cultureKeys) {
+      if (rolesIn(culture, until - 1).has(role)) givenBefore.add(role);
+      for (const year of [until, until + 30, 1919]) {
+        assert.ok(!rolesIn(culture, year).has(role), `${culture} gives ${role} in ${year}`);
+      }
+    }
+  }
+  assert.deepEqual([...givenBefore], [...endedRoles.keys()], "each ended role was given before it ended");
+  assert.ok(rolesIn("russian", 1861).has("农民"), "the freed serfs farm on as peasants");
 });

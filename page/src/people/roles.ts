@@ -236,6 +236,22 @@ export function cultureOccupations(profile: string): readonly (readonly [number,
   return cultureRoles(profile).own;
 }
 
+/**
+ * Occupations of a culture's own list that ended before its list gives way to
+ * the modern ones, with the year they ended and what the people drawn to them
+ * were from then on: Russia's serfs were freed in 1861 and farmed on as peasants.
+ * The drawn place in the list is kept, so the stream and the weights stay the same.
+ */
+export const endedRoles: ReadonlyMap<string, readonly [until: number, then: string]> = new Map([
+  ["农奴", [1861, "农民"]],
+]);
+
+/** The role as it was called in a year: a role that had ended by then gives way to what followed it. */
+function roleInYear(role: string, year: number): string {
+  const ended = endedRoles.get(role);
+  return ended !== undefined && year >= ended[0] ? ended[1] : role;
+}
+
 /** The role of an ordinary person at an age in a year; draws at most twice from `rng`. */
 export function roleAtAge(profile: string, year: number, ageMonths: number, rng: RandomSource): string {
   if (ageMonths < 72) return "幼儿";
@@ -244,8 +260,8 @@ export function roleAtAge(profile: string, year: number, ageMonths: number, rng:
   const t = roleTables();
   for (const [from, list] of t.modern) if (year >= from) return pickWeighted(list, rng);
   const roles = cultureRoles(profile);
-  if (profile === "early" || year < -3000) return pickWeighted(roles.own, rng);
-  return pickWeighted(year >= 1500 ? roles.from1500 : roles.before1500, rng);
+  if (profile === "early" || year < -3000) return roleInYear(pickWeighted(roles.own, rng), year);
+  return roleInYear(pickWeighted(year >= 1500 ? roles.from1500 : roles.before1500, rng), year);
 }
 
 /** The share of people living in towns in a year. */

@@ -496,6 +496,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     "UA",
     [
       [-700, "斯基泰时期"],
+      [-300, "萨尔马提亚时期"],
       [200, "民族大迁徙时期"],
       [500, "东斯拉夫部落时期"],
       [882, "基辅罗斯时期"],
