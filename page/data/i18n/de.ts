@@ -3676,10 +3676,10 @@ export const language: LanguageData = {
       "Alle Basis-Packs öffnen", // 基础包连抽
     ],
     investor: [
-      "Investor", // 投资家
-      "Ich möchte die Münzen, die ich gespart habe, eine nach der anderen zählen", // 
-      "Ich hoffe, jeder Dollar geht dorthin, wo er wirklich etwas bewirkt", // 
-      "Ich hoffe, ich kann das Vermögen, das ich aufgebaut habe, der Gesellschaft zurückgeben", // 
+      "Sammler", // 收藏家
+      "Ich möchte jedem Gesicht in der Kiste alter Fotos auf dem Dachboden einen Namen geben", // 
+      "Ich hoffe, mit eigenen Händen Karten zu drucken, die jeder sammeln möchte", // 
+      "Ich hoffe, dass niemand, der je gelebt hat, vergessen wird", // 
     ],
     court: [
       "Ich hoffe, Seine Majestät erholt sich bald und wir können wieder in Ruhe als Familie zusammen essen", // 

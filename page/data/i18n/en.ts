@@ -3109,10 +3109,10 @@ export const language: LanguageData = {
       "Open all basic packs", // 基础包连抽
     ],
     investor: [
-      "Investor", // 投资家
-      "I want to count the coins I have saved, one by one", // 
-      "I hope every dollar goes where it is truly worth it", // 
-      "I hope to give the fortune I have built back to the world", // 
+      "Collector", // 收藏家
+      "I want to put a name to every face in the box of old photographs in the attic", // 
+      "I hope to print, with my own hands, cards that everyone will want to collect", // 
+      "I hope no one who ever lived is forgotten", // 
     ],
     court: [
       "I hope His Majesty feels better soon, so we can sit down to a quiet meal as a family.", // 

@@ -3640,10 +3640,10 @@ export const language: LanguageData = {
       "Abrir todos los sobres básicos", // 基础包连抽
     ],
     investor: [
-      "Inversor", // 投资家
-      "Quiero contar una a una las monedas que he ahorrado", // 
-      "Ojalá cada dólar vaya a donde de verdad merezca la pena", // 
-      "Ojalá pueda devolver a la sociedad toda la fortuna que he reunido", // 
+      "Coleccionista", // 收藏家
+      "Quiero poner nombre a cada cara de la caja de fotos viejas del desván", // 
+      "Ojalá pueda imprimir con mis propias manos unas cartas que todo el mundo quiera coleccionar", // 
+      "Ojalá nadie que haya vivido caiga en el olvido", // 
     ],
     court: [
       "Ojalá Su Majestad se recupere pronto y podamos sentarnos a comer tranquilos en familia.", // 

@@ -3629,10 +3629,10 @@ export const language: LanguageData = {
       "Ouvrir tous les paquets de base", // 基础包连抽
     ],
     investor: [
-      "Investisseur", // 投资家
-      "Je veux compter une à une les pièces que j'ai économisées", // 
-      "J'espère que chaque dollar ira là où il sera vraiment utile", // 
-      "J'espère rendre au monde toute la fortune que j'ai bâtie", // 
+      "Collectionneur", // 收藏家
+      "Je veux mettre un nom sur chaque visage de la boîte de vieilles photos du grenier", // 
+      "J'espère imprimer de mes propres mains des cartes que tout le monde voudra collectionner", // 
+      "J'espère que personne ayant vécu ne sera oublié", // 
     ],
     court: [
       "J'espère que Sa Majesté se rétablira vite et que nous pourrons partager un repas tranquille en famille.", // 

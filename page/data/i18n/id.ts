@@ -3456,10 +3456,10 @@ export const language: LanguageData = {
       "Buka Semua Paket Dasar", // 基础包连抽
     ],
     investor: [
-      "Investor", // 投资家
-      "Aku ingin menghitung satu per satu koin yang sudah kutabung", // 
-      "Semoga setiap dolar sampai ke tempat yang benar-benar layak", // 
-      "Semoga kekayaan yang kukumpulkan bisa kukembalikan kepada masyarakat", // 
+      "Kolektor", // 收藏家
+      "Aku ingin mengenali setiap wajah di kotak foto lama di loteng", // 
+      "Semoga aku bisa mencetak sendiri kartu yang ingin dikoleksi semua orang", // 
+      "Semoga tak seorang pun yang pernah hidup terlupakan", // 
     ],
     court: [
       "Semoga Yang Mulia lekas sembuh, supaya kami sekeluarga bisa duduk makan bersama dengan tenang.", // 

@@ -3604,10 +3604,10 @@ export const language: LanguageData = {
       "Apri tutte le bustine base", // 基础包连抽
     ],
     investor: [
-      "Investitore", // 投资家
-      "Vorrei contare una per una le monete che ho messo da parte", // 
-      "Spero che ogni dollaro vada dove serve davvero", // 
-      "Spero di restituire alla società tutta la ricchezza che ho accumulato", // 
+      "Collezionista", // 收藏家
+      "Vorrei dare un nome a ogni volto della scatola di vecchie foto in soffitta", // 
+      "Spero di stampare con le mie mani carte che tutti vorranno collezionare", // 
+      "Spero che nessuno di quelli che sono vissuti venga dimenticato", // 
     ],
     court: [
       "Vorrei che Sua Maestà si rimettesse presto, così potremo sederci a tavola in pace, tutta la famiglia insieme", // 

@@ -3349,7 +3349,7 @@ export const layerKeys = {
     "基础包连抽"
   ],
   "investor": [
-    "投资家"
+    "收藏家"
   ],
   "languageLoad": [
     "这种语言暂时无法载入，仍使用当前语言。"

@@ -3614,10 +3614,10 @@ export const language: LanguageData = {
       "Abrir todos os pacotes básicos", // 基础包连抽
     ],
     investor: [
-      "Investidor", // 投资家
-      "Quero contar uma a uma as moedas que guardei", //
-      "Tomara que cada dólar vá para onde realmente valha a pena", //
-      "Tomara que eu consiga devolver ao mundo toda a fortuna que construí", //
+      "Colecionador", // 收藏家
+      "Quero dar nome a cada rosto da caixa de fotos antigas do sótão", //
+      "Tomara que eu consiga imprimir com minhas próprias mãos cartas que todo mundo queira colecionar", //
+      "Tomara que ninguém que já viveu seja esquecido", //
     ],
     court: [
       "Tomara que Sua Majestade se recupere logo e possamos nos sentar para comer em paz, em família.", //

@@ -3430,10 +3430,10 @@ export const language: LanguageData = {
       "Tüm temel paketleri aç", // 基础包连抽
     ],
     investor: [
-      "Yatırımcı", // 投资家
-      "Biriktirdiğim paraları tek tek saymak istiyorum", // 
-      "Umarım her dolar gerçekten değdiği yere gider", // 
-      "Kurduğum serveti dünyaya geri vermek istiyorum", // 
+      "Koleksiyoncu", // 收藏家
+      "Tavan arasındaki kutuda duran eski fotoğraflardaki her yüzün kim olduğunu bilmek istiyorum", // 
+      "Herkesin biriktirmek isteyeceği kartları kendi ellerimle basmak istiyorum", // 
+      "Umarım yaşamış hiç kimse unutulmaz", // 
     ],
     court: [
       "Majesteleri biraz toparlanınca ailecek huzur içinde bir sofraya oturmak istiyorum", // 

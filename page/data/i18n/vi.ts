@@ -3434,10 +3434,10 @@ export const language: LanguageData = {
       "Mở hết gói cơ bản", // 基础包连抽
     ],
     investor: [
-      "Nhà đầu tư", // 投资家
-      "Muốn đếm lại từng đồng xu mình đã dành dụm", // 
-      "Mong sao từng đồng đô la đều được tiêu vào nơi thật sự xứng đáng", // 
-      "Mong sao khối tài sản mình gây dựng được sẽ trở về với thế giới", // 
+      "Nhà sưu tầm", // 收藏家
+      "Muốn nhận ra hết những gương mặt trong thùng ảnh cũ trên gác xép", // 
+      "Mong sao tự tay in được những tấm thẻ ai cũng muốn sưu tầm", // 
+      "Mong sao không một ai từng sống bị lãng quên", // 
     ],
     court: [
       "Mong Bệ hạ sớm khỏe lại, để cả nhà được yên ổn ngồi ăn với nhau một bữa cơm", // 

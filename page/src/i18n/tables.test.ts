@@ -227,10 +227,10 @@ describe("the tables after a headless start-up", () => {
       ["已取消导出。", "Export cancelled."],
       ["稀有日本包", "Rare Japan Pack"],
 
-      ["投资家", "Investor"],
+      ["收藏家", "Collector"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "en"), expected, text);
-    assert.equal(translate("投资家", "zh-Hant"), "投資家");
+    assert.equal(translate("收藏家", "zh-Hant"), "收藏家");
     assert.equal(translate("基础包连抽", "zh-Hant"), "基礎包連抽");
   });
 

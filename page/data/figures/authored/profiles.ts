@@ -921,11 +921,11 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
       ["说服力", 6100, 360],
     ],
     [
-      [0, "想把攒下的硬币一枚一枚数清楚", "I want to count the coins I have saved, one by one"],
-      [216, "希望每一笔钱都花在真正值得的地方", "I hope every dollar goes where it is truly worth it"],
-      [900, "希望把攒下的财富都还给社会", "I hope to give the fortune I have built back to the world"],
+      [0, "想把阁楼里那箱旧照片上的人都认全", "I want to put a name to every face in the box of old photographs in the attic"],
+      [216, "希望能亲手印出一副人人都想收藏的卡片", "I hope to print, with my own hands, cards that everyone will want to collect"],
+      [900, "希望每一个活过的人都不被忘记", "I hope no one who ever lived is forgotten"],
     ],
-    "本游戏虚构的人物，并无其人：生于美国中西部的小城，少年时送报、把硬币一枚枚攒起来；一生做长线投资，生活俭朴；晚年出资为每一个活过的人留下一张卡片，自己成了名册上的最后一张。",
+    "本游戏虚构的人物，并无其人：生于美国一个印刷匠人家，少年时在父亲的铺子里排字、印卡片，爱收集旧照片；后来经营一家小印刷厂，一辈子在旧货摊上收集无名者的肖像；晚年出资为每一个活过的人留下一张卡片，自己成了名册上的最后一张。",
     null,
   ),
 
