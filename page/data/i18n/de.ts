@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Byzantinischer Historiker", // 拜占庭历史学家
     "Missionar", // 传教士
     "Erste Ehefrau Mohammeds", // 穆罕默德首任妻子
-    "Prophet", // 先知
     "Arabische Dichterin", // 阿拉伯女诗人
     "Mahnender Minister", // 谏臣
     "Arzt und Pharmakologe der Tang", // 唐代医药学家

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Byzantine historian", // 拜占庭历史学家
     "Missionary", // 传教士
     "First wife of Muhammad", // 穆罕默德首任妻子
-    "Prophet", // 先知
     "Arab poet", // 阿拉伯女诗人
     "Outspoken minister", // 谏臣
     "Tang physician and pharmacologist", // 唐代医药学家

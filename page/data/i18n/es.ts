@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Historiador bizantino", // 拜占庭历史学家
     "Misionero", // 传教士
     "Primera esposa de Mahoma", // 穆罕默德首任妻子
-    "Profeta", // 先知
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palabra franca", // 谏臣
     "Médico y farmacólogo de la dinastía Tang", // 唐代医药学家

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Historien byzantin", // 拜占庭历史学家
     "Missionnaire", // 传教士
     "Première épouse de Mahomet", // 穆罕默德首任妻子
-    "Prophète", // 先知
     "Poétesse arabe", // 阿拉伯女诗人
     "Ministre au franc-parler", // 谏臣
     "Médecin et pharmacologue des Tang", // 唐代医药学家

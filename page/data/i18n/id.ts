@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Sejarawan Bizantium", // 拜占庭历史学家
     "Misionaris", // 传教士
     "Istri Pertama Nabi Muhammad", // 穆罕默德首任妻子
-    "Nabi", // 先知
     "Penyair Arab", // 阿拉伯女诗人
     "Menteri Pengkritik Kaisar", // 谏臣
     "Tabib dan Ahli Obat Dinasti Tang", // 唐代医药学家

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Storico bizantino", // 拜占庭历史学家
     "Missionario", // 传教士
     "Prima moglie di Maometto", // 穆罕默德首任妻子
-    "Profeta", // 先知
     "Poetessa araba", // 阿拉伯女诗人
     "Consigliere schietto", // 谏臣
     "Medico e farmacologo Tang", // 唐代医药学家

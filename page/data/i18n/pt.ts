@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Historiador bizantino", // 拜占庭历史学家
     "Missionário", // 传教士
     "Primeira esposa de Maomé", // 穆罕默德首任妻子
-    "Profeta", // 先知
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palavra franca", // 谏臣
     "Médico e farmacólogo da dinastia Tang", // 唐代医药学家

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Bizans tarihçisi", // 拜占庭历史学家
     "Misyoner", // 传教士
     "Hz. Muhammed'in ilk eşi", // 穆罕默德首任妻子
-    "Peygamber", // 先知
     "Arap şair", // 阿拉伯女诗人
     "Açık sözlü vezir", // 谏臣
     "Tang dönemi hekim ve eczacısı", // 唐代医药学家

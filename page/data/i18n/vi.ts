@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Sử gia Byzantine", // 拜占庭历史学家
     "Nhà truyền giáo", // 传教士
     "Người vợ đầu của Muhammad", // 穆罕默德首任妻子
-    "Nhà tiên tri", // 先知
     "Nữ thi sĩ Ả Rập", // 阿拉伯女诗人
     "Gián quan", // 谏臣
     "Y dược gia đời Đường", // 唐代医药学家
