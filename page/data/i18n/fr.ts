@@ -3631,7 +3631,7 @@ export const language: LanguageData = {
       "Collectionneur", // 收藏家
       "Je veux mettre un nom sur chaque visage de la boîte de vieilles photos du grenier", // 
       "J'espère imprimer de mes propres mains des cartes que tout le monde voudra collectionner", // 
-      "J'espère que personne ayant vécu ne sera oublié", // 
+      "J'espère qu'aucun de ceux qui ont vécu ne sera oublié", // 
     ],
     court: [
       "J'espère que Sa Majesté se rétablira vite et que nous pourrons partager un repas tranquille en famille.", // 
