@@ -481,7 +481,7 @@ describe("a wish fits the card's age and time", () => {
   // wells, bridges, villages and houses from people born before farming.
   const faults: [string, (age: number, birth: number) => boolean, RegExp][] = [
     ["a child", (age) => age < 168, /孙|老伴|看着孩子|让孩子|把孩子们|孩子们健康|护好家里的小的|好让孩子们/],
-    ["aged 14 to 24", (age) => age >= 168 && age < 300, /孙|老伴|孩子成家|女儿出嫁|出门的儿子/],
+    ["aged 14 to 24", (age) => age >= 168 && age < 300, /孙(?!满堂)|老伴|孩子成家|女儿出嫁|出门的儿子/],
     ["born before 10,000 BC", (_age, birth) => birth < -10000, /粥|粮|饼|井|桥|村|房|屋/],
   ];
 
@@ -529,12 +529,15 @@ describe("a wish fits the card's age and time", () => {
       wishKind: wish.kind,
       wishId: wish.id,
     });
+    const fullHouse = pool("variant-longLife").find((wish) => wish.text === "想活到儿孙满堂")!;
     const family = pool("variant-familyLives")[1]!;
     const food = pool("variant-food")[0]!;
+    const longLife = pool("variant-longLife")[0]!;
     const cases: [string, WishCard, WishRecord, boolean][] = [
       ["grandchildren at 10", card(family, 120, 1500), grandchildren, false],
       ["grandchildren at 20", card(family, 240, 1500), grandchildren, false],
       ["grandchildren at 40", card(family, 480, 1500), grandchildren, true],
+      ["a house full of grandchildren, hoped for at 20", card(longLife, 240, 1500), fullHouse, true],
       ["new grain at −20000", card(food, 400, -20000), grain, false],
       ["new grain at −5000", card(food, 400, -5000), grain, true],
     ];

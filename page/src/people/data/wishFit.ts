@@ -9,7 +9,9 @@
  * age on (the greatest of its words counts). Parents' wishes about their
  * children from 14; grown children married or gone from home from 30;
  * grandchildren from 36, a grandchild's wedding and great-grandchildren
- * from 50; the old spouse (老伴) from 40.
+ * from 50; the old spouse (老伴) from 40. Hoping to live until the house is
+ * full of children and grandchildren (儿孙满堂) is a young adult's wish too,
+ * so grandchildren count by these words, not by 孙 alone.
  */
 export const wishAgeFloors: readonly (readonly [string, number])[] = [
   ["孩子们健康长大", 168],
@@ -23,7 +25,11 @@ export const wishAgeFloors: readonly (readonly [string, number])[] = [
   ["女儿出嫁", 360],
   ["出门的儿子", 360],
   ["远嫁的女儿", 360],
-  ["孙", 432],
+  ["儿孙满堂", 168],
+  ["孙子", 432],
+  ["孙女", 432],
+  ["孙辈", 432],
+  ["外孙", 432],
   ["老伴", 480],
   ["重孙", 600],
   ["孙子娶亲", 600],
