@@ -37,7 +37,7 @@ export const layerKeys = {
   aboutLabels: ["关于", "隐私政策", "联系"],
   home: ["主页"],
   batch: ["基础包连抽"],
-  investor: ["投资家"],
+  investor: ["收藏家"],
   languageLoad: [languageLoadFailedText],
 } as const;
 

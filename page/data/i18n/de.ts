@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Byzantinischer Historiker", // 拜占庭历史学家
     "Missionar", // 传教士
     "Erste Ehefrau Mohammeds", // 穆罕默德首任妻子
-    "Prophet", // 先知
     "Arabische Dichterin", // 阿拉伯女诗人
     "Mahnender Minister", // 谏臣
     "Arzt und Pharmakologe der Tang", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "ein paar ruhige Tage haben/ein geregeltes Leben führen/allem Ärger aus dem Weg gehen/eine Weile allein sein/sorgenfrei sein/meine Tage in Frieden beschließen/dem Lärm entkommen/eine Nacht gut schlafen/an einem abgeschiedenen Ort leben/zur Ruhe kommen, statt umherzuhetzen/ein schlichtes Leben führen/weniger Kummer haben/ungestört leben/meine Tage langsamer angehen/zu Hause ein wenig Frieden genießen/die Arbeit ruhen lassen/jeden Tag unbeschwert leben/ohne Streit leben", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "schnell erwachsen werden/bald größer werden/so groß wie Papa werden/erwachsen sein/selbst entscheiden/bald hinausziehen und meinen Weg machen/so tüchtig wie meine großen Geschwister sein/zu Hause schon die Arbeit der Großen machen/selbst für mich sorgen/meine kleinen Geschwister beschützen/wie die Großen behandelt werden/weit weggehen, wenn ich groß bin/früh etwas Richtiges lernen/jemand ganz Besonderes werden/groß und stark werden/endlich zu den Großen gehören/mit den Großen mitgehen/tun, was die Großen tun", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "noch eine Geschichte hören/noch ein bisschen spielen/im Fluss planschen/mit meinen Freunden spielen/auf einen Baum klettern/Schmetterlinge fangen/nach Herzenslust spielen/den ganzen Tag draußen herumrennen/mit allen zusammen spielen/das bunte Treiben anschauen/einen großen Lehmmann bauen/schöne Steine sammeln/mit dem Hündchen spielen/im Heuhaufen Verstecken spielen/lange aufbleiben/im Regen durch Pfützen stapfen/den Alten beim Erzählen zuhören/pfeifen lernen", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "diese Jagd gelingt/die Herden kehren bald ins Tal zurück/die Fische ziehen den Fluss herauf/der Wald trägt viele Nüsse/das Feuer brennt weiter hell/die Jäger kommen alle heil zurück/der Schnee schmilzt ein wenig früher/die Zugvögel kehren bald zurück", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "gebratenes Hirschfleisch/geröstete Wurzeln/eine Handvoll Nüsse/ein wenig wilden Honig/ein Stück gebratenes Wild/frische Waldbeeren", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "den verwundeten Hirsch einholen/die Beute ins Lager tragen/meinen Speer weiter werfen als alle anderen/die Wölfe vertreiben, die ums Lager streichen/einen ganzen toten Baum als Brennholz heranschleifen/alle durch den angeschwollenen Fluss führen/den Herden tagelang folgen/allein das Feuer durch die Nacht hüten", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Mit einundzwanzig erhielt er die Diagnose Motoneuron-Erkrankung, die Ärzte gaben ihm noch zwei Jahre; er lebte danach mehr als fünfzig Jahre.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3674,10 +3676,10 @@ export const language: LanguageData = {
       "Alle Basis-Packs öffnen", // 基础包连抽
     ],
     investor: [
-      "Investor", // 投资家
-      "Ich möchte die Münzen, die ich gespart habe, eine nach der anderen zählen", // 
-      "Ich hoffe, jeder Dollar geht dorthin, wo er wirklich etwas bewirkt", // 
-      "Ich hoffe, ich kann das Vermögen, das ich aufgebaut habe, der Gesellschaft zurückgeben", // 
+      "Sammler", // 收藏家
+      "Ich möchte jedem Gesicht in der Kiste alter Fotos auf dem Dachboden einen Namen geben", // 
+      "Ich hoffe, mit eigenen Händen Karten zu drucken, die jeder sammeln möchte", // 
+      "Ich hoffe, dass niemand, der je gelebt hat, vergessen wird", // 
     ],
     court: [
       "Ich hoffe, Seine Majestät erholt sich bald und wir können wieder in Ruhe als Familie zusammen essen", // 

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Byzantine historian", // 拜占庭历史学家
     "Missionary", // 传教士
     "First wife of Muhammad", // 穆罕默德首任妻子
-    "Prophet", // 先知
     "Arab poet", // 阿拉伯女诗人
     "Outspoken minister", // 谏臣
     "Tang physician and pharmacologist", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "have a few quiet days/live a settled life/stay out of trouble/have some time alone/stop worrying/live out my days in peace/get away from the noise/get a good night’s sleep/live somewhere secluded/stop rushing around/live a plain life/have fewer troubles/be left undisturbed/slow my days down/enjoy some peace at home/put my work down/feel at ease every day/live without quarrels", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "grow up fast/get taller soon/be as tall as Father/become a grown-up/make my own decisions/go out and make my way soon/be as capable as my big brother and sister/do grown-up work at home/support myself/protect my little brothers and sisters/be treated like a grown-up/go somewhere far away when I grow up/learn a skill early/become somebody great/grow big and strong/stop being called a little kid/go out with the grown-ups/do what grown-ups do", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "hear one more story/play a little longer/splash in the river/play with my friends/climb up a tree/catch butterflies/play to my heart’s content/run around outside all day/play games with everyone/go and see the fun/build a big mud man/collect pretty stones/play with the puppy/hide in the haystack/stay up late/stomp in the rain/hear the old folks’ tales/learn to whistle", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "this hunt goes well/the herds come back to the valley soon/the fish swim up the river/the woods bear plenty of nuts/the fire keeps burning bright/the hunters all come back safe/the snow melts a little early/the birds fly back early", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "roast venison/roasted roots/a handful of nuts/a taste of wild honey/a piece of roast game/fresh wild berries", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "run down the wounded deer/carry the kill back to camp/throw my spear farther than anyone/drive off the wolves circling the camp/drag back a whole dead tree for the fire/lead everyone across the flooded river/follow the herds for days and nights/keep the night fire burning alone", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Diagnosed with motor neuron disease at twenty-one and given two years to live, he lived more than fifty years longer.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3107,10 +3109,10 @@ export const language: LanguageData = {
       "Open all basic packs", // 基础包连抽
     ],
     investor: [
-      "Investor", // 投资家
-      "I want to count the coins I have saved, one by one", // 
-      "I hope every dollar goes where it is truly worth it", // 
-      "I hope to give the fortune I have built back to the world", // 
+      "Collector", // 收藏家
+      "I want to put a name to every face in the box of old photographs in the attic", // 
+      "I hope to print, with my own hands, cards that everyone will want to collect", // 
+      "I hope no one who ever lived is forgotten", // 
     ],
     court: [
       "I hope His Majesty feels better soon, so we can sit down to a quiet meal as a family.", // 

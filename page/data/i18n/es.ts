@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Historiador bizantino", // 拜占庭历史学家
     "Misionero", // 传教士
     "Primera esposa de Mahoma", // 穆罕默德首任妻子
-    "Profeta", // 先知
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palabra franca", // 谏臣
     "Médico y farmacólogo de la dinastía Tang", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "tener unos días tranquilos/llevar una vida estable/mantenerme lejos de líos/estar a solas un rato/dejar de preocuparme/vivir en paz lo que me queda/alejarme del ruido/dormir bien una noche/vivir en un lugar apartado/dejar de ir de aquí para allá/llevar una vida sencilla/tener menos disgustos/vivir sin que nadie me moleste/vivir sin prisas/disfrutar de un poco de paz en casa/dejar a un lado el trabajo/vivir a gusto cada día/vivir sin peleas", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "hacerme mayor pronto/crecer rápido/crecer hasta la altura de papá/convertirme en adulto/tomar mis propias decisiones/salir pronto a abrirme camino/ser tan capaz como mis hermanos mayores/hacer en casa trabajo de mayores/mantenerme por mi cuenta/proteger a mis hermanitos/recibir trato de adulto/irme muy lejos cuando sea mayor/aprender pronto un oficio/llegar a ser alguien importante/crecer con fuerza y salud/dejar de ser el pequeño de la casa/salir con los mayores/hacer lo que hacen los mayores", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "oír un cuento más/jugar un ratito más/chapotear en el río/jugar con mis amigos/subirme a un árbol/cazar mariposas/jugar hasta hartarme/correr fuera todo el día/jugar con todos/ir a ver la fiesta/hacer un gran muñeco de barro/recoger piedras bonitas/jugar con el perrito/esconderme en el pajar/acostarme más tarde/saltar en los charcos bajo la lluvia/oír las historias de los mayores/aprender a silbar", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "esta cacería salga bien/las manadas vuelvan pronto al valle/los peces remonten el río/el bosque dé muchos frutos secos/el fuego siga ardiendo con fuerza/los cazadores vuelvan todos sanos y salvos/la nieve se derrita un poco antes/las aves vuelvan pronto", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "carne de venado asada/raíces asadas/un puñado de nueces/un poco de miel silvestre/un trozo de carne de caza asada/bayas silvestres frescas", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "alcanzar al ciervo herido/cargar la presa hasta el campamento/arrojar mi lanza más lejos que nadie/ahuyentar a los lobos que rondan el campamento/arrastrar un árbol seco entero para el fuego/guiar a todos a través del río crecido/seguir a las manadas días y noches/guardar el fuego toda la noche sin ayuda", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "A los veintiún años le diagnosticaron una enfermedad de la motoneurona y le dieron dos años de vida; vivió más de cincuenta años más.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3638,10 +3640,10 @@ export const language: LanguageData = {
       "Abrir todos los sobres básicos", // 基础包连抽
     ],
     investor: [
-      "Inversor", // 投资家
-      "Quiero contar una a una las monedas que he ahorrado", // 
-      "Ojalá cada dólar vaya a donde de verdad merezca la pena", // 
-      "Ojalá pueda devolver a la sociedad toda la fortuna que he reunido", // 
+      "Coleccionista", // 收藏家
+      "Quiero poner nombre a cada cara de la caja de fotos viejas del desván", // 
+      "Ojalá pueda imprimir con mis propias manos unas cartas que todo el mundo quiera coleccionar", // 
+      "Ojalá nadie que haya vivido caiga en el olvido", // 
     ],
     court: [
       "Ojalá Su Majestad se recupere pronto y podamos sentarnos a comer tranquilos en familia.", // 

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Historien byzantin", // 拜占庭历史学家
     "Missionnaire", // 传教士
     "Première épouse de Mahomet", // 穆罕默德首任妻子
-    "Prophète", // 先知
     "Poétesse arabe", // 阿拉伯女诗人
     "Ministre au franc-parler", // 谏臣
     "Médecin et pharmacologue des Tang", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "passer quelques jours tranquilles/mener une vie paisible/rester loin des histoires/avoir un moment à moi/ne plus me faire de souci/vivre en paix jusqu'à la fin de mes jours/m'éloigner du bruit/passer une bonne nuit/vivre dans un endroit retiré/arrêter de courir à droite et à gauche/mener une vie simple/avoir moins de tracas/vivre sans que personne me dérange/vivre sans me presser/profiter d'un peu de calme chez moi/laisser mon travail de côté/vivre sereinement chaque jour/vivre sans disputes", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "devenir vite une grande personne/grandir vite/grandir jusqu'à la taille de papa/devenir adulte/décider par moi-même/partir bientôt tenter ma chance/être aussi capable que mes aînés/faire à la maison le travail des grands/gagner ma vie/protéger mes petits frères et sœurs/compter parmi les grands/partir très loin quand je serai adulte/apprendre vite un métier/devenir quelqu'un d'important/grandir robuste et en bonne santé/ne plus être le bébé de la maison/sortir avec les grands/faire ce que font les grands", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "entendre encore une histoire/jouer encore un peu/barboter dans la rivière/jouer avec mes copains/grimper dans un arbre/attraper des papillons/jouer tout mon soûl/courir dehors toute la journée/jouer avec tout le monde/aller voir la fête/faire un grand bonhomme de boue/ramasser de jolis cailloux/jouer avec le petit chien/me cacher dans la meule de foin/me coucher plus tard/sauter dans les flaques sous la pluie/écouter les histoires des anciens/apprendre à siffler", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "cette chasse se passe bien/les troupeaux reviennent vite dans la vallée/les poissons remontent la rivière/les bois donnent beaucoup de noix/le feu continue de brûler bien fort/les chasseurs reviennent tous sains et saufs/la neige fonde un peu plus tôt/les oiseaux reviennent tôt", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "du cerf rôti/des racines grillées/une poignée de noix/un peu de miel sauvage/un morceau de gibier rôti/des baies sauvages toutes fraîches", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "rattraper le cerf blessé/rapporter le gibier au campement/lancer ma sagaie plus loin que tous/chasser les loups qui rôdent autour du campement/traîner un arbre mort entier pour le feu/faire traverser la rivière en crue à tout le monde/suivre les troupeaux des jours et des nuits/garder le feu toute la nuit sans aide", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Atteint d'une maladie du motoneurone diagnostiquée à vingt et un ans, il n'avait plus que deux ans à vivre selon les médecins ; il vécut encore plus de cinquante ans.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3627,10 +3629,10 @@ export const language: LanguageData = {
       "Ouvrir tous les paquets de base", // 基础包连抽
     ],
     investor: [
-      "Investisseur", // 投资家
-      "Je veux compter une à une les pièces que j'ai économisées", // 
-      "J'espère que chaque dollar ira là où il sera vraiment utile", // 
-      "J'espère rendre au monde toute la fortune que j'ai bâtie", // 
+      "Collectionneur", // 收藏家
+      "Je veux mettre un nom sur chaque visage de la boîte de vieilles photos du grenier", // 
+      "J'espère imprimer de mes propres mains des cartes que tout le monde voudra collectionner", // 
+      "J'espère qu'aucun de ceux qui ont vécu ne sera oublié", // 
     ],
     court: [
       "J'espère que Sa Majesté se rétablira vite et que nous pourrons partager un repas tranquille en famille.", // 

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Sejarawan Bizantium", // 拜占庭历史学家
     "Misionaris", // 传教士
     "Istri pertama Nabi Muhammad", // 穆罕默德首任妻子
-    "Nabi", // 先知
     "Penyair Arab", // 阿拉伯女诗人
     "Menteri pengkritik kaisar", // 谏臣
     "Tabib dan ahli obat Dinasti Tang", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "menjalani beberapa hari yang tenang/hidup tenteram/menjauhi masalah/menyendiri sejenak/melepaskan semua beban pikiran/menjalani sisa hidup dengan damai/menjauh dari keramaian/tidur dengan nyenyak/tinggal di tempat yang sepi/berhenti ke sana kemari/hidup sederhana/mengurangi beban pikiran/hidup tanpa diganggu orang/menjalani hari-hari dengan lebih pelan/menikmati ketenangan di rumah/rehat sejenak dari pekerjaanku/merasa tenteram setiap hari/hidup tanpa pertengkaran", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "cepat menjadi dewasa/cepat bertambah tinggi/menjadi setinggi ayah/menjadi orang dewasa/memutuskan sendiri/segera merantau mengadu nasib/menjadi secakap kakak-kakakku/mengerjakan pekerjaan orang dewasa di rumah/menghidupi diri sendiri/melindungi adik-adikku/diperlakukan seperti orang dewasa/pergi ke tempat yang jauh kalau sudah besar/belajar keahlian sejak dini/menjadi orang hebat/tumbuh besar dan kuat/berhenti dipanggil anak kecil/ikut orang dewasa bepergian/melakukan apa yang dilakukan orang dewasa", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "mendengar satu cerita lagi/bermain sebentar lagi/main air di sungai/bermain dengan teman-teman/memanjat pohon/menangkap kupu-kupu/bermain sepuasnya/berlarian di luar seharian/main bersama semua orang/menonton keramaian/membuat boneka lumpur yang besar/mengumpulkan batu-batu cantik/bermain dengan anak anjing/bersembunyi di tumpukan jerami/tidur larut malam/menginjak genangan air saat hujan/mendengar cerita zaman dulu dari orang tua/belajar bersiul", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "perburuan kali ini lancar/kawanan hewan segera kembali ke lembah/ikan-ikan berenang mudik ke hulu sungai/hutan menghasilkan banyak kacang/api terus menyala besar/para pemburu pulang dengan selamat/salju mencair sedikit lebih awal/burung-burung yang bermigrasi cepat kembali", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "daging rusa panggang/umbi bakar/segenggam kacang/sedikit madu hutan/sepotong daging buruan panggang/beri liar segar", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "mengejar rusa yang terluka/memanggul hasil buruan ke perkemahan/melempar tombak lebih jauh dari siapa pun/mengusir serigala yang berkeliaran di sekitar perkemahan/menyeret sebatang pohon kering utuh untuk kayu api/menuntun semua orang menyeberangi sungai yang meluap/mengikuti kawanan hewan berhari-hari/menjaga api sepanjang malam seorang diri", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Didiagnosis penyakit saraf motorik pada usia dua puluh satu tahun dan diperkirakan hanya punya sisa hidup dua tahun, ia justru hidup lebih dari lima puluh tahun lagi.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3454,10 +3456,10 @@ export const language: LanguageData = {
       "Buka Semua Paket Dasar", // 基础包连抽
     ],
     investor: [
-      "Investor", // 投资家
-      "Aku ingin menghitung satu per satu koin yang sudah kutabung", // 
-      "Semoga setiap dolar sampai ke tempat yang benar-benar layak", // 
-      "Semoga kekayaan yang kukumpulkan bisa kukembalikan kepada masyarakat", // 
+      "Kolektor", // 收藏家
+      "Aku ingin mengenali setiap wajah di kotak foto lama di loteng", // 
+      "Semoga aku bisa mencetak sendiri kartu yang ingin dikoleksi semua orang", // 
+      "Semoga tak seorang pun yang pernah hidup terlupakan", // 
     ],
     court: [
       "Semoga Yang Mulia lekas sembuh, supaya kami sekeluarga bisa duduk makan bersama dengan tenang.", // 

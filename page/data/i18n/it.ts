@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Storico bizantino", // 拜占庭历史学家
     "Missionario", // 传教士
     "Prima moglie di Maometto", // 穆罕默德首任妻子
-    "Profeta", // 先知
     "Poetessa araba", // 阿拉伯女诗人
     "Consigliere schietto", // 谏臣
     "Medico e farmacologo Tang", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "passare qualche giorno tranquillo/vivere una vita serena/stare lontano dai guai/stare un po' per conto mio/smettere di preoccuparmi/finire i miei giorni in pace/allontanarmi dal rumore/dormire una notte tranquilla/vivere in un posto appartato/smettere di correre di qua e di là/vivere una vita semplice/avere meno pensieri/restare in pace senza disturbi/vivere le giornate più lentamente/godermi un po' di pace a casa/mettere da parte il lavoro/vivere ogni giorno in serenità/vivere senza litigi", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "diventare grande in fretta/crescere presto/arrivare all'altezza di papà/entrare nel mondo dei grandi/decidere da me/andare presto a farmi strada nel mondo/essere in gamba come i miei fratelli grandi/fare in casa i lavori dei grandi/mantenermi da me/proteggere i miei fratellini/farmi trattare da grande/andare lontano da grande/imparare presto un mestiere/diventare qualcuno di importante/crescere in forza e salute/smettere di sentirmi chiamare piccolo/uscire con i grandi/fare le cose dei grandi", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "sentire un'altra storia/giocare ancora un po'/sguazzare nel fiume/giocare con i miei amici/arrampicarmi su un albero/acchiappare farfalle/giocare fino a non poterne più/correre fuori tutto il giorno/fare giochi con tutti/andare a vedere la festa/fare un grande pupazzo di fango/raccogliere sassi belli/giocare con il cagnolino/nascondermi nel pagliaio/andare a letto tardi/saltare nelle pozzanghere/sentire le storie dei vecchi/imparare a fischiare", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "questa caccia vada bene/i branchi tornino presto nella valle/i pesci risalgano il fiume/nel bosco ci siano tante noci/il fuoco continui ad ardere vivace/i cacciatori tornino tutti sani e salvi/la neve si sciolga un po' prima/gli uccelli tornino presto", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "carne di cervo arrosto/radici arrostite/una manciata di noci/un po' di miele selvatico/un pezzo di selvaggina arrosto/bacche selvatiche fresche", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "raggiungere il cervo ferito/portare la preda fino all'accampamento/scagliare la mia lancia più lontano di tutti/scacciare i lupi che girano intorno all'accampamento/trascinare un intero albero secco per il fuoco/guidare tutti oltre il fiume in piena/seguire i branchi per giorni e notti/custodire il fuoco per tutta la notte", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "A ventun anni gli fu diagnosticata una malattia del motoneurone e i medici gli diedero due anni di vita; visse invece più di cinquant'anni ancora.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3602,10 +3604,10 @@ export const language: LanguageData = {
       "Apri tutte le bustine base", // 基础包连抽
     ],
     investor: [
-      "Investitore", // 投资家
-      "Vorrei contare una per una le monete che ho messo da parte", // 
-      "Spero che ogni dollaro vada dove serve davvero", // 
-      "Spero di restituire alla società tutta la ricchezza che ho accumulato", // 
+      "Collezionista", // 收藏家
+      "Vorrei dare un nome a ogni volto della scatola di vecchie foto in soffitta", // 
+      "Spero di stampare con le mie mani carte che tutti vorranno collezionare", // 
+      "Spero che nessuno di quelli che sono vissuti venga dimenticato", // 
     ],
     court: [
       "Vorrei che Sua Maestà si rimettesse presto, così potremo sederci a tavola in pace, tutta la famiglia insieme", // 

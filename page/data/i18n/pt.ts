@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Historiador bizantino", // 拜占庭历史学家
     "Missionário", // 传教士
     "Primeira esposa de Maomé", // 穆罕默德首任妻子
-    "Profeta", // 先知
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palavra franca", // 谏臣
     "Médico e farmacólogo da dinastia Tang", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "ter uns dias de sossego/levar uma vida estável/ficar longe de confusão/ficar um pouco só/parar de me preocupar/viver em paz o tempo que me resta/me afastar do barulho/dormir bem uma noite/morar num lugar afastado/parar de correr de um lado para o outro/levar uma vida simples/ter menos aborrecimentos/viver sem ninguém me incomodar/viver sem pressa/aproveitar um pouco de paz em casa/deixar o trabalho de lado/viver cada dia com gosto/viver sem brigas", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "crescer logo/ficar grande logo/ficar da altura do papai/chegar à idade adulta/tomar minhas próprias decisões/sair logo para ganhar o mundo/ser tão capaz quanto meus irmãos mais velhos/fazer em casa trabalho de gente grande/ganhar meu próprio sustento/proteger meus irmãozinhos/ganhar respeito de gente grande/ir bem longe quando crescer/aprender logo um ofício/me tornar alguém importante/crescer forte e com saúde/deixar de ser o bebê da casa/sair com os adultos/fazer o que os adultos fazem", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "ouvir mais uma história/brincar mais um pouquinho/brincar na água do rio/brincar com meus amigos/subir numa árvore/caçar borboletas/brincar até cansar/correr lá fora o dia inteiro/brincar com todo mundo/ir ver a festa/fazer um boneco de barro bem grande/catar pedras bonitas/brincar com o cachorrinho/me esconder no palheiro/dormir mais tarde/pular nas poças na chuva/ouvir as histórias dos mais velhos/aprender a assobiar", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "esta caçada dê certo/as manadas voltem logo ao vale/os peixes subam o rio/a mata dê muitas castanhas/o fogo continue aceso e forte/os caçadores voltem todos sãos e salvos/a neve derreta um pouco mais cedo/as aves voltem logo", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "carne de cervo assada/raízes assadas/um punhado de castanhas/um pouco de mel silvestre/um pedaço de carne de caça assada/amoras silvestres frescas", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "alcançar o cervo ferido/carregar a caça até o acampamento/atirar minha lança mais longe que todos/espantar os lobos que rondam o acampamento/arrastar uma árvore seca inteira para a fogueira/fazer todos atravessarem o rio cheio/seguir as manadas por dias e noites/guardar o fogo a noite toda sem ajuda", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Aos vinte e um anos, foi diagnosticado com uma doença do neurônio motor e recebeu dois anos de vida; viveu mais de cinquenta anos além disso.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3612,10 +3614,10 @@ export const language: LanguageData = {
       "Abrir todos os pacotes básicos", // 基础包连抽
     ],
     investor: [
-      "Investidor", // 投资家
-      "Quero contar uma a uma as moedas que guardei", //
-      "Tomara que cada dólar vá para onde realmente valha a pena", //
-      "Tomara que eu consiga devolver ao mundo toda a fortuna que construí", //
+      "Colecionador", // 收藏家
+      "Quero dar nome a cada rosto da caixa de fotos antigas do sótão", //
+      "Tomara que eu consiga imprimir com minhas próprias mãos cartas que todo mundo queira colecionar", //
+      "Tomara que ninguém que já viveu seja esquecido", //
     ],
     court: [
       "Tomara que Sua Majestade se recupere logo e possamos nos sentar para comer em paz, em família.", //

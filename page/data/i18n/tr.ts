@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Bizans tarihçisi", // 拜占庭历史学家
     "Misyoner", // 传教士
     "Hz. Muhammed'in ilk eşi", // 穆罕默德首任妻子
-    "Peygamber", // 先知
     "Arap şair", // 阿拉伯女诗人
     "Açık sözlü vezir", // 谏臣
     "Tang dönemi hekim ve eczacısı", // 唐代医药学家
@@ -2944,6 +2943,9 @@ export const language: LanguageData = {
     "birkaç gün sakin sakin yaşamak/düzenli bir hayat sürmek/dertlerden uzak durmak/biraz yalnız kalmak/kafama hiçbir şeyi takmamak/kalan ömrümü huzur içinde geçirmek/gürültüden uzaklaşmak/güzel bir uyku çekmek/ıssız bir yerde yaşamak/oradan oraya koşturmayı bırakmak/sade bir hayat sürmek/derdimi azaltmak/kimse tarafından rahatsız edilmemek/günlerimi ağırdan almak/evimde huzurun tadını çıkarmak/elimdeki işi bırakmak/her günü gönül rahatlığıyla yaşamak/kavgasız bir hayat yaşamak", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "bir an önce büyümek/çabucak boy atmak/babam kadar uzun olmak/yetişkin biri olmak/kendi kararlarımı vermek/erkenden dünyaya açılmak/ağabeyim ve ablam kadar becerikli olmak/evde büyüklerin işini yapmak/kendimi geçindirmek/küçük kardeşlerimi korumak/yetişkin gibi görülmek/büyüyünce çok uzaklara gitmek/erkenden bir beceri öğrenmek/önemli biri olmak/güçlü kuvvetli büyümek/artık bana küçük çocuk denmemesi/büyüklerle birlikte dışarı çıkmak/büyüklerin yaptığı işleri yapmak", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "bir masal daha dinlemek/biraz daha oynamak/derede su oynamak/arkadaşlarımla oynamak/bir ağaca tırmanmak/kelebek yakalamak/doya doya oynamak/bütün gün dışarıda koşturmak/herkesle oyun oynamak/şenliği görmeye gitmek/çamurdan kocaman bir adam yapmak/güzel taşlar toplamak/köpek yavrusuyla oynamak/saman yığınına saklanmak/geç saate kadar uyumamak/yağmurda su birikintilerine basmak/büyüklerin eski hikâyelerini dinlemek/ıslık çalmayı öğrenmek", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "bu av iyi geçer/sürüler yakında vadiye döner/balıklar nehri yukarı doğru çıkar/ormanda bol fındık ceviz olur/ateş hep harıl harıl yanar/avdakilerin hepsi sağ salim döner/kar biraz erken erir/göçmen kuşlar erken döner", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "kızarmış geyik eti/közlenmiş kökler/bir avuç ceviz/biraz yaban balı/kızarmış av eti/taze yaban meyveleri", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "yaralı geyiğe yetişmek/avı sırtımda kampa taşımak/mızrağımı herkesten uzağa atmak/kampın çevresinde dolaşan kurtları kovmak/koca bir kuru ağacı odun için sürükleyip getirmek/herkesi taşkın nehrin karşısına geçirmek/sürülerin peşinden günlerce yürümek/gece ateşini tek başıma beklemek", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Yirmi bir yaşında motor nöron hastalığı tanısı kondu ve iki yıl ömür biçildi; ama elli yıldan fazla daha yaşadı.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3428,10 +3430,10 @@ export const language: LanguageData = {
       "Tüm temel paketleri aç", // 基础包连抽
     ],
     investor: [
-      "Yatırımcı", // 投资家
-      "Biriktirdiğim paraları tek tek saymak istiyorum", // 
-      "Umarım her dolar gerçekten değdiği yere gider", // 
-      "Kurduğum serveti dünyaya geri vermek istiyorum", // 
+      "Koleksiyoncu", // 收藏家
+      "Tavan arasındaki kutuda duran eski fotoğraflardaki her yüzün kim olduğunu bilmek istiyorum", // 
+      "Herkesin biriktirmek isteyeceği kartları kendi ellerimle basmak istiyorum", // 
+      "Umarım yaşamış hiç kimse unutulmaz", // 
     ],
     court: [
       "Majesteleri biraz toparlanınca ailecek huzur içinde bir sofraya oturmak istiyorum", // 

@@ -16,7 +16,7 @@ export interface LayerValues {
   batch?: readonly string[];
   /** The language sheet's line when a language's file cannot be loaded; a language without it falls back to English. */
   languageLoad?: readonly string[];
-  /** "投资家", then the last card's three wishes in profile order. */
+  /** "收藏家" (the last card's title), then its three wishes in profile order. */
   investor?: readonly string[];
   /** One figure's court-years wish, then the titles of the first five entries of its court timeline. */
   court?: readonly string[];

@@ -592,7 +592,6 @@ export const language: LanguageData = {
     "Sử gia Byzantine", // 拜占庭历史学家
     "Nhà truyền giáo", // 传教士
     "Người vợ đầu của Muhammad", // 穆罕默德首任妻子
-    "Nhà tiên tri", // 先知
     "Nữ thi sĩ Ả Rập", // 阿拉伯女诗人
     "Gián quan", // 谏臣
     "Y dược gia đời Đường", // 唐代医药学家
@@ -2948,6 +2947,9 @@ export const language: LanguageData = {
     "sống vài ngày thanh tịnh/sống những ngày yên ổn/tránh xa thị phi/được ở một mình cho yên tĩnh/không phải lo nghĩ nữa/sống yên ổn hết đời này/rời khỏi chốn ồn ào/ngủ một giấc ngon/tìm một nơi hẻo lánh mà sống/không phải bôn ba khắp nơi nữa/sống bình lặng, giản dị/bớt đi những chuyện phiền lòng/không bị ai làm phiền/sống chậm lại một chút/ở nhà hưởng phúc thanh nhàn/gác lại công việc/ngày nào cũng thấy thoải mái/sống những ngày không cãi vã", // 过几天清静日子/过安稳日子/躲开是非/一个人静一静/不再操心/安安稳稳过完这辈子/离开吵闹的地方/睡个好觉/找个僻静的地方住/不用再东奔西跑/过得平平淡淡/少些烦心事/不被人打扰/把日子过得慢一点/在家里享享清福/放下手里的事/每天都过得舒心/过上没有争吵的日子
     "mau thành người lớn/mau cao lên/cao bằng cha/trở thành người lớn/được tự quyết định/sớm ra ngoài xông pha/giỏi giang như anh chị/giúp nhà làm việc của người lớn/tự nuôi sống bản thân/bảo vệ được các em/được đối xử như người lớn/lớn lên đi đến nơi thật xa/sớm học được bản lĩnh/trở thành người tài giỏi/lớn lên thật khỏe mạnh/không bị gọi là con nít nữa/cùng người lớn ra ngoài/làm những việc người lớn làm", // 快些长成大人/快点长高/长得跟爹一样高/变成大人/自己拿主意/早点出去闯荡/像哥哥姐姐那样能干/帮家里干大人的活/自己养活自己/保护好弟弟妹妹/被当成大人看/长大了去很远的地方/早点学本事/成为了不起的人/长得结结实实/不再被人叫小孩/跟大人一起出门/做大人做的事
     "nghe thêm một câu chuyện nữa/chơi thêm một lúc/ra sông nghịch nước/chơi cùng các bạn/trèo lên cây/bắt được bướm/chơi cho thỏa thích/chạy nhảy ngoài trời cả ngày/chơi trò chơi cùng mọi người/đi xem náo nhiệt/nặn một ông đất thật to/nhặt những hòn đá đẹp/chơi với cún con/trốn vào đống rơm/tối không phải đi ngủ sớm/giẫm nước dưới mưa/nghe người già kể chuyện xưa/học huýt sáo", // 再听一个故事/多玩一会儿/去河边玩水/跟小伙伴一起玩/爬到树上去/捉蝴蝶/玩个痛快/在外面跑一整天/跟大家一起做游戏/去看热闹/堆个大泥人/捡好看的石头/跟小狗玩/躲到草堆里/不用早早睡觉/在雨里踩水/听大人讲古/学会吹口哨
+    "chuyến săn này suôn sẻ/đàn thú sớm quay về thung lũng/đàn cá ngược dòng sông bơi lên/rừng ra thật nhiều hạt/lửa lúc nào cũng cháy đượm/người đi săn đều về bình an/tuyết tan sớm hơn một chút/chim di trú sớm bay về", // 这回围猎顺顺当当/兽群早点回到河谷/鱼群逆着河游上来/林子里的坚果结得多/火一直烧得旺旺的/出去打猎的人都平安回来/雪化得早一点/候鸟早点飞回来
+    "thịt nai nướng/củ nướng chín/một nắm hạt/một ngụm mật ong rừng/một miếng thịt thú rừng nướng/quả mọng rừng tươi", // 烤鹿肉/烤熟的块根/一把坚果/一口野蜂蜜/一块烤好的野味/新摘的浆果
+    "đuổi kịp con nai bị thương/vác con mồi về lều trại/phóng ngọn giáo xa hơn ai hết/đuổi lũ sói lảng vảng quanh lều trại/kéo cả một cây khô về làm củi/dẫn mọi người lội qua dòng sông nước lên/theo đàn thú đi mấy ngày mấy đêm/một mình giữ lửa suốt đêm", // 追上受伤的野鹿/把猎物扛回营地/把标枪投得比谁都远/赶走围着营地打转的狼/拖回一整棵枯树当柴火/带大家渡过涨水的河/跟着兽群走上几天几夜/一个人守住夜里的火
   ],
   supplement: [
     "Năm hai mươi mốt tuổi được chẩn đoán mắc bệnh thần kinh vận động, bác sĩ dự đoán chỉ sống thêm được hai năm, vậy mà ông sống thêm hơn năm mươi năm.", // 二十一岁确诊运动神经元病，医生预计只能再活两年，他却又活了五十多年。
@@ -3432,10 +3434,10 @@ export const language: LanguageData = {
       "Mở hết gói cơ bản", // 基础包连抽
     ],
     investor: [
-      "Nhà đầu tư", // 投资家
-      "Muốn đếm lại từng đồng xu mình đã dành dụm", // 
-      "Mong sao từng đồng đô la đều được tiêu vào nơi thật sự xứng đáng", // 
-      "Mong sao khối tài sản mình gây dựng được sẽ trở về với thế giới", // 
+      "Nhà sưu tầm", // 收藏家
+      "Muốn nhận ra hết những gương mặt trong thùng ảnh cũ trên gác xép", // 
+      "Mong sao tự tay in được những tấm thẻ ai cũng muốn sưu tầm", // 
+      "Mong sao không một ai từng sống bị lãng quên", // 
     ],
     court: [
       "Mong Bệ hạ sớm khỏe lại, để cả nhà được yên ổn ngồi ăn với nhau một bữa cơm", // 

@@ -10,6 +10,7 @@ import {
   excludedNumberList,
   type FamousRow,
   famousCategories,
+  isFigureInPlay,
   lastCardNumber,
   occupationLabels,
   regionCounts,
@@ -540,7 +541,7 @@ export function buildTables(figures: readonly RawFigure[], heldRanks: readonly T
 
   const byFame = fameOrderOf(ordered, birthOf);
   const fameAllPlace = new Map(byFame.map((f, i) => [f.originalName, i]));
-  const inPlayByFame = byFame.filter((f) => f.deathYear !== null);
+  const inPlayByFame = byFame.filter((f) => isFigureInPlay(f.deathYear !== null, f.originalName));
   const playPlace = new Map(inPlayByFame.map((f, i) => [f.originalName, i]));
 
   const qids = new Set(ordered.map((f) => f.qid).filter((q) => q !== ""));

@@ -9,6 +9,7 @@ import {
   categoryCounts,
   excludedNumberList,
   type FamousRow,
+  isFigureInPlay,
   isValidCardNumber,
   lastCardNumber,
   occupationLabels,
@@ -168,7 +169,7 @@ export function figureDataProblems(data: FigureData): string[] {
 
   // Talent rows: one entry for every figure in play, ranks unique per talent.
   const inPlay = new Map<number, FamousRow>();
-  for (const row of table) if (row[7] !== null) inPlay.set(row[0], row);
+  for (const row of table) if (isFigureInPlay(row[7] !== null, row[16])) inPlay.set(row[0], row);
   for (const row of addedFamousRows) inPlay.set(row[0], row);
   for (const n of inPlay.keys()) if (!data.famousTalentRows.has(n)) out.push(`${n}: no talent rows`);
   const held = new Map<string, number>();
@@ -192,7 +193,7 @@ export function figureDataProblems(data: FigureData): string[] {
 
   // Authored profiles.
   const profiles = data.authoredProfiles;
-  if (profiles.size !== 62) out.push(`${profiles.size} authored profiles instead of 62`);
+  if (profiles.size !== 61) out.push(`${profiles.size} authored profiles in play instead of 61`);
   for (const n of [lastCardNumber, specialFamousNumber]) if (!profiles.has(String(n))) out.push(`${n}: no profile`);
   const wishTexts = new Map<string, string>();
   const addWish = (chinese: string, where: string) => {
@@ -255,7 +256,9 @@ export function figureDataProblems(data: FigureData): string[] {
   // whom keeps his own wish: the table needs him and at least one other.
   const economists = table.filter(
     (row, index) =>
-      row[2] === 6 && row[7] !== null && occupationLabels[data.famousOccupationIndex[index]!] === "ECONOMIST",
+      row[2] === 6 &&
+      isFigureInPlay(row[7] !== null, row[16]) &&
+      occupationLabels[data.famousOccupationIndex[index]!] === "ECONOMIST",
   );
   if (!economists.some((row) => row[0] === data.excludedEconomistNumber)) {
     out.push("the excluded economist is not an economist of category 6 in play");

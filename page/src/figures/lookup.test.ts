@@ -1,9 +1,13 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
+import { figuresOutOfPlay } from "../../data/figures/authored/roles";
+import { storedFameTierByName } from "../../data/figures/stored";
 import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
+import { cardFromKey } from "../people/card";
 import { birthMonthOf, currentMonthIndex, epochOf } from "../people/epochs";
 import { basePerson } from "../people/person";
+import { famousTalentRowsOf } from "./famousTalents";
 import {
   excludedNumbers,
   fameOrder,
@@ -14,9 +18,11 @@ import {
   famousTable,
   isValidCardNumber,
   lastCardNumber,
+  numberOfOriginalName,
   restoreCardNumber,
   specialFamousNumber,
 } from "./lookup";
+import { authoredProfileOf } from "./profiles";
 
 before(initModel);
 
@@ -58,8 +64,13 @@ describe("card numbers", () => {
 });
 
 describe("lookups built at load", () => {
-  test("figures in play: stored rows with a death month in table order, then the two added rows", () => {
-    const stored = famousTable.filter((row) => row[7] !== null);
+  // Out of play: the living, and the figures withheld from play whose rows stay in the table.
+  const outOfPlay = new Set(
+    famousTable.filter((row) => row[7] === null || figuresOutOfPlay.includes(row[16])).map((row) => row[0]),
+  );
+
+  test("figures in play: stored rows of the dead not withheld, in table order, then the two added rows", () => {
+    const stored = famousTable.filter((row) => !outOfPlay.has(row[0]));
     assert.equal(famousRows.length, stored.length + 2);
     assert.deepEqual(famousRows.slice(0, -2), stored);
     assert.deepEqual(
@@ -69,24 +80,47 @@ describe("lookups built at load", () => {
     assert.equal(famousByNumber.size, famousRows.length);
   });
 
-  test("fame order: in-play numbers in stored order, then the first added figure; positions skip the living", () => {
+  test("fame order: in-play numbers in stored order, then the first added figure; positions skip those out of play", () => {
     assert.equal(fameOrder.at(-1), specialFamousNumber);
     assert.equal(fameOrder.includes(lastCardNumber), false);
     assert.equal(fameOrder.length, famousRows.length - 1);
-    const living = new Set(famousTable.filter((row) => row[7] === null).map((row) => row[0]));
     fameOrderAll.forEach((n, place) => {
-      if (living.has(n)) return;
-      const livingBefore = fameOrderAll.slice(0, place).filter((m) => living.has(m)).length;
-      assert.equal(fameOrder.indexOf(n), place - livingBefore, String(n));
+      if (outOfPlay.has(n)) return;
+      const skipped = fameOrderAll.slice(0, place).filter((m) => outOfPlay.has(m)).length;
+      assert.equal(fameOrder.indexOf(n), place - skipped, String(n));
     });
   });
 
-  test("a living figure is neither a card nor in the fame order, but keeps its occupation", () => {
-    for (const row of famousTable.filter((r) => r[7] === null)) {
+  test("a figure out of play, living or withheld, is neither a card nor in the fame order, but keeps its occupation", () => {
+    assert.equal(outOfPlay.size, 21, "the 20 living and the Prophet");
+    for (const row of famousTable.filter((r) => outOfPlay.has(r[0]))) {
       assert.equal(famousByNumber.has(row[0]), false, row[16]);
       assert.equal(fameOrder.includes(row[0]), false, row[16]);
       assert.ok(famousOccupations.has(row[0]), row[16]);
     }
+  });
+
+  test("the Prophet's row stays in the table, and nothing that makes a card reaches it", () => {
+    // His number is an ordinary person's: no figure, no profile, no talent rows, no fame place or tier.
+    assert.deepEqual(figuresOutOfPlay, ["Muhammad"]);
+    const n = numberOfOriginalName("Muhammad")!;
+    const row = famousTable.find((r) => r[0] === n)!;
+    assert.equal(row[1], "穆罕默德");
+    assert.notEqual(row[7], null, "he has a death month, yet is out of play");
+    assert.ok(famousOccupations.has(n));
+    assert.equal(famousByNumber.has(n), false);
+    assert.equal(
+      famousRows.some((r) => r[0] === n),
+      false,
+    );
+    assert.equal(fameOrder.includes(n), false);
+    assert.equal(authoredProfileOf(n), null);
+    assert.equal(famousTalentRowsOf(n), undefined);
+    assert.equal(storedFameTierByName.Muhammad, undefined);
+    assert.equal(basePerson(n).historical, undefined);
+    const card = cardFromKey(`${n}:400`);
+    assert.equal(card.historical, undefined);
+    assert.notEqual(card.name, row[1]);
   });
 
   test("the added figures: their occupations, lives and greatest ages", () => {
@@ -94,8 +128,8 @@ describe("lookups built at load", () => {
     assert.equal(famousOccupations.get(lastCardNumber), "BUSINESSPERSON");
     // The last card dies one month after the present, on a day before its birthday.
     const last = basePerson(lastCardNumber);
-    assert.equal(last.life, 1155);
-    assert.equal(last.maxAge, 1154);
+    assert.equal(last.life, 1134);
+    assert.equal(last.maxAge, 1133);
     const special = basePerson(specialFamousNumber);
     assert.equal(special.life, 23703 - 22653);
     assert.equal(special.maxAge, 23703 - 22653 - 1);

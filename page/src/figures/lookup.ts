@@ -11,6 +11,7 @@ import {
   addedFamousRows,
   excludedNumberList,
   type FamousRow,
+  isFigureInPlay,
   lastCardNumber,
   occupationLabels,
   restoreCardNumber,
@@ -29,7 +30,7 @@ export const fameOrderAll: number[] = [];
 /** Card number → occupation label: every stored figure, then the two added ones. */
 export const famousOccupations: Map<number, string> = new Map();
 
-/** The figures in play: stored rows with a death month in table order, then the two added rows. */
+/** The figures in play (`isFigureInPlay`) in table order, then the two added rows. */
 export const famousRows: FamousRow[] = [];
 
 /** Card numbers in play from most to least famous, ending with `specialFamousNumber`. */
@@ -67,7 +68,7 @@ export function loadFigureTables(): void {
     famousOccupations.set(row[0], occupationLabels[famousOccupationIndex[index]!]!);
   });
 
-  for (const row of famousTable) if (row[7] !== null) famousRows.push(row);
+  for (const row of famousTable) if (isFigureInPlay(row[7] !== null, row[16])) famousRows.push(row);
   const [special, last] = addedFamousRows as [FamousRow, FamousRow];
   famousRows.push(special);
   famousOccupations.set(specialFamousNumber, "MILITARY PERSONNEL");

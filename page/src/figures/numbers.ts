@@ -3,6 +3,7 @@
 // figures written into the program and the scramble of stored card numbers.
 // No data is loaded here, so offline tools can use it before the table exists.
 
+import { figuresOutOfPlay } from "../../data/figures/authored/roles";
 import type { FamousRow } from "../../data/figures/types";
 import { ordinaryCardCount } from "../lib/cardCount";
 
@@ -97,6 +98,15 @@ export const occupationLabels: readonly string[] = [
   "WRITER",
   "BASKETBALL PLAYER",
 ];
+
+/**
+ * Whether a stored figure is in play (has a card, a fame place, talent rows):
+ * one who has died (`died`: the row has a death month) and is not among
+ * `figuresOutOfPlay`. The living are out of play until they die.
+ */
+export function isFigureInPlay(died: boolean, originalName: string): boolean {
+  return died && !figuresOutOfPlay.includes(originalName);
+}
 
 /** Card numbers that are never valid cards, ascending. */
 export const excludedNumberList: readonly number[] = [
@@ -201,10 +211,10 @@ export const addedFamousRows: readonly FamousRow[] = [
     lastCardNumber,
     "安布罗斯·金德雷德",
     6,
-    "投资家",
-    23167,
-    8,
-    30,
+    "收藏家",
+    23188,
+    5,
+    13,
     24323,
     12,
     "美国",

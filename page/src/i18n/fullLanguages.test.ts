@@ -145,7 +145,7 @@ describe("Spanish", () => {
         "Inteligencia, 88 pts, rango SR, por encima del 99,5 % de la humanidad, ver clasificación",
       ],
       ["想和爹娘再一起吃顿饭", "Quiero compartir una comida con mis padres una vez más"],
-      ["投资家", "Inversor"],
+      ["收藏家", "Coleccionista"],
       ["关于", "Acerca de"],
       ["超越了 99.50% 的人类。", "Por encima del 99,50 % de la humanidad."],
       ["超越了 7% 的人类。", "Por encima del 7 % de la humanidad."],

@@ -145,6 +145,7 @@ describe("the Traditional fixes of the converter's output", () => {
       ["想把手上的活练得更熟，做到比谁都细致", "想把手上的活練得更熟，做到比誰都細緻"],
       ["希望这份奏章能被采纳", "希望這份奏章能被採納"],
       ["希望今年不闹饥荒", "希望今年不鬧饑荒"],
+      ["想靠自己的力气把标枪投得比谁都远，以后说话有底气", "想靠自己的力氣把標槍投得比誰都遠，以後說話有底氣"],
       ["镰仓时代", "鎌倉時代"],
       ["德奥合并时期", "德奧合併時期"],
       // Kept as the converter gives them: 爹娘, and 里 in a transliterated name.
@@ -227,10 +228,10 @@ describe("the tables after a headless start-up", () => {
       ["已取消导出。", "Export cancelled."],
       ["稀有日本包", "Rare Japan Pack"],
 
-      ["投资家", "Investor"],
+      ["收藏家", "Collector"],
     ];
     for (const [text, expected] of cases) assert.equal(translate(text, "en"), expected, text);
-    assert.equal(translate("投资家", "zh-Hant"), "投資家");
+    assert.equal(translate("收藏家", "zh-Hant"), "收藏家");
     assert.equal(translate("基础包连抽", "zh-Hant"), "基礎包連抽");
   });
 

@@ -7,7 +7,7 @@
 // name is its Traditional form); page translation, above, uses it as well.
 
 import { storedFamousTable } from "../../data/figures/stored";
-import { addedFamousRows } from "../figures/numbers";
+import { addedFamousRows, isFigureInPlay } from "../figures/numbers";
 import { romanizedNames } from "./nameMemory";
 import { insideBefore, nameChars, traditionalCharPairs, traditionalWords } from "./traditionalData";
 
@@ -83,13 +83,13 @@ function convertText(text: string, conv: Converter): string {
 }
 
 /**
- * The displayed names of the figures in play (those with a death month, and
- * the two written into the program), read from the stored table itself so
+ * The displayed names of the figures in play (`isFigureInPlay`, and the two
+ * written into the program), read from the stored table itself so
  * that the converter depends on data only.
  */
 function figureNames(): Set<string> {
   const names = new Set<string>();
-  for (const row of storedFamousTable()) if (row[7] !== null) names.add(row[1]);
+  for (const row of storedFamousTable()) if (isFigureInPlay(row[7] !== null, row[16])) names.add(row[1]);
   for (const row of addedFamousRows) names.add(row[1]);
   return names;
 }

@@ -2,10 +2,12 @@ import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { famousByNumber, famousOccupations, famousRows, numberOfOriginalName } from "../figures/lookup";
 import { authoredProfileOf } from "../figures/profiles";
+import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
 import { cardAtAge } from "./card";
 import { famousPainterYouthWishes, famousStageWishSources, painterYouthFigure } from "./data/wishPhrases";
-import { templateExpansions } from "./data/wishTemplates";
+import { forageExpansions, templateExpansions } from "./data/wishTemplates";
+import { birthEpochs } from "./epochs";
 import { basePerson, personWithOverrides } from "./person";
 import {
   applyStoredWish,
@@ -24,6 +26,7 @@ import {
   type WishRecord,
   wishById,
   wishDigest,
+  wishFitsCard,
   wishHistoryLength,
   wishPools,
   wishRegistry,
@@ -43,23 +46,24 @@ const scores = (body: number, mind: number, happy = 50, fame = 50, luck = 50) =>
   [body, mind, happy, fame, 50, luck].map((score) => ({ score }));
 
 describe("wish registry (a stored format)", () => {
-  test("6,532 wishes under ids 1..6532, element 0 empty", () => {
-    assert.equal(wishById.length, 6533);
+  test("6,652 wishes under ids 1..6652, element 0 empty", () => {
+    assert.equal(wishById.length, 6653);
     assert.equal(wishById[0], null);
-    assert.equal(wishRegistry.size, 6532);
+    assert.equal(wishRegistry.size, 6652);
     wishById.forEach((record, id) => {
       if (id > 0) assert.equal(record?.id, id);
     });
     assert.equal(wishById[6532], specialStageWishes[7]);
     assert.equal(specialStageWishes[0]?.id, 6525);
-    assert.equal(wishTemplates.length, 234);
+    assert.equal(wishTemplates.length, 236);
   });
 
   test("the registry is frozen", () => {
     // Saves, wish pages and gift codes hold wish ids: changing any text, kind
     // or place changes what players' stored ids mean. Change on purpose only,
-    // then update this digest and say why.
-    assert.equal(wishDigest(), "a0f00d12");
+    // then update this digest and say why. It changed from a0f00d12 when the
+    // foragers' 120 wishes were added after id 6532 (every earlier id kept).
+    assert.equal(wishDigest(), "37799564");
   });
 
   test("the telling ids", () => {
@@ -129,6 +133,8 @@ describe("wish registry (a stored format)", () => {
       modern: 328,
       elder: 132,
       "famous-painter-youth": 3,
+      forageFood: 48,
+      forageStrength: 72,
     };
     const famous: Record<string, number[]> = {
       ruler: [4, 4, 5, 4],
@@ -163,7 +169,7 @@ describe("wish registry (a stored format)", () => {
     const own = [...wishPools].filter(([name]) => name.startsWith("own-"));
     assert.equal(own.length, 106);
     for (const [, list] of own) assert.equal(list.length, 1);
-    assert.equal(wishPools.size, 219);
+    assert.equal(wishPools.size, 221);
   });
 
   test("texts repeated on purpose keep their first record", () => {
@@ -186,7 +192,7 @@ describe("wish registry (a stored format)", () => {
     assert.equal(growUp.id, 4073);
     assert.equal(growUp.kind, "growUp");
     assert.ok(pool("famous-other-0").includes(growUp));
-    assert.equal(wishRegistry.size, 6532);
+    assert.equal(wishRegistry.size, 6652);
   });
 
   test("goals lose one leading wish verb", () => {
@@ -466,6 +472,108 @@ describe("chooseWish for generated people", () => {
       }
     }
     assert.ok(short > 0, "some card keeps a short common wish with no learning");
+  });
+});
+
+describe("a wish fits the card's age and time", () => {
+  // What people were found to say that they could not: a child's parent's or
+  // grandparent's wish, grandchildren or an old spouse at 14 to 24, and grain,
+  // wells, bridges, villages and houses from people born before farming.
+  const faults: [string, (age: number, birth: number) => boolean, RegExp][] = [
+    ["a child", (age) => age < 168, /孙|老伴|看着孩子|让孩子|把孩子们|孩子们健康|护好家里的小的|好让孩子们/],
+    ["aged 14 to 24", (age) => age >= 168 && age < 300, /孙(?!满堂)|老伴|孩子成家|女儿出嫁|出门的儿子/],
+    ["born before 10,000 BC", (_age, birth) => birth < -10000, /粥|粮|饼|井|桥|村|房|屋/],
+  ];
+
+  test("30,000 generated cards, their swapped and plainer wordings: none says what the person could not", () => {
+    // An even share of every birth epoch at random ages, with the wording a
+    // repeat swaps in; a person of little learning says it in plainer words
+    // inside the card's own draw.
+    const r = seededRandom(20_261_215, 5);
+    const found: string[] = [];
+    const seen = faults.map(() => 0);
+    let cards = 0;
+    let before = 0;
+    for (const { last } of birthEpochs()) {
+      for (let k = 0; k < 2_400; k++) {
+        const n = before + 1 + Math.floor(r() * (last - before));
+        if (famousByNumber.has(n)) continue;
+        const person = basePerson(n);
+        const card = cardAtAge(person, Math.floor(r() * (person.maxAge + 1)));
+        cards++;
+        if (card.wishId === 0) continue;
+        const swapped = avoidRecentWish(card, new Set([card.wishId]));
+        faults.forEach(([who, applies, words], f) => {
+          if (!applies(card.age, person.birth)) return;
+          seen[f]!++;
+          for (const text of [card.wish!, swapped.wish!]) {
+            if (words.test(text)) found.push(`${who}: ${n} at ${card.age} months, ${text}`);
+          }
+        });
+      }
+      before = last;
+    }
+    assert.ok(cards >= 30_000, `${cards} cards`);
+    for (const [f, count] of seen.entries()) assert.ok(count >= 2_000, `${faults[f]![0]}: ${count} cards`);
+    assert.equal(found.length, 0, found.slice(0, 20).join("\n"));
+  });
+
+  test("a stored wording the card's person could not say leaves the card's own wish", () => {
+    const grandchildren = pool("variant-familyLives").find((wish) => wish.text === "想看着孙辈们长大")!;
+    const grain = pool("variant-food").find((wish) => wish.text === "想尝一口新粮")!;
+    const card = (wish: WishRecord, age: number, year: number): WishCard => ({
+      id: 1_000_003,
+      age,
+      year,
+      wish: wish.text,
+      wishKind: wish.kind,
+      wishId: wish.id,
+    });
+    const fullHouse = pool("variant-longLife").find((wish) => wish.text === "想活到儿孙满堂")!;
+    const family = pool("variant-familyLives")[1]!;
+    const food = pool("variant-food")[0]!;
+    const longLife = pool("variant-longLife")[0]!;
+    const cases: [string, WishCard, WishRecord, boolean][] = [
+      ["grandchildren at 10", card(family, 120, 1500), grandchildren, false],
+      ["grandchildren at 20", card(family, 240, 1500), grandchildren, false],
+      ["grandchildren at 40", card(family, 480, 1500), grandchildren, true],
+      ["a house full of grandchildren, hoped for at 20", card(longLife, 240, 1500), fullHouse, true],
+      ["new grain at −20000", card(food, 400, -20000), grain, false],
+      ["new grain at −5000", card(food, 400, -5000), grain, true],
+    ];
+    for (const [name, own, stored, taken] of cases) {
+      assert.equal(applyStoredWish(own, stored.id).wishId, taken ? stored.id : own.wishId, name);
+      assert.equal(wishFitsCard(stored, own.age, own.year), taken, name);
+    }
+  });
+
+  test("the foragers' wishes come after every earlier id and stand in only before farming", () => {
+    // Every id up to the last one before them means what it meant.
+    assert.equal(wishDigest(6533), "a0f00d12");
+    const forage = [...pool("forageFood"), ...pool("forageStrength")];
+    assert.equal(forage.length, 8 * 6 + 8 * 9);
+    assert.deepEqual(
+      forage.map((wish) => wish.id),
+      forage.map((_, k) => 6533 + k),
+    );
+    assert.equal(forageExpansions.length, 2);
+    for (const wish of forage) assert.ok(wishFitsCard(wish, 72, -30000), wish.text);
+    const standIns = new Set(forage.map((wish) => wish.id));
+    let drawn = 0;
+    for (let n = 1_000_003; n < 1_000_003 + 4_000 * 7_919; n += 7_919) {
+      const person = basePerson(n);
+      for (const [year, expected] of [
+        [-20000, true],
+        [1200, false],
+      ] as const) {
+        const wish = chooseWish(person, 400, year, scores(50, 50))!;
+        if (standIns.has(wish.id)) {
+          assert.ok(expected, `${n} in ${year}: ${wish.text}`);
+          drawn++;
+        }
+      }
+    }
+    assert.ok(drawn > 0, "some forager draws a stand-in");
   });
 });
 

@@ -18,6 +18,7 @@ import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import { markEnd, markStart } from "../startupMarks";
 import { setWishIdCount } from "../state/cardStore";
 import { builtWishIdCount } from "./data/builtWishIdCount";
+import { wishAgeFloors, wordsAfterFarming } from "./data/wishFit";
 import {
   commonWishTexts,
   courtWishText,
@@ -31,7 +32,7 @@ import {
   variantVerbs,
   type WishKind,
 } from "./data/wishPhrases";
-import { templateExpansions } from "./data/wishTemplates";
+import { forageExpansions, templateExpansions } from "./data/wishTemplates";
 import { cultureProfiles } from "./nameTables";
 import type { BasePerson } from "./person";
 
@@ -346,11 +347,16 @@ function runRegistration(): void {
   }
   const painter = numberOfOriginalName(painterYouthFigure);
   if (painter === undefined) throw new Error(`wish figure missing from the figure table: ${painterYouthFigure}`);
-  if (!register) return;
-  famousStagePoolRanges.set(painter, [[168, 312, "famous-painter-youth"]]);
-  // Blocks 7 and 8: wishes in no pool.
-  courtWish = registerWish(courtWishText, "famous");
-  for (const text of specialStageWishTexts) specialStageWishes.push(registerWish(text, "famous"));
+  if (register) {
+    famousStagePoolRanges.set(painter, [[168, 312, "famous-painter-youth"]]);
+    // Blocks 7 and 8: wishes in no pool.
+    courtWish = registerWish(courtWishText, "famous");
+    for (const text of specialStageWishTexts) specialStageWishes.push(registerWish(text, "famous"));
+  }
+  // Block 9: the foragers' own wishes, added after every earlier id.
+  for (const [pool, kind, template, fillers] of forageExpansions) {
+    expandWishTemplate(pool, kind, template, ...fillers.map((list) => list.join("/")));
+  }
 }
 
 function poolOf(name: string): WishRecord[] {
@@ -359,12 +365,87 @@ function poolOf(name: string): WishRecord[] {
   return pool;
 }
 
-function common(key: string, r: RandomSource): WishRecord {
-  return pickUniform(commonWishes.get(key)!, r);
+/** Before this year a card draws the foragers' pools, and no wish may speak of farming. */
+const farmingYear = -8000;
+
+// By wish id, filled at first use: the youngest age in months a wish fits, and
+// whether it speaks of farming (1) or not (0).
+const youngestAgeById: number[] = [];
+const farmingById: number[] = [];
+
+function youngestAge(record: WishRecord): number {
+  let floor = youngestAgeById[record.id];
+  if (floor === undefined) {
+    floor = 0;
+    for (const [word, months] of wishAgeFloors) if (months > floor && record.text.includes(word)) floor = months;
+    youngestAgeById[record.id] = floor;
+  }
+  return floor;
 }
 
-function fromPool(name: string, r: RandomSource): WishRecord {
-  return pickUniform(poolOf(name), r);
+function speaksOfFarming(record: WishRecord): boolean {
+  let farming = farmingById[record.id];
+  if (farming === undefined) {
+    farming = wordsAfterFarming.some((word) => record.text.includes(word)) ? 1 : 0;
+    farmingById[record.id] = farming;
+  }
+  return farming === 1;
+}
+
+/**
+ * Whether a generated person can say the wish at this age (months) and in
+ * this year: no parents' wishes from a child, no grandchildren before they
+ * can be born, no grain, wells or houses before farming.
+ */
+export function wishFitsCard(record: WishRecord, age: number, year: number): boolean {
+  return age >= youngestAge(record) && !(year < farmingYear && speaksOfFarming(record));
+}
+
+// Kind → the foragers' wishes that stand in for a wish of that kind speaking of farming.
+const forageStandIns: Map<string, WishRecord[]> = new Map();
+
+function standInsFor(kind: string): WishRecord[] | undefined {
+  if (forageStandIns.size === 0) {
+    forageStandIns.set("food", poolOf("forageFood"));
+    forageStandIns.set("strength", poolOf("forageStrength"));
+    forageStandIns.set(
+      "shelter",
+      poolOf("forage").filter((record) => record.kind === "shelter"),
+    );
+  }
+  return forageStandIns.get(kind);
+}
+
+/**
+ * One uniform draw from the list, kept when it fits the card. A wish of
+ * food, strength or shelter that speaks of farming before farming gives way
+ * to a forager's wish of its kind, chosen by the same draw; any other misfit
+ * to the next wish of the list that fits. A draw that fits takes exactly the
+ * wish an unchecked draw takes.
+ */
+function pickFitting(list: readonly WishRecord[], r: RandomSource, age: number, year: number): WishRecord {
+  const scaled = r() * list.length;
+  const at = Math.floor(scaled);
+  const drawn = list[at]!;
+  if (wishFitsCard(drawn, age, year)) return drawn;
+  const standIns = year < farmingYear && speaksOfFarming(drawn) ? standInsFor(drawn.kind) : undefined;
+  if (standIns) {
+    const standIn = standIns[Math.floor((scaled - at) * standIns.length)]!;
+    if (wishFitsCard(standIn, age, year)) return standIn;
+  }
+  for (let step = 1; step < list.length; step++) {
+    const next = list[(at + step) % list.length]!;
+    if (wishFitsCard(next, age, year)) return next;
+  }
+  return drawn;
+}
+
+function common(key: string, r: RandomSource, age: number, year: number): WishRecord {
+  return pickFitting(commonWishes.get(key)!, r, age, year);
+}
+
+function fromPool(name: string, r: RandomSource, age: number, year: number): WishRecord {
+  return pickFitting(poolOf(name), r, age, year);
 }
 
 const prehistoricPools = ["forage", "strength", "food", "travel"];
@@ -395,43 +476,43 @@ function wishPoolFor(
   const ill = body <= 20 ? 0.4 - 0.01 * body : body <= 40 ? 0.1 : 0.027;
   if (r() < ill) {
     if (!child && monetary) {
-      if (r() < 0.22) return common("health", r);
-      return fromPool(r() < 0.38 ? "care" : "health", r);
+      if (r() < 0.22) return common("health", r, age, year);
+      return fromPool(r() < 0.38 ? "care" : "health", r, age, year);
     }
-    return fromPool(child ? "healChild" : "health", r);
+    return fromPool(child ? "healChild" : "health", r, age, year);
   }
   const cherish = happy >= 80 ? 0.28 + Math.min(0.12, (happy - 80) * 0.006) : 0.065;
   if (r() < cherish) {
-    if (child) return fromPool("childCherish", r);
-    if (r() < 0.2) return common("cherish", r);
-    return fromPool("cherish", r);
+    if (child) return fromPool("childCherish", r, age, year);
+    if (r() < 0.2) return common("cherish", r, age, year);
+    return fromPool("cherish", r, age, year);
   }
   if (child) {
-    if (r() < 0.16) return common("child", r);
+    if (r() < 0.16) return common("child", r, age, year);
     if (r() < (prehistoric ? 0.24 : 0.09)) {
-      if (r() < 0.5) return common("food", r);
-      return fromPool("food", r);
+      if (r() < 0.5) return common("food", r, age, year);
+      return fromPool("food", r, age, year);
     }
-    return fromPool("child", r);
+    return fromPool("child", r, age, year);
   }
   if (!industrial && r() < (prehistoric ? 0.24 : 0.17)) {
-    if (r() < 0.52) return common("food", r);
-    return fromPool(prehistoric ? "food" : "farm", r);
+    if (r() < 0.52) return common("food", r, age, year);
+    return fromPool(prehistoric ? "food" : "farm", r, age, year);
   }
   if (monetary && r() < (industrial ? 0.18 : 0.11)) {
-    if (r() < 0.48) return common("money", r);
-    return fromPool("money", r);
+    if (r() < 0.48) return common("money", r, age, year);
+    return fromPool("money", r, age, year);
   }
-  if (elder && r() < 0.27) return fromPool("elder", r);
-  if (luck <= 16 && r() < 0.13) return fromPool("quiet", r);
-  if (fame >= 85 && r() < 0.22) return fromPool("quiet", r);
+  if (elder && r() < 0.27) return fromPool("elder", r, age, year);
+  if (luck <= 16 && r() < 0.13) return fromPool("quiet", r, age, year);
+  if (fame >= 85 && r() < 0.22) return fromPool("quiet", r, age, year);
   if (mind >= 80) {
     const learn = r();
-    if (learn < 0.15 && year >= -2500) return fromPool("learn", r);
+    if (learn < 0.15 && year >= -2500) return fromPool("learn", r, age, year);
   }
-  if (prehistoric) return fromPool(pickUniform(prehistoricPools, r), r);
+  if (prehistoric) return fromPool(pickUniform(prehistoricPools, r), r, age, year);
   const pools = industrial ? industrialPools : year >= -2500 ? agrarianPoolsWithLearning : agrarianPools;
-  return fromPool(pickUniform(pools, r), r);
+  return fromPool(pickUniform(pools, r), r, age, year);
 }
 
 function ageSalt(base: number, age: number, multiplier: number): number {
@@ -458,7 +539,7 @@ export function chooseWish(
     return first;
   }
   const pool = r() < 0.2 ? `direct-${first.kind}` : `variant-${first.kind}`;
-  return fromPool(pool, r);
+  return fromPool(pool, r, age, year);
 }
 
 /** The court figure's card number, found once by name. */
@@ -511,7 +592,8 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
     const own = famousStageWishes.get(n)?.[stage];
     pool = own ? `own-${n}-${stage}` : `famous-${famousWishGroup(info.categoryIndex, info.occupation)}-${stage}`;
   }
-  const wish = fromPool(pool, seededRandom(n, ageSalt(3805637, age, 2654435769)));
+  // A figure's pools are written for its life stages: its draw is unchecked.
+  const wish = pickUniform(poolOf(pool), seededRandom(n, ageSalt(3805637, age, 2654435769)));
   return famousWishOverride(n, info, age, year, wish);
 }
 
@@ -524,8 +606,11 @@ export function applyStoredWish<C extends WishCard>(card: C, wishId: number): C 
   if (authoredProfileOf(card.id) || card.id === specialFamousNumber) return card;
   ensureWishes();
   if (courtWish && card.wishId === courtWish.id) return card;
-  let wish: ShownWish | null | undefined = Number.isInteger(wishId) && wishId > 0 ? wishById[wishId] : undefined;
-  if (!wish || wish.kind !== card.wishKind) return card;
+  const stored = Number.isInteger(wishId) && wishId > 0 ? wishById[wishId] : undefined;
+  if (!stored || stored.kind !== card.wishKind) return card;
+  // A wording the card's person could not say (kept from before the draw checked it) leaves the card's own wish.
+  if (stored.kind !== "famous" && !wishFitsCard(stored, card.age, card.year)) return card;
+  let wish: ShownWish = stored;
   if (card.historical && wish.kind === "famous") {
     wish = famousWishOverride(card.id, card.historical, card.age, card.year, wish)!;
   }
@@ -554,7 +639,7 @@ export function avoidRecentWish<C extends WishCard>(card: C, recent: ReadonlySet
   let fallback = recent.has(card.wishId) ? 0 : card.wishId;
   for (let step = 0; step < pool.length; step++) {
     const record = pool[(start + step) % pool.length]!;
-    if (recent.has(record.id)) continue;
+    if (recent.has(record.id) || !wishFitsCard(record, card.age, card.year)) continue;
     if (!recentGoals.has(record.goal)) return applyStoredWish(card, record.id);
     if (fallback === 0) fallback = record.id;
   }
@@ -568,12 +653,13 @@ export function pushWishHistory(history: readonly number[], wishId: number | nul
 
 /**
  * A 32-bit digest (FNV-1a over UTF-16 units) of every registered wish's id,
- * kind and text in id order: the stored format in one number.
+ * kind and text in id order: the stored format in one number. With a count,
+ * of the ids below it only (the format as it stood before later additions).
  */
-export function wishDigest(): string {
+export function wishDigest(count: number = Number.POSITIVE_INFINITY): string {
   ensureWishes();
   let h = 0x811c9dc5;
-  for (const record of wishById) {
+  for (const record of wishById.slice(0, count)) {
     const line = record ? `${record.id}\t${record.kind}\t${record.text}\n` : "\n";
     for (let k = 0; k < line.length; k++) h = Math.imul(h ^ line.charCodeAt(k), 0x01000193);
   }

@@ -11,6 +11,14 @@ export const figureRoles = {
 } as const;
 
 /**
+ * Figures whose rows stay in the table but who are kept out of play, as the
+ * living are: no card, no place in the fame order, no draw, pool or count.
+ * Showing the Prophet of Islam with a drawn face and a score for his looks
+ * would offend a great many players.
+ */
+export const figuresOutOfPlay: readonly string[] = ["Muhammad"];
+
+/**
  * Displayed name → the occupation keyword that chooses the figure's talents in
  * place of its occupation label (calligraphers, painters and the like whose
  * row records an office or another trade).

@@ -6,7 +6,9 @@
 //
 // The lists are written for people of every time and place that draws from
 // the pool: "health", "food", "forage", "strength" and "travel" reach the
-// earliest people as well, "modern" only people from 1880 on.
+// earliest people as well, "modern" only people from 1880 on. Where a drawn
+// wish speaks of farming before there was any, the foragers' own wishes of
+// `forageExpansions`, registered after every other wish, stand in for it.
 
 import type { WishKind } from "./wishPhrases";
 
@@ -761,4 +763,39 @@ export const templateExpansions: readonly TemplateExpansion[] = [
   ["modern", "skill", "想把{}学明白，再试着{}", [newSkills, newPlans]],
   ["modern", "seeFuture", "想亲眼看到{}，到那天我要{}", [newSights, onThatDay]],
   ["elder", "seeFuture", "趁还有力气，想{}，再{}", [lastJourneys, thenRest]],
+];
+
+// The foragers' world: the hunt, the herds and the seasons of the camp.
+const campSeasons = [
+  "这回围猎顺顺当当",
+  "兽群早点回到河谷",
+  "鱼群逆着河游上来",
+  "林子里的坚果结得多",
+  "火一直烧得旺旺的",
+  "出去打猎的人都平安回来",
+  "雪化得早一点",
+  "候鸟早点飞回来",
+];
+
+const campMeals = ["烤鹿肉", "烤熟的块根", "一把坚果", "一口野蜂蜜", "一块烤好的野味", "新摘的浆果"];
+
+const huntersDeeds = [
+  "追上受伤的野鹿",
+  "把猎物扛回营地",
+  "把标枪投得比谁都远",
+  "赶走围着营地打转的狼",
+  "拖回一整棵枯树当柴火",
+  "带大家渡过涨水的河",
+  "跟着兽群走上几天几夜",
+  "一个人守住夜里的火",
+];
+
+/**
+ * The foragers' wishes of food and strength, registered after every other
+ * wish (their ids follow the last one) and drawn only in place of a wish of
+ * the same kind that speaks of farming before there was any.
+ */
+export const forageExpansions: readonly TemplateExpansion[] = [
+  ["forageFood", "food", "希望{}，家里每个人都能吃上{}", [campSeasons, campMeals]],
+  ["forageStrength", "strength", "想靠自己的力气{}，以后{}", [huntersDeeds, whatStrengthGives]],
 ];
