@@ -9,10 +9,12 @@ import {
   earlyLatin,
   earlyProfileNames,
   extraChineseFamilyNames,
+  skippedChineseGivenNames,
   syllablePairSource,
 } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
+import { type NamePeriod, nameYears, retiredNames } from "./data/nameYears";
 import { parseEntries } from "./data/source";
 
 export type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
@@ -137,9 +139,26 @@ export const nativeCultureOf: Readonly<Record<string, string>> = {
 /** [male given names, female given names, family names or bynames]. */
 export type NameLists = readonly [readonly string[], readonly string[], readonly string[]];
 
+/** A name's first and last birth year; a name never drawn has its first year after its last. */
+export type NameSpan = readonly [name: string, first: number, last: number];
+
+/**
+ * A culture's lists cut into periods: `lists[i]` holds the names that fit every
+ * birth year from `starts[i]` up to the next start, each in its order in the
+ * full lists. A culture without dated names has one period.
+ */
+export interface CulturePeriods {
+  starts: readonly number[];
+  lists: readonly NameLists[];
+}
+
 export interface NameTables {
   cultureProfiles: Readonly<Record<string, CultureProfile>>;
   cultureNames: Readonly<Record<string, NameLists>>;
+  /** Culture key → the names that carry years: only these are left out of some periods. */
+  nameSpans: Readonly<Record<string, readonly NameSpan[]>>;
+  /** Culture key → its lists by period, made from the lists and the spans. */
+  namePeriods: Readonly<Record<string, CulturePeriods>>;
   syllableCompounds: ReadonlyMap<string, string>;
   /** Culture key → name part → Latin form; no map for the Chinese cultures. */
   romanizationMaps: ReadonlyMap<string, ReadonlyMap<string, string>>;
@@ -189,6 +208,60 @@ function buildSyllableCompounds(lists: [string, string][][]): Map<string, string
   return compounds;
 }
 
+/** The dated names of every culture as spans, retired names as spans that hold no year. */
+function buildNameSpans(): Record<string, NameSpan[]> {
+  const spans: Record<string, NameSpan[]> = {};
+  const add = (key: string, names: string, first: number, last: number) => {
+    const list = spans[key] ?? [];
+    spans[key] = list;
+    for (const name of names.split(" ")) if (name !== "") list.push([name, first, last]);
+  };
+  for (const [key, periods] of Object.entries(nameYears)) {
+    for (const [first, last, names] of periods as readonly NamePeriod[]) add(key, names, first, last);
+  }
+  for (const [key, names] of Object.entries(retiredNames)) add(key, names, 1, 0);
+  return spans;
+}
+
+/**
+ * The lists of each period: the years where some span begins or ends cut the
+ * time line, and a name stands in a period when its span holds the period's
+ * first year. The first period, before every cut, holds the undated names only.
+ */
+export function periodsOf(lists: NameLists, spans: readonly NameSpan[]): CulturePeriods {
+  if (spans.length === 0) return { starts: [-Infinity], lists: [lists] };
+  const byName = new Map<string, NameSpan>();
+  const cuts = new Set<number>();
+  for (const span of spans) {
+    byName.set(span[0], span);
+    if (span[1] <= span[2]) {
+      cuts.add(span[1]);
+      cuts.add(span[2] + 1);
+    }
+  }
+  const starts = [-Infinity, ...[...cuts].sort((a, b) => a - b)];
+  const fits = (name: string, year: number) => {
+    const span = byName.get(name);
+    return !span || (span[1] <= year && year <= span[2]);
+  };
+  return {
+    starts,
+    lists: starts.map((start) => {
+      const year = start === -Infinity ? -Infinity : start;
+      return lists.map((list) => list.filter((name) => fits(name, year))) as unknown as NameLists;
+    }),
+  };
+}
+
+function buildPeriods(
+  cultureNames: Readonly<Record<string, NameLists>>,
+  spans: Readonly<Record<string, readonly NameSpan[]>>,
+): Record<string, CulturePeriods> {
+  const periods: Record<string, CulturePeriods> = {};
+  for (const [key, lists] of Object.entries(cultureNames)) periods[key] = periodsOf(lists, spans[key] ?? []);
+  return periods;
+}
+
 function buildTables(): NameTables {
   const syllables = syllableLists();
   const chinese = (list: [string, string][]) => list.map((item) => item[0]);
@@ -217,10 +290,11 @@ function buildTables(): NameTables {
     } else if (key.startsWith("china")) {
       profile = [...chineseProfileNames[key]!];
       const parts = chineseGivenNameParts[key]!;
+      const skipped = new Set(skippedChineseGivenNames.split(" "));
       const given = (own: string, [singles, first, second]: readonly [string, string, string]) => [
         ...slashList(own),
         ...slashList(singles),
-        ...pairNames(slashList(first), slashList(second)),
+        ...pairNames(slashList(first), slashList(second)).filter((name) => !skipped.has(name)),
       ];
       lists = [
         given(profile[0], parts.male),
@@ -266,9 +340,12 @@ function buildTables(): NameTables {
     const map = nativeByCulture.get(key);
     if (map) nativeNameMaps.set(language, new Map([[key, map]]));
   }
+  const nameSpans = buildNameSpans();
   return {
     cultureProfiles,
     cultureNames,
+    nameSpans,
+    namePeriods: buildPeriods(cultureNames, nameSpans),
     syllableCompounds: buildSyllableCompounds(syllables),
     romanizationMaps: orderedMaps,
     nativeNameMaps,
@@ -282,9 +359,12 @@ export function storeNameTables(built: NameTables = buildTables()): StoredNameTa
   for (const [key, [male, female, family]] of Object.entries(built.cultureNames)) {
     cultureNames[key] = [[...male], [...female], [...family]];
   }
+  const nameSpans: StoredNameTables["nameSpans"] = {};
+  for (const [key, spans] of Object.entries(built.nameSpans)) nameSpans[key] = spans.map((span) => [...span]);
   return {
     cultureProfiles: { ...built.cultureProfiles },
     cultureNames,
+    nameSpans,
     syllableCompounds: entries(built.syllableCompounds),
     romanizationMaps: [...built.romanizationMaps].map(([key, map]) => [key, entries(map)]),
     nativeNameMaps: [...built.nativeNameMaps].map(([language, byCulture]) => [
@@ -299,6 +379,8 @@ export function nameTablesFromStored(stored: StoredNameTables): NameTables {
   return {
     cultureProfiles: stored.cultureProfiles,
     cultureNames: stored.cultureNames,
+    nameSpans: stored.nameSpans,
+    namePeriods: buildPeriods(stored.cultureNames, stored.nameSpans),
     syllableCompounds: new Map(stored.syllableCompounds),
     romanizationMaps: new Map(stored.romanizationMaps.map(([key, entries]) => [key, new Map(entries)])),
     nativeNameMaps: new Map(
@@ -328,6 +410,24 @@ export function nameTables(): NameTables {
 /** Culture key → profile (name lists as "/" texts, art style, occupations), in table order. */
 export function cultureProfiles(): Readonly<Record<string, CultureProfile>> {
   return nameTables().cultureProfiles;
+}
+
+/**
+ * The lists a person of the culture born in `year` is named from: the full
+ * lists less the names whose years do not hold that year.
+ */
+export function namesAt(key: string, year: number): NameLists | undefined {
+  const periods = nameTables().namePeriods[key];
+  if (!periods) return undefined;
+  const { starts } = periods;
+  let low = 0;
+  let high = starts.length - 1;
+  while (low < high) {
+    const middle = (low + high + 1) >> 1;
+    if (starts[middle]! <= year) low = middle;
+    else high = middle - 1;
+  }
+  return periods.lists[low];
 }
 
 /** Culture key → [male given names, female given names, family names]. */

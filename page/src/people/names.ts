@@ -4,11 +4,26 @@
 
 import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
-import { middleNameCultures, nameTables } from "./nameTables";
+import { neverChineseFullNames } from "./data/given";
+import { middleNameCultures, namesAt } from "./nameTables";
 import { rememberRomanized } from "./romanize";
 
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
 const middleNameOwners = new Set(["europe", "spanish", "north"]);
+
+let neverFull: ReadonlySet<string> | null = null;
+
+/**
+ * The given name a Chinese family name is joined with: the drawn one, or, where
+ * the two make the full name of a well-known living person, the next name of
+ * the same list (no further draw, so every later draw stays where it was).
+ */
+function chineseGiven(family: string, list: readonly string[], index: number): string {
+  neverFull ??= new Set(neverChineseFullNames.split(" "));
+  let at = index;
+  for (let tries = 0; tries < list.length && neverFull.has(family + list[at]!); tries++) at = (at + 1) % list.length;
+  return list[at]!;
+}
 
 function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
@@ -17,7 +32,9 @@ function lastPart(name: string): string {
 /**
  * The name of a person of a culture, sex and birth year. Takes two to four
  * draws from the main stream `main`; the name-form stream of the card number
- * supplies at most two more.
+ * supplies at most two more. Each draw picks among the names that fit the
+ * birth year, so the year changes what a draw picks but never how many draws
+ * there are.
  */
 export function composeName(
   culture: CultureChoice,
@@ -27,15 +44,18 @@ export function composeName(
   n: number,
 ): string {
   const { key } = culture;
-  const lists = nameTables().cultureNames[key];
+  const lists = namesAt(key, year);
   const givenList = lists ? (female ? lists[1] : lists[0]) : [];
   const familyList = lists?.[2] ?? [];
-  if (givenList.length === 0 || familyList.length === 0) throw new Error("no names for culture " + key);
-  const given = pickUniform(givenList, main);
+  if (givenList.length === 0 || familyList.length === 0) throw new Error("no names for culture " + key + " in " + year);
+  const givenAt = Math.floor(main() * givenList.length);
   const family = pickUniform(familyList, main);
   const form = seededRandom(n, 1010492017);
 
-  if (familyFirst.has(key)) return family + given;
+  if (familyFirst.has(key)) {
+    return family + (key.startsWith("china") ? chineseGiven(family, givenList, givenAt) : givenList[givenAt]!);
+  }
+  const given = givenList[givenAt]!;
   if (key === "russian" && female) return given + "·" + (family.endsWith("夫") ? family.slice(0, -1) + "娃" : family);
   if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
   if (key === "early") {
