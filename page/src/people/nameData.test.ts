@@ -5,6 +5,7 @@ import { test } from "node:test";
 import { natureNameParts } from "../draw/interest";
 import { authoredNameSources } from "./data/index";
 import { parseEntries } from "./data/source";
+import { composeName } from "./names";
 import {
   cultureKeys,
   nameTables,
@@ -19,8 +20,8 @@ import { pinyinTable } from "./romanize";
 const sizes: Record<string, [string, string | null, string, number | null]> = {
   early: ["8/8/8", null, "1068/943/554", 24],
   chinaEarly: ["10/10/23", null, "140/140/81", null],
-  chinaImperial: ["14/14/26", null, "2312/1706/86", null],
-  chinaModern: ["12/12/20", null, "2308/2268/82", null],
+  chinaImperial: ["14/14/26", null, "2312/1708/86", null],
+  chinaModern: ["12/12/20", null, "2309/2269/82", null],
   japan: ["10/10/9", "40/36/52", "50/46/61", 157],
   india: ["10/10/7", "30/30/38", "40/40/45", 123],
   indoModern: ["8/8/4", "24/24/24", "32/32/28", 91],
@@ -268,7 +269,19 @@ test("no Chinese given name reads as a word no parent would choose", () => {
   const { cultureNames } = nameTables();
   const modernNever = new Set(["德文", "明仁", "德仁", "嘉仁", "国民", "冠军"]);
   for (const key of ["chinaEarly", "chinaImperial", "chinaModern"]) {
-    const given = new Set([...cultureNames[key]![0], ...cultureNames[key]![1]]);
+    // The given names the builder gives: each of the lists' names drawn in turn.
+    const [male, female, family] = cultureNames[key]!;
+    const given = new Set<string>();
+    for (const [isFemale, list] of [
+      [false, male],
+      [true, female],
+    ] as const) {
+      for (let g = 0; g < list.length; g++) {
+        const draws = [(g + 0.5) / list.length, 0];
+        const name = composeName({ key, place: "" }, isFemale, 1000, () => draws.shift()!, 1);
+        given.add(name.slice(family[0]!.length));
+      }
+    }
     for (const word of neverGivenNames.split(" ")) {
       // A handful read wrongly only to a modern ear: an emperor of Japan, a foreign language.
       if (modernNever.has(word) && key !== "chinaModern") continue;

@@ -9,7 +9,6 @@ import {
   earlyLatin,
   earlyProfileNames,
   extraChineseFamilyNames,
-  skippedChineseGivenNames,
   syllablePairSource,
 } from "./data/given";
 import { authoredNameSources } from "./data/index";
@@ -142,14 +141,25 @@ export type NameLists = readonly [readonly string[], readonly string[], readonly
 /** A name's first and last birth year; a name never drawn has its first year after its last. */
 export type NameSpan = readonly [name: string, first: number, last: number];
 
+/** One list of a culture for a period: the full list, the names that fit, and the places of those that do not. */
+export interface YearList {
+  full: readonly string[];
+  fitting: readonly string[];
+  /** Per name of the full list, its place among the names that do not fit (-1 where it fits); null when all fit. */
+  unfit: readonly number[] | null;
+}
+
 /**
  * A culture's lists cut into periods: `lists[i]` holds the names that fit every
  * birth year from `starts[i]` up to the next start, each in its order in the
- * full lists. A culture without dated names has one period.
+ * full lists, and `choices[i]` the same as the male, female and family
+ * `YearList` the name builder picks from. A culture without dated names has
+ * one period.
  */
 export interface CulturePeriods {
   starts: readonly number[];
   lists: readonly NameLists[];
+  choices: readonly (readonly [YearList, YearList, YearList])[];
 }
 
 export interface NameTables {
@@ -229,7 +239,6 @@ function buildNameSpans(): Record<string, NameSpan[]> {
  * first year. The first period, before every cut, holds the undated names only.
  */
 export function periodsOf(lists: NameLists, spans: readonly NameSpan[]): CulturePeriods {
-  if (spans.length === 0) return { starts: [-Infinity], lists: [lists] };
   const byName = new Map<string, NameSpan>();
   const cuts = new Set<number>();
   for (const span of spans) {
@@ -244,13 +253,37 @@ export function periodsOf(lists: NameLists, spans: readonly NameSpan[]): Culture
     const span = byName.get(name);
     return !span || (span[1] <= year && year <= span[2]);
   };
+  const yearList = (full: readonly string[], year: number): YearList => {
+    let rank = 0;
+    const unfit = full.map((name) => (fits(name, year) ? -1 : rank++));
+    return rank === 0
+      ? { full, fitting: full, unfit: null }
+      : { full, fitting: full.filter((_, i) => unfit[i]! < 0), unfit };
+  };
+  const choices = starts.map(
+    (year) => [yearList(lists[0], year), yearList(lists[1], year), yearList(lists[2], year)] as const,
+  );
   return {
     starts,
-    lists: starts.map((start) => {
-      const year = start === -Infinity ? -Infinity : start;
-      return lists.map((list) => list.filter((name) => fits(name, year))) as unknown as NameLists;
-    }),
+    lists: choices.map((choice) => choice.map((list) => list.fitting) as unknown as NameLists),
+    choices,
   };
+}
+
+/**
+ * The name of a list that one draw `u` picks for a period. The draw picks in
+ * the full list; a name that fits the period is kept, so a name stays what it
+ * was wherever it fits. A draw that lands on a name that does not fit is
+ * spread evenly over the names that do: the draw's place among the unfit
+ * names, with its fraction within its name, is a uniform value there. Every
+ * fitting name is so picked with the same chance, 1 / (fitting names).
+ */
+export function pickFitting({ full, fitting, unfit }: YearList, u: number): string {
+  const at = Math.floor(u * full.length);
+  const rank = unfit ? unfit[at]! : -1;
+  if (rank < 0) return full[at]!;
+  const within = (rank + (u * full.length - at)) / (full.length - fitting.length);
+  return fitting[Math.floor(within * fitting.length)]!;
 }
 
 function buildPeriods(
@@ -290,11 +323,10 @@ function buildTables(): NameTables {
     } else if (key.startsWith("china")) {
       profile = [...chineseProfileNames[key]!];
       const parts = chineseGivenNameParts[key]!;
-      const skipped = new Set(skippedChineseGivenNames.split(" "));
       const given = (own: string, [singles, first, second]: readonly [string, string, string]) => [
         ...slashList(own),
         ...slashList(singles),
-        ...pairNames(slashList(first), slashList(second)).filter((name) => !skipped.has(name)),
+        ...pairNames(slashList(first), slashList(second)),
       ];
       lists = [
         given(profile[0], parts.male),
@@ -412,13 +444,7 @@ export function cultureProfiles(): Readonly<Record<string, CultureProfile>> {
   return nameTables().cultureProfiles;
 }
 
-/**
- * The lists a person of the culture born in `year` is named from: the full
- * lists less the names whose years do not hold that year.
- */
-export function namesAt(key: string, year: number): NameLists | undefined {
-  const periods = nameTables().namePeriods[key];
-  if (!periods) return undefined;
+function periodIndex(periods: CulturePeriods, year: number): number {
   const { starts } = periods;
   let low = 0;
   let high = starts.length - 1;
@@ -427,7 +453,22 @@ export function namesAt(key: string, year: number): NameLists | undefined {
     if (starts[middle]! <= year) low = middle;
     else high = middle - 1;
   }
-  return periods.lists[low];
+  return low;
+}
+
+/**
+ * The lists a person of the culture born in `year` is named from: the full
+ * lists less the names whose years do not hold that year.
+ */
+export function namesAt(key: string, year: number): NameLists | undefined {
+  const periods = nameTables().namePeriods[key];
+  return periods && periods.lists[periodIndex(periods, year)];
+}
+
+/** The culture's male, female and family lists for a birth year; undefined for an unknown culture. */
+export function listsAt(key: string, year: number): readonly [YearList, YearList, YearList] | undefined {
+  const periods = nameTables().namePeriods[key];
+  return periods && periods.choices[periodIndex(periods, year)];
 }
 
 /** Culture key → [male given names, female given names, family names]. */

@@ -5,10 +5,10 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { type RandomSource, seededRandom } from "../lib/random";
-import { neverChineseFullNames } from "./data/given";
+import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { nameYears, retiredNames } from "./data/nameYears";
 import { composeName } from "./names";
-import { cultureKeys, type NameSpan, namesAt, nameTables, periodsOf } from "./nameTables";
+import { cultureKeys, type NameSpan, namesAt, nameTables, periodsOf, pickFitting } from "./nameTables";
 import { longestFamilyPrefix } from "./romanize";
 
 // Culture → the first and last birth year in which a person is of it (the
@@ -95,12 +95,35 @@ test("periods cut the lists where spans begin and end, keeping the list order", 
     ["f", 1, 0],
   ];
   const { starts, lists: byPeriod } = periodsOf(lists, spans);
+  assert.deepEqual(periodsOf(lists, []).lists, [lists]);
   assert.deepEqual(starts, [-Infinity, 100, 150, 200, 10000]);
   assert.deepEqual(
     byPeriod.map((period) => period.map((list) => list.join("")).join("/")),
     ["a/d/e", "ab/d/e", "abc/d/e", "ac/d/e", "a/d/e"],
   );
-  assert.deepEqual(periodsOf(lists, []), { starts: [-Infinity], lists: [lists] });
+});
+
+test("a draw keeps a name that fits and spreads the others evenly over the fitting names", () => {
+  const { choices } = periodsOf(
+    [["a", "b", "c", "d", "e"], [], []],
+    [
+      ["b", 1, 0],
+      ["e", 1, 0],
+    ],
+  );
+  const list = choices[0]![0];
+  const counts = new Map<string, number>();
+  const steps = 3000;
+  for (let i = 0; i < steps; i++) {
+    const u = (i + 0.5) / steps;
+    const name = pickFitting(list, u);
+    // A draw that lands on a fitting name keeps it.
+    const drawn = list.full[Math.floor(u * 5)]!;
+    if (drawn !== "b" && drawn !== "e") assert.equal(name, drawn);
+    counts.set(name, (counts.get(name) ?? 0) + 1);
+  }
+  assert.deepEqual([...counts.keys()].sort(), ["a", "c", "d"]);
+  for (const count of counts.values()) assert.ok(Math.abs(count - steps / 3) <= 2, String(count));
 });
 
 test("every culture has names to draw in every year it is met", () => {
@@ -219,8 +242,9 @@ function scripted(values: number[]): RandomSource {
   return () => values[at++]!;
 }
 
-test("no Chinese list forms the full name of a well-known person", () => {
+test("the Chinese lists give no well-known person's full name and no skipped given name", () => {
   const never = new Set(neverChineseFullNames.split(" "));
+  const skipped = new Set(skippedChineseGivenNames.split(" "));
   const formable = new Set<string>();
   for (const key of ["chinaEarly", "chinaImperial", "chinaModern"]) {
     const year = cultureYears[key]![0];
@@ -236,8 +260,9 @@ test("no Chinese list forms the full name of a well-known person", () => {
           // The builder's two draws pick exactly this given name and this family name.
           const main = scripted([(g + 0.5) / given.length, (f + 0.5) / family.length]);
           const name = composeName({ key, place: "" }, isFemale, year, main, 1);
-          assert.ok(!never.has(name), `${key} gives ${name}`);
-          if (!never.has(full)) assert.equal(name, full);
+          assert.ok(!never.has(name) && !skipped.has(name.slice(family[f]!.length)), `${key} gives ${name}`);
+          // Any other name is given as drawn.
+          if (!never.has(full) && !skipped.has(given[g]!)) assert.equal(name, full);
         }
       }
     }

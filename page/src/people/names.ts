@@ -2,26 +2,31 @@
 // culture writes names. The draws taken from the caller's main stream are part
 // of every later property of the person, so their order is fixed.
 
-import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
+import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
-import { neverChineseFullNames } from "./data/given";
-import { middleNameCultures, namesAt } from "./nameTables";
+import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { listsAt, middleNameCultures, pickFitting } from "./nameTables";
 import { rememberRomanized } from "./romanize";
 
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
 const middleNameOwners = new Set(["europe", "spanish", "north"]);
 
+let skippedGiven: ReadonlySet<string> | null = null;
 let neverFull: ReadonlySet<string> | null = null;
 
 /**
  * The given name a Chinese family name is joined with: the drawn one, or, where
- * the two make the full name of a well-known living person, the next name of
- * the same list (no further draw, so every later draw stays where it was).
+ * it is no name for a child or the two make the full name of a well-known
+ * person, the next name of the same list (no further draw, so every later draw
+ * stays where it was and every other name keeps its place).
  */
-function chineseGiven(family: string, list: readonly string[], index: number): string {
+function chineseGiven(family: string, list: readonly string[], drawn: string): string {
+  skippedGiven ??= new Set(skippedChineseGivenNames.split(" "));
   neverFull ??= new Set(neverChineseFullNames.split(" "));
-  let at = index;
-  for (let tries = 0; tries < list.length && neverFull.has(family + list[at]!); tries++) at = (at + 1) % list.length;
+  const unfit = (given: string) => skippedGiven!.has(given) || neverFull!.has(family + given);
+  if (!unfit(drawn)) return drawn;
+  let at = list.indexOf(drawn);
+  for (let tries = 0; tries < list.length && unfit(list[at]!); tries++) at = (at + 1) % list.length;
   return list[at]!;
 }
 
@@ -33,8 +38,8 @@ function lastPart(name: string): string {
  * The name of a person of a culture, sex and birth year. Takes two to four
  * draws from the main stream `main`; the name-form stream of the card number
  * supplies at most two more. Each draw picks among the names that fit the
- * birth year, so the year changes what a draw picks but never how many draws
- * there are.
+ * birth year (pickFitting), so the year changes what a draw picks but never
+ * how many draws there are.
  */
 export function composeName(
   culture: CultureChoice,
@@ -44,18 +49,20 @@ export function composeName(
   n: number,
 ): string {
   const { key } = culture;
-  const lists = namesAt(key, year);
-  const givenList = lists ? (female ? lists[1] : lists[0]) : [];
-  const familyList = lists?.[2] ?? [];
-  if (givenList.length === 0 || familyList.length === 0) throw new Error("no names for culture " + key + " in " + year);
-  const givenAt = Math.floor(main() * givenList.length);
-  const family = pickUniform(familyList, main);
+  const lists = listsAt(key, year);
+  const givenList = lists?.[female ? 1 : 0];
+  const familyList = lists?.[2];
+  if (!givenList?.fitting.length || !familyList?.fitting.length) {
+    throw new Error("no names for culture " + key + " in " + year);
+  }
+  const givenDraw = main();
+  const family = pickFitting(familyList, main());
+  const given = pickFitting(givenList, givenDraw);
   const form = seededRandom(n, 1010492017);
 
   if (familyFirst.has(key)) {
-    return family + (key.startsWith("china") ? chineseGiven(family, givenList, givenAt) : givenList[givenAt]!);
+    return family + (key.startsWith("china") ? chineseGiven(family, givenList.fitting, given) : given);
   }
-  const given = givenList[givenAt]!;
   if (key === "russian" && female) return given + "·" + (family.endsWith("夫") ? family.slice(0, -1) + "娃" : family);
   if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
   if (key === "early") {
@@ -69,7 +76,7 @@ export function composeName(
       // Taken and discarded: no middle names this early.
       main();
     } else if (middleNameOwners.has(key) && year >= 1650 && form() < 0.42) {
-      const middle = pickUniform(givenList, form);
+      const middle = pickFitting(givenList, form());
       if (middle !== given) return given + "·" + middle + "·" + family;
     }
   }

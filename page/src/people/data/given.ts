@@ -75,10 +75,11 @@ export const chineseGivenNameParts: Readonly<
 };
 
 /**
- * Pairs of the given-name parts that are left out of the lists: the names of
+ * Given names the pairing of the lists forms but no child is given: the names of
  * famous fictional women of ill repute (春梅, 巧云), a pair that makes a joke
- * with a common family name (杜子腾, "belly aches"), and one that reads as a
- * phrase of dying content (含笑).
+ * with a common family name (杜子腾, "belly aches"), and a phrase of dying
+ * content (含笑). They stay in the lists, so that every other name keeps its
+ * place, and the name builder takes the next given name of the list instead.
  */
 export const skippedChineseGivenNames = "春梅 巧云 子腾 含笑";
 

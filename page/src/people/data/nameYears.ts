@@ -65,11 +65,13 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     ],
   ],
 
-  // Met from -299. Names of the Three Kingdoms and Goryeo open; the Joseon
+  // Met from -299. Names of the Three Kingdoms and Goryeo until the end of
+  // Goryeo (the other undated names are borne in every age); the Joseon
   // commoner names from 1392; the -ja and -sun names of the colonial years; the
   // names of each later generation from its decade. Family names: the old royal
   // and Silla clan names open, the others from the Goryeo age.
   korea: [
+    [ever, 1400, "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼"],
     [1392, now, "吉东 石柱 万锡 得秀 起东 学圭 大成"],
     [1900, now, "光洙 英浩 正浩 哲洙 永哲 炳勋 命哲 奉洙 钟浩 承烈"],
     [1930, now, "敏洙 仁浩"],
@@ -94,12 +96,15 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [900, now, "姜 赵 尹 张 林 韩 吴 徐 申 权 黄 安 宋 柳 洪 全 文 梁 许 南 卢 白"],
   ],
 
-  // Met from 500. Slavic names open; the Norse-borne names of the Rus' from
+  // Met from 500. Slavic names open, the old women's names and Dobrynya only in
+  // the Middle Ages; the Norse-borne names of the Rus' from
   // 850; the church names after the baptism of Rus' (988). Patronymic family
   // names in -ov from the fourteenth century; the nickname-born forms serve as
   // bynames before. Svetlana and Lyudmila became given names only in the
   // nineteenth century (the church calendar lacked Svetlana until later).
   russian: [
+    [ever, 1300, "普列德斯拉娃 马卢莎 兹韦尼斯拉娃"],
+    [ever, 1500, "多布雷尼亚"],
     [850, now, "奥列格 伊戈尔 鲍里斯 奥尔加 罗格涅达"],
     [
       990,
@@ -319,6 +324,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // patronymics in -son/-sen with their Christian names; before them the
   // bynames of a river or a land.
   europe: [
+    [ever, 1500, "莱茵河人 多瑙河人 林地人 沼地人"],
     [800, now, "普热米斯尔"],
     [900, now, "沃尔夫冈 瓦茨拉夫 沃伊切赫 卢德米拉"],
     [970, now, "伊什特万"],
@@ -366,6 +372,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // hereditary surnames from the thirteenth century, the Welsh patronymic
   // surnames later; before them the byname of a kingdom or a town.
   british: [
+    [ever, 1200, "戈德温 利奥弗里克 埃尔夫吉富 埃塞尔弗莱德 戈德吉富"],
+    [ever, 1400, "肯特人 约克人"],
     [1066, now, "约翰 威廉 理查德 亨利 罗伯特 休 沃尔特 杰弗里 拉尔夫 托马斯 玛蒂尔达 玛格丽特"],
     [1100, now, "爱丽丝 艾格尼丝"],
     [1150, now, "埃莉诺"],
@@ -386,6 +394,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Patronymics in -ez from the tenth century, other surnames later; before
   // them the byname of a city.
   iberian: [
+    [ever, 1300, "托莱多人 塞维利亚人 梅里达人 阿斯图里亚斯人"],
     [500, 700, "戈伊斯温塔"],
     [500, 800, "埃吉洛娜"],
     [700, 1000, "阿多辛达"],
@@ -410,6 +419,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // the names of the Counter-Reformation and of the nineteenth century from
   // then. Surnames from the thirteenth century; before them the byname of a land.
   italian: [
+    [ever, 1400, "托斯卡纳人 罗马人 那不勒斯人"],
     [500, 800, "特奥德林达"],
     [750, 1200, "埃尔门加尔达"],
     [800, now, "卡洛"],
@@ -428,7 +438,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1600, now, "路易吉 特蕾莎"],
     [1700, now, "朱塞平娜 卡尔梅拉"],
     [1800, now, "马里奥"],
-    [600, now, "伦巴第人"],
+    [600, 1400, "伦巴第人"],
   ],
 
   // Met from 500. Merovingian and Carolingian names in their centuries; the
@@ -436,6 +446,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // names from then. Surnames from the thirteenth century; before them the
   // byname of a land or a river.
   french: [
+    [ever, 1400, "勃艮第人 普罗旺斯人 卢瓦尔河人"],
     [500, 1000, "贡特朗 拉德贡德"],
     [750, 1200, "埃芒加尔德"],
     [800, now, "路易"],
@@ -449,7 +460,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1400, now, "弗朗索瓦 勒内 克洛德 弗朗索瓦丝"],
     [1500, now, "苏珊 路易丝"],
     [1800, now, "西蒙娜"],
-    [911, now, "诺曼底人"],
+    [911, 1400, "诺曼底人"],
   ],
 
   // Met from 1500. Names that became usual in the nineteenth and twentieth
@@ -522,7 +533,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "埃利夫"],
     [1950, now, "埃斯拉"],
     [1980, now, "屈布拉"],
-    [1453, now, "伊斯坦布卢"],
+    [ever, 1950, "哈桑奥卢 卡拉奥卢 布尔萨勒 科尼亚勒 卡拉曼勒"],
+    [1453, 1950, "伊斯坦布卢"],
     [1900, now, "耶尔马兹 卡亚 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 多安 凯末尔 科奇"],
   ],
 
@@ -530,17 +542,19 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Sanskrit-Pali names of the twentieth century from then. Surnames were
   // required from 1913; before, the byname of a city or a river.
   thai: [
-    [1238, now, "素可泰人"],
-    [1296, now, "清迈人"],
-    [1350, now, "阿瑜陀耶人"],
+    [ever, 1940, "河谷人 湄公河人 平原人"],
+    [1238, 1940, "素可泰人"],
+    [1296, 1940, "清迈人"],
+    [1350, 1940, "阿瑜陀耶人"],
     [1900, now, "颂猜 颂萨 颂蓬 差猜 威猜 阿努瓦 素察 吉滴萨 颂西 诗丽蓬 婉妮达 蓬蒂 妮达"],
     [1913, now, "西里 赛当 西素 翁萨瓦 通迪 拉达纳昆 猜亚蓬 汶米 素萨瓦 乔玛尼 蓬玛 占塔拉 颂巴 坎翁"],
   ],
 
   // Met from 900. Men's and women's names with the middle names Văn and Thị
   // from the fifteenth century; twentieth-century names from then; before, the
-  // names of the Ngô, Lý and Trần ages.
+  // names of the Lý and Trần ages, which end with them.
   vietnam: [
+    [ever, 1500, "常杰 国峻 光启 日燏 守度 倚兰 玄珍 天成 安姿"],
     [
       1400,
       now,
