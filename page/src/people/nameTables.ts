@@ -462,13 +462,13 @@ function periodIndex(periods: CulturePeriods, year: number): number {
  */
 export function namesAt(key: string, year: number): NameLists | undefined {
   const periods = nameTables().namePeriods[key];
-  return periods && periods.lists[periodIndex(periods, year)];
+  return periods ? periods.lists[periodIndex(periods, year)] : undefined;
 }
 
 /** The culture's male, female and family lists for a birth year; undefined for an unknown culture. */
 export function listsAt(key: string, year: number): readonly [YearList, YearList, YearList] | undefined {
   const periods = nameTables().namePeriods[key];
-  return periods && periods.choices[periodIndex(periods, year)];
+  return periods ? periods.choices[periodIndex(periods, year)] : undefined;
 }
 
 /** Culture key → [male given names, female given names, family names]. */

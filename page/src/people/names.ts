@@ -12,7 +12,12 @@ const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "kore
 const middleNameOwners = new Set(["europe", "spanish", "north"]);
 
 let skippedGiven: ReadonlySet<string> | null = null;
-let neverFull: ReadonlySet<string> | null = null;
+/** Family name → the given names never joined with it. */
+let neverWith: ReadonlyMap<string, ReadonlySet<string>> | null = null;
+
+function isUnfitChinese(family: string, given: string): boolean {
+  return skippedGiven!.has(given) || neverWith!.get(family)?.has(given) === true;
+}
 
 /**
  * The given name a Chinese family name is joined with: the drawn one, or, where
@@ -21,12 +26,20 @@ let neverFull: ReadonlySet<string> | null = null;
  * stays where it was and every other name keeps its place).
  */
 function chineseGiven(family: string, list: readonly string[], drawn: string): string {
-  skippedGiven ??= new Set(skippedChineseGivenNames.split(" "));
-  neverFull ??= new Set(neverChineseFullNames.split(" "));
-  const unfit = (given: string) => skippedGiven!.has(given) || neverFull!.has(family + given);
-  if (!unfit(drawn)) return drawn;
+  if (!neverWith) {
+    skippedGiven = new Set(skippedChineseGivenNames.split(" "));
+    const map = new Map<string, Set<string>>();
+    for (const name of neverChineseFullNames.split(" ")) {
+      // Every such name has a family name of one character (the lists' two-character ones form none).
+      const set = map.get(name[0]!) ?? new Set<string>();
+      set.add(name.slice(1));
+      map.set(name[0]!, set);
+    }
+    neverWith = map;
+  }
+  if (!isUnfitChinese(family, drawn)) return drawn;
   let at = list.indexOf(drawn);
-  for (let tries = 0; tries < list.length && unfit(list[at]!); tries++) at = (at + 1) % list.length;
+  for (let tries = 0; tries < list.length && isUnfitChinese(family, list[at]!); tries++) at = (at + 1) % list.length;
   return list[at]!;
 }
 
