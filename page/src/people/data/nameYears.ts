@@ -26,7 +26,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Surnames (myoji) from the late Heian age; before them the clan names (uji).
   japan: [
     [601, 1100, "麻吕 广足 黑麻吕 大足"],
-    [601, 1150, "刀自 乙卖 黑卖 广刀自"],
+    [601, 1150, "刀自 小刀自 黑女 广刀自"],
     [900, now, "太郎 次郎 三郎 四郎 五郎"],
     [1100, now, "源太 静"],
     [1100, 1945, "鹤 龟"],
@@ -49,7 +49,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1990, now, "葵 凛"],
     [1995, now, "悠人 莲"],
     [2000, now, "阳翔 阳菜"],
-    [601, 700, "苏我"],
+    [601, 900, "上毛野"],
+    [601, 1100, "巨势"],
     [601, 1000, "物部"],
     [601, 1200, "中臣"],
     [669, now, "藤原"],
@@ -105,7 +106,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   russian: [
     [ever, 1300, "普列德斯拉娃 马卢莎 兹韦尼斯拉娃"],
     [ever, 1500, "多布雷尼亚"],
-    [850, now, "奥列格 伊戈尔 鲍里斯 奥尔加 罗格涅达"],
+    [850, now, "奥列格 伊戈尔 鲍里斯 奥尔加"],
+    [850, 1300, "罗格涅达"],
     [
       990,
       now,
