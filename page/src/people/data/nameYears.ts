@@ -556,7 +556,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // from the fifteenth century; twentieth-century names from then; before, the
   // names of the Lý and Trần ages, which end with them.
   vietnam: [
-    [ever, 1500, "常杰 国峻 光启 日燏 守度 倚兰 玄珍 天成 安姿"],
+    [ever, 1500, "常杰 庆余 光启 光朝 守度 佛金 玄珍 天成 安姿"],
     [
       1400,
       now,

@@ -15,8 +15,8 @@ export const vietnam: NameSource = {
     "李=Lý/丁=Đinh/郑=Trịnh",
   // Names of the Lý and Trần ages, before the middle names Văn and Thị.
   extra: {
-    male: "常杰=Thường Kiệt/国峻=Quốc Tuấn/光启=Quang Khải/日燏=Nhật Duật/守度=Thủ Độ",
-    female: "倚兰=Ỷ Lan/玄珍=Huyền Trân/天成=Thiên Thành/安姿=An Tư",
+    male: "常杰=Thường Kiệt/庆余=Khánh Dư/光启=Quang Khải/光朝=Quang Triều/守度=Thủ Độ",
+    female: "佛金=Phật Kim/玄珍=Huyền Trân/天成=Thiên Thành/安姿=An Tư",
     family: "",
   },
 };
