@@ -259,8 +259,9 @@ const neverGivenNames =
   "维修 维达 维和 景深 子民 良民 国民 道德 道行 道学 光学 文学 敬礼 正业 从业 从宽 从实 世行 载明 子实 庆功 良方 " +
   "德国 德文 德川 德军 强国 国安 国航 海航 华航 德航 海军 国军 新军 荣军 冠军 东洋 海信 书信 家信 松仁 泽民 锦涛 " +
   "远超 正然 月龄 红桃 红果 采果 香叶 新意 新青 新秀 宝玉 春秋 宁夏 嘉仁 明仁 德仁 " +
-  // Famous fictional women of ill repute, a joke with a family name (杜子腾), a phrase of dying content.
-  "春梅 巧云 子腾 含笑";
+  // A phrase of dying content (含笑九泉). The names that are wrong only with one family name
+  // (杜子腾, 潘巧云) are checked with the full names the lists never give.
+  "含笑";
 
 // Characters of death, illness, filth, vice or insult never stand in a given name.
 const unfitCharacters = "死亡尸丧葬鬼魔病疾瘟屎尿屁粪妓娼淫奸骚贱贼盗匪蠢傻呆笨穷贫";

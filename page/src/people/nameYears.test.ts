@@ -181,7 +181,9 @@ test("a name drawn in any culture and period fits the birth year", () => {
 test("names a historian rejects for a year are not drawn in it", () => {
   // [culture, name, birth year]: modern names long before they existed, church
   // and mission names before the conversion, modern surnames in antiquity,
-  // Nahuatl names before the Nahua, Maya lineage names in the Aztec highlands.
+  // Nahuatl names before the Nahua, Maya lineage names in the Aztec highlands,
+  // bynames of a town before it was Turkish or of a kingdom after it fell, a
+  // byname where every child has a surname.
   const rejected: [string, string, number][] = [
     ["japan", "阳菜", 1260],
     ["japan", "大辉", 830],
@@ -208,9 +210,32 @@ test("names a historian rejects for a year are not drawn in it", () => {
     ["north", "詹妮弗", 1700],
     ["turkish", "耶尔马兹", 1500],
     ["thai", "颂猜", 1400],
+    ["thai", "阿瑜陀耶人", 1930],
+    ["turkish", "布尔萨勒", 1250],
+    ["turkish", "卡拉曼勒", 1150],
+    ["british", "威塞克斯人", 1150],
+    ["vietnam", "文雄", 1100],
   ];
   for (const [key, name, year] of rejected) {
     assert.ok(!namesAt(key, year)!.flat().includes(name), `${key} ${name} in ${year}`);
+  }
+});
+
+test("names borne in a year can be drawn in it", () => {
+  // [culture, name, birth year]: a gate set too late would drop names the record
+  // shows in use (Dorothy Bradford, Paul Revere, Mariana de Jesús, Chu Văn An).
+  const borne: [string, string, number][] = [
+    ["north", "多萝西", 1620],
+    ["north", "保罗", 1734],
+    ["north", "黛博拉", 1680],
+    ["spanish", "玛丽安娜", 1618],
+    ["vietnam", "文雄", 1292],
+    ["vietnam", "氏兰", 1292],
+    ["iberian", "莱昂人", 950],
+    ["turkish", "布尔萨勒", 1400],
+  ];
+  for (const [key, name, year] of borne) {
+    assert.ok(namesAt(key, year)!.flat().includes(name), `${key} ${name} in ${year}`);
   }
 });
 
@@ -221,6 +246,9 @@ test("gods, titles and pet forms are never drawn, and the replaced ones are gone
     ["andes", "因蒂"],
     ["westAncient", "伊娜娜"],
     ["russian", "娜塔莎"],
+    ["westAncient", "恩赫杜安娜"],
+    ["iran", "阿娜希塔"],
+    ["iran", "沙赫尔纳兹"],
   ];
   for (const [key, name] of never) {
     assert.ok(nameTables().cultureNames[key]!.flat().includes(name), name);
@@ -232,6 +260,9 @@ test("gods, titles and pet forms are never drawn, and the replaced ones are gone
     ["ocean", "波马雷"],
     ["ocean", "卡拉尼"],
     ["americaEarly", "伊策尔"],
+    // Bynames of cities long under Muslim rule, for the Christians of the north.
+    ["iberian", "塞维利亚人"],
+    ["iberian", "梅里达人"],
   ];
   for (const [key, name] of gone) assert.ok(!nameTables().cultureNames[key]!.flat().includes(name), name);
 });

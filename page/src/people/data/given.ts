@@ -75,23 +75,25 @@ export const chineseGivenNameParts: Readonly<
 };
 
 /**
- * Given names the pairing of the lists forms but no child is given: the names of
- * famous fictional women of ill repute (春梅, 巧云), a pair that makes a joke
- * with a common family name (杜子腾, "belly aches"), and a phrase of dying
- * content (含笑). They stay in the lists, so that every other name keeps its
- * place, and the name builder takes the next given name of the list instead.
+ * Given names the pairing of the lists forms but no child is given: a phrase of
+ * dying content (含笑, as in 含笑九泉). It stays in its list, so that every
+ * other name keeps its place, and the name builder takes the next given name of
+ * the list instead.
  */
-export const skippedChineseGivenNames = "春梅 巧云 子腾 含笑";
+export const skippedChineseGivenNames = "含笑";
 
 /**
  * Full names the Chinese lists can form that belong to well-known people of our
- * time (and one meme name); the name builder joins the family name with the
- * next given name of the same list instead. A name common to many ordinary
- * people (王建国, 张静) is no one's in particular and stays.
+ * time, to a famous fictional adulteress (潘巧云), or make a joke or meme (杜子腾,
+ * "belly aches"; 刘华强); the name builder joins the family name with the next
+ * given name of the same list instead. A name common to many ordinary people
+ * (王建国, 张静, 春梅, 子腾 with any other family name) is no one's in
+ * particular and stays.
  */
 export const neverChineseFullNames =
   "马云 余华 赵薇 李安 李宁 丁宁 贾庆林 孙春兰 胡春华 丁仲礼 杨元庆 余文乐 彭丽媛 赵丽颖 黄晓明 王俊凯 刘昊然 " +
-  "刘华强 何立峰 林俊杰 刘嘉玲 罗志祥 张家辉 梁家辉 张怡宁 刘诗雯 赵宏博 陈若琳 范志毅 王浩泽 潘建伟 杨振宁";
+  "刘华强 何立峰 林俊杰 刘嘉玲 罗志祥 张家辉 梁家辉 张怡宁 刘诗雯 赵宏博 陈若琳 范志毅 潘建伟 杨振宁 赖清德 " +
+  "周永康 赵雅芝 王志文 余秋雨 许海峰 李嘉欣 陈建斌 曾志伟 孙宏斌 罗振宇 王石 王朔 杜子腾 潘巧云";
 
 /** Family names added to the family list of every Chinese culture. */
 export const extraChineseFamilyNames =

@@ -14,10 +14,10 @@ export const iberian: NameSource = {
     "桑切斯=Sánchez/佩雷斯=Pérez/戈麦斯=Gómez/迪亚斯=Díaz/鲁伊斯=Ruiz/希门尼斯=Jiménez/莫雷诺=Moreno/" +
     "阿尔瓦雷斯=Álvarez/佩雷拉=Pereira/费雷拉=Ferreira",
   // Visigothic and Asturian-Leonese women's names for the early Middle Ages, and the
-  // bynames of a city before surnames.
+  // bynames of a city or a Christian land before surnames.
   extra: {
     male: "",
     female: "戈伊斯温塔=Goiswintha/埃吉洛娜=Egilona/阿多辛达=Adosinda/穆尼娅=Munia/希梅娜=Jimena",
-    family: "托莱多人=of Toledo/塞维利亚人=of Seville/梅里达人=of Mérida/阿斯图里亚斯人=of Asturias",
+    family: "托莱多人=of Toledo/莱昂人=of León/加利西亚人=of Galicia/阿斯图里亚斯人=of Asturias",
   },
 };

@@ -266,7 +266,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // centuries; Neo-Babylonian names from the first millennium. Cities from their
   // founding or rise.
   westAncient: [
-    [ever, -1700, "卢南纳 恩美卡 普阿比 宁班达 库巴巴 巴拉南塔拉 沙格沙格 乌鲁卡基那 恩赫杜安娜"],
+    [ever, -1700, "卢南纳 恩美卡 普阿比 宁班达 库巴巴 巴拉南塔拉 沙格沙格 乌鲁卡基那"],
     [-2400, -201, "萨尔贡 埃亚纳西尔 布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
     [-2300, -1800, "纳拉姆辛"],
     [-2200, -1900, "古地亚 舒尔吉 乌尔纳姆 伊比辛 舒辛 乌图赫加尔 布尔辛"],
@@ -372,7 +372,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Met from 500. Old English names open; Norman and saints' names from the
   // Conquest and after; the Puritans' biblical names from the Reformation;
   // hereditary surnames from the thirteenth century, the Welsh patronymic
-  // surnames later; before them the byname of a kingdom or a town.
+  // surnames later; before them the byname of a town, or of a kingdom while
+  // it stood (Wessex and Mercia until the Conquest).
   british: [
     [ever, 1200, "戈德温 利奥弗里克 埃尔夫吉富 埃塞尔弗莱德 戈德吉富"],
     [ever, 1400, "肯特人 约克人"],
@@ -387,16 +388,18 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1600, now, "查尔斯 夏洛特"],
     [1700, now, "艾米莉"],
     [1200, now, "史密斯 泰勒 布朗 赖特 沃克 怀特 格林 霍尔 伍德 克拉克 库珀 贝克"],
-    [500, 1300, "威塞克斯人"],
-    [550, 1300, "麦西亚人"],
+    [500, 1066, "威塞克斯人"],
+    [550, 1066, "麦西亚人"],
   ],
 
   // Met from 500. Visigothic names while the kingdom stood; the names of the
   // Christian kingdoms from their centuries; Marian names of the modern age.
   // Patronymics in -ez from the tenth century, other surnames later; before
-  // them the byname of a city.
+  // them the byname of a city or a land of the Christian north (Toledo was
+  // the Visigothic see and a Mozarab city; Seville and Mérida, long under
+  // Muslim rule, are no byname for an Urraca or a Sancho).
   iberian: [
-    [ever, 1300, "托莱多人 塞维利亚人 梅里达人 阿斯图里亚斯人"],
+    [ever, 1300, "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人"],
     [500, 700, "戈伊斯温塔"],
     [500, 800, "埃吉洛娜"],
     [700, 1000, "阿多辛达"],
@@ -481,14 +484,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // eighteenth to twentieth centuries from their decade.
   spanish: [
     [1550, now, "何塞 伊格纳西奥 哈维尔"],
-    [1600, now, "豪尔赫 赫苏斯 阿莱杭德罗 卡门"],
+    [1600, now, "豪尔赫 赫苏斯 阿莱杭德罗 卡门 玛丽安娜"],
     [1650, now, "瓜达卢佩"],
     [1700, now, "埃斯佩兰萨 孔苏埃洛 梅赛德斯 多洛雷斯 皮拉尔"],
     [
       1800,
       now,
-      "大卫 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 玛丽安娜 " +
-        "维多利亚 阿莉西亚",
+      "大卫 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 维多利亚 " +
+        "阿莉西亚",
     ],
     [1850, now, "罗伯托 罗西奥"],
     [1900, now, "奥斯卡 索菲娅 加布里埃拉 劳拉 西尔维娅 苏珊娜 弗里达 纳塔莉娅 保拉"],
@@ -499,20 +502,21 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   ],
 
   // Met from 1620 (North America), 1800 (Australia). Puritan and English names
-  // of the colonies open; the names of each later American generation from the
+  // of the colonies open (Christopher, Matthew, Timothy, Michael, David, Paul,
+  // Dorothy, Deborah are in the earliest records); the names of each later American generation from the
   // decade in which they became usual.
   north: [
-    [1700, now, "克里斯托弗 马修 蒂莫西 南希 多萝西 索菲亚 夏洛特"],
-    [1750, now, "艾米莉"],
-    [1800, now, "迈克尔 大卫 安东尼 保罗 尼古拉斯 艾玛 劳拉 海伦"],
+    [1700, now, "南希 索菲亚 夏洛特"],
+    [1750, now, "艾米莉 苏珊"],
+    [1800, now, "艾玛 劳拉 海伦"],
     [1850, now, "凯瑟琳"],
     [1870, now, "艾米 奥莉维亚"],
     [1880, now, "唐纳德 肯尼斯 芭芭拉"],
     [1890, now, "罗纳德"],
-    [1900, now, "马克 埃里克 帕特里夏 琳达 苏珊 贝蒂 雪莉"],
+    [1900, now, "马克 埃里克 帕特里夏 琳达 贝蒂 雪莉"],
     [1920, now, "史蒂文 凯文 布莱恩 加里 拉里 唐娜 卡罗尔 辛西娅 安吉拉"],
     [1930, now, "杰弗里 斯科特 凯伦 桑德拉 莎伦 布伦达 帕梅拉"],
-    [1940, now, "詹妮弗 米歇尔 黛博拉"],
+    [1940, now, "詹妮弗 米歇尔"],
     [1945, now, "金伯利"],
     [1950, now, "杰森 瑞安 丽莎 斯蒂芬妮"],
     [1955, now, "梅丽莎"],
@@ -524,7 +528,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
 
   // Met from 1100. Ottoman names from their first great bearers; modern names
   // from their fashion. Surnames were required from 1934 (most taken in the
-  // years before); earlier the byname of a father or a town.
+  // years before); earlier the byname of a father or a town, a town's from
+  // its Turkish age (Karaman named after the Karamanids, Bursa taken 1326).
   turkish: [
     [1280, now, "奥尔汗"],
     [1300, now, "穆斯塔法 艾哈迈特 梅赫迈特 穆拉特 苏丹"],
@@ -535,30 +540,34 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "埃利夫"],
     [1950, now, "埃斯拉"],
     [1980, now, "屈布拉"],
-    [ever, 1950, "哈桑奥卢 卡拉奥卢 布尔萨勒 科尼亚勒 卡拉曼勒"],
+    [ever, 1950, "哈桑奥卢 卡拉奥卢 科尼亚勒"],
+    [1250, 1950, "卡拉曼勒"],
+    [1326, 1950, "布尔萨勒"],
     [1453, 1950, "伊斯坦布卢"],
     [1900, now, "耶尔马兹 卡亚 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 多安 凯末尔 科奇"],
   ],
 
   // Met from 901 (the Mekong). Old Thai names of one word open; the compound
   // Sanskrit-Pali names of the twentieth century from then. Surnames were
-  // required from 1913; before, the byname of a city or a river.
+  // required from 1913 (every child born since has one); before, the byname of
+  // a city or a river.
   thai: [
-    [ever, 1940, "河谷人 湄公河人 平原人"],
-    [1238, 1940, "素可泰人"],
-    [1296, 1940, "清迈人"],
-    [1350, 1940, "阿瑜陀耶人"],
+    [ever, 1912, "河谷人 湄公河人 平原人"],
+    [1238, 1912, "素可泰人"],
+    [1296, 1912, "清迈人"],
+    [1350, 1912, "阿瑜陀耶人"],
     [1900, now, "颂猜 颂萨 颂蓬 差猜 威猜 阿努瓦 素察 吉滴萨 颂西 诗丽蓬 婉妮达 蓬蒂 妮达"],
     [1913, now, "西里 赛当 西素 翁萨瓦 通迪 拉达纳昆 猜亚蓬 汶米 素萨瓦 乔玛尼 蓬玛 占塔拉 颂巴 坎翁"],
   ],
 
   // Met from 900. Men's and women's names with the middle names Văn and Thị
-  // from the fifteenth century; twentieth-century names from then; before, the
-  // names of the Lý and Trần ages, which end with them.
+  // from the thirteenth century (Lê Văn Hưu, born 1230; Chu Văn An, 1292);
+  // twentieth-century names from then; the names of the Lý and Trần ages end
+  // with them.
   vietnam: [
     [ever, 1500, "常杰 庆余 光启 光朝 守度 佛金 玄珍 天成 安姿"],
     [
-      1400,
+      1250,
       now,
       "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德 氏兰 氏花 氏梅 氏香 氏秋 氏红 氏玄 氏娥 氏燕 氏芳 " +
         "氏英 氏鸾 氏幸 氏翠",
@@ -697,11 +706,13 @@ export const retiredNames: Readonly<Record<string, string>> = {
   americaEarly: "伊什切尔",
   // Inti is the sun god.
   andes: "因蒂",
-  // Inanna is the goddess.
-  westAncient: "伊娜娜",
+  // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the
+  // title-name of Sargon's daughter as priestess of the moon god at Ur.
+  westAncient: "伊娜娜 恩赫杜安娜",
   // Natasha is the pet form of Natalya, no name a child was registered with.
   russian: "娜塔莎",
-  // Epic heroines of the Shahnameh, no names of the Parthian and Sasanian
-  // ages; Pari and Arash belong to the Islamic and modern ages.
-  iran: "法兰吉斯 塔赫米娜 鲁达贝 马尼热 苏达贝 卡塔云 帕丽 阿拉什",
+  // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
+  // Jamshid in the myth), no names of the Parthian and Sasanian ages; Pari and
+  // Arash belong to the Islamic and modern ages; Anahita is the goddess.
+  iran: "法兰吉斯 塔赫米娜 鲁达贝 马尼热 苏达贝 卡塔云 帕丽 阿拉什 阿娜希塔 阿尔纳瓦兹 沙赫尔纳兹",
 };
