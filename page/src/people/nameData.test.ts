@@ -5,6 +5,7 @@ import { test } from "node:test";
 import { natureNameParts } from "../draw/interest";
 import { authoredNameSources } from "./data/index";
 import { parseEntries } from "./data/source";
+import { composeName } from "./names";
 import {
   cultureKeys,
   nameTables,
@@ -21,8 +22,8 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaEarly: ["10/10/23", null, "140/140/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
-  japan: ["10/10/9", "36/32/46", "46/42/55", 143],
-  india: ["10/10/7", "30/30/34", "40/40/41", 119],
+  japan: ["10/10/9", "40/36/52", "50/46/61", 157],
+  india: ["10/10/7", "30/30/38", "40/40/45", 123],
   indoModern: ["8/8/4", "24/24/24", "32/32/28", 91],
   southeast: ["8/8/5", "20/20/20", "28/28/25", 80],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
@@ -30,27 +31,27 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   persian: ["8/8/5", "25/24/23", "33/32/28", 93],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
   nileLate: ["6/7/3", "20/20/18", "26/27/21", 74],
-  westAncient: ["8/8/4", "29/22/21", "37/30/25", 92],
+  westAncient: ["8/8/4", "29/24/21", "37/32/25", 94],
   west: ["11/10/4", "28/28/30", "39/38/34", 92],
-  mediterranean: ["9/9/4", "25/24/22", "34/33/26", 93],
-  europe: ["12/11/9", "40/39/58", "52/50/67", 169],
+  mediterranean: ["9/9/4", "25/24/28", "34/33/32", 99],
+  europe: ["12/11/9", "40/39/62", "52/50/71", 173],
   egypt: ["8/8/3", "24/20/20", "32/28/23", 83],
   africa: ["10/10/5", "29/28/30", "39/38/35", 110],
   americaEarly: ["8/8/4", "25/23/23", "33/31/27", 91],
   andes: ["7/7/3", "24/23/23", "31/30/26", 87],
   spanish: ["9/9/8", "31/30/38", "40/39/46", 125],
   north: ["8/8/7", "36/37/52", "44/45/59", 148],
-  korea: ["32/30/30", null, "32/30/30", 92],
+  korea: ["32/30/30", "5/6/0", "37/36/30", 103],
   eastafrica: ["20/20/20", null, "20/20/20", 55],
-  turkish: ["18/16/14", null, "18/16/14", 47],
-  russian: ["18/16/16", null, "18/16/16", 50],
-  british: ["18/16/18", null, "18/16/18", 52],
-  iberian: ["16/14/16", null, "16/14/16", 46],
-  italian: ["16/14/16", null, "16/14/16", 46],
-  french: ["16/14/16", null, "16/14/16", 45],
+  turkish: ["18/16/14", "0/0/6", "18/16/20", 53],
+  russian: ["18/16/16", "6/5/0", "24/21/16", 61],
+  british: ["18/16/18", "4/5/4", "22/21/22", 65],
+  iberian: ["16/14/16", "0/5/4", "16/19/20", 55],
+  italian: ["16/14/16", "0/5/4", "16/19/20", 55],
+  french: ["16/14/16", "2/4/4", "18/18/20", 55],
   brazil: ["16/14/16", null, "16/14/16", 46],
-  vietnam: ["18/16/16", null, "18/16/16", 50],
-  thai: ["16/15/14", null, "16/15/14", 45],
+  vietnam: ["18/16/16", "5/4/0", "23/20/16", 59],
+  thai: ["16/15/14", "0/0/6", "16/15/20", 51],
   filipino: ["16/14/16", null, "16/14/16", 46],
   southasiaMuslim: ["18/16/16", null, "18/16/16", 47],
   ocean: ["8/8/4", "27/27/25", "35/35/29", 99],
@@ -58,10 +59,10 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
-  ["ko", "korea", 92, /^[\uac00-\ud7a3]+$/],
-  ["ru", "russian", 50, /^[\u0400-\u04ff]+$/],
-  ["th", "thai", 45, /^[\u0e00-\u0e7f]+$/],
-  ["hi", "india", 119, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
+  ["ko", "korea", 103, /^[\uac00-\ud7a3]+$/],
+  ["ru", "russian", 61, /^[\u0400-\u04ff]+$/],
+  ["th", "thai", 51, /^[\u0e00-\u0e7f]+$/],
+  ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 94, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
@@ -257,7 +258,10 @@ const neverGivenNames =
   "从良 思春 怀春 德行 新娘 红娘 阿娘 秋娘 小娘 金莲 春意 可乐 可笑 宁可 小可 清洁 明显 安定 立正 立定 立方 立春 " +
   "维修 维达 维和 景深 子民 良民 国民 道德 道行 道学 光学 文学 敬礼 正业 从业 从宽 从实 世行 载明 子实 庆功 良方 " +
   "德国 德文 德川 德军 强国 国安 国航 海航 华航 德航 海军 国军 新军 荣军 冠军 东洋 海信 书信 家信 松仁 泽民 锦涛 " +
-  "远超 正然 月龄 红桃 红果 采果 香叶 新意 新青 新秀 宝玉 春秋 宁夏 嘉仁 明仁 德仁";
+  "远超 正然 月龄 红桃 红果 采果 香叶 新意 新青 新秀 宝玉 春秋 宁夏 嘉仁 明仁 德仁 " +
+  // A phrase of dying content (含笑九泉). The names that are wrong only with one family name
+  // (杜子腾, 潘巧云) are checked with the full names the lists never give.
+  "含笑";
 
 // Characters of death, illness, filth, vice or insult never stand in a given name.
 const unfitCharacters = "死亡尸丧葬鬼魔病疾瘟屎尿屁粪妓娼淫奸骚贱贼盗匪蠢傻呆笨穷贫";
@@ -266,7 +270,19 @@ test("no Chinese given name reads as a word no parent would choose", () => {
   const { cultureNames } = nameTables();
   const modernNever = new Set(["德文", "明仁", "德仁", "嘉仁", "国民", "冠军"]);
   for (const key of ["chinaEarly", "chinaImperial", "chinaModern"]) {
-    const given = new Set([...cultureNames[key]![0], ...cultureNames[key]![1]]);
+    // The given names the builder gives: each of the lists' names drawn in turn.
+    const [male, female, family] = cultureNames[key]!;
+    const given = new Set<string>();
+    for (const [isFemale, list] of [
+      [false, male],
+      [true, female],
+    ] as const) {
+      for (let g = 0; g < list.length; g++) {
+        const draws = [(g + 0.5) / list.length, 0];
+        const name = composeName({ key, place: "" }, isFemale, 1000, () => draws.shift()!, 1);
+        given.add(name.slice(family[0]!.length));
+      }
+    }
     for (const word of neverGivenNames.split(" ")) {
       // A handful read wrongly only to a modern ear: an emperor of Japan, a foreign language.
       if (modernNever.has(word) && key !== "chinaModern") continue;

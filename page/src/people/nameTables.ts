@@ -13,6 +13,7 @@ import {
 } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
+import { type NamePeriod, nameYears, retiredNames } from "./data/nameYears";
 import { parseEntries } from "./data/source";
 
 export type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
@@ -137,9 +138,37 @@ export const nativeCultureOf: Readonly<Record<string, string>> = {
 /** [male given names, female given names, family names or bynames]. */
 export type NameLists = readonly [readonly string[], readonly string[], readonly string[]];
 
+/** A name's first and last birth year; a name never drawn has its first year after its last. */
+export type NameSpan = readonly [name: string, first: number, last: number];
+
+/** One list of a culture for a period: the full list, the names that fit, and the places of those that do not. */
+export interface YearList {
+  full: readonly string[];
+  fitting: readonly string[];
+  /** Per name of the full list, its place among the names that do not fit (-1 where it fits); null when all fit. */
+  unfit: readonly number[] | null;
+}
+
+/**
+ * A culture's lists cut into periods: `lists[i]` holds the names that fit every
+ * birth year from `starts[i]` up to the next start, each in its order in the
+ * full lists, and `choices[i]` the same as the male, female and family
+ * `YearList` the name builder picks from. A culture without dated names has
+ * one period.
+ */
+export interface CulturePeriods {
+  starts: readonly number[];
+  lists: readonly NameLists[];
+  choices: readonly (readonly [YearList, YearList, YearList])[];
+}
+
 export interface NameTables {
   cultureProfiles: Readonly<Record<string, CultureProfile>>;
   cultureNames: Readonly<Record<string, NameLists>>;
+  /** Culture key → the names that carry years: only these are left out of some periods. */
+  nameSpans: Readonly<Record<string, readonly NameSpan[]>>;
+  /** Culture key → its lists by period, made from the lists and the spans. */
+  namePeriods: Readonly<Record<string, CulturePeriods>>;
   syllableCompounds: ReadonlyMap<string, string>;
   /** Culture key → name part → Latin form; no map for the Chinese cultures. */
   romanizationMaps: ReadonlyMap<string, ReadonlyMap<string, string>>;
@@ -187,6 +216,83 @@ function buildSyllableCompounds(lists: [string, string][][]): Map<string, string
     }
   }
   return compounds;
+}
+
+/** The dated names of every culture as spans, retired names as spans that hold no year. */
+function buildNameSpans(): Record<string, NameSpan[]> {
+  const spans: Record<string, NameSpan[]> = {};
+  const add = (key: string, names: string, first: number, last: number) => {
+    const list = spans[key] ?? [];
+    spans[key] = list;
+    for (const name of names.split(" ")) if (name !== "") list.push([name, first, last]);
+  };
+  for (const [key, periods] of Object.entries(nameYears)) {
+    for (const [first, last, names] of periods as readonly NamePeriod[]) add(key, names, first, last);
+  }
+  for (const [key, names] of Object.entries(retiredNames)) add(key, names, 1, 0);
+  return spans;
+}
+
+/**
+ * The lists of each period: the years where some span begins or ends cut the
+ * time line, and a name stands in a period when its span holds the period's
+ * first year. The first period, before every cut, holds the undated names only.
+ */
+export function periodsOf(lists: NameLists, spans: readonly NameSpan[]): CulturePeriods {
+  const byName = new Map<string, NameSpan>();
+  const cuts = new Set<number>();
+  for (const span of spans) {
+    byName.set(span[0], span);
+    if (span[1] <= span[2]) {
+      cuts.add(span[1]);
+      cuts.add(span[2] + 1);
+    }
+  }
+  const starts = [-Infinity, ...[...cuts].sort((a, b) => a - b)];
+  const fits = (name: string, year: number) => {
+    const span = byName.get(name);
+    return !span || (span[1] <= year && year <= span[2]);
+  };
+  const yearList = (full: readonly string[], year: number): YearList => {
+    let rank = 0;
+    const unfit = full.map((name) => (fits(name, year) ? -1 : rank++));
+    return rank === 0
+      ? { full, fitting: full, unfit: null }
+      : { full, fitting: full.filter((_, i) => unfit[i]! < 0), unfit };
+  };
+  const choices = starts.map(
+    (year) => [yearList(lists[0], year), yearList(lists[1], year), yearList(lists[2], year)] as const,
+  );
+  return {
+    starts,
+    lists: choices.map((choice) => choice.map((list) => list.fitting) as unknown as NameLists),
+    choices,
+  };
+}
+
+/**
+ * The name of a list that one draw `u` picks for a period. The draw picks in
+ * the full list; a name that fits the period is kept, so a name stays what it
+ * was wherever it fits. A draw that lands on a name that does not fit is
+ * spread evenly over the names that do: the draw's place among the unfit
+ * names, with its fraction within its name, is a uniform value there. Every
+ * fitting name is so picked with the same chance, 1 / (fitting names).
+ */
+export function pickFitting({ full, fitting, unfit }: YearList, u: number): string {
+  const at = Math.floor(u * full.length);
+  const rank = unfit ? unfit[at]! : -1;
+  if (rank < 0) return full[at]!;
+  const within = (rank + (u * full.length - at)) / (full.length - fitting.length);
+  return fitting[Math.floor(within * fitting.length)]!;
+}
+
+function buildPeriods(
+  cultureNames: Readonly<Record<string, NameLists>>,
+  spans: Readonly<Record<string, readonly NameSpan[]>>,
+): Record<string, CulturePeriods> {
+  const periods: Record<string, CulturePeriods> = {};
+  for (const [key, lists] of Object.entries(cultureNames)) periods[key] = periodsOf(lists, spans[key] ?? []);
+  return periods;
 }
 
 function buildTables(): NameTables {
@@ -266,9 +372,12 @@ function buildTables(): NameTables {
     const map = nativeByCulture.get(key);
     if (map) nativeNameMaps.set(language, new Map([[key, map]]));
   }
+  const nameSpans = buildNameSpans();
   return {
     cultureProfiles,
     cultureNames,
+    nameSpans,
+    namePeriods: buildPeriods(cultureNames, nameSpans),
     syllableCompounds: buildSyllableCompounds(syllables),
     romanizationMaps: orderedMaps,
     nativeNameMaps,
@@ -282,9 +391,12 @@ export function storeNameTables(built: NameTables = buildTables()): StoredNameTa
   for (const [key, [male, female, family]] of Object.entries(built.cultureNames)) {
     cultureNames[key] = [[...male], [...female], [...family]];
   }
+  const nameSpans: StoredNameTables["nameSpans"] = {};
+  for (const [key, spans] of Object.entries(built.nameSpans)) nameSpans[key] = spans.map((span) => [...span]);
   return {
     cultureProfiles: { ...built.cultureProfiles },
     cultureNames,
+    nameSpans,
     syllableCompounds: entries(built.syllableCompounds),
     romanizationMaps: [...built.romanizationMaps].map(([key, map]) => [key, entries(map)]),
     nativeNameMaps: [...built.nativeNameMaps].map(([language, byCulture]) => [
@@ -299,6 +411,8 @@ export function nameTablesFromStored(stored: StoredNameTables): NameTables {
   return {
     cultureProfiles: stored.cultureProfiles,
     cultureNames: stored.cultureNames,
+    nameSpans: stored.nameSpans,
+    namePeriods: buildPeriods(stored.cultureNames, stored.nameSpans),
     syllableCompounds: new Map(stored.syllableCompounds),
     romanizationMaps: new Map(stored.romanizationMaps.map(([key, entries]) => [key, new Map(entries)])),
     nativeNameMaps: new Map(
@@ -328,6 +442,33 @@ export function nameTables(): NameTables {
 /** Culture key → profile (name lists as "/" texts, art style, occupations), in table order. */
 export function cultureProfiles(): Readonly<Record<string, CultureProfile>> {
   return nameTables().cultureProfiles;
+}
+
+function periodIndex(periods: CulturePeriods, year: number): number {
+  const { starts } = periods;
+  let low = 0;
+  let high = starts.length - 1;
+  while (low < high) {
+    const middle = (low + high + 1) >> 1;
+    if (starts[middle]! <= year) low = middle;
+    else high = middle - 1;
+  }
+  return low;
+}
+
+/**
+ * The lists a person of the culture born in `year` is named from: the full
+ * lists less the names whose years do not hold that year.
+ */
+export function namesAt(key: string, year: number): NameLists | undefined {
+  const periods = nameTables().namePeriods[key];
+  return periods ? periods.lists[periodIndex(periods, year)] : undefined;
+}
+
+/** The culture's male, female and family lists for a birth year; undefined for an unknown culture. */
+export function listsAt(key: string, year: number): readonly [YearList, YearList, YearList] | undefined {
+  const periods = nameTables().namePeriods[key];
+  return periods ? periods.choices[periodIndex(periods, year)] : undefined;
 }
 
 /** Culture key → [male given names, female given names, family names]. */

@@ -2,13 +2,46 @@
 // culture writes names. The draws taken from the caller's main stream are part
 // of every later property of the person, so their order is fixed.
 
-import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
+import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
-import { middleNameCultures, nameTables } from "./nameTables";
+import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { listsAt, middleNameCultures, pickFitting } from "./nameTables";
 import { rememberRomanized } from "./romanize";
 
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
 const middleNameOwners = new Set(["europe", "spanish", "north"]);
+
+let skippedGiven: ReadonlySet<string> | null = null;
+/** Family name → the given names never joined with it. */
+let neverWith: ReadonlyMap<string, ReadonlySet<string>> | null = null;
+
+function isUnfitChinese(family: string, given: string): boolean {
+  return skippedGiven!.has(given) || neverWith!.get(family)?.has(given) === true;
+}
+
+/**
+ * The given name a Chinese family name is joined with: the drawn one, or, where
+ * it is no name for a child or the two make the full name of a well-known
+ * person, the next name of the same list (no further draw, so every later draw
+ * stays where it was and every other name keeps its place).
+ */
+function chineseGiven(family: string, list: readonly string[], drawn: string): string {
+  if (!neverWith) {
+    skippedGiven = new Set(skippedChineseGivenNames.split(" "));
+    const map = new Map<string, Set<string>>();
+    for (const name of neverChineseFullNames.split(" ")) {
+      // Every such name has a family name of one character (the lists' two-character ones form none).
+      const set = map.get(name[0]!) ?? new Set<string>();
+      set.add(name.slice(1));
+      map.set(name[0]!, set);
+    }
+    neverWith = map;
+  }
+  if (!isUnfitChinese(family, drawn)) return drawn;
+  let at = list.indexOf(drawn);
+  for (let tries = 0; tries < list.length && isUnfitChinese(family, list[at]!); tries++) at = (at + 1) % list.length;
+  return list[at]!;
+}
 
 function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
@@ -17,7 +50,9 @@ function lastPart(name: string): string {
 /**
  * The name of a person of a culture, sex and birth year. Takes two to four
  * draws from the main stream `main`; the name-form stream of the card number
- * supplies at most two more.
+ * supplies at most two more. Each draw picks among the names that fit the
+ * birth year (pickFitting), so the year changes what a draw picks but never
+ * how many draws there are.
  */
 export function composeName(
   culture: CultureChoice,
@@ -27,15 +62,20 @@ export function composeName(
   n: number,
 ): string {
   const { key } = culture;
-  const lists = nameTables().cultureNames[key];
-  const givenList = lists ? (female ? lists[1] : lists[0]) : [];
-  const familyList = lists?.[2] ?? [];
-  if (givenList.length === 0 || familyList.length === 0) throw new Error("no names for culture " + key);
-  const given = pickUniform(givenList, main);
-  const family = pickUniform(familyList, main);
+  const lists = listsAt(key, year);
+  const givenList = lists?.[female ? 1 : 0];
+  const familyList = lists?.[2];
+  if (!givenList?.fitting.length || !familyList?.fitting.length) {
+    throw new Error("no names for culture " + key + " in " + year);
+  }
+  const givenDraw = main();
+  const family = pickFitting(familyList, main());
+  const given = pickFitting(givenList, givenDraw);
   const form = seededRandom(n, 1010492017);
 
-  if (familyFirst.has(key)) return family + given;
+  if (familyFirst.has(key)) {
+    return family + (key.startsWith("china") ? chineseGiven(family, givenList.fitting, given) : given);
+  }
   if (key === "russian" && female) return given + "·" + (family.endsWith("夫") ? family.slice(0, -1) + "娃" : family);
   if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
   if (key === "early") {
@@ -49,7 +89,7 @@ export function composeName(
       // Taken and discarded: no middle names this early.
       main();
     } else if (middleNameOwners.has(key) && year >= 1650 && form() < 0.42) {
-      const middle = pickUniform(givenList, form);
+      const middle = pickFitting(givenList, form());
       if (middle !== given) return given + "·" + middle + "·" + family;
     }
   }

@@ -163,8 +163,10 @@ test("name forms and their draws from the main stream", () => {
   assert.equal(shape("japan", false, 1700, [0, 0, 0.9]), first("japan", 2) + first("japan", 0));
   assert.equal(shape("west", false, 900, [0, 0, 0.1]), "哈桑·本·哈桑");
   assert.equal(shape("west", true, 900, [0, 0, 0.1]), "法蒂玛·宾特·哈桑");
-  assert.equal(shape("russian", true, 1800, [0, 0]), "娜塔莎·伊万诺娃");
-  assert.equal(shape("korea", false, 1800, [0, 0]), "金敏洙");
+  // The first names of their lists that fit the year: Natasha is no registered name, Min-su a name of the 1930s on.
+  assert.equal(shape("russian", true, 1800, [0, 0]), "安娜·伊万诺娃");
+  assert.equal(shape("korea", false, 1800, [0, 0]), "金大成");
+  assert.equal(shape("korea", false, 1990, [0, 0]), "金敏洙");
 });
 
 test("a middle name is drawn from the name-form stream, and dropped when it repeats the given name", () => {

@@ -19,7 +19,7 @@ export const americaEarly: NameSource = {
       "马克斯特拉=Maxtla/特索索莫克=Tezozómoc/奇马尔波波卡=Chimalpopoca/阿维索特尔=Ahuízotl/蒂索克=Tízoc/" +
       "阿沙亚卡特尔=Axayácatl/维齐利维特尔=Huitzilíhuitl",
     female:
-      "伊策尔=Itzel/米亚瓦西维特尔=Miahuaxíhuitl/约尔伊克纳尔=Yohl Ik'nal/特奥特拉尔科=Teotlalco/克察利=Quetzalli/蒂亚卡潘=Tiacapan/特拉科=Tlaco/" +
+      "伊什卡贝尔=Ix K'abel/米亚瓦西维特尔=Miahuaxíhuitl/约尔伊克纳尔=Yohl Ik'nal/特奥特拉尔科=Teotlalco/克察利=Quetzalli/蒂亚卡潘=Tiacapan/特拉科=Tlaco/" +
       "特伊库=Teicuh/约洛特尔=Yólotl/内卡瓦尔=Necahual/托纳利=Tonalli/阿特尔=Atl/卡巴尔舒克=Kabal Xook/萨克=Sak/" +
       "西瓦索奇特尔=Cihuaxóchitl/基亚乌索奇特尔=Quiauhxóchitl/帕潘钦=Papantzin/伊兰奎特尔=Ilancuéitl/" +
       "阿斯卡尔索奇钦=Azcalxochitzin/伊什卡安=Ix K'an/肖科=Xoco/乌嫩巴拉姆=Unen Bahlam/阿托托特尔=Atotótl",

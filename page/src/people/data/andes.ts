@@ -9,7 +9,7 @@ export const andes: NameSource = {
   family: "山谷=Valley/白石=White Stone/雪峰=Snow Peak",
   extra: {
     male:
-      "帕查库特克=Pachacútec/阿塔瓦尔帕=Atahualpa/尼南=Ninan/罗卡=Roca/尤潘基=Yupanqui/马伊塔=Mayta/库西=Kusi/" +
+      "瓦尔帕=Wallpa/阿塔瓦尔帕=Atahualpa/尼南=Ninan/罗卡=Roca/尤潘基=Yupanqui/马伊塔=Mayta/库西=Kusi/" +
       "瓦曼=Waman/阿马鲁=Amaru/帕乌卢=Paullu/蒂图=Titu/基斯基斯=Quisquis/鲁米尼亚维=Rumiñahui/" +
       "查尔库奇马克=Chalcuchímac/亚瓦尔=Yawar/萨伊里=Sayri/昆图尔=Kuntur/包卡尔=Pawqar/库尤奇=Kuyuchi/卡奇=Kachi/乌图伦库=Uturunku/" +
       "普马=Puma/库里=Quri/鲁米=Rumi",

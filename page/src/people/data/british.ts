@@ -13,4 +13,11 @@ export const british: NameSource = {
     "史密斯=Smith/琼斯=Jones/泰勒=Taylor/布朗=Brown/威廉斯=Williams/威尔逊=Wilson/约翰逊=Johnson/戴维斯=Davies/" +
     "赖特=Wright/沃克=Walker/怀特=White/格林=Green/霍尔=Hall/伍德=Wood/休斯=Hughes/克拉克=Clarke/库珀=Cooper/" +
     "贝克=Baker",
+  // Old English names for the centuries before the Conquest, and the bynames of a
+  // kingdom or a town before hereditary surnames.
+  extra: {
+    male: "埃德蒙=Edmund/奥斯瓦尔德=Oswald/戈德温=Godwin/利奥弗里克=Leofric",
+    female: "埃尔夫吉富=Aelfgifu/埃塞尔弗莱德=Aethelflaed/希尔达=Hilda/戈德吉富=Godgifu/米尔德丽德=Mildred",
+    family: "肯特人=of Kent/约克人=of York/威塞克斯人=of Wessex/麦西亚人=of Mercia",
+  },
 };

@@ -36,6 +36,7 @@ export const europe: NameSource = {
       "卡明斯基=Kamiński/莱万多夫斯基=Lewandowski/诺沃特尼=Novotný/德沃夏克=Dvořák/斯沃博达=Svoboda/切尔尼=Černý/" +
       "普罗哈兹卡=Procházka/纳吉=Nagy/科瓦奇=Kovács/托特=Tóth/萨博=Szabó/霍瓦特=Horváth/约翰松=Johansson/" +
       "安德松=Andersson/汉森=Hansen/尼尔森=Nilsson/拉森=Larsen/延森=Jensen/彼得松=Pettersson/贝格曼=Bergmann/" +
-      "索伦森=Sørensen/彼得森=Petersen",
+      "索伦森=Sørensen/彼得森=Petersen/莱茵河人=of the Rhine/多瑙河人=of the Danube/林地人=of the Woodland/" +
+      "沼地人=of the Fen",
   },
 };

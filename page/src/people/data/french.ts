@@ -11,4 +11,11 @@ export const french: NameSource = {
   family:
     "马丁=Martin/贝尔纳=Bernard/杜布瓦=Dubois/托马=Thomas/罗贝尔=Robert/理查=Richard/珀蒂=Petit/迪朗=Durand/" +
     "勒鲁瓦=Leroy/莫罗=Moreau/西蒙=Simon/洛朗=Laurent/勒菲弗=Lefebvre/加尼耶=Garnier/富尼耶=Fournier/吉拉尔=Girard",
+  // Merovingian and Carolingian names for the early Middle Ages, and the bynames of
+  // a land or a river before surnames.
+  extra: {
+    male: "贡特朗=Gontran/热尔曼=Germain",
+    female: "克洛蒂尔德=Clotilde/贝尔特=Berthe/拉德贡德=Radegonde/埃芒加尔德=Ermengarde",
+    family: "勃艮第人=of Burgundy/普罗旺斯人=of Provence/诺曼底人=of Normandy/卢瓦尔河人=of the Loire",
+  },
 };

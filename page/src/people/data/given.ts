@@ -74,6 +74,27 @@ export const chineseGivenNameParts: Readonly<
   },
 };
 
+/**
+ * Given names the pairing of the lists forms but no child is given: a phrase of
+ * dying content (含笑, as in 含笑九泉). It stays in its list, so that every
+ * other name keeps its place, and the name builder takes the next given name of
+ * the list instead.
+ */
+export const skippedChineseGivenNames = "含笑";
+
+/**
+ * Full names the Chinese lists can form that belong to well-known people of our
+ * time, to a famous fictional adulteress (潘巧云), or make a joke or meme (杜子腾,
+ * "belly aches"; 刘华强); the name builder joins the family name with the next
+ * given name of the same list instead. A name common to many ordinary people
+ * (王建国, 张静, 春梅, 子腾 with any other family name) is no one's in
+ * particular and stays.
+ */
+export const neverChineseFullNames =
+  "马云 余华 赵薇 李安 李宁 丁宁 贾庆林 孙春兰 胡春华 丁仲礼 杨元庆 余文乐 彭丽媛 赵丽颖 黄晓明 王俊凯 刘昊然 " +
+  "刘华强 何立峰 林俊杰 刘嘉玲 罗志祥 张家辉 梁家辉 张怡宁 刘诗雯 赵宏博 陈若琳 范志毅 潘建伟 杨振宁 赖清德 " +
+  "周永康 赵雅芝 王志文 余秋雨 许海峰 李嘉欣 陈建斌 曾志伟 孙宏斌 罗振宇 王石 王朔 杜子腾 潘巧云";
+
 /** Family names added to the family list of every Chinese culture. */
 export const extraChineseFamilyNames =
   "孙/胡/朱/马/罗/郑/梁/宋/谢/唐/许/韩/邓/曹/彭/曾/萧/田/董/袁/潘/于/蒋/蔡/余/杜/叶/程/魏/苏/吕/丁/任/卢/姜/崔/谭/廖/范/汪/陆/金/石/姚/邵/戴/夏/韦/贾/邱/白/方/侯/孟/龚/邢/万/尹/易/常/武/乔/贺/赖/文/施/齐/欧阳/司马";

@@ -13,4 +13,11 @@ export const iberian: NameSource = {
     "加西亚=García/费尔南德斯=Fernández/冈萨雷斯=González/罗德里格斯=Rodríguez/洛佩斯=López/马丁内斯=Martínez/" +
     "桑切斯=Sánchez/佩雷斯=Pérez/戈麦斯=Gómez/迪亚斯=Díaz/鲁伊斯=Ruiz/希门尼斯=Jiménez/莫雷诺=Moreno/" +
     "阿尔瓦雷斯=Álvarez/佩雷拉=Pereira/费雷拉=Ferreira",
+  // Visigothic and Asturian-Leonese women's names for the early Middle Ages, and the
+  // bynames of a city or a Christian land before surnames.
+  extra: {
+    male: "",
+    female: "戈伊斯温塔=Goiswintha/埃吉洛娜=Egilona/阿多辛达=Adosinda/穆尼娅=Munia/希梅娜=Jimena",
+    family: "托莱多人=of Toledo/莱昂人=of León/加利西亚人=of Galicia/阿斯图里亚斯人=of Asturias",
+  },
 };

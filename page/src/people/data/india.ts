@@ -33,6 +33,7 @@ export const india: NameSource = {
       "班纳吉=Banerjee=बनर्जी/穆克吉=Mukherjee=मुखर्जी/博斯=Bose=बोस/森=Sen=सेन/高什=Ghosh=घोष/达斯=Das=दास/" +
       "梅赫塔=Mehta=मेहता/沙阿=Shah=शाह/德赛=Desai=देसाई/卡普尔=Kapoor=कपूर/马尔霍特拉=Malhotra=मल्होत्रा/" +
       "索尼=Soni=सोनी/贾因=Jain=जैन/阿格拉瓦尔=Agarwal=अग्रवाल/蒂瓦里=Tiwari=तिवारी/夏斯特里=Shastri=शास्त्री/" +
-      "纳伊杜=Naidu=नायडू/钱德拉=Chandra=चंद्र/德夫=Dev=देव",
+      "纳伊杜=Naidu=नायडू/钱德拉=Chandra=चंद्र/德夫=Dev=देव/卡什亚普=Kashyap=कश्यप/" +
+      "巴拉德瓦杰=Bharadwaj=भारद्वाज/瓦西什塔=Vasishtha=वसिष्ठ/阿特雷亚=Atreya=आत्रेय",
   },
 };

@@ -13,4 +13,11 @@ export const italian: NameSource = {
     "罗西=Rossi/鲁索=Russo/费拉里=Ferrari/埃斯波西托=Esposito/比安基=Bianchi/罗马诺=Romano/科隆博=Colombo/" +
     "里奇=Ricci/马里诺=Marino/格列柯=Greco/布鲁诺=Bruno/加洛=Gallo/孔蒂=Conti/德卢卡=De Luca/科斯塔=Costa/" +
     "曼奇尼=Mancini",
+  // Lombard and Frankish women's names of the early Middle Ages, and the bynames of
+  // a land or a city before surnames.
+  extra: {
+    male: "",
+    female: "特奥德林达=Teodolinda/埃尔门加尔达=Ermengarda/阿德莱德=Adelaide/玛蒂尔德=Matilde/阿涅塞=Agnese",
+    family: "托斯卡纳人=of Tuscany/伦巴第人=of Lombardy/罗马人=of Rome/那不勒斯人=of Naples",
+  },
 };

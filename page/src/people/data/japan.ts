@@ -14,18 +14,19 @@ export const japan: NameSource = {
       "达也=Tatsuya/光=Hikaru/悠人=Yuto/莲=Ren/阳翔=Haruto/大和=Yamato/与兵卫=Yohei/五郎=Goro/四郎=Shiro/" +
       "吉藏=Kichizo/权兵卫=Gonbei/源太=Genta/弥助=Yasuke/新之助=Shinnosuke/平八=Heihachi/善七=Zenshichi/" +
       "伊助=Isuke/藤吉=Tokichi/又八=Matahachi/胜=Masaru/实=Minoru/进=Susumu/昭=Akira/修=Osamu/丰=Yutaka/" +
-      "武=Takeshi/刚=Tsuyoshi",
+      "武=Takeshi/刚=Tsuyoshi/麻吕=Maro/广足=Hirotari/黑麻吕=Kuromaro/大足=Otari",
     female:
       "久美子=Kumiko/明美=Akemi/直美=Naomi/真由美=Mayumi/裕子=Yuko/智子=Tomoko/京子=Kyoko/节子=Setsuko/" +
       "千代=Chiyo/菊=Kiku/春=Haru/阿春=O-Haru/阿花=O-Hana/阿梅=O-Ume/阿竹=O-Take/阿铃=O-Rin/阿丰=O-Toyo/" +
       "阿仙=O-Sen/美咲=Misaki/阳菜=Hina/结衣=Yui/葵=Aoi/凛=Rin/彩=Aya/爱=Ai/良子=Yoshiko/文子=Fumiko/静=Shizuka/" +
-      "鹤=Tsuru/龟=Kame/米=Yone/富=Tomi",
+      "鹤=Tsuru/龟=Kame/米=Yone/富=Tomi/刀自=Toji/小刀自=Kotoji/黑女=Kurome/广刀自=Hirotoji",
     family:
       "藤原=Fujiwara/源=Minamoto/平=Taira/橘=Tachibana/伊藤=Ito/加藤=Kato/吉田=Yoshida/山田=Yamada/佐佐木=Sasaki/" +
       "山口=Yamaguchi/松本=Matsumoto/井上=Inoue/木村=Kimura/林=Hayashi/清水=Shimizu/山崎=Yamazaki/森=Mori/" +
       "阿部=Abe/池田=Ikeda/桥本=Hashimoto/山下=Yamashita/石川=Ishikawa/中岛=Nakajima/前田=Maeda/藤田=Fujita/" +
       "小川=Ogawa/后藤=Goto/冈田=Okada/长谷川=Hasegawa/村上=Murakami/近藤=Kondo/坂本=Sakamoto/远藤=Endo/" +
       "青木=Aoki/藤井=Fujii/西村=Nishimura/福田=Fukuda/太田=Ota/三浦=Miura/冈本=Okamoto/松田=Matsuda/" +
-      "中川=Nakagawa/中野=Nakano/原田=Harada/小野=Ono/竹内=Takeuchi",
+      "中川=Nakagawa/中野=Nakano/原田=Harada/小野=Ono/竹内=Takeuchi/上毛野=Kamitsukeno/物部=Mononobe/巨势=Kose/" +
+      "中臣=Nakatomi/秦=Hata/纪=Ki",
   },
 };

@@ -21,4 +21,12 @@ export const korea: NameSource = {
     "金=Kim=김/李=Lee=이/朴=Park=박/崔=Choi=최/郑=Jeong=정/姜=Kang=강/赵=Jo=조/尹=Yoon=윤/张=Jang=장/林=Lim=임/" +
     "韩=Han=한/吴=Oh=오/徐=Seo=서/申=Shin=신/权=Kwon=권/黄=Hwang=황/安=Ahn=안/宋=Song=송/柳=Yoo=유/洪=Hong=홍/" +
     "全=Jeon=전/高=Ko=고/文=Moon=문/梁=Yang=양/孙=Son=손/裴=Bae=배/白=Baek=백/许=Heo=허/南=Nam=남/卢=Noh=노",
+  // Names of the Three Kingdoms and Goryeo, and the childhood names of Joseon
+  // women in the household registers, for the centuries before the others.
+  extra: {
+    male: "庾信=Yu-sin=유신/文德=Mun-deok=문덕/仁问=In-mun=인문/春秋=Chun-chu=춘추/邯赞=Gam-chan=감찬",
+    female:
+      "宝姬=Bo-hui=보희/文姬=Mun-hui=문희/德曼=Deok-man=덕만/福德=Bok-deok=복덕/介德=Gae-deok=개덕/玉今=Ok-geum=옥금",
+    family: "",
+  },
 };

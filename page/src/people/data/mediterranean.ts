@@ -28,6 +28,7 @@ export const mediterranean: NameSource = {
       "图利乌斯=Tullius/李维乌斯=Livius/奥克塔维乌斯=Octavius/安东尼乌斯=Antonius/弗拉维乌斯=Flavius/" +
       "庞培乌斯=Pompeius/卡尔普尼乌斯=Calpurnius/塞姆普罗尼乌斯=Sempronius/李锡尼乌斯=Licinius/奥勒留=Aurelius/" +
       "尤尼乌斯=Junius/霍滕西乌斯=Hortensius/多米提乌斯=Domitius/苏尔皮基乌斯=Sulpicius/曼利乌斯=Manlius/" +
-      "卢克雷提乌斯=Lucretius/维吉尼乌斯=Verginius",
+      "卢克雷提乌斯=Lucretius/维吉尼乌斯=Verginius/雅典人=of Athens/科林斯人=of Corinth/阿尔戈斯人=of Argos/" +
+      "米利都人=of Miletus/罗得岛人=of Rhodes/斯巴达人=of Sparta",
   },
 };

@@ -16,6 +16,8 @@ export interface CultureProfile {
 export interface StoredNameTables {
   cultureProfiles: Record<string, CultureProfile>;
   cultureNames: Record<string, [string[], string[], string[]]>;
+  /** Culture key → [name, first birth year, last birth year] of its dated names. */
+  nameSpans: Record<string, [string, number, number][]>;
   syllableCompounds: [string, string][];
   romanizationMaps: [string, [string, string][]][];
   nativeNameMaps: [string, [string, [string, string][]][]][];

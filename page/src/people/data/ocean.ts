@@ -11,7 +11,7 @@ export const ocean: NameSource = {
     male:
       "卡胡=Kahu/马努=Manu/霍内=Hone/雷瓦=Rewa/卡伊=Kai/库佩=Kupe/托伊=Toi/法通加=Whatonga/恩加托罗=Ngatoro/" +
       "塔马特卡普阿=Tama-te-kapua/霍图罗阿=Hoturoa/图里=Turi/派凯阿=Paikea/特菲蒂=Te Whiti/鲁阿塔拉=Ruatara/" +
-      "卡美哈梅哈=Kamehameha/凯奥瓦=Keoua/卡拉尼=Kalani/凯阿韦=Keawe/利霍利霍=Liholiho/波马雷=Pomare/马希内=Mahine/" +
+      "卡美哈梅哈=Kamehameha/凯奥瓦=Keoua/卡赫基利=Kahekili/凯阿韦=Keawe/利霍利霍=Liholiho/希提希提=Hitihiti/马希内=Mahine/" +
       "西奥内=Sione/特维塔=Tevita/维雷穆=Wiremu/拉维里=Rawiri/赫米=Hemi",
     female:
       "卡伊乌拉尼=Kaʻiulani/卡皮奥拉尼=Kapiʻolani/胡伊阿=Huia/基里=Kiri/梅雷=Mere/图伊=Tui/希内莫阿=Hinemoa/" +

@@ -19,4 +19,15 @@ export const russian: NameSource = {
     "波波夫=Popov=Попов/索科洛夫=Sokolov=Соколов/列别捷夫=Lebedev=Лебедев/科兹洛夫=Kozlov=Козлов/" +
     "诺维科夫=Novikov=Новиков/莫罗佐夫=Morozov=Морозов/沃尔科夫=Volkov=Волков/索洛维约夫=Solovyov=Соловьёв/" +
     "瓦西里耶夫=Vasilyev=Васильев/帕夫洛夫=Pavlov=Павлов/谢苗诺夫=Semyonov=Семёнов/费多罗夫=Fyodorov=Фёдоров",
+  // Slavic and Norse names of the Rus' before and beside the church names, and
+  // Natalya, the full name of which Natasha is the pet form.
+  extra: {
+    male:
+      "斯维亚托斯拉夫=Svyatoslav=Святослав/雅罗斯拉夫=Yaroslav=Ярослав/姆斯季斯拉夫=Mstislav=Мстислав/" +
+      "多布雷尼亚=Dobrynya=Добрыня/奥列格=Oleg=Олег/伊戈尔=Igor=Игорь",
+    female:
+      "娜塔莉娅=Natalya=Наталья/普列德斯拉娃=Predslava=Предслава/马卢莎=Malusha=Малуша/" +
+      "兹韦尼斯拉娃=Zvenislava=Звенислава/罗格涅达=Rogneda=Рогнеда",
+    family: "",
+  },
 };

@@ -14,4 +14,11 @@ export const thai: NameSource = {
     "西里=Siri=ศิริ/赛当=Saetang=แซ่ตั้ง/西素=Srisuk=ศรีสุข/翁萨瓦=Wongsawat=วงศ์สวัสดิ์/通迪=Thongdee=ทองดี/" +
     "拉达纳昆=Rattanakul=รัตนกุล/猜亚蓬=Chaiyaporn=ชัยพร/汶米=Boonmee=บุญมี/素萨瓦=Suksawat=สุขสวัสดิ์/" +
     "乔玛尼=Kaewmanee=แก้วมณี/蓬玛=Phromma=พรหมมา/占塔拉=Chanthara=จันทรา/颂巴=Sombat=สมบัติ/坎翁=Khamwong=คำวงศ์",
+  // Bynames of a river or a city, as people were known before the surname law.
+  extra: {
+    male: "",
+    female: "",
+    family:
+      "河谷人=of the River Valley=ชาวลุ่มน้ำ/湄公河人=of the Mekong=ชาวลุ่มน้ำโขง/平原人=of the Plain=ชาวที่ราบ/素可泰人=of Sukhothai=ชาวสุโขทัย/清迈人=of Chiang Mai=ชาวเชียงใหม่/阿瑜陀耶人=of Ayutthaya=ชาวอยุธยา",
+  },
 };

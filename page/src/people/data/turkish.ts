@@ -12,4 +12,11 @@ export const turkish: NameSource = {
   family:
     "耶尔马兹=Yılmaz/卡亚=Kaya/德米尔=Demir/沙欣=Şahin/切利克=Çelik/耶尔德兹=Yıldız/耶尔德勒姆=Yıldırım/" +
     "厄兹图尔克=Öztürk/艾丁=Aydın/厄兹德米尔=Özdemir/阿尔斯兰=Arslan/多安=Doğan/凯末尔=Kemal/科奇=Koç",
+  // Bynames of a father or a town, as men were known before the surname law.
+  extra: {
+    male: "",
+    female: "",
+    family:
+      "哈桑奥卢=Hasanoğlu/卡拉奥卢=Karaoğlu/布尔萨勒=Bursalı/科尼亚勒=Konyalı/伊斯坦布卢=İstanbullu/卡拉曼勒=Karamanlı",
+  },
 };

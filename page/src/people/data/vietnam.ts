@@ -13,4 +13,10 @@ export const vietnam: NameSource = {
   family:
     "阮=Nguyễn/陈=Trần/黎=Lê/范=Phạm/黄=Hoàng/潘=Phan/武=Vũ/邓=Đặng/裴=Bùi/杜=Đỗ/胡=Hồ/吴=Ngô/杨=Dương/" +
     "李=Lý/丁=Đinh/郑=Trịnh",
+  // Names of the Lý and Trần ages, before the middle names Văn and Thị.
+  extra: {
+    male: "常杰=Thường Kiệt/庆余=Khánh Dư/光启=Quang Khải/光朝=Quang Triều/守度=Thủ Độ",
+    female: "佛金=Phật Kim/玄珍=Huyền Trân/天成=Thiên Thành/安姿=An Tư",
+    family: "",
+  },
 };

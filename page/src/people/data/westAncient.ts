@@ -22,7 +22,8 @@ export const westAncient: NameSource = {
       "阿哈图姆=Ahatum/拉玛西=Lamassi/伊什塔尔拉玛西=Ishtar-lamassi/阿玛特阿娅=Amat-Aya/贝莱苏努=Belessunu/" +
       "纳拉姆图姆=Naramtum/胡纳布图姆=Hunabtum/塔布尼娅=Tabniya/埃里沙=Erisha/库努娅=Kunuya/阿比图姆=Abitum/" +
       "玛图姆=Matum/伊娜娅=Innaya/沙特阿娅=Shat-Aya/贝勒图姆=Beltum/普阿比=Puabi/宁班达=Ninbanda/" +
-      "巴拉南塔拉=Baranamtara/沙格沙格=Shagshag/伊丁图姆=Iddintum/萨比图姆=Sabitum/阿玛特辛=Amat-Sin",
+      "巴拉南塔拉=Baranamtara/沙格沙格=Shagshag/伊丁图姆=Iddintum/萨比图姆=Sabitum/阿玛特辛=Amat-Sin/" +
+      "萨穆拉玛特=Sammu-ramat/努卜塔=Nubta",
     family:
       "基什人=of Kish/乌鲁克人=of Uruk/拉格什人=of Lagash/尼普尔人=of Nippur/埃里都人=of Eridu/马里人=of Mari/" +
       "亚述人=of Ashur/巴比伦人=of Babylon/西帕尔人=of Sippar/拉尔萨人=of Larsa/伊辛人=of Isin/" +

@@ -1,0 +1,718 @@
+// The birth years in which a name fits its culture. Each culture lists periods
+// as [first birth year, last birth year, names]; a name listed here is drawn
+// only for a person born within its period, a name not listed fits every year
+// in which its culture is met. The years are a historian's conservative
+// reading of the record: where it is unclear when a name came into use, the
+// period begins where its use is certain. `ever` and `now` leave a side open.
+//
+// Retired names stay in their lists (their Latin and native forms still read a
+// name shown before, and the namesake search still knows them) but are never
+// drawn: gods, titles held by one person at a time, and forms that were never
+// a registered name.
+
+/** [first birth year, last birth year, names separated by spaces]. */
+export type NamePeriod = readonly [first: number, last: number, names: string];
+
+/** Open ends: before any year a culture is met, after any year it is. */
+export const ever = -999999;
+export const now = 9999;
+
+export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
+  // Met from 601. Nara-period register names (-maro, -tari; women's -me, -toji)
+  // until the late Heian age; the birth-order names from the Heian age; the
+  // -bei/-suke/-kichi names of the warrior and Edo ages; the -ko names of
+  // commoner women and the one-character men's names from the Meiji era; then
+  // the names of each later generation from the decade they became usual.
+  // Surnames (myoji) from the late Heian age; before them the clan names (uji).
+  japan: [
+    [601, 1100, "麻吕 广足 黑麻吕 大足"],
+    [601, 1150, "刀自 小刀自 黑女 广刀自"],
+    [900, now, "太郎 次郎 三郎 四郎 五郎"],
+    [1100, now, "源太 静"],
+    [1100, 1945, "鹤 龟"],
+    [1300, now, "一郎 菊 千代"],
+    [1450, 1900, "与兵卫 权兵卫 弥助 平八 藤吉 又八"],
+    [1500, now, "春"],
+    [1600, 1900, "阿菊 阿松 阿春 阿花 阿梅 阿竹 阿铃 阿丰 阿仙"],
+    [1600, 1930, "吉藏 善七 伊助"],
+    [1600, now, "新之助"],
+    [1700, 1945, "米 富"],
+    [1870, now, "浩 诚 清 茂 正雄 武 勇 胜 实 进 昭 修 丰 隆 健一 和夫 秀树"],
+    [1880, 1960, "花子 文子 良子"],
+    [1900, 1990, "幸子 和子 节子"],
+    [1900, now, "京子 惠子"],
+    [1920, now, "洋子 裕子 智子 久美子 明美"],
+    [1940, now, "由美 直美"],
+    [1950, now, "真由美 美纪 直树 达也 拓也 刚 光"],
+    [1970, now, "健太 樱 彩 爱"],
+    [1980, now, "大和 翔太 大辉 美咲 结衣"],
+    [1990, now, "葵 凛"],
+    [1995, now, "悠人 莲"],
+    [2000, now, "阳翔 阳菜"],
+    [601, 900, "上毛野"],
+    [601, 1100, "巨势"],
+    [601, 1000, "物部"],
+    [601, 1200, "中臣"],
+    [669, now, "藤原"],
+    [708, now, "橘"],
+    [814, now, "源"],
+    [825, now, "平"],
+    [
+      1100,
+      now,
+      "石井 田中 铃木 佐藤 高桥 渡边 山本 中村 小林 伊藤 加藤 吉田 山田 佐佐木 山口 松本 井上 木村 林 清水 山崎 森 " +
+        "阿部 池田 桥本 山下 石川 中岛 前田 藤田 小川 后藤 冈田 长谷川 村上 近藤 坂本 远藤 青木 藤井 西村 福田 " +
+        "太田 三浦 冈本 松田 中川 中野 原田 竹内",
+    ],
+  ],
+
+  // Met from -299. Names of the Three Kingdoms and Goryeo until the end of
+  // Goryeo (the other undated names are borne in every age); the Joseon
+  // commoner names from 1392; the -ja and -sun names of the colonial years; the
+  // names of each later generation from its decade. Family names: the old royal
+  // and Silla clan names open, the others from the Goryeo age.
+  korea: [
+    [ever, 1400, "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼"],
+    [1392, now, "吉东 石柱 万锡 得秀 起东 学圭 大成"],
+    [1900, now, "光洙 英浩 正浩 哲洙 永哲 炳勋 命哲 奉洙 钟浩 承烈"],
+    [1930, now, "敏洙 仁浩"],
+    [1950, now, "东旭 在元"],
+    [1960, now, "成民 在贤 俊浩 相宇 泰贤 容俊"],
+    [1970, now, "智勋 贤宇 镇宇"],
+    [1990, now, "宇镇"],
+    [2000, now, "道允"],
+    [1392, 1945, "福德 介德 玉今"],
+    [1900, 1965, "玉顺 福顺"],
+    [1910, 1965, "顺子 京子 春子"],
+    [1920, now, "明淑 贞淑 英淑"],
+    [1930, now, "英姬 贞姬"],
+    [1940, now, "美英"],
+    [1950, now, "美京 善英 真英 恩惠 芝英"],
+    [1960, now, "惠真 恩静 允熙"],
+    [1970, now, "智恩 秀贤 智贤 恩珠 惠林"],
+    [1980, now, "敏智 素妍"],
+    [1985, now, "秀彬"],
+    [1990, now, "瑞妍 佳恩"],
+    [2000, now, "夏恩"],
+    [900, now, "姜 赵 尹 张 林 韩 吴 徐 申 权 黄 安 宋 柳 洪 全 文 梁 许 南 卢 白"],
+  ],
+
+  // Met from 500. Slavic names open, the old women's names and Dobrynya only in
+  // the Middle Ages; the Norse-borne names of the Rus' from
+  // 850; the church names after the baptism of Rus' (988). Patronymic family
+  // names in -ov from the fourteenth century; the nickname-born forms serve as
+  // bynames before. Svetlana and Lyudmila became given names only in the
+  // nineteenth century (the church calendar lacked Svetlana until later).
+  russian: [
+    [ever, 1300, "普列德斯拉娃 马卢莎 兹韦尼斯拉娃"],
+    [ever, 1500, "多布雷尼亚"],
+    [850, now, "奥列格 伊戈尔 鲍里斯 奥尔加"],
+    [850, 1300, "罗格涅达"],
+    [
+      990,
+      now,
+      "伊万 彼得 尼古拉 谢尔盖 阿列克谢 德米特里 米哈伊尔 安德烈 瓦西里 费奥多尔 亚历山大 格里戈里 雅科夫 斯捷潘 帕维尔 " +
+        "康斯坦丁 安娜 玛丽亚 叶莲娜 塔季扬娜 伊琳娜 叶卡捷琳娜 索菲娅 达丽娅 瓦连京娜 薇拉 娜塔莉娅 波波夫",
+    ],
+    [1800, now, "柳德米拉 加林娜 尼娜"],
+    [1880, now, "斯维特兰娜"],
+    [1300, now, "伊万诺夫 彼得罗夫 瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫"],
+  ],
+
+  // Met from 1003 in the islands. Christian names in their island forms only
+  // after the missions (Tahiti 1797, New Zealand 1814, Hawaii 1820, Tonga and
+  // Samoa in the 1820s and 1830s); the flower and sky names popular in the
+  // twentieth century from then; Kamehameha and Kaʻiulani after their bearers.
+  ocean: [
+    [1760, now, "卡美哈梅哈"],
+    [1780, now, "卡皮奥拉尼"],
+    [1830, now, "西奥内 特维塔 维雷穆 拉维里 赫米 霍内 梅雷 阿妮 马利亚 洛萨 萨洛特 阿纳赫拉"],
+    [1850, now, "凯阿洛哈 特乌拉 胡伊阿"],
+    [1875, now, "卡伊乌拉尼"],
+    [1900, now, "莱拉尼 诺埃拉尼 纳拉尼 拉尼 卡诺埃 蒂亚蕾 奈蕾 阿罗哈 莫阿娜 基里 图伊"],
+    [1950, now, "卡伊 阿拉娜 特乌伊拉 瓦伊蒂亚雷 希纳诺"],
+  ],
+
+  // Met from -1500. Vedic and epic names and the gotra names open; the names of
+  // the classical and medieval ages from their first bearers; the -esh, -ita and
+  // other names popular in the twentieth century from then. Family names: the
+  // gotras open, caste and regional surnames from the medieval age, the Bengali
+  // names in their anglicised forms (Chatterjee, Banerjee, Mukherjee) from the
+  // eighteenth century, Patel, Verma, Yadav, Kumar and Jain as surnames modern.
+  india: [
+    [-600, now, "阿南达 维杰 悉达多 达塔 德劳帕迪 达玛扬蒂 沙琨塔拉"],
+    [-400, now, "阿肖克 古普塔"],
+    [-200, now, "夏尔马"],
+    [-100, now, "维克拉姆"],
+    [300, now, "阿迪蒂亚"],
+    [500, now, "帕尔瓦蒂 拉克希米 纳拉扬 戈帕尔 维什努 拉克什曼 乌莎 卡马拉 甘加 雅姆娜 萨拉斯瓦蒂"],
+    [600, now, "纳伦德拉"],
+    [700, now, "戈文德"],
+    [800, now, "巴特"],
+    [1000, now, "加娅特丽 加内什 希瓦 巴尔德夫 莎尔达 杜尔加 辛格 米什拉 乔希 拉奥 奈尔 艾耶尔 森 高什 达斯 夏斯特里"],
+    [1100, now, "拉达 艾扬格"],
+    [1200, now, "雷迪 潘迪 杜贝 特里帕蒂"],
+    [1300, now, "乔杜里 梅赫塔 沙阿 德赛 蒂瓦里 纳伊杜"],
+    [1400, now, "米拉"],
+    [1500, now, "莫汉 拉维 卡皮尔 拉妮 博斯 卡普尔 马尔霍特拉 索尼 阿格拉瓦尔 维尔马"],
+    [1600, now, "梅农"],
+    [1700, now, "帕特尔"],
+    [1750, now, "查特吉 班纳吉 穆克吉"],
+    [1800, now, "苏雷什 贾因"],
+    [1880, now, "亚达夫"],
+    [1900, now, "拉凯什 拉朱 桑杰 马赫什 普拉卡什 迪内什 尼尔玛拉 维迪娅 阿莎 苏曼 希玛 吉塔 普丽娅 库马尔"],
+    [1920, now, "苏尼尔 阿尼尔"],
+    [1930, now, "卡维塔 苏妮塔 阿尼塔 雷卡"],
+    [1950, now, "迪维娅 安贾莉"],
+    [1960, now, "阿米特 拉胡尔 普雅"],
+    [1970, now, "妮哈"],
+    [1990, now, "里娅"],
+  ],
+
+  // Met from -300. Sangam names open; names after gods and saints of the
+  // medieval age from then; the pure-Tamil coinages and the names of the
+  // twentieth century from then; caste names as surnames from the medieval age.
+  tamil: [
+    [500, now, "玛尼梅加莱"],
+    [1000, now, "克里希南 桑卡尔 帕德米妮 皮莱 戈文丹 拉马努詹 艾耶尔"],
+    [1100, now, "普加赞迪 艾扬加尔"],
+    [1200, now, "米纳克希"],
+    [1300, now, "切蒂亚尔 穆达利亚尔"],
+    [
+      1500,
+      now,
+      "穆鲁甘 阿布拉米 苏布拉马尼安 加内桑 拉马萨米 帕兰尼 奇丹巴拉姆 纳塔拉詹 卡玛奇 特瓦尔 高恩德 维拉萨米 " +
+        "苏布拉马尼亚姆 安纳马莱 文卡塔拉曼",
+    ],
+    [1800, now, "纳达尔"],
+    [1900, now, "塞尔瓦姆 阿鲁尔 森蒂尔 塞尔维 阿姆达 塞卡尔 阿伦 尚蒂 苏达 森塔马莱 萨蒂娅 马拉蒂 雷瓦蒂 吉塔 乔蒂"],
+    [1930, now, "卡维塔"],
+    [1950, now, "卡尼莫兹希 塔米兹塞尔维 文尼拉 埃兹希尔"],
+    [1960, now, "卡尔蒂克"],
+  ],
+
+  // Met from -750 to 649. Median and Achaemenid names to the Macedonian
+  // conquest; Parthian names under the Arsacids; Middle Persian names under the
+  // Sasanians; the great houses while they stood.
+  iran: [
+    [ever, -300, "居鲁士 冈比西斯 维斯塔斯普 巴尔迪亚 阿托莎 阿米提斯 曼丹妮 卡珊丹妮 阿尔图斯托涅 哈卡马尼什"],
+    [-600, -200, "达利乌什"],
+    [-550, -300, "薛西斯 阿尔塔薛西斯 帕丽萨蒂斯 斯塔泰拉 法伊迪梅 帕尔米斯"],
+    [-550, 230, "阿尔塔班"],
+    [-500, -100, "罗杜古妮"],
+    [-400, -250, "罗克珊娜"],
+    [-300, 230, "米特里达梯 弗拉特斯"],
+    [-300, 350, "提里达特斯"],
+    [-250, 430, "阿尔沙克"],
+    [-250, now, "苏伦 卡伦 帕提亚人"],
+    [-100, 230, "帕科鲁斯 戈塔尔泽斯 穆萨"],
+    [-100, now, "米赫兰"],
+    [0, 230, "沃洛加西斯"],
+    [150, now, "阿尔达希尔 沙普尔 霍斯劳 巴赫拉姆 霍尔木兹 纳尔塞 巴巴克 梅赫达德 德娜格 萨珊 瓦拉兹 胡齐斯坦人"],
+    [300, now, "斯潘迪亚德 济克 亚兹德格德"],
+    [400, now, "卡瓦德 佩罗兹 伊斯帕赫布丹"],
+    [550, now, "阿扎尔米杜赫特 普兰杜赫特 希琳 古尔达亚"],
+    [-550, now, "帕萨尔加德人"],
+  ],
+
+  // Met from 650. Names of the imams and the early Islamic age from their first
+  // bearers; the epic names after the Shahnameh; the modern names of the
+  // twentieth century from then. Surnames were required from 1925; before, the
+  // nisba of a place or a descent serves.
+  persian: [
+    [800, now, "礼萨 梅赫迪"],
+    [850, now, "贾瓦德"],
+    [900, now, "莫尔特扎 穆赫辛 侯赛尼 穆萨维 贾法里"],
+    [
+      1000,
+      now,
+      "阿米尔 马吉德 纳赛尔 卡里姆 马苏德 伊拉杰 法尔哈德 鲁斯塔姆 索赫拉布 西亚瓦什 塔赫米内 法拉哈尼 纳贾菲",
+    ],
+    [1300, now, "萨迪"],
+    [1400, now, "哈菲兹"],
+    [1500, now, "卡姆兰 萨法维"],
+    [
+      1900,
+      now,
+      "达里乌什 贝赫鲁兹 沙赫拉姆 卡维 法丽德 莎赫拉扎德 纳斯琳 梅赫纳兹 索拉雅 阿扎尔 纳希德 帕尔文 西敏 莎赫拉 曼苏雷 " +
+        "戈莉 米娜 帕丽瓦什 莫妮尔 萨迪盖 马赫塔布 拉希米 卡里米 莫哈马迪 礼萨伊 艾哈迈迪 侯赛因扎德 阿米里 萨德吉 " +
+        "巴盖里 纳西里 卡泽米 阿卜杜拉希 戈拉米 塔赫玛斯比 阿克巴里 索尔塔尼",
+    ],
+    [1950, now, "纳维德 帕丽莎 罗亚 法尔扎内 亚斯敏 阿夫萨内 埃拉赫"],
+    [1960, now, "内达 塔拉内"],
+    [1970, now, "马赫萨"],
+  ],
+
+  // Met from 952. Swahili word names (gift, luck, hope, faith) as given names
+  // from the twentieth century; the family names of the Mazrui from their rule
+  // at Mombasa, the others that are no father's name from the colonial age.
+  swahili: [
+    [1500, now, "巴瓦兹尔"],
+    [1700, now, "马兹鲁伊"],
+    [1900, now, "扎乌迪 巴哈蒂 图马伊尼 伊玛尼 阿马尼 舒库鲁 姆韦尼 马卡姆巴 姆苏亚 恩戈马"],
+  ],
+
+  // Met from -300 to 638. Christian names from the age of the church in Egypt;
+  // Aurelius as a name for all after the grant of citizenship (212).
+  nileLate: [
+    [100, now, "约安尼斯 彼得罗斯 玛丽亚 安娜 塔比忒 玛尔塔 苏珊娜"],
+    [200, now, "帕努提乌斯 维克托 奥勒留 索菲亚 泰克拉"],
+    [280, now, "帕科米乌斯"],
+    [300, now, "申努特 塞奥多西奥斯 尤多西娅 修道院人"],
+  ],
+
+  // Met from -3199 to -201. Sumerian names while Sumerian was spoken; Akkadian
+  // names from the Akkadian age; Old Babylonian and Old Assyrian names in their
+  // centuries; Neo-Babylonian names from the first millennium. Cities from their
+  // founding or rise.
+  westAncient: [
+    [ever, -1700, "卢南纳 恩美卡 普阿比 宁班达 库巴巴 巴拉南塔拉 沙格沙格 乌鲁卡基那"],
+    [-2400, -201, "萨尔贡 埃亚纳西尔 布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
+    [-2300, -1800, "纳拉姆辛"],
+    [-2200, -1900, "古地亚 舒尔吉 乌尔纳姆 伊比辛 舒辛 乌图赫加尔 布尔辛"],
+    [
+      -2100,
+      -1500,
+      "汉谟拉比 里姆辛 阿皮尔辛 苏穆阿布姆 伊什美达甘 努尔阿达德 伊丁辛 阿维勒辛 伊皮克伊什塔尔 瓦拉德辛 塔里布姆 " +
+        "伊丁纳姆 伊利伊丁纳姆 恩利尔巴尼 辛伊丁纳姆 辛马吉尔 希布图 伊尔塔尼 塔拉姆库比 阿哈图姆 拉玛西 伊什塔尔拉玛西 " +
+        "贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 伊丁图姆 萨比图姆",
+    ],
+    // "Servant of" a god and "my lady" were women's names in every age of Akkadian.
+    [-2100, -201, "阿玛特沙马什 阿玛特阿娅 阿玛特辛 贝勒蒂 贝勒图姆"],
+    [-900, -600, "萨穆拉玛特"],
+    [-1000, -201, "努卜塔"],
+    [-1000, -201, "纳布·伊丁 纳布纳西尔"],
+    [-2100, -201, "伊辛人"],
+  ],
+
+  // Met from -900 to 649. Roman praenomina from the founding of Rome until they
+  // fell out of use in the fourth century; Roman family names from the early
+  // Republic; the women's names from their gentes; Christian Greek names later.
+  mediterranean: [
+    [
+      -700,
+      400,
+      "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 塞尔维乌斯 阿皮乌斯 努梅里乌斯",
+    ],
+    [
+      -600,
+      now,
+      "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 " +
+        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
+        "克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 奥克塔维乌斯 安东尼乌斯 " +
+        "弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 " +
+        "曼利乌斯 卢克雷提乌斯 维吉尼乌斯",
+    ],
+    [-50, 100, "阿格里皮娜"],
+  ],
+
+  // Met from 640. Names formed after a bearer or an honorific from then; the
+  // names popular in the twentieth century from then; Baghdad and Fez after
+  // their founding.
+  west: [
+    [770, now, "巴格达迪"],
+    [800, now, "法西"],
+    [1000, now, "努尔丁"],
+    [1100, now, "萨拉丁"],
+    [1300, now, "穆斯塔法"],
+    [1900, now, "娜迪娅 哈娜 巴斯玛 萨米拉"],
+    [1950, now, "拉妮娅 达莉娅 莱米丝"],
+  ],
+
+  // Met from 500. Germanic and Norse names open; saints' and biblical names
+  // as they spread north and east; Hungarian names after the conversion;
+  // modern German and Nordic names from their fashion. Surnames from the high
+  // Middle Ages (German, Dutch, Czech, Polish, Hungarian); the Nordic
+  // patronymics in -son/-sen with their Christian names; before them the
+  // bynames of a river or a land.
+  europe: [
+    [ever, 1500, "莱茵河人 多瑙河人 林地人 沼地人"],
+    [800, now, "普热米斯尔"],
+    [900, now, "沃尔夫冈 瓦茨拉夫 沃伊切赫 卢德米拉"],
+    [970, now, "伊什特万"],
+    [
+      1000,
+      now,
+      "托马斯 约翰内斯 彼得 马蒂亚斯 格奥尔格 米夏埃尔 彼得鲁斯 马格努斯 斯坦尼斯瓦夫 卡齐米日 托马什 索菲 阿格内斯 " +
+        "克里斯蒂娜 海伦妮 博热娜 约翰松 安德松 彼得森",
+    ],
+    [1040, now, "拉斯洛"],
+    [1100, now, "雅各布 安德斯 维莱姆 安娜 玛丽亚 玛格丽塔 雅德维加"],
+    [1200, now, "扬 亨德里克 拉尔斯 伊丽莎白 卡塔琳娜 约翰娜 艾尔热别特 克拉拉 尼尔森 拉森 彼得松 索伦森 扬森"],
+    [
+      1200,
+      now,
+      "米勒 施密特 施耐德 菲舍尔 韦伯 迈尔 瓦格纳 贝克尔 霍夫曼 舒尔茨 科赫 鲍尔 里希特 克莱因 沃尔夫 施罗德 诺伊曼 " +
+        "施瓦茨 齐默尔曼 布劳恩 克吕格尔 哈特曼 朗格 施密茨 维尔纳 克劳斯 莱曼 科勒 凯泽 福克斯 沃格尔 贝格曼",
+    ],
+    [
+      1300,
+      now,
+      "汉斯 弗朗茨 科内利斯 克拉斯 伊日 拉约什 芭芭拉 乌尔苏拉 布丽吉塔 玛乌戈热塔 卡塔日娜 佐菲亚 亚娜 卡塔琳 汉森 延森",
+    ],
+    [
+      1400,
+      now,
+      "古斯塔夫 多罗特娅 卡琳 克丽丝汀 莉斯贝特 伊洛娜 诺瓦克 诺沃特尼 德沃夏克 斯沃博达 切尔尼 普罗哈兹卡 纳吉 科瓦奇 托特 萨博 霍瓦特",
+    ],
+    [
+      1500,
+      now,
+      "约瑟夫 山多尔 玛尔塔 格里特 科内利娅 茹饶 埃娃 德扬 德弗里斯 范德贝格 范戴克 巴克 菲瑟 斯米特 梅耶尔 德布尔 " +
+        "科瓦尔斯基 维希涅夫斯基 沃伊奇克 卡明斯基 莱万多夫斯基",
+    ],
+    [1600, now, "扬蒂耶"],
+    [1700, now, "亨德丽卡"],
+    [1800, now, "埃尔莎 弗丽达 丽布谢 洛特"],
+    [1900, now, "哈莉娜 莫妮卡"],
+    [1920, now, "汉内洛蕾"],
+    [1930, now, "乌特"],
+  ],
+
+  // Met from 500. Old English names open; Norman and saints' names from the
+  // Conquest and after; the Puritans' biblical names from the Reformation;
+  // hereditary surnames from the thirteenth century, the Welsh patronymic
+  // surnames later; before them the byname of a town, or of a kingdom while
+  // it stood (Wessex and Mercia until the Conquest).
+  british: [
+    [ever, 1200, "戈德温 利奥弗里克 埃尔夫吉富 埃塞尔弗莱德 戈德吉富"],
+    [ever, 1400, "肯特人 约克人"],
+    [1066, now, "约翰 威廉 理查德 亨利 罗伯特 休 沃尔特 杰弗里 拉尔夫 托马斯 玛蒂尔达 玛格丽特"],
+    [1100, now, "爱丽丝 艾格尼丝"],
+    [1150, now, "埃莉诺"],
+    [1200, now, "亚瑟 玛丽 琼"],
+    [1300, now, "乔治 安妮 凯瑟琳 约翰逊 威尔逊"],
+    [1400, now, "詹姆斯 伊丽莎白 琼斯 威廉斯 戴维斯 休斯"],
+    [1500, now, "简"],
+    [1550, now, "塞缪尔 本杰明 萨拉 汉娜"],
+    [1600, now, "查尔斯 夏洛特"],
+    [1700, now, "艾米莉"],
+    [1200, now, "史密斯 泰勒 布朗 赖特 沃克 怀特 格林 霍尔 伍德 克拉克 库珀 贝克"],
+    [500, 1066, "威塞克斯人"],
+    [550, 1066, "麦西亚人"],
+  ],
+
+  // Met from 500. Visigothic names while the kingdom stood; the names of the
+  // Christian kingdoms from their centuries; Marian names of the modern age.
+  // Patronymics in -ez from the tenth century, other surnames later; before
+  // them the byname of a city or a land of the Christian north (Toledo was
+  // the Visigothic see and a Mozarab city; Seville and Mérida, long under
+  // Muslim rule, are no byname for an Urraca or a Sancho).
+  iberian: [
+    [ever, 1300, "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人"],
+    [500, 700, "戈伊斯温塔"],
+    [500, 800, "埃吉洛娜"],
+    [700, 1000, "阿多辛达"],
+    [700, now, "阿方索"],
+    [900, 1100, "穆尼娅"],
+    [900, 1600, "乌拉卡"],
+    [
+      900,
+      now,
+      "桑乔 贡萨洛 费尔南多 希梅娜 加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 阿尔瓦雷斯",
+    ],
+    [1000, now, "迭戈 特蕾莎"],
+    [1100, now, "若昂 恩里克 玛丽亚 因内斯"],
+    [1150, now, "莱昂诺尔"],
+    [1200, now, "阿隆索 安东尼奥 胡安娜 伊莎贝尔 安娜 贝亚特丽斯 莫雷诺 佩雷拉 费雷拉"],
+    [1300, now, "弗朗西斯科 路易斯 曼努埃尔 卡塔利娜"],
+    [1700, now, "卡门 多洛雷斯 皮拉尔"],
+  ],
+
+  // Met from 500. Lombard and Frankish names of the early Middle Ages in their
+  // centuries; saints' names as their cults spread (Francis, Anthony, Clare);
+  // the names of the Counter-Reformation and of the nineteenth century from
+  // then. Surnames from the thirteenth century; before them the byname of a land.
+  italian: [
+    [ever, 1400, "托斯卡纳人 罗马人 那不勒斯人"],
+    [500, 800, "特奥德林达"],
+    [750, 1200, "埃尔门加尔达"],
+    [800, now, "卡洛"],
+    [900, now, "阿德莱德"],
+    [1000, now, "贾科莫 玛蒂尔德"],
+    [1100, now, "玛丽亚"],
+    [1200, now, "安东尼奥 弗朗切斯科 恩佐 安娜 乔瓦娜 弗朗切斯卡 基娅拉 贝亚特丽切"],
+    [
+      1200,
+      now,
+      "罗西 鲁索 费拉里 埃斯波西托 比安基 罗马诺 科隆博 里奇 马里诺 格列柯 布鲁诺 加洛 孔蒂 德卢卡 科斯塔 曼奇尼",
+    ],
+    [1300, now, "罗莎"],
+    [1400, now, "朱利奥 文森佐 安吉拉 朱莉娅"],
+    [1500, now, "朱塞佩 萨尔瓦托雷 索菲娅"],
+    [1600, now, "路易吉 特蕾莎"],
+    [1700, now, "朱塞平娜 卡尔梅拉"],
+    [1800, now, "马里奥"],
+    [600, 1400, "伦巴第人"],
+  ],
+
+  // Met from 500. Merovingian and Carolingian names in their centuries; the
+  // names of the central Middle Ages as they spread; the Renaissance and later
+  // names from then. Surnames from the thirteenth century; before them the
+  // byname of a land or a river.
+  french: [
+    [ever, 1400, "勃艮第人 普罗旺斯人 卢瓦尔河人"],
+    [500, 1000, "贡特朗 拉德贡德"],
+    [750, 1200, "埃芒加尔德"],
+    [800, now, "路易"],
+    [900, now, "纪尧姆"],
+    [1000, now, "米歇尔 亨利 安德烈 埃莱娜"],
+    [1050, now, "菲利普"],
+    [1100, now, "雅克 尼古拉"],
+    [1200, now, "玛丽 让娜 玛格丽特 安妮 伊莎贝尔 克莱尔"],
+    [1200, now, "马丁 贝尔纳 杜布瓦 托马 罗贝尔 理查 珀蒂 迪朗 勒鲁瓦 莫罗 西蒙 洛朗 勒菲弗 加尼耶 富尼耶 吉拉尔"],
+    [1300, now, "安托万 凯瑟琳 马德莱娜"],
+    [1400, now, "弗朗索瓦 勒内 克洛德 弗朗索瓦丝"],
+    [1500, now, "苏珊 路易丝"],
+    [1800, now, "西蒙娜"],
+    [911, 1400, "诺曼底人"],
+  ],
+
+  // Met from 1500. Names that became usual in the nineteenth and twentieth
+  // centuries from then.
+  brazil: [
+    [1550, now, "塞巴斯蒂昂"],
+    [1800, now, "古斯塔沃"],
+    [1900, now, "茱莉安娜"],
+    [1940, now, "马尔西娅"],
+    [1950, now, "阿德里安娜 费尔南达 帕特里西娅 桑德拉"],
+    [1960, now, "阿琳"],
+    [1970, now, "卡米拉 莱蒂西娅"],
+  ],
+
+  // Met from 1500. Names of the colonial age open; names that spread in the
+  // eighteenth to twentieth centuries from their decade.
+  spanish: [
+    [1550, now, "何塞 伊格纳西奥 哈维尔"],
+    [1600, now, "豪尔赫 赫苏斯 阿莱杭德罗 卡门 玛丽安娜"],
+    [1650, now, "瓜达卢佩"],
+    [1700, now, "埃斯佩兰萨 孔苏埃洛 梅赛德斯 多洛雷斯 皮拉尔"],
+    [
+      1800,
+      now,
+      "大卫 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 维多利亚 " +
+        "阿莉西亚",
+    ],
+    [1850, now, "罗伯托 罗西奥"],
+    [1900, now, "奥斯卡 索菲娅 加布里埃拉 劳拉 西尔维娅 苏珊娜 弗里达 纳塔莉娅 保拉"],
+    [1940, now, "帕特里西娅 克劳迪娅 莫妮卡 维罗妮卡"],
+    [1950, now, "瓦伦蒂娜"],
+    [1960, now, "丹妮拉 安德烈娅"],
+    [1970, now, "卡米拉"],
+  ],
+
+  // Met from 1620 (North America), 1800 (Australia). Puritan and English names
+  // of the colonies open (Christopher, Matthew, Timothy, Michael, David, Paul,
+  // Dorothy, Deborah are in the earliest records); the names of each later American generation from the
+  // decade in which they became usual.
+  north: [
+    [1700, now, "南希 索菲亚 夏洛特"],
+    [1750, now, "艾米莉 苏珊"],
+    [1800, now, "艾玛 劳拉 海伦"],
+    [1850, now, "凯瑟琳"],
+    [1870, now, "艾米 奥莉维亚"],
+    [1880, now, "唐纳德 肯尼斯 芭芭拉"],
+    [1890, now, "罗纳德"],
+    [1900, now, "马克 埃里克 帕特里夏 琳达 贝蒂 雪莉"],
+    [1920, now, "史蒂文 凯文 布莱恩 加里 拉里 唐娜 卡罗尔 辛西娅 安吉拉"],
+    [1930, now, "杰弗里 斯科特 凯伦 桑德拉 莎伦 布伦达 帕梅拉"],
+    [1940, now, "詹妮弗 米歇尔"],
+    [1945, now, "金伯利"],
+    [1950, now, "杰森 瑞安 丽莎 斯蒂芬妮"],
+    [1955, now, "梅丽莎"],
+    [1960, now, "贾斯汀 杰西卡 阿曼达 妮可"],
+    [1965, now, "阿什莉"],
+    [1970, now, "布兰登"],
+    [1990, now, "艾娃 伊莎贝拉"],
+  ],
+
+  // Met from 1100. Ottoman names from their first great bearers; modern names
+  // from their fashion. Surnames were required from 1934 (most taken in the
+  // years before); earlier the byname of a father or a town, a town's from
+  // its Turkish age (Karaman named after the Karamanids, Bursa taken 1326).
+  turkish: [
+    [1280, now, "奥尔汗"],
+    [1300, now, "穆斯塔法 艾哈迈特 梅赫迈特 穆拉特 苏丹"],
+    [1350, now, "巴耶济德"],
+    [1450, now, "塞利姆"],
+    [1500, now, "许雷姆 米赫丽玛"],
+    [1800, now, "梅莱克"],
+    [1900, now, "埃利夫"],
+    [1950, now, "埃斯拉"],
+    [1980, now, "屈布拉"],
+    [ever, 1950, "哈桑奥卢 卡拉奥卢 科尼亚勒"],
+    [1250, 1950, "卡拉曼勒"],
+    [1326, 1950, "布尔萨勒"],
+    [1453, 1950, "伊斯坦布卢"],
+    [1900, now, "耶尔马兹 卡亚 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 多安 凯末尔 科奇"],
+  ],
+
+  // Met from 901 (the Mekong). Old Thai names of one word open; the compound
+  // Sanskrit-Pali names of the twentieth century from then. Surnames were
+  // required from 1913 (every child born since has one); before, the byname of
+  // a city or a river.
+  thai: [
+    [ever, 1912, "河谷人 湄公河人 平原人"],
+    [1238, 1912, "素可泰人"],
+    [1296, 1912, "清迈人"],
+    [1350, 1912, "阿瑜陀耶人"],
+    [1900, now, "颂猜 颂萨 颂蓬 差猜 威猜 阿努瓦 素察 吉滴萨 颂西 诗丽蓬 婉妮达 蓬蒂 妮达"],
+    [1913, now, "西里 赛当 西素 翁萨瓦 通迪 拉达纳昆 猜亚蓬 汶米 素萨瓦 乔玛尼 蓬玛 占塔拉 颂巴 坎翁"],
+  ],
+
+  // Met from 900. Men's and women's names with the middle names Văn and Thị
+  // from the thirteenth century (Lê Văn Hưu, born 1230; Chu Văn An, 1292);
+  // twentieth-century names from then; the names of the Lý and Trần ages end
+  // with them.
+  vietnam: [
+    [ever, 1500, "常杰 庆余 光启 光朝 守度 佛金 玄珍 天成 安姿"],
+    [
+      1250,
+      now,
+      "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德 氏兰 氏花 氏梅 氏香 氏秋 氏红 氏玄 氏娥 氏燕 氏芳 " +
+        "氏英 氏鸾 氏幸 氏翠",
+    ],
+    [1900, now, "光荣 国强 春长 明俊 成功 玉兰"],
+  ],
+
+  // Met from 1600. Spanish names of the colony open; names of the modern age
+  // from their decade. The Christian surnames long in use before the surname
+  // decree of 1849 open, the others from then.
+  filipino: [
+    [1700, now, "约瑟菲娜"],
+    [1800, now, "里卡多 爱德华多 埃米利奥 露兹 阿苏塞纳"],
+    [1850, now, "罗伯托"],
+    [1860, now, "卢尔德斯"],
+    [1900, now, "科拉松 格洛丽亚 伊梅尔达"],
+    [1950, now, "玛丽贝尔"],
+    [1849, now, "奥坎波 托雷斯 阿基诺 卡斯蒂略 比利亚努埃瓦 拉莫斯"],
+  ],
+
+  // Met from 1200. Names of the Mughal age from then; the names popular in the
+  // twentieth century from then.
+  southasiaMuslim: [
+    [1300, now, "乔杜里 巴格"],
+    [1400, now, "米尔扎"],
+    [1500, now, "阿克巴尔"],
+    [1700, now, "布特"],
+    [1900, now, "伊姆兰 阿西夫 贾维德 伊尔凡 鲁赫萨娜 娜丝琳 沙赫娜兹 法尔哈娜 亚斯敏 帕尔文"],
+    [1950, now, "赛伊玛 希娜"],
+  ],
+
+  // Met from 1000. Names of the Ethiopian court from their bearers; the modern
+  // names of the twentieth century from then.
+  eastafrica: [
+    [1400, now, "埃莱尼"],
+    [1900, now, "蒂鲁内什"],
+    [1950, now, "梅莱斯 贝特勒海姆 赛拉姆"],
+  ],
+
+  // Met from 300 (West Africa). Muslim names from the conversions of the
+  // eleventh century; Akan day names and lineage names from the Akan states;
+  // Mande clan names from the empire of Mali; a few modern coinages from then.
+  africa: [
+    [
+      1000,
+      now,
+      "科菲 夸梅 夸西 夸库 夸贝纳 库阿西 亚乌 科乔 夸多 埃克 科比纳 阿玛 阿比娜 阿科苏娅 阿杜乔阿 亚阿 阿菲娅 阿库阿 " +
+        "埃菲娅 埃西 埃库亚 易卜拉希马 萨利夫 阿布巴卡尔 马马杜 穆萨 阿米努 乌斯曼 谢赫 巴卡里 塞杜 莫迪博 阿马杜 " +
+        "哈迪扎 扎伊纳布 阿伊莎图 法图 法图玛塔 马里亚马 阿瓦 宾塔 阿米纳塔 门萨 迪亚洛 西塞 恩迪亚耶 迪奥普 法尔 索乌 " +
+        "贝洛 易卜拉欣 加尔巴 阿萨莫阿 博阿滕 奥乌苏 阿皮亚 达科 夸耶 安萨",
+    ],
+    [1200, now, "松迪亚塔 特劳雷 凯塔 库利巴利 卡马拉 科纳特 桑加雷 迪亚基特"],
+    [1950, now, "奇玛曼达"],
+  ],
+
+  // Met from -3099 to -301. Old Kingdom names in their age; Middle Kingdom
+  // names with the rise of Amun; New Kingdom names, many borne on into the late
+  // period; the queens' names in their dynasties.
+  egypt: [
+    [-2700, -2000, "伊姆霍特普 萨布 海努特森 肯特卡乌斯"],
+    [-2600, -1700, "塞内布 普塔霍特普"],
+    [-2400, -2100, "哈尔胡夫"],
+    [-2300, -1800, "伊皮"],
+    [-2400, now, "梅里拉"],
+    [-2000, now, "赫卡纳赫特"],
+    [-2100, -1700, "森乌斯雷特 阿蒙涅姆赫特 卡维特 阿什艾特 萨特赫托尔 森妮特"],
+    [-1800, -1650, "尼菲尔霍特普"],
+    [
+      -1600,
+      now,
+      "阿蒙摩斯 帕奈布 森奈杰姆 伊内尼 乌瑟尔哈特 阿蒙霍特普 图特摩斯 拉摩斯 森穆特 雷赫米尔 内巴蒙 门纳 胡伊 帕塞尔 " +
+        "卡埃姆瓦塞特 梅尔内普塔 塞提 奈菲尔塔丽 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 西塔蒙 蒂耶 图雅 " +
+        "巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊塞特诺弗雷特 奈菲鲁拉 伊乌伊 孔苏",
+    ],
+    [-1360, -1300, "安海森阿蒙"],
+    [-1250, -1150, "塔沃斯蕾特"],
+    [-1600, now, "工匠村人"],
+  ],
+
+  // Met from -1500 to 1499. Maya word names open; the names borne in the
+  // Classic inscriptions from then; the lineage names of Yucatán (Xiu, Cocom,
+  // Pech, Chel) in the thirteenth century. From 1300, when the people of this
+  // table live in the highlands of Mexico, Nahuatl names instead of Maya ones.
+  americaEarly: [
+    [ever, 1299, "巴拉姆 帕卡尔 查克 卡安 亚什 阿赫普 伊金 伊克 穆万 萨克 伊什卡安"],
+    [250, 1299, "哈绍 努恩 雅舒恩 萨克库克 约尔伊克纳尔 卡巴尔舒克 乌嫩巴拉姆 伊什卡贝尔"],
+    [1200, 1299, "修 科科姆 佩赫 切尔"],
+    [
+      1300,
+      1499,
+      "夸乌特莫克 伊茨科阿特尔 奎特拉瓦克 奥塞洛特尔 阿卡马皮奇特利 内萨瓦尔科约特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 " +
+        "特克帕特尔 夸乌特利 卡卡马 特拉卡埃莱尔 马克斯特拉 特索索莫克 奇马尔波波卡 阿维索特尔 蒂索克 阿沙亚卡特尔 " +
+        "维齐利维特尔 索奇特尔 西特拉莉 马利纳利 米亚瓦特尔 阿托托兹特利 特丘伊赫波 米亚瓦西维特尔 特奥特拉尔科 克察利 " +
+        "蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 基亚乌索奇特尔 帕潘钦 伊兰奎特尔 " +
+        "阿斯卡尔索奇钦 肖科 阿托托特尔 湖畔人",
+    ],
+  ],
+
+  // Met from -1500 to 1499. Quechua word names open; the names of the Inca
+  // house and its generals from the rise of Cusco; Cusco and its halves (hanan,
+  // urin) from then.
+  andes: [
+    [1200, 1499, "曼科 瓦伊纳 图帕克 柳基 乌尔库 奥克柳 瓦科 库斯科人 哈南人 乌林人"],
+    [1250, 1499, "罗卡 马伊塔"],
+    [1300, 1499, "尤潘基 蒂图 亚瓦尔 包卡尔 伊玛苏马克 瓦尔帕"],
+    [1400, 1499, "库尤奇 库西库伊柳尔 阿纳瓦尔克 库西里迈"],
+    [1450, 1499, "尼南 帕乌卢 基斯基斯 鲁米尼亚维 查尔库奇马克 萨伊里 阿塔瓦尔帕"],
+    [1480, 1499, "瓦斯卡尔"],
+  ],
+
+  // Met from 500 to 1939. Sanskrit names of the Indianised kingdoms open; the
+  // names of Java's kings and heroes in their ages; Muslim names from the
+  // conversions of the fourteenth century; the Javanese -o names of the modern
+  // age; the Balinese birth-order names after the Majapahit conquest of Bali.
+  southeast: [
+    [900, 1200, "阿尔朗加"],
+    [1100, 1300, "肯阿罗"],
+    [1100, 1400, "肯德德斯"],
+    [1200, 1600, "哈扬 加查 特里布瓦娜 苏迪维"],
+    [1300, 1500, "帕拉梅斯瓦拉"],
+    [1300, now, "曼苏尔 伊斯坎达尔 穆扎法尔 阿旺 西蒂 努尔 因塔 普特丽"],
+    [1350, 1700, "汉都亚 杰巴特 卡斯图里 勒基尔 勒基乌"],
+    [1350, now, "马德 韦扬 尼奥曼 克图特"],
+    [1400, now, "马六甲人"],
+    [1475, now, "淡目人"],
+    [1500, now, "玛瓦尔"],
+    [1600, now, "阿尔乔"],
+    [1700, now, "卡尔托 萨斯特罗 苏托"],
+    [1900, now, "因丹 勒斯塔丽"],
+  ],
+};
+
+/** Per culture, names kept in their lists but never drawn. */
+export const retiredNames: Readonly<Record<string, string>> = {
+  // Ixchel is a goddess.
+  americaEarly: "伊什切尔",
+  // Inti is the sun god.
+  andes: "因蒂",
+  // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the
+  // title-name of Sargon's daughter as priestess of the moon god at Ur.
+  westAncient: "伊娜娜 恩赫杜安娜",
+  // Natasha is the pet form of Natalya, no name a child was registered with.
+  russian: "娜塔莎",
+  // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
+  // Jamshid in the myth), no names of the Parthian and Sasanian ages; Pari and
+  // Arash belong to the Islamic and modern ages; Anahita is the goddess.
+  iran: "法兰吉斯 塔赫米娜 鲁达贝 马尼热 苏达贝 卡塔云 帕丽 阿拉什 阿娜希塔 阿尔纳瓦兹 沙赫尔纳兹",
+};
