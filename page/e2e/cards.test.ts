@@ -33,6 +33,7 @@ interface CardsHandle {
   favourites(): string[];
   saved(): Promise<void>;
   timers(): number;
+  particlesOf(gravity: number): number;
   leave(): void;
   setLanguage(code: string): void;
   sortValue(key: string, index: number): number;
@@ -187,6 +188,35 @@ describe("the reveal sequence on the page clock", () => {
     for (const id of ["#rays", "#urSplash", "#beat"]) assert.equal((await classes(page, id)).includes("go"), false, id);
     assert.equal(await page.locator("#dim").evaluate((e) => (e as HTMLElement).style.opacity), "0");
     assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("a UR card's scan runs down it from 5.1 s and its three confetti bursts fall from 6.4 s", async () => {
+    const { page, errors } = await openPage({ reducedMotion: "no-preference", clock: true });
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
+    // The scan's particles rise (gravity −60); the confetti falls (gravity 150); nothing else has either.
+    const scan = () => cards(page, (h) => h.particlesOf(-60));
+    const confetti = () => cards(page, (h) => h.particlesOf(150));
+    await page.clock.runFor(5099);
+    assert.equal(await scan(), 0, "no scan before 5.1 s");
+    await page.clock.runFor(1);
+    const first = await scan();
+    assert.ok(first > 0, "the scan's first line at 5.1 s");
+    await page.clock.runFor(650);
+    assert.ok((await scan()) > first, "the scan still runs half way down");
+    await page.clock.runFor(6399 - 5750);
+    assert.equal(await confetti(), 0, "no confetti before 6.4 s");
+    await page.clock.runFor(1);
+    const burst = await confetti();
+    assert.ok(burst > 0, "the first burst at 6.4 s");
+    await page.clock.runFor(479);
+    assert.equal(await confetti(), 2 * burst, "the second burst at 6.64 s");
+    await page.clock.runFor(1);
+    assert.equal(await confetti(), 3 * burst, "the third burst at 6.88 s");
+    // None comes after the sequence's end: by 16 s the last of them has burnt out.
+    await page.clock.runFor(16000 - 6880);
+    assert.deepEqual([await scan(), await confetti()], [0, 0]);
     assert.deepEqual(errors, []);
     await page.context().close();
   });
