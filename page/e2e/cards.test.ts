@@ -302,6 +302,88 @@ describe("the stack of a multi-card pack", () => {
   });
 });
 
+describe("the result screen at every window size", () => {
+  // From the shell's smallest window to a full screen.
+  const sizes = [
+    [360, 520],
+    [390, 844],
+    [900, 820],
+    [1280, 900],
+    [1920, 1080],
+  ] as const;
+  const pack = Array.from({ length: 5 }, (_, i) => `${90000079191 + i * 104729}:${200 + i}`);
+
+  /** What a player meets on the shown card: the button's box in view and the element under its centre and corners. */
+  const look = (page: Page) =>
+    page.evaluate(() => {
+      const button = document.getElementById("againButton")!;
+      button.scrollIntoView({ block: "nearest", behavior: "instant" });
+      const box = button.getBoundingClientRect();
+      // The pill's centre and the four ends of its straight top and bottom edges, just inside.
+      const end = box.height / 2;
+      const points = [
+        [box.left + box.width / 2, box.top + box.height / 2],
+        [box.left + end, box.top + 3],
+        [box.right - end, box.top + 3],
+        [box.left + end, box.bottom - 3],
+        [box.right - end, box.bottom - 3],
+      ];
+      const card = document.getElementById("personCard")!.getBoundingClientRect();
+      const counter = document.getElementById("resultProgress")!.getBoundingClientRect();
+      return {
+        inView: box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 0.5 && box.right <= innerWidth,
+        covered: points.filter(([x, y]) => !button.contains(document.elementFromPoint(x!, y!))).length,
+        counterOff: counter.left + counter.width / 2 - (card.left + card.width / 2),
+      };
+    });
+
+  test("on every card of a 5-card pack the next-card button is whole and under the pointer, the counter over the card", async () => {
+    const { page, errors } = await openPage();
+    for (const [width, height] of sizes) {
+      await page.setViewportSize({ width, height });
+      await cards(page, (h, keys: string[]) => h.openPack(keys), pack);
+      for (let k = 1; k <= 5; k++) {
+        await page.waitForFunction((n) => document.getElementById("resultProgress")?.textContent === `${n} / 5`, k);
+        const seen = await look(page);
+        const where = `${width} × ${height}, card ${k}: ${JSON.stringify(seen)}`;
+        assert.ok(seen.inView, where);
+        assert.equal(seen.covered, 0, where);
+        assert.ok(Math.abs(seen.counterOff) <= 1, where);
+        await page.click("#againButton");
+      }
+      await page.waitForFunction(() => window.kindredCards.screen() === "home");
+    }
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("the result card's text stays within the card and the card within the window", async () => {
+    const { page, errors } = await openPage();
+    const keys = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+    for (const [width, height] of sizes.slice(0, 3)) {
+      await page.setViewportSize({ width, height });
+      for (const key of keys) {
+        await cards(page, (h, k: string) => h.show(k, "binder", false), key);
+        const out = await page.evaluate(() => {
+          const card = document.getElementById("personCard")!;
+          const box = card.getBoundingClientRect();
+          const outside = [...card.querySelectorAll<HTMLElement>(".record-content *")]
+            .filter((e) => {
+              const r = e.getBoundingClientRect();
+              return r.width > 0 && (r.left < box.left - 1 || r.right > box.right + 1);
+            })
+            .map((e) => e.className || e.tagName);
+          if (box.left < 0 || box.right > innerWidth) outside.push("the card");
+          return outside;
+        });
+        assert.deepEqual(out, [], `${key} at ${width} × ${height}`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+});
+
 describe("favourites and the binder", () => {
   const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
 
