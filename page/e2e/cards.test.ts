@@ -328,11 +328,16 @@ describe("the result screen at every window size", () => {
         [box.left + end, box.bottom - 3],
         [box.right - end, box.bottom - 3],
       ];
+      // The stack's sheets let the pointer through: what hides the button from the eye is their boxes.
+      const sheets = [...document.querySelectorAll("#cardStack > *")].filter((sheet) => {
+        const r = sheet.getBoundingClientRect();
+        return r.left < box.right && r.right > box.left && r.top < box.bottom && r.bottom > box.top;
+      });
       const card = document.getElementById("personCard")!.getBoundingClientRect();
       const counter = document.getElementById("resultProgress")!.getBoundingClientRect();
       return {
         inView: box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 0.5 && box.right <= innerWidth,
-        covered: points.filter(([x, y]) => !button.contains(document.elementFromPoint(x!, y!))).length,
+        covered: points.filter(([x, y]) => !button.contains(document.elementFromPoint(x!, y!))).length + sheets.length,
         counterOff: counter.left + counter.width / 2 - (card.left + card.width / 2),
       };
     });
@@ -436,6 +441,8 @@ describe("favourites and the binder", () => {
       .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")));
     assert.deepEqual(ssr, [figureTierKeys[3], generatedTierKeys[3]]);
     assert.equal(await page.locator('#tierFilter [data-tier="3"]').getAttribute("aria-pressed"), "true");
+    // Under a filter the count line says how many of the whole collection the listing shows.
+    assert.equal(await page.locator("#binderCount").textContent(), "2 / 21 张卡 · 0 张已收藏");
     await page.click('#tierFilter [data-tier="3"]');
     assert.equal(await page.locator('#tierFilter [data-tier="3"]').getAttribute("aria-pressed"), "false");
     assert.equal(await page.locator("#binderList .binder-card").count(), 20);
@@ -447,6 +454,7 @@ describe("favourites and the binder", () => {
     assert.equal(await page.locator("#binderCount").textContent(), "已收录 21 张卡 · 1 张已收藏");
     await page.click("#favoritesTab");
     assert.equal(await page.locator("#binderList .binder-card").count(), 1);
+    assert.equal(await page.locator("#binderCount").textContent(), "1 / 21 张卡 · 1 张已收藏");
     await page.locator(`#binderList [data-favorite="${owned[4]}"]`).click();
     assert.equal(await page.locator("#binderList .empty").textContent(), "暂无收藏");
     assert.equal(await page.evaluate(() => document.activeElement?.id), "favoritesTab");
@@ -464,10 +472,29 @@ describe("favourites and the binder", () => {
       [...scores].sort((a, b) => b - a),
     );
     assert.equal(await page.locator("#binderSort").getAttribute("data-sorted"), "");
+    // Each tile's grade shows the value sorted by, and stands at the tile's end whether or not the serial
+    // leaves it room on its line.
+    const grades = await page.locator("#binderList .binder-card").evaluateAll((tiles) =>
+      tiles.map((tile) => {
+        const grade = tile.querySelector(".card-grade")!;
+        const row = grade.parentElement!.getBoundingClientRect();
+        return {
+          shown: grade.querySelector("strong")!.textContent,
+          gap: row.right - grade.getBoundingClientRect().right,
+        };
+      }),
+    );
+    assert.deepEqual(
+      grades.map((g) => g.shown),
+      scores.map(String),
+    );
+    for (const { gap } of grades) assert.ok(gap >= 0 && gap < 4, JSON.stringify(grades));
 
     await cards(page, (h) => h.setLanguage("en"));
     assert.equal(await page.locator("#binderSort option:checked").textContent(), "Intellect");
     assert.equal(await page.locator("#binderSort").getAttribute("aria-label"), "Sort collection");
+    await page.click('#tierFilter [data-tier="3"]');
+    assert.equal(await page.locator("#binderCount").textContent(), "2 of 21 cards · 0 favorites");
     assert.deepEqual(errors, []);
     await page.context().close();
   });
