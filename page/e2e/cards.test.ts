@@ -17,6 +17,7 @@ import {
   openGamePage,
   outputDir,
   type PageServer,
+  pictureTest,
   type ReadyPage,
   servePage,
 } from "./harness";
@@ -633,4 +634,119 @@ describe("favourites and the binder", () => {
     assert.deepEqual(errors, []);
     await page.context().close();
   });
+});
+
+describe("a page in Arabic", () => {
+  const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+
+  /** Boxes of what must not mirror, relative to the card: its picture, its number, the radar and its labels. */
+  const fixedParts = (page: Page) =>
+    page.evaluate(() => {
+      const card = document.getElementById("personCard")!.getBoundingClientRect();
+      return [
+        ".portrait canvas",
+        ".serial",
+        ".radar svg",
+        ...[0, 1, 2, 3, 4, 5].map((i) => `[data-attribute="${i}"]`),
+      ].map((selector) => {
+        const r = document.querySelector(`#personCard ${selector}`)!.getBoundingClientRect();
+        return [selector, Math.round(r.left - card.left), Math.round(r.top - card.top), Math.round(r.width)];
+      });
+    });
+  const left = (page: Page, selector: string) => page.locator(selector).evaluate((e) => e.getBoundingClientRect().left);
+
+  test("reads right to left: the root's dir and lang, the dock, pager and arrows mirrored; pictures, numbers and radar kept", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h, keys: string[]) => h.own(keys), owned);
+    await cards(page, (h) => h.ownMany(12));
+    await cards(page, (h, k: string) => h.show(k, "binder", false), owned[5]!);
+    await cards(page, (h) => h.setLanguage("ar"));
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.dir, document.documentElement.lang]), [
+      "rtl",
+      "ar",
+    ]);
+    // The same Arabic card laid out left to right: the mirroring moves none of these.
+    const mirrored = await fixedParts(page);
+    await page.evaluate(() => {
+      document.documentElement.dir = "ltr";
+    });
+    const unmirrored = await fixedParts(page);
+    await page.evaluate(() => {
+      document.documentElement.dir = "rtl";
+    });
+    assert.deepEqual(mirrored, unmirrored, "the card's picture, number and radar stay where they are");
+    // The result bar's back button stands at the right, where an Arabic line begins; its arrow points right.
+    assert.ok((await left(page, "#resultBack")) > (await left(page, "#favoriteButton")));
+    const turned = (selector: string) =>
+      page
+        .locator(selector)
+        .first()
+        .evaluate((e) => getComputedStyle(e).transform === "matrix(-1, 0, 0, 1, 0, 0)");
+    assert.ok(await turned('#resultBack [data-icon="back"]'));
+    assert.equal(await page.locator("#personCard h2").evaluate((e) => getComputedStyle(e).direction), "rtl");
+
+    await cards(page, (h) => h.leave());
+    await openBinder(page);
+    // The dock and the pager run from the right; the pager's chevrons point the way its pages go.
+    assert.ok((await left(page, "#homeButton")) > (await left(page, "#binderButton")));
+    assert.ok((await left(page, '#binderPager [data-page="-1"]')) > (await left(page, '#binderPager [data-page="1"]')));
+    assert.ok(await turned("#binderPager svg"));
+    // A name too long for its tile loses its end, which in Arabic is at the left.
+    assert.equal(
+      await page
+        .locator(".binder-meta strong")
+        .first()
+        .evaluate((e) => getComputedStyle(e).direction),
+      "rtl",
+    );
+
+    await cards(page, (h) => h.setLanguage("en"));
+    assert.equal(await page.evaluate(() => document.documentElement.dir), "ltr");
+    assert.ok((await left(page, "#homeButton")) < (await left(page, "#binderButton")));
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+});
+
+describe("pictures of the result screen and the binder", () => {
+  const pack = Array.from({ length: 5 }, (_, i) => `${90000079191 + i * 104729}:${200 + i}`);
+  const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+
+  for (const [label, width, height] of [
+    ["desktop", 900, 820],
+    ["phone", 390, 844],
+    ["smallest", 360, 520],
+  ] as const) {
+    pictureTest(`a 5-card pack on each card, the binder, and Arabic at ${label} size`, async () => {
+      const { page } = await openPage({ width, height });
+      await cards(page, (h, keys: string[]) => h.openPack(keys), pack);
+      for (let k = 1; k <= 5; k++) {
+        await page.waitForFunction((n) => document.getElementById("resultProgress")?.textContent === `${n} / 5`, k);
+        await animationsSettled(page);
+        await page.screenshot({ path: join(shots, `pack-${label}-${k}-of-5.png`) });
+        if (label === "smallest" && k === 1) {
+          await page.locator("#againButton").scrollIntoViewIfNeeded();
+          await page.screenshot({ path: join(shots, `pack-${label}-1-of-5-scrolled.png`) });
+        }
+        await page.click("#againButton");
+      }
+      await page.waitForFunction(() => window.kindredCards.screen() === "home");
+      await cards(page, (h, keys: string[]) => h.own(keys), owned);
+      await cards(page, (h) => h.ownMany(12));
+      await openBinder(page);
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `binder-${label}.png`) });
+      await cards(page, (h) => h.setLanguage("ar"));
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `binder-${label}-ar.png`) });
+      await page.click("#homeButton");
+      await page.waitForFunction(() => window.kindredCards.screen() === "home");
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `home-${label}-ar.png`) });
+      await cards(page, (h, k: string) => h.show(k, "binder", false), owned[5]!);
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `card-${label}-ar.png`) });
+      await page.context().close();
+    });
+  }
 });
