@@ -268,8 +268,11 @@ describe("experience flights and the level-up", () => {
     // Nothing had focus when the game opened it: the home screen's pack takes it.
     assert.equal(await focused(), "pouch");
 
-    // A sheet opened from the keyboard gives focus back to its button.
+    // A sheet opened from the keyboard gives focus back to its button (once the level row has faded in: a
+    // hidden button takes no focus).
+    await page.locator("#levelInfo").waitFor({ state: "visible" });
     await page.focus("#levelInfo");
+    assert.equal(await focused(), "levelInfo");
     await page.keyboard.press("Enter");
     await page.locator("#dialog[open]").waitFor();
     await page.keyboard.press("Escape");
