@@ -12,6 +12,7 @@ import {
   sortRowWarmup,
 } from "../src/binder/binder";
 import type { CardView } from "../src/card/cardText";
+import { particles } from "../src/effects/effects";
 import { openGiftDialog } from "../src/gifts/dialogs";
 import { setLanguage } from "../src/i18n/page";
 import {
@@ -100,6 +101,8 @@ void runStartup().then((ok) => {
         if (pastLife !== null) gameState.pastLives[key] = pastLife;
       },
       timers: () => revealTimers.length,
+      /** The effect layer's live particles falling (or rising) with `gravity`: one burst's own kind. */
+      particlesOf: (gravity: number) => particles.filter((p) => p.gravity === gravity).length,
       /** Leaves the result screen as the home button would. */
       leave: () => home(),
       setLanguage: (code: string) => setLanguage(code, false),

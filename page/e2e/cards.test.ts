@@ -17,6 +17,7 @@ import {
   openGamePage,
   outputDir,
   type PageServer,
+  pictureTest,
   type ReadyPage,
   servePage,
 } from "./harness";
@@ -33,6 +34,7 @@ interface CardsHandle {
   favourites(): string[];
   saved(): Promise<void>;
   timers(): number;
+  particlesOf(gravity: number): number;
   leave(): void;
   setLanguage(code: string): void;
   sortValue(key: string, index: number): number;
@@ -191,6 +193,35 @@ describe("the reveal sequence on the page clock", () => {
     await page.context().close();
   });
 
+  test("a UR card's scan runs down it from 5.1 s and its three confetti bursts fall from 6.4 s", async () => {
+    const { page, errors } = await openPage({ reducedMotion: "no-preference", clock: true });
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
+    // The scan's particles rise (gravity −60); the confetti falls (gravity 150); nothing else has either.
+    const scan = () => cards(page, (h) => h.particlesOf(-60));
+    const confetti = () => cards(page, (h) => h.particlesOf(150));
+    await page.clock.runFor(5099);
+    assert.equal(await scan(), 0, "no scan before 5.1 s");
+    await page.clock.runFor(1);
+    const first = await scan();
+    assert.ok(first > 0, "the scan's first line at 5.1 s");
+    await page.clock.runFor(650);
+    assert.ok((await scan()) > first, "the scan still runs half way down");
+    await page.clock.runFor(6399 - 5750);
+    assert.equal(await confetti(), 0, "no confetti before 6.4 s");
+    await page.clock.runFor(1);
+    const burst = await confetti();
+    assert.ok(burst > 0, "the first burst at 6.4 s");
+    await page.clock.runFor(479);
+    assert.equal(await confetti(), 2 * burst, "the second burst at 6.64 s");
+    await page.clock.runFor(1);
+    assert.equal(await confetti(), 3 * burst, "the third burst at 6.88 s");
+    // None comes after the sequence's end: by 16 s the last of them has burnt out.
+    await page.clock.runFor(16000 - 6880);
+    assert.deepEqual([await scan(), await confetti()], [0, 0]);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
   test("with reduced motion a card is lit at once and silent, and a last card checks the trophies at once", async () => {
     const { page } = await openPage({ reducedMotion: "reduce" });
     await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
@@ -272,6 +303,93 @@ describe("the stack of a multi-card pack", () => {
   });
 });
 
+describe("the result screen at every window size", () => {
+  // From the shell's smallest window to a full screen.
+  const sizes = [
+    [360, 520],
+    [390, 844],
+    [900, 820],
+    [1280, 900],
+    [1920, 1080],
+  ] as const;
+  const pack = Array.from({ length: 5 }, (_, i) => `${90000079191 + i * 104729}:${200 + i}`);
+
+  /** What a player meets on the shown card: the button's box in view and the element under its centre and corners. */
+  const look = (page: Page) =>
+    page.evaluate(() => {
+      const button = document.getElementById("againButton")!;
+      button.scrollIntoView({ block: "nearest", behavior: "instant" });
+      const box = button.getBoundingClientRect();
+      // The pill's centre and the four ends of its straight top and bottom edges, just inside.
+      const end = box.height / 2;
+      const points = [
+        [box.left + box.width / 2, box.top + box.height / 2],
+        [box.left + end, box.top + 3],
+        [box.right - end, box.top + 3],
+        [box.left + end, box.bottom - 3],
+        [box.right - end, box.bottom - 3],
+      ];
+      // The stack's sheets let the pointer through: what hides the button from the eye is their boxes.
+      const sheets = [...document.querySelectorAll("#cardStack > *")].filter((sheet) => {
+        const r = sheet.getBoundingClientRect();
+        return r.left < box.right && r.right > box.left && r.top < box.bottom && r.bottom > box.top;
+      });
+      const card = document.getElementById("personCard")!.getBoundingClientRect();
+      const counter = document.getElementById("resultProgress")!.getBoundingClientRect();
+      return {
+        inView: box.top >= 0 && box.left >= 0 && box.bottom <= innerHeight + 0.5 && box.right <= innerWidth,
+        covered: points.filter(([x, y]) => !button.contains(document.elementFromPoint(x!, y!))).length + sheets.length,
+        counterOff: counter.left + counter.width / 2 - (card.left + card.width / 2),
+      };
+    });
+
+  test("on every card of a 5-card pack the next-card button is whole and under the pointer, the counter over the card", async () => {
+    const { page, errors } = await openPage();
+    for (const [width, height] of sizes) {
+      await page.setViewportSize({ width, height });
+      await cards(page, (h, keys: string[]) => h.openPack(keys), pack);
+      for (let k = 1; k <= 5; k++) {
+        await page.waitForFunction((n) => document.getElementById("resultProgress")?.textContent === `${n} / 5`, k);
+        const seen = await look(page);
+        const where = `${width} × ${height}, card ${k}: ${JSON.stringify(seen)}`;
+        assert.ok(seen.inView, where);
+        assert.equal(seen.covered, 0, where);
+        assert.ok(Math.abs(seen.counterOff) <= 1, where);
+        await page.click("#againButton");
+      }
+      await page.waitForFunction(() => window.kindredCards.screen() === "home");
+    }
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("the result card's text stays within the card and the card within the window", async () => {
+    const { page, errors } = await openPage();
+    const keys = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+    for (const [width, height] of sizes.slice(0, 3)) {
+      await page.setViewportSize({ width, height });
+      for (const key of keys) {
+        await cards(page, (h, k: string) => h.show(k, "binder", false), key);
+        const out = await page.evaluate(() => {
+          const card = document.getElementById("personCard")!;
+          const box = card.getBoundingClientRect();
+          const outside = [...card.querySelectorAll<HTMLElement>(".record-content *")]
+            .filter((e) => {
+              const r = e.getBoundingClientRect();
+              return r.width > 0 && (r.left < box.left - 1 || r.right > box.right + 1);
+            })
+            .map((e) => e.className || e.tagName);
+          if (box.left < 0 || box.right > innerWidth) outside.push("the card");
+          return outside;
+        });
+        assert.deepEqual(out, [], `${key} at ${width} × ${height}`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+});
+
 describe("favourites and the binder", () => {
   const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
 
@@ -324,6 +442,8 @@ describe("favourites and the binder", () => {
       .evaluateAll((es) => es.map((e) => e.getAttribute("data-person")));
     assert.deepEqual(ssr, [figureTierKeys[3], generatedTierKeys[3]]);
     assert.equal(await page.locator('#tierFilter [data-tier="3"]').getAttribute("aria-pressed"), "true");
+    // Under a filter the count line says how many of the whole collection the listing shows.
+    assert.equal(await page.locator("#binderCount").textContent(), "2 / 21 张卡 · 0 张已收藏");
     await page.click('#tierFilter [data-tier="3"]');
     assert.equal(await page.locator('#tierFilter [data-tier="3"]').getAttribute("aria-pressed"), "false");
     assert.equal(await page.locator("#binderList .binder-card").count(), 20);
@@ -335,6 +455,7 @@ describe("favourites and the binder", () => {
     assert.equal(await page.locator("#binderCount").textContent(), "已收录 21 张卡 · 1 张已收藏");
     await page.click("#favoritesTab");
     assert.equal(await page.locator("#binderList .binder-card").count(), 1);
+    assert.equal(await page.locator("#binderCount").textContent(), "1 / 21 张卡 · 1 张已收藏");
     await page.locator(`#binderList [data-favorite="${owned[4]}"]`).click();
     assert.equal(await page.locator("#binderList .empty").textContent(), "暂无收藏");
     assert.equal(await page.evaluate(() => document.activeElement?.id), "favoritesTab");
@@ -352,10 +473,29 @@ describe("favourites and the binder", () => {
       [...scores].sort((a, b) => b - a),
     );
     assert.equal(await page.locator("#binderSort").getAttribute("data-sorted"), "");
+    // Each tile's grade shows the value sorted by, and stands at the tile's end whether or not the serial
+    // leaves it room on its line.
+    const grades = await page.locator("#binderList .binder-card").evaluateAll((tiles) =>
+      tiles.map((tile) => {
+        const grade = tile.querySelector(".card-grade")!;
+        const row = grade.parentElement!.getBoundingClientRect();
+        return {
+          shown: grade.querySelector("strong")!.textContent,
+          gap: row.right - grade.getBoundingClientRect().right,
+        };
+      }),
+    );
+    assert.deepEqual(
+      grades.map((g) => g.shown),
+      scores.map(String),
+    );
+    for (const { gap } of grades) assert.ok(gap >= 0 && gap < 4, JSON.stringify(grades));
 
     await cards(page, (h) => h.setLanguage("en"));
     assert.equal(await page.locator("#binderSort option:checked").textContent(), "Intellect");
     assert.equal(await page.locator("#binderSort").getAttribute("aria-label"), "Sort collection");
+    await page.click('#tierFilter [data-tier="3"]');
+    assert.equal(await page.locator("#binderCount").textContent(), "2 of 21 cards · 0 favorites");
     assert.deepEqual(errors, []);
     await page.context().close();
   });
@@ -504,4 +644,119 @@ describe("favourites and the binder", () => {
     assert.deepEqual(errors, []);
     await page.context().close();
   });
+});
+
+describe("a page in Arabic", () => {
+  const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+
+  /** Boxes of what must not mirror, relative to the card: its picture, its number, the radar and its labels. */
+  const fixedParts = (page: Page) =>
+    page.evaluate(() => {
+      const card = document.getElementById("personCard")!.getBoundingClientRect();
+      return [
+        ".portrait canvas",
+        ".serial",
+        ".radar svg",
+        ...[0, 1, 2, 3, 4, 5].map((i) => `[data-attribute="${i}"]`),
+      ].map((selector) => {
+        const r = document.querySelector(`#personCard ${selector}`)!.getBoundingClientRect();
+        return [selector, Math.round(r.left - card.left), Math.round(r.top - card.top), Math.round(r.width)];
+      });
+    });
+  const left = (page: Page, selector: string) => page.locator(selector).evaluate((e) => e.getBoundingClientRect().left);
+
+  test("reads right to left: the root's dir and lang, the dock, pager and arrows mirrored; pictures, numbers and radar kept", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h, keys: string[]) => h.own(keys), owned);
+    await cards(page, (h) => h.ownMany(12));
+    await cards(page, (h, k: string) => h.show(k, "binder", false), owned[5]!);
+    await cards(page, (h) => h.setLanguage("ar"));
+    assert.deepEqual(await page.evaluate(() => [document.documentElement.dir, document.documentElement.lang]), [
+      "rtl",
+      "ar",
+    ]);
+    // The same Arabic card laid out left to right: the mirroring moves none of these.
+    const mirrored = await fixedParts(page);
+    await page.evaluate(() => {
+      document.documentElement.dir = "ltr";
+    });
+    const unmirrored = await fixedParts(page);
+    await page.evaluate(() => {
+      document.documentElement.dir = "rtl";
+    });
+    assert.deepEqual(mirrored, unmirrored, "the card's picture, number and radar stay where they are");
+    // The result bar's back button stands at the right, where an Arabic line begins; its arrow points right.
+    assert.ok((await left(page, "#resultBack")) > (await left(page, "#favoriteButton")));
+    const turned = (selector: string) =>
+      page
+        .locator(selector)
+        .first()
+        .evaluate((e) => getComputedStyle(e).transform === "matrix(-1, 0, 0, 1, 0, 0)");
+    assert.ok(await turned('#resultBack [data-icon="back"]'));
+    assert.equal(await page.locator("#personCard h2").evaluate((e) => getComputedStyle(e).direction), "rtl");
+
+    await cards(page, (h) => h.leave());
+    await openBinder(page);
+    // The dock and the pager run from the right; the pager's chevrons point the way its pages go.
+    assert.ok((await left(page, "#homeButton")) > (await left(page, "#binderButton")));
+    assert.ok((await left(page, '#binderPager [data-page="-1"]')) > (await left(page, '#binderPager [data-page="1"]')));
+    assert.ok(await turned("#binderPager svg"));
+    // A name too long for its tile loses its end, which in Arabic is at the left.
+    assert.equal(
+      await page
+        .locator(".binder-meta strong")
+        .first()
+        .evaluate((e) => getComputedStyle(e).direction),
+      "rtl",
+    );
+
+    await cards(page, (h) => h.setLanguage("en"));
+    assert.equal(await page.evaluate(() => document.documentElement.dir), "ltr");
+    assert.ok((await left(page, "#homeButton")) < (await left(page, "#binderButton")));
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+});
+
+describe("pictures of the result screen and the binder", () => {
+  const pack = Array.from({ length: 5 }, (_, i) => `${90000079191 + i * 104729}:${200 + i}`);
+  const owned = [...generatedTierKeys, ...figureTierKeys.filter((k): k is string => k !== null)];
+
+  for (const [label, width, height] of [
+    ["desktop", 900, 820],
+    ["phone", 390, 844],
+    ["smallest", 360, 520],
+  ] as const) {
+    pictureTest(`a 5-card pack on each card, the binder, and Arabic at ${label} size`, async () => {
+      const { page } = await openPage({ width, height });
+      await cards(page, (h, keys: string[]) => h.openPack(keys), pack);
+      for (let k = 1; k <= 5; k++) {
+        await page.waitForFunction((n) => document.getElementById("resultProgress")?.textContent === `${n} / 5`, k);
+        await animationsSettled(page);
+        await page.screenshot({ path: join(shots, `pack-${label}-${k}-of-5.png`) });
+        if (label === "smallest" && k === 1) {
+          await page.locator("#againButton").scrollIntoViewIfNeeded();
+          await page.screenshot({ path: join(shots, `pack-${label}-1-of-5-scrolled.png`) });
+        }
+        await page.click("#againButton");
+      }
+      await page.waitForFunction(() => window.kindredCards.screen() === "home");
+      await cards(page, (h, keys: string[]) => h.own(keys), owned);
+      await cards(page, (h) => h.ownMany(12));
+      await openBinder(page);
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `binder-${label}.png`) });
+      await cards(page, (h) => h.setLanguage("ar"));
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `binder-${label}-ar.png`) });
+      await page.click("#homeButton");
+      await page.waitForFunction(() => window.kindredCards.screen() === "home");
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `home-${label}-ar.png`) });
+      await cards(page, (h, k: string) => h.show(k, "binder", false), owned[5]!);
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `card-${label}-ar.png`) });
+      await page.context().close();
+    });
+  }
 });

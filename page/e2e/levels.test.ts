@@ -255,6 +255,42 @@ describe("experience flights and the level-up", () => {
     await page.context().close();
   });
 
+  test("Escape closes the level-up dialog and every sheet; focus goes back to the opener, or the screen's main control", async () => {
+    const { page, errors } = await openPage({ reducedMotion: "reduce" });
+    const focused = () => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+    await run(page, "setLevel(1, 0, [])");
+    await run(page, "award([2, 2, 2, 2, 2])");
+    await run(page, "runFlights()");
+    assert.deepEqual((await state(page)).dialog, ["1", "3"]);
+    assert.equal(await focused(), "levelDialogOk");
+    await page.keyboard.press("Escape");
+    assert.equal((await state(page)).dialog, null, "Escape closed the level-up dialog");
+    // Nothing had focus when the game opened it: the home screen's pack takes it.
+    assert.equal(await focused(), "pouch");
+
+    // A sheet opened from the keyboard gives focus back to its button (once the level row has faded in: a
+    // hidden button takes no focus).
+    await page.locator("#levelInfo").waitFor({ state: "visible" });
+    await page.focus("#levelInfo");
+    assert.equal(await focused(), "levelInfo");
+    await page.keyboard.press("Enter");
+    await page.locator("#dialog[open]").waitFor();
+    await page.keyboard.press("Escape");
+    await page.locator("#dialog:not([open])").waitFor({ state: "attached" });
+    assert.equal(await focused(), "levelInfo");
+    // A click that does not focus its button (as in the desktop shell's engine) leaves nothing to go back to.
+    await page.evaluate(() => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      document.getElementById("levelInfo")!.click();
+    });
+    await page.locator("#dialog[open]").waitFor();
+    await page.keyboard.press("Escape");
+    await page.locator("#dialog:not([open])").waitFor({ state: "attached" });
+    assert.equal(await focused(), "pouch");
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
   test("the odds sheet shows the stored level's odds while experience is still in the air", async () => {
     const { page } = await openPage();
     await run(page, "setLevel(1, 0, [])");

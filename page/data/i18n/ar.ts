@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " {0:one=سنة|two=سنة|few=سنوات|other=سنة} و{1:one=شهر|two=شهران|few=$1 أشهر|many=$1 شهرًا|other=$1 شهر}",
     "collected": "في المجموعة {1:one=بطاقة واحدة|two=بطاقتان|few=$1 بطاقات|other=$1 بطاقة} · $2 في المفضلة",
     "rankAria": "$1 $2، اعرض ترتيب البطاقة",
+    "collectedOf": "$1 من $2 {2:one=بطاقة|two=بطاقتين|few=بطاقات|many=بطاقة|other=بطاقة} · $3 في المفضلة",
     "shelfReset": "تجديد الرف",
     "goldLv": "مجانًا عند المستوى $1",
     "opened": "الحزم المفتوحة: $1",

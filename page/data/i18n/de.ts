@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " J. $1 Mon.",
     "collected": "$1 {1:Karte|Karten} · $2 {2:Favorit|Favoriten}",
     "rankAria": "$1 $2, Karten-Rangliste ansehen",
+    "collectedOf": "$1 von $2 {2:Karte|Karten} · $3 {3:Favorit|Favoriten}",
     "shelfReset": "Regal wird erneuert",
     "goldLv": "Gratis ab Level $1",
     "opened": "$1 {1:Pack|Packs} geöffnet",

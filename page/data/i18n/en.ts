@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": "y $1 mo",
     "collected": "$1 cards · $2 favorites",
     "rankAria": "$1 $2, see card rank",
+    "collectedOf": "$1 of $2 {2:card|cards} · $3 {3:favorite|favorites}",
     "shelfReset": "Shelf resets",
     "goldLv": "Free at level $1",
     "opened": "Opened $1 packs",

@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " a. $1 m.",
     "collected": "$1 {1:carta|cartas} · $2 {2:favorita|favoritas}",
     "rankAria": "$1 $2, ver clasificación de la carta",
+    "collectedOf": "$1 de $2 {2:carta|cartas} · $3 {3:favorita|favoritas}",
     "shelfReset": "Renovación del estante",
     "goldLv": "Gratis al nivel $1",
     "opened": "$1 {1:sobre abierto|sobres abiertos}",

@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " {0:an|ans} $1 m",
     "collected": "$1 {1:carte|cartes} · $2 {2:favorite|favorites}",
     "rankAria": "$1 $2, voir le classement de la carte",
+    "collectedOf": "$1 sur $2 {2:carte|cartes} · $3 {3:favorite|favorites}",
     "shelfReset": "L'étal se renouvelle",
     "goldLv": "Gratuit au niveau $1",
     "opened": "$1 {1:paquet ouvert|paquets ouverts}",

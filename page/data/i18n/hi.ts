@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " साल $1 {1:0=महीने|one=महीना|other=महीने}",
     "collected": "$1 कार्ड · $2 पसंदीदा",
     "rankAria": "$1 $2, कार्ड रैंकिंग देखें",
+    "collectedOf": "$2 में से $1 कार्ड · $3 पसंदीदा",
     "shelfReset": "शेल्फ रीसेट",
     "goldLv": "लेवल $1 पर मुफ्त",
     "opened": "$1 पैक {1:0=खोले|one=खोला|other=खोले}",

@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " thn $1 bln",
     "collected": "$1 kartu · $2 favorit",
     "rankAria": "$1 $2, lihat peringkat kartu",
+    "collectedOf": "$1 dari $2 kartu · $3 favorit",
     "shelfReset": "Pembaruan rak",
     "goldLv": "Gratis di level $1",
     "opened": "$1 paket dibuka",

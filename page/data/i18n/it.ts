@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " a. $1 m.",
     "collected": "$1 {1:carta|carte} · $2 {2:preferita|preferite}",
     "rankAria": "$1 $2, vedi la classifica della carta",
+    "collectedOf": "$1 di $2 {2:carta|carte} · $3 {3:preferita|preferite}",
     "shelfReset": "Rinnovo dello scaffale",
     "goldLv": "Gratis al livello $1",
     "opened": "$1 {1:bustina aperta|bustine aperte}",

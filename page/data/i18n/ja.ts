@@ -2783,6 +2783,7 @@ export const language: LanguageData = {
     "yearsMonths": "歳$1か月",
     "collected": "収集 $1枚 · お気に入り $2枚",
     "rankAria": "$1 $2、カードランキングを見る",
+    "collectedOf": "$2枚中 $1枚 · お気に入り $3枚",
     "shelfReset": "棚の入れ替え",
     "goldLv": "Lv.$1で無料",
     "opened": "$1パック開封済み",

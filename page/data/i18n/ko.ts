@@ -2784,6 +2784,7 @@ export const language: LanguageData = {
     "yearsMonths": "세 $1개월",
     "collected": "수록 $1장 · 즐겨찾기 $2장",
     "rankAria": "$1 $2, 카드 순위 보기",
+    "collectedOf": "$2장 중 $1장 · 즐겨찾기 $3장",
     "shelfReset": "진열대 초기화",
     "goldLv": "Lv. $1 달성 시 무료",
     "opened": "$1팩 개봉",

@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " a. $1 m.",
     "collected": "$1 {1:0=cartas|one=carta|other=cartas} · $2 {2:0=favoritas|one=favorita|other=favoritas}",
     "rankAria": "$1 $2, ver ranking da carta",
+    "collectedOf": "$1 de $2 {2:0=cartas|one=carta|other=cartas} · $3 {3:0=favoritas|one=favorita|other=favoritas}",
     "shelfReset": "Renovação da vitrine",
     "goldLv": "Grátis no nível $1",
     "opened": "$1 {1:0=pacotes abertos|one=pacote aberto|other=pacotes abertos}",

@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " {0:one=г.|few=г.|many=л.|other=л.} $1 мес.",
     "collected": "В коллекции: $1 {1:one=карта|few=карты|many=карт|other=карты} · в избранном: $2",
     "rankAria": "$1 $2, открыть рейтинг карты",
+    "collectedOf": "$1 из $2 {2:one=карты|few=карт|many=карт|other=карты} · в избранном: $3",
     "shelfReset": "Витрина обновится",
     "goldLv": "Бесплатно с уровня $1",
     "opened": "{1:one=Открыт $1 набор|few=Открыто $1 набора|many=Открыто $1 наборов|other=Открыто $1 набора}",

@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " ปี $1 เดือน",
     "collected": "สะสมแล้ว $1 ใบ · รายการโปรด $2 ใบ",
     "rankAria": "$1 $2 ดูอันดับการ์ด",
+    "collectedOf": "$1 จาก $2 ใบ · รายการโปรด $3 ใบ",
     "shelfReset": "รีเซ็ตชั้นวาง",
     "goldLv": "รับฟรีเมื่อถึง Lv.$1",
     "opened": "เปิดแล้ว $1 แพ็ก",

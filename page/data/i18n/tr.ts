@@ -2779,6 +2779,7 @@ export const language: LanguageData = {
     "yearsMonths": " yaş $1 ay",
     "collected": "$1 kart · $2 favori",
     "rankAria": "$1 $2, kart sıralamasını gör",
+    "collectedOf": "$1 / $2 kart · $3 favori",
     "shelfReset": "Rafın yenilenmesine",
     "goldLv": "Seviye $1 olunca ücretsiz",
     "opened": "Açılan paket: $1",

@@ -2783,6 +2783,7 @@ export const language: LanguageData = {
     "yearsMonths": " tuổi $1 th",
     "collected": "Đã sưu tầm $1 thẻ · $2 thẻ yêu thích",
     "rankAria": "$1 $2, xem hạng của thẻ",
+    "collectedOf": "$1 / $2 thẻ · $3 thẻ yêu thích",
     "shelfReset": "Kệ hàng làm mới sau",
     "goldLv": "Miễn phí từ cấp\u00a0$1",
     "opened": "Đã mở $1 gói",

@@ -216,10 +216,17 @@ function sortIndex(): number {
   return Number.isInteger(value) && value >= 0 && value <= 7 ? value - 1 : -1;
 }
 
-/** "已收录 N 张卡 · M 张已收藏". */
+/** How many cards the listing last written shows under its filters. */
+let listedCount = 0;
+
+/**
+ * "已收录 N 张卡 · M 张已收藏"; while the favourites tab or a tier filter narrows the listing, "K / N 张卡 · M 张已收藏"
+ * says how many of the whole collection it shows.
+ */
 export function updateBinderCount(): void {
+  const head = favoritesOnly || binderTierFilter !== null ? formatCount(listedCount) + " / " : "已收录 ";
   byId("binderCount").textContent =
-    "已收录 " + formatCount(gameState.keys.length) + " 张卡 · " + formatCount(gameState.favorites.length) + " 张已收藏";
+    head + formatCount(gameState.keys.length) + " 张卡 · " + formatCount(gameState.favorites.length) + " 张已收藏";
 }
 
 const chevronLeft =
@@ -293,6 +300,7 @@ function writeBinder(
   }
   byId("allTab").setAttribute("aria-pressed", String(!favoritesOnly));
   byId("favoritesTab").setAttribute("aria-pressed", String(favoritesOnly));
+  listedCount = length;
   updateBinderCount();
   const pages = Math.max(1, Math.ceil(length / binderPageSize));
   setBinderView({ page });
@@ -316,7 +324,15 @@ function writeBinder(
   }
   list.innerHTML = cards
     .map((card, u) =>
-      binderTileMarkup(card, keys[u]!, u, favourites.has(keys[u]!), currentLanguage, gameState.nameOverrides),
+      binderTileMarkup(
+        card,
+        keys[u]!,
+        u,
+        favourites.has(keys[u]!),
+        currentLanguage,
+        gameState.nameOverrides,
+        sortIndex(),
+      ),
     )
     .join("");
   riseIn(list);

@@ -123,7 +123,20 @@ export function tileAge(months: number): string {
   return months >= 12 ? Math.floor(months / 12) + "岁" : Math.max(0, Math.floor(months)) + "个月";
 }
 
-/** One binder tile at position `u` of its page. */
+/**
+ * The value a tile's grade shows: the rarity score, or under a sort by attribute `sorted` (0..5) that attribute's
+ * score, or under the sort by lifespan (6) the lifespan in whole years.
+ */
+export function tileGradeValue(card: Pick<CardView, "score" | "attributes" | "life">, sorted: number): string {
+  if (sorted >= 0 && sorted < 6) return String(card.attributes[sorted]?.score ?? card.score);
+  if (sorted === 6) {
+    const life = lifeOf(card);
+    return life === null ? "—" : String(Math.floor(life / 12));
+  }
+  return String(card.score);
+}
+
+/** One binder tile at position `u` of its page; `sorted` is the listing's sort (−1 newest first). */
 export function binderTileMarkup(
   card: CardView,
   key: string,
@@ -131,6 +144,7 @@ export function binderTileMarkup(
   favourite: boolean,
   language: string,
   nameOverrides: Readonly<Record<string, string>>,
+  sorted = -1,
 ): string {
   const tk = tierKey(card.tier);
   const k = escapeHtml(key);
@@ -151,7 +165,7 @@ export function binderTileMarkup(
     tileAge(card.age) +
     '</span></small></span></button><div class="portrait-meta binder-portrait-meta">' +
     formatSerial(card) +
-    cardGradeButton(card, key) +
+    cardGradeButton(card, key, tileGradeValue(card, sorted)) +
     '</div><button type="button" class="binder-favorite favorite" data-favorite="' +
     k +
     '" aria-pressed="' +

@@ -74,8 +74,15 @@ export function tierBadge(tier: number): string {
   return '<span class="rarity ' + key + '">' + key + "</span>";
 }
 
-/** The grade button of a binder tile: tier and score, opening the card's rank sheet. */
-export function cardGradeButton(card: Pick<CardView, "tier" | "score">, key: string): string {
+/**
+ * The grade button of a binder tile: the tier and `shown` (the score, or the value the binder is sorted by), opening
+ * the card's rank sheet; its label names the tier and score, which the sheet ranks.
+ */
+export function cardGradeButton(
+  card: Pick<CardView, "tier" | "score">,
+  key: string,
+  shown = String(card.score),
+): string {
   const tk = tierKey(card.tier);
   return (
     '<button type="button" class="rarity card-grade ' +
@@ -87,7 +94,7 @@ export function cardGradeButton(card: Pick<CardView, "tier" | "score">, key: str
     '">' +
     tk +
     "<strong>" +
-    card.score +
+    escapeHtml(shown) +
     "</strong></button>"
   );
 }

@@ -9,7 +9,7 @@ import { markEnd, markStart } from "../startupMarks";
 import { languageAvailable, loadLanguage } from "./languageFiles";
 import { chooseInitialLanguage, isListedLanguage, languageStorageKey } from "./languages";
 import { cjkTest, currentLanguage, setCurrentLanguage } from "./records";
-import { translate } from "./translate";
+import { pageDirection, translate } from "./translate";
 
 /** The attributes that carry text, in the order they are handled. */
 export const translatedAttributes: readonly string[] = ["aria-label", "title", "placeholder", "alt"];
@@ -237,6 +237,7 @@ export function setLanguage(code: string, store = true): boolean {
   restorePage();
   setCurrentLanguage(code);
   document.documentElement.lang = code;
+  document.documentElement.dir = pageDirection(code);
   const title = document.getElementById("gameTitle");
   if (title) {
     if (title.firstElementChild) title.firstElementChild.textContent = translate("Vess");

@@ -36,6 +36,8 @@ export const textPatterns: readonly (readonly [key: string, expression: RegExp])
   ["ageM", /^([\d,]+)个月$/],
   ["yearsMonths", /^岁([\d,]+)个月$/],
   ["collected", /^已收录 ([\d,]+) 张卡 · ([\d,]+) 张已收藏$/],
+  // The binder's count under a filter: the cards it shows of the whole collection, then the favourites.
+  ["collectedOf", /^([\d,]+) \/ ([\d,]+) 张卡 · ([\d,]+) 张已收藏$/],
   ["rankAria", /^(\w+) ([\d,]+)，查看卡片排名$/],
   ["attrAria", /^(.+)，([\d,]+) 分(?:，(\w+)级)?，超越了 ([\d.]+)% 的人类，查看排名$/],
   ["giftQuota", /^今日已领取 (\d+) \/ (\d+) 份礼物$/],

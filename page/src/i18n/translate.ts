@@ -243,8 +243,13 @@ function choosePluralForms(template: string, groups: ArrayLike<string | undefine
   });
 }
 
-/** Languages written right to left: a slot's value is isolated in their sentences. */
+/** Languages written right to left: a slot's value is isolated in their sentences, and their page is mirrored. */
 const rightToLeft: ReadonlySet<string> = new Set(["ar"]);
+
+/** The page's writing direction in a language. */
+export function pageDirection(language: string): "rtl" | "ltr" {
+  return rightToLeft.has(language) ? "rtl" : "ltr";
+}
 
 /**
  * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a

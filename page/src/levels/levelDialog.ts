@@ -10,6 +10,7 @@ import { byId, focusQuietly } from "../lib/dom";
 import { html, Markup } from "../lib/html";
 import { homeInputs } from "../packart/packEnvironment";
 import { openDialog } from "../shell/dialog";
+import { returnFocus } from "../shell/screens";
 import { currentScreen, openingBusy } from "../shell/uiState";
 import { gameState } from "../state/gameState";
 import { levelWeights } from "../state/levels";
@@ -26,6 +27,8 @@ export let levelUpFrom: number | null = null;
 /** The levels the open dialog shows; null while it is closed. */
 let levelDialogFrom: number | null = null;
 let levelDialogTo: number | null = null;
+/** What had focus when the dialog opened: it gets it back when the dialog closes. */
+let levelReturnFocus: Element | null = null;
 
 export function setLevelUpFrom(level: number | null): void {
   levelUpFrom = level;
@@ -83,6 +86,7 @@ export function levelUpDialog(): void {
   levelDialogTo = to;
   byId("levelDialogBody").innerHTML = levelDialogMarkup(from, to).text;
   if (!open) {
+    levelReturnFocus = document.activeElement;
     element.hidden = false;
     void element.offsetWidth; // lay out the hidden state first so that the fade-in runs
     element.classList.add("in");
@@ -99,6 +103,9 @@ export function closeLevelDialog(): void {
   levelDialogTo = null;
   element.classList.remove("in");
   element.hidden = true;
+  const opener = levelReturnFocus;
+  levelReturnFocus = null;
+  returnFocus(opener);
 }
 
 /** The odds sheet: the chance of each tier at the stored level (already raised while experience flies). */
@@ -115,11 +122,15 @@ export function openOddsSheet(): void {
   );
 }
 
-/** The dialog closes on its OK button and on the dimmed area; clicks on the panel's content do nothing. */
+/**
+ * The dialog closes on its OK button, on the dimmed area and on Escape, as every sheet does; clicks on the panel's
+ * content do nothing.
+ */
 export function installLevelDialog(): void {
   levelUpFrom = null;
   levelDialogFrom = null;
   levelDialogTo = null;
+  levelReturnFocus = null;
   const element = dialogElement();
   const body = byId("levelDialogBody");
   element.addEventListener("click", (event) => {
@@ -128,4 +139,9 @@ export function installLevelDialog(): void {
     closeLevelDialog();
   });
   byId("levelInfo").addEventListener("click", openOddsSheet);
+  document.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape" || !levelDialogShown()) return;
+    event.preventDefault();
+    closeLevelDialog();
+  });
 }

@@ -252,26 +252,28 @@ const sequences: readonly Sequence[] = [
     at(5100, () => {
       play("urShimmer");
       personCardElement.classList.add("dissolve");
-      for (let t = 0; t <= 1300; t += 30) {
-        at(5100 + t, () => {
-          if (currentScreen !== "result") return;
-          const rect = personCardElement.getBoundingClientRect();
-          const y = rect.top + rect.height * (t / 1300);
-          for (let p = 0; p < 7; p++) {
-            burstParticles(rect.left + Math.random() * rect.width, y, 1, {
-              colors: urRainbow,
-              angle: -Math.PI / 2,
-              spread: 1.4,
-              speed: [40, 160],
-              life: [0.7, 1.4],
-              size: [1.2, 3],
-              gravity: -60,
-              drag: 1.6,
-            });
-          }
-        });
-      }
     });
+    // The scan line runs down the card from 5.1 s to 6.4 s. Every timer counts from the start of the sequence,
+    // so each step is scheduled here, not from inside the step at 5.1 s.
+    for (let t = 0; t <= 1300; t += 30) {
+      at(5100 + t, () => {
+        if (currentScreen !== "result") return;
+        const rect = personCardElement.getBoundingClientRect();
+        const y = rect.top + rect.height * (t / 1300);
+        for (let p = 0; p < 7; p++) {
+          burstParticles(rect.left + Math.random() * rect.width, y, 1, {
+            colors: urRainbow,
+            angle: -Math.PI / 2,
+            spread: 1.4,
+            speed: [40, 160],
+            life: [0.7, 1.4],
+            size: [1.2, 3],
+            gravity: -60,
+            drag: 1.6,
+          });
+        }
+      });
+    }
     at(6400, () => {
       play("urLand");
       if (tracker) tracker.soundsScheduled();
@@ -279,21 +281,22 @@ const sequences: readonly Sequence[] = [
       const { x, y, rect } = cardCentre();
       spawnRingSeries(x, y, tierPalettes[4]!, 6, 1.1 * s, 2.4, 0.24);
       spawnSparkles(x, y, 4, 80, 1.4 * rect.width);
-      for (const d of [0, 240, 480]) {
-        at(6400 + d, () =>
-          burstParticles(innerWidth / 2, -12, 30, {
-            colors: urRainbow,
-            spread: 2 * Math.PI,
-            speed: [30, 150],
-            life: [2.6, 3.8],
-            size: [2, 4.2],
-            gravity: 150,
-            drag: 1.1,
-            jitter: 0.55 * innerWidth,
-          }),
-        );
-      }
     });
+    // Three bursts of confetti from the top edge as the card lands.
+    for (const d of [0, 240, 480]) {
+      at(6400 + d, () =>
+        burstParticles(innerWidth / 2, -12, 30, {
+          colors: urRainbow,
+          spread: 2 * Math.PI,
+          speed: [30, 150],
+          life: [2.6, 3.8],
+          size: [2, 4.2],
+          gravity: 150,
+          drag: 1.1,
+          jitter: 0.55 * innerWidth,
+        }),
+      );
+    }
     repeat(7200, 2600, 140, () => rainAt(4));
     at(urSequenceEnd, () => {
       setDim(0);

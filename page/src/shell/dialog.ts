@@ -8,7 +8,7 @@ import { playSound } from "../audio/recipes";
 import { connection } from "../lib/connection";
 import { byId, focusQuietly } from "../lib/dom";
 import { Markup } from "../lib/html";
-import { dialogElement, personCardElement } from "./screens";
+import { dialogElement, personCardElement, returnFocus } from "./screens";
 import { batchActive } from "./uiState";
 
 let dialogOutsideHandler: (() => void) | null = null;
@@ -155,7 +155,7 @@ export function installDialogListeners(needs: CardDetailNeeds): void {
     handler();
   });
   dialogElement.addEventListener("close", () => {
-    focusQuietly(dialogReturnFocus);
+    returnFocus(dialogReturnFocus);
   });
   personCardElement.addEventListener("click", routeCardClick);
 }

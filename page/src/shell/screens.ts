@@ -94,6 +94,30 @@ export let packWrapElement: HTMLElement;
 export let mainScroller: HTMLElement;
 export let sharedDockElement: HTMLElement;
 
+/** Each screen's main control: where focus goes when a sheet closes and the control that opened it is gone. */
+const mainControlIds: Record<ScreenKey, string> = {
+  home: "pouch",
+  result: "againButton",
+  binder: "binderButton",
+  market: "marketButton",
+  trophy: "trophyButton",
+};
+
+/**
+ * Moves focus back after a sheet or dialog closes: to `opener` while it is still a shown control of the page, else
+ * to the current screen's main control, so that a keyboard player never lands on the page's body.
+ */
+export function returnFocus(opener: Element | null): void {
+  const usable = (element: Element | null): element is HTMLElement =>
+    element instanceof HTMLElement &&
+    element !== document.body &&
+    element.isConnected &&
+    !element.closest("[hidden]") &&
+    element.getClientRects().length > 0;
+  const target = usable(opener) ? opener : document.getElementById(mainControlIds[currentScreen]);
+  if (usable(target)) target.focus({ preventScroll: true });
+}
+
 /** The remembered scroll position of `mainScroller` per tab. */
 export const tabScrollMemory: Record<string, number> = { home: 0, binder: 0, trophy: 0, market: 0 };
 
