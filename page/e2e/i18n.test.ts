@@ -186,6 +186,30 @@ describe("the language sheet and the switch", () => {
     await page.context().close();
   });
 
+  test("the title reads as one word in every switch: its halves touch, on one line", async () => {
+    const page = await openPage({ locale: "en-US" });
+    const title = () =>
+      page.evaluate(() => {
+        const heading = document.getElementById("gameTitle")!;
+        const second = document.createRange();
+        second.selectNodeContents(heading.lastChild!);
+        const first = heading.firstElementChild!.getBoundingClientRect();
+        const rest = second.getBoundingClientRect();
+        return {
+          text: heading.textContent,
+          touching: Math.abs(rest.left - first.right) <= 1,
+          oneLine: Math.abs(rest.top - first.top) <= 1,
+        };
+      });
+    const whole = { text: "Vessaryn", touching: true, oneLine: true };
+    assert.deepEqual(await title(), whole);
+    for (const code of ["zh", "ar", "en"]) {
+      await pickLanguage(page, code);
+      assert.deepEqual(await title(), whole, code);
+    }
+    await page.context().close();
+  });
+
   test("the observer translates new text and attributes at once, leaves values and the sort selector, and settles", async () => {
     const page = await openPage({ locale: "en-US" });
     const result = await page.evaluate(async () => {
