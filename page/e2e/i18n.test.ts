@@ -315,6 +315,8 @@ describe("no Chinese left on screen", () => {
       await collect("home");
       await page.click("#aboutButton");
       await collect("about");
+      // A browser is no desktop edition: the version line names the game and its version alone.
+      assert.match((await page.textContent(".about-version")) ?? "", /^Vessaryn \d+\.\d+\.\d+\S*$/);
       await page.click("#aboutAuthor");
       await collect("author");
       await page.keyboard.press("Escape");
@@ -323,10 +325,7 @@ describe("no Chinese left on screen", () => {
       await collect("language");
       await page.keyboard.press("Escape");
     }
-    // The four labels that read in Chinese in every language, by design.
-    const allowed = ["导出存档", "导入存档", "返回关于"];
-    const left = [...leftovers].filter((text) => !allowed.includes(text) && !text.startsWith("原作者"));
-    assert.deepEqual(left, []);
+    assert.deepEqual([...leftovers], []);
     await page.context().close();
   });
 });

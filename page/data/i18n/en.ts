@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favorites", // 已收藏
     "Close", // 关闭
     "Desktop edition", // 桌面版
+    "Export save", // 导出存档
+    "Import save", // 导入存档
+    "Claim a gift", // 领取礼物
+    "Creator", // 原作者
+    "Back to About", // 返回关于
     "The game couldn't start. Your saved progress is untouched; please reopen the game.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Opened", // 已开启
     "packs", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "did it appear.", // 年前后才出现。
     "Shows in", // 可体现于
     "Next card", // 下一张
+    "Out of packs: open your chest for new ones", // 卡包用完了，打开宝箱可获得新卡包
+    "Out of packs: claim new ones at the Market", // 卡包用完了，去市场领取新卡包
     "Claim free", // 免费领取
     "Claimed", // 已领取
     "Free at level", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Shelf resets", // 货架重置
     "Resets", // 重置
     "Not recognized", // 无法识别
+    "Not recognized. A code looks like XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "You already have this card", // 已拥有这张卡
     "Daily gift limit reached", // 今日礼物已领完
     "Claimed today", // 今日已领取
     "gifts", // 份礼物
     "Share", // 分享
     "Only cards you opened yourself can be shared", // 只能分享自己打开卡包获得的卡片
+    "No share code can be made for this card", // 这张卡无法生成分享代码
     "Let someone else have this card too!", // 让其他人也拥有这张卡！
     "Save image", // 保存图片
     "Copy code", // 复制代码
-    "Sharing doesn't cost you the card. Others can claim it through Gifts on the home screen.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Sharing doesn't cost you the card. Others can claim it through Gifts on the home screen or under About.", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Copied", // 已复制
     "Copy failed", // 复制失败
     "Long-press the image to save", // 长按图片保存

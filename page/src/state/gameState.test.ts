@@ -267,13 +267,7 @@ describe("loadState", () => {
       },
     ],
     ["trophy: not an object gives none", { trophy: "yes" }, true, "trophy", null],
-    [
-      "level: a charge of 10 resets the level",
-      { level: { lv: 3, charge: 10 } },
-      true,
-      "level",
-      { lv: 1, charge: 0 },
-    ],
+    ["level: a charge of 10 resets the level", { level: { lv: 3, charge: 10 } }, true, "level", { lv: 1, charge: 0 }],
     ["level: no tints stored gives none", { level: { lv: 3, charge: 2 } }, true, "level", { lv: 3, charge: 2 }],
     [
       "level: tints are cut to the charge and clamped",
