@@ -70,7 +70,7 @@ function updateEmptyPile(empty: boolean): void {
 export function nudgeEmptyPile(): void {
   shownPileText = "";
   updateEmptyPile(true);
-  const source = document.getElementById(chestsAvailable() > 0 ? "levelChest" : "marketButton");
+  const source = tearEnv.element(chestsAvailable() > 0 ? "levelChest" : "marketButton");
   for (const element of [tearEnv.element("noPacksHint"), source]) {
     if (!element) continue;
     element.classList.remove("beckon");
