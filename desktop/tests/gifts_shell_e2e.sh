@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sharing and gifts in the real desktop shell under Xvfb: the share picture's
 # save button goes through the web view's download into the user's download
-# folder as "card.png", then "card (1).png" beside it when that name is taken
+# folder as "vessaryn-<card number>.png", then "vessaryn-<card number> (1).png"
+# beside it when that name is taken
 # (an existing file is never overwritten). The game's own script is stopped at
 # its first statement and the gifts' test build runs in its place, on the
 # game's own page and stylesheet. With PICTURES=1, pictures of the share
@@ -15,7 +16,7 @@ PICTURES_DIR=${PICTURES_DIR:-$3}
 mkdir -p "$work/downloads"
 echo "XDG_DOWNLOAD_DIR=\"$work/downloads\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 # A picture saved earlier: it must survive the new saves.
-printf 'saved before' >"$work/downloads/card.png"
+printf 'saved before' >"$work/downloads/vessaryn-90058548568.png"
 bundle_probe e2e/giftShell.ts "$work/gifts.js" || exit 1
 # The page waits for each picture only when pictures are taken.
 if pictures_wanted; then
@@ -46,9 +47,9 @@ check "the page ran without errors" lacks_line "$out" '^error='
 check "the first save finished as a download" has_line "$out" "save1=kindredtest-downloaded"
 check "the second save finished as a download" has_line "$out" "save2=kindredtest-downloaded"
 check "the save button never falls back to the long-press note" grep -qxE "button=(保存图片|Save image)" "$out"
-check "the earlier card.png is untouched" test "$(cat "$work/downloads/card.png")" = "saved before"
-check "the first picture is card (1).png, 600 x 800" is_picture "$work/downloads/card (1).png"
-check "the second picture is card (2).png, 600 x 800" is_picture "$work/downloads/card (2).png"
+check "the earlier picture is untouched" test "$(cat "$work/downloads/vessaryn-90058548568.png")" = "saved before"
+check "the first picture is vessaryn-90058548568 (1).png, 600 x 800" is_picture "$work/downloads/vessaryn-90058548568 (1).png"
+check "the second picture is vessaryn-90058548568 (2).png, 600 x 800" is_picture "$work/downloads/vessaryn-90058548568 (2).png"
 check "nothing else was written there" test "$(ls -A "$work/downloads" | wc -l)" = 3
 check "the share picture shows in the dialog" has_line "$out" "picture=true 600x800 230"
 check "the gift preview shows" has_line "$out" "preview=shown"

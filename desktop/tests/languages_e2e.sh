@@ -2,7 +2,9 @@
 # The languages whose scripts the embedded font does not draw (Arabic, Hindi,
 # Thai) in the real desktop shell under Xvfb (WebKitGTK): on a figure's card
 # and in the binder, every letter of the script is drawn by some face (none
-# shows as an empty box), and Arabic letters stand from right to left. The
+# shows as an empty box), and Arabic letters stand from right to left; the
+# quotes and ellipsis shared with Chinese are proportional in English and
+# Russian, full-width in Chinese. The
 # game's own script is stopped at its first statement and the card screens'
 # test build runs in its place, on the game's own page and stylesheet. Their
 # pictures for people are taken by pictures.sh.
@@ -23,6 +25,9 @@ for language in ar hi th; do
   done
 done
 check "Arabic letters stand from right to left" has_line "$out" "order-ar=right-to-left"
+check "English quotes and ellipsis are proportional" has_line "$out" "marks-en=proportional"
+check "Russian quotes and ellipsis are proportional" has_line "$out" "marks-ru=proportional"
+check "Chinese quotes and ellipsis are full-width" has_line "$out" "marks-zh=full-width"
 check "no script error" lacks_line "$out" '^error='
 check "the shell closed normally" has_line "$out" "exit=0"
 finish "$work/languages.err"

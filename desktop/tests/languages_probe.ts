@@ -3,7 +3,9 @@
 // historical figure's card and the binder are shown, and every character of
 // the script on screen is drawn in its element's font and compared with a
 // character that no face has. One drawn alike is an empty box where a letter
-// should be. In Arabic, two letters side by side must stand right to left.
+// should be. In Arabic, two letters side by side must stand right to left. The
+// quotes and ellipsis Latin and Chinese share are measured in English, Russian
+// and Chinese.
 // Runs as the page script's test build (cardProbe), in place of the game's.
 import { figureTierKeys, generatedTierKeys } from "../../page/test-support/tierCards";
 import "../../page/e2e/cardProbe";
@@ -130,6 +132,29 @@ function arabicOrder(): string {
   return "no two letters side by side";
 }
 
+/**
+ * Whether the quotes and the ellipsis Latin and Chinese share stand proportional (narrower than 0.9 em) or
+ * full-width (at least 0.99 em) in the page's text font: each drawn alone at 100 px, no kerning or trimming.
+ */
+async function sharedMarks(): Promise<string> {
+  const marks = ["\u2018", "\u2019", "\u201c", "\u201d", "\u2026"];
+  const span = document.createElement("span");
+  span.style.cssText =
+    "position:absolute;left:0;top:0;font-size:100px;white-space:pre;visibility:hidden;font-kerning:none;" +
+    "text-spacing-trim:space-all;text-autospace:no-autospace";
+  document.body.append(span);
+  const style = getComputedStyle(span);
+  await document.fonts.load(`${style.fontWeight} 100px ${style.fontFamily.split(",")[0]}`, marks.join(""));
+  const widths = marks.map((mark) => {
+    span.textContent = mark;
+    return span.getBoundingClientRect().width / 100;
+  });
+  span.remove();
+  if (widths.every((width) => width < 0.9)) return "proportional";
+  if (widths.every((width) => width >= 0.99)) return "full-width";
+  return widths.map((width) => width.toFixed(2)).join(" ");
+}
+
 async function run(): Promise<void> {
   const cards = page.kindredCards!;
   cards.own([...generatedTierKeys, ...figureTierKeys.filter((key): key is string => key !== null)]);
@@ -146,6 +171,11 @@ async function run(): Promise<void> {
     await frames();
     checkGlyphs(language, "binder");
     cards.leave();
+  }
+  for (const language of ["en", "ru", "zh"]) {
+    cards.setLanguage(language);
+    await until(() => document.documentElement.lang === language, "the page in " + language);
+    report(`marks-${language}=` + (await sharedMarks()));
   }
   report("done");
 }

@@ -52,6 +52,9 @@ void runStartup().then((ok) => {
         saveState();
       },
       markGifted: (key: string) => gameState.gifted.push(key),
+      /** Shows an owned card as from the binder, aged past what any code holds: a share cannot make its code. */
+      showUncodable: (key: string) =>
+        showCard({ ...cardWithOverrides(key), age: 1500 } as unknown as CardView, "binder", false),
       setGiftCount: (count: number) => {
         if (gameState.giftDay) gameState.giftDay.count = count;
       },

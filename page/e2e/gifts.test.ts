@@ -31,6 +31,7 @@ interface GiftsHandle {
   markGifted(key: string): void;
   setGiftCount(count: number): void;
   setNameOverride(key: string, name: string): void;
+  showUncodable(key: string): void;
   state(): {
     giftDay: { day: string; count: number } | null;
     gifted: string[];
@@ -135,6 +136,7 @@ async function typeCode(page: Page, text: string): Promise<void> {
 }
 
 const message = (page: Page) => page.locator("#giftMessage").textContent();
+const notACode = "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX";
 
 describe("the share picture", () => {
   test("every tier: grid cells exact, ring and quiet zone, read back at its own size and smaller", async () => {
@@ -265,7 +267,8 @@ describe("the share dialog", () => {
 
     const download = page.waitForEvent("download");
     await page.click('[data-share="save"]');
-    assert.equal((await download).suggestedFilename(), "card.png");
+    // Named after the game and the card's number, so pictures of different cards never take each other's name.
+    assert.equal((await download).suggestedFilename(), `vessaryn-${key.split(":")[0]}.png`);
 
     await page.click('[data-share="copy"]');
     await page.waitForFunction(() => document.querySelector('[data-share="copy"]')?.textContent !== "复制代码");
@@ -275,6 +278,19 @@ describe("the share dialog", () => {
     await page.keyboard.press("Escape");
     await page.click("#shareButton");
     assert.deepEqual(await gifts(page, (h) => h.trophyEvents), ["shares", "shares"]);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("a card no code can carry says so instead of leaving the button silent", async () => {
+    const { page, errors } = await openPage();
+    const key = generatedTierKeys[3]!;
+    await gifts(page, (h, k: string) => h.own([k]), key);
+    await gifts(page, (h, k: string) => h.showUncodable(k), key);
+    await page.click("#shareButton");
+    await page.locator("#dialog[open]").waitFor();
+    assert.equal(await page.locator("#dialogBody").textContent(), "这张卡无法生成分享代码");
+    assert.deepEqual(await gifts(page, (h) => h.trophyEvents), []);
     assert.deepEqual(errors, []);
     await page.context().close();
   });
@@ -299,6 +315,23 @@ describe("the share dialog", () => {
 describe("the gift dialog", () => {
   // 23:50 in Shanghai: the local day ends ten minutes later, long before the UTC day does.
   const lateEvening = new Date("2026-12-13T15:50:00Z");
+
+  test("a new player, whose home shows no gift entry yet, claims through About", async () => {
+    const { page, errors } = await openPage();
+    assert.equal(await page.locator("#giftButton").isHidden(), true);
+    const key = generatedTierKeys[1]!;
+    const code = await codeOf(page, key);
+    await page.click("#aboutButton");
+    await page.click("#aboutGift");
+    await page.locator("#giftInput").waitFor();
+    assert.equal(await page.locator("#dialogTitle").textContent(), "礼物");
+    await typeCode(page, code);
+    await page.click('[data-gift="confirm"]');
+    await page.waitForFunction(() => window.kindredGifts.source() === "gift");
+    assert.equal(await gifts(page, (h, k: string) => h.hasKey(k), key), true);
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
 
   test("three claims a local day, the fourth refused everywhere, a fresh count after local midnight", async () => {
     const { page, errors } = await openPage({ at: lateEvening });
@@ -373,8 +406,9 @@ describe("the gift dialog", () => {
       ["an owned card", await codeOf(page, owned), "已拥有这张卡"],
       ["an age past the person's greatest", await codeOf(page, `${id}:${maxAge + 1}`), "无法识别"],
       ["an excluded card number", await codeOf(page, `${excluded}:0`), "无法识别"],
-      ["a mistyped code", (await codeOf(page, owned)).replace(/^./, (c) => (c === "A" ? "B" : "A")), "无法识别"],
-      ["no code at all", "你好", "无法识别"],
+      // Text that is no code says what a code looks like.
+      ["a mistyped code", (await codeOf(page, owned)).replace(/^./, (c) => (c === "A" ? "B" : "A")), notACode],
+      ["no code at all", "你好", notACode],
     ];
     await openGiftDialog(page);
     for (const [name, code, expected] of cases) {

@@ -186,6 +186,82 @@ describe("the language sheet and the switch", () => {
     await page.context().close();
   });
 
+  test("marks Latin and Chinese share are proportional in other scripts, full-width in Chinese and Japanese", async () => {
+    const page = await openPage({ locale: "en-US" });
+    // Each mark's advance in ems, in the page's text font at 100 px, and in a canvas naming the page's first family.
+    const widths = () =>
+      page.evaluate(async () => {
+        const marks = ["\u2018", "\u2019", "\u201c", "\u201d", "\u00b7", "\u2022", "\u2026"];
+        const span = document.createElement("span");
+        // The glyph's own advance: no kerning, no space trimmed at a line's ends or added beside letters.
+        span.style.cssText =
+          "position:absolute;left:0;top:0;font-size:100px;white-space:pre;visibility:hidden;font-kerning:none;" +
+          "text-spacing-trim:space-all;text-autospace:no-autospace";
+        document.body.append(span);
+        const style = getComputedStyle(span);
+        const family = style.fontFamily.split(",")[0]!.trim();
+        await document.fonts.load(`${style.fontWeight} 100px ${family}`, marks.join(""));
+        const context = document.createElement("canvas").getContext("2d")!;
+        context.font = `${style.fontWeight} 100px ${family}`;
+        const text: number[] = [];
+        const canvas: number[] = [];
+        for (const mark of marks) {
+          span.textContent = mark;
+          text.push(Math.round(span.getBoundingClientRect().width) / 100);
+          canvas.push(Math.round(context.measureText(mark).width) / 100);
+        }
+        span.remove();
+        // The quotes and the ellipsis (the first four marks and the last): Japanese text draws its own middle dot.
+        const quoted = (list: number[]) => [...list.slice(0, 4), list[6]!];
+        return {
+          family,
+          widest: Math.max(...text, ...canvas),
+          narrowestQuote: Math.min(...quoted(text), ...quoted(canvas)),
+        };
+      });
+    const cases = [
+      ["en", "Kindred", false],
+      ["ru", "Kindred", false],
+      ["ko", "Kindred", false],
+      ["ar", "Kindred", false],
+      ["zh", "KindredZH", true],
+      ["zh-Hant", "KindredZH", true],
+      ["ja", "KindredJP", true],
+    ] as const;
+    for (const [code, family, full] of cases) {
+      if (code !== "en") await pickLanguage(page, code);
+      const found = await widths();
+      assert.equal(found.family, family, code);
+      if (full) assert.ok(found.narrowestQuote >= 0.99, `${code}: ${JSON.stringify(found)}`);
+      else assert.ok(found.widest <= 0.9, `${code}: ${JSON.stringify(found)}`);
+    }
+    await page.context().close();
+  });
+
+  test("the title reads as one word in every switch: its halves touch, on one line", async () => {
+    const page = await openPage({ locale: "en-US" });
+    const title = () =>
+      page.evaluate(() => {
+        const heading = document.getElementById("gameTitle")!;
+        const second = document.createRange();
+        second.selectNodeContents(heading.lastChild!);
+        const first = heading.firstElementChild!.getBoundingClientRect();
+        const rest = second.getBoundingClientRect();
+        return {
+          text: heading.textContent,
+          touching: Math.abs(rest.left - first.right) <= 1,
+          oneLine: Math.abs(rest.top - first.top) <= 1,
+        };
+      });
+    const whole = { text: "Vessaryn", touching: true, oneLine: true };
+    assert.deepEqual(await title(), whole);
+    for (const code of ["zh", "ar", "en"]) {
+      await pickLanguage(page, code);
+      assert.deepEqual(await title(), whole, code);
+    }
+    await page.context().close();
+  });
+
   test("the observer translates new text and attributes at once, leaves values and the sort selector, and settles", async () => {
     const page = await openPage({ locale: "en-US" });
     const result = await page.evaluate(async () => {
@@ -291,6 +367,8 @@ describe("no Chinese left on screen", () => {
       await collect("home");
       await page.click("#aboutButton");
       await collect("about");
+      // A browser is no desktop edition: the version line names the game and its version alone.
+      assert.match((await page.textContent(".about-version")) ?? "", /^Vessaryn \d+\.\d+\.\d+\S*$/);
       await page.click("#aboutAuthor");
       await collect("author");
       await page.keyboard.press("Escape");
@@ -299,10 +377,7 @@ describe("no Chinese left on screen", () => {
       await collect("language");
       await page.keyboard.press("Escape");
     }
-    // The four labels that read in Chinese in every language, by design.
-    const allowed = ["导出存档", "导入存档", "返回关于"];
-    const left = [...leftovers].filter((text) => !allowed.includes(text) && !text.startsWith("原作者"));
-    assert.deepEqual(left, []);
+    assert.deepEqual([...leftovers], []);
     await page.context().close();
   });
 });

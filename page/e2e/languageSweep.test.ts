@@ -1,9 +1,8 @@
 // Every full language with data, on the real start-up with the card probe:
-// home with its About and language sheets, a result card of each tier
+// home with its About, author, import and language sheets, a result card of each tier
 // (generated people and historical figures) with its detail sheets, and the
-// binder, at 900 × 820 and at phone size. No Chinese may be left on screen
-// outside the few labels that stay Chinese by design, no unfilled slot and
-// no empty translated label. Under `make pictures` every screen it checks is
+// binder, at 900 × 820 and at phone size. No Chinese may be left on screen,
+// no unfilled slot and no empty translated label. Under `make pictures` every screen it checks is
 // also photographed into the test output's languages folder.
 import assert from "node:assert/strict";
 import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
@@ -38,9 +37,6 @@ interface SweepHandle {
   openGiftDialog(): void;
   levelUp(): void;
 }
-
-/** Labels that read in Chinese in every language, by design (the save buttons and the author's signature). */
-const allowed = (text: string) => ["导出存档", "导入存档", "返回关于"].includes(text) || text.startsWith("原作者");
 
 const shots = join(outputDir, "languages");
 // SWEEP_LANGUAGES=ja,ko narrows the sweep to the languages being worked on; SWEEP_PART=k/n takes every n-th
@@ -144,7 +140,11 @@ describe("every full language reads without Chinese", () => {
       ["phone", 390, 844],
     ] as const) {
       test(`${code} at ${label} size: home, a result card of every tier and the binder`, async () => {
-        const context = await newContext(browser, { viewport: { width, height }, reducedMotion: "reduce" });
+        const context = await newContext(browser, {
+          viewport: { width, height },
+          reducedMotion: "reduce",
+          acceptDownloads: true,
+        });
         await context.addInitScript(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
         const page = await context.newPage();
         const errors: string[] = [];
@@ -159,13 +159,29 @@ describe("every full language reads without Chinese", () => {
         const rule = leftoverRule(code);
         const collect = async (name: string) => {
           await animationsSettled(page);
-          const left = (await leftovers(page, rule)).filter((text) => !allowed(text));
+          const left = await leftovers(page, rule);
           if (left.length > 0) found.set(name, left);
           if (takingPictures) await page.screenshot({ path: join(shots, `${code}-${label}-${name}.png`) });
         };
         await collect("home");
         await page.click("#aboutButton");
         await collect("about");
+        await page.click("#aboutAuthor");
+        await page.locator("#aboutReturn").waitFor();
+        await collect("author");
+        await page.click("#aboutReturn");
+        // The import sheet, fed the player's own export.
+        const download = page.waitForEvent("download");
+        await page.click("#saveExport");
+        const save = join(await mkdtemp(join(tmpdir(), "kindred-sweep-save-")), "save.json");
+        await (await download).saveAs(save);
+        const chooser = page.waitForEvent("filechooser");
+        await page.click("#saveImport");
+        await (await chooser).setFiles(save);
+        await page.locator("#saveReplace").waitFor();
+        await collect("import");
+        await page.click("#saveCancel");
+        await page.locator("#saveImport").waitFor();
         await page.keyboard.press("Escape");
         await page.click("#langButton");
         await collect("language");

@@ -1,8 +1,8 @@
 // The opening road in Chromium on the real page: the card is stored before
 // the seal moves, the tap and wobble rules, the spring back, reduced motion,
 // a reload in the middle of an opening, a failing card view, and the tray's
-// order and swap. Pictures of home with the tray, a half-torn pack and the
-// result go to the test output.
+// order and swap, and the empty pile. Pictures of home with the tray, a
+// half-torn pack, the result and the out-of-packs home go to the test output.
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
@@ -44,6 +44,8 @@ interface StoredPlayer {
   currentPack?: string;
   keys?: string[];
   draws?: number;
+  level?: { lv: number; charge: number };
+  chests?: number;
 }
 
 /** The real page for a returning player (the older local-storage form, migrated at the first start). */
@@ -435,6 +437,72 @@ describe("the opening", () => {
       await animationsSettled(page);
       await page.screenshot({ path: join(outputDir, `road-result-${label}.png`) });
       await page.context().close();
+    });
+  }
+});
+
+describe("out of packs", () => {
+  /** A player with no pack left, at level 2 with `chests` chests waiting. */
+  const openEmpty = (chests: number, options: BrowserContextOptions = {}) =>
+    openGame({ packs: {}, draws: 12, level: { lv: 2, charge: 3 }, chests }, options);
+
+  /** The empty pile's line, the big pack's name, and which elements a tap on the pack made jump. */
+  const tapEmptyPack = (page: Page) =>
+    page.evaluate(() => {
+      document.getElementById("pouch")!.click();
+      const hint = document.getElementById("noPacksHint")!;
+      return {
+        line: hint.hidden ? null : hint.textContent,
+        label: document.getElementById("pouch")!.getAttribute("aria-label"),
+        jumped: [...document.querySelectorAll(".beckon")].map((element) => element.id).sort(),
+        screen: document.getElementById("homeView")!.hidden ? "away" : "home",
+      };
+    });
+
+  test("the pack says where packs come from, and a tap points there: the chest while one waits, else the market", async () => {
+    const cases = [
+      [1, "卡包用完了，打开宝箱可获得新卡包", ["levelChest", "noPacksHint"]],
+      [0, "卡包用完了，去市场领取新卡包", ["marketButton", "noPacksHint"]],
+    ] as const;
+    for (const [chests, line, jumped] of cases) {
+      const page = await openEmpty(chests);
+      assert.deepEqual(await tapEmptyPack(page), { line, label: line, jumped: [...jumped], screen: "home" }, line);
+      await page.context().close();
+    }
+  });
+
+  test("opening the last pack brings the line, and the pack's name says the same", async () => {
+    const page = await openGame(
+      { packs: { "base:1": 1 }, draws: 12, level: { lv: 2, charge: 3 }, chests: 0 },
+      { reducedMotion: "reduce" },
+    );
+    assert.equal(await page.locator("#noPacksHint").isHidden(), true);
+    assert.equal(await page.getAttribute("#pouch", "aria-label"), "点击开包，或向右拖动封口");
+    await tapPack(page);
+    await storedWhen(page, (h) => h.raw.draws === 13, "the last pack opened");
+    // Home again, as the player goes back once the card is shown (a level-up on the way is closed).
+    await page.waitForFunction(() => {
+      const levelUp = document.getElementById("levelDialog");
+      if (levelUp && !levelUp.hidden) document.getElementById("levelDialogOk")?.click();
+      else if (!document.getElementById("resultView")!.hidden) document.getElementById("resultBack")!.click();
+      return !document.getElementById("noPacksHint")!.hidden;
+    });
+    assert.equal(await page.textContent("#noPacksHint"), "卡包用完了，去市场领取新卡包");
+    assert.equal(await page.getAttribute("#pouch", "aria-label"), "卡包用完了，去市场领取新卡包");
+    await page.context().close();
+  });
+
+  for (const [label, viewport] of [
+    ["900x820", { width: 900, height: 820 }],
+    ["390x844", { width: 390, height: 844 }],
+  ] as const) {
+    pictureTest(`out of packs at ${label}, in Chinese and English`, async () => {
+      for (const locale of ["zh-CN", "en-US"]) {
+        const page = await openEmpty(1, { viewport, locale });
+        await animationsSettled(page);
+        await page.screenshot({ path: join(outputDir, `road-out-of-packs-${locale}-${label}.png`) });
+        await page.context().close();
+      }
     });
   }
 });

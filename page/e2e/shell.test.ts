@@ -391,7 +391,7 @@ describe("fitting", () => {
       page.evaluate(
         ([text, size]) => {
           const title = document.getElementById("gameTitle") as HTMLElement;
-          (title.lastChild as Text).data = "\u00a0" + text;
+          (title.lastChild as Text).data = text;
           document.getElementById("titleStart")?.remove();
           const style = document.createElement("style");
           style.id = "titleStart";

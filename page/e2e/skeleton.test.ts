@@ -191,7 +191,8 @@ describe("stylesheet contract", () => {
     );
     assert.deepEqual(faces.hangul, [["Kindred", "400", "loaded"]]);
     assert.deepEqual(faces.later, ["kindred-regular-hangul.woff"]);
-    assert.match(faces.stack, /^Kindred, system-ui, "PingFang SC", "Microsoft YaHei", sans-serif$/);
+    // A Chinese page names the Chinese family: Kindred's faces with the full-width marks.
+    assert.match(faces.stack, /^KindredZH, system-ui, "PingFang SC", "Microsoft YaHei", sans-serif$/);
     await context.close();
   });
 });

@@ -41,9 +41,6 @@ export const layerKeys = {
   languageLoad: [languageLoadFailedText],
 } as const;
 
-/** Texts that read in Chinese in every language on purpose (converted in Traditional Chinese). */
-export const untranslatedTexts: readonly string[] = ["导出存档", "导入存档", "原作者", "返回关于"];
-
 /** The two labels of a talent's detail that follow the talents. */
 export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
@@ -310,7 +307,7 @@ export interface CollectedKeys {
 /** Every core key in its fixed order; a key met again keeps its first place. */
 export function collectKeys(): CollectedKeys {
   initModel();
-  const skip = new Set<string>([...untranslatedTexts, ...Object.values(layerKeys).flat()]);
+  const skip = new Set<string>(Object.values(layerKeys).flat());
   const seen = new Set<string>();
   const core: string[] = [];
   const blocks: Record<string, number> = {};

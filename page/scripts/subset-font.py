@@ -5,6 +5,15 @@ use, each weight split by script so that a page loads only the files whose
 characters it shows: Latin and common marks, Chinese characters (with the
 CJK and full-width punctuation), kana, and Hangul.
 
+Noto Sans CJK SC draws the marks that Latin and Chinese text share (‘ ’ “ ”
+· • …) full-width, the Chinese way; in a line of Latin, Cyrillic or any other
+script they stand apart like spaces ("I’ m"). The Latin face takes the
+proportional ones instead: the quotes, the middle dot and the bullet as Noto
+Sans CJK KR draws them, and an ellipsis of three full stops on the baseline.
+A page in Chinese or Japanese keeps the full-width marks: the families
+"KindredZH" and "KindredJP" name the same faces as Kindred and, after them, a
+small face of the full-width marks alone, which takes those code points.
+
 Japanese draws many kanji otherwise than Chinese (直, 骨, 写, 角), and its
 full-width punctuation sits otherwise (！, ？, ：). The family "KindredJP" is
 the same font with the Chinese-character face taken from Noto Sans CJK JP and
@@ -27,6 +36,9 @@ Writes into page/styles/:
                            bold, script latin, han, kana or hangul
   fonts/kindred-<weight>-han-ja.woff
                            the Japanese faces of the Chinese characters
+  fonts/kindred-<weight>-wide.woff
+                           the full-width shared marks of Chinese and
+                           Japanese pages
   fonts/LICENCE.txt        the font's attribution line and the SIL OFL 1.1 text
   fonts/source-coverage.txt the code points Noto Sans CJK SC draws, as hex
                            ranges; the font test uses it to tell "missing from
@@ -41,6 +53,8 @@ import os
 import sys
 
 from fontTools import subset
+from fontTools.pens.t2CharStringPen import T2CharStringPen
+from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTCollection
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -94,24 +108,42 @@ def unicode_range(ranges):
 # The Japanese family's own face: its file suffix, by script.
 JAPANESE_FILES = {"han": "han-ja"}
 
+# Marks that Latin and CJK text share, which Noto Sans CJK SC draws full-width:
+# the Latin face draws them proportional, and the face "wide" keeps them
+# full-width for the families of Chinese and Japanese pages.
+SHARED_MARKS = [0x00B7, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026]
+ELLIPSIS = 0x2026
+# The family of each page language that keeps the full-width marks, with its own files by script.
+WIDE_FAMILIES = (("KindredZH", {}), ("KindredJP", JAPANESE_FILES))
+
+
+def font_rule(family, css_weight, file_name, ranges):
+    return ["@font-face {",
+            "  font-family: %s;" % family,
+            "  font-style: normal;",
+            "  font-weight: %d;" % css_weight,
+            "  font-display: swap;",
+            "  src: url(./fonts/%s) format(\"woff\");" % file_name,
+            "  unicode-range: %s;" % unicode_range(ranges),
+            "}"]
+
 
 def font_css():
     rules = ["/* The game font \"Kindred\": a subset of Noto Sans CJK SC in two weights, each",
              "   split by script so that a page loads only the files whose characters it",
-             "   shows; \"KindredJP\", the same with its Chinese characters in Japanese",
-             "   shapes, for pages in Japanese. Written by scripts/subset-font.py; licence",
-             "   notice in index.html. */"]
-    for family, files in (("Kindred", {}), ("KindredJP", JAPANESE_FILES)):
+             "   shows. Its Latin face draws the marks Latin and Chinese share (quotes,",
+             "   middle dot, bullet, ellipsis) proportional. \"KindredZH\", for pages in",
+             "   Chinese, is the same with those marks full-width (the face \"wide\", last:",
+             "   of faces whose ranges overlap, the last one declared is tried first);",
+             "   \"KindredJP\", for pages in Japanese, the same with its Chinese characters",
+             "   in Japanese shapes. Written by scripts/subset-font.py; licence notice in",
+             "   index.html. */"]
+    for family, files in (("Kindred", {}),) + WIDE_FAMILIES:
         for _, weight, _, css_weight in FACES:
             for name, ranges in SCRIPTS:
-                rules += ["@font-face {",
-                          "  font-family: %s;" % family,
-                          "  font-style: normal;",
-                          "  font-weight: %d;" % css_weight,
-                          "  font-display: swap;",
-                          "  src: url(./fonts/kindred-%s-%s.woff) format(\"woff\");" % (weight, files.get(name, name)),
-                          "  unicode-range: %s;" % unicode_range(ranges),
-                          "}"]
+                rules += font_rule(family, css_weight, "kindred-%s-%s.woff" % (weight, files.get(name, name)), ranges)
+            if family != "Kindred":
+                rules += font_rule(family, css_weight, "kindred-%s-wide.woff" % weight, ranges_of(SHARED_MARKS))
     return "\n".join(rules) + "\n"
 COPYRIGHT = "/usr/share/doc/fonts-noto-cjk/copyright"
 FAMILY = "Kindred"
@@ -165,6 +197,10 @@ def used_characters(sources):
     return {ord(c) for c in chars if ord(c) >= 0x20 and not 0xD800 <= ord(c) <= 0xDFFF}
 
 
+def ranges_of(points):
+    return ranges(points)
+
+
 def ranges(points):
     points = sorted(points)
     out, start, prev = [], None, None
@@ -196,7 +232,39 @@ def licence_text(copyright_line):
     return head + "\n\n" + body + "\n"
 
 
-def subset_face(font, points, style, path, family=FAMILY, source="Noto Sans CJK SC"):
+def proportional_marks(font, path):
+    """Points the shared marks of `font` (Noto Sans CJK SC, before subsetting) at
+    the proportional glyphs: those Noto Sans CJK KR maps them to (the members
+    share one glyph set), and for the ellipsis three full stops (drawn by
+    latin_ellipsis once subset)."""
+    korean = member_font(path, "Noto Sans CJK KR").getBestCmap()
+    for table in font["cmap"].tables:
+        if not table.isUnicode():
+            continue
+        for point in SHARED_MARKS:
+            if point != ELLIPSIS and point in table.cmap and point in korean:
+                table.cmap[point] = korean[point]
+
+
+def latin_ellipsis(font):
+    """Redraws the subset's ellipsis as three full stops on the baseline, as wide as they are."""
+    cmap = font.getBestCmap()
+    if ELLIPSIS not in cmap or 0x2E not in cmap:
+        return
+    glyphs = font.getGlyphSet()
+    stop = cmap[0x2E]
+    advance = font["hmtx"][stop][0]
+    width = 3 * advance
+    char_strings = font["CFF "].cff.topDictIndex[0].CharStrings
+    old = char_strings[cmap[ELLIPSIS]]
+    pen = T2CharStringPen(width - getattr(old.private, "nominalWidthX", 0), glyphs)
+    for i in range(3):
+        glyphs[stop].draw(TransformPen(pen, (1, 0, 0, 1, i * advance, 0)))
+    char_strings[cmap[ELLIPSIS]] = pen.getCharString(private=old.private, globalSubrs=old.globalSubrs)
+    font["hmtx"][cmap[ELLIPSIS]] = (width, font["hmtx"][stop][1])
+
+
+def subset_face(font, points, style, path, family=FAMILY, source="Noto Sans CJK SC", finish=None):
     options = subset.Options()
     options.flavor = "woff"
     options.hinting = False
@@ -220,6 +288,8 @@ def subset_face(font, points, style, path, family=FAMILY, source="Noto Sans CJK 
     if "CFF " in font:
         cff = font["CFF "].cff
         cff.fontNames = [family + "-" + style]
+    if finish is not None:
+        finish(font)
     font.flavor = "woff"
     # Keep the source font's timestamp, so the same texts give the same bytes.
     font.recalcTimestamp = False
@@ -249,8 +319,18 @@ def main():
             points = [p for p in covered if script_of(p) == name]
             target = "kindred-%s-%s.woff" % (weight, name)
             # A fresh copy of the source for every subset: subsetting changes the font in place.
-            subset_face(sc_font(os.path.join(NOTO, source)), points, style, os.path.join(OUT, target))
+            font = sc_font(os.path.join(NOTO, source))
+            finish = None
+            if name == "latin":
+                proportional_marks(font, os.path.join(NOTO, source))
+                finish = latin_ellipsis
+            subset_face(font, points, style, os.path.join(OUT, target), finish=finish)
             print("%s: %d characters, %d bytes" % (target, len(points), os.path.getsize(os.path.join(OUT, target))))
+        # The full-width shared marks, as Noto Sans CJK SC draws them, for Chinese and Japanese pages.
+        points = [p for p in SHARED_MARKS if p in cmap]
+        target = "kindred-%s-wide.woff" % weight
+        subset_face(sc_font(os.path.join(NOTO, source)), points, style, os.path.join(OUT, target))
+        print("%s: %d characters, %d bytes" % (target, len(points), os.path.getsize(os.path.join(OUT, target))))
         # The Japanese face: the ideographs a Japanese page shows, and every CJK and full-width mark
         # of the game's texts (the views write some of them, such as the corner quotes, themselves).
         points = [p for p in covered if script_of(p) == "han" and (p in japanese or not is_ideograph(p))]

@@ -29,6 +29,7 @@ import { cancelChestFlights, releaseChestTextures } from "./levels/chests";
 import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
 import { installProgression } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
+import { inDesktopShell } from "./lib/dom";
 import { nextTurn, timedPacer } from "./lib/slices";
 import { installMarket, openMarketScreen, renderMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
@@ -152,20 +153,13 @@ export interface StartupStep {
  */
 const modelSliceMs = 16;
 
-/**
- * True in the desktop shell, whose bridge script defines `kindredShell` before the page's scripts run. The shell
- * builds the model at once: given turns between the steps, WebKit lays out and paints the static page there (again
- * as each font face arrives), and the start-up took more processor time and reached ready later
- * (bench/shell_startup.sh); in one task the model is built while the stored save is still being read.
- */
-function inDesktopShell(): boolean {
-  return typeof window !== "undefined" && "kindredShell" in window;
-}
-
 export const startupSteps: readonly StartupStep[] = [
   {
     name: "model tables",
     run: async () => {
+      // The shell builds the model at once: given turns between the steps, WebKit lays out and paints the static
+      // page there (again as each font face arrives), and the start-up took more processor time and reached ready
+      // later (bench/shell_startup.sh); in one task the model is built while the stored save is still being read.
       // In a browser, built between other tasks of the page: each slice ends after modelSliceMs, at a step's end.
       if (inDesktopShell()) initStartupModel();
       else await initStartupModelInSlices(timedPacer(modelSliceMs));

@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favoriten", // 已收藏
     "Schließen", // 关闭
     "Desktop-Version", // 桌面版
+    "Spielstand exportieren", // 导出存档
+    "Spielstand importieren", // 导入存档
+    "Geschenk abholen", // 领取礼物
+    "Entwickler", // 原作者
+    "Zurück zu „Über“", // 返回关于
     "Das Spiel konnte nicht starten. Dein gespeicherter Fortschritt ist unverändert; öffne das Spiel bitte erneut.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Geöffnet", // 已开启
     "Packs", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "herum.", // 年前后才出现。
     "Zum Beispiel", // 可体现于
     "Nächste Karte", // 下一张
+    "Keine Packs mehr: Öffne deine Truhe für neue", // 卡包用完了，打开宝箱可获得新卡包
+    "Keine Packs mehr: Hol dir neue auf dem Markt", // 卡包用完了，去市场领取新卡包
     "Gratis abholen", // 免费领取
     "Abgeholt", // 已领取
     "Gratis ab Level", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Regal wird erneuert", // 货架重置
     "Erneuert", // 重置
     "Nicht erkannt", // 无法识别
+    "Nicht erkannt. Ein Code sieht so aus: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Du hast diese Karte schon", // 已拥有这张卡
     "Für heute sind alle Geschenke abgeholt", // 今日礼物已领完
     "Heute abgeholt", // 今日已领取
     "Geschenke", // 份礼物
     "Teilen", // 分享
     "Nur Karten aus selbst geöffneten Packs lassen sich teilen", // 只能分享自己打开卡包获得的卡片
+    "Für diese Karte lässt sich kein Code zum Teilen erstellen", // 这张卡无法生成分享代码
     "Schenk diese Karte auch jemand anderem!", // 让其他人也拥有这张卡！
     "Bild speichern", // 保存图片
     "Code kopieren", // 复制代码
-    "Durchs Teilen verlierst du die Karte nicht. Andere können sie auf dem Startbildschirm unter „Geschenke“ abholen.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Durchs Teilen verlierst du die Karte nicht. Andere können sie auf dem Startbildschirm unter „Geschenke“ oder unter „Über“ abholen.", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Kopiert", // 已复制
     "Kopieren fehlgeschlagen", // 复制失败
     "Bild lange drücken, um es zu speichern", // 长按图片保存

@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favorites", // 已收藏
     "Close", // 关闭
     "Desktop edition", // 桌面版
+    "Export save", // 导出存档
+    "Import save", // 导入存档
+    "Claim a gift", // 领取礼物
+    "Creator", // 原作者
+    "Back to About", // 返回关于
     "The game couldn't start. Your saved progress is untouched; please reopen the game.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Opened", // 已开启
     "packs", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "did it appear.", // 年前后才出现。
     "Shows in", // 可体现于
     "Next card", // 下一张
+    "Out of packs: open your chest for new ones", // 卡包用完了，打开宝箱可获得新卡包
+    "Out of packs: claim new ones at the Market", // 卡包用完了，去市场领取新卡包
     "Claim free", // 免费领取
     "Claimed", // 已领取
     "Free at level", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Shelf resets", // 货架重置
     "Resets", // 重置
     "Not recognized", // 无法识别
+    "Not recognized. A code looks like XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "You already have this card", // 已拥有这张卡
     "Daily gift limit reached", // 今日礼物已领完
     "Claimed today", // 今日已领取
     "gifts", // 份礼物
     "Share", // 分享
     "Only cards you opened yourself can be shared", // 只能分享自己打开卡包获得的卡片
+    "No share code can be made for this card", // 这张卡无法生成分享代码
     "Let someone else have this card too!", // 让其他人也拥有这张卡！
     "Save image", // 保存图片
     "Copy code", // 复制代码
-    "Sharing doesn't cost you the card. Others can claim it through Gifts on the home screen.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Sharing doesn't cost you the card. Others can claim it through Gifts on the home screen or under About.", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Copied", // 已复制
     "Copy failed", // 复制失败
     "Long-press the image to save", // 长按图片保存
@@ -2777,7 +2786,7 @@ export const language: LanguageData = {
     "ageYM": "$1 y $2 mo",
     "ageM": "$1 mo",
     "yearsMonths": "y $1 mo",
-    "collected": "$1 cards · $2 favorites",
+    "collected": "$1 {1:card|cards} · $2 {2:favorite|favorites}",
     "rankAria": "$1 $2, see card rank",
     "collectedOf": "$1 of $2 {2:card|cards} · $3 {3:favorite|favorites}",
     "shelfReset": "Shelf resets",
@@ -2798,17 +2807,17 @@ export const language: LanguageData = {
     "g_eras": "$1 people from each of five eras",
     "g_old": "$1 people born before 5000 BC",
     "g_now": "$1 people born after 1950",
-    "g_roles": "$1 different jobs",
+    "g_roles": "$1 different {1:job|jobs}",
     "g_elders": "$1 people who lived past 80",
     "g_century": "$1 people who lived past 100",
     "g_babies": "$1 people under 1 year old",
-    "g_talents": "$1 different talents",
+    "g_talents": "$1 different {1:talent|talents}",
     "g_gifted": "$1 cards with 3+ talents",
     "g_genius": "$1 talents of SSR or above",
     "g_peak": "$1 cards with an SSR attribute",
     "g_hex": "$1 cards with all six attributes 60+",
     "g_attr": "$1 cards with $2 at R",
-    "g_kinds": "Open $1 kinds of packs",
+    "g_kinds": "Open $1 {1:kind of pack|kinds of packs}",
     "g_ten": "Open $1 ten-card packs",
     "g_gold": "Open $1 Gold Packs",
     "g_blue": "Open $1 rare packs",
@@ -2817,7 +2826,7 @@ export const language: LanguageData = {
     "g_dry": "Only N in $1 packs in a row",
     "g_night": "Open $1 packs between 0 and 5 am",
     "g_dawn": "Open $1 packs between 5 and 8 am",
-    "g_streak": "Open packs $1 days in a row",
+    "g_streak": "Open packs $1 {1:day|days} in a row",
     "g_market": "Claim $1 packs at the Market",
     "g_refresh": "Refresh the shelf $1 times",
     "g_past": "Recall $1 past lives",

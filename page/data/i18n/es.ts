@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favoritas", // 已收藏
     "Cerrar", // 关闭
     "Versión de escritorio", // 桌面版
+    "Exportar partida", // 导出存档
+    "Importar partida", // 导入存档
+    "Reclamar un regalo", // 领取礼物
+    "Creador", // 原作者
+    "Volver a «Acerca de»", // 返回关于
     "El juego no ha podido iniciarse. Tu progreso guardado sigue intacto; vuelve a abrir el juego.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Abiertos", // 已开启
     "sobres", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "aproximadamente.", // 年前后才出现。
     "Se refleja en", // 可体现于
     "Siguiente carta", // 下一张
+    "Te has quedado sin sobres: abre el cofre para conseguir más", // 卡包用完了，打开宝箱可获得新卡包
+    "Te has quedado sin sobres: reclama más en el Mercado", // 卡包用完了，去市场领取新卡包
     "Reclamar gratis", // 免费领取
     "Reclamado", // 已领取
     "Gratis al nivel", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Renovación del estante", // 货架重置
     "Renovación", // 重置
     "No reconocido", // 无法识别
+    "No reconocido. Un código tiene esta forma: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Ya tienes esta carta", // 已拥有这张卡
     "Ya has reclamado todos los regalos de hoy", // 今日礼物已领完
     "Hoy has reclamado", // 今日已领取
     "regalos", // 份礼物
     "Compartir", // 分享
     "Solo puedes compartir cartas que hayas sacado tú al abrir un sobre", // 只能分享自己打开卡包获得的卡片
+    "No se puede generar un código para compartir esta carta", // 这张卡无法生成分享代码
     "¡Que alguien más tenga también esta carta!", // 让其他人也拥有这张卡！
     "Guardar imagen", // 保存图片
     "Copiar código", // 复制代码
-    "Al compartirla no pierdes la carta; los demás pueden reclamarla desde Regalos, en Inicio", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Al compartirla no pierdes la carta; los demás pueden reclamarla desde Regalos, en Inicio, o desde «Acerca de»", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Copiado", // 已复制
     "No se ha podido copiar", // 复制失败
     "Mantén pulsada la imagen para guardarla", // 长按图片保存

@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favorites", // 已收藏
     "Fermer", // 关闭
     "Version de bureau", // 桌面版
+    "Exporter la sauvegarde", // 导出存档
+    "Importer une sauvegarde", // 导入存档
+    "Récupérer un cadeau", // 领取礼物
+    "Créateur", // 原作者
+    "Retour à « À propos »", // 返回关于
     "Le jeu n'a pas pu démarrer. Ta progression sauvegardée est intacte ; relance le jeu.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Ouverts", // 已开启
     "paquets", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     ".", // 年前后才出现。
     "Se reflète dans", // 可体现于
     "Carte suivante", // 下一张
+    "Plus de paquets : ouvre ton coffre pour en obtenir d'autres", // 卡包用完了，打开宝箱可获得新卡包
+    "Plus de paquets : récupères-en de nouveaux au Marché", // 卡包用完了，去市场领取新卡包
     "Récupérer gratuitement", // 免费领取
     "Récupéré", // 已领取
     "Gratuit au niveau", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "L'étal se renouvelle", // 货架重置
     "Renouvellement", // 重置
     "Non reconnu", // 无法识别
+    "Non reconnu. Un code ressemble à XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Tu as déjà cette carte", // 已拥有这张卡
     "Limite quotidienne de cadeaux atteinte", // 今日礼物已领完
     "Récupérés aujourd'hui", // 今日已领取
     "cadeaux", // 份礼物
     "Partager", // 分享
     "Tu ne peux partager que les cartes obtenues en ouvrant toi-même un paquet", // 只能分享自己打开卡包获得的卡片
+    "Impossible de créer un code de partage pour cette carte", // 这张卡无法生成分享代码
     "Fais profiter quelqu'un d'autre de cette carte !", // 让其他人也拥有这张卡！
     "Enregistrer l'image", // 保存图片
     "Copier le code", // 复制代码
-    "Partager ne te fait pas perdre la carte ; les autres peuvent la récupérer depuis Cadeaux, sur l'écran d'accueil", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Partager ne te fait pas perdre la carte ; les autres peuvent la récupérer depuis Cadeaux, sur l'écran d'accueil, ou depuis « À propos »", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Copié", // 已复制
     "Échec de la copie", // 复制失败
     "Appuie longuement sur l'image pour l'enregistrer", // 长按图片保存

@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favorit", // 已收藏
     "Tutup", // 关闭
     "Versi desktop", // 桌面版
+    "Ekspor data simpanan", // 导出存档
+    "Impor data simpanan", // 导入存档
+    "Klaim hadiah", // 领取礼物
+    "Pembuat", // 原作者
+    "Kembali ke Tentang", // 返回关于
     "Game gagal dimulai. Progres yang tersimpan tidak berubah. Buka kembali game-nya, ya.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Dibuka", // 已开启
     "paket", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     ".", // 年前后才出现。
     "Terlihat pada", // 可体现于
     "Kartu berikutnya", // 下一张
+    "Paketmu habis: buka peti untuk mendapat paket baru", // 卡包用完了，打开宝箱可获得新卡包
+    "Paketmu habis: klaim paket baru di Pasar", // 卡包用完了，去市场领取新卡包
     "Klaim gratis", // 免费领取
     "Sudah diklaim", // 已领取
     "Gratis di level", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Pembaruan rak", // 货架重置
     "Pembaruan", // 重置
     "Tidak dikenali", // 无法识别
+    "Tidak dikenali. Kode berbentuk XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Kamu sudah punya kartu ini", // 已拥有这张卡
     "Batas hadiah hari ini sudah tercapai", // 今日礼物已领完
     "Diklaim hari ini", // 今日已领取
     "hadiah", // 份礼物
     "Bagikan", // 分享
     "Hanya kartu dari paket yang kamu buka sendiri yang bisa dibagikan", // 只能分享自己打开卡包获得的卡片
+    "Kode bagikan untuk kartu ini tidak bisa dibuat", // 这张卡无法生成分享代码
     "Biarkan orang lain juga punya kartu ini!", // 让其他人也拥有这张卡！
     "Simpan gambar", // 保存图片
     "Salin kode", // 复制代码
-    "Membagikan tidak membuat kartu ini hilang darimu. Orang lain bisa mengklaimnya lewat Hadiah di beranda.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Membagikan tidak membuat kartu ini hilang darimu. Orang lain bisa mengklaimnya lewat Hadiah di beranda atau lewat Tentang.", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Tersalin", // 已复制
     "Gagal menyalin", // 复制失败
     "Tekan lama gambar untuk menyimpan", // 长按图片保存

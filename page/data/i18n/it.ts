@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Preferite", // 已收藏
     "Chiudi", // 关闭
     "Versione desktop", // 桌面版
+    "Esporta salvataggio", // 导出存档
+    "Importa salvataggio", // 导入存档
+    "Riscuoti un regalo", // 领取礼物
+    "Autore", // 原作者
+    "Torna a «Informazioni»", // 返回关于
     "Il gioco non è riuscito ad avviarsi. I tuoi progressi salvati sono intatti: riapri il gioco.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Aperte", // 已开启
     "bustine", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "circa.", // 年前后才出现。
     "Si riflette su", // 可体现于
     "Prossima carta", // 下一张
+    "Hai finito le bustine: apri il forziere per averne di nuove", // 卡包用完了，打开宝箱可获得新卡包
+    "Hai finito le bustine: riscuotine di nuove al Mercato", // 卡包用完了，去市场领取新卡包
     "Riscuoti gratis", // 免费领取
     "Riscossa", // 已领取
     "Gratis al livello", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Rinnovo dello scaffale", // 货架重置
     "Si rinnova", // 重置
     "Non riconosciuto", // 无法识别
+    "Non riconosciuto. Un codice ha questa forma: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Hai già questa carta", // 已拥有这张卡
     "Hai riscosso tutti i regali di oggi", // 今日礼物已领完
     "Riscossi oggi", // 今日已领取
     "regali", // 份礼物
     "Condividi", // 分享
     "Puoi condividere solo le carte che hai trovato aprendo le tue bustine", // 只能分享自己打开卡包获得的卡片
+    "Per questa carta non è possibile creare un codice di condivisione", // 这张卡无法生成分享代码
     "Fai avere questa carta anche a qualcun altro!", // 让其他人也拥有这张卡！
     "Salva immagine", // 保存图片
     "Copia codice", // 复制代码
-    "Condividendo non perdi la carta: gli altri possono riscuoterla da «Regali» nella schermata principale", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Condividendo non perdi la carta: gli altri possono riscuoterla da «Regali» nella schermata principale o da «Informazioni»", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Copiato", // 已复制
     "Copia non riuscita", // 复制失败
     "Tieni premuta l'immagine per salvarla", // 长按图片保存

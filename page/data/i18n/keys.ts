@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":328,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":337,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -35,6 +35,11 @@ export const coreKeys: readonly string[] = [
   "已收藏",
   "关闭",
   "桌面版",
+  "导出存档",
+  "导入存档",
+  "领取礼物",
+  "原作者",
+  "返回关于",
   "游戏未能启动。已保存的进度没有改动，请重新打开游戏。",
   "已开启",
   "包",
@@ -137,6 +142,8 @@ export const coreKeys: readonly string[] = [
   "年前后才出现。",
   "可体现于",
   "下一张",
+  "卡包用完了，打开宝箱可获得新卡包",
+  "卡包用完了，去市场领取新卡包",
   "免费领取",
   "已领取",
   "级可免费领取",
@@ -144,16 +151,18 @@ export const coreKeys: readonly string[] = [
   "货架重置",
   "重置",
   "无法识别",
+  "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX",
   "已拥有这张卡",
   "今日礼物已领完",
   "今日已领取",
   "份礼物",
   "分享",
   "只能分享自己打开卡包获得的卡片",
+  "这张卡无法生成分享代码",
   "让其他人也拥有这张卡！",
   "保存图片",
   "复制代码",
-  "分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取",
+  "分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取",
   "已复制",
   "复制失败",
   "长按图片保存",

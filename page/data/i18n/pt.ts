@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favoritas", // 已收藏
     "Fechar", // 关闭
     "Versão para desktop", // 桌面版
+    "Exportar jogo salvo", // 导出存档
+    "Importar jogo salvo", // 导入存档
+    "Resgatar um presente", // 领取礼物
+    "Criador", // 原作者
+    "Voltar para \"Sobre\"", // 返回关于
     "O jogo não conseguiu iniciar. Seu progresso salvo continua intacto; abra o jogo de novo.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Abertos", // 已开启
     "pacotes", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     ".", // 年前后才出现。
     "Aparece em", // 可体现于
     "Próxima carta", // 下一张
+    "Seus pacotes acabaram: abra o baú para ganhar novos", // 卡包用完了，打开宝箱可获得新卡包
+    "Seus pacotes acabaram: resgate novos no Mercado", // 卡包用完了，去市场领取新卡包
     "Resgatar grátis", // 免费领取
     "Resgatado", // 已领取
     "Grátis no nível", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Renovação da vitrine", // 货架重置
     "Renovação", // 重置
     "Não reconhecido", // 无法识别
+    "Não reconhecido. Um código tem este formato: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Você já tem esta carta", // 已拥有这张卡
     "Você já resgatou todos os presentes de hoje", // 今日礼物已领完
     "Resgatados hoje", // 今日已领取
     "presentes", // 份礼物
     "Compartilhar", // 分享
     "Só é possível compartilhar cartas que você mesmo tirou ao abrir um pacote", // 只能分享自己打开卡包获得的卡片
+    "Não é possível gerar um código de compartilhamento para esta carta", // 这张卡无法生成分享代码
     "Deixe outra pessoa ter esta carta também!", // 让其他人也拥有这张卡！
     "Salvar imagem", // 保存图片
     "Copiar código", // 复制代码
-    "Compartilhar não faz você perder a carta; os outros podem resgatá-la em Presentes, na tela inicial", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Compartilhar não faz você perder a carta; os outros podem resgatá-la em Presentes, na tela inicial, ou em \"Sobre\"", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Copiado", // 已复制
     "Não foi possível copiar", // 复制失败
     "Toque e segure a imagem para salvá-la", // 长按图片保存

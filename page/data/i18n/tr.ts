@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Favoriler", // 已收藏
     "Kapat", // 关闭
     "Masaüstü sürümü", // 桌面版
+    "Kaydı dışa aktar", // 导出存档
+    "Kaydı içe aktar", // 导入存档
+    "Hediye al", // 领取礼物
+    "Yapımcı", // 原作者
+    "Hakkında'ya dön", // 返回关于
     "Oyun başlatılamadı. Kayıtlı ilerlemen olduğu gibi duruyor; oyunu yeniden aç.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Açılan", // 已开启
     "paket", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "yılı civarında ortaya çıkar.", // 年前后才出现。
     "Örneğin:", // 可体现于
     "Sonraki kart", // 下一张
+    "Paketlerin bitti: yeni paketler için sandığını aç", // 卡包用完了，打开宝箱可获得新卡包
+    "Paketlerin bitti: Pazar'dan yeni paket al", // 卡包用完了，去市场领取新卡包
     "Ücretsiz al", // 免费领取
     "Alındı", // 已领取
     "Ücretsiz alma seviyesi", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Rafın yenilenmesine", // 货架重置
     "Yenilenmeye", // 重置
     "Tanınmadı", // 无法识别
+    "Tanınmadı. Kod şu biçimdedir: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Bu kart zaten sende", // 已拥有这张卡
     "Günlük hediye sınırına ulaşıldı", // 今日礼物已领完
     "Bugün alındı", // 今日已领取
     "hediye", // 份礼物
     "Paylaş", // 分享
     "Yalnızca kendi açtığın paketlerden çıkan kartları paylaşabilirsin", // 只能分享自己打开卡包获得的卡片
+    "Bu kart için paylaşım kodu oluşturulamıyor", // 这张卡无法生成分享代码
     "Bu kart başkasının da olsun!", // 让其他人也拥有这张卡！
     "Görseli kaydet", // 保存图片
     "Kodu kopyala", // 复制代码
-    "Paylaşınca kartı kaybetmezsin. Başkaları onu ana sayfadaki Hediyeler bölümünden alabilir.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Paylaşınca kartı kaybetmezsin. Başkaları onu ana sayfadaki Hediyeler bölümünden ya da Hakkında'dan alabilir.", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Kopyalandı", // 已复制
     "Kopyalanamadı", // 复制失败
     "Kaydetmek için görsele uzun bas", // 长按图片保存

@@ -34,6 +34,11 @@ export const language: LanguageData = {
     "Đã yêu thích", // 已收藏
     "Đóng", // 关闭
     "Bản máy tính", // 桌面版
+    "Xuất bản lưu", // 导出存档
+    "Nhập bản lưu", // 导入存档
+    "Nhận quà", // 领取礼物
+    "Tác giả", // 原作者
+    "Quay lại Giới thiệu", // 返回关于
     "Không thể khởi động trò chơi. Tiến trình đã lưu vẫn còn nguyên; hãy mở lại trò chơi.", // 游戏未能启动。已保存的进度没有改动，请重新打开游戏。
     "Đã mở", // 已开启
     "gói", // 包
@@ -136,6 +141,8 @@ export const language: LanguageData = {
     "mới xuất hiện.", // 年前后才出现。
     "Thể hiện qua", // 可体现于
     "Thẻ tiếp theo", // 下一张
+    "Hết gói rồi: mở rương để nhận gói mới", // 卡包用完了，打开宝箱可获得新卡包
+    "Hết gói rồi: nhận gói mới ở Chợ", // 卡包用完了，去市场领取新卡包
     "Nhận miễn\u00a0phí", // 免费领取
     "Đã nhận", // 已领取
     "Miễn phí từ cấp", // 级可免费领取
@@ -143,16 +150,18 @@ export const language: LanguageData = {
     "Kệ hàng làm mới sau", // 货架重置
     "Làm mới sau", // 重置
     "Không nhận dạng được", // 无法识别
+    "Không nhận dạng được. Mã có dạng XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
     "Bạn đã có thẻ này", // 已拥有这张卡
     "Hôm nay đã hết lượt nhận quà", // 今日礼物已领完
     "Hôm nay đã nhận", // 今日已领取
     "phần quà", // 份礼物
     "Chia sẻ", // 分享
     "Chỉ có thể chia sẻ thẻ do chính bạn mở gói nhận được", // 只能分享自己打开卡包获得的卡片
+    "Không thể tạo mã chia sẻ cho thẻ này", // 这张卡无法生成分享代码
     "Để người khác cũng có được thẻ này!", // 让其他人也拥有这张卡！
     "Lưu ảnh", // 保存图片
     "Sao chép mã", // 复制代码
-    "Chia sẻ không làm bạn mất thẻ này. Người khác có thể nhận thẻ qua mục Quà tặng ở màn hình chính.", // 分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取
+    "Chia sẻ không làm bạn mất thẻ này. Người khác có thể nhận thẻ qua mục Quà tặng ở màn hình chính hoặc trong mục Giới thiệu.", // 分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取
     "Đã sao chép", // 已复制
     "Sao chép thất bại", // 复制失败
     "Nhấn giữ ảnh để lưu", // 长按图片保存

@@ -189,6 +189,8 @@ describe("pack keys", () => {
       ["base", 1],
       ["base:", 1],
       ["base:0", 1],
+      ["base:-3", 1],
+      ["base:-0.5", 1],
       ["base:x", 1],
       ["mega:10", 10],
       ["cn:5:extra", 5],

@@ -352,13 +352,13 @@ export function packOfKey(key: string): PackRecord {
   return packCatalogue.get(packIdOf(key)) ?? packCatalogue.get("base")!;
 }
 
-/** The number of cards of a pack key: the decimal between the first and second ":", else 1. */
+/** The number of cards of a pack key: the decimal between the first and second ":" when it is above 0, else 1. */
 export function packCountOf(key: string): number {
   const parts = String(key).split(":");
   const text = parts[1];
   if (text === undefined || text === "") return 1;
   const count = Number(text);
-  return Number.isNaN(count) || count === 0 ? 1 : count;
+  return Number.isNaN(count) || count <= 0 ? 1 : count;
 }
 
 /** A count of cards as the pack faces write it, "5张" (its translation comes from the count pattern). */

@@ -17,6 +17,7 @@ export const dailyGiftLimit = 3;
 /** The refusals a player sees, as the page writes them (translated by the page). */
 export const giftTexts = Object.freeze({
   unreadable: "无法识别",
+  notACode: "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX",
   owned: "已拥有这张卡",
   limit: "今日礼物已领完",
 });
@@ -58,7 +59,8 @@ export interface CheckedGift {
  */
 export function checkGiftCode(text: unknown, state: Pick<GameState, "keys">): CheckedGift | string {
   const payload = giftCodec.decode(text);
-  if (!payload) return giftTexts.unreadable;
+  // Text that is no code at all, or a code mistyped: the answer shows what a code looks like.
+  if (!payload) return giftTexts.notACode;
   let maxAge: number;
   try {
     maxAge = personWithOverrides(payload.id).maxAge;

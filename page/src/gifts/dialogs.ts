@@ -42,18 +42,21 @@ export interface DownloadsBridge {
   save(options: { filename: string; data: Blob | string }): Promise<unknown>;
 }
 
-/** The file name of a saved share picture. */
-export const pictureFileName = "card.png";
+/** The file name of a saved share picture: the game's name and the card's number. */
+export function pictureFileName(cardNumber: number): string {
+  return "vessaryn-" + String(cardNumber) + ".png";
+}
 /** A picture file larger than this is refused before it is decoded (a photo is a few megabytes). */
 export const largestPictureFile = 40 * 1024 * 1024;
 
 export const shareTexts = Object.freeze({
   title: "分享",
   giftedOnly: "只能分享自己打开卡包获得的卡片",
+  codeFailed: "这张卡无法生成分享代码",
   lead: "让其他人也拥有这张卡！",
   save: "保存图片",
   copy: "复制代码",
-  note: "分享不会使你失去这张卡，其他人可以通过首页的礼物入口领取",
+  note: "分享不会使你失去这张卡，其他人可以在首页的礼物入口或「关于」中领取",
   copied: "已复制",
   copyFailed: "复制失败",
   longPress: "长按图片保存",
@@ -70,6 +73,8 @@ export const giftDialogTexts = Object.freeze({
 
 export let pendingGift: PendingGift | null = null;
 export let lastSharePicture: HTMLCanvasElement | null = null;
+/** The file name the last share picture is saved under. */
+let lastPictureFile = pictureFileName(0);
 export let downloadsBridge: DownloadsBridge | null = null;
 
 const shareIcon =
@@ -110,13 +115,16 @@ export function shareShownCard(): void {
   try {
     code = giftCodec.encode(card.id, card.age, gameState.cardWishes[key] ?? 0);
   } catch (error) {
+    // A card the code cannot carry: the dialog says so rather than leave the button silent.
     console.error("Share interrupted", error);
+    openDialog(shareTexts.title, html`<p class="share-sub">${shareTexts.codeFailed}</p>`);
     return;
   }
   const name = byId("personName").textContent ?? card.name;
   whenPictureFontReady(name, () => {
     const picture = drawSharePicture(card, code, name);
     lastSharePicture = picture;
+    lastPictureFile = pictureFileName(card.id);
     openDialog(
       shareTexts.title,
       html`<p class="share-sub">${shareTexts.lead}</p><img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><p class="share-code">${code}</p><div class="share-actions"><button type="button" class="claim" data-share="save">${shareTexts.save}</button><button type="button" class="claim" data-share="copy" data-code="${code}">${shareTexts.copy}</button></div><p class="share-note">${shareTexts.note}</p>`,
@@ -163,19 +171,19 @@ export function isDeclined(error: unknown): boolean {
   return /declin|cancel|abort/i.test(String(text));
 }
 
-async function saveBlob(canvas: HTMLCanvasElement, blob: Blob, button: HTMLElement): Promise<void> {
+async function saveBlob(canvas: HTMLCanvasElement, blob: Blob, button: HTMLElement, fileName: string): Promise<void> {
   const bridge = downloadsBridge;
   if (bridge) {
     for (const data of [() => blob, () => canvas.toDataURL("image/png")]) {
       try {
-        await bridge.save({ filename: pictureFileName, data: data() });
+        await bridge.save({ filename: fileName, data: data() });
         return;
       } catch (error) {
         if (isDeclined(error)) return;
       }
     }
   }
-  const file = new File([blob], pictureFileName, { type: "image/png" });
+  const file = new File([blob], fileName, { type: "image/png" });
   if (typeof navigator.share === "function" && navigator.canShare?.({ files: [file] })) {
     try {
       await navigator.share({ files: [file] });
@@ -192,7 +200,7 @@ async function saveBlob(canvas: HTMLCanvasElement, blob: Blob, button: HTMLEleme
     const url = URL.createObjectURL(blob);
     const link = document.createElement("a");
     link.href = url;
-    link.download = pictureFileName;
+    link.download = fileName;
     dialogElement.append(link);
     link.click();
     link.remove();
@@ -202,14 +210,14 @@ async function saveBlob(canvas: HTMLCanvasElement, blob: Blob, button: HTMLEleme
   }
 }
 
-/** Saves the canvas as "card.png" by the first way that works; returns at once. */
-export function savePicture(canvas: HTMLCanvasElement, button: HTMLElement): void {
+/** Saves the canvas under `fileName` by the first way that works; returns at once. */
+export function savePicture(canvas: HTMLCanvasElement, button: HTMLElement, fileName: string): void {
   canvas.toBlob((blob) => {
     if (!blob) {
       button.textContent = shareTexts.longPress;
       return;
     }
-    saveBlob(canvas, blob, button).catch((error) => {
+    saveBlob(canvas, blob, button, fileName).catch((error) => {
       console.warn("Picture saving interrupted", error);
       button.textContent = shareTexts.longPress;
     });
@@ -318,6 +326,12 @@ function readPictureFile(input: HTMLInputElement): void {
 
 function onDialogClick(event: MouseEvent): void {
   const target = event.target instanceof Element ? event.target : null;
+  // About's gift row: the way to claim for a player whose home screen does not show the gift entry yet.
+  if (target?.closest("#aboutGift")) {
+    playSound("nav");
+    openGiftDialog();
+    return;
+  }
   const share = target?.closest<HTMLButtonElement>("[data-share]");
   if (share) {
     if (share.dataset.share === "copy") {
@@ -325,7 +339,7 @@ function onDialogClick(event: MouseEvent): void {
         share.textContent = copied ? shareTexts.copied : shareTexts.copyFailed;
       });
     } else if (share.dataset.share === "save" && lastSharePicture) {
-      savePicture(lastSharePicture, share);
+      savePicture(lastSharePicture, share, lastPictureFile);
     }
     return;
   }
@@ -358,7 +372,7 @@ export function installShareButton(): void {
   shareButton.addEventListener("click", shareShownCard);
 }
 
-/** The gift entry's click and the two listeners of both dialogs on the generic dialog. */
+/** The gift entry's click and the two listeners of both dialogs (and About's gift row) on the generic dialog. */
 export function installGiftListeners(): void {
   pendingGift = null;
   byId("giftButton").addEventListener("click", () => {

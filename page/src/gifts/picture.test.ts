@@ -34,7 +34,10 @@ function fakeFonts(ready: boolean) {
 describe("the share picture's font", () => {
   test("names the language's own family first, then the system's (never Kindred's Chinese faces for Japanese)", () => {
     assert.match(pictureFont(800, 40, "ja"), /^800 40px KindredJP,system-ui,/);
-    for (const language of ["zh", "zh-Hant", "en", "ko"]) {
+    for (const language of ["zh", "zh-Hant"]) {
+      assert.match(pictureFont(900, 30, language), /^900 30px KindredZH,system-ui,/, language);
+    }
+    for (const language of ["en", "ko"]) {
       assert.match(pictureFont(900, 30, language), /^900 30px Kindred,system-ui,/, language);
     }
   });

@@ -241,12 +241,9 @@ export function setLanguage(code: string, store = true): boolean {
   const title = document.getElementById("gameTitle");
   if (title) {
     if (title.firstElementChild) title.firstElementChild.textContent = translate("Vess");
-    // The no-break space that parts the halves stays in front of the second one.
+    // The name is one word: its second half follows the coloured first one with no space between them.
     const second = title.lastChild;
-    if (second?.nodeType === Node.TEXT_NODE) {
-      const text = second as Text;
-      text.data = text.data.slice(0, text.data.length - text.data.trimStart().length) + translate("aryn");
-    }
+    if (second?.nodeType === Node.TEXT_NODE) (second as Text).data = translate("aryn");
   }
   const tagline = document.getElementById("gameTagline");
   if (tagline) tagline.textContent = translate("从地球历史上的所有人类中抽一个！");

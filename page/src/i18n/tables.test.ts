@@ -235,6 +235,25 @@ describe("the tables after a headless start-up", () => {
     assert.equal(translate("基础包连抽", "zh-Hant"), "基礎包連抽");
   });
 
+  test("English counts agree with their nouns, one and many", () => {
+    const cases: [source: string, english: string][] = [
+      ["已收录 1 张卡 · 1 张已收藏", "1 card · 1 favorite"],
+      ["已收录 2 张卡 · 3 张已收藏", "2 cards · 3 favorites"],
+      ["收集 1 种职业", "1 different job"],
+      ["收集 21 种职业", "21 different jobs"],
+      ["收集 1 种不同的天赋", "1 different talent"],
+      ["收集 5 种不同的天赋", "5 different talents"],
+      ["开过 1 种卡包", "Open 1 kind of pack"],
+      ["开过 10 种卡包", "Open 10 kinds of packs"],
+      ["连续 1 天开包", "Open packs 1 day in a row"],
+      ["连续 7 天开包", "Open packs 7 days in a row"],
+    ];
+    assert.deepEqual(
+      cases.map(([source]) => translate(source, "en")),
+      cases.map(([, english]) => english),
+    );
+  });
+
   test("every talent, figure title, place and region the model produces reads in English", () => {
     const texts = new Set<string>();
     for (const talent of talentTable) {

@@ -11,3 +11,8 @@ export function byId<T extends HTMLElement = HTMLElement>(id: string): T {
 export function focusQuietly(element: Element | null): void {
   if (element instanceof HTMLElement && element.isConnected) element.focus({ preventScroll: true });
 }
+
+/** True in the desktop shell, whose bridge script defines `kindredShell` before the page's scripts run. */
+export function inDesktopShell(): boolean {
+  return typeof window !== "undefined" && "kindredShell" in window;
+}

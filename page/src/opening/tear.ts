@@ -30,7 +30,7 @@ import {
   tearSlop,
   tearTravel,
 } from "./tearState";
-import { currentPackOwned, traySwapBusy } from "./tray";
+import { currentPackOwned, nudgeEmptyPile, traySwapBusy } from "./tray";
 
 /** Auto-tear duration from sealed, with and without reduced motion (scaled by what is left). */
 export const autoTearDuration = 760;
@@ -151,7 +151,10 @@ export function tapOpenPack(event: { detail: number }): void {
   if (openingBusy || traySwapBusy || tearDrag || dialogOpen() || currentScreen !== "home") return;
   // The click that follows a moved pointer never opens; a keyboard activation (detail 0) always may.
   if (event.detail > 0 && tearMoved) return;
-  if (!currentPackOwned()) return;
+  if (!currentPackOwned()) {
+    nudgeEmptyPile();
+    return;
+  }
   if (askTypedName()) return;
   try {
     markGuideSeen();

@@ -2,11 +2,13 @@
 // owned kind other than the current one, with its count. Choosing one swaps
 // it with the current pack (the state changes at the click, the animation
 // follows); a card already drawn for the old pack is parked with it. The
-// tray also keeps the current pack valid when its last pack is used.
+// tray also keeps the current pack valid when its last pack is used, and
+// says where new packs come from once none is left.
 
 import { playSound } from "../audio/recipes";
 import { packLabel } from "../draw/catalogue";
 import { parkPending, pendingCard } from "../draw/packDraw";
+import { chestsAvailable } from "../levels/chests";
 import { connection } from "../lib/connection";
 import { bigPack, preloadPackFaces, uploadPackFaces, wakePackLoop } from "../packart/homePack";
 import { findMiniPack, registerMiniPack, unregisterMiniPack, wakeMiniPacks } from "../packart/miniPacks";
@@ -33,6 +35,58 @@ export function connectTray(needs: TrayNeeds): void {
 export function availablePackCount(key: string): number {
   const owned = Object.hasOwn(gameState.packs, key) ? gameState.packs[key]! : 0;
   return Math.max(0, owned - (reservedPacks.get(key) ?? 0));
+}
+
+/** What the empty pile says (its line and the big pack's name), by what gives packs now: a chest, else the market. */
+export const noPacksTexts = Object.freeze({
+  chest: "卡包用完了，打开宝箱可获得新卡包",
+  market: "卡包用完了，去市场领取新卡包",
+});
+
+/** The big pack's accessible name while it can be opened. */
+export const pouchLabel = "点击开包，或向右拖动封口";
+
+function noPacksText(): string {
+  return chestsAvailable() > 0 ? noPacksTexts.chest : noPacksTexts.market;
+}
+
+/** The Chinese source last written into the empty pile's line and the pack's name (the page shows them translated). */
+let shownPileText = "";
+
+/** The empty pile's line and the big pack's accessible name. */
+function updateEmptyPile(empty: boolean): void {
+  const text = empty ? noPacksText() : pouchLabel;
+  if (text === shownPileText) return;
+  shownPileText = text;
+  const hint = tearEnv.element("noPacksHint");
+  if (hint) {
+    hint.hidden = !empty;
+    hint.textContent = empty ? text : "";
+  }
+  tearEnv.pouch?.setAttribute("aria-label", text);
+}
+
+/** A tap on the empty pile: its line and what gives packs (the chest, else the market's entry) call for a look. */
+export function nudgeEmptyPile(): void {
+  shownPileText = "";
+  updateEmptyPile(true);
+  const source = tearEnv.element(chestsAvailable() > 0 ? "levelChest" : "marketButton");
+  for (const element of [tearEnv.element("noPacksHint"), source]) {
+    if (!element) continue;
+    element.classList.remove("beckon");
+    void element.offsetWidth;
+    element.classList.add("beckon");
+    element.addEventListener("animationend", endBeckon);
+  }
+  playSound("flip");
+}
+
+/** The beckon's end: the element's own animation (the chest's wobble) comes back. */
+function endBeckon(event: AnimationEvent): void {
+  if (event.animationName !== "hint-shake" && event.animationName !== "source-beckon") return;
+  const element = event.currentTarget as HTMLElement;
+  element.classList.remove("beckon");
+  element.removeEventListener("animationend", endBeckon);
 }
 
 export function formatPackCount(key: string): string {
@@ -134,6 +188,7 @@ export function updatePileCount(): void {
     if (pile.textContent !== text) pile.textContent = text;
   }
   tearEnv.stage?.classList.toggle("no-packs", n < 1);
+  updateEmptyPile(n < 1);
   trayNeeds.needs.updateBatchButton();
 }
 

@@ -1,17 +1,17 @@
 // The About sheet (version, the save buttons that the save transfer wires,
-// the privacy page, the author's credits) and the author sheet with the
-// maker's three outside links.
+// the way to claim a gift, the privacy page, the author's credits) and the
+// author sheet with the maker's three outside links.
 
 import { playSound } from "../audio/recipes";
 import { translate } from "../i18n/translate";
-import { byId, focusQuietly } from "../lib/dom";
+import { byId, focusQuietly, inDesktopShell } from "../lib/dom";
 import { html, Markup } from "../lib/html";
 import { gameVersion } from "../state/version";
 import { openDialog } from "./dialog";
 import { makeIcon } from "./icons";
 import { linkValue, type MakerLink, makerLinks, makerName } from "./maker";
 
-/** The edition shown in the version line. */
+/** The edition shown in the version line of the desktop shell; a browser shows the version alone. */
 export const editionLabel = "桌面版";
 
 /** The accept list of the save picker before the save transfer narrows it. */
@@ -23,16 +23,21 @@ export function aboutNavItem(icon: string, label: string, chevron = false): Mark
   return html`<span class="about-nav-icon">${Markup.fixed(makeIcon(icon))}</span><span>${label}</span>${mark}`;
 }
 
-export function aboutMarkup(name: string = makerName): Markup {
+export function aboutMarkup(name: string = makerName, desktop: boolean = inDesktopShell()): Markup {
+  const edition = desktop ? html` · ${editionLabel}` : html``;
   return Markup.join([
     html`<div class="lumen-about">`,
-    html`<p class="about-version">Vessaryn · ${editionLabel} <span>${gameVersion}</span></p>`,
+    html`<p class="about-version">Vessaryn${edition} <span>${gameVersion}</span></p>`,
     html`<div class="about-group">`,
     html`<button id="saveExport" class="about-nav" type="button">${aboutNavItem("saveOut", "导出存档")}</button>`,
     html`<button id="saveImport" class="about-nav" type="button">${aboutNavItem("saveIn", "导入存档")}</button>`,
     html`</div>`,
     html`<input id="savePicker" type="file" accept="${savePickerAccept}" hidden>`,
     html`<p id="saveTransferStatus" class="about-status" role="status"></p>`,
+    // A friend's gift can be claimed from the first start, before the home screen shows its gift entry.
+    html`<div class="about-group">`,
+    html`<button id="aboutGift" class="about-nav" type="button">${aboutNavItem("gift", "领取礼物", true)}</button>`,
+    html`</div>`,
     html`<nav class="about-group" aria-label="关于">`,
     html`<a class="about-nav" href="privacy.html">${aboutNavItem("shield", "隐私政策", true)}</a>`,
     html`<button id="aboutAuthor" class="about-nav" type="button">${aboutNavItem("author", "原作者 · " + name, true)}</button>`,

@@ -144,18 +144,20 @@ describe("the game font", () => {
   const faces = declaredFaces();
   const inRanges = (ranges: [number, number][], point: number) => ranges.some(([a, b]) => point >= a && point <= b);
 
+  const wide = (face: { file: string }) => face.file.endsWith("-wide.woff");
+
   test("each family's weights are split into faces whose ranges do not overlap, each file a page file", () => {
     const files = JSON.parse(readFileSync(join(page, "page-files.json"), "utf8")).files as string[];
-    assert.deepEqual([...new Set(faces.map((face) => face.family))], ["Kindred", "KindredJP"]);
+    assert.deepEqual([...new Set(faces.map((face) => face.family))], ["Kindred", "KindredZH", "KindredJP"]);
     assert.deepEqual([...new Set(faces.map((face) => face.weight))], ["400", "750"]);
     for (const face of faces) {
       assert.ok(files.includes(face.file), `${face.file} is not in page-files.json`);
       assert.ok(face.ranges.length > 0 && face.ranges.every(([a, b]) => a <= b), `${face.file}: its unicode-range`);
     }
-    for (const family of ["Kindred", "KindredJP"]) {
+    for (const family of ["Kindred", "KindredZH", "KindredJP"]) {
       for (const weight of ["400", "750"]) {
         const ranges = faces
-          .filter((face) => face.family === family && face.weight === weight)
+          .filter((face) => face.family === family && face.weight === weight && !wide(face))
           .flatMap((face) => face.ranges)
           .sort((x, y) => x[0] - y[0]);
         for (let i = 1; i < ranges.length; i++) {
@@ -165,12 +167,35 @@ describe("the game font", () => {
     }
   });
 
-  test("the Japanese family differs from Kindred only in its Chinese-character faces, drawn from the Japanese font", () => {
+  test("the full-width marks of Chinese and Japanese pages come last in their families, over the Latin face", () => {
+    // Of faces whose ranges overlap, the one declared last is tried first.
+    for (const family of ["KindredZH", "KindredJP"]) {
+      for (const weight of ["400", "750"]) {
+        const own = faces.filter((face) => face.family === family && face.weight === weight);
+        const last = own[own.length - 1]!;
+        assert.ok(wide(last) && own.filter(wide).length === 1, `${family} ${weight}`);
+        const latin = own.find((face) => face.file.endsWith("-latin.woff"))!;
+        const points = woffCodePoints(readFileSync(join(fonts, last.file)));
+        assert.ok(
+          [...points].every((point) => inRanges(last.ranges, point) && inRanges(latin.ranges, point)),
+          last.file,
+        );
+      }
+    }
+    assert.equal(faces.filter((face) => face.family === "Kindred").some(wide), false);
+  });
+
+  test("the Chinese family is Kindred with full-width marks; the Japanese one also has its own Chinese-character faces", () => {
     for (const weight of ["400", "750"]) {
       const own = (family: string) =>
         faces.filter((face) => face.family === family && face.weight === weight).map((face) => face.file);
-      const differing = own("KindredJP").filter((file) => !own("Kindred").includes(file));
-      assert.deepEqual(differing, [weight === "400" ? "kindred-regular-han-ja.woff" : "kindred-bold-han-ja.woff"]);
+      const file = (name: string) => `kindred-${weight === "400" ? "regular" : "bold"}-${name}.woff`;
+      assert.deepEqual(
+        own("KindredZH").filter((name) => !own("Kindred").includes(name)),
+        [file("wide")],
+      );
+      const differing = own("KindredJP").filter((name) => !own("Kindred").includes(name));
+      assert.deepEqual(differing, [file("han-ja"), file("wide")]);
       // The face's own names say which member of the collection it was cut from (Windows names are UTF-16).
       const names = woffTable(readFileSync(join(fonts, differing[0]!)), "name");
       assert.ok(names, `${differing[0]} has no name table`);

@@ -1,12 +1,19 @@
 // The game font's family by language. A page in Japanese names "KindredJP"
-// first, the same font with its kanji in Japanese shapes (the stylesheet does
-// the same for the page's text); every other language names "Kindred".
+// first, the same font with its kanji in Japanese shapes, and a page in
+// Chinese "KindredZH"; both draw the marks Chinese and Latin share (quotes,
+// middle dot, ellipsis) full-width, as those languages set them. Every other
+// language names "Kindred", which draws those marks proportional. The
+// stylesheet does the same for the page's text.
 // Canvas text resolves its font by family name, so what a canvas draws in a
 // language names that language's family, and that family is loaded before
 // the drawing that needs it (or the drawing is made again once it arrives).
 
 /** Languages with a family of their own. */
-const ownFamilies: Readonly<Record<string, string>> = Object.freeze({ ja: "KindredJP" });
+const ownFamilies: Readonly<Record<string, string>> = Object.freeze({
+  ja: "KindredJP",
+  zh: "KindredZH",
+  "zh-Hant": "KindredZH",
+});
 
 /** The family a language's text is drawn in first; loading a font names only this one. */
 export function gameFontFamily(language: string): string {
@@ -26,12 +33,14 @@ export function canvasFontFamilies(language: string): string {
 const chineseLanguages: ReadonlySet<string> = new Set(["zh", "zh-Hant"]);
 
 /**
- * Asks for Kindred's Chinese-character faces, both weights, when the page is
- * to be in Chinese; they are large, so they are asked for as the start-up
- * begins its wait rather than when the translated page is first laid out.
+ * Asks for the Chinese-character faces of the language's family, both
+ * weights, when the page is to be in Chinese; they are large, so they are
+ * asked for as the start-up begins its wait rather than when the translated
+ * page is first laid out.
  */
 export function requestChineseFaces(language: string): void {
   if (!chineseLanguages.has(language) || typeof document === "undefined" || !document.fonts) return;
   // Any Chinese character selects those faces (U+4E2D, written as an escape: it is no text of the page's).
-  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px Kindred`, "\u4e2d").catch(() => {});
+  const family = gameFontFamily(language);
+  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px ${family}`, "\u4e2d").catch(() => {});
 }

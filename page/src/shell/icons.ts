@@ -18,6 +18,7 @@ export const iconPaths = {
   saveIn:
     '<path d="M4.5 13.5v5a1.5 1.5 0 0 0 1.5 1.5h12a1.5 1.5 0 0 0 1.5-1.5v-5"/><path d="M12 3.8v11.7M7.8 11.3l4.2 4.2 4.2-4.2"/>',
   author: '<circle cx="12" cy="8.3" r="3.9"/><path d="M4.6 20c.9-3.9 3.9-6.1 7.4-6.1s6.5 2.2 7.4 6.1"/>',
+  gift: '<rect x="4.6" y="11" width="14.8" height="9" rx="1.4"/><path d="M3.4 7.6h17.2v3.4H3.4zM12 7.6V20"/><path d="M12 7.6c-1.4-3.3-5.3-3.7-5.3-1.5 0 1.5 2.7 1.5 5.3 1.5zm0 0c1.4-3.3 5.3-3.7 5.3-1.5 0 1.5-2.7 1.5-5.3 1.5z"/>',
 } as const;
 
 export type IconName = keyof typeof iconPaths;

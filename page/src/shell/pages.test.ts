@@ -126,7 +126,8 @@ describe("index.html", () => {
       assert.match(body, new RegExp(`<section id="${id}"[^>]*\\shidden>`), id);
     }
     assert.doesNotMatch(body, /<section id="homeView"[^>]*hidden/);
-    assert.match(body, /<h1 id="gameTitle"><span class="number">Vess<\/span>&nbsp;aryn<\/h1>/);
+    // One word: nothing parts the coloured half from the other.
+    assert.match(body, /<h1 id="gameTitle"><span class="number">Vess<\/span>aryn<\/h1>/);
   });
 });
 

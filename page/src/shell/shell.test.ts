@@ -11,6 +11,7 @@ import { entryLabelRule, shrinkToFit, titleRule } from "./fit";
 import { formatSerial } from "./format";
 import { isLateClick, withinTapMargin, withinTapSlop } from "./guards";
 import { entryIcons, iconPaths, makeIcon } from "./icons";
+import { makerName } from "./maker";
 
 describe("text forms", () => {
   test("serials pad to eleven digits; the special card shows all twelve", () => {
@@ -60,11 +61,19 @@ describe("icons", () => {
 });
 
 describe("About and author sheets", () => {
-  test("About holds the save elements the transfer wires, the privacy row and the author row", () => {
+  test("About holds the save elements the transfer wires, the gift row, the privacy row and the author row", () => {
     const html = aboutMarkup().text;
     const ids = [...html.matchAll(/id="([^"]+)"/g)].map((m) => m[1]);
-    assert.deepEqual(ids, ["saveExport", "saveImport", "savePicker", "saveTransferStatus", "aboutAuthor"]);
-    assert.match(html, /<p class="about-version">Vessaryn · \S+ <span>0\.1\.0-rc\.6<\/span><\/p>/);
+    assert.deepEqual(ids, ["saveExport", "saveImport", "savePicker", "saveTransferStatus", "aboutGift", "aboutAuthor"]);
+    // The edition is named in the desktop shell only; a browser shows the version alone.
+    assert.match(
+      aboutMarkup(makerName, true).text,
+      /<p class="about-version">Vessaryn · 桌面版 <span>0\.1\.0-rc\.6<\/span><\/p>/,
+    );
+    assert.match(
+      aboutMarkup(makerName, false).text,
+      /<p class="about-version">Vessaryn <span>0\.1\.0-rc\.6<\/span><\/p>/,
+    );
     assert.match(html, /<a class="about-nav" href="privacy\.html">/);
     assert.ok(html.includes(aboutNavItem("shield", "隐私政策", true).text));
     assert.ok(aboutNavItem("saveOut", "导出存档").text.endsWith("<span>导出存档</span>"));

@@ -132,7 +132,8 @@ describe("loadState", () => {
         "parked",
       ]);
       assert.deepEqual(state.packs, { "base:1": 10 });
-      assert.deepEqual(state.level, { lv: 1, charge: 0, tints: [] });
+      // A new player's level has no cell colours until a card lights a cell.
+      assert.deepEqual(state.level, { lv: 1, charge: 0 });
       assert.equal(storageFlags.hadStoredState, false);
       assert.equal(storageFlags.storageFailed, false);
     }
@@ -266,13 +267,8 @@ describe("loadState", () => {
       },
     ],
     ["trophy: not an object gives none", { trophy: "yes" }, true, "trophy", null],
-    [
-      "level: a charge of 10 resets the level",
-      { level: { lv: 3, charge: 10 } },
-      true,
-      "level",
-      { lv: 1, charge: 0, tints: [] },
-    ],
+    ["level: a charge of 10 resets the level", { level: { lv: 3, charge: 10 } }, true, "level", { lv: 1, charge: 0 }],
+    ["level: no tints stored gives none", { level: { lv: 3, charge: 2 } }, true, "level", { lv: 3, charge: 2 }],
     [
       "level: tints are cut to the charge and clamped",
       { level: { lv: 3, charge: 2, tints: [9, -1, 4] } },
@@ -491,7 +487,7 @@ describe("loadState", () => {
     assert.equal(Object.getPrototypeOf(state.trophy?.n), Object.prototype);
     assert.deepEqual(Object.keys(state.trophy!.seen), ["a"]);
     assert.equal(({} as Record<string, unknown>).polluted, undefined);
-    assert.deepEqual(state.level, { lv: 1, charge: 0, tints: [] });
+    assert.deepEqual(state.level, { lv: 1, charge: 0 });
     assert.equal(Object.getPrototypeOf(state.packs), Object.prototype);
   });
 

@@ -231,7 +231,7 @@ export function defaultGameState(): LoadedState {
     freeUsed: [],
     giftDay: null,
     trophy: null,
-    level: { lv: 1, charge: 0, tints: [] },
+    level: { lv: 1, charge: 0 },
     parked: {},
   } as LoadedState;
 }
@@ -383,14 +383,14 @@ function repairTrophy(stored: unknown): TrophyState | null {
 function repairLevel(stored: unknown): LevelState {
   const lv = get(stored, "lv");
   const charge = get(stored, "charge");
-  if (!isSafeIntIn(lv, 1) || !isSafeIntIn(charge, 0, 9)) return { lv: 1, charge: 0, tints: [] };
+  if (!isSafeIntIn(lv, 1) || !isSafeIntIn(charge, 0, 9)) return { lv: 1, charge: 0 };
+  // The colours of the bar's lit cells, kept once a card has lit one; a level without them shows its cells as N.
   const storedTints = get(stored, "tints");
-  const tints = Array.isArray(storedTints)
-    ? storedTints.slice(0, charge).map((tint) => {
-        const value = Number(typeof tint === "object" && tint !== null ? Number.NaN : tint) | 0;
-        return Math.max(0, Math.min(4, value));
-      })
-    : [];
+  if (!Array.isArray(storedTints)) return { lv, charge };
+  const tints = storedTints.slice(0, charge).map((tint) => {
+    const value = Number(typeof tint === "object" && tint !== null ? Number.NaN : tint) | 0;
+    return Math.max(0, Math.min(4, value));
+  });
   return { lv, charge, tints };
 }
 
@@ -646,7 +646,7 @@ export function startGameState(save: LocalSaveStore = localSave): GameState {
   const state = outcome.state;
   state.keys = toCollection(state.keys);
   state.cardWishes = wishMapFor(state.keys, state.cardWishes);
-  if (!state.level) state.level = { lv: 1, charge: 0, tints: [] };
+  if (!state.level) state.level = { lv: 1, charge: 0 };
   gameState = state as GameState;
   applyLevelWeights();
   return gameState;

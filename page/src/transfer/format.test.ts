@@ -160,11 +160,11 @@ describe("the chunked file", () => {
     const state = startWith({ keys: validCardKeys(8193, 4), baseLimited: true });
     const seen: (string | undefined)[] = [];
     [...chunkedSaveRecords(state, (text) => void seen.push(text))];
-    assert.deepEqual(seen, ["正在导出卡片 0 / 8,193", "正在导出卡片 4,096 / 8,193", "正在导出卡片 8,192 / 8,193"]);
-    // The status line in English, its counts grouped the English way.
-    assert.equal(translate(seen[1]!, "en"), "Exporting cards 4,096 / 8,193");
+    assert.deepEqual(seen, ["正在导出卡片 0 / 8193", "正在导出卡片 4096 / 8193", "正在导出卡片 8192 / 8193"]);
+    // The status line in English keeps the plain digits.
+    assert.equal(translate(seen[1]!, "en"), "Exporting cards 4096 / 8193");
     const lines = chunkedSaveRecords(state, (text) => {
-      if (text?.includes("4,096")) throw new Error("stop");
+      if (text?.includes("4096")) throw new Error("stop");
     });
     assert.throws(() => [...lines], /stop/);
   });

@@ -7,7 +7,6 @@
 // line (header, pages of 4,096 cards, favourites and gifted pages, end) with
 // a running CRC-32 over every line before the end line.
 
-import { formatCount } from "../lib/format";
 import { defineMember } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
 import type { GameState } from "../state/gameState";
@@ -152,7 +151,8 @@ export function* chunkedSaveRecords(
   const names = namesByWord(state.nameOverrides);
   const past = namesByWord(state.pastLives);
   for (let start = 0; start < keys.length; start += keysPerPage) {
-    report("正在导出卡片 " + formatCount(start) + " / " + formatCount(keys.length));
+    // The progress line writes its counts in plain digits.
+    report("正在导出卡片 " + String(start) + " / " + String(keys.length));
     const count = Math.min(keysPerPage, keys.length - start);
     yield line({
       type: "keys",
