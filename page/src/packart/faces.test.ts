@@ -167,8 +167,9 @@ describe("chips and badge", () => {
   };
 
   test("the chips follow the pack's weights, larger on famous packs", () => {
-    const small = "750 3.3px Kindred,sans-serif";
-    const large = "750 " + String(3.3 * 1.65) + "px Kindred,sans-serif";
+    // Drawn on a page in Chinese, the game's own language: its family is KindredZH.
+    const small = "750 3.3px KindredZH,sans-serif";
+    const large = "750 " + String(3.3 * 1.65) + "px KindredZH,sans-serif";
     assert.deepEqual(chipTexts("gold:1"), [["SSR", small]]);
     assert.deepEqual(
       chipTexts("superRare:1").map(([text]) => text),

@@ -248,7 +248,7 @@ describe("the chunked export through the shell", () => {
     });
     assert.equal(transferErrorText(failure), transferTexts.changed, "the text the status line shows");
     assert.equal(writes, 3, "nothing is written after the change");
-    assert.deepEqual(shown, ["正在导出卡片 0 / 20,000"]);
+    assert.deepEqual(shown, ["正在导出卡片 0 / 20000"]);
     assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "5", commit: false } });
     assert.equal(shell.calls.filter((call) => call.args.commit === true).length, 0);
   });
