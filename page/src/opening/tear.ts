@@ -157,6 +157,7 @@ export function tapOpenPack(event: { detail: number }): void {
     markGuideSeen();
     cancelTearFrame();
     preparePending();
+    tearEnv.paintCardBackAhead();
     autoTear();
   } catch (error) {
     recoverFromDrag(error);
@@ -209,6 +210,7 @@ export function onPouchPointerMove(event: PointerEvent): void {
     drag.active = true;
     try {
       preparePending();
+      tearEnv.paintCardBackAhead();
     } catch (error) {
       recoverFromDrag(error);
       return;
