@@ -45,9 +45,13 @@ for title, group in (("first pack of a run", first), ("later packs", later)):
     for name in ("tap to result", "opening longest frame gap", "idle longest frame gap"):
         if group.get(name):
             print("  " + line(name, group[name]))
+    if not group.get("tap to result"):
+        continue
     t = statistics.median(group["tap to result"])
     g = statistics.median(group["opening longest frame gap"])
     i = statistics.median(group["idle longest frame gap"])
+    # An idle home that drew no two frames in its window (a machine loaded far past its processors) has no ratio.
+    idle = f"ratio {g / i:.2f}" if i > 0 else "no two idle frames to compare with"
     print(f"  tap to result {t:.0f} ms against the 1230 ms waited by design, ratio {t / 1230:.2f}; "
-          f"longest frame gap {g:.0f} ms against the idle home's {i:.0f} ms, ratio {g / i:.2f}")
+          f"longest frame gap {g:.0f} ms against the idle home's {i:.0f} ms, {idle}")
 PY
