@@ -29,6 +29,12 @@ export let shownCardRecord: CardView | null = null;
 
 let urMoteMarkup = "";
 let tiltRestTimer = 0;
+/** The card's layout size when its text was last fitted; a resize to that same size needs no new fit. */
+let fittedSize = "";
+
+function cardLayoutSize(): string {
+  return personCardElement.offsetWidth + "x" + personCardElement.offsetHeight;
+}
 
 function ctaRow(): HTMLElement {
   return byId("resultView").querySelector<HTMLElement>(".cta-row")!;
@@ -105,6 +111,7 @@ export function fitCardText(): void {
   personCardElement.classList.remove("needs-content-height");
   const content = personCardElement.querySelector<HTMLElement>(".record-content");
   if (!content || content.clientHeight === 0) return;
+  fittedSize = cardLayoutSize();
   const fits = (): boolean => {
     const last = content.lastElementChild as HTMLElement | null;
     if (!last) return true;
@@ -208,7 +215,14 @@ export function installCardView(): void {
   personCardElement.addEventListener("pointermove", tiltCard);
   for (const type of ["pointerleave", "pointerup", "pointercancel"])
     personCardElement.addEventListener(type, releaseTilt);
-  if (typeof ResizeObserver === "function") new ResizeObserver(() => fitCardText()).observe(personCardElement);
-  else window.addEventListener("resize", () => fitCardText());
+  // A card shown on the result screen was fitted as it showed; the observer's
+  // report of that same size (from the hidden screen's zero) fits it again
+  // for nothing, a handful of layouts in the first frames of every card.
+  fittedSize = "";
+  if (typeof ResizeObserver === "function") {
+    new ResizeObserver(() => {
+      if (cardLayoutSize() !== fittedSize) fitCardText();
+    }).observe(personCardElement);
+  } else window.addEventListener("resize", () => fitCardText());
   document.fonts?.addEventListener("loadingdone", () => fitCardText());
 }

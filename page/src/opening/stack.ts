@@ -7,7 +7,8 @@ import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
-import { drawCardBack } from "../packart/cardBack";
+import { finishSteps, nextTask } from "../lib/slices";
+import { cardBackHeight, cardBackSteps, cardBackWidth } from "../packart/cardBack";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
@@ -47,21 +48,53 @@ export function renderCardStack(size: number, pending = false): void {
   stack.replaceChildren(...children);
 }
 
-/** Paints the card-back picture once per page and hands it to the stylesheet as one image URL. */
-export function prepareCardBackArt(): void {
+/** The card back being painted ahead: its canvas and the steps left; null when none is under way. */
+let cardBackPainting: { canvas: HTMLCanvasElement; steps: Generator<void, void> } | null = null;
+
+function startCardBackArt(): void {
   if (cardBackArtStarted) return;
   cardBackArtStarted = true;
   const canvas = document.createElement("canvas");
-  canvas.width = 1440;
-  canvas.height = 2880;
-  drawCardBack(canvas);
-  canvas.toBlob((blob) => {
+  canvas.width = cardBackWidth;
+  canvas.height = cardBackHeight;
+  cardBackPainting = { canvas, steps: cardBackSteps(canvas) };
+}
+
+/** Paints one step of the card back under way (or all that are left); the picture goes to the stylesheet after the last. */
+function stepCardBackArt(all: boolean): void {
+  const painting = cardBackPainting;
+  if (!painting) return;
+  if (all) finishSteps(painting.steps);
+  else if (!painting.steps.next().done) {
+    nextTask(() => stepCardBackArt(false));
+    return;
+  }
+  cardBackPainting = null;
+  painting.canvas.toBlob((blob) => {
     if (!blob) {
       cardBackArtStarted = false;
       return;
     }
     cardStageElement.style.setProperty("--card-back-art", 'url("' + URL.createObjectURL(blob) + '")');
   });
+}
+
+/**
+ * Starts painting the card-back picture a step per task of the page, for a
+ * pack about to open: painted at once when its first card shows, the picture
+ * made the first card's task of the first opening some hundred milliseconds
+ * longer. Does nothing once the picture is started.
+ */
+export function paintCardBackArtAhead(): void {
+  if (cardBackArtStarted) return;
+  startCardBackArt();
+  nextTask(() => stepCardBackArt(false));
+}
+
+/** Paints the card-back picture once per page (what is left of it, when painting ahead) and hands it to the stylesheet as one image URL. */
+export function prepareCardBackArt(): void {
+  startCardBackArt();
+  stepCardBackArt(true);
 }
 
 /** The footer of the result screen for a card of `source`. */

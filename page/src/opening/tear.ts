@@ -160,6 +160,7 @@ export function tapOpenPack(event: { detail: number }): void {
     markGuideSeen();
     cancelTearFrame();
     preparePending();
+    tearEnv.paintCardBackAhead();
     autoTear();
   } catch (error) {
     recoverFromDrag(error);
@@ -212,6 +213,7 @@ export function onPouchPointerMove(event: PointerEvent): void {
     drag.active = true;
     try {
       preparePending();
+      tearEnv.paintCardBackAhead();
     } catch (error) {
       recoverFromDrag(error);
       return;

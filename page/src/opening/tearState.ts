@@ -8,6 +8,7 @@ import { stopTearNoise } from "../audio/engine";
 import { pendingTopTier } from "../draw/packDraw";
 import { bigPack, tierGlow, wakePackLoop } from "../packart/homePack";
 import { reducedMotionQuery } from "../shell/motion";
+import { paintCardBackArtAhead } from "./stack";
 
 /** A pointer holding the seal, from its press until it is let go. */
 export interface TearDrag {
@@ -39,6 +40,8 @@ export interface TearEnvironment {
   setTimer(callback: () => void, ms: number): number;
   clearTimer(id: number): void;
   reducedMotion(): boolean;
+  /** Starts painting the card back between tasks, for a pack whose cards are drawn and about to show. */
+  paintCardBackAhead(): void;
 }
 
 function browserTearEnvironment(): TearEnvironment {
@@ -54,6 +57,7 @@ function browserTearEnvironment(): TearEnvironment {
     setTimer: (callback, ms) => window.setTimeout(callback, ms),
     clearTimer: (id) => window.clearTimeout(id),
     reducedMotion: () => reducedMotionQuery?.matches ?? false,
+    paintCardBackAhead: paintCardBackArtAhead,
   };
 }
 
@@ -68,6 +72,9 @@ export let tearEnv: TearEnvironment = {
   setTimer: () => 0,
   clearTimer: () => {},
   reducedMotion: () => false,
+  paintCardBackAhead: () => {
+    throw new Error("the tear is not connected to a page: paintCardBackAhead");
+  },
 };
 
 /** Connects the tear to the page, with any part replaced by `given` (tests). */

@@ -5,6 +5,7 @@
 // drawn with the same seed is the same picture every time.
 
 import { seededRandom } from "../lib/random";
+import { finishSteps } from "../lib/slices";
 import { fullTurn, hexToRgb, rgbaOf } from "../portrait/canvas";
 
 export type FoilName = "blue" | "purple" | "gold";
@@ -76,6 +77,16 @@ function disc(context: CanvasRenderingContext2D, x: number, y: number, r: number
 
 /** Fills (0, 0, w, h) with the star nebula; every size scales with u = w / 104. */
 export function nebulaBackground(context: CanvasRenderingContext2D, w: number, h: number, seed: number): void {
+  finishSteps(nebulaBackgroundSteps(context, w, h, seed));
+}
+
+/** The same nebula in parts: a step after each fill of the whole area (about 4 million pixels each on the card back). */
+export function* nebulaBackgroundSteps(
+  context: CanvasRenderingContext2D,
+  w: number,
+  h: number,
+  seed: number,
+): Generator<void, void> {
   const u = w / 104;
   const g = seededRandom(seed, nebulaSalt);
   const ground = context.createLinearGradient(0, 0, 0.6 * w, h);
@@ -84,12 +95,14 @@ export function nebulaBackground(context: CanvasRenderingContext2D, w: number, h
   });
   context.fillStyle = ground;
   context.fillRect(0, 0, w, h);
+  yield;
   for (const [cx, cy, r, colour, alpha] of nebulaClouds) {
     const cloud = context.createRadialGradient(cx * w, cy * h, 0, cx * w, cy * h, r * w);
     cloud.addColorStop(0, rgbaOf(colour, alpha));
     cloud.addColorStop(1, rgbaOf(colour, 0));
     context.fillStyle = cloud;
     context.fillRect(0, 0, w, h);
+    yield;
   }
   const stars = Math.round(104 * (h / u) * 0.034);
   for (let star = 0; star < stars; star++) {

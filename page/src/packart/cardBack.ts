@@ -1,26 +1,41 @@
 // The art on the back of every card: the base pack's star nebula framed
 // twice, with a blue glow and the lit globe in the middle. The card view
-// paints it once, on a 1440 × 2880 canvas, into "--card-back-art".
+// paints it once, on a 1440 × 2880 canvas, into "--card-back-art", in steps
+// while a pack opens or at once when a card needs it first.
 
-import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
-import { nebulaBackground } from "./backgrounds";
+import { finishSteps } from "../lib/slices";
+import { defaultGlobeLongitude, drawGlobeImage, earthTexturePixels, globeImage } from "../portrait/earth";
+import { nebulaBackgroundSteps } from "./backgrounds";
 
 /** The size the card view renders the card back at. */
 export const cardBackWidth = 1440;
 export const cardBackHeight = 2880;
 
 /** Paints the card-back art over the whole canvas. */
-export function drawCardBack(canvas: {
+export function drawCardBack(canvas: CardBackCanvas): void {
+  finishSteps(cardBackSteps(canvas));
+}
+
+type CardBackCanvas = {
   width: number;
   height: number;
   getContext(kind: "2d"): CanvasRenderingContext2D | null;
-}): void {
+};
+
+/**
+ * The same painting in parts (the nebula's fills and stars, frames and glow,
+ * the globe's pixels, the globe drawn), each at most some tens of
+ * milliseconds on a full-size canvas, so that the card view can paint it
+ * between other tasks.
+ */
+export function* cardBackSteps(canvas: CardBackCanvas): Generator<void, void> {
   const context = canvas.getContext("2d");
   if (!context) return;
   const w = canvas.width;
   const h = canvas.height;
   const u = w / 100;
-  nebulaBackground(context, w, h, 13);
+  yield* nebulaBackgroundSteps(context, w, h, 13);
+  yield;
   context.strokeStyle = "rgba(225,232,255,.85)";
   context.lineWidth = 1.1 * u;
   context.strokeRect(5 * u, 5 * u, w - 10 * u, h - 10 * u);
@@ -32,5 +47,9 @@ export function drawCardBack(canvas: {
   glow.addColorStop(1, "rgba(120,190,255,0)");
   context.fillStyle = glow;
   context.fillRect(0, 0, w, h);
-  drawGlobe(context, w / 2, h / 2, 0.26 * w, defaultGlobeLongitude);
+  yield;
+  const r = 0.26 * w;
+  const globe = globeImage(earthTexturePixels(), r, defaultGlobeLongitude);
+  yield;
+  drawGlobeImage(context, w / 2, h / 2, r, globe);
 }

@@ -602,7 +602,17 @@ export function drawGlobe(
   r: number,
   longitude = defaultGlobeLongitude,
 ): void {
-  const { size, data } = globeImage(earthTexturePixels(), r, longitude);
+  drawGlobeImage(context, cx, cy, r, globeImage(earthTexturePixels(), r, longitude));
+}
+
+/** Paints a globe made by `globeImage` for radius r centred on (cx, cy) into a 2D context. */
+export function drawGlobeImage(
+  context: CanvasRenderingContext2D,
+  cx: number,
+  cy: number,
+  r: number,
+  { size, data }: { size: number; data: Uint8ClampedArray },
+): void {
   const scratch = canvasMaker();
   scratch.width = size;
   scratch.height = size;
