@@ -66,6 +66,7 @@ deb:
 
 # Benchmarks print figures; they are not tests.
 bench: build
+	cmake --build $(BUILD) -j $(JOBS) --target serve_bench json_check_bench
 	./$(BUILD)/bench/serve_bench
 	./bench/shell_startup.sh $(BUILD)
 	./bench/language_switch.sh $(BUILD)
