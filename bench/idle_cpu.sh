@@ -29,18 +29,20 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/runs.sh" <<'INNER'
 set -u
-# The processor time (clock ticks) of PID and every process below it, threads
-# included: user and system time of each, from /proc.
+# "pid ticks" for PID and every process below it: user and system time of
+# each process, threads included, from /proc.
 tree_ticks() {
-  local pid=$1 total=0 child stat
-  stat=$(cat /proc/"$pid"/stat 2>/dev/null) || { echo 0; return; }
+  local pid=$1 child stat
+  stat=$(cat /proc/"$pid"/stat 2>/dev/null) || return 0
   stat=${stat##*) }
   set -- $stat
-  total=$((${12} + ${13}))
-  for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do
-    total=$((total + $(tree_ticks "$child")))
-  done
-  echo "$total"
+  echo "$pid $((${12} + ${13}))"
+  for child in $(cat /proc/"$pid"/task/*/children 2>/dev/null); do tree_ticks "$child"; done
+}
+# The ticks between two tree_ticks lists, over the processes in both (one that
+# ended or began in between would count its whole life or nothing).
+ticks_between() {
+  awk 'NR == FNR { was[$1] = $2; next } ($1 in was) { total += $2 - was[$1] } END { print total + 0 }' "$1" "$2"
 }
 # Every thread of PID and the processes below it: "process/thread ticks" lines.
 thread_ticks() {
@@ -81,22 +83,22 @@ measure() {  # measure CASE
   if ! grep -q '^settled' "$dir/out"; then
     echo "$name failed: $(tail -n 3 "$dir/out" "$dir/err" | tr '\n' ' ')"
     kill_tree "$pid"; wait "$pid" 2>/dev/null
-    return
+    return 0
   fi
   # Left alone until it settles: the page's work after its case showed is not idle.
   sleep 10
-  local before after begin end
+  local begin end
   [ -n "$threads" ] && thread_ticks "$pid" >"$dir/threads-before"
-  begin=$EPOCHREALTIME; before=$(tree_ticks "$pid")
+  begin=$EPOCHREALTIME; tree_ticks "$pid" >"$dir/ticks-before"
   sleep "$seconds"
-  end=$EPOCHREALTIME; after=$(tree_ticks "$pid")
+  end=$EPOCHREALTIME; tree_ticks "$pid" >"$dir/ticks-after"
   [ -n "$threads" ] && thread_ticks "$pid" >"$dir/threads-after" && awk -v name="$name" '
     NR == FNR { was[$1] += $2; next }
     { now[$1] += $2 }
     END { for (t in now) if (now[t] - was[t] > 0) printf "  %s %s %d\n", name, t, now[t] - was[t] }' \
     "$dir/threads-before" "$dir/threads-after" | sort -k3 -n -r | head -n 12 >>"$work/threads"
-  kill_tree "$pid"; wait "$pid" 2>/dev/null
-  echo "$name $(( after - before )) $begin $end $ticks_per_second $(grep -m1 '^settled' "$dir/out" | tr ' ' ',') $(grep '^visibility=' "$dir/out" | tail -n1)" >>"$work/figures"
+  kill_tree "$pid"; wait "$pid" 2>/dev/null || true
+  echo "$name $(ticks_between "$dir/ticks-before" "$dir/ticks-after") $begin $end $ticks_per_second $(grep -m1 '^settled' "$dir/out" | tr ' ' ',') $(grep '^visibility=' "$dir/out" | tail -n1)" >>"$work/figures"
 }
 measure floor
 for name in $cases; do measure "$name"; done
@@ -104,7 +106,7 @@ INNER
 : >"$work/figures"
 : >"$work/threads"
 work=$work shell=$shell probe=$here/idle_probe.js seconds=$seconds pages=$pages cases=$cases threads=${IDLE_THREADS:-} style=${IDLE_STYLE:-} \
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/runs.sh"
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/runs.sh" || true
 
 python3 - "$work/figures" "$seconds" <<'PY'
 import sys

@@ -344,13 +344,14 @@ test("the idle home screen moves on the 40 ms step grid, and a hidden page asks 
   await page.clock.install();
   await page.goto(gameServer.url);
   await page.waitForSelector("html[data-kindred-ready='true']");
-  await pauseClock(page);
-  // The big pack is set up in steps after ready, on the page's clock.
-  const deadline = Date.now() + patience;
+  // The big pack is set up in steps after ready, while the page's clock still runs with the wall clock
+  // (software WebGL on a loaded machine can take minutes).
+  const deadline = Date.now() + 4 * patience;
   while (!(await page.evaluate(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length === 1))) {
     assert.ok(Date.now() < deadline, "the 3D pack never started");
-    await page.clock.runFor(200);
+    await new Promise((done) => setTimeout(done, 200));
   }
+  await pauseClock(page);
   await page.clock.runFor(2000);
   // Counts the page's requests for frames and short timers from here on; reads the halo's endless animation.
   await page.evaluate(() => {

@@ -131,6 +131,12 @@ function step(t: number): void {
         held.delete(animation);
         continue;
       }
+      if (animation.effect?.getTiming().iterations !== Number.POSITIVE_INFINITY) {
+        // Restyled to end (reduced motion switched on): it runs out as the style sheets say.
+        held.delete(animation);
+        animation.play();
+        continue;
+      }
       if (host.styledPlayState(entry.target, entry.animation.animationName) === "paused") {
         entry.at = t;
         continue;
