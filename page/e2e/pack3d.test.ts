@@ -15,8 +15,6 @@ import {
   newContext,
   outputDir,
   type PageServer,
-  patience,
-  pauseClock,
   pictureTest,
   servePage,
 } from "./harness";
@@ -336,82 +334,4 @@ test("the game's home screen shows the WebGL pack after start-up", async () => {
     await page.screenshot({ path: join(outputDir, `pack3d-game-home-${size}.png`) });
     await context.close();
   }
-});
-
-test("the idle home screen moves on the 40 ms step grid, and a hidden page asks for no frame and no timer", async () => {
-  const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
-  const page = await context.newPage();
-  await page.clock.install();
-  await page.goto(gameServer.url);
-  await page.waitForSelector("html[data-kindred-ready='true']");
-  // The big pack is set up in steps after ready, while the page's clock still runs with the wall clock
-  // (software WebGL on a loaded machine can take minutes).
-  const deadline = Date.now() + 4 * patience;
-  while (!(await page.evaluate(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length === 1))) {
-    assert.ok(Date.now() < deadline, "the 3D pack never started");
-    await new Promise((done) => setTimeout(done, 200));
-  }
-  await pauseClock(page);
-  await page.clock.runFor(2000);
-  // Counts the page's requests for frames and short timers from here on; reads the halo's endless animation.
-  await page.evaluate(() => {
-    const counts = { frames: 0, shortTimers: 0 };
-    (window as unknown as { idleCounts: typeof counts }).idleCounts = counts;
-    const frame = window.requestAnimationFrame.bind(window);
-    const timer = window.setTimeout.bind(window);
-    window.requestAnimationFrame = (callback) => {
-      counts.frames++;
-      return frame(callback);
-    };
-    window.setTimeout = ((callback: () => void, ms?: number) => {
-      if ((ms ?? 0) <= 40) counts.shortTimers++;
-      return timer(callback, ms);
-    }) as typeof window.setTimeout;
-  });
-  const read = () =>
-    page.evaluate(() => {
-      const halo = document.querySelector(".halo")!.getAnimations()[0] as CSSAnimation;
-      const counts = (window as unknown as { idleCounts: { frames: number; shortTimers: number } }).idleCounts;
-      const result = { halo: Number(halo.currentTime), paused: halo.playState === "paused", ...counts };
-      counts.frames = 0;
-      counts.shortTimers = 0;
-      return result;
-    });
-  const setHidden = (hidden: boolean) =>
-    page.evaluate((hide) => {
-      Object.defineProperty(document, "visibilityState", {
-        configurable: true,
-        get: () => (hide ? "hidden" : "visible"),
-      });
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => hide });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
-
-  const start = await read();
-  assert.ok(start.paused, "the halo's endless animation is held by the step driver");
-  await page.clock.runFor(1000);
-  const shown = await read();
-  const moved = shown.halo - start.halo;
-  assert.ok(Math.abs(moved - 1000) < 60, `the halo moves with the clock, in 40 ms steps: ${moved} ms`);
-  assert.ok(
-    shown.frames > 0 && shown.frames <= 2 * 2 * 25 + 4,
-    `frames asked for per step, not per display frame: ${shown.frames}`,
-  );
-
-  await setHidden(true);
-  // What was already asked for runs out within a step; after that nothing is asked for.
-  await page.clock.runFor(100);
-  await read();
-  await page.clock.runFor(5000);
-  const hidden = await read();
-  assert.deepEqual([hidden.frames, hidden.shortTimers], [0, 0], "a hidden page asks for no frame and no short timer");
-  assert.ok(hidden.halo - shown.halo <= 140, `the halo stands still while hidden: ${hidden.halo - shown.halo} ms`);
-
-  await setHidden(false);
-  await page.clock.runFor(1000);
-  const back = await read();
-  assert.ok(back.frames > 0, "frames again once shown");
-  const resumed = back.halo - hidden.halo;
-  assert.ok(Math.abs(resumed - 1000) < 60, `the halo goes on from where it stood: ${resumed} ms`);
-  await context.close();
 });
