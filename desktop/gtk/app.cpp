@@ -256,6 +256,13 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
   auto* host = static_cast<Host*>(data);
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   gchar* text = jsc_value_to_string(value);
+  // A probe asks for the window to be hidden, as a minimised one is: the
+  // page sees itself hidden while the program runs on (the idle benchmark).
+  if (text && std::string(text) == "hide-window" && host->window) {
+    gtk_widget_hide(host->window);
+    g_free(text);
+    return;
+  }
   const bool keep_open = host->seams->on_report(text ? text : "");
   g_free(text);
   if (!keep_open && host->window) gtk_window_close(GTK_WINDOW(host->window));  // as the player closes it

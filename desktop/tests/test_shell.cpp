@@ -10,7 +10,9 @@
 // Each probe script is injected into our pages at document end (--probe) or
 // at document start (--probe-at-start). A probe posts text to
 // window.webkit.messageHandlers.testReport; every report is printed as one
-// line on stdout, and a report starting with "done" closes the window.
+// line on stdout, and a report starting with "done" closes the window; the
+// report "hide-window" hides the window instead (not printed), as a minimised
+// one is hidden, and the program runs on.
 // Without a "done" report within the timeout the shell exits with status 3.
 // --floor serves a trivial page of our origin instead of the game's (the
 // start-up benchmark's floor); --stamp starts each printed report with the

@@ -59,6 +59,7 @@ import { initPortraits } from "./portrait/portraits";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
 import { initDialog, installDialogListeners } from "./shell/dialog";
+import { initEndlessAnimations } from "./shell/endlessAnimations";
 import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
 import { requestChineseFaces } from "./shell/gameFont";
 import { installInputGuards, installKeyboardMode } from "./shell/guards";
@@ -214,6 +215,7 @@ export const startupSteps: readonly StartupStep[] = [
     name: "reduced motion and icons",
     run: () => {
       initReducedMotion();
+      initEndlessAnimations();
       fillIcons(document);
     },
   },

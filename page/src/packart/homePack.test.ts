@@ -86,12 +86,16 @@ afterEach(() => {
   cancelFacePreload();
 });
 
-/** Runs the home loop's frames every `step` ms up to `until`; returns how many frames drew. */
+/**
+ * Runs the home loop on a display that shows a frame every `step` ms, up to `until`: at each frame the
+ * timers due by then run, then the frames asked for. Returns how many frames drew.
+ */
 function runLoop(step: number, until: number): number {
   let drawn = 0;
-  while (env.clock.frames.size > 0 && env.clock.time + step <= until) {
+  while ((env.clock.frames.size > 0 || env.clock.timers.size > 0) && env.clock.time + step <= until) {
     const before = bigPack.drawn;
-    env.clock.frame(env.clock.time + step);
+    env.clock.advance(step);
+    env.clock.frame(env.clock.time);
     if (bigPack.drawn !== before) drawn++;
   }
   return drawn;
@@ -139,10 +143,13 @@ test("while a save transfer holds the page the home loop draws nothing and looks
   assert.equal(runLoop(16, env.clock.time + 200) > 0, true, "drawn again once the transfer lets go");
 });
 
-test("idle frames are drawn at most every 40 ms; during a tear every frame is", () => {
+test("idle frames are drawn once per 40 ms step and the loop sleeps between; during a tear every frame is", () => {
   wakePackLoop();
-  assert.equal(runLoop(16, 1000), 20, "an idle second at 60 frames a second draws every third frame");
-  assert.ok(env.clock.frames.size > 0, "the loop keeps running on the home screen");
+  const requests = env.clock.frameRequests;
+  // Frames at 16, 32, ... 992 ms: the first frame of each of the steps 1 to 24 draws (step 0 was drawn at 0).
+  assert.equal(runLoop(16, 1000), 24, "an idle second at 60 frames a second draws 25 times");
+  assert.ok(env.clock.frameRequests - requests <= 2 * 24 + 1, "between two steps the loop asks for no frame");
+  assert.ok(env.clock.frames.size + env.clock.timers.size > 0, "the loop keeps running on the home screen");
   tear = 0.3;
   const start = env.clock.time;
   assert.equal(runLoop(16, start + 160), 10);

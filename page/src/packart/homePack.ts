@@ -1,11 +1,13 @@
 // The big pack of the home screen and its ribbons: one animation-frame loop
 // (the home loop) draws the pack on #pack3d and the ribbons and confetti of
 // the tear on #ribbons. It runs only while the home screen is shown and the
-// page is visible, draws idle frames at most every 40 ms, and under reduced
+// page is visible, draws idle frames once per 40 ms step of the decorations'
+// grid (`lib/decorSteps.ts`), sleeping on a timer between two, and under reduced
 // motion stops by itself once nothing moves; `wakePackLoop` starts it again.
 // The tear and the opening (another area) drive it through `bigPack` and
 // the readers of `connectHomePack`.
 
+import { inNewDecorStep, untilNextDecorStep } from "../lib/decorSteps";
 import { finishSteps } from "../lib/slices";
 import { chestsCollecting, openingBusy } from "../shell/uiState";
 import { packGlobeSpin } from "./faces";
@@ -142,6 +144,8 @@ export function initHomePack(given: Partial<HomePackElements> = {}): void {
   ribbonBursts.length = 0;
   if (preloadTimer) packEnv.clearTimer(preloadTimer);
   preloadTimer = 0;
+  if (stepTimer) packEnv.clearTimer(stepTimer);
+  stepTimer = 0;
   lastRibbonTime = 0;
   burstThrownFor = 0;
 }
@@ -564,12 +568,25 @@ function rgba(colour: string, alpha: number): string {
 /** The timer that looks again whether a save transfer still holds the home loop (0: none). */
 let transferHoldTimer = 0;
 
+/** The timer that wakes the idle home loop for the next step of the decorations' grid (0: none). */
+let stepTimer = 0;
+
+function sleepUntilNextStep(): void {
+  if (stepTimer !== 0) return;
+  stepTimer = packEnv.setTimer(() => {
+    stepTimer = 0;
+    wakePackLoop();
+  }, untilNextDecorStep(packEnv.now()));
+}
+
 /** The home loop: one frame of the big pack and the ribbons; renews itself while there is reason to. */
 export function homeFrame(t: number): void {
   bigPack.raf = 0;
   if (!packEnv.onHomeScreen() || packEnv.pageHidden()) return;
   if (packEnv.transferHolds()) {
     // Asked again four times a second; the pack is drawn again once the transfer lets go.
+    if (stepTimer !== 0) packEnv.clearTimer(stepTimer);
+    stepTimer = 0;
     if (transferHoldTimer === 0) {
       transferHoldTimer = packEnv.setTimer(() => {
         transferHoldTimer = 0;
@@ -584,8 +601,9 @@ export function homeFrame(t: number): void {
     const swapping = stageHas("swapping");
     const idle =
       tear === 0 && !homeInputs.tearDragging() && ribbonBursts.length === 0 && !stageHas("opening") && !swapping;
-    if (idle && t - bigPack.drawn < 40) {
-      wakePackLoop();
+    if (idle && !inNewDecorStep(t, bigPack.drawn)) {
+      // Idle: the next frame is the one that begins the next step; until then the loop sleeps on a timer.
+      sleepUntilNextStep();
       return;
     }
     bigPack.drawn = t;

@@ -1,0 +1,113 @@
+// Probe of the idle benchmarks (bench/idle_cpu.sh in the shell, bench/page/idle.mts
+// in Chromium), injected at document start. `window.idleCase` names the case:
+//   home      a new player's home screen
+//   reduced   the same under reduced motion (set by the caller: the GTK setting
+//             or Chromium's emulated media)
+//   result    the result screen showing the first card (the seal torn by a drag)
+//   binder    the binder of a player with 200 cards
+//   market    the market screen
+//   hidden    the home screen, then the window hidden (the shell hides it on "hide-window")
+//   floor     the test shell's trivial floor page
+// It reports "settled ..." once the case is on screen, with what the page says of
+// itself, and after that does nothing at all: the measured seconds are the page's.
+// `window.idleStyle`, when set, is a style sheet added once the case has settled.
+// Reports go to the shell's testReport handler, or to `window.idleReport` (Chromium).
+(() => {
+  const report = (text) =>
+    window.idleReport ? window.idleReport(text) : window.webkit.messageHandlers.testReport.postMessage(text);
+  const which = window.idleCase || "home";
+  const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+  const until = async (test, what) => {
+    for (let i = 0; i < 3000; i++) {
+      const value = test();
+      if (value) return value;
+      await pause(50);
+    }
+    throw new Error("gave up waiting for " + what);
+  };
+  // The author's letter would open over a returning player's page.
+  try {
+    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
+    if (which === "binder") {
+      // 200 ordinary cards in the older local-storage form, which the first start migrates.
+      const keys = [];
+      for (let i = 0; i < 200; i++) keys.push(`${1000003 + i * 4999963}:${240 + (i % 50) * 6}`);
+      const state = { keys, draws: 200, guideSeen: true, baseLimited: true, packs: { "base:1": 3 }, currentPack: "base:1", level: { lv: 20, charge: 0, tints: [] } };
+      localStorage.setItem("kindred-vault-pixel-2", JSON.stringify(state));
+    }
+  } catch {
+    // The floor's page has storage too; nothing else is expected to throw here.
+  }
+  const closeLevelUp = () => {
+    const dialog = document.getElementById("levelDialog");
+    if (dialog && !dialog.hidden) document.getElementById("levelDialogOk")?.click();
+  };
+  const dragSeal = async () => {
+    const pouch = document.getElementById("pouch");
+    const box = pouch.getBoundingClientRect();
+    const travel = Math.min(170, Math.max(92, box.width * 0.72));
+    const x = box.left + 16;
+    const y = box.top + box.height * 0.12;
+    const send = (type, px) =>
+      pouch.dispatchEvent(
+        new PointerEvent(type, {
+          bubbles: true,
+          cancelable: true,
+          pointerId: 1,
+          pointerType: "mouse",
+          isPrimary: true,
+          button: 0,
+          buttons: type === "pointerup" ? 0 : 1,
+          clientX: px,
+          clientY: y,
+        }),
+      );
+    send("pointerdown", x);
+    for (let step = 1; step <= 8; step++) {
+      send("pointermove", x + ((travel + 10) * step) / 8);
+      await pause(40);
+    }
+    send("pointerup", x + travel + 10);
+  };
+  const run = async () => {
+    await until(() => document.documentElement?.dataset.kindredReady === "true", "the page");
+    if (which === "floor") return;
+    await until(
+      () => performance.getEntriesByName("vessaryn:3D pack renderer end").length > 0 || which === "reduced",
+      "the 3D pack",
+    );
+    // Trophies of a stored collection may raise the level at start: those dialogs are closed.
+    for (let i = 0; i < 10; i++) {
+      closeLevelUp();
+      await pause(100);
+    }
+    if (which === "result") {
+      await dragSeal();
+      await until(() => !document.getElementById("resultView").hidden, "the result screen");
+    } else if (which === "binder") {
+      document.getElementById("binderButton").click();
+      await until(() => document.querySelectorAll("#binderList > *").length > 0, "the binder's tiles");
+    } else if (which === "market") {
+      document.getElementById("marketButton").click();
+      await until(() => !document.getElementById("marketView").hidden, "the market");
+    }
+    for (let i = 0; i < 10; i++) {
+      closeLevelUp();
+      await pause(100);
+    }
+  };
+  run().then(
+    () => {
+      // An experiment's rules over the page's own (IDLE_STYLE): what a change would save, measured before making it.
+      if (window.idleStyle) document.head.append(Object.assign(document.createElement("style"), { textContent: window.idleStyle }));
+      const reduced = matchMedia("(prefers-reduced-motion: reduce)").matches;
+      const screen = document.body?.dataset.screen ?? "-";
+      report(`settled case=${which} screen=${screen} reduced-motion=${reduced} visibility=${document.visibilityState}`);
+      if (which === "hidden") {
+        report("hide-window");
+        document.addEventListener("visibilitychange", () => report("visibility=" + document.visibilityState));
+      }
+    },
+    (error) => report("error=" + (error?.message ?? String(error))),
+  );
+})();

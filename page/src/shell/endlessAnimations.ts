@@ -1,0 +1,150 @@
+// The page's endless CSS animations (iteration count infinite: the halo, the
+// orbits, the pack's float, the swipe hint, a card's sway, a badge's wobble)
+// advance on the decorations' step grid (`lib/decorSteps.ts`) instead of at the
+// display's rate: each is paused when it starts and its time is set once per
+// 40 ms step, so its keyframes, timing and phase stay what the style sheets
+// say while the window is composed 25 times a second instead of 60. An
+// animation that the style sheets pause (`animation-play-state`) stays where
+// it is; one that ends (its element hidden or restyled) is dropped. Nothing
+// runs while no endless animation is on the page or while the page is hidden.
+// Animations of pseudo-elements and finite ones (entrances, reveals) run at
+// the display's rate as before.
+
+import { inNewDecorStep, untilNextDecorStep } from "../lib/decorSteps";
+
+/** An endless animation held on the step grid: its time was `time` at frame time `at`. */
+interface Held {
+  animation: CSSAnimation;
+  target: Element;
+  time: number;
+  at: number;
+}
+
+/** What the driver reads of the browser; tests give their own. */
+export interface EndlessAnimationHost {
+  document: Pick<Document, "addEventListener" | "visibilityState">;
+  now(): number;
+  requestFrame(callback: (time: number) => void): number;
+  setTimer(callback: () => void, ms: number): number;
+  clearTimer(id: number): void;
+  /** The animations running when the driver starts (those that started before its listener). */
+  existing(): Animation[];
+  /** The animation's play state as the element's style gives it ("running" or "paused"). */
+  styledPlayState(target: Element, name: string): string;
+}
+
+const held = new Map<Animation, Held>();
+let host: EndlessAnimationHost | null = null;
+let timer = 0;
+let frame = 0;
+let lastStep = Number.NEGATIVE_INFINITY;
+
+function browserHost(): EndlessAnimationHost {
+  return {
+    document,
+    now: () => performance.now(),
+    requestFrame: (callback) => requestAnimationFrame(callback),
+    setTimer: (callback, ms) => window.setTimeout(callback, ms),
+    clearTimer: (id) => window.clearTimeout(id),
+    existing: () => document.getAnimations(),
+    styledPlayState: (target, name) => {
+      const style = getComputedStyle(target);
+      const names = style.animationName.split(",").map((n) => n.trim());
+      const states = style.animationPlayState.split(",").map((s) => s.trim());
+      const index = names.indexOf(name);
+      return index < 0 ? "running" : (states[index % states.length] ?? "running");
+    },
+  };
+}
+
+/** Takes over every endless CSS animation that starts on the page from now on. */
+export function initEndlessAnimations(given: EndlessAnimationHost = browserHost()): void {
+  host = given;
+  held.clear();
+  timer = 0;
+  frame = 0;
+  lastStep = Number.NEGATIVE_INFINITY;
+  given.document.addEventListener("animationstart", onStart as EventListener, true);
+  given.document.addEventListener("visibilitychange", onVisibility);
+  for (const animation of given.existing()) {
+    const target = (animation.effect as KeyframeEffect | null)?.target;
+    if (target && !(animation.effect as KeyframeEffect).pseudoElement) take(animation, target);
+  }
+  schedule();
+}
+
+/** How many endless animations are held on the grid (for tests and benchmarks). */
+export function heldAnimationCount(): number {
+  return held.size;
+}
+
+function onStart(event: AnimationEvent): void {
+  if (event.pseudoElement) return;
+  const target = event.target as Element | null;
+  if (!target || typeof target.getAnimations !== "function") return;
+  for (const animation of target.getAnimations()) {
+    if ((animation as CSSAnimation).animationName === event.animationName) take(animation, target);
+  }
+  schedule();
+}
+
+/** Holds an endless CSS animation of `target` on the grid; anything else is left as it is. */
+function take(animation: Animation, target: Element): void {
+  const css = animation as CSSAnimation;
+  if (typeof css.animationName !== "string" || held.has(css)) return;
+  if (css.effect?.getTiming().iterations !== Number.POSITIVE_INFINITY) return;
+  css.pause();
+  held.set(css, { animation: css, target, time: Number(css.currentTime ?? 0), at: host!.now() });
+}
+
+function onVisibility(): void {
+  if (!host) return;
+  if (host.document.visibilityState === "hidden") {
+    if (timer) host.clearTimer(timer);
+    timer = 0;
+    return;
+  }
+  // Back from hidden: each goes on from where it stood, not by the time away.
+  const now = host.now();
+  for (const entry of held.values()) entry.at = now;
+  schedule();
+}
+
+/** Asks for the frame that begins the next step, unless one is asked for or nothing is held. */
+function schedule(): void {
+  if (!host || timer || frame || held.size === 0 || host.document.visibilityState === "hidden") return;
+  timer = host.setTimer(() => {
+    timer = 0;
+    frame = host!.requestFrame(step) || -1;
+  }, untilNextDecorStep(host.now()));
+}
+
+/** One frame: in a new step every held animation is set to its time now. */
+function step(t: number): void {
+  frame = 0;
+  if (!host || host.document.visibilityState === "hidden") return;
+  if (inNewDecorStep(t, lastStep)) {
+    lastStep = t;
+    for (const [animation, entry] of held) {
+      if (animation.playState === "idle" || !entry.target.isConnected) {
+        // Cancelled: its element was hidden or its style no longer names it (a new start brings a new one).
+        held.delete(animation);
+        continue;
+      }
+      if (animation.effect?.getTiming().iterations !== Number.POSITIVE_INFINITY) {
+        // Restyled to end (reduced motion switched on): it runs out as the style sheets say.
+        held.delete(animation);
+        animation.play();
+        continue;
+      }
+      if (host.styledPlayState(entry.target, entry.animation.animationName) === "paused") {
+        entry.at = t;
+        continue;
+      }
+      entry.time += t - entry.at;
+      entry.at = t;
+      animation.currentTime = entry.time;
+    }
+  }
+  schedule();
+}
