@@ -171,6 +171,14 @@ async function tapPack(page: Page): Promise<void> {
   }
 }
 
+/** On a paused page clock: runs the page's frames 16 ms at a time until `done` holds, at most 10 s of page time. */
+async function framesUntil(page: Page, done: () => boolean, what: string): Promise<void> {
+  for (let spent = 0; !(await page.evaluate(done)); spent += 16) {
+    assert.ok(spent < 10_000, `${what} within 10 s of page time`);
+    await page.clock.runFor(16);
+  }
+}
+
 const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
 
 describe("the tear", () => {
@@ -201,12 +209,7 @@ describe("the tear", () => {
     // On the page clock: the fall is timed, and a frame that comes late on a busy machine would skip most of it.
     const page = await openGame({}, {}, false, true);
     const { x, y, travel } = await sealLine(page);
-    const frames = async (done: () => boolean, what: string) => {
-      for (let spent = 0; !(await page.evaluate(done)); spent += 16) {
-        assert.ok(spent < 10_000, `${what} within 10 s of page time`);
-        await page.clock.runFor(16);
-      }
-    };
+    const frames = (done: () => boolean, what: string) => framesUntil(page, done, what);
     await page.mouse.move(x, y);
     await page.mouse.down();
     await page.mouse.move(x + 10, y);
@@ -372,10 +375,7 @@ describe("the opening", () => {
     await closeLevelUp(page);
     const box = (await page.locator("#pouch").boundingBox())!;
     await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
-    for (let spent = 0; !(await page.locator("#stage.opening").count()); spent += 16) {
-      assert.ok(spent < 10_000, "the pack opens within 10 s of page time");
-      await page.clock.runFor(16);
-    }
+    await framesUntil(page, () => document.getElementById("stage")!.classList.contains("opening"), "the opening");
     const head = await storedWhen(page, (h) => h.raw.draws === 4, "the commit");
     assert.equal(await page.locator("#stage.opening").count(), 1, "the reload comes during the open delay");
     await page.reload();
