@@ -139,6 +139,8 @@ TEST_F(BuiltPages, ServingTable) {
       {"/kindred-regular-han.woff", "kindred-regular-han.woff", "font/woff", false},
       {"/kindred-bold-kana.woff", "kindred-bold-kana.woff", "font/woff", false},
       {"/kindred-bold-hangul.woff", "kindred-bold-hangul.woff", "font/woff", false},
+      // The icon every page names: a missing one would be answered with the start page.
+      {"/icon.svg", "icon.svg", "image/svg+xml", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -152,6 +154,26 @@ TEST_F(BuiltPages, ServingTable) {
     } else {
       EXPECT_FALSE(response.content_security_policy.has_value());
     }
+  }
+}
+
+// Every HTML page names its icon (else the web view asks for a /favicon.ico that
+// would be answered with the start page), and that icon is an embedded drawing.
+TEST_F(BuiltPages, EveryPageNamesTheEmbeddedIcon) {
+  static const std::string link = "<link rel=\"icon\" href=\"";
+  for (std::string_view name : kPageFileNames) {
+    if (!name.ends_with(".html")) continue;
+    SCOPED_TRACE(name);
+    const std::string html = read_built(std::string(name));
+    const std::size_t at = html.find(link);
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t start = at + link.size();
+    const std::string href = html.substr(start, html.find('"', start) - start);
+    EXPECT_EQ(href, "icon.svg");
+    const PageResponse response = pages.serve("/" + href);
+    EXPECT_EQ(response.status, 200);
+    EXPECT_EQ(response.content_type, "image/svg+xml");
+    EXPECT_TRUE(body_text(response).starts_with("<svg ")) << body_text(response).substr(0, 40);
   }
 }
 

@@ -29,12 +29,15 @@ const contentTypes: Record<string, string> = {
   ".js": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
   ".png": "image/png",
+  ".svg": "image/svg+xml",
   ".json": "application/json",
   ".woff": "font/woff",
 };
 
 export interface PageServer {
   url: string;
+  /** The path of every request answered so far, with its status, in the order answered. */
+  answered: { path: string; status: number }[];
   close(): Promise<void>;
 }
 
@@ -47,18 +50,23 @@ export async function copyGameStyles(dir: string): Promise<void> {
 
 /** Serves `root` on 127.0.0.1 at a free port; unknown paths answer 404. */
 export async function servePage(root = distDir): Promise<PageServer> {
+  const answered: PageServer["answered"] = [];
   const server: Server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url ?? "/", "http://x").pathname);
+    const answer = (status: number) => answered.push({ path, status });
     const file = normalize(join(root, path === "/" ? "index.html" : path));
     if (!file.startsWith(root)) {
+      answer(403);
       response.writeHead(403).end();
       return;
     }
     try {
       const body = await readFile(file);
+      answer(200);
       response.writeHead(200, { "content-type": contentTypes[extname(file)] ?? "application/octet-stream" });
       response.end(body);
     } catch {
+      answer(404);
       response.writeHead(404).end();
     }
   });
@@ -66,6 +74,7 @@ export async function servePage(root = distDir): Promise<PageServer> {
   const { port } = server.address() as AddressInfo;
   return {
     url: `http://127.0.0.1:${port}/`,
+    answered,
     close: () => new Promise((done) => server.close(() => done())),
   };
 }

@@ -14,6 +14,7 @@ import {
   newContext,
   outputDir,
   type PageServer,
+  patience,
   servePage,
 } from "./harness";
 
@@ -301,6 +302,44 @@ describe("start-up", () => {
     });
     assert.deepEqual(result, { ran: false, directive: "script-src-elem" });
     await context.close();
+  });
+});
+
+describe("page icon", () => {
+  // A browser asks for a page's icon once the page has loaded: by the name the page gives, or else as
+  // /favicon.ico, which no page file answers. The game waits also for its data files, fetched after ready.
+  const cases = [
+    { path: "", wanted: ["/name-tables.json"] },
+    { path: "terms.html", wanted: [] },
+    { path: "privacy.html", wanted: [] },
+    { path: "contact.html", wanted: [] },
+  ];
+  test("every page names the game's icon, and nothing the browser asks for at start-up answers 404", async () => {
+    for (const { path, wanted } of cases) {
+      const context = await newContext(browser);
+      const from = server.answered.length;
+      const asked = () => server.answered.slice(from);
+      await (await context.newPage()).goto(server.url + path);
+      const deadline = Date.now() + patience;
+      while (
+        !(
+          asked().some((request) => /\.(ico|svg|png)$/.test(request.path)) &&
+          wanted.every((name) => asked().some((request) => request.path === name))
+        )
+      ) {
+        assert.ok(Date.now() < deadline, `${path}: still waiting for its icon and data files`);
+        await new Promise((done) => setTimeout(done, 50));
+      }
+      assert.deepEqual(
+        asked().filter((request) => request.status !== 200),
+        [],
+        `${path || "index"}: ${asked()
+          .map((request) => request.path)
+          .join(" ")}`,
+      );
+      assert.ok(asked().some((request) => request.path === "/icon.svg"));
+      await context.close();
+    }
   });
 });
 

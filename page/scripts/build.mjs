@@ -98,6 +98,10 @@ for (const name of await readdir(join(root, "static"))) {
   }
 }
 
+// The game's icon, the one the desktop entry installs: every page names it, so no
+// browser asks for a /favicon.ico that nothing serves.
+await copyFile(join(root, "../icons/icon.svg"), join(out, "icon.svg"));
+
 // Each full language but English in a file of its own, fetched when the language is first wanted.
 for (const file of languageFileTexts) await writeFile(join(out, file.name), file.text);
 // The built tables moved out of the script, fetched once the page is ready.
@@ -110,6 +114,7 @@ const written = [
   "early.js",
   "game.min.js",
   "game.min.css",
+  "icon.svg",
   ...fontFaces,
   ...(await readdir(join(root, "static"))),
   ...languageFileTexts.map((file) => file.name),
