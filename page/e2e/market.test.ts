@@ -32,6 +32,7 @@ interface MarketHandle {
   home(): void;
   setOpeningBusy(busy: boolean): void;
   setLanguage(code: string): void;
+  pictures(): { drawn: boolean; inView: boolean }[];
 }
 
 declare global {
@@ -303,6 +304,49 @@ describe("the free famous pack", () => {
       assert.equal((await market(page, (h) => h.packs()))["goldFamous:1"], claims || undefined);
       assert.equal((await market(page, (h) => h.market())).goldClaimLevel, shownAfter - 10);
       assert.equal((await market(page, (h) => h.trophyEvents)).length, claims);
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+describe("the pack pictures", () => {
+  // The page clock moves a frame at a time; each picture's first frame drawn is noted.
+  async function framesUntil(page: Page, drawn: (number | null)[], wanted: number[], from: number): Promise<number> {
+    let frame = from;
+    while (wanted.some((k) => drawn[k] === null)) {
+      assert.ok(frame < from + 400, `pictures ${wanted.filter((k) => drawn[k] === null).join(", ")} never drawn`);
+      await page.clock.runFor(16);
+      frame++;
+      for (const [k, picture] of (await market(page, (h) => h.pictures())).entries())
+        if (picture.drawn && drawn[k] === null) drawn[k] = frame;
+    }
+    return frame;
+  }
+
+  for (const [width, height] of [
+    [900, 820],
+    [390, 844],
+  ] as const) {
+    test(`at ${width} × ${height}, those in view are drawn first, the rest once scrolled to`, async (t) => {
+      const { page, errors } = await openPage({ width, height, webgl: true });
+      await openMarket(page);
+      const inView = (await market(page, (h) => h.pictures())).map((picture) => picture.inView);
+      const drawn: (number | null)[] = inView.map(() => null);
+      const seen = [...inView.keys()].filter((k) => inView[k]);
+      const unseen = [...inView.keys()].filter((k) => !inView[k]);
+      assert.ok(seen.length >= 3, "the free packs and a row of the shelf show at once");
+      let frame = await framesUntil(page, drawn, seen, 0);
+      const lastSeen = frame;
+      assert.deepEqual(
+        unseen.filter((k) => drawn[k] !== null),
+        [],
+        "none out of view is drawn before every one in view is",
+      );
+      await page.evaluate(() => document.querySelector("#frame > main")!.scrollTo(0, 1e6));
+      frame = await framesUntil(page, drawn, unseen, frame);
+      t.diagnostic(`frames until drawn, in page order (in view: ${seen.join(" ")}): ${drawn.join(" ")}`);
+      assert.ok(unseen.every((k) => drawn[k]! > lastSeen));
       assert.deepEqual(errors, []);
       await page.context().close();
     });

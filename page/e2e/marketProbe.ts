@@ -8,6 +8,7 @@ import { setLanguage } from "../src/i18n/page";
 import { recomputeDisplayLevel } from "../src/levels/experience";
 import { renderLevelBar } from "../src/levels/levelBar";
 import { renderMarket, updateMarketBadge } from "../src/market/view";
+import { findMiniPack } from "../src/packart/miniPacks";
 import { connectScreens, showScreen } from "../src/shell/screens";
 import { currentScreen, setOpeningBusy } from "../src/shell/uiState";
 import { observeStartup, runStartup, screenNeeds } from "../src/startup";
@@ -69,6 +70,21 @@ void runStartup().then((ok) => {
         gameState.sound = on;
       },
       setLanguage: (code: string) => setLanguage(code, false),
+      /** The market's pack pictures in page order: each drawn (rendered, not the flat stand-in) and in view. */
+      pictures: () => {
+        // In view: inside the window and inside the scrolled column, which ends above the dock.
+        const column = document.querySelector("#frame > main")!.getBoundingClientRect();
+        const top = Math.max(0, column.top);
+        const bottom = Math.min(innerHeight, column.bottom);
+        return [...document.querySelectorAll<HTMLCanvasElement>("#marketView .offer-pack canvas")].map((canvas) => {
+          const item = findMiniPack(canvas);
+          const box = canvas.getBoundingClientRect();
+          return {
+            drawn: item !== undefined && item.drawnAt > 0 && !item.fallback,
+            inView: box.bottom > top && box.top < bottom && box.right > 0 && box.left < innerWidth,
+          };
+        });
+      },
     },
   });
   document.documentElement.dataset.marketReady = "true";

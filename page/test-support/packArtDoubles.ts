@@ -89,6 +89,11 @@ export class PageCanvas {
   matches(): boolean {
     return false;
   }
+  /** Where it lies in the window: at its top left corner unless a test moves it. */
+  top = 0;
+  getBoundingClientRect(): { top: number; bottom: number; left: number; right: number } {
+    return { top: this.top, bottom: this.top + this.clientHeight, left: 0, right: this.clientWidth };
+  }
   toDataURL(): string {
     return "data:image/png;base64,";
   }

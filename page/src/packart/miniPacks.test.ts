@@ -65,6 +65,33 @@ test("new mini packs are drawn two a frame, one on touch devices; cached stills 
   }
 });
 
+test("new packs in the window are drawn before those below it that came first, with or before an observer", () => {
+  // The market opens with every canvas new: none has been reported yet, so where each lies decides.
+  for (const observed of [false, true]) {
+    const observer = observed ? () => ({ observe: () => {}, unobserve: () => {} }) : null;
+    setUp(false, observer);
+    const canvases = ["base:1", "gold:1", "cn:1", "jp:1", "us:1"].map(miniCanvas);
+    canvases[0]!.top = 900;
+    canvases[1]!.top = 2000;
+    canvases[3]!.top = 1200;
+    for (const [i, canvas] of canvases.entries()) register(canvas, canvas.dataset.mini!, i);
+    const frames: number[][] = [];
+    for (let frame = 0; frame < 5 && env.clock.frames.size > 0; frame++) {
+      env.clock.frame();
+      frames.push(drawnWidths(canvases));
+    }
+    assert.deepEqual(
+      frames,
+      [
+        [0, 0, 200, 0, 200],
+        [200, 200, 200, 0, 200],
+        [200, 200, 200, 200, 200],
+      ],
+      `observer ${observed}`,
+    );
+  }
+});
+
 test("a mini pack's canvas gets its sway and its phase's delay", () => {
   const canvas = miniCanvas("base:1");
   register(canvas, "base:1", 1.7);

@@ -423,6 +423,33 @@ function showFallback(item: MiniPackItem, w: number): void {
   });
 }
 
+/**
+ * Whether a canvas shows in the window: as its observer last reported, or, before any report (a canvas just
+ * made, as the market makes all of its own when it opens), by where it lies against the window.
+ */
+function inView(canvas: HTMLCanvasElement): boolean {
+  const reported = miniVisibility.get(canvas);
+  if (reported !== undefined) return reported;
+  const box = canvas.getBoundingClientRect();
+  const { width, height } = packEnv.viewport();
+  return box.bottom > 0 && box.top < height && box.right > 0 && box.left < width;
+}
+
+/**
+ * The items in the order a pass takes them: those in view first, then the rest, each part in the order they
+ * came. A pass draws few new packs, and the render and the face textures under way hold the others back until
+ * they end: begun for a pack out of view, they would keep the ones in view blank for frames.
+ */
+function drawingOrder(): MiniPackItem[] {
+  const items = [...miniPacks.items];
+  const waiting = items.filter(
+    (item) => item.canvas.isConnected && item.drawnAt !== Math.round(2 * item.canvas.clientWidth),
+  );
+  if (waiting.length === 0) return items;
+  const seen = new Set(waiting.filter((item) => inView(item.canvas)));
+  return [...items.filter((item) => seen.has(item)), ...items.filter((item) => !seen.has(item))];
+}
+
 /** One pass over the items, on an animation frame. */
 export function miniFrame(): void {
   miniPacks.raf = 0;
@@ -432,7 +459,7 @@ export function miniFrame(): void {
   // A render under way whose item is not taken further in this pass (gone, hidden, drawn otherwise) is dropped
   // after it, so that it never holds the others back; its item starts again when it is drawn.
   let renderTaken = false;
-  for (const item of [...miniPacks.items]) {
+  for (const item of drawingOrder()) {
     const canvas = item.canvas;
     if (!canvas.isConnected) {
       miniPacks.items.delete(item);
