@@ -114,8 +114,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // (Smirnov, Kuznetsov, Popov) from the cadastres of about 1500, when family
   // names began to be fixed (the nobility first, the peasants mostly in the
   // eighteenth and nineteenth centuries). Before them a man is named by his
-  // father in -vich and a woman in -vna: a Slavic father's name open, a
-  // church name's a generation after the baptism. Svetlana and Lyudmila
+  // father in -vich and a woman in -vna: a Slavic father's name open (the
+  // Novgorod -slav names of the boyars and townsmen fade after the thirteenth
+  // century, so a father so named is born before 1400), a church name's a
+  // generation after the baptism. Svetlana and Lyudmila
   // became given names only in the nineteenth century (the church calendar
   // lacked Svetlana until later).
   russian: [
@@ -133,7 +135,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1880, now, "斯维特兰娜"],
     [1300, now, "伊万诺夫 彼得罗夫 瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫"],
     [1500, now, "斯米尔诺夫 库兹涅佐夫 波波夫 索科洛夫 列别捷夫 科兹洛夫 诺维科夫 莫罗佐夫 沃尔科夫 索洛维约夫"],
-    [ever, 1499, "米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇"],
+    [ever, 1399, "米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇"],
     [1020, 1499, "伊万诺维奇 彼得罗维奇 瓦西里耶维奇 费奥多罗维奇 米哈伊洛维奇"],
   ],
 
