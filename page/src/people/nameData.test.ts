@@ -34,7 +34,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   nileLate: ["6/7/3", "20/20/18", "26/27/21", 74],
   westAncient: ["8/8/4", "29/24/21", "37/32/25", 94],
   west: ["11/10/4", "28/28/30", "39/38/34", 92],
-  mediterranean: ["9/9/4", "25/24/28", "34/33/32", 99],
+  mediterranean: ["9/9/4", "25/24/28", "34/33/66", 111],
   europe: ["12/11/9", "40/39/62", "52/50/71", 173],
   egypt: ["8/8/3", "24/20/20", "32/28/23", 83],
   africa: ["10/10/5", "29/28/30", "39/38/35", 110],
@@ -68,7 +68,12 @@ const nativeTables: [string, string, number, RegExp][] = [
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.
-const appendedSizes: Record<string, string> = { korea: "16/8/6", vietnam: "14/8/0", russian: "0/0/9" };
+const appendedSizes: Record<string, string> = {
+  korea: "16/8/6",
+  vietnam: "14/8/0",
+  russian: "0/0/9",
+  mediterranean: "0/0/34",
+};
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
 const isAuthored = (key: string) => !key.startsWith("china") && key !== "early" && !authoredNameSources[key];

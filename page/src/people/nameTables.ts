@@ -158,6 +158,8 @@ export interface YearList {
   unfit: readonly number[] | null;
   /** How many names of `full` do not fit. */
   unfitCount: number;
+  /** The appended names that fit, in order (also in `fitting` only where some name of `full` does not fit). */
+  appended: readonly string[];
 }
 
 /**
@@ -282,9 +284,15 @@ export function periodsOf(
     const full = count === list.length ? list : list.slice(0, count);
     let rank = 0;
     const unfit = full.map((name) => (fits(name, kind, year) ? -1 : rank++));
-    if (rank === 0) return { full, fitting: full, unfit: null, unfitCount: 0 };
-    const appended = list.slice(count).filter((name) => fits(name, kind, year));
-    return { full, fitting: [...full.filter((_, i) => unfit[i]! < 0), ...appended], unfit, unfitCount: rank };
+    const appended = count === list.length ? [] : list.slice(count).filter((name) => fits(name, kind, year));
+    if (rank === 0) return { full, fitting: full, unfit: null, unfitCount: 0, appended };
+    return {
+      full,
+      fitting: [...full.filter((_, i) => unfit[i]! < 0), ...appended],
+      unfit,
+      unfitCount: rank,
+      appended,
+    };
   };
   const choices = starts.map(
     (year) =>
@@ -320,13 +328,24 @@ export function pickFitting({ full, fitting, unfit, unfitCount }: YearList, u: n
 /**
  * The list cut to the names of `members`: a name of the list that fits and is
  * a member keeps its draws, the others are unfit and their draws spread over
- * the fitting members.
+ * the fitting members. Members that are all appended names make a list of
+ * their own: a draw picks among those that fit, each with the same chance.
  */
 export function withinMembers(list: YearList, members: ReadonlySet<string>): YearList {
+  if (!list.full.some((name) => members.has(name))) {
+    const own = list.appended.filter((name) => members.has(name));
+    return { full: own, fitting: own, unfit: null, unfitCount: 0, appended: [] };
+  }
   let rank = 0;
   const unfit = list.full.map((name, i) => ((list.unfit?.[i] ?? -1) < 0 && members.has(name) ? -1 : rank++));
   if (rank === 0) return list;
-  return { full: list.full, fitting: list.fitting.filter((name) => members.has(name)), unfit, unfitCount: rank };
+  return {
+    full: list.full,
+    fitting: list.fitting.filter((name) => members.has(name)),
+    unfit,
+    unfitCount: rank,
+    appended: list.appended,
+  };
 }
 
 function buildPeriods(

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { type RandomSource, seededRandom } from "../lib/random";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
-import { nameGroups } from "./data/nameGroups";
+import { nameGroups, neverFullNames } from "./data/nameGroups";
 import { nameYears, retiredNames } from "./data/nameYears";
 import { composeName } from "./names";
 import {
@@ -390,7 +390,7 @@ function drawFor(list: YearList, name: string): number {
 
 test("names appended to a list change no draw where they do not fit, and are drawn where they do", () => {
   const { cultureNames, nameSpans, placedCounts, namePeriods } = nameTables();
-  assert.deepEqual(Object.keys(placedCounts).sort(), ["korea", "russian", "vietnam"]);
+  assert.deepEqual(Object.keys(placedCounts).sort(), ["korea", "mediterranean", "russian", "vietnam"]);
   for (const [key, placed] of Object.entries(placedCounts)) {
     const lists = cultureNames[key]!;
     const spans = nameSpans[key] ?? [];
@@ -416,7 +416,9 @@ test("names appended to a list change no draw where they do not fit, and are dra
         }
       }
     }
-    // Every appended name is drawn in some year of its culture.
+    // Every appended name is drawn in some year of its culture (in a culture with
+    // name groups, through its group: the group test).
+    if (nameGroups[key]) continue;
     const appendedAll = lists.flatMap((list, i) => list.slice(placed[i]));
     assert.deepEqual(
       appendedAll.filter((name) => !reached.has(name)),
@@ -450,13 +452,13 @@ test("a given name of a group takes a family name of its group", () => {
   const { cultureNames } = nameTables();
   for (const [key, groups] of Object.entries(nameGroups)) {
     const [male, female, family] = cultureNames[key]!;
-    // Every name of the culture stands in one group.
+    // Every given name of the culture stands in one group, every family name in some.
     const givenGroups = groups.flatMap(([given]) => given.split(" "));
-    const familyGroups = groups.flatMap(([, names]) => names.split(" "));
+    const familyGroups = new Set(groups.flatMap(([, names]) => names.split(" ")));
     assert.deepEqual([...givenGroups].sort(), [...new Set([...male, ...female])].sort(), key + " given");
-    assert.deepEqual([...familyGroups].sort(), [...family].sort(), key + " family");
-    const groupOf = (name: string) =>
-      groups.findIndex(([given, names]) => (given + " " + names).split(" ").includes(name));
+    assert.deepEqual([...familyGroups].sort(), [...new Set(family)].sort(), key + " family");
+    const familiesOf = (name: string) => groups.find(([given]) => given.split(" ").includes(name))![1].split(" ");
+    const reached = new Set<string>();
     for (const year of yearsOf(key)) {
       const lists = listsAt(key, year)!;
       for (const list of [lists[0], lists[1]]) {
@@ -466,9 +468,25 @@ test("a given name of a group takes a family name of its group", () => {
           assert.ok(families.fitting.length > 0, `${key} ${year} ${given}`);
           for (let step = 0; step < 200; step++) {
             const drawn = pickFitting(families, (step + 0.5) / 200);
-            assert.equal(groupOf(drawn), groupOf(given), `${key} ${year}: ${given} ${drawn}`);
+            assert.ok(familiesOf(given).includes(drawn), `${key} ${year}: ${given} ${drawn}`);
+            reached.add(drawn);
           }
         }
+      }
+    }
+    // Every family name is drawn with some given name in some year.
+    assert.deepEqual(
+      [...familyGroups].filter((name) => !reached.has(name)),
+      [],
+      key + " reached",
+    );
+  }
+  // A Roman woman's second name is a woman's: never a man's gentile name in -us (or Aurelius).
+  for (const year of yearsOf("mediterranean")) {
+    const [, female, family] = listsAt("mediterranean", year)!;
+    for (const given of female.fitting) {
+      for (const second of familyListFor("mediterranean", given, family).fitting) {
+        assert.doesNotMatch(second, /乌斯$|^奥勒留$/, `${year}: ${given}·${second}`);
       }
     }
   }
@@ -492,4 +510,43 @@ test("a given name of a group takes a family name of its group", () => {
     1,
   );
   assert.equal(greek, "狄翁·雅典人");
+});
+
+test("the Mediterranean lists give no well-known person's full name", () => {
+  for (const [key, names] of Object.entries(neverFullNames)) {
+    const never = new Set(names.split(" "));
+    const formable = new Set<string>();
+    const periodYears = yearsOf(key).filter((year) => nameTables().namePeriods[key]!.starts.includes(year));
+    for (const year of [cultureYears[key]![0], ...periodYears]) {
+      const [male, female, family] = listsAt(key, year)!;
+      for (const [isFemale, given] of [
+        [false, male],
+        [true, female],
+      ] as const) {
+        for (const g of given.fitting) {
+          // Every given name with every second name its group can give it, drawn as the builder draws them.
+          const seconds = familyListFor(key, g, family);
+          for (const second of seconds.fitting) {
+            const full = g + "·" + second;
+            if (never.has(full)) formable.add(full);
+            const name = composeName(
+              { key, place: "" },
+              isFemale,
+              year,
+              scripted([drawFor(given, g), drawFor(seconds, second), 0]),
+              1,
+            );
+            assert.ok(!never.has(name), `${key} ${year} gives ${name}`);
+            assert.ok(name.startsWith(g + "·") && seconds.fitting.includes(name.slice(g.length + 1)), name);
+            if (!never.has(full)) assert.equal(name, full);
+          }
+        }
+      }
+    }
+    // Every entry is a name the lists can form: a stale entry guards nothing.
+    assert.deepEqual(
+      [...never].filter((name) => !formable.has(name)),
+      [],
+    );
+  }
 });

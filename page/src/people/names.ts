@@ -5,6 +5,7 @@
 import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { neverFullNames } from "./data/nameGroups";
 import { familyListFor, listsAt, middleNameCultures, pickFitting } from "./nameTables";
 import { rememberRomanized } from "./romanize";
 
@@ -42,6 +43,36 @@ function chineseGiven(family: string, list: readonly string[], drawn: string): s
   if (!isUnfitChinese(family, drawn)) return drawn;
   let at = list.indexOf(drawn);
   for (let tries = 0; tries < list.length && isUnfitChinese(family, list[at]!); tries++) at = (at + 1) % list.length;
+  return list[at]!;
+}
+
+/** Culture key → given name → the second names never joined with it (neverFullNames). */
+let neverAfter: ReadonlyMap<string, ReadonlyMap<string, ReadonlySet<string>>> | null = null;
+
+/**
+ * The second name a given name written in Latin script is joined with: the
+ * drawn one, or, where the two make a well-known person's full name, the next
+ * name of the same list (no further draw, as for the names in characters).
+ */
+function secondName(key: string, given: string, list: readonly string[], drawn: string): string {
+  if (!neverAfter) {
+    const byCulture = new Map<string, Map<string, Set<string>>>();
+    for (const [culture, names] of Object.entries(neverFullNames)) {
+      const byGiven = new Map<string, Set<string>>();
+      for (const name of names.split(" ")) {
+        const [first = "", second = ""] = name.split("·");
+        const set = byGiven.get(first) ?? new Set<string>();
+        set.add(second);
+        byGiven.set(first, set);
+      }
+      byCulture.set(culture, byGiven);
+    }
+    neverAfter = byCulture;
+  }
+  const never = neverAfter.get(key)?.get(given);
+  if (!never?.has(drawn)) return drawn;
+  let at = list.indexOf(drawn);
+  for (let tries = 0; tries < list.length && never.has(list[at]!); tries++) at = (at + 1) % list.length;
   return list[at]!;
 }
 
@@ -83,7 +114,7 @@ export function composeName(
   // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
   const groupList = familyListFor(key, given, familyList);
   if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
-  const family = pickFitting(groupList, familyDraw);
+  const family = secondName(key, given, groupList.fitting, pickFitting(groupList, familyDraw));
   const form = seededRandom(n, 1010492017);
 
   if (familyFirst.has(key)) return family + chineseGiven(family, givenList.fitting, given);

@@ -309,8 +309,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // the inscriptions show them beside the gentile name (the Tita Vendia vase, the
   // Lapis Satricanus), until they fell out of use in the fourth century; Roman
   // family names and the women's names of their gentes from then. A Roman name
-  // goes with a Roman family name and a Greek one with a Greek city's byname
-  // (nameGroups.ts).
+  // goes with a Roman family name and a Greek one with a Greek city's byname;
+  // a Roman woman takes a cognomen or her gens's name (nameGroups.ts).
   mediterranean: [
     [
       -600,
@@ -321,12 +321,19 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       -600,
       now,
       "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 " +
-        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
+        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
         "克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 奥克塔维乌斯 安东尼乌斯 " +
         "弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 " +
         "曼利乌斯 卢克雷提乌斯 维吉尼乌斯",
     ],
     [-50, 100, "阿格里皮娜"],
+    // A Roman woman's birth-order names from the Republic; her personal
+    // cognomina (Rufina, Procula) from its last century, when women's
+    // cognomina spread.
+    [-600, now, "普丽玛 夸尔塔 昆塔 马约尔 米诺尔 保拉"],
+    [-100, now, "鲁菲娜 马塞拉 普罗库拉 马克西玛 塞维拉 卢基拉"],
+    [-600, now, "普丽斯卡", "given"],
+    [-100, now, "普丽斯卡", "family"],
   ],
 
   // Met from 640. Names formed after a bearer or an honorific from then; the
