@@ -8,6 +8,7 @@ import { parseEntries } from "./data/source";
 import { composeName } from "./names";
 import {
   cultureKeys,
+  namesAt,
   nameTables,
   nameTablesFromStored,
   romanizationOrder,
@@ -33,7 +34,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   nileLate: ["6/7/3", "20/20/18", "26/27/21", 74],
   westAncient: ["8/8/4", "29/24/21", "37/32/25", 94],
   west: ["11/10/4", "28/28/30", "39/38/34", 92],
-  mediterranean: ["9/9/4", "25/24/28", "34/33/32", 99],
+  mediterranean: ["9/9/4", "25/24/28", "34/33/66", 111],
   europe: ["12/11/9", "40/39/62", "52/50/71", 173],
   egypt: ["8/8/3", "24/20/20", "32/28/23", 83],
   africa: ["10/10/5", "29/28/30", "39/38/35", 110],
@@ -41,16 +42,16 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   andes: ["7/7/3", "24/23/23", "31/30/26", 87],
   spanish: ["9/9/8", "31/30/38", "40/39/46", 125],
   north: ["8/8/7", "36/37/52", "44/45/59", 148],
-  korea: ["32/30/30", "5/6/0", "37/36/30", 103],
+  korea: ["32/30/30", "5/6/0", "53/44/36", 133],
   eastafrica: ["20/20/20", null, "20/20/20", 55],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 53],
-  russian: ["18/16/16", "6/5/0", "24/21/16", 61],
+  russian: ["18/16/16", "6/5/0", "24/21/25", 70],
   british: ["18/16/18", "4/5/4", "22/21/22", 65],
   iberian: ["16/14/16", "0/5/4", "16/19/20", 55],
   italian: ["16/14/16", "0/5/4", "16/19/20", 55],
   french: ["16/14/16", "2/4/4", "18/18/20", 55],
   brazil: ["16/14/16", null, "16/14/16", 46],
-  vietnam: ["18/16/16", "5/4/0", "23/20/16", 59],
+  vietnam: ["18/16/16", "5/4/0", "37/28/16", 81],
   thai: ["16/15/14", "0/0/6", "16/15/20", 51],
   filipino: ["16/14/16", null, "16/14/16", 46],
   southasiaMuslim: ["18/16/16", null, "18/16/16", 47],
@@ -59,12 +60,20 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
-  ["ko", "korea", 103, /^[\uac00-\ud7a3]+$/],
-  ["ru", "russian", 61, /^[\u0400-\u04ff]+$/],
+  ["ko", "korea", 133, /^[\uac00-\ud7a3]+$/],
+  ["ru", "russian", 70, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 51, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 94, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
+
+// Cultures with appended names (they come last in the final lists): their sizes.
+const appendedSizes: Record<string, string> = {
+  korea: "16/8/6",
+  vietnam: "14/8/0",
+  russian: "0/0/9",
+  mediterranean: "0/0/34",
+};
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
 const isAuthored = (key: string) => !key.startsWith("china") && key !== "early" && !authoredNameSources[key];
@@ -92,6 +101,22 @@ test("every culture's lists have their fixed sizes", (t) => {
       assert.equal(extraLists && listSizes(extraLists.map(parseEntries)), extra, key + " extra");
     }
     assert.equal(listSizes(tables.cultureNames[key]!), final, key + " final");
+    const appended = source?.appended;
+    assert.equal(
+      appended ? listSizes([appended.male, appended.female, appended.family].map(parseEntries)) : undefined,
+      appendedSizes[key],
+      key + " appended",
+    );
+    // The names before the appended ones take the draws' places; an appended name repeats none of them.
+    const placed = tables.placedCounts[key];
+    if (appended) {
+      const counts = appendedSizes[key]!.split("/").map(Number);
+      assert.deepEqual(
+        placed,
+        final.split("/").map((size, i) => Number(size) - counts[i]!),
+        key + " placed",
+      );
+    } else assert.equal(placed, undefined, key);
     assert.equal(tables.romanizationMaps.get(key)?.size ?? null, mapSize, key + " map");
   }
 });
@@ -124,6 +149,7 @@ test("every name part has a Latin form in its own culture's map, and no Chinese 
     const seen = new Map<string, string>();
     const lists = [source.male, source.female, source.family];
     if (source.extra) lists.push(source.extra.male, source.extra.female, source.extra.family);
+    if (source.appended) lists.push(source.appended.male, source.appended.female, source.appended.family);
     for (const [name, latin, native] of lists.flatMap(parseEntries)) {
       const forms = latin + "=" + native;
       assert.equal(seen.get(name) ?? forms, forms, key + " " + name);
@@ -222,14 +248,15 @@ test("each culture's names take its own shape", () => {
     if (isAuthored(key)) return;
     for (const name of cultureNames[key]![list]) assert.ok(rule(name), key + " " + name + ": " + what);
   };
-  check("russian", 2, (name) => name.endsWith("夫"), "family names end in 夫");
+  check("russian", 2, (name) => name.endsWith("夫") || name.endsWith("维奇"), "family names end in 夫 or 维奇");
   check("korea", 2, (name) => name.length === 1, "one-character family names");
   check("korea", 0, (name) => name.length === 2, "two-character given names");
   check("korea", 1, (name) => name.length === 2, "two-character given names");
   check("vietnam", 2, (name) => name.length === 1, "one-character family names");
   check("japan", 2, (name) => name.length >= 1 && name.length <= 3, "family names of one to three characters");
   if (!isAuthored("vietnam")) {
-    const female = cultureNames.vietnam![1];
+    // Since Thị became usual (the Lý and Trần names before it have none).
+    const female = namesAt("vietnam", 1950)![1];
     assert.ok(female.filter((name) => name.startsWith("氏")).length > female.length / 2, "most begin with 氏");
   }
   if (!isAuthored("west")) {

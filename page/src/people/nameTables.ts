@@ -12,6 +12,7 @@ import {
   syllablePairSource,
 } from "./data/given";
 import { authoredNameSources } from "./data/index";
+import { nameGroups as authoredNameGroups } from "./data/nameGroups";
 import type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
 import { type NamePeriod, nameYears, retiredNames } from "./data/nameYears";
 import { parseEntries } from "./data/source";
@@ -138,15 +139,27 @@ export const nativeCultureOf: Readonly<Record<string, string>> = {
 /** [male given names, female given names, family names or bynames]. */
 export type NameLists = readonly [readonly string[], readonly string[], readonly string[]];
 
-/** A name's first and last birth year; a name never drawn has its first year after its last. */
-export type NameSpan = readonly [name: string, first: number, last: number];
+/**
+ * A name's first and last birth year, and where it is dated only as a given
+ * or only as a family name, which; a name never drawn has its first year after its last.
+ */
+export type NameSpan = readonly [name: string, first: number, last: number, only?: "given" | "family"];
 
-/** One list of a culture for a period: the full list, the names that fit, and the places of those that do not. */
+/**
+ * One list of a culture for a period: the names that take a draw's place
+ * (the list less its appended names), the names a draw can give, and the
+ * places of those that do not fit.
+ */
 export interface YearList {
   full: readonly string[];
+  /** The fitting names of `full` in order, then the appended names that fit, reached only through the unfit ones. */
   fitting: readonly string[];
   /** Per name of the full list, its place among the names that do not fit (-1 where it fits); null when all fit. */
   unfit: readonly number[] | null;
+  /** How many names of `full` do not fit. */
+  unfitCount: number;
+  /** The appended names that fit, in order (also in `fitting` only where some name of `full` does not fit). */
+  appended: readonly string[];
 }
 
 /**
@@ -167,8 +180,14 @@ export interface NameTables {
   cultureNames: Readonly<Record<string, NameLists>>;
   /** Culture key → the names that carry years: only these are left out of some periods. */
   nameSpans: Readonly<Record<string, readonly NameSpan[]>>;
+  /** Culture key → [given names, family names] of each group (nameGroups.ts). */
+  nameGroups: Readonly<Record<string, readonly (readonly [readonly string[], readonly string[]])[]>>;
   /** Culture key → its lists by period, made from the lists and the spans. */
   namePeriods: Readonly<Record<string, CulturePeriods>>;
+  /** Culture key → how many leading names of each list take a draw's place (only cultures with appended names). */
+  placedCounts: Readonly<Record<string, readonly [number, number, number]>>;
+  /** Culture key → given name → the family names it goes with (only cultures with name groups). */
+  familiesByGiven: ReadonlyMap<string, ReadonlyMap<string, ReadonlySet<string>>>;
   syllableCompounds: ReadonlyMap<string, string>;
   /** Culture key → name part → Latin form; no map for the Chinese cultures. */
   romanizationMaps: ReadonlyMap<string, ReadonlyMap<string, string>>;
@@ -221,13 +240,14 @@ function buildSyllableCompounds(lists: [string, string][][]): Map<string, string
 /** The dated names of every culture as spans, retired names as spans that hold no year. */
 function buildNameSpans(): Record<string, NameSpan[]> {
   const spans: Record<string, NameSpan[]> = {};
-  const add = (key: string, names: string, first: number, last: number) => {
+  const add = (key: string, names: string, first: number, last: number, only?: "given" | "family") => {
     const list = spans[key] ?? [];
     spans[key] = list;
-    for (const name of names.split(" ")) if (name !== "") list.push([name, first, last]);
+    for (const name of names.split(" "))
+      if (name !== "") list.push(only ? [name, first, last, only] : [name, first, last]);
   };
   for (const [key, periods] of Object.entries(nameYears)) {
-    for (const [first, last, names] of periods as readonly NamePeriod[]) add(key, names, first, last);
+    for (const [first, last, names, only] of periods as readonly NamePeriod[]) add(key, names, first, last, only);
   }
   for (const [key, names] of Object.entries(retiredNames)) add(key, names, 1, 0);
   return spans;
@@ -237,31 +257,50 @@ function buildNameSpans(): Record<string, NameSpan[]> {
  * The lists of each period: the years where some span begins or ends cut the
  * time line, and a name stands in a period when its span holds the period's
  * first year. The first period, before every cut, holds the undated names only.
+ * `placed` counts the leading names of each list that take a draw's place;
+ * the names after them (appended) are given only where some placed name does
+ * not fit, by the draws that land on it.
  */
-export function periodsOf(lists: NameLists, spans: readonly NameSpan[]): CulturePeriods {
+export function periodsOf(
+  lists: NameLists,
+  spans: readonly NameSpan[],
+  placed: readonly [number, number, number] = [lists[0].length, lists[1].length, lists[2].length],
+): CulturePeriods {
   const byName = new Map<string, NameSpan>();
   const cuts = new Set<number>();
   for (const span of spans) {
-    byName.set(span[0], span);
+    byName.set(span[3] ? span[3] + " " + span[0] : span[0], span);
     if (span[1] <= span[2]) {
       cuts.add(span[1]);
       cuts.add(span[2] + 1);
     }
   }
   const starts = [-Infinity, ...[...cuts].sort((a, b) => a - b)];
-  const fits = (name: string, year: number) => {
-    const span = byName.get(name);
+  const fits = (name: string, kind: string, year: number) => {
+    const span = byName.get(kind + " " + name) ?? byName.get(name);
     return !span || (span[1] <= year && year <= span[2]);
   };
-  const yearList = (full: readonly string[], year: number): YearList => {
+  const yearList = (list: readonly string[], count: number, kind: string, year: number): YearList => {
+    const full = count === list.length ? list : list.slice(0, count);
     let rank = 0;
-    const unfit = full.map((name) => (fits(name, year) ? -1 : rank++));
-    return rank === 0
-      ? { full, fitting: full, unfit: null }
-      : { full, fitting: full.filter((_, i) => unfit[i]! < 0), unfit };
+    const unfit = full.map((name) => (fits(name, kind, year) ? -1 : rank++));
+    const appended = count === list.length ? [] : list.slice(count).filter((name) => fits(name, kind, year));
+    if (rank === 0) return { full, fitting: full, unfit: null, unfitCount: 0, appended };
+    return {
+      full,
+      fitting: [...full.filter((_, i) => unfit[i]! < 0), ...appended],
+      unfit,
+      unfitCount: rank,
+      appended,
+    };
   };
   const choices = starts.map(
-    (year) => [yearList(lists[0], year), yearList(lists[1], year), yearList(lists[2], year)] as const,
+    (year) =>
+      [
+        yearList(lists[0], placed[0], "given", year),
+        yearList(lists[1], placed[1], "given", year),
+        yearList(lists[2], placed[2], "family", year),
+      ] as const,
   );
   return {
     starts,
@@ -278,21 +317,70 @@ export function periodsOf(lists: NameLists, spans: readonly NameSpan[]): Culture
  * names, with its fraction within its name, is a uniform value there. Every
  * fitting name is so picked with the same chance, 1 / (fitting names).
  */
-export function pickFitting({ full, fitting, unfit }: YearList, u: number): string {
+export function pickFitting({ full, fitting, unfit, unfitCount }: YearList, u: number): string {
   const at = Math.floor(u * full.length);
   const rank = unfit ? unfit[at]! : -1;
   if (rank < 0) return full[at]!;
-  const within = (rank + (u * full.length - at)) / (full.length - fitting.length);
+  const within = (rank + (u * full.length - at)) / unfitCount;
   return fitting[Math.floor(within * fitting.length)]!;
+}
+
+/**
+ * The list cut to the names of `members`: a name of the list that fits and is
+ * a member keeps its draws, the others are unfit and their draws spread over
+ * the fitting members. Members that are all appended names make a list of
+ * their own: a draw picks among those that fit, each with the same chance.
+ */
+export function withinMembers(list: YearList, members: ReadonlySet<string>): YearList {
+  if (!list.full.some((name) => members.has(name))) {
+    const own = list.appended.filter((name) => members.has(name));
+    return { full: own, fitting: own, unfit: null, unfitCount: 0, appended: [] };
+  }
+  let rank = 0;
+  const unfit = list.full.map((name, i) => ((list.unfit?.[i] ?? -1) < 0 && members.has(name) ? -1 : rank++));
+  if (rank === 0) return list;
+  return {
+    full: list.full,
+    fitting: list.fitting.filter((name) => members.has(name)),
+    unfit,
+    unfitCount: rank,
+    appended: list.appended,
+  };
 }
 
 function buildPeriods(
   cultureNames: Readonly<Record<string, NameLists>>,
   spans: Readonly<Record<string, readonly NameSpan[]>>,
+  placedCounts: Readonly<Record<string, readonly [number, number, number]>>,
 ): Record<string, CulturePeriods> {
   const periods: Record<string, CulturePeriods> = {};
-  for (const [key, lists] of Object.entries(cultureNames)) periods[key] = periodsOf(lists, spans[key] ?? []);
+  for (const [key, lists] of Object.entries(cultureNames)) {
+    periods[key] = periodsOf(lists, spans[key] ?? [], placedCounts[key]);
+  }
   return periods;
+}
+
+function familiesByGivenOf(
+  groups: Readonly<Record<string, readonly (readonly [readonly string[], readonly string[]])[]>>,
+): Map<string, Map<string, ReadonlySet<string>>> {
+  const byCulture = new Map<string, Map<string, ReadonlySet<string>>>();
+  for (const [key, list] of Object.entries(groups)) {
+    const byGiven = new Map<string, ReadonlySet<string>>();
+    for (const [given, family] of list) {
+      const families = new Set(family);
+      for (const name of given) byGiven.set(name, families);
+    }
+    byCulture.set(key, byGiven);
+  }
+  return byCulture;
+}
+
+function authoredGroups(): Record<string, [string[], string[]][]> {
+  const groups: Record<string, [string[], string[]][]> = {};
+  for (const [key, list] of Object.entries(authoredNameGroups)) {
+    groups[key] = list.map(([given, family]) => [given.split(" "), family.split(" ")]);
+  }
+  return groups;
 }
 
 function buildTables(): NameTables {
@@ -302,6 +390,7 @@ function buildTables(): NameTables {
   const cultureNames: Record<string, NameLists> = {};
   const romanizationMaps = new Map<string, Map<string, string>>();
   const nativeByCulture = new Map<string, Map<string, string>>();
+  const placedCounts: Record<string, [number, number, number]> = {};
 
   const earlyMap = new Map<string, string>();
   for (const item of earlyLatin.split("/")) {
@@ -339,15 +428,22 @@ function buildTables(): NameTables {
       const extra = source?.extra
         ? [source.extra.male, source.extra.female, source.extra.family].map(parseEntries)
         : undefined;
+      const appended = source?.appended
+        ? [source.appended.male, source.appended.female, source.appended.family].map(parseEntries)
+        : undefined;
       profile = own.map((entries) => entries.map((entry) => entry[0]).join("/")) as [string, string, string];
       lists = [0, 1, 2].map((i) => [...own[i]!, ...(extra?.[i] ?? [])].map((entry) => entry[0])) as [
         string[],
         string[],
         string[],
       ];
+      if (appended) {
+        placedCounts[key] = lists.map((list) => unique(list).length) as [number, number, number];
+        for (let i = 0; i < 3; i++) lists[i]!.push(...appended[i]!.map((entry) => entry[0]));
+      }
       const latinMap = new Map<string, string>();
       const nativeMap = new Map<string, string>();
-      for (const entries of [...own, ...(extra ?? [])]) {
+      for (const entries of [...own, ...(extra ?? []), ...(appended ?? [])]) {
         for (const [name, latin, native] of entries) {
           if (!latinMap.has(name)) latinMap.set(name, latin);
           if (native !== "" && !nativeMap.has(name)) nativeMap.set(name, native);
@@ -373,11 +469,15 @@ function buildTables(): NameTables {
     if (map) nativeNameMaps.set(language, new Map([[key, map]]));
   }
   const nameSpans = buildNameSpans();
+  const nameGroups = authoredGroups();
   return {
     cultureProfiles,
     cultureNames,
     nameSpans,
-    namePeriods: buildPeriods(cultureNames, nameSpans),
+    namePeriods: buildPeriods(cultureNames, nameSpans, placedCounts),
+    placedCounts,
+    nameGroups,
+    familiesByGiven: familiesByGivenOf(nameGroups),
     syllableCompounds: buildSyllableCompounds(syllables),
     romanizationMaps: orderedMaps,
     nativeNameMaps,
@@ -392,11 +492,21 @@ export function storeNameTables(built: NameTables = buildTables()): StoredNameTa
     cultureNames[key] = [[...male], [...female], [...family]];
   }
   const nameSpans: StoredNameTables["nameSpans"] = {};
-  for (const [key, spans] of Object.entries(built.nameSpans)) nameSpans[key] = spans.map((span) => [...span]);
+  for (const [key, spans] of Object.entries(built.nameSpans)) {
+    nameSpans[key] = spans.map((span) => [...span] as StoredNameTables["nameSpans"][string][number]);
+  }
+  const placedCounts: StoredNameTables["placedCounts"] = {};
+  for (const [key, counts] of Object.entries(built.placedCounts)) placedCounts[key] = [...counts];
+  const nameGroups: StoredNameTables["nameGroups"] = {};
+  for (const [key, groups] of Object.entries(built.nameGroups)) {
+    nameGroups[key] = groups.map(([given, family]) => [[...given], [...family]]);
+  }
   return {
     cultureProfiles: { ...built.cultureProfiles },
     cultureNames,
     nameSpans,
+    placedCounts,
+    nameGroups,
     syllableCompounds: entries(built.syllableCompounds),
     romanizationMaps: [...built.romanizationMaps].map(([key, map]) => [key, entries(map)]),
     nativeNameMaps: [...built.nativeNameMaps].map(([language, byCulture]) => [
@@ -412,7 +522,10 @@ export function nameTablesFromStored(stored: StoredNameTables): NameTables {
     cultureProfiles: stored.cultureProfiles,
     cultureNames: stored.cultureNames,
     nameSpans: stored.nameSpans,
-    namePeriods: buildPeriods(stored.cultureNames, stored.nameSpans),
+    namePeriods: buildPeriods(stored.cultureNames, stored.nameSpans, stored.placedCounts),
+    placedCounts: stored.placedCounts,
+    nameGroups: stored.nameGroups,
+    familiesByGiven: familiesByGivenOf(stored.nameGroups),
     syllableCompounds: new Map(stored.syllableCompounds),
     romanizationMaps: new Map(stored.romanizationMaps.map(([key, entries]) => [key, new Map(entries)])),
     nativeNameMaps: new Map(
@@ -469,6 +582,28 @@ export function namesAt(key: string, year: number): NameLists | undefined {
 export function listsAt(key: string, year: number): readonly [YearList, YearList, YearList] | undefined {
   const periods = nameTables().namePeriods[key];
   return periods ? periods.choices[periodIndex(periods, year)] : undefined;
+}
+
+const withinCache = new WeakMap<YearList, Map<ReadonlySet<string>, YearList>>();
+
+/**
+ * The family list a given name of the culture takes its family name from: in
+ * a culture with name groups, the family names of the given name's group.
+ */
+export function familyListFor(key: string, given: string, list: YearList): YearList {
+  const members = nameTables().familiesByGiven.get(key)?.get(given);
+  if (!members) return list;
+  let byMembers = withinCache.get(list);
+  if (!byMembers) {
+    byMembers = new Map();
+    withinCache.set(list, byMembers);
+  }
+  let cut = byMembers.get(members);
+  if (!cut) {
+    cut = withinMembers(list, members);
+    byMembers.set(members, cut);
+  }
+  return cut;
 }
 
 /** Culture key → [male given names, female given names, family names]. */

@@ -6,9 +6,21 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { type RandomSource, seededRandom } from "../lib/random";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { nameGroups, neverFullNames } from "./data/nameGroups";
 import { nameYears, retiredNames } from "./data/nameYears";
 import { composeName } from "./names";
-import { cultureKeys, type NameSpan, namesAt, nameTables, periodsOf, pickFitting } from "./nameTables";
+import {
+  cultureKeys,
+  familyListFor,
+  listsAt,
+  type NameLists,
+  type NameSpan,
+  namesAt,
+  nameTables,
+  periodsOf,
+  pickFitting,
+  type YearList,
+} from "./nameTables";
 import { longestFamilyPrefix } from "./romanize";
 
 // Culture → the first and last birth year in which a person is of it (the
@@ -52,8 +64,13 @@ const cultureYears: Record<string, readonly [number, number]> = {
   ocean: [1000, 2026],
 };
 
-const spanOf = (key: string, name: string): NameSpan | undefined =>
-  nameTables().nameSpans[key]?.find((span) => span[0] === name);
+/** The span that dates a name in a given (male or female) or a family list. */
+const spanOf = (key: string, name: string, kind: "given" | "family"): NameSpan | undefined => {
+  const spans = nameTables().nameSpans[key] ?? [];
+  return (
+    spans.find((span) => span[0] === name && span[3] === kind) ?? spans.find((span) => span[0] === name && !span[3])
+  );
+};
 
 /** The years to look at in a culture: its ends, every year where a period begins, and nine between. */
 function yearsOf(key: string): number[] {
@@ -71,17 +88,25 @@ test("every dated or retired name stands once in its own culture's lists", () =>
     assert.ok(cultureNames[key], key);
     const all = new Set(cultureNames[key]!.flat());
     const seen = new Set<string>();
+    const [male, female, family] = cultureNames[key]!;
     const names = [
-      ...(nameYears[key] ?? []).flatMap(([first, last, text]) => {
+      ...(nameYears[key] ?? []).flatMap(([first, last, text, only]) => {
         assert.ok(Number.isInteger(first) && Number.isInteger(last) && first <= last, `${key} ${first}-${last}`);
-        return text.split(" ");
+        return text.split(" ").map((name) => [name, only] as const);
       }),
-      ...(retiredNames[key] ?? "").split(" ").filter((name) => name !== ""),
+      ...(retiredNames[key] ?? "")
+        .split(" ")
+        .filter((name) => name !== "")
+        .map((name) => [name, undefined] as const),
     ];
-    for (const name of names) {
-      assert.ok(all.has(name), `${key}: ${name} is in no list`);
-      assert.ok(!seen.has(name), `${key}: ${name} is dated twice`);
-      seen.add(name);
+    for (const [name, only] of names) {
+      // A name dated as a given or a family name stands in such a list.
+      const lists = only === "given" ? [...male, ...female] : only === "family" ? family : all;
+      assert.ok(new Set(lists).has(name), `${key}: ${name} is in no ${only ?? ""} list`);
+      // Dated once for all lists, or once as a given and once as a family name.
+      const marks = only ? [only, "all"] : ["all", "given", "family"];
+      for (const mark of marks) assert.ok(!seen.has(mark + " " + name), `${key}: ${name} is dated twice`);
+      seen.add((only ?? "all") + " " + name);
     }
   }
   assert.deepEqual(Object.keys(cultureYears).sort(), cultureKeys.filter((key) => key !== "early").sort());
@@ -152,6 +177,7 @@ function partsOf(key: string, name: string, female: boolean, all: ReadonlySet<st
     if (key === "russian" && female) {
       const family = parts.at(-1)!;
       if (family.endsWith("娃")) parts[parts.length - 1] = family.slice(0, -1) + "夫";
+      if (family.endsWith("夫娜")) parts[parts.length - 1] = family.slice(0, -2) + "维奇";
     }
     return parts;
   }
@@ -168,9 +194,12 @@ test("a name drawn in any culture and period fits the birth year", () => {
       for (let i = 1; i <= 120; i++) {
         const female = (i & 1) === 1;
         const name = composeName({ key, place: "" }, female, year, seededRandom(i * 7919 + year, 977), i);
-        for (const part of partsOf(key, name, female, all)) {
+        const parts = partsOf(key, name, female, all);
+        for (const [at, part] of parts.entries()) {
           assert.ok(all.has(part), `${key} ${year}: ${name} (${part})`);
-          const span = spanOf(key, part);
+          // The family part is the last one, or the first in a name written without "·".
+          const isFamily = parts.length > 1 && at === (name.includes("·") ? parts.length - 1 : 0);
+          const span = spanOf(key, part, isFamily ? "family" : "given");
           if (span) assert.ok(span[1] <= year && year <= span[2], `${key} ${year}: ${part} fits ${span[1]}-${span[2]}`);
         }
       }
@@ -195,6 +224,18 @@ test("names a historian rejects for a year are not drawn in it", () => {
     ["russian", "斯维特兰娜", 1061],
     ["russian", "伊琳娜", 837],
     ["russian", "伊万诺夫", 900],
+    // Family names of a nickname or a trade before the cadastres; the fathers'
+    // names in -vich after the family names, a church name's before the baptism.
+    ["russian", "斯米尔诺夫", 1200],
+    ["russian", "波波夫", 1100],
+    ["russian", "库兹涅佐夫", 1450],
+    ["russian", "米罗斯拉维奇", 1600],
+    ["russian", "伊万诺维奇", 1000],
+    // A Roman praenomen before the inscriptions show the two-part name; the
+    // Baekje houses long after the kingdom; Goryeo names before Goryeo.
+    ["mediterranean", "盖乌斯", -650],
+    ["korea", "沙", 1200],
+    ["korea", "守谦", 800],
     ["ocean", "西奥内", 1500],
     ["ocean", "马利亚", 1700],
     ["ocean", "洛萨", 1650],
@@ -233,6 +274,15 @@ test("names borne in a year can be drawn in it", () => {
     ["vietnam", "氏兰", 1292],
     ["iberian", "莱昂人", 950],
     ["turkish", "布尔萨勒", 1400],
+    ["russian", "米罗斯拉维奇", 900],
+    ["russian", "伊万诺维奇", 1200],
+    ["russian", "波波夫", 1550],
+    ["russian", "伊万诺夫", 1400],
+    ["korea", "守谦", 1100],
+    ["korea", "薛", 700],
+    ["korea", "长春", 600],
+    ["vietnam", "汝明", 1100],
+    ["vietnam", "妙香", 1000],
   ];
   for (const [key, name, year] of borne) {
     assert.ok(namesAt(key, year)!.flat().includes(name), `${key} ${name} in ${year}`);
@@ -273,27 +323,31 @@ function scripted(values: number[]): RandomSource {
   return () => values[at++]!;
 }
 
-test("the Chinese lists give no well-known person's full name and no skipped given name", () => {
+test("the lists written in characters give no well-known person's full name and no skipped given name", () => {
   const never = new Set(neverChineseFullNames.split(" "));
   const skipped = new Set(skippedChineseGivenNames.split(" "));
   const formable = new Set<string>();
-  for (const key of ["chinaEarly", "chinaImperial", "chinaModern"]) {
-    const year = cultureYears[key]![0];
-    const [male, female, family] = namesAt(key, year)!;
-    for (const [isFemale, given] of [
-      [false, male],
-      [true, female],
-    ] as const) {
-      for (let f = 0; f < family.length; f++) {
-        for (let g = 0; g < given.length; g++) {
-          const full = family[f]! + given[g]!;
-          if (never.has(full)) formable.add(full);
-          // The builder's two draws pick exactly this given name and this family name.
-          const main = scripted([(g + 0.5) / given.length, (f + 0.5) / family.length]);
-          const name = composeName({ key, place: "" }, isFemale, year, main, 1);
-          assert.ok(!never.has(name) && !skipped.has(name.slice(family[f]!.length)), `${key} gives ${name}`);
-          // Any other name is given as drawn.
-          if (!never.has(full) && !skipped.has(given[g]!)) assert.equal(name, full);
+  for (const key of ["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]) {
+    // Every period of the culture, by its first year (the Chinese cultures have one).
+    const periodYears = yearsOf(key).filter((year) => nameTables().namePeriods[key]!.starts.includes(year));
+    for (const year of [cultureYears[key]![0], ...periodYears]) {
+      const [male, female, family] = listsAt(key, year)!;
+      for (const [isFemale, given] of [
+        [false, male],
+        [true, female],
+      ] as const) {
+        const familyDraws = family.fitting.map((name) => drawFor(family, name));
+        for (const g of given.fitting) {
+          const givenDraw = drawFor(given, g);
+          for (const [f, familyName] of family.fitting.entries()) {
+            const full = familyName + g;
+            if (never.has(full)) formable.add(full);
+            // The builder's two draws pick exactly this given name and this family name.
+            const name = composeName({ key, place: "" }, isFemale, year, scripted([givenDraw, familyDraws[f]!]), 1);
+            assert.ok(!never.has(name) && !skipped.has(name.slice(familyName.length)), `${key} gives ${name}`);
+            // Any other name is given as drawn.
+            if (!never.has(full) && !skipped.has(g)) assert.equal(name, full);
+          }
         }
       }
     }
@@ -303,4 +357,196 @@ test("the Chinese lists give no well-known person's full name and no skipped giv
     [...never].filter((name) => !formable.has(name)),
     [],
   );
+});
+
+test("Kemal is a given name from the 1880s and a family name with the other surnames", () => {
+  const kemal = "凯末尔";
+  const has = (year: number, list: 0 | 2) => namesAt("turkish", year)![list].includes(kemal);
+  assert.deepEqual(
+    [1700, 1879, 1880, 1899, 1900, 2000].map((year) => [has(year, 0), has(year, 2)]),
+    [
+      [false, false],
+      [false, false],
+      [true, false],
+      [true, false],
+      [true, true],
+      [true, true],
+    ],
+  );
+});
+
+/** A draw that picks `name` from a year's list: on its own place, or for an appended name, through the spread. */
+function drawFor(list: YearList, name: string): number {
+  const at = list.full.indexOf(name);
+  if (at >= 0 && (list.unfit?.[at] ?? -1) < 0) return (at + 0.5) / list.full.length;
+  const k = list.fitting.indexOf(name);
+  const within = ((k + 0.5) / list.fitting.length) * list.unfitCount;
+  const rank = Math.floor(within);
+  const unfitAt = list.unfit!.indexOf(rank);
+  const u = (unfitAt + (within - rank)) / list.full.length;
+  assert.equal(pickFitting(list, u), name);
+  return u;
+}
+
+test("names appended to a list change no draw where they do not fit, and are drawn where they do", () => {
+  const { cultureNames, nameSpans, placedCounts, namePeriods } = nameTables();
+  assert.deepEqual(Object.keys(placedCounts).sort(), ["korea", "mediterranean", "russian", "vietnam"]);
+  for (const [key, placed] of Object.entries(placedCounts)) {
+    const lists = cultureNames[key]!;
+    const spans = nameSpans[key] ?? [];
+    const withAppended = namePeriods[key]!;
+    const without = periodsOf(lists.map((list, i) => list.slice(0, placed[i])) as unknown as NameLists, spans);
+    const reached = new Set<string>();
+    for (const year of yearsOf(key)) {
+      const at = (periods: typeof without) => periods.starts.filter((start) => start <= year).length - 1;
+      const now = withAppended.choices[at(withAppended)]!;
+      const before = without.choices[at(without)]!;
+      for (let i = 0; i < 3; i++) {
+        const appended = lists[i]!.slice(placed[i]);
+        const anyFits = now[i]!.fitting.some((name) => appended.includes(name));
+        for (let step = 0; step < 400; step++) {
+          const u = (step + 0.5) / 400;
+          const picked = pickFitting(now[i]!, u);
+          const old = pickFitting(before[i]!, u);
+          // A draw that lands on a fitting name keeps it; where no appended name fits, every draw is as it was.
+          if (!anyFits || now[i]!.unfit?.[Math.floor(u * now[i]!.full.length)] === -1) {
+            assert.equal(picked, old, `${key} ${year} list ${i} draw ${u}`);
+          }
+          if (appended.includes(picked)) reached.add(picked);
+        }
+      }
+    }
+    // Every appended name is drawn in some year of its culture (in a culture with
+    // name groups, through its group: the group test).
+    if (nameGroups[key]) continue;
+    const appendedAll = lists.flatMap((list, i) => list.slice(placed[i]));
+    assert.deepEqual(
+      appendedAll.filter((name) => !reached.has(name)),
+      [],
+      key,
+    );
+  }
+});
+
+test("before Joseon and before Văn and Thị, ordinary names outnumber the famous ones", () => {
+  // The Three Kingdoms' and Goryeo's, the Lý and Trần ages' famous names (in the lists' extra names).
+  const famous: Record<string, string> = {
+    korea: "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼",
+    vietnam: "常杰 庆余 光启 光朝 守度 佛金 玄珍 天成 安姿",
+  };
+  for (const [key, until] of [
+    ["korea", 1391],
+    ["vietnam", 1249],
+  ] as const) {
+    const names = new Set(famous[key]!.split(" "));
+    for (const year of yearsOf(key).filter((year) => year <= until)) {
+      for (const list of namesAt(key, year)!.slice(0, 2)) {
+        const known = list.filter((name) => names.has(name)).length;
+        assert.ok(list.length - known >= 2 * known && list.length >= 6, `${key} ${year}: ${list.join(" ")}`);
+      }
+    }
+  }
+});
+
+test("a given name of a group takes a family name of its group", () => {
+  const { cultureNames } = nameTables();
+  for (const [key, groups] of Object.entries(nameGroups)) {
+    const [male, female, family] = cultureNames[key]!;
+    // Every given name of the culture stands in one group, every family name in some.
+    const givenGroups = groups.flatMap(([given]) => given.split(" "));
+    const familyGroups = new Set(groups.flatMap(([, names]) => names.split(" ")));
+    assert.deepEqual([...givenGroups].sort(), [...new Set([...male, ...female])].sort(), key + " given");
+    assert.deepEqual([...familyGroups].sort(), [...new Set(family)].sort(), key + " family");
+    const familiesOf = (name: string) => groups.find(([given]) => given.split(" ").includes(name))![1].split(" ");
+    const reached = new Set<string>();
+    for (const year of yearsOf(key)) {
+      const lists = listsAt(key, year)!;
+      for (const list of [lists[0], lists[1]]) {
+        for (const given of list.fitting) {
+          // Some family name of the group fits every year its given names do, and only those are drawn.
+          const families = familyListFor(key, given, lists[2]);
+          assert.ok(families.fitting.length > 0, `${key} ${year} ${given}`);
+          for (let step = 0; step < 200; step++) {
+            const drawn = pickFitting(families, (step + 0.5) / 200);
+            assert.ok(familiesOf(given).includes(drawn), `${key} ${year}: ${given} ${drawn}`);
+            reached.add(drawn);
+          }
+        }
+      }
+    }
+    // Every family name is drawn with some given name in some year.
+    assert.deepEqual(
+      [...familyGroups].filter((name) => !reached.has(name)),
+      [],
+      key + " reached",
+    );
+  }
+  // A Roman woman's second name is a woman's: never a man's gentile name in -us (or Aurelius).
+  for (const year of yearsOf("mediterranean")) {
+    const [, female, family] = listsAt("mediterranean", year)!;
+    for (const given of female.fitting) {
+      for (const second of familyListFor("mediterranean", given, family).fitting) {
+        assert.doesNotMatch(second, /乌斯$|^奥勒留$/, `${year}: ${given}·${second}`);
+      }
+    }
+  }
+  // The draws that gave "Gaius of Athens": Gaius's draw and Athens's, in 100. Gaius now takes a Roman
+  // nomen; a Greek name drawn with the same draw for Athens keeps it.
+  const [male, , family] = listsAt("mediterranean", 100)!;
+  const athens = (family.full.indexOf("雅典人") + 0.5) / family.full.length;
+  const gaius = composeName(
+    { key: "mediterranean", place: "" },
+    false,
+    100,
+    scripted([drawFor(male, "盖乌斯"), athens, 0]),
+    1,
+  );
+  assert.match(gaius, /^盖乌斯·.+乌斯$|^盖乌斯·奥勒留$/);
+  const greek = composeName(
+    { key: "mediterranean", place: "" },
+    false,
+    100,
+    scripted([drawFor(male, "狄翁"), athens, 0]),
+    1,
+  );
+  assert.equal(greek, "狄翁·雅典人");
+});
+
+test("the Mediterranean lists give no well-known person's full name", () => {
+  for (const [key, names] of Object.entries(neverFullNames)) {
+    const never = new Set(names.split(" "));
+    const formable = new Set<string>();
+    const periodYears = yearsOf(key).filter((year) => nameTables().namePeriods[key]!.starts.includes(year));
+    for (const year of [cultureYears[key]![0], ...periodYears]) {
+      const [male, female, family] = listsAt(key, year)!;
+      for (const [isFemale, given] of [
+        [false, male],
+        [true, female],
+      ] as const) {
+        for (const g of given.fitting) {
+          // Every given name with every second name its group can give it, drawn as the builder draws them.
+          const seconds = familyListFor(key, g, family);
+          for (const second of seconds.fitting) {
+            const full = g + "·" + second;
+            if (never.has(full)) formable.add(full);
+            const name = composeName(
+              { key, place: "" },
+              isFemale,
+              year,
+              scripted([drawFor(given, g), drawFor(seconds, second), 0]),
+              1,
+            );
+            assert.ok(!never.has(name), `${key} ${year} gives ${name}`);
+            assert.ok(name.startsWith(g + "·") && seconds.fitting.includes(name.slice(g.length + 1)), name);
+            if (!never.has(full)) assert.equal(name, full);
+          }
+        }
+      }
+    }
+    // Every entry is a name the lists can form: a stale entry guards nothing.
+    assert.deepEqual(
+      [...never].filter((name) => !formable.has(name)),
+      [],
+    );
+  }
 });

@@ -5,9 +5,11 @@
 import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
-import { listsAt, middleNameCultures, pickFitting } from "./nameTables";
+import { neverFullNames } from "./data/nameGroups";
+import { familyListFor, listsAt, middleNameCultures, pickFitting } from "./nameTables";
 import { rememberRomanized } from "./romanize";
 
+// Written in characters, family name first.
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
 const middleNameOwners = new Set(["europe", "spanish", "north"]);
 
@@ -20,10 +22,11 @@ function isUnfitChinese(family: string, given: string): boolean {
 }
 
 /**
- * The given name a Chinese family name is joined with: the drawn one, or, where
- * it is no name for a child or the two make the full name of a well-known
- * person, the next name of the same list (no further draw, so every later draw
- * stays where it was and every other name keeps its place).
+ * The given name a family name written in characters (Chinese, Korean,
+ * Vietnamese) is joined with: the drawn one, or, where it is no name for a
+ * child or the two make the full name of a well-known person, the next name of
+ * the same list (no further draw, so every later draw stays where it was and
+ * every other name keeps its place).
  */
 function chineseGiven(family: string, list: readonly string[], drawn: string): string {
   if (!neverWith) {
@@ -41,6 +44,43 @@ function chineseGiven(family: string, list: readonly string[], drawn: string): s
   let at = list.indexOf(drawn);
   for (let tries = 0; tries < list.length && isUnfitChinese(family, list[at]!); tries++) at = (at + 1) % list.length;
   return list[at]!;
+}
+
+/** Culture key → given name → the second names never joined with it (neverFullNames). */
+let neverAfter: ReadonlyMap<string, ReadonlyMap<string, ReadonlySet<string>>> | null = null;
+
+/**
+ * The second name a given name written in Latin script is joined with: the
+ * drawn one, or, where the two make a well-known person's full name, the next
+ * name of the same list (no further draw, as for the names in characters).
+ */
+function secondName(key: string, given: string, list: readonly string[], drawn: string): string {
+  if (!neverAfter) {
+    const byCulture = new Map<string, Map<string, Set<string>>>();
+    for (const [culture, names] of Object.entries(neverFullNames)) {
+      const byGiven = new Map<string, Set<string>>();
+      for (const name of names.split(" ")) {
+        const [first = "", second = ""] = name.split("·");
+        const set = byGiven.get(first) ?? new Set<string>();
+        set.add(second);
+        byGiven.set(first, set);
+      }
+      byCulture.set(culture, byGiven);
+    }
+    neverAfter = byCulture;
+  }
+  const never = neverAfter.get(key)?.get(given);
+  if (!never?.has(drawn)) return drawn;
+  let at = list.indexOf(drawn);
+  for (let tries = 0; tries < list.length && never.has(list[at]!); tries++) at = (at + 1) % list.length;
+  return list[at]!;
+}
+
+/** A Russian family name or father's name as a woman bears it: -ov → -ova, -vich → -vna. */
+function feminineRussian(family: string): string {
+  if (family.endsWith("夫")) return family.slice(0, -1) + "娃";
+  if (family.endsWith("维奇")) return family.slice(0, -2) + "夫娜";
+  return family;
 }
 
 function lastPart(name: string): string {
@@ -69,14 +109,16 @@ export function composeName(
     throw new Error("no names for culture " + key + " in " + year);
   }
   const givenDraw = main();
-  const family = pickFitting(familyList, main());
+  const familyDraw = main();
   const given = pickFitting(givenList, givenDraw);
+  // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
+  const groupList = familyListFor(key, given, familyList);
+  if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
+  const family = secondName(key, given, groupList.fitting, pickFitting(groupList, familyDraw));
   const form = seededRandom(n, 1010492017);
 
-  if (familyFirst.has(key)) {
-    return family + (key.startsWith("china") ? chineseGiven(family, givenList.fitting, given) : given);
-  }
-  if (key === "russian" && female) return given + "·" + (family.endsWith("夫") ? family.slice(0, -1) + "娃" : family);
+  if (familyFirst.has(key)) return family + chineseGiven(family, givenList.fitting, given);
+  if (key === "russian" && female) return given + "·" + feminineRussian(family);
   if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
   if (key === "early") {
     return (year >= -3199 || main() < 0.55) && form() < 0.08 ? given : family + "·" + given;

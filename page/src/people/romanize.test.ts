@@ -46,6 +46,7 @@ test("names romanise by their culture's rules", () => {
     ["阿里·马斯里", "west", "Ali al-Masri"],
     ["娜塔莎·伊万诺娃", "russian", "Natasha Ivanova"],
     ["伊万·伊万诺夫", "russian", "Ivan Ivanov"],
+    ["奥尔加·瓦西里耶夫娜", "russian", "Olga Vasilyevna"],
     ["纳布·伊丁·陶工之子", "westAncient", "Nabu-iddin son of the Potter"],
     ["阿波罗·河湾人", "nileLate", "Apollo of the River Bend"],
     // A part missing from the culture's map is looked up in the other cultures' maps.
@@ -84,6 +85,7 @@ test("native-script and Japanese forms of remembered names", () => {
     ["奥马尔·本·哈桑", "west"],
     ["法蒂玛·宾特·哈桑", "west"],
     ["娜塔莎·伊万诺娃", "russian"],
+    ["奥尔加·瓦西里耶夫娜", "russian"],
     ["太郎·石井", "japan"],
     ["阿菊·阿部", "japan"],
     ["陈云英", "chinaImperial"],
@@ -98,6 +100,7 @@ test("native-script and Japanese forms of remembered names", () => {
     ["奥马尔·本·哈桑", "ar", "عمر بن حسن"],
     ["法蒂玛·宾特·哈桑", "ar", "فاطمة بنت حسن"],
     ["娜塔莎·伊万诺娃", "ru", "Наташа Иванова"],
+    ["奥尔加·瓦西里耶夫娜", "ru", "Ольга Васильевна"],
     ["太郎·石井", "ja", "太郎・石井"],
     ["阿菊·阿部", "ja", "お菊・阿部"],
     ["陈云英", "ja", "陳雲英"],

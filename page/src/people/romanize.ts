@@ -54,6 +54,10 @@ export function romanizePart(part: string, key: string): string | null {
     const masculine = own?.get(part.slice(0, -1) + "夫");
     if (masculine !== undefined) return masculine + "a";
   }
+  if (part.endsWith("夫娜")) {
+    const masculine = own?.get(part.slice(0, -2) + "维奇");
+    if (masculine !== undefined) return masculine.slice(0, -3) + "na";
+  }
   for (const map of romanizationMaps.values()) {
     const form = map.get(part);
     if (form !== undefined) return form;
@@ -156,6 +160,10 @@ export function localizedName(name: string, language: string): string | null {
     if (part.endsWith("娃")) {
       const masculine = map.get(part.slice(0, -1) + "夫");
       if (masculine !== undefined) return masculine + "а";
+    }
+    if (part.endsWith("夫娜")) {
+      const masculine = map.get(part.slice(0, -2) + "维奇");
+      if (masculine !== undefined) return masculine.slice(0, -2) + "на";
     }
     return null;
   };

@@ -31,4 +31,18 @@ export const mediterranean: NameSource = {
       "卢克雷提乌斯=Lucretius/维吉尼乌斯=Verginius/雅典人=of Athens/科林斯人=of Corinth/阿尔戈斯人=of Argos/" +
       "米利都人=of Miletus/罗得岛人=of Rhodes/斯巴达人=of Sparta",
   },
+  // A Roman woman's second name (nameGroups.ts): the birth-order names and
+  // the personal cognomina after her gens's name (Aemilia Tertia), and the
+  // gens's name after a woman's own first name (Tertia Aemilia).
+  appended: {
+    male: "",
+    female: "",
+    family:
+      "普丽玛=Prima/塞孔达=Secunda/特尔蒂娅=Tertia/夸尔塔=Quarta/昆塔=Quinta/马约尔=Maior/米诺尔=Minor/保拉=Paulla/" +
+      "鲁菲娜=Rufina/马塞拉=Marcella/普罗库拉=Procula/普丽斯卡=Prisca/马克西玛=Maxima/塞维拉=Severa/卢基拉=Lucilla/" +
+      "尤利娅=Julia/科尔内利娅=Cornelia/克劳迪娅=Claudia/瓦莱里娅=Valeria/李维娅=Livia/奥克塔维娅=Octavia/" +
+      "安东尼娅=Antonia/图利娅=Tullia/埃米利娅=Aemilia/法比娅=Fabia/卡西娅=Cassia/塞尔维利娅=Servilia/" +
+      "波尔基娅=Porcia/霍滕西娅=Hortensia/卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/" +
+      "卢克雷蒂娅=Lucretia/维吉尼娅=Verginia",
+  },
 };

@@ -16,8 +16,12 @@ export interface CultureProfile {
 export interface StoredNameTables {
   cultureProfiles: Record<string, CultureProfile>;
   cultureNames: Record<string, [string[], string[], string[]]>;
-  /** Culture key → [name, first birth year, last birth year] of its dated names. */
-  nameSpans: Record<string, [string, number, number][]>;
+  /** Culture key → [name, first birth year, last birth year, list kind it dates or none] of its dated names. */
+  nameSpans: Record<string, [string, number, number, ("given" | "family")?][]>;
+  /** Culture key → how many leading names of the male, female and family lists take a draw's place. */
+  placedCounts: Record<string, [number, number, number]>;
+  /** Culture key → its groups of given names and the family names they go with. */
+  nameGroups: Record<string, [string[], string[]][]>;
   syllableCompounds: [string, string][];
   romanizationMaps: [string, [string, string][]][];
   nativeNameMaps: [string, [string, [string, string][]][]][];

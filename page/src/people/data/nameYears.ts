@@ -10,8 +10,12 @@
 // drawn: gods, titles held by one person at a time, and forms that were never
 // a registered name.
 
-/** [first birth year, last birth year, names separated by spaces]. */
-export type NamePeriod = readonly [first: number, last: number, names: string];
+/**
+ * [first birth year, last birth year, names separated by spaces, and where a
+ * name stands both as a given name and as a family name with different years,
+ * which of the two the period dates].
+ */
+export type NamePeriod = readonly [first: number, last: number, names: string, only?: "given" | "family"];
 
 /** Open ends: before any year a culture is met, after any year it is. */
 export const ever = -999999;
@@ -70,9 +74,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Goryeo (the other undated names are borne in every age); the Joseon
   // commoner names from 1392; the -ja and -sun names of the colonial years; the
   // names of each later generation from its decade. Family names: the old royal
-  // and Silla clan names open, the others from the Goryeo age.
+  // and Silla clan names open, the others from the Goryeo age; the great houses
+  // of Baekje from the kingdom's founding until a generation after its fall.
   korea: [
     [ever, 1400, "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼"],
+    [ever, 935, "仇近 大世 长春 良图 天存 居道 阿老"],
+    [918, 1400, "守谦 光宰 允仁 永兴"],
+    [ever, 1400, "崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德"],
+    [-18, 700, "沙 解 真 木"],
     [1392, now, "吉东 石柱 万锡 得秀 起东 学圭 大成"],
     [1900, now, "光洙 英浩 正浩 哲洙 永哲 炳勋 命哲 奉洙 钟浩 承烈"],
     [1930, now, "敏洙 仁浩"],
@@ -99,10 +108,18 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
 
   // Met from 500. Slavic names open, the old women's names and Dobrynya only in
   // the Middle Ages; the Norse-borne names of the Rus' from
-  // 850; the church names after the baptism of Rus' (988). Patronymic family
-  // names in -ov from the fourteenth century; the nickname-born forms serve as
-  // bynames before. Svetlana and Lyudmila became given names only in the
-  // nineteenth century (the church calendar lacked Svetlana until later).
+  // 850; the church names after the baptism of Rus' (988). The -ov forms of a
+  // church name (Ivanov, "Ivan's") as the father's name of the Muscovite
+  // records from the fourteenth century; the -ov forms of a nickname or a trade
+  // (Smirnov, Kuznetsov, Popov) from the cadastres of about 1500, when family
+  // names began to be fixed (the nobility first, the peasants mostly in the
+  // eighteenth and nineteenth centuries). Before them a man is named by his
+  // father in -vich and a woman in -vna: a Slavic father's name open (the
+  // Novgorod -slav names of the boyars and townsmen fade after the thirteenth
+  // century, so a father so named is born before 1400), a church name's a
+  // generation after the baptism. Svetlana and Lyudmila
+  // became given names only in the nineteenth century (the church calendar
+  // lacked Svetlana until later).
   russian: [
     [ever, 1300, "普列德斯拉娃 马卢莎 兹韦尼斯拉娃"],
     [ever, 1500, "多布雷尼亚"],
@@ -112,11 +129,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       990,
       now,
       "伊万 彼得 尼古拉 谢尔盖 阿列克谢 德米特里 米哈伊尔 安德烈 瓦西里 费奥多尔 亚历山大 格里戈里 雅科夫 斯捷潘 帕维尔 " +
-        "康斯坦丁 安娜 玛丽亚 叶莲娜 塔季扬娜 伊琳娜 叶卡捷琳娜 索菲娅 达丽娅 瓦连京娜 薇拉 娜塔莉娅 波波夫",
+        "康斯坦丁 安娜 玛丽亚 叶莲娜 塔季扬娜 伊琳娜 叶卡捷琳娜 索菲娅 达丽娅 瓦连京娜 薇拉 娜塔莉娅",
     ],
     [1800, now, "柳德米拉 加林娜 尼娜"],
     [1880, now, "斯维特兰娜"],
     [1300, now, "伊万诺夫 彼得罗夫 瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫"],
+    [1500, now, "斯米尔诺夫 库兹涅佐夫 波波夫 索科洛夫 列别捷夫 科兹洛夫 诺维科夫 莫罗佐夫 沃尔科夫 索洛维约夫"],
+    [ever, 1399, "米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇"],
+    [1020, 1499, "伊万诺维奇 彼得罗维奇 瓦西里耶维奇 费奥多罗维奇 米哈伊洛维奇"],
   ],
 
   // Met from 1003 in the islands. Christian names in their island forms only
@@ -285,12 +305,15 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-2100, -201, "伊辛人"],
   ],
 
-  // Met from -900 to 649. Roman praenomina from the founding of Rome until they
-  // fell out of use in the fourth century; Roman family names from the early
-  // Republic; the women's names from their gentes; Christian Greek names later.
+  // Met from -900 to 649. Roman praenomina from the sixth century BC, when
+  // the inscriptions show them beside the gentile name (the Tita Vendia vase, the
+  // Lapis Satricanus), until they fell out of use in the fourth century; Roman
+  // family names and the women's names of their gentes from then. A Roman name
+  // goes with a Roman family name and a Greek one with a Greek city's byname;
+  // a Roman woman takes a cognomen or her gens's name (nameGroups.ts).
   mediterranean: [
     [
-      -700,
+      -600,
       400,
       "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 塞尔维乌斯 阿皮乌斯 努梅里乌斯",
     ],
@@ -298,12 +321,19 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       -600,
       now,
       "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 " +
-        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
+        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
         "克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 奥克塔维乌斯 安东尼乌斯 " +
         "弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 " +
         "曼利乌斯 卢克雷提乌斯 维吉尼乌斯",
     ],
     [-50, 100, "阿格里皮娜"],
+    // A Roman woman's birth-order names from the Republic; her personal
+    // cognomina (Rufina, Procula) from its last century, when women's
+    // cognomina spread.
+    [-600, now, "普丽玛 夸尔塔 昆塔 马约尔 米诺尔 保拉"],
+    [-100, now, "鲁菲娜 马塞拉 普罗库拉 马克西玛 塞维拉 卢基拉"],
+    [-600, now, "普丽斯卡", "given"],
+    [-100, now, "普丽斯卡", "family"],
   ],
 
   // Met from 640. Names formed after a bearer or an honorific from then; the
@@ -530,6 +560,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // from their fashion. Surnames were required from 1934 (most taken in the
   // years before); earlier the byname of a father or a town, a town's from
   // its Turkish age (Karaman named after the Karamanids, Bursa taken 1326).
+  // Kemal ("perfection") was long an honorific or a pen name taken in adult
+  // life (Kemal Reis, Namık Kemal); a name given at birth from the 1880s, as
+  // Namık Kemal's fame spread, and a surname with the others.
   turkish: [
     [1280, now, "奥尔汗"],
     [1300, now, "穆斯塔法 艾哈迈特 梅赫迈特 穆拉特 苏丹"],
@@ -544,7 +577,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1250, 1950, "卡拉曼勒"],
     [1326, 1950, "布尔萨勒"],
     [1453, 1950, "伊斯坦布卢"],
-    [1900, now, "耶尔马兹 卡亚 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 多安 凯末尔 科奇"],
+    [1900, now, "耶尔马兹 卡亚 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 多安 凯末尔 科奇", "family"],
+    [1880, now, "凯末尔", "given"],
   ],
 
   // Met from 901 (the Mekong). Old Thai names of one word open; the compound
@@ -566,6 +600,11 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // with them.
   vietnam: [
     [ever, 1500, "常杰 庆余 光启 光朝 守度 佛金 玄珍 天成 安姿"],
+    [
+      ever,
+      1500,
+      "汝明 汝霖 师道 子渊 以中 继宗 公辅 克让 希颜 宗道 伯通 仲贤 叔平 世荣 妙香 妙莲 琼花 秋月 春容 慈恩 宝莲 玉真",
+    ],
     [
       1250,
       now,

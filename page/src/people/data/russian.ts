@@ -1,7 +1,8 @@
 import type { NameSource } from "./source";
 
 // Russian names with Cyrillic forms; every family name ends in 夫 (-ov, -ev),
-// which a woman's name turns into 娃 (-ova, -eva).
+// which a woman's name turns into 娃 (-ova, -eva), or is a father's name in
+// 维奇 (-vich), which a woman's name turns into 夫娜 (-vna).
 export const russian: NameSource = {
   male:
     "伊万=Ivan=Иван/彼得=Pyotr=Пётр/尼古拉=Nikolai=Николай/谢尔盖=Sergei=Сергей/阿列克谢=Alexei=Алексей/" +
@@ -29,5 +30,17 @@ export const russian: NameSource = {
       "娜塔莉娅=Natalya=Наталья/普列德斯拉娃=Predslava=Предслава/马卢莎=Malusha=Малуша/" +
       "兹韦尼斯拉娃=Zvenislava=Звенислава/罗格涅达=Rogneda=Рогнеда",
     family: "",
+  },
+  // Fathers' names of the East Slavs before the family names: of Slavic names
+  // (Miroslav, Tverdislav, Dobroslav, Zhiroslav, as the Novgorod records give
+  // them) and of the church names.
+  appended: {
+    male: "",
+    female: "",
+    family:
+      "米罗斯拉维奇=Miroslavich=Мирославич/特韦尔季斯拉维奇=Tverdislavich=Твердиславич/" +
+      "多布罗斯拉维奇=Dobroslavich=Доброславич/日罗斯拉维奇=Zhiroslavich=Жирославич/" +
+      "伊万诺维奇=Ivanovich=Иванович/彼得罗维奇=Petrovich=Петрович/瓦西里耶维奇=Vasilyevich=Васильевич/" +
+      "费奥多罗维奇=Fyodorovich=Фёдорович/米哈伊洛维奇=Mikhailovich=Михайлович",
   },
 };

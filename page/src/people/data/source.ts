@@ -11,6 +11,12 @@ export interface NameSource {
   family: string;
   /** Further names appended after the profile lists, for the cultures that have them. */
   extra?: { male: string; female: string; family: string };
+  /**
+   * Names appended after the lists' draws were fixed. They take no place of
+   * their own in a draw, so every draw that picked a fitting name keeps it;
+   * they are reached by the draws that land on names unfit for the birth year.
+   */
+  appended?: { male: string; female: string; family: string };
   /** Native-script forms of parts that are no list entry (the patronymic particles). */
   nativeParts?: string;
 }

@@ -19,4 +19,17 @@ export const vietnam: NameSource = {
     female: "佛金=Phật Kim/玄珍=Huyền Trân/天成=Thiên Thành/安姿=An Tư",
     family: "",
   },
+  // Names of the Lý and Trần ages as officials, scholars and their households
+  // bore them: two syllables without Văn or Thị, many of them with 汝 (Nhữ),
+  // 子 (Tử), 师 (Sư) or a birth-order word (伯 Bá, 仲 Trọng, 叔 Thúc); women's
+  // names of flowers, jewels and the Buddhist virtues.
+  appended: {
+    male:
+      "汝明=Nhữ Minh/汝霖=Nhữ Lâm/师道=Sư Đạo/子渊=Tử Uyên/以中=Dĩ Trung/继宗=Kế Tông/公辅=Công Phụ/" +
+      "克让=Khắc Nhượng/希颜=Hy Nhan/宗道=Tông Đạo/伯通=Bá Thông/仲贤=Trọng Hiền/叔平=Thúc Bình/世荣=Thế Vinh",
+    female:
+      "妙香=Diệu Hương/妙莲=Diệu Liên/琼花=Quỳnh Hoa/秋月=Thu Nguyệt/春容=Xuân Dung/慈恩=Từ Ân/宝莲=Bảo Liên/" +
+      "玉真=Ngọc Chân",
+    family: "",
+  },
 };

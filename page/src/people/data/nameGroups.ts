@@ -1,0 +1,64 @@
+// Names that go together: in a culture listed here, a given name of a group
+// takes a family name of the same group. A draw for the family name that lands
+// on one of another group is spread over the group's own (pickFitting), so the
+// number of draws stays. [given names, family names], separated by spaces.
+
+export const nameGroups: Readonly<Record<string, readonly (readonly [given: string, family: string])[]>> = {
+  // A Roman praenomen with a Roman gentile name; a Roman woman's name, the
+  // feminine of her gens's, with a birth-order name or a cognomen (Aemilia
+  // Tertia, Claudia Rufina), never a man's gentile name; a woman's own first
+  // name before her gens's name (Tertia Aemilia); a Greek name with the byname
+  // of a Greek city. A woman's second names are appended to the family list
+  // and so drawn only here.
+  mediterranean: [
+    [
+      "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 " +
+        "塞尔维乌斯 阿皮乌斯 努梅里乌斯",
+      "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 " +
+        "李维乌斯 奥克塔维乌斯 安东尼乌斯 弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 " +
+        "霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维吉尼乌斯",
+    ],
+    [
+      "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 " +
+        "塞尔维利娅 波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+      "普丽玛 塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 马塞拉 普罗库拉 普丽斯卡 马克西玛 塞维拉 卢基拉",
+    ],
+    [
+      "塞孔达 特尔蒂娅 普丽斯卡",
+      "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+    ],
+    [
+      "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 " +
+        "利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆 阿斯帕西娅 卡莉斯特 赫吉索 塞奥多特 " +
+        "菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      "雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人",
+    ],
+  ],
+};
+
+/**
+ * Full names (given·second name) the groups above can form that belong to
+ * well-known people: Roman women known by their birth-order name or cognomen
+ * (Aemilia Tertia, Scipio Africanus's wife; Claudia Quinta, who brought the
+ * Great Mother's ship to Rome; the elder and younger Julia, Antonia, Octavia,
+ * Agrippina and Tullia; Fabia Maior and Minor of the Licinian story; Claudia
+ * Procula, Pilate's wife by tradition; Claudia Marcella; Valeria Maxima;
+ * Claudia Rufina, whom Martial praised; Claudia Severa of the Vindolanda
+ * birthday letter) and Greeks known by their city (Kleon the demagogue, Aspasia, the comic poet Menander, the orator Lysias,
+ * Kallias of the peace, Philokrates of the peace of 346, Plato's father
+ * Ariston, the Spartan king Ariston, the editor of Aristotle Andronikos of
+ * Rhodes, the sculptor Diogenes, Theodote whom Socrates visited, Hegeso of the
+ * Athenian grave stele, Nikostratos the Argive general, Nikarete the
+ * procuress, and Aristophanes's Lysistrata). The name builder takes the next
+ * second name of the same group instead.
+ */
+export const neverFullNames: Readonly<Record<string, string>> = {
+  mediterranean:
+    "埃米利娅·特尔蒂娅 克劳迪娅·昆塔 尤利娅·马约尔 尤利娅·米诺尔 安东尼娅·马约尔 安东尼娅·米诺尔 奥克塔维娅·马约尔 " +
+    "奥克塔维娅·米诺尔 阿格里皮娜·马约尔 阿格里皮娜·米诺尔 图利娅·马约尔 图利娅·米诺尔 法比娅·马约尔 法比娅·米诺尔 " +
+    "克劳迪娅·普罗库拉 克劳迪娅·马塞拉 瓦莱里娅·马克西玛 克劳迪娅·鲁菲娜 克劳迪娅·塞维拉 " +
+    "克莱翁·雅典人 阿斯帕西娅·米利都人 米南德罗斯·雅典人 利西亚斯·雅典人 卡利亚斯·雅典人 菲洛克拉提斯·雅典人 " +
+    "阿里斯通·雅典人 阿里斯通·斯巴达人 安德罗尼科斯·罗得岛人 狄奥根尼·雅典人 塞奥多特·雅典人 赫吉索·雅典人 " +
+    "尼科斯特拉托斯·阿尔戈斯人 尼卡雷特·科林斯人 吕西斯特拉忒·雅典人",
+};
