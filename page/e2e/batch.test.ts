@@ -55,8 +55,8 @@ const basicDraw = (key: string) => ({ cards: [key], queue: [], pack: "base:1", r
 interface PageRecord {
   /** Every render of the result card, replays included, in order. */
   renders: { serial: string; at: number; lang: string; audioTime: number | null }[];
-  /** Each class list #personCard and #urSplash took, with the splash's text. */
-  classes: { id: string; at: number; list: string; text: string }[];
+  /** Each class list #personCard and #urSplash took, with the splash's text and the number of the card on screen. */
+  classes: { id: string; at: number; list: string; text: string; serial: string }[];
   /** Per card number: the latest scheduled stop of the audio sources started while it was shown (audio clock). */
   soundEnds: Record<string, number>;
 }
@@ -87,7 +87,7 @@ function recordShown(): void {
           record.renders.push({ serial: serialNow(), at: Date.now(), lang, audioTime: audio?.currentTime ?? null });
         } else if (change.type === "attributes" && (target === card || target === splash)) {
           const text = target === splash ? (splash.querySelector("b")?.textContent ?? "") : "";
-          record.classes.push({ id: target.id, at: Date.now(), list: target.className, text });
+          record.classes.push({ id: target.id, at: Date.now(), list: target.className, text, serial: serialNow() });
         }
       }
     }).observe(document.body, { childList: true, subtree: true, attributeFilter: ["class"] });
@@ -438,9 +438,15 @@ describe("an SSR or UR card inside a batch", () => {
     { tier: 4, name: "UR", key: generatedTierKeys[4]!, faceUp: 4000, splash: 2380, soundWait: 6400, end: 10200 },
   ];
 
-  /** The recorded steps of the entrance of the card rendered at `at`, up to `until`. */
-  function entranceSteps(record: PageRecord, at: number, until: number) {
-    const steps = record.classes.filter((step) => step.at >= at && step.at < until);
+  /**
+   * The recorded steps of the entrance of the card `shown`, up to `until`. Only the steps taken while that card is
+   * on screen: the card before it can still change in the same page millisecond (its text fitted again when a font
+   * face arrives), as the page clock stands still between the test's steps while fonts and sounds go on.
+   */
+  function entranceSteps(record: PageRecord, shown: { serial: string; at: number }, until: number) {
+    const steps = record.classes.filter(
+      (step) => step.serial === shown.serial && step.at >= shown.at && step.at < until,
+    );
     const card = steps.filter((step) => step.id === "personCard");
     return {
       heldAtFirst: card[0]?.list.split(" ").includes("hold") ?? false,
@@ -473,8 +479,11 @@ describe("an SSR or UR card inside a batch", () => {
           assert.ok(after >= entrance.end && after < entrance.end + 50, `the next card ${after} ms after`);
         } else {
           // Page time up to the point where the entrance waits for its sounds, and no further: from here
-          // only the end of the card's last sound (on the audio clock) can move the batch on.
-          while ((await pageNow(page)) < shown.at + entrance.soundWait + 10) await page.clock.runFor(50);
+          // only the end of the card's last sound (on the audio clock) can move the batch on. The step that starts
+          // the wait also goes the last 10 ms, so a short last sound that ends (in real time) before the test's
+          // next step cannot move the batch on while the clock still stands short of that point.
+          while ((await pageNow(page)) < shown.at + entrance.soundWait - 50) await page.clock.runFor(50);
+          await page.clock.runFor(shown.at + entrance.soundWait + 10 - (await pageNow(page)));
           const frozen = await pageNow(page);
           await page.waitForFunction(
             (serial) =>
@@ -492,7 +501,7 @@ describe("an SSR or UR card inside a batch", () => {
             `audio at ${next.audioTime}, sound end ${soundEnd}`,
           );
         }
-        const steps = entranceSteps(await pageRecord(page), shown.at, next.at);
+        const steps = entranceSteps(await pageRecord(page), shown, next.at);
         assert.equal(steps.heldAtFirst, true, "the card comes face down");
         assert.equal((steps.faceUp ?? Number.NaN) - shown.at, entrance.faceUp, "turned face up");
         assert.equal(steps.splash?.text, entrance.name);
