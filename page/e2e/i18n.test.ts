@@ -238,6 +238,19 @@ describe("the language sheet and the switch", () => {
     await page.context().close();
   });
 
+  test("a page that starts in Chinese asks for its full-width marks with its characters, before the first card", async () => {
+    // Else the first name or wish holding a middle dot or a quote is drawn in a fallback face, then fitted again.
+    const page = await openPage({ locale: "zh-CN" });
+    const wide = await page.evaluate(() =>
+      [...document.fonts]
+        .filter((face) => face.family === "KindredZH" && face.unicodeRange.includes("U+B7"))
+        .map((face) => `${face.weight} ${face.status}`),
+    );
+    assert.equal(wide.length, 2, wide.join(", "));
+    for (const face of wide) assert.notEqual(face.split(" ")[1], "unloaded", wide.join(", "));
+    await page.context().close();
+  });
+
   test("the title reads as one word in every switch: its halves touch, on one line", async () => {
     const page = await openPage({ locale: "en-US" });
     const title = () =>

@@ -33,14 +33,16 @@ export function canvasFontFamilies(language: string): string {
 const chineseLanguages: ReadonlySet<string> = new Set(["zh", "zh-Hant"]);
 
 /**
- * Asks for the Chinese-character faces of the language's family, both
- * weights, when the page is to be in Chinese; they are large, so they are
+ * Asks for the Chinese-character faces of the language's family and its
+ * full-width marks, both weights, when the page is to be in Chinese; they are large, so they are
  * asked for as the start-up begins its wait rather than when the translated
  * page is first laid out.
  */
 export function requestChineseFaces(language: string): void {
   if (!chineseLanguages.has(language) || typeof document === "undefined" || !document.fonts) return;
-  // Any Chinese character selects those faces (U+4E2D, written as an escape: it is no text of the page's).
+  // Any Chinese character selects those faces (U+4E2D, written as an escape: it is no text of the page's), and
+  // the middle dot the small face of full-width marks, so that the first card whose name or wish holds one is not
+  // drawn in a fallback face and fitted again when that face arrives.
   const family = gameFontFamily(language);
-  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px ${family}`, "\u4e2d").catch(() => {});
+  for (const weight of [400, 750]) document.fonts.load(`${weight} 16px ${family}`, "\u4e2d\u00b7").catch(() => {});
 }
