@@ -133,14 +133,20 @@ export async function newContext(browser: Browser, options: BrowserContextOption
   return context;
 }
 
-/** Resolves once every animation of the page that has an end has ended: for a screenshot of a settled page. */
+/**
+ * Resolves once every animation of the page that has an end has ended: for a screenshot of a settled page.
+ * A paused animation stands still and ends only once something plays it again, so it is not waited for
+ * (while the import sheet shows, the page beneath it is paused, entrances that had already ended included).
+ */
 export async function animationsSettled(page: Page): Promise<void> {
   await page.evaluate(() =>
     Promise.all(
       document
         .getAnimations()
-        .filter((animation) =>
-          Number.isFinite(animation.effect?.getComputedTiming().endTime ?? Number.POSITIVE_INFINITY),
+        .filter(
+          (animation) =>
+            animation.playState !== "paused" &&
+            Number.isFinite(animation.effect?.getComputedTiming().endTime ?? Number.POSITIVE_INFINITY),
         )
         .map((animation) => animation.finished.catch(() => undefined)),
     ),

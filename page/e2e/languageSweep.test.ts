@@ -170,11 +170,10 @@ describe("every full language reads without Chinese", () => {
         await page.locator("#aboutReturn").waitFor();
         await collect("author");
         await page.click("#aboutReturn");
-        // The import sheet, fed the player's own export.
+        // The import sheet, fed the player's own export (read where the browser saved it, which goes with the context).
         const download = page.waitForEvent("download");
         await page.click("#saveExport");
-        const save = join(await mkdtemp(join(tmpdir(), "kindred-sweep-save-")), "save.json");
-        await (await download).saveAs(save);
+        const save = await (await download).path();
         const chooser = page.waitForEvent("filechooser");
         await page.click("#saveImport");
         await (await chooser).setFiles(save);
