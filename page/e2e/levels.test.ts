@@ -268,6 +268,27 @@ describe("experience flights and the level-up", () => {
     // Nothing had focus when the game opened it: the home screen's pack takes it.
     assert.equal(await focused(), "pouch");
 
+    // Where the focus is when the browser reports a sheet closed: it must already be back, as the next key
+    // goes there (a listener on the window's capture runs before the page's own on the dialog).
+    await page.evaluate(() =>
+      window.addEventListener(
+        "close",
+        (event) => {
+          if ((event.target as Element).id !== "dialog") return;
+          document.body.dataset.focusAtClose = document.activeElement?.id || document.activeElement?.tagName;
+        },
+        true,
+      ),
+    );
+    const focusAtClose = async () => {
+      await page.waitForFunction(() => document.body.dataset.focusAtClose !== undefined);
+      return page.evaluate(() => {
+        const id = document.body.dataset.focusAtClose;
+        delete document.body.dataset.focusAtClose;
+        return id;
+      });
+    };
+
     // A sheet opened from the keyboard gives focus back to its button (once the level row has faded in: a
     // hidden button takes no focus).
     await page.locator("#levelInfo").waitFor({ state: "visible" });
@@ -276,16 +297,26 @@ describe("experience flights and the level-up", () => {
     await page.keyboard.press("Enter");
     await page.locator("#dialog[open]").waitFor();
     await page.keyboard.press("Escape");
-    await page.locator("#dialog:not([open])").waitFor({ state: "attached" });
+    assert.equal(await focusAtClose(), "levelInfo");
     assert.equal(await focused(), "levelInfo");
-    // A click that does not focus its button (as in the desktop shell's engine) leaves nothing to go back to.
+    // A click that does not focus its button (as in the desktop shell's engine) leaves nothing to go back to: the
+    // screen's main control takes the focus, never the closed sheet's title.
     await page.evaluate(() => {
       (document.activeElement as HTMLElement | null)?.blur();
       document.getElementById("levelInfo")!.click();
     });
     await page.locator("#dialog[open]").waitFor();
     await page.keyboard.press("Escape");
-    await page.locator("#dialog:not([open])").waitFor({ state: "attached" });
+    assert.equal(await focusAtClose(), "pouch");
+    assert.equal(await focused(), "pouch");
+    // The same through a click on the backdrop.
+    await page.evaluate(() => {
+      (document.activeElement as HTMLElement | null)?.blur();
+      document.getElementById("levelInfo")!.click();
+    });
+    await page.locator("#dialog[open]").waitFor();
+    await page.mouse.click(5, 5);
+    assert.equal(await focusAtClose(), "pouch");
     assert.equal(await focused(), "pouch");
     assert.deepEqual(errors, []);
     await page.context().close();

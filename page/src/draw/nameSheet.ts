@@ -5,7 +5,7 @@
 
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
-import { openDialog } from "../shell/dialog";
+import { closeDialog, openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";
 import { gameState } from "../state/gameState";
 import { confirmTypedName, currentNamePack, type NamePackId, pendingCard, typedName } from "./packDraw";
@@ -40,7 +40,7 @@ export function askTypedName(): boolean {
 
 function confirmSheet(): void {
   const input = byId<HTMLInputElement>("pastInput");
-  if (confirmTypedName(input.value.slice(0, typedNameLimit))) dialogElement.close();
+  if (confirmTypedName(input.value.slice(0, typedNameLimit))) closeDialog();
 }
 
 /** The sheet's confirm: a click on its button, or Enter in its input. Installed once at start-up. */

@@ -13,7 +13,7 @@ import { html } from "../lib/html";
 import { showCard, shownCardRecord } from "../opening/cardView";
 import { setOpenedPack } from "../opening/packRun";
 import { cardKeyOf } from "../people/card";
-import { openDialog } from "../shell/dialog";
+import { closeDialog, openDialog } from "../shell/dialog";
 import { dialogElement, updateHomeCount } from "../shell/screens";
 import { cardWithOverrides, gameState, hasNameOverride, saveState } from "../state/gameState";
 import { countTrophyEvent } from "../trophies/trophyCheck";
@@ -292,7 +292,7 @@ export function claimGift(button: HTMLButtonElement): void {
   awardCardExperience([tier]);
   saveState();
   updateHomeCount();
-  dialogElement.close();
+  closeDialog();
   setOpenedPack(0, []);
   showCard(cardWithOverrides(gift.key), "gift", true);
 }

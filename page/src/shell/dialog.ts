@@ -49,6 +49,18 @@ export function openDialog(
   dialogElement.scrollTop = 0;
 }
 
+/**
+ * Closes the sheet and gives focus back in the same step (to the control that opened it, else the screen's main
+ * control), so that nothing the page does next, nor a key pressed at once, finds the focus on the closed sheet.
+ */
+export function closeDialog(): void {
+  if (!dialogElement.open) return;
+  dialogElement.close();
+  const opener = dialogReturnFocus;
+  dialogReturnFocus = null;
+  returnFocus(opener);
+}
+
 function takeOutsideHandler(): (() => void) | null {
   const handler = dialogOutsideHandler;
   dialogOutsideHandler = null;
@@ -136,7 +148,7 @@ export function installDialogListeners(needs: CardDetailNeeds): void {
     if (!outsideBox(dialogElement.getBoundingClientRect(), event.clientX, event.clientY)) return;
     const handler = takeOutsideHandler();
     if (handler) handler();
-    else dialogElement.close();
+    else closeDialog();
   });
   dialogElement.addEventListener("click", (event) => {
     const target = event.target instanceof Element ? event.target : null;
@@ -148,14 +160,27 @@ export function installDialogListeners(needs: CardDetailNeeds): void {
       fromList ? () => detailNeeds.needs.showAllTalents() : null,
     );
   });
+  // Escape: the sheet's handler, or the close. The close is made here rather than left to the browser, whose own
+  // close leaves the focus on the closed sheet's title until the "close" event a task later. That path does not
+  // prevent the cancel: a prevented cancel uses up the page's user activation, which a later sheet's handler needs
+  // to keep its sheet open on Escape.
   dialogElement.addEventListener("cancel", (event) => {
     const handler = takeOutsideHandler();
-    if (!handler) return;
+    if (!handler) {
+      closeDialog();
+      return;
+    }
     event.preventDefault();
     handler();
   });
+  // A close made without closeDialog: focus goes back once the browser reports it, unless a sheet has opened
+  // since or the focus has already moved on.
   dialogElement.addEventListener("close", () => {
-    returnFocus(dialogReturnFocus);
+    if (dialogElement.open) return;
+    const opener = dialogReturnFocus;
+    dialogReturnFocus = null;
+    const focused = document.activeElement;
+    if (focused === null || focused === document.body || dialogElement.contains(focused)) returnFocus(opener);
   });
   personCardElement.addEventListener("click", routeCardClick);
 }

@@ -12,7 +12,7 @@ import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { escapeHtml, html, Markup } from "../lib/html";
 import { updateAboutButton } from "./about";
-import { openDialog } from "./dialog";
+import { closeDialog, openDialog } from "./dialog";
 import { fitEntryLabels, fitTitle } from "./fit";
 import { dialogElement } from "./screens";
 import { currentScreen, type ScreenKey } from "./uiState";
@@ -104,7 +104,7 @@ export async function pickLanguage(code: string, item: HTMLElement): Promise<voi
     list?.removeAttribute("aria-busy");
     if (!dialogElement.open || !item.isConnected) return;
   }
-  dialogElement.close();
+  closeDialog();
   setLanguage(code);
 }
 
