@@ -16,6 +16,11 @@
 # IDLE_STYLE='CSS' adds those rules to the game's page once a case has settled
 # (an experiment: what a change would save, before making it);
 # IDLE_THREADS=1 also prints each case's busiest threads (process/thread, clock ticks).
+# IDLE_FRAMES=1 also counts the page's animation frames over the measured seconds
+# (frames=N in MS on each case's line): far fewer than the decorations' 25 a second
+# means the machine did not keep up, and the cores measured are a floor of what the
+# case would take. The count asks for every frame, which itself costs a few hundredths
+# of a core: leave it off for the figures of the quiet cases.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -69,6 +74,7 @@ measure() {  # measure CASE
   # GTK's animations off is what WebKitGTK reports to the page as reduced motion.
   [ "$name" = reduced ] && printf '[Settings]\ngtk-enable-animations=false\n' >"$dir/config/gtk-3.0/settings.ini"
   printf 'window.idleCase = "%s";\n' "$name" >"$dir/probe.js"
+  [ -z "$frames" ] || printf 'window.idleSeconds = %s;\n' "$seconds" >>"$dir/probe.js"
   [ -z "$style" ] || printf 'window.idleStyle = %s;\n' "$(printf '%s' "$style" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')" >>"$dir/probe.js"
   cat "$probe" >>"$dir/probe.js"
   XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
@@ -97,15 +103,18 @@ measure() {  # measure CASE
     { now[$1] += $2 }
     END { for (t in now) if (now[t] - was[t] > 0) printf "  %s %s %d\n", name, t, now[t] - was[t] }' \
     "$dir/threads-before" "$dir/threads-after" | sort -k3 -n -r | head -n 12 >>"$work/threads"
+  # The probe's frame count of the same seconds, outside the measured time.
+  local waited_frames=0
+  until [ -z "$frames" ] || grep -q '^frames=' "$dir/out" || [ "$waited_frames" -ge 15 ]; do sleep 0.2; waited_frames=$((waited_frames + 1)); done
   kill_tree "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$name $(ticks_between "$dir/ticks-before" "$dir/ticks-after") $begin $end $ticks_per_second $(grep -m1 '^settled' "$dir/out" | tr ' ' ',') $(grep '^visibility=' "$dir/out" | tail -n1)" >>"$work/figures"
+  echo "$name $(ticks_between "$dir/ticks-before" "$dir/ticks-after") $begin $end $ticks_per_second $(grep -m1 '^settled' "$dir/out" | tr ' ' ',') $(grep '^visibility=' "$dir/out" | tail -n1) $(grep -m1 '^frames=' "$dir/out" | tr ' ' ',')" >>"$work/figures"
 }
 measure floor
 for name in $cases; do measure "$name"; done
 INNER
 : >"$work/figures"
 : >"$work/threads"
-work=$work shell=$shell probe=$here/idle_probe.js seconds=$seconds pages=$pages cases=$cases threads=${IDLE_THREADS:-} style=${IDLE_STYLE:-} \
+work=$work shell=$shell probe=$here/idle_probe.js seconds=$seconds pages=$pages cases=$cases threads=${IDLE_THREADS:-} style=${IDLE_STYLE:-} frames=${IDLE_FRAMES:-} \
   xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/runs.sh" || true
 
 python3 - "$work/figures" "$seconds" <<'PY'

@@ -11,6 +11,8 @@
 // It reports "settled ..." once the case is on screen, with what the page says of
 // itself, and after that does nothing at all: the measured seconds are the page's.
 // `window.idleStyle`, when set, is a style sheet added once the case has settled.
+// With `window.idleSeconds` (IDLE_FRAMES=1) it also reports the animation frames of those seconds,
+// asking for every frame to count them.
 // Reports go to the shell's testReport handler, or to `window.idleReport` (Chromium).
 (() => {
   const report = (text) =>
@@ -103,6 +105,21 @@
       const reduced = matchMedia("(prefers-reduced-motion: reduce)").matches;
       const screen = document.body?.dataset.screen ?? "-";
       report(`settled case=${which} screen=${screen} reduced-motion=${reduced} visibility=${document.visibilityState}`);
+      // The page's animation frames over the measured seconds (they begin 10 s after this report): a frame
+      // count far below the display's 60 (or the decorations' 25) says the composition does not keep up and
+      // the processor time measured is what the machine had left, not what the page would take.
+      if (window.idleSeconds > 0) {
+        setTimeout(() => {
+          let frames = 0;
+          const begin = performance.now();
+          const count = () => {
+            frames++;
+            if (performance.now() - begin < window.idleSeconds * 1000) requestAnimationFrame(count);
+            else report(`frames=${frames} in ${Math.round(performance.now() - begin)} ms`);
+          };
+          requestAnimationFrame(count);
+        }, 10000);
+      }
       if (which === "hidden") {
         report("hide-window");
         document.addEventListener("visibilitychange", () => report("visibility=" + document.visibilityState));

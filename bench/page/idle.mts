@@ -6,9 +6,9 @@
 // beside a trivial page of the same origin measured the same way in the same
 // run; and the page's own counters over the same seconds (style recalculations,
 // layouts, script and task time, from the DevTools protocol).
-// The hidden case opens a second page over the first in the same window, so that
-// the game's page is hidden as behind another tab; the line says whether the
-// page saw itself hidden.
+// The hidden case opens a second page over the first; headless Chromium keeps the
+// game's page visible all the same, and the case is then reported as not measured
+// (bench/idle_cpu.sh measures a hidden window in the shell).
 // Usage: (cd page && PAGE_DIST=../build/dist npx tsx ../bench/page/idle.mts [SECONDS] [CASE ...])
 import { readFileSync } from "node:fs";
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
@@ -84,7 +84,7 @@ interface Figures {
   note: string;
 }
 
-async function measure(which: string): Promise<Figures> {
+async function measure(which: string): Promise<Figures | null> {
   const context = await browser.newContext({
     viewport: { width: 900, height: 820 },
     locale: "zh-CN",
@@ -109,6 +109,16 @@ async function measure(which: string): Promise<Figures> {
     cover = await context.newPage();
     await cover.goto(`${server.url}idle-floor.html`);
     await cover.bringToFront();
+    // Headless Chromium keeps every page visible: a page brought to the front over it, a tab opened from it,
+    // its window minimised (Browser.setWindowBounds), with or without Playwright's switches against
+    // backgrounding, all left it "visible" and drawing at 60 frames a second. Its figure would be the home
+    // screen's under the hidden case's name, so the case is left out unless the page saw itself hidden.
+    await page.waitForTimeout(2000);
+    if ((await page.evaluate(() => document.visibilityState)) !== "hidden") {
+      await cover.close();
+      await context.close();
+      return null;
+    }
   }
   await page.waitForTimeout(10_000);
   const session = await context.newCDPSession(page);
@@ -135,7 +145,7 @@ async function measure(which: string): Promise<Figures> {
   return { cores, counters: deltas, note: `${settled.replace(/^settled /, "")} measured-visibility=${state}` };
 }
 
-const floor = await measure("floor");
+const floor = (await measure("floor"))!;
 const total = (figures: Figures) =>
   ["renderer", "gpu-process", "browser"].reduce((sum, kind) => sum + (figures.cores.get(kind) ?? 0), 0);
 const line = (name: string, figures: Figures) => {
@@ -149,7 +159,11 @@ const line = (name: string, figures: Figures) => {
 };
 console.log(`idle processor use in Chromium over ${seconds} s, as cores:`);
 line("floor", floor);
-for (const which of cases) line(which, await measure(which));
+for (const which of cases) {
+  const figures = await measure(which);
+  if (figures) line(which, figures);
+  else console.log(`${which.padEnd(8)} not measured: the page stayed visible (headless Chromium hides no page; the shell's hidden case measures it)`);
+}
 await browser.close();
 await server.close();
 await rm(dir, { recursive: true, force: true });
