@@ -686,21 +686,47 @@ describe("a page in Arabic", () => {
     });
     assert.deepEqual(mirrored, unmirrored, "the card's picture, number and radar stay where they are");
     // The result bar's back button stands at the right, where an Arabic line begins; its arrow points right.
-    assert.ok((await left(page, "#resultBack")) > (await left(page, "#favoriteButton")));
-    const turned = (selector: string) =>
-      page
+    assert.ok(
+      (await left(page, "#resultBack")) > (await left(page, "#favoriteButton")),
+      "the back button at the right",
+    );
+    // Whether the first match is drawn mirrored, within a deadline (a busy machine once read it unturned); if not,
+    // what it is instead, so that a failure says why.
+    const turned = async (selector: string): Promise<true | string> => {
+      const mirrored = await page
+        .waitForFunction(
+          (s) => {
+            const e = document.querySelector(s);
+            return e !== null && getComputedStyle(e).transform === "matrix(-1, 0, 0, 1, 0, 0)";
+          },
+          selector,
+          { timeout: 10_000 },
+        )
+        .then(
+          () => true as const,
+          () => false,
+        );
+      if (mirrored) return true;
+      return page
         .locator(selector)
         .first()
-        .evaluate((e) => getComputedStyle(e).transform === "matrix(-1, 0, 0, 1, 0, 0)");
-    assert.ok(await turned('#resultBack [data-icon="back"]'));
+        .evaluate((e) => {
+          const style = getComputedStyle(e);
+          return `transform ${style.transform}, display ${style.display}, ${e.getClientRects().length} boxes, dir ${document.documentElement.dir}`;
+        });
+    };
+    assert.equal(await turned('#resultBack [data-icon="back"]'), true, "the back arrow turned");
     assert.equal(await page.locator("#personCard h2").evaluate((e) => getComputedStyle(e).direction), "rtl");
 
     await cards(page, (h) => h.leave());
     await openBinder(page);
     // The dock and the pager run from the right; the pager's chevrons point the way its pages go.
-    assert.ok((await left(page, "#homeButton")) > (await left(page, "#binderButton")));
-    assert.ok((await left(page, '#binderPager [data-page="-1"]')) > (await left(page, '#binderPager [data-page="1"]')));
-    assert.ok(await turned("#binderPager svg"));
+    assert.ok((await left(page, "#homeButton")) > (await left(page, "#binderButton")), "the dock from the right");
+    assert.ok(
+      (await left(page, '#binderPager [data-page="-1"]')) > (await left(page, '#binderPager [data-page="1"]')),
+      "the pager from the right",
+    );
+    assert.equal(await turned("#binderPager svg"), true, "the pager's chevrons turned");
     // A name too long for its tile loses its end, which in Arabic is at the left.
     assert.equal(
       await page
@@ -712,7 +738,7 @@ describe("a page in Arabic", () => {
 
     await cards(page, (h) => h.setLanguage("en"));
     assert.equal(await page.evaluate(() => document.documentElement.dir), "ltr");
-    assert.ok((await left(page, "#homeButton")) < (await left(page, "#binderButton")));
+    assert.ok((await left(page, "#homeButton")) < (await left(page, "#binderButton")), "the dock from the left again");
     assert.deepEqual(errors, []);
     await page.context().close();
   });
