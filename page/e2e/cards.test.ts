@@ -628,8 +628,14 @@ describe("favourites and the binder", () => {
     await openBinder(page);
     assert.equal(await page.locator("#binderList .binder-card").count(), 20);
     await page.selectOption("#binderSort", "7");
-    assert.equal(await page.locator("#binderList").textContent(), "正在整理图鉴…");
-    assert.equal(await page.locator("#binderPager").isVisible(), false);
+    // The waiting line and the pager read at one moment: the sort can end between two reads on a busy machine.
+    const waiting = await page.evaluate(() => {
+      const pager = document.getElementById("binderPager")!;
+      const box = pager.getBoundingClientRect();
+      const shown = box.width > 0 && box.height > 0 && getComputedStyle(pager).visibility !== "hidden";
+      return [document.getElementById("binderList")!.textContent, shown];
+    });
+    assert.deepEqual(waiting, ["正在整理图鉴…", false]);
     await page.waitForSelector("#binderList .binder-card", { timeout: 60_000 });
     const listed = await page
       .locator("#binderList [data-person]")
