@@ -22,7 +22,8 @@ test("faces redrawn by their text bands equal the faces drawn whole, in every te
       `<body><script src="bands.js"></script></body></html>`,
   );
   const server = await servePage(dir);
-  const browser = await launchBrowser();
+  // The textures are uploaded to a WebGL context, which only the WebGL browser has.
+  const browser = await launchBrowser({ webgl: true });
   try {
     const page = await browser.newPage();
     const errors: string[] = [];

@@ -81,8 +81,11 @@ export async function servePage(root = distDir): Promise<PageServer> {
 
 /**
  * Headless Debian Chromium with the flags this closed network needs; with
- * `webgl`, WebGL on the software rasteriser (SwiftShader through ANGLE),
- * which headless Chromium otherwise may refuse.
+ * `webgl`, WebGL on the software rasteriser (SwiftShader through ANGLE).
+ * Without it the browser has no WebGL at all and the page shows its pack
+ * pictures, as on a machine without WebGL: the software rasteriser would
+ * otherwise still serve WebGL, and the home pack's frames on it kept two
+ * processors busy for the whole of every test.
  */
 export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browser> {
   return chromium.launch({
@@ -90,7 +93,7 @@ export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browse
     headless: true,
     args: [
       "--no-sandbox",
-      ...(options.webgl ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu"]),
+      ...(options.webgl ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu", "--disable-3d-apis"]),
       "--disable-quic",
       "--no-first-run",
       "--disable-background-networking",
