@@ -218,11 +218,13 @@ async function setHidden(page: Page, hidden: boolean): Promise<void> {
 }
 
 /**
- * Moves the page clock in steps of 50 ms until `check` holds for the view,
- * failing after `limit` ms of page time. Returns the view; `seen` is filled
- * with every card number rendered so far, in order, from the page's own
- * record: a card whose sounds end (on the audio clock, in real time) before
- * the next look at the view is counted all the same.
+ * Moves the page clock in steps of `step` ms (50 unless given) until `check`
+ * holds for the view, failing after `limit` ms of page time. Returns the view;
+ * `seen` is filled with every card number rendered so far, in order, from the
+ * page's own record: a card whose sounds end (on the audio clock, in real
+ * time) before the next look at the view is counted all the same. A longer
+ * step looks less often, for a test that reads the times from the page's
+ * record rather than from when it looked.
  */
 async function runUntil(
   page: Page,
@@ -230,12 +232,13 @@ async function runUntil(
   limit: number,
   what: string,
   seen: string[] = [],
+  step = 50,
 ): Promise<View> {
-  for (let spent = 0; spent <= limit; spent += 50) {
+  for (let spent = 0; spent <= limit; spent += step) {
     const v = await view(page);
     seen.splice(0, seen.length, ...v.rendered);
     if (check(v)) return v;
-    await page.clock.runFor(50);
+    await page.clock.runFor(step);
   }
   assert.fail(`${what} within ${limit} ms of page time: ${JSON.stringify(await view(page))}`);
 }
@@ -455,6 +458,13 @@ describe("an SSR or UR card inside a batch", () => {
     };
   }
 
+  /**
+   * The clock's step while the entrance plays: its times are read from the page's record, which the timers write
+   * as they run (the clock runs each in turn at its own time, however far a step goes), so the test need not look
+   * every 50 ms.
+   */
+  const step = 250;
+
   for (const entrance of entrances) {
     for (const sound of [false, true]) {
       test(`${entrance.name}, sound ${sound ? "on" : "off"}: the whole entrance plays and the batch moves on after it`, async () => {
@@ -466,14 +476,15 @@ describe("an SSR or UR card inside a batch", () => {
         });
         await tap(page, "#baseBatchButton");
         const seen: string[] = [];
-        await runUntil(page, () => seen.length >= 2, 2 * cardLimit, `the ${entrance.name} card`, seen);
+        await runUntil(page, () => seen.length >= 2, 2 * cardLimit, `the ${entrance.name} card`, seen, step);
         assert.equal(Number(seen[1]), Number(numberOf(entrance.key)));
         const shown = (await pageRecord(page)).renders.find((render) => render.serial === numberOf(entrance.key))!;
 
         let next: PageRecord["renders"][number] | undefined;
         if (!sound) {
-          await runUntil(page, () => seen.length >= 3, entrance.end + cardLimit, "the card after it", seen);
-          next = (await pageRecord(page)).renders.at(-1)!;
+          await runUntil(page, () => seen.length >= 3, entrance.end + cardLimit, "the card after it", seen, step);
+          // Its first render: the look may come a step after it.
+          next = (await pageRecord(page)).renders.find((render) => render.serial === String(Number(seen[2])))!;
           // With nothing to hear, the next pack follows the end of the entrance at once.
           const after = next.at - shown.at;
           assert.ok(after >= entrance.end && after < entrance.end + 50, `the next card ${after} ms after`);
@@ -482,7 +493,9 @@ describe("an SSR or UR card inside a batch", () => {
           // only the end of the card's last sound (on the audio clock) can move the batch on. The step that starts
           // the wait also goes the last 10 ms, so a short last sound that ends (in real time) before the test's
           // next step cannot move the batch on while the clock still stands short of that point.
-          while ((await pageNow(page)) < shown.at + entrance.soundWait - 50) await page.clock.runFor(50);
+          while ((await pageNow(page)) < shown.at + entrance.soundWait - 50) {
+            await page.clock.runFor(Math.min(step, shown.at + entrance.soundWait - 50 - (await pageNow(page))));
+          }
           await page.clock.runFor(shown.at + entrance.soundWait + 10 - (await pageNow(page)));
           const frozen = await pageNow(page);
           await page.waitForFunction(

@@ -86,6 +86,11 @@ export async function servePage(root = distDir): Promise<PageServer> {
  * pictures, as on a machine without WebGL: the software rasteriser would
  * otherwise still serve WebGL, and the home pack's frames on it kept two
  * processors busy for the whole of every test.
+ *
+ * With WebGL the browser still composites its frames in software: composited
+ * on the software rasteriser too, every frame of a full-window pack layer (its
+ * drop shadow included) cost about half a second of two processors, and each
+ * frame the page clock ran waited for it. The WebGL canvases draw the same.
  */
 export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browser> {
   return chromium.launch({
@@ -93,7 +98,9 @@ export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browse
     headless: true,
     args: [
       "--no-sandbox",
-      ...(options.webgl ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu", "--disable-3d-apis"]),
+      ...(options.webgl
+        ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-compositing"]
+        : ["--disable-gpu", "--disable-3d-apis"]),
       "--disable-quic",
       "--no-first-run",
       "--disable-background-networking",
