@@ -87,20 +87,23 @@ export async function servePage(root = distDir): Promise<PageServer> {
  * otherwise still serve WebGL, and the home pack's frames on it kept two
  * processors busy for the whole of every test.
  *
- * With WebGL the browser still composites its frames in software: composited
- * on the software rasteriser too, every frame of a full-window pack layer (its
- * drop shadow included) cost about half a second of two processors, and each
- * frame the page clock ran waited for it. The WebGL canvases draw the same.
+ * With `softwareCompositing` as well, the browser composites its frames in
+ * software while WebGL still draws on the software rasteriser: composited on
+ * that rasteriser, every frame of a full-window pack layer (its drop shadow
+ * included) cost about half a second of two processors, and each frame a test
+ * ran on the page clock waited for it. The canvases draw the same; the
+ * benchmarks keep the compositing a machine without a graphics card has.
  */
-export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browser> {
+export function launchBrowser(options: { webgl?: boolean; softwareCompositing?: boolean } = {}): Promise<Browser> {
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: [
       "--no-sandbox",
       ...(options.webgl
-        ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-gpu-compositing"]
+        ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"]
         : ["--disable-gpu", "--disable-3d-apis"]),
+      ...(options.webgl && options.softwareCompositing ? ["--disable-gpu-compositing"] : []),
       "--disable-quic",
       "--no-first-run",
       "--disable-background-networking",

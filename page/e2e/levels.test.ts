@@ -58,7 +58,7 @@ before(async () => {
   await writeFile(join(dir, "game.min.js"), await bundleForPage(join(import.meta.dirname, "levelProbe.ts")));
   server = await servePage(dir);
   browser = await launchBrowser();
-  webglBrowser = await launchBrowser({ webgl: true });
+  webglBrowser = await launchBrowser({ webgl: true, softwareCompositing: true });
 });
 
 after(async () => {

@@ -55,7 +55,7 @@ async function openGame(
   webgl = false,
   clock = false,
 ): Promise<Page> {
-  if (webgl) glBrowser ??= await launchBrowser({ webgl: true });
+  if (webgl) glBrowser ??= await launchBrowser({ webgl: true, softwareCompositing: true });
   const stored = {
     keys: ["5:12"],
     draws: 3,
