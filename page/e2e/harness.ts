@@ -93,7 +93,9 @@ export function launchBrowser(options: { webgl?: boolean } = {}): Promise<Browse
     headless: true,
     args: [
       "--no-sandbox",
-      ...(options.webgl ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"] : ["--disable-gpu", "--disable-3d-apis"]),
+      ...(options.webgl
+        ? ["--use-angle=swiftshader", "--enable-unsafe-swiftshader"]
+        : ["--disable-gpu", "--disable-3d-apis"]),
       "--disable-quic",
       "--no-first-run",
       "--disable-background-networking",
