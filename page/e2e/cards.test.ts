@@ -1,6 +1,7 @@
 // The card screens in Chromium: the reveal by tier on the page clock, the
 // stack of a multi-card pack and its swipe, favourites across a reload, the
-// binder's paging, sorting and filters, and pictures of a card of every tier.
+// binder's paging, sorting and filters, a card of every tier across the
+// window, and (under PICTURES=1) pictures of each.
 import assert from "node:assert/strict";
 import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -107,22 +108,22 @@ async function openBinder(page: Page): Promise<void> {
 
 const classes = (page: Page, selector: string) => page.locator(selector).evaluate((e) => [...e.classList]);
 
-describe("a card of every tier, for people to look at", () => {
-  for (const [label, width, height] of [
-    ["desktop", 900, 820],
-    ["phone", 390, 844],
-  ] as const) {
-    test(`at ${label} size`, async () => {
+const tierCards = [
+  ...generatedTierKeys.map((key, tier) => [`generated-${tier}`, key] as const),
+  ...figureTierKeys.flatMap((key, tier) => (key ? [[`figure-${tier}`, key] as const] : [])),
+];
+const tierCardSizes = [
+  ["desktop", 900, 820],
+  ["phone", 390, 844],
+] as const;
+
+describe("a card of every tier", () => {
+  for (const [label, width, height] of tierCardSizes) {
+    test(`fits across the window at ${label} size`, async () => {
       const { page, errors } = await openPage({ width, height });
-      const keys = [
-        ...generatedTierKeys.map((key, tier) => [`generated-${tier}`, key] as const),
-        ...figureTierKeys.flatMap((key, tier) => (key ? [[`figure-${tier}`, key] as const] : [])),
-      ];
-      for (const [name, key] of keys) {
+      for (const [name, key] of tierCards) {
         await cards(page, (h, k: string) => h.show(k, "binder", false), key);
         await animationsSettled(page);
-        // The whole card is on screen, and its text fits without growing it (or it is marked to grow).
-        await page.screenshot({ path: join(shots, `${label}-${name}.png`) });
         const box = await page.locator("#personCard").boundingBox();
         assert.ok(
           box && box.width > 200 && box.x >= 0 && box.x + box.width <= width,
@@ -134,6 +135,18 @@ describe("a card of every tier, for people to look at", () => {
     });
   }
 });
+
+for (const [label, width, height] of tierCardSizes) {
+  pictureTest(`a card of every tier at ${label} size`, async () => {
+    const { page } = await openPage({ width, height });
+    for (const [name, key] of tierCards) {
+      await cards(page, (h, k: string) => h.show(k, "binder", false), key);
+      await animationsSettled(page);
+      await page.screenshot({ path: join(shots, `${label}-${name}.png`) });
+    }
+    await page.context().close();
+  });
+}
 
 describe("the reveal sequence on the page clock", () => {
   // [tier, face up at, call-to-action ready at, the "reveal" sound's argument or null]

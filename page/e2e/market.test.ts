@@ -1,7 +1,8 @@
 // The market in Chromium on the page clock: the dock badge's count and its
 // minute refresh, the free basic packs' wait, the shelf's change at each
 // quarter hour, the famous pack's level thresholds, offers built as text,
-// and pictures of the screen for people to look at.
+// the screen drawn again in another language, and (under PICTURES=1)
+// pictures of the screen for people to look at.
 import assert from "node:assert/strict";
 import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
@@ -18,6 +19,7 @@ import {
   outputDir,
   type PageServer,
   pauseClock,
+  pictureTest,
   servePage,
 } from "./harness";
 
@@ -353,57 +355,83 @@ describe("the pack pictures", () => {
   }
 });
 
-describe("pictures of the market, for people to look at", () => {
-  for (const [label, width, height] of [
-    ["desktop", 900, 820],
-    ["phone", 390, 844],
-  ] as const) {
-    test(`at ${label} size`, async () => {
+/**
+ * The market a player walks through: fresh, with the basic packs and two offers claimed and their timers a minute
+ * on, with the famous pack open at level 12, switched to English, then the home screen with its badge. `at` is
+ * called at each stop once the screen has settled; the walk ends on the home screen.
+ */
+async function walkTheMarket(page: Page, at: (stop: string) => Promise<void>): Promise<void> {
+  const settle = async () => {
+    await page.clock.runFor(1_500);
+    await animationsSettled(page);
+  };
+  await openMarket(page);
+  await settle();
+  await at("fresh");
+
+  await page.click("[data-base]");
+  await page.click('[data-claim="1"]');
+  await page.click('[data-claim="4"]');
+  await page.clock.runFor(63_000);
+  await settle();
+  await at("claimed-timers");
+
+  await market(page, (h) => h.setLevel(12));
+  await settle();
+  await at("famous-open");
+
+  await market(page, (h) => h.setLanguage("en"));
+  await settle();
+  await at("english");
+  await market(page, (h) => h.home());
+  await settle();
+  await at("home-badge");
+}
+
+const marketSizes = [
+  ["desktop", 900, 820],
+  ["phone", 390, 844],
+] as const;
+
+describe("the market in another language", () => {
+  for (const [label, width, height] of marketSizes) {
+    test(`at ${label} size, a language switch draws the screen again in its words`, async () => {
       const { page, errors } = await openPage({ width, height, webgl: true });
-      const settle = async () => {
-        await page.clock.runFor(1_500);
-        await animationsSettled(page);
-      };
-      // The screen from its top, and scrolled to the end of the shelf.
-      const photograph = async (name: string) => {
+      await walkTheMarket(page, async (stop) => {
+        if (stop !== "english") return;
+        assert.equal(await text(page, "#freeTimer"), "Free at level 10");
+        assert.match(await text(page, "#marketTimer"), /^Shelf resets \d\d:\d\d:\d\d$/);
+        assert.match(await text(page, "#baseTimer"), /^Resets 00:0[34]:\d\d$/);
+        assert.equal(await text(page, "[data-free]"), "Claim free1");
+        assert.equal(await text(page, '[data-claim="1"]'), "Claimed");
+      });
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+for (const [label, width, height] of marketSizes) {
+  pictureTest(
+    `the market fresh, claimed, with the famous pack open and in English, and the home badge, at ${label} size`,
+    async () => {
+      const { page } = await openPage({ width, height, webgl: true });
+      await walkTheMarket(page, async (stop) => {
+        if (stop === "home-badge") {
+          await page.screenshot({ path: join(shots, `${label}-home-badge.png`), timeout: 120_000 });
+          return;
+        }
+        // The screen from its top, and scrolled to the end of the shelf.
         for (const [part, top] of [
           ["top", 0],
           ["end", 1e6],
         ] as const) {
           await page.evaluate((y) => document.querySelector("#frame>main")!.scrollTo(0, y), top);
           await page.clock.runFor(200);
-          await page.screenshot({ path: join(shots, `${label}-${name}-${part}.png`), timeout: 120_000 });
+          await page.screenshot({ path: join(shots, `${label}-${stop}-${part}.png`), timeout: 120_000 });
         }
-      };
-      await openMarket(page);
-      await settle();
-      await photograph("fresh");
-
-      await page.click("[data-base]");
-      await page.click('[data-claim="1"]');
-      await page.click('[data-claim="4"]');
-      await page.clock.runFor(63_000);
-      await settle();
-      await photograph("claimed-timers");
-
-      await market(page, (h) => h.setLevel(12));
-      await settle();
-      await photograph("famous-open");
-
-      await market(page, (h) => h.setLanguage("en"));
-      await settle();
-      // The language switch draws the screen again, in the new language's words.
-      assert.equal(await text(page, "#freeTimer"), "Free at level 10");
-      assert.match(await text(page, "#marketTimer"), /^Shelf resets \d\d:\d\d:\d\d$/);
-      assert.match(await text(page, "#baseTimer"), /^Resets 00:0[34]:\d\d$/);
-      assert.equal(await text(page, "[data-free]"), "Claim free1");
-      assert.equal(await text(page, '[data-claim="1"]'), "Claimed");
-      await photograph("english");
-      await market(page, (h) => h.home());
-      await settle();
-      await page.screenshot({ path: join(shots, `${label}-home-badge.png`), timeout: 120_000 });
-      assert.deepEqual(errors, []);
+      });
       await page.context().close();
-    });
-  }
-});
+    },
+  );
+}

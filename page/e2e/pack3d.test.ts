@@ -1,8 +1,10 @@
 // The three-dimensional pack in Chromium with software WebGL: the shaders,
 // the silhouette read back from the drawing buffer, context loss and restore,
-// the mini packs' frame budget, every ending of a swap, and pictures for a
-// person to look at (the home pack idle, torn, flying off and from behind,
-// several packs at several poses, the mini packs and a swap strip).
+// the opening's burst, the mini packs' frame budget, every ending of a swap,
+// the game's home pack after start-up, and pictures for a person to look at
+// (the mini packs and a swap strip on the way; under PICTURES=1 the home pack
+// idle, torn, flying off and from behind, several packs at several poses, and
+// the game's home screen).
 import assert from "node:assert/strict";
 import { mkdir, writeFile } from "node:fs/promises";
 import { join } from "node:path";
@@ -167,43 +169,72 @@ describe("the home pack", () => {
     assert.equal(await page.locator(".pack-fallback").count(), 0);
   });
 
-  test("pictures: idle, half torn, flying off, from behind and the globe pack, at two window sizes", async () => {
+  test("the opening throws its burst of pieces, at two window sizes", async () => {
     const page = shared;
-    const stage = page.locator("#stage");
     let t = 1000;
     /** Runs frames for `ms` from the current time. */
     const run = async (ms: number, step = 16) => {
       await runFrames(page, t, t + ms, step);
       t += ms + step;
     };
-    for (const [size, viewport] of [
-      ["phone", { width: 390, height: 844 }],
-      ["900x820", { width: 900, height: 820 }],
-    ] as const) {
+    for (const viewport of [
+      { width: 390, height: 844 },
+      { width: 900, height: 820 },
+    ]) {
       await page.setViewportSize(viewport);
-      await run(2000, 40);
-      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-idle.png`) });
       await page.evaluate(() => pack3d.setTear(0.5, true, 3));
       await run(400);
-      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-half-torn.png`) });
       await page.evaluate(() => pack3d.setTear(1, false, 4));
       await run(100);
       await page.evaluate((at) => pack3d.open(at), t);
       await run(200);
-      assert.ok((await page.evaluate(() => pack3d.status().pieces)) >= 110, "the opening's burst");
-      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-fly-off.png`) });
+      const pieces = await page.evaluate(() => pack3d.status().pieces);
+      assert.ok(pieces >= 110, `the opening's burst at ${viewport.width} × ${viewport.height}: ${pieces} pieces`);
       await page.evaluate(() => pack3d.closeOpening());
+      // Every piece has fallen before the next size is torn (a piece lives at most 1.4 s).
       await run(2000, 40);
-      // The spin-in passes the back face about 0.1 s after it starts.
-      await page.evaluate(() => pack3d.replaySpin());
-      await run(100);
-      await stage.screenshot({ path: join(outputDir, `pack3d-${size}-back.png`) });
+      assert.equal(await page.evaluate(() => pack3d.status().pieces), 0, "the pieces have fallen");
     }
-    await page.evaluate(() => pack3d.setPack("rare:1"));
-    await run(2000, 40);
-    await stage.screenshot({ path: join(outputDir, "pack3d-globe-rare.png") });
-    await page.evaluate(() => pack3d.setPack("base:1"));
   });
+
+  pictureTest(
+    "the home pack idle, half torn, flying off, from behind and the globe pack, at two window sizes",
+    async () => {
+      const page = shared;
+      const stage = page.locator("#stage");
+      let t = 20_000;
+      const run = async (ms: number, step = 16) => {
+        await runFrames(page, t, t + ms, step);
+        t += ms + step;
+      };
+      for (const [size, viewport] of [
+        ["phone", { width: 390, height: 844 }],
+        ["900x820", { width: 900, height: 820 }],
+      ] as const) {
+        await page.setViewportSize(viewport);
+        await run(2000, 40);
+        await stage.screenshot({ path: join(outputDir, `pack3d-${size}-idle.png`) });
+        await page.evaluate(() => pack3d.setTear(0.5, true, 3));
+        await run(400);
+        await stage.screenshot({ path: join(outputDir, `pack3d-${size}-half-torn.png`) });
+        await page.evaluate(() => pack3d.setTear(1, false, 4));
+        await run(100);
+        await page.evaluate((at) => pack3d.open(at), t);
+        await run(200);
+        await stage.screenshot({ path: join(outputDir, `pack3d-${size}-fly-off.png`) });
+        await page.evaluate(() => pack3d.closeOpening());
+        await run(2000, 40);
+        // The spin-in passes the back face about 0.1 s after it starts.
+        await page.evaluate(() => pack3d.replaySpin());
+        await run(100);
+        await stage.screenshot({ path: join(outputDir, `pack3d-${size}-back.png`) });
+      }
+      await page.evaluate(() => pack3d.setPack("rare:1"));
+      await run(2000, 40);
+      await stage.screenshot({ path: join(outputDir, "pack3d-globe-rare.png") });
+      await page.evaluate(() => pack3d.setPack("base:1"));
+    },
+  );
 
   pictureTest("packs of every kind from the front, turned, torn and from behind", async () => {
     const page = shared;
@@ -307,19 +338,52 @@ describe("mini packs and the swap", () => {
   });
 });
 
+const homeSizes = [
+  ["900x820", { width: 900, height: 820 }],
+  ["phone", { width: 390, height: 844 }],
+] as const;
+
+/** The game started in a fresh context at `viewport`, once its start-up has set up the big pack's renderer. */
+async function startGame(viewport: { width: number; height: number }): Promise<Page> {
+  const context = await newContext(browser, { viewport });
+  const page = await context.newPage();
+  await page.goto(gameServer.url);
+  await page.waitForSelector("html[data-kindred-ready='true']");
+  await page.waitForFunction(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length === 1, null, {
+    timeout: 120_000,
+  });
+  return page;
+}
+
 test("the game's home screen shows the WebGL pack after start-up", async () => {
-  for (const [size, viewport] of [
-    ["900x820", { width: 900, height: 820 }],
-    ["phone", { width: 390, height: 844 }],
-  ] as const) {
-    const context = await newContext(browser, { viewport });
-    const page = await context.newPage();
-    await page.goto(gameServer.url);
-    await page.waitForSelector("html[data-kindred-ready='true']");
-    await page.waitForFunction(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length === 1, null, {
-      timeout: 120_000,
-    });
-    assert.equal(await page.locator(".pack-fallback").count(), 0, "WebGL, not the picture");
+  for (const [size, viewport] of homeSizes) {
+    const page = await startGame(viewport);
+    assert.equal(await page.locator(".pack-fallback").count(), 0, `${size}: WebGL, not the picture`);
+    // The home loop fits the canvas to its box on each frame it draws: read once it fits, or after ninety frames.
+    const { canvas, box } = await page.evaluate(
+      () =>
+        new Promise<{ canvas: number[]; box: number[] }>((done) => {
+          let left = 90;
+          const next = () => {
+            const element = document.querySelector<HTMLCanvasElement>("#pack3d")!;
+            const ratio = Math.min(window.devicePixelRatio, 2);
+            const canvas = [element.width, element.height];
+            const box = [Math.round(element.clientWidth * ratio), Math.round(element.clientHeight * ratio)];
+            if ((canvas[0] === box[0] && canvas[1] === box[1]) || --left === 0) done({ canvas, box });
+            else requestAnimationFrame(next);
+          };
+          requestAnimationFrame(next);
+        }),
+    );
+    assert.deepEqual(canvas, box, `${size}: the pack canvas is sized to its box`);
+    assert.ok(canvas[1]! > 200, `${size}: the pack canvas is sized to its box, not left at 300 × 150: ${canvas}`);
+    await page.context().close();
+  }
+});
+
+for (const [size, viewport] of homeSizes) {
+  pictureTest(`the game's home screen with its WebGL pack at ${size}`, async () => {
+    const page = await startGame(viewport);
     // Ninety frames: the spin-in has settled (each frame moves it by at most 50 ms).
     await page.evaluate(
       () =>
@@ -329,9 +393,7 @@ test("the game's home screen shows the WebGL pack after start-up", async () => {
           requestAnimationFrame(next);
         }),
     );
-    const box = await page.locator("#pack3d").evaluate((canvas: HTMLCanvasElement) => [canvas.width, canvas.height]);
-    assert.ok(box[1]! > 200, `the pack canvas is sized to its box, not left at 300 × 150: ${box}`);
     await page.screenshot({ path: join(outputDir, `pack3d-game-home-${size}.png`) });
-    await context.close();
-  }
-});
+    await page.context().close();
+  });
+}
