@@ -22,8 +22,11 @@ test("faces redrawn by their text bands equal the faces drawn whole, in every te
       `<body><script src="bands.js"></script></body></html>`,
   );
   const server = await servePage(dir);
-  // The textures are uploaded to a WebGL context, which only the WebGL browser has.
-  const browser = await launchBrowser({ webgl: true });
+  // The textures are uploaded to a WebGL context, which only the WebGL browser has; its frames are composited in
+  // software, so the face canvases are drawn in software too and a band drawn again meets the pixels beside it
+  // exactly (drawn on the GL rasteriser instead, a face whose bands were drawn again differed from one drawn whole in
+  // some hundreds of pixels).
+  const browser = await launchBrowser({ webgl: true, softwareCompositing: true });
   try {
     const page = await browser.newPage();
     const errors: string[] = [];
