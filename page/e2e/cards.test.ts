@@ -563,17 +563,24 @@ describe("favourites and the binder", () => {
     await page.evaluate(() => sessionStorage.setItem("kindred-probe-warmup-delay", "600000"));
     await page.reload();
     await page.waitForSelector("html[data-cards-ready]");
-    await openBinder(page);
-    // Every text the listing is given, from the sort on: on a fast machine the missing rows are made before a
-    // look at the page could see the waiting line.
+    await page.locator("#binderButton").waitFor({ state: "visible" });
+    // The binder opens and the sort is chosen in one task of the page, so that the sort finds the rows as the
+    // session began: once the binder shows it reads the stored rows and makes the missing ones between other
+    // work, and by a sort a few round trips later all of them may be made (the sorted page then rightly comes at
+    // once, without the line). Every text the listing is given from the sort on is kept: on a fast machine the
+    // missing rows are made before a look at the page could see the waiting line.
     await page.evaluate(() => {
+      document.getElementById("binderButton")!.click();
+      if (window.kindredCards.screen() !== "binder") throw new Error("the binder did not open");
       const written: string[] = [];
       (window as unknown as { listingTexts: string[] }).listingTexts = written;
       new MutationObserver((records) => {
         for (const record of records) for (const node of record.addedNodes) written.push(node.textContent ?? "");
       }).observe(document.getElementById("binderList")!, { childList: true });
+      const sort = document.getElementById("binderSort") as HTMLSelectElement;
+      sort.value = "7";
+      sort.dispatchEvent(new Event("change", { bubbles: true }));
     });
-    await page.selectOption("#binderSort", "7");
     await page.waitForSelector("#binderList .binder-card", { timeout: 120_000 });
     const texts = await page.evaluate(() => (window as unknown as { listingTexts: string[] }).listingTexts);
     assert.equal(texts[0], "正在整理图鉴…", "the waiting line comes first");
