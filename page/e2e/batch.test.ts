@@ -12,6 +12,7 @@ import type { Browser, Page } from "playwright-core";
 import { generatedTierKeys } from "../test-support/tierCards";
 import {
   animationsSettled,
+  closeGamePage,
   launchBrowser,
   openGamePage,
   outputDir,
@@ -274,7 +275,7 @@ describe("the batch button", () => {
       assert.equal(v.buttonHidden, !shown);
       if (shown) assert.equal(await page.locator("#baseBatchButton").textContent(), "基础包连抽");
       assert.deepEqual(errors, []);
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });
@@ -312,7 +313,7 @@ describe("the batch run", () => {
     v = await runUntil(page, (x) => x.screen === "homeView", 2000, "home");
     assert.equal(v.buttonHidden, true, "no basic pack left");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a hidden page pauses the batch; shown again, the card replays and the batch goes on", async () => {
@@ -331,7 +332,7 @@ describe("the batch run", () => {
     assert.equal(v.againLabel, "返回开包");
     await storedReaches(page, { basic: 0 }, "the three packs committed");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a card view that fails mid-batch ends it cleanly: controls back, cards committed once, the rest kept", async () => {
@@ -358,7 +359,7 @@ describe("the batch run", () => {
     v = await runUntil(page, (x) => x.screen === "homeView", 2000, "home");
     assert.equal(v.buttonHidden, false);
     assert.equal(v.buttonDisabled, false);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -429,7 +430,7 @@ describe("a language switch during the batch", () => {
       [5, ...seen.map(Number)].sort((a, b) => a - b),
     );
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -520,7 +521,7 @@ describe("an SSR or UR card inside a batch", () => {
         assert.equal(steps.splash?.text, entrance.name);
         assert.equal((steps.splash?.at ?? Number.NaN) - shown.at, entrance.splash, "the splash");
         assert.deepEqual(errors, []);
-        await page.context().close();
+        await closeGamePage(page);
       });
     }
   }
@@ -540,6 +541,6 @@ for (const [label, viewport] of [
     // The card's flip-in runs on the wall clock, not the page's: it is over before the picture.
     await animationsSettled(page);
     await page.screenshot({ path: join(shots, `batch-card-${label}.png`) });
-    await page.context().close();
+    await closeGamePage(page);
   });
 }

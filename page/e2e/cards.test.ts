@@ -12,6 +12,7 @@ import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import {
   animationsSettled,
+  closeGamePage,
   closeLevelUps,
   distDir,
   launchBrowser,
@@ -131,7 +132,7 @@ describe("a card of every tier", () => {
         );
       }
       assert.deepEqual(errors, []);
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });
@@ -144,7 +145,7 @@ for (const [label, width, height] of tierCardSizes) {
       await animationsSettled(page);
       await page.screenshot({ path: join(shots, `${label}-${name}.png`) });
     }
-    await page.context().close();
+    await closeGamePage(page);
   });
 }
 
@@ -183,7 +184,7 @@ describe("the reveal sequence on the page clock", () => {
       if (tier === 1) assert.deepEqual(sounds[0], ["flip", 0]);
       assert.equal(await cards(page, (h) => h.trophyChecks()), 1);
       assert.deepEqual(errors, []);
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 
@@ -203,7 +204,7 @@ describe("the reveal sequence on the page clock", () => {
     assert.equal(await page.locator("#dim").evaluate((e) => (e as HTMLElement).style.opacity), "0");
     assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a UR card's scan runs down it from 5.1 s and its three confetti bursts fall from 6.4 s", async () => {
@@ -232,7 +233,7 @@ describe("the reveal sequence on the page clock", () => {
     await page.clock.runFor(16000 - 6880);
     assert.deepEqual([await scan(), await confetti()], [0, 0]);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("with reduced motion a card is lit at once and silent, and a last card checks the trophies at once", async () => {
@@ -242,7 +243,7 @@ describe("the reveal sequence on the page clock", () => {
     assert.ok((await classes(page, "#cardStage")).includes("lit"));
     assert.equal(await cards(page, (h) => h.trophyChecks()), 1);
     assert.deepEqual(await cards(page, (h) => h.sounds), []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -278,7 +279,7 @@ describe("the stack of a multi-card pack", () => {
     const sounds = (await cards(page, (h) => h.sounds)).map(([name]) => name);
     assert.deepEqual(sounds.slice(-2), ["flip", "tick"]);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a swipe of 60 px advances, one of 50 px or a mostly vertical one does not", async () => {
@@ -312,7 +313,7 @@ describe("the stack of a multi-card pack", () => {
     assert.equal(await page.locator("#personCard").evaluate((e) => e.classList.contains("swiping")), false);
     await swipe(60, 4);
     await page.waitForFunction(() => document.getElementById("resultProgress")?.textContent === "2 / 3");
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -373,7 +374,7 @@ describe("the result screen at every window size", () => {
       await page.waitForFunction(() => window.kindredCards.screen() === "home");
     }
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the result card's text stays within the card and the card within the window", async () => {
@@ -399,7 +400,7 @@ describe("the result screen at every window size", () => {
       }
     }
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -427,7 +428,7 @@ describe("favourites and the binder", () => {
     await page.waitForSelector("html[data-cards-ready]");
     assert.deepEqual(await cards(page, (h) => h.favourites()), expected);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("paging, tier filter, favourites tab, sorting and the language relabel", async () => {
@@ -510,7 +511,7 @@ describe("favourites and the binder", () => {
     await page.click('#tierFilter [data-tier="3"]');
     assert.equal(await page.locator("#binderCount").textContent(), "2 of 21 cards · 0 favorites");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a sort right after start-up reads the stored sort rows instead of building them", async () => {
@@ -540,7 +541,7 @@ describe("favourites and the binder", () => {
     );
     assert.deepEqual([second?.read, second?.built, second?.written], [9000, 0, 0]);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a sort while some rows are still to be made shows 正在整理图鉴… and then the page of every card", async () => {
@@ -602,7 +603,7 @@ describe("favourites and the binder", () => {
     assert.deepEqual(listed, expected);
     assert.equal(await page.locator("#binderPager span").textContent(), "1 / 900");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   for (const motion of ["no-preference", "reduce"] as const) {
@@ -637,7 +638,7 @@ describe("favourites and the binder", () => {
         { timeout: 10_000 },
       );
       assert.deepEqual(errors, []);
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 
@@ -668,7 +669,7 @@ describe("favourites and the binder", () => {
     );
     assert.equal(await page.locator("#binderPager span").textContent(), "1 / 450");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -766,7 +767,7 @@ describe("a page in Arabic", () => {
     assert.equal(await page.evaluate(() => document.documentElement.dir), "ltr");
     assert.ok((await left(page, "#homeButton")) < (await left(page, "#binderButton")), "the dock from the left again");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -808,7 +809,7 @@ describe("pictures of the result screen and the binder", () => {
       await cards(page, (h, k: string) => h.show(k, "binder", false), owned[5]!);
       await animationsSettled(page);
       await page.screenshot({ path: join(shots, `card-${label}-ar.png`) });
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });

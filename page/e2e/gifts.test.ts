@@ -13,12 +13,13 @@ import { generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import {
   animationsSettled,
+  closeGamePage,
   distDir,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
-  pauseClock,
+  type ReadyPage,
   servePage,
 } from "./harness";
 
@@ -95,23 +96,20 @@ interface OpenOptions {
   bypassCSP?: boolean;
 }
 
-async function openPage(options: OpenOptions = {}): Promise<{ page: Page; errors: string[] }> {
-  const context = await newContext(browser, {
-    viewport: { width: options.width ?? 900, height: options.height ?? 820 },
-    reducedMotion: "reduce",
-    acceptDownloads: true,
-    timezoneId: "Asia/Shanghai",
-    bypassCSP: options.bypassCSP ?? false,
+/** A fresh player's page with the gift probe started (its clock installed and paused when `at` is given). */
+function openPage(options: OpenOptions = {}): Promise<ReadyPage> {
+  return openGamePage(browser, server.url, {
+    context: {
+      viewport: { width: options.width ?? 900, height: options.height ?? 820 },
+      reducedMotion: "reduce",
+      acceptDownloads: true,
+      timezoneId: "Asia/Shanghai",
+      bypassCSP: options.bypassCSP ?? false,
+    },
+    noteSeen: false,
+    ready: "html[data-gifts-ready]",
+    ...(options.at ? { clock: { time: options.at } } : {}),
   });
-  const page = await context.newPage();
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  if (options.at) await page.clock.install({ time: options.at });
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-gifts-ready]");
-  // Paused just ahead of the page's own time, which ran on while the page loaded.
-  if (options.at) await pauseClock(page);
-  return { page, errors };
 }
 
 const gifts = <T>(page: Page, run: (handle: GiftsHandle, arg: never) => T, arg?: unknown) =>
@@ -201,7 +199,7 @@ describe("the share picture", () => {
       assert.equal(tiny.code, null);
     }
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the reader takes JPEG and a photo with the picture in it, and refuses a flipped cell", async () => {
@@ -223,7 +221,7 @@ describe("the share picture", () => {
       assert.equal(read.code, expected, `${name} (${read.width} × ${read.height})`);
     }
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -246,7 +244,7 @@ test("a picture of another origin cannot be read: no code, and nothing thrown", 
   assert.deepEqual(await read(server.url), { code: (await codeOf(page, key)).replace(/-/g, "") });
   assert.deepEqual(await read(otherOrigin.url), { code: null });
   assert.deepEqual(errors, []);
-  await page.context().close();
+  await closeGamePage(page);
 });
 
 describe("the share dialog", () => {
@@ -279,7 +277,7 @@ describe("the share dialog", () => {
     await page.click("#shareButton");
     assert.deepEqual(await gifts(page, (h) => h.trophyEvents), ["shares", "shares"]);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a card no code can carry says so instead of leaving the button silent", async () => {
@@ -292,7 +290,7 @@ describe("the share dialog", () => {
     assert.equal(await page.locator("#dialogBody").textContent(), "这张卡无法生成分享代码");
     assert.deepEqual(await gifts(page, (h) => h.trophyEvents), []);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a gifted card is refused; a card with a typed name shows no share row", async () => {
@@ -308,7 +306,7 @@ describe("the share dialog", () => {
     await gifts(page, (h, k: string) => h.setNameOverride(k, "阿明"), named);
     await gifts(page, (h, k: string) => h.showOwned(k), named);
     assert.equal(await page.locator("#shareRow").isHidden(), true);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -330,7 +328,7 @@ describe("the gift dialog", () => {
     await page.waitForFunction(() => window.kindredGifts.source() === "gift");
     assert.equal(await gifts(page, (h, k: string) => h.hasKey(k), key), true);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("three claims a local day, the fourth refused everywhere, a fresh count after local midnight", async () => {
@@ -379,7 +377,7 @@ describe("the gift dialog", () => {
     await page.waitForFunction(() => window.kindredGifts.source() === "gift");
     assert.deepEqual((await gifts(page, (h) => h.state())).giftDay, { day: "2026-12-14", count: 1 });
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the confirm button refuses once the limit is reached meanwhile, and cannot claim twice", async () => {
@@ -392,7 +390,7 @@ describe("the gift dialog", () => {
     assert.equal(await message(page), "今日礼物已领完");
     assert.equal(await page.locator('[data-gift="confirm"]').isDisabled(), true);
     assert.equal(await gifts(page, (h, k: string) => h.hasKey(k), key), false);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("refusals: an owned card without spending a claim, an age past the person's last, an excluded number", async () => {
@@ -417,7 +415,7 @@ describe("the gift dialog", () => {
     }
     assert.deepEqual((await gifts(page, (h) => h.state())).giftDay, { day: "2026-12-13", count: 0 });
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a code typed loosely previews the same card, and the preview carries the canonical code", async () => {
@@ -451,7 +449,7 @@ describe("the gift dialog", () => {
     await page.click('[data-gift="confirm"]');
     await page.waitForFunction(() => window.kindredGifts.source() === "gift");
     assert.equal(await gifts(page, (h, k: string) => h.hasKey(k), key), true);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the stored wish: none for wish 0 or the card's own, the given one otherwise", async () => {
@@ -472,7 +470,7 @@ describe("the gift dialog", () => {
       await page.waitForFunction((k) => window.kindredGifts.hasKey(k), key);
     }
     assert.deepEqual((await gifts(page, (h) => h.state())).wishes, { [keys[2]!]: wishes.other });
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("photo import: the same file twice reads twice; an unreadable or oversized file is refused", async () => {
@@ -514,7 +512,7 @@ describe("the gift dialog", () => {
     });
     assert.deepEqual(oversized, ["无法识别", ""]);
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -547,7 +545,7 @@ describe("both dialogs, for people to look at", () => {
       const box = await page.locator("#dialog").boundingBox();
       assert.ok(box && box.x >= 0 && box.x + box.width <= width, `the dialog fits across: ${JSON.stringify(box)}`);
       assert.deepEqual(errors, []);
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });

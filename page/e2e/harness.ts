@@ -230,12 +230,12 @@ export interface StoredSetUp {
   stored?: object | null;
 }
 
-/** Local storage of every page of `context` before its script starts: the author's note and stored progress. */
-export async function prepareStorage(context: BrowserContext, setUp: StoredSetUp = {}): Promise<void> {
+/** Local storage of every page of `target` (a context, or one page) before its script starts: the author's note and stored progress. */
+export async function prepareStorage(target: BrowserContext | Page, setUp: StoredSetUp = {}): Promise<void> {
   const noteSeen = setUp.noteSeen ?? true;
   const stored = setUp.stored ? JSON.stringify(setUp.stored) : null;
   if (!noteSeen && stored === null) return;
-  await context.addInitScript(
+  await target.addInitScript(
     ([note, state, keys]) => {
       if (note) localStorage.setItem(keys[0], "seen");
       if (state !== null && localStorage.getItem(keys[1]) === null) localStorage.setItem(keys[1], state);
@@ -293,14 +293,90 @@ export interface GamePageOptions extends StoredSetUp, ReadyOptions {
 }
 
 /**
- * The common start of a browser test: a fresh context (its own storage), its
- * local storage prepared, and `url` opened and started. With `timeout` the
- * context's actions get the same patience as the load.
+ * A context kept open between the tests of a file, for one set of context options and one origin. Most of a
+ * page's start in a fresh context is the browser starting a new page process: its script compiled from
+ * nothing, its fonts and styles loaded again (about 4.5 s of two quiet cores, against about 2.3 s in a warm one).
+ * A kept context has a blank page of the origin open all along, so that each test's page starts in the warm
+ * process; its storage is emptied before each test, so every test still starts as a new player.
+ */
+interface KeptContext {
+  context: BrowserContext;
+  /** The blank page that keeps the origin's page process alive. */
+  keeper: Page;
+  origin: string;
+}
+
+const keptContexts = new WeakMap<Browser, Map<string, Promise<KeptContext>>>();
+const keptByContext = new WeakMap<BrowserContext, KeptContext>();
+
+async function keepContext(browser: Browser, options: BrowserContextOptions, origin: string): Promise<KeptContext> {
+  const context = await newContext(browser, options);
+  const keeper = await context.newPage();
+  // Answered here, so the blank page is never a request the page server sees.
+  await keeper.route("**/*", (route) => route.fulfill({ contentType: "text/html", body: "<!doctype html>" }));
+  await keeper.goto(`${origin}/kept-context-keeper`);
+  const kept = { context, keeper, origin };
+  keptByContext.set(context, kept);
+  return kept;
+}
+
+/**
+ * The kept context for `options` at `origin`, made ready for a new test: pages a test left open are closed,
+ * and the origin's storage (local storage, databases, cookies, caches) and the context's permissions are emptied.
+ */
+async function keptContext(browser: Browser, options: BrowserContextOptions, origin: string): Promise<KeptContext> {
+  const byKey = keptContexts.get(browser) ?? new Map<string, Promise<KeptContext>>();
+  keptContexts.set(browser, byKey);
+  const key = JSON.stringify([origin, options]);
+  let entry = byKey.get(key);
+  if (!entry) {
+    entry = keepContext(browser, options, origin);
+    byKey.set(key, entry);
+    // A test that closes the context itself ends its keeping, as does a context that could not be made:
+    // the next test gets a new one.
+    const forget = () => byKey.get(key) === entry && byKey.delete(key);
+    entry.then(({ context }) => context.on("close", forget), forget);
+  }
+  const kept = await entry;
+  for (const page of kept.context.pages()) if (page !== kept.keeper) await page.close();
+  await kept.context.clearPermissions();
+  const session = await kept.context.newCDPSession(kept.keeper);
+  await session.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
+  await session.detach();
+  return kept;
+}
+
+/**
+ * The common start of a browser test: a context of its own storage, its local storage prepared, and `url`
+ * opened and started. A test that installs the page's clock or prepares the context itself gets a fresh
+ * context (neither can be taken back from a context); any other gets the file's kept context for its options,
+ * emptied (see `KeptContext`). End the test with `closeGamePage`. With `timeout` the context's actions get the
+ * same patience as the load.
  */
 export async function openGamePage(browser: Browser, url: string, options: GamePageOptions = {}): Promise<ReadyPage> {
-  const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options.context });
-  if (options.timeout !== undefined) context.setDefaultTimeout(options.timeout);
-  await prepareStorage(context, options);
-  await options.prepare?.(context);
-  return openReadyPage(context, url, options);
+  const contextOptions = { viewport: { width: 900, height: 820 }, ...options.context };
+  if (options.clock || options.prepare) {
+    const context = await newContext(browser, contextOptions);
+    if (options.timeout !== undefined) context.setDefaultTimeout(options.timeout);
+    await prepareStorage(context, options);
+    await options.prepare?.(context);
+    return openReadyPage(context, url, options);
+  }
+  const { context } = await keptContext(browser, contextOptions, new URL(url).origin);
+  context.setDefaultTimeout(options.timeout ?? patience);
+  return openReadyPage(context, url, {
+    ...options,
+    beforeLoad: async (page) => {
+      await prepareStorage(page, options);
+      await options.beforeLoad?.(page);
+    },
+  });
+}
+
+/** Ends a test's page: a kept context's pages close (its storage is emptied before the next test), any other context closes. */
+export async function closeGamePage(page: Page): Promise<void> {
+  const context = page.context();
+  const kept = keptByContext.get(context);
+  if (!kept) return context.close();
+  for (const open of context.pages()) if (open !== kept.keeper) await open.close();
 }

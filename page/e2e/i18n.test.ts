@@ -6,7 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
-import { launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
+import { closeGamePage, launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -29,15 +29,16 @@ async function openPage(
 ): Promise<Page> {
   const { page } = await openGamePage(browser, server.url, {
     context: options,
-    // The language the player picked before, stored once: a reload keeps what the page stored since.
-    prepare: (context) =>
-      context.addInitScript((lang) => {
+    beforeLoad: async (opened) => {
+      // The language the player picked before, stored once: a reload keeps what the page stored since.
+      await opened.addInitScript((lang) => {
         if (lang !== null && !sessionStorage.getItem("stored")) {
           localStorage.setItem("kindred-lang", lang);
           sessionStorage.setItem("stored", "1");
         }
-      }, stored),
-    beforeLoad: prepare,
+      }, stored);
+      await prepare(opened);
+    },
   });
   return page;
 }
@@ -86,7 +87,7 @@ describe("language at start-up", () => {
       assert.equal(await lang(page), expected, `${locale} ${stored}`);
       const start = await page.evaluate(() => localStorage.getItem("kindred-lang"));
       assert.equal(start, stored, "start-up never stores its own choice");
-      await page.context().close();
+      await closeGamePage(page);
     }
   });
 });
@@ -96,14 +97,14 @@ describe("language files", () => {
     let page = await openPage({ locale: "en-US" }, "ja");
     assert.equal(await lang(page), "ja");
     assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "このゲームについて");
-    await page.context().close();
+    await closeGamePage(page);
     page = await openPage({ locale: "en-US" }, "ja", (opening) =>
       opening.route("**/lang-ja.json", (route) => route.abort()),
     );
     assert.equal(await lang(page), "en");
     assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "About");
     assert.equal(await page.evaluate(() => localStorage.getItem("kindred-lang")), "ja", "the pick stays stored");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a picked language shows as pending while its file comes, then the page switches whole", async () => {
@@ -133,7 +134,7 @@ describe("language files", () => {
     await pickLanguage(page, "en");
     await pickLanguage(page, "ko");
     assert.equal(asked, 1);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a file that cannot be loaded keeps the present language and the sheet says so; a later pick tries again", async () => {
@@ -153,7 +154,7 @@ describe("language files", () => {
     await page.click('#dialogBody [data-lang="fr"]');
     await page.waitForFunction(() => document.documentElement.lang === "fr");
     assert.equal(await page.getAttribute("#aboutButton", "aria-label"), "À propos");
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -183,7 +184,7 @@ describe("the language sheet and the switch", () => {
     assert.equal(await page.getAttribute("#giftButton", "aria-label"), "礼物");
     assert.equal(await page.textContent("#gameTagline"), "从地球历史上的所有人类中抽一个！");
     assert.equal(await page.evaluate(() => document.querySelector("#gameTitle span")!.textContent), "Vess");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("marks Latin and Chinese share are proportional in other scripts, full-width in Chinese and Japanese", async () => {
@@ -235,7 +236,7 @@ describe("the language sheet and the switch", () => {
       if (full) assert.ok(found.narrowestQuote >= 0.99, `${code}: ${JSON.stringify(found)}`);
       else assert.ok(found.widest <= 0.9, `${code}: ${JSON.stringify(found)}`);
     }
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a page that starts in Chinese asks for its full-width marks with its characters, before the first card", async () => {
@@ -248,7 +249,7 @@ describe("the language sheet and the switch", () => {
     );
     assert.equal(wide.length, 2, wide.join(", "));
     for (const face of wide) assert.notEqual(face.split(" ")[1], "unloaded", wide.join(", "));
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the title reads as one word in every switch: its halves touch, on one line", async () => {
@@ -272,7 +273,7 @@ describe("the language sheet and the switch", () => {
       await pickLanguage(page, code);
       assert.deepEqual(await title(), whole, code);
     }
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the observer translates new text and attributes at once, leaves values and the sort selector, and settles", async () => {
@@ -359,7 +360,7 @@ describe("the language sheet and the switch", () => {
       return [...box.children].map((p) => p.textContent!.replace(/\s/g, " "));
     });
     assert.deepEqual(ages, ["1 an", "1 an 3 m", "2 ans", "2 ans 3 m", "40 ans", "40 ans 3 m"]);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -391,6 +392,6 @@ describe("no Chinese left on screen", () => {
       await page.keyboard.press("Escape");
     }
     assert.deepEqual([...leftovers], []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });

@@ -15,9 +15,10 @@ import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
 import {
   animationsSettled,
+  closeGamePage,
   distDir,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
   servePage,
@@ -75,14 +76,11 @@ const fontFiles = (page: Page) =>
 
 /** Opens the page in a language stored as the player's choice, with the cards owned. */
 async function open(language: string, width: number, height: number): Promise<Page> {
-  const context = await newContext(browser, { viewport: { width, height }, reducedMotion: "reduce" });
-  await context.addInitScript((code) => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    localStorage.setItem("kindred-lang", code);
-  }, language);
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-cards-ready]");
+  const { page } = await openGamePage(browser, server.url, {
+    context: { viewport: { width, height }, reducedMotion: "reduce" },
+    ready: "html[data-cards-ready]",
+    beforeLoad: (opened) => opened.addInitScript((code) => localStorage.setItem("kindred-lang", code), language),
+  });
   await page.waitForFunction((code) => document.documentElement.lang === code, language);
   await run(page, (h, keys: string[]) => h.own(keys), [woman, man]);
   return page;
@@ -140,7 +138,7 @@ describe("the Japanese faces of the game font", () => {
         [...document.fonts].filter((face) => face.status === "loaded").map((face) => face.family + " " + face.weight),
       );
       assert.ok(loaded.includes("KindredJP 750"), loaded.join(", "));
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 
@@ -157,7 +155,7 @@ describe("the Japanese faces of the game font", () => {
         `${language} fetched ${files.join(" ")}`,
       );
       if (language === "zh-Hant") await page.screenshot({ path: join(shots, "zh-Hant-desktop-card-woman.png") });
-      await page.context().close();
+      await closeGamePage(page);
     }
   });
 
@@ -173,6 +171,6 @@ describe("the Japanese faces of the game font", () => {
     await fontsSettled(page);
     const files = await fontFiles(page);
     assert.ok(files.includes("kindred-bold-han-ja.woff"), files.join(" "));
-    await page.context().close();
+    await closeGamePage(page);
   });
 });

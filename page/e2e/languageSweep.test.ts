@@ -17,9 +17,10 @@ import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import {
   animationsSettled,
+  closeGamePage,
   distDir,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
   servePage,
@@ -140,17 +141,10 @@ describe("every full language reads without Chinese", () => {
       ["phone", 390, 844],
     ] as const) {
       test(`${code} at ${label} size: home, a result card of every tier and the binder`, async () => {
-        const context = await newContext(browser, {
-          viewport: { width, height },
-          reducedMotion: "reduce",
-          acceptDownloads: true,
+        const { page, errors } = await openGamePage(browser, server.url, {
+          context: { viewport: { width, height }, reducedMotion: "reduce", acceptDownloads: true },
+          ready: "html[data-cards-ready]",
         });
-        await context.addInitScript(() => localStorage.setItem("kindred-author-note-2026-12-03", "seen"));
-        const page = await context.newPage();
-        const errors: string[] = [];
-        page.on("pageerror", (error) => errors.push(String(error)));
-        await page.goto(server.url);
-        await page.waitForSelector("html[data-cards-ready]");
         await run(page, (h, keys: string[]) => h.own(keys), owned);
         await run(page, (h, c: string) => h.setLanguage(c), code);
         await page.waitForFunction((c) => document.documentElement.lang === c, code);
@@ -229,7 +223,7 @@ describe("every full language reads without Chinese", () => {
         await page.keyboard.press("Escape");
         assert.deepEqual(Object.fromEntries(found), {});
         assert.deepEqual(errors, []);
-        await context.close();
+        await closeGamePage(page);
       });
     }
   }

@@ -8,6 +8,7 @@ import type { Browser, BrowserContextOptions, Page } from "playwright-core";
 import {
   animationsSettled,
   buildProbeDist,
+  closeGamePage,
   launchBrowser,
   openGamePage,
   outputDir,
@@ -62,7 +63,7 @@ describe("the name sheet", () => {
       assert.equal(await page.locator("#dialogBody button[data-past]").textContent(), "确定");
       assert.equal(await page.evaluate(() => document.activeElement?.id), "pastInput");
     }
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a blank name leaves the sheet open; a name is taken as text and closes it", async () => {
@@ -80,7 +81,7 @@ describe("the name sheet", () => {
     assert.equal(await page.evaluate(() => (window as { hit?: number }).hit), undefined);
     assert.equal(await page.locator("img[src=x]").count(), 0);
     assert.equal(await ask(page, "past:1"), false, "a typed name waits for its card: no sheet");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   for (const [label, viewport] of [
@@ -95,7 +96,7 @@ describe("the name sheet", () => {
       await page.screenshot({ path: join(outputDir, `name-sheet-${label}.png`) });
       const box = await page.locator("#dialog").boundingBox();
       assert.ok(box && box.x >= 0 && box.x + box.width <= viewport.width, "the sheet fits the width");
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });

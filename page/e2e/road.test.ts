@@ -10,6 +10,7 @@ import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, Page } from "playwright-core";
 import {
   animationsSettled,
+  closeGamePage,
   closeLevelUp,
   closeLevelUps,
   framesDrawn,
@@ -202,7 +203,7 @@ describe("the tear", () => {
     assert.equal(await shownNumber(page), numberOf(key));
     const opened = await storedWhen(page, (h) => h.raw.draws === 4, "the opening");
     assert.equal(opened.raw.pending, null);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("released at 60 % the seal springs back to sealed, falling all the way", async () => {
@@ -234,7 +235,7 @@ describe("the tear", () => {
     assert.ok(seen[0]! > 50, `starts near where it was let go (${seen[0]})`);
     for (let i = 1; i < seen.length; i++) assert.ok(seen[i]! <= seen[i - 1]!, "never rises");
     assert.equal((await storedHead(page))?.raw.draws, 3, "nothing opened");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   // The ribbons' canvas is laid over the column, which clips it: as wide as the column and no wider, drawn at
@@ -276,7 +277,7 @@ describe("the tear", () => {
         height: Math.round(boxes.canvas.height * ratio),
       });
       await page.mouse.up();
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 
@@ -301,7 +302,7 @@ describe("the tear", () => {
         assert.equal(await tearValue(page), "0.000%");
         assert.equal((await storedHead(page))?.raw.draws ?? 3, 3);
       }
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 
@@ -330,7 +331,7 @@ describe("the tear", () => {
     await tapPack(page);
     await page.waitForSelector("#resultView:not([hidden])");
     assert.equal(await page.locator("#personCard").evaluate((card) => card.classList.contains("hold")), false);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -364,7 +365,7 @@ describe("the opening", () => {
       const name = (await page.locator("#personCard .name-row").first().textContent())?.trim() ?? "";
       assert.ok(name.length > 0, `a name on card ${number}`);
       assert.deepEqual(errors, []);
-      await page.context().close();
+      await closeGamePage(page);
     }
   });
 
@@ -386,7 +387,7 @@ describe("the opening", () => {
     assert.equal(after?.keyCount, 2, "the opened card is in the collection");
     assert.equal(after?.raw.pending, null);
     assert.equal(after?.raw.packs["base:1"], 5);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a card view that fails leaves an idle pack and the cards kept", async () => {
@@ -407,7 +408,7 @@ describe("the opening", () => {
     // The pack opens again: nothing was left busy.
     await tapPack(page);
     await storedWhen(page, (h) => h.raw.draws === 5, "the second opening");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   for (const [label, viewport] of [
@@ -436,7 +437,7 @@ describe("the opening", () => {
       await page.waitForSelector("#resultView:not([hidden])");
       await animationsSettled(page);
       await page.screenshot({ path: join(outputDir, `road-result-${label}.png`) });
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });
@@ -467,7 +468,7 @@ describe("out of packs", () => {
     for (const [chests, line, jumped] of cases) {
       const page = await openEmpty(chests);
       assert.deepEqual(await tapEmptyPack(page), { line, label: line, jumped: [...jumped], screen: "home" }, line);
-      await page.context().close();
+      await closeGamePage(page);
     }
   });
 
@@ -489,7 +490,7 @@ describe("out of packs", () => {
     });
     assert.equal(await page.textContent("#noPacksHint"), "卡包用完了，去市场领取新卡包");
     assert.equal(await page.getAttribute("#pouch", "aria-label"), "卡包用完了，去市场领取新卡包");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   for (const [label, viewport] of [
@@ -501,7 +502,7 @@ describe("out of packs", () => {
         const page = await openEmpty(1, { viewport, locale });
         await animationsSettled(page);
         await page.screenshot({ path: join(outputDir, `road-out-of-packs-${locale}-${label}.png`) });
-        await page.context().close();
+        await closeGamePage(page);
       }
     });
   }
@@ -516,7 +517,7 @@ describe("the tray", () => {
     assert.deepEqual(await trayKeys(page), ["base:1", "gold:1"]);
     assert.equal(await page.locator("#pileCount").textContent(), "×2");
     assert.deepEqual(await page.locator("#tray .tray-count").allTextContents(), ["×3", "×1"]);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a swap parks the drawn card with its pack, and that pack yields it when it comes back", async () => {
@@ -544,7 +545,7 @@ describe("the tray", () => {
     await page.waitForFunction(() => !document.getElementById("stage")!.classList.contains("swapping"));
     await tapPack(page);
     assert.equal(await shownNumber(page), numberOf(key), "the same card number");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a second click during the swap is ignored", async () => {
@@ -562,6 +563,6 @@ describe("the tray", () => {
     await page.waitForFunction(() => !document.getElementById("stage")!.classList.contains("swapping"));
     assert.deepEqual(await trayKeys(page), ["base:1", "rare:1"]);
     assert.equal(during, false, "the animation starts on the next frame");
-    await page.context().close();
+    await closeGamePage(page);
   });
 });

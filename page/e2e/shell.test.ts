@@ -11,11 +11,11 @@ import { startupSteps } from "../src/startup";
 import {
   animationsSettled,
   buildProbeDist,
+  closeGamePage,
   launchBrowser,
-  newContext,
+  openGamePage,
   outputDir,
   type PageServer,
-  pauseClock,
   servePage,
 } from "./harness";
 
@@ -60,17 +60,14 @@ async function openProbe(
   config: object = returning,
   clock = false,
 ): Promise<Page> {
-  const context = await newContext(browser, { viewport: { width: 900, height: 820 }, ...options });
-  await context.addInitScript((value) => {
-    (window as unknown as { kindredProbeConfig: object }).kindredProbeConfig = value;
-    // The author note would open over a returning player's page; these tests look elsewhere.
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-  }, config);
-  const page = await context.newPage();
-  if (clock) await page.clock.install();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-kindred-ready='true']");
-  if (clock) await pauseClock(page);
+  const { page } = await openGamePage(browser, server.url, {
+    context: options,
+    clock,
+    beforeLoad: (opened) =>
+      opened.addInitScript((value) => {
+        (window as unknown as { kindredProbeConfig: object }).kindredProbeConfig = value;
+      }, config),
+  });
   return page;
 }
 
@@ -147,7 +144,7 @@ describe("screens", () => {
       };
     });
     assert.deepEqual(home, { entered: true, marks: ["", ""] });
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("the home line groups the count and says when progress was not saved; the sound switch relabels", async () => {
@@ -163,7 +160,7 @@ describe("screens", () => {
     assert.equal(await page.getAttribute("#soundButton", "aria-label"), "关闭音效");
     // Switching on plays "tick"; switching off plays nothing.
     assert.deepEqual(await page.evaluate(() => window.kindredProbe.sounds.filter((s) => s === "tick")), ["tick"]);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -224,7 +221,7 @@ describe("generic dialog", () => {
       await page.evaluate(() => window.kindredProbe.sounds.filter((s) => s === "sheet" || s === "nav")),
       ["nav", "sheet", "nav", "nav"],
     );
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a handler runs once: the second Escape closes the sheet it showed", async () => {
@@ -237,7 +234,7 @@ describe("generic dialog", () => {
     assert.deepEqual(await dialogState(page), { open: true, title: "B", focus: "dialogTitle" });
     await page.keyboard.press("Escape");
     assert.equal((await dialogState(page)).open, false);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -345,7 +342,7 @@ describe("input guards", () => {
       await touch(cdp, [[box.x + 10, cy]]);
       assert.equal((await clicks()).tap, 0);
     }
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("while chests fly, trusted input does nothing anywhere; the page's own clicks still pass", async () => {
@@ -370,7 +367,7 @@ describe("input guards", () => {
     await page.evaluate(() => window.kindredProbe.setChestsCollecting(false));
     await page.click("#aboutButton");
     assert.equal(await page.evaluate(() => (document.getElementById("dialog") as HTMLDialogElement).open), true);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("Tab enters keyboard mode and a pointer leaves it", async () => {
@@ -380,7 +377,7 @@ describe("input guards", () => {
     assert.equal(await kbd(), true);
     await page.mouse.click(10, 400);
     assert.equal(await kbd(), false);
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -415,7 +412,7 @@ describe("fitting", () => {
     );
     assert.deepEqual(await fit("aryn".repeat(40), 44), { size: 18, fits: false });
     assert.deepEqual(await fit("aryn".repeat(40), 60), { size: 30, fits: false });
-    await page.context().close();
+    await closeGamePage(page);
   });
 });
 
@@ -443,14 +440,14 @@ describe("start-up order", () => {
     await page.setViewportSize({ width: 390, height: 844 });
     await animationsSettled(page);
     await page.screenshot({ path: join(outputDir, "home-returning-390x844.png") });
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a start in English finds the home screen's texts, the static page's included, without the wish sentences", async () => {
     const page = await openProbe({ locale: "en-US" });
     assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
     assert.equal(await page.evaluate(() => window.kindredProbe.wishesWaiting("en")), true);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   // The constraints of the order that players would notice.
@@ -469,7 +466,7 @@ describe("start-up order", () => {
     }));
     assert.equal(after.reached, 0, "the block swallowed the gesture");
     assert.notEqual(after.audio, "none", "the unlock, installed before the block, still built the sound");
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   for (const [device, options, expected] of [
@@ -483,7 +480,7 @@ describe("start-up order", () => {
     test(`the touch check is in force before the caches and the effects size themselves: ${device}`, async () => {
       const page = await openProbe(options);
       assert.deepEqual(await page.evaluate(() => window.kindredProbe.touchSized()), expected);
-      await page.context().close();
+      await closeGamePage(page);
     });
   }
 });

@@ -1,6 +1,7 @@
 // The built page as it ships: the skeleton and stylesheet contract, the font,
 // the start-up's ready marker and failure notice, the author note, and the
-// scripts' strict mode and first statement.
+// scripts' strict mode and first statement; and that a test's page in a context
+// the harness keeps between tests starts as a new player's.
 import assert from "node:assert/strict";
 import { mkdir, readFile } from "node:fs/promises";
 import { join } from "node:path";
@@ -9,9 +10,11 @@ import { createContext, runInContext, Script } from "node:vm";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import {
   animationsSettled,
+  closeGamePage,
   distDir,
   launchBrowser,
   newContext,
+  openGamePage,
   outputDir,
   type PageServer,
   patience,
@@ -340,6 +343,38 @@ describe("page icon", () => {
       assert.ok(asked().some((request) => request.path === "/icon.svg"));
       await context.close();
     }
+  });
+});
+
+describe("a context kept between tests", () => {
+  test("the next test's page finds none of what the last one stored, granted or left open", async () => {
+    const marks = (page: Page) =>
+      page.evaluate(async () => ({
+        local: localStorage.getItem("left-behind"),
+        cookie: document.cookie.includes("left-behind"),
+        databases: (await indexedDB.databases()).some((database) => database.name === "left-behind"),
+        clipboard: (await navigator.permissions.query({ name: "clipboard-read" as PermissionName })).state,
+      }));
+    const first = await openGamePage(browser, server.url);
+    await first.page.context().grantPermissions(["clipboard-read"]);
+    await first.page.context().addCookies([{ name: "left-behind", value: "1", url: server.url }]);
+    await first.page.context().newPage();
+    await first.page.evaluate(async () => {
+      localStorage.setItem("left-behind", "1");
+      await new Promise((done) => {
+        indexedDB.open("left-behind").onsuccess = done;
+      });
+    });
+    assert.deepEqual(await marks(first.page), { local: "1", cookie: true, databases: true, clipboard: "granted" });
+    // A test that fails leaves its pages open: the next one starts clean all the same.
+    const second = await openGamePage(browser, server.url);
+    assert.equal(second.page.context(), first.page.context(), "the same context, kept");
+    assert.ok(first.page.isClosed());
+    assert.equal(second.page.context().pages().length, 2, "the test's page beside the one that keeps the context");
+    assert.deepEqual(await marks(second.page), { local: null, cookie: false, databases: false, clipboard: "prompt" });
+    assert.equal(await second.page.evaluate(() => localStorage.getItem("kindred-author-note-2026-12-03")), "seen");
+    await closeGamePage(second.page);
+    assert.ok(second.page.isClosed());
   });
 });
 

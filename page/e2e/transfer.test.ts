@@ -12,7 +12,7 @@ import { chunkedSaveRecords } from "../src/transfer/format";
 import { readChunkedSave } from "../src/transfer/reader";
 import { transferTexts } from "../src/transfer/texts";
 import { progressImage, startWith, storedProgress, withoutShelf } from "../test-support/transferStates";
-import { closeLevelUps, launchBrowser, newContext, outputDir, type PageServer, servePage } from "./harness";
+import { closeLevelUps, launchBrowser, openGamePage, outputDir, type PageServer, servePage } from "./harness";
 
 let server: PageServer;
 let browser: Browser;
@@ -49,15 +49,11 @@ const patience = 180_000;
 
 /** A page of a returning player (the oldest stored form, migrated at the first start). */
 async function openGame(progress: object, viewport = { width: 900, height: 820 }): Promise<Page> {
-  const context = await newContext(browser, { viewport, acceptDownloads: true });
-  context.setDefaultTimeout(patience);
-  await context.addInitScript((stored) => {
-    localStorage.setItem("kindred-author-note-2026-12-03", "seen");
-    if (localStorage.getItem("kindred-vault-pixel-2") === null) localStorage.setItem("kindred-vault-pixel-2", stored);
-  }, JSON.stringify(progress));
-  const page = await context.newPage();
-  await page.goto(server.url);
-  await page.waitForSelector("html[data-kindred-ready='true']");
+  const { page } = await openGamePage(browser, server.url, {
+    context: { viewport, acceptDownloads: true },
+    stored: progress,
+    timeout: patience,
+  });
   // The stored and imported players earn trophies at their first start: a level-up dialog is closed as it comes.
   await closeLevelUps(page);
   return page;
