@@ -393,6 +393,8 @@ describe("a tap on the pack as the level-up comes", () => {
         await run(page, "runFlights()");
         s = await advanceUntil(page, (x) => x.dialog !== null, 8000, "the level-up dialog back home");
         assert.deepEqual(s.dialog, ["1", "2"]);
+        await page.clock.runFor(1200);
+        await page.screenshot({ path: join(shots, `tap-then-dialog-${moment.split(" ").at(-1)}.png`) });
       } else {
         // The tap is the dialog's (its panel holds it): the dialog stays up and the pack stays sealed.
         await page.clock.runFor(500);
