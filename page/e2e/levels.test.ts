@@ -344,6 +344,71 @@ describe("experience flights and the level-up", () => {
   });
 });
 
+describe("a tap on the pack as the level-up comes", () => {
+  /** A player one SSR short of level 2, the card's experience flying: the bar fills and the dialog follows. */
+  async function flightsToLevelTwo(): Promise<{ page: Page; errors: string[] }> {
+    const opened = await openPage();
+    await run(opened.page, "setLevel(1, 2, [])");
+    await run(opened.page, "award([3])");
+    await run(opened.page, "runFlights()");
+    return opened;
+  }
+
+  const opening = (page: Page) => page.evaluate(() => document.querySelector(".stage")!.classList.contains("opening"));
+
+  /** Moves the page clock a frame at a time until `check` holds (at most 400 frames). */
+  async function framesUntil(page: Page, check: (s: LevelState) => boolean, what: string): Promise<void> {
+    for (let frame = 0; !check(await state(page)); frame++) {
+      assert.ok(frame < 400, what);
+      await page.clock.runFor(16);
+    }
+  }
+
+  // Where the tap falls: while the experience flies, once the bar is full (the dialog opens 250 ms later with the
+  // bar's roll-over), and once the dialog is up.
+  const moments: [string, (s: LevelState) => boolean][] = [
+    ["while the experience flies", (s) => s.tags.length > 0 && s.shown.charge < 8],
+    ["with the bar full, the dialog due", (s) => s.shown.charge >= 10],
+    ["with the dialog up", (s) => s.dialog !== null],
+  ];
+
+  for (const [moment, reached] of moments) {
+    test(`${moment}: the pack opens and the rise is announced back home, or the dialog holds the tap`, async () => {
+      const { page, errors } = await flightsToLevelTwo();
+      await framesUntil(page, reached, moment);
+      const dialogUp = (await state(page)).dialog !== null;
+      await tap(page, "#pouch");
+      if (!dialogUp) {
+        // The pack opens (the seal tears and the card is shown); the dialog waits for the home screen.
+        let torn = false;
+        for (let spent = 0; !torn && spent < 2000; spent += 50) {
+          await page.clock.runFor(50);
+          torn = await opening(page);
+        }
+        assert.ok(torn, "the pack opens");
+        let s = await advanceUntil(page, (x) => x.screen === "result", 5000, "the card");
+        assert.equal(s.dialog, null);
+        assert.deepEqual(s.packs, { "base:1": 9 });
+        await run(page, 'showScreen("home")');
+        await run(page, "runFlights()");
+        s = await advanceUntil(page, (x) => x.dialog !== null, 8000, "the level-up dialog back home");
+        assert.deepEqual(s.dialog, ["1", "2"]);
+        await page.clock.runFor(1200);
+        await page.screenshot({ path: join(shots, `tap-then-dialog-${moment.split(" ").at(-1)}.png`) });
+      } else {
+        // The tap is the dialog's (its panel holds it): the dialog stays up and the pack stays sealed.
+        await page.clock.runFor(500);
+        const s = await state(page);
+        assert.deepEqual(s.dialog, ["1", "2"]);
+        assert.equal(await opening(page), false);
+        assert.deepEqual(s.packs, { "base:1": 10 });
+      }
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+});
+
 describe("in English", () => {
   test("the tags, the level-up dialog and the odds sheet read in English", async () => {
     const { page } = await openPage({ locale: "en-US", reducedMotion: "reduce" });

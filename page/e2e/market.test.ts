@@ -35,6 +35,8 @@ interface MarketHandle {
   setOpeningBusy(busy: boolean): void;
   setLanguage(code: string): void;
   pictures(): { drawn: boolean; inView: boolean }[];
+  afterStartup(): void;
+  marketPrepared(): boolean;
 }
 
 declare global {
@@ -349,6 +351,44 @@ describe("the pack pictures", () => {
       frame = await framesUntil(page, drawn, unseen, frame);
       t.diagnostic(`frames until drawn, in page order (in view: ${seen.join(" ")}): ${drawn.join(" ")}`);
       assert.ok(unseen.every((k) => drawn[k]! > lastSeen));
+      assert.deepEqual(errors, []);
+      await page.context().close();
+    });
+  }
+});
+
+describe("the first pictures", () => {
+  // A player who looks at the home screen a moment before opening the market: the page has run what follows its
+  // start-up (the big pack's renderer, then the market's set-up ahead) while idle.
+  for (const [width, height] of [
+    [900, 820],
+    [390, 844],
+  ] as const) {
+    test(`at ${width} × ${height}, the free packs at the top show within two frames of opening`, async (t) => {
+      const { page, errors } = await openPage({ width, height, webgl: true });
+      await market(page, (h) => h.afterStartup());
+      let idle = 0;
+      while (!(await market(page, (h) => h.marketPrepared()))) {
+        assert.ok(idle < 600, "the market's set-up ahead ends while the home screen idles");
+        await page.clock.runFor(16);
+        idle++;
+      }
+      await openMarket(page);
+      const drawn: (number | null)[] = [null, null];
+      let frame = 0;
+      while (drawn.includes(null)) {
+        assert.ok(frame < 100, "the free packs are drawn");
+        await page.clock.runFor(16);
+        frame++;
+        const pictures = await market(page, (h) => h.pictures());
+        for (const k of [0, 1]) if (pictures[k]!.drawn && drawn[k] === null) drawn[k] = frame;
+      }
+      t.diagnostic(
+        `idle frames of the set-up ahead: ${idle}; frames until the free packs are drawn: ${drawn.join(" ")}`,
+      );
+      assert.ok(drawn[0]! <= 2, `the famous pack is drawn in frame ${drawn[0]}`);
+      assert.ok(drawn[1]! <= 4, `the free basic packs are drawn in frame ${drawn[1]}`);
+      await page.screenshot({ path: join(shots, `first-frames-${width}.png`) });
       assert.deepEqual(errors, []);
       await page.context().close();
     });

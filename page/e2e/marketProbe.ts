@@ -4,14 +4,16 @@
 // Served in place of game.min.js by the market tests.
 
 import { observeSounds } from "../src/audio/recipes";
+import { defaultPackKey } from "../src/draw/catalogue";
 import { setLanguage } from "../src/i18n/page";
 import { recomputeDisplayLevel } from "../src/levels/experience";
 import { renderLevelBar } from "../src/levels/levelBar";
+import { freeFamousKey } from "../src/market/rules";
 import { renderMarket, updateMarketBadge } from "../src/market/view";
-import { findMiniPack } from "../src/packart/miniPacks";
+import { findMiniPack, miniPacks } from "../src/packart/miniPacks";
 import { connectScreens, showScreen } from "../src/shell/screens";
 import { currentScreen, setOpeningBusy } from "../src/shell/uiState";
-import { observeStartup, runStartup, screenNeeds } from "../src/startup";
+import { afterStartup, observeStartup, runStartup, screenNeeds } from "../src/startup";
 import { gameState, type MarketRecord } from "../src/state/gameState";
 import { observeTrophies } from "../src/trophies/trophyCheck";
 
@@ -70,6 +72,10 @@ void runStartup().then((ok) => {
         gameState.sound = on;
       },
       setLanguage: (code: string) => setLanguage(code, false),
+      /** What the game's entry runs once the page is ready: the big pack's renderer, then the market's set-up ahead. */
+      afterStartup,
+      /** The mini packs' renderer is set up and holds the faces of the two packs at the top of the market. */
+      marketPrepared: () => miniPacks.ok && [freeFamousKey, defaultPackKey].every((key) => miniPacks.tex.has(key)),
       /** The market's pack pictures in page order: each drawn (rendered, not the flat stand-in) and in view. */
       pictures: () => {
         // In view: inside the window and inside the scrolled column, which ends above the dock.

@@ -31,7 +31,7 @@ import { installProgression } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
 import { inDesktopShell } from "./lib/dom";
 import { nextTurn, timedPacer } from "./lib/slices";
-import { installMarket, openMarketScreen, renderMarket } from "./market/view";
+import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
@@ -344,7 +344,8 @@ export const startupSteps: readonly StartupStep[] = [
 /**
  * Work that waits until the page has reported ready and painted a frame:
  * the big pack's shaders and first faces (its spin-in hides the late frame),
- * set up in steps of their own, the mark's end once the pack can be drawn.
+ * set up in steps of their own, the mark's end once the pack can be drawn;
+ * after it, the market's first pictures are made ready the same way.
  * A page hidden by then (its window closing or minimised) starts the pack
  * when it is shown again: compiling shaders there would only hold up the
  * close, which waits for the last save.
@@ -355,7 +356,11 @@ export function afterStartup(): void {
       () =>
         whenShown(document, () => {
           markStart("3D pack renderer");
-          startPackRenderer(() => markEnd("3D pack renderer"));
+          startPackRenderer(() => {
+            markEnd("3D pack renderer");
+            // Then, a step a frame, what the market's first pictures need.
+            prepareMarketPictures();
+          });
         }),
       0,
     ),

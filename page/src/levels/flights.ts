@@ -449,9 +449,18 @@ function scheduleMidFlightLevelUp(): void {
     renderLevelBar();
     celebrateLevelUp();
     if (levelUpFrom === null) setLevelUpFrom(displayLevel.lv - 1);
-    levelUpDialog();
-    setLevelUpFrom(displayLevel.lv);
+    announceRise();
   }, levelUpDelayMs);
+}
+
+/**
+ * Opens (or refills) the level-up dialog; once it shows, a later rise compares from the level shown now. A dialog
+ * that has to wait (a tap opened the pack, a drag holds the seal) keeps its rise's first level, and opens when the
+ * home screen is idle again.
+ */
+function announceRise(): void {
+  levelUpDialog();
+  if (levelDialogShown()) setLevelUpFrom(displayLevel.lv);
 }
 
 function removeRunTags(): void {
@@ -621,8 +630,7 @@ export function creditTrophyLevelRise(): void {
   if (displayLevel.lv > before) {
     setLevelUpFrom(levelUpFrom === null ? before : Math.min(levelUpFrom, before));
     celebrateLevelUp();
-    levelUpDialog();
-    setLevelUpFrom(displayLevel.lv);
+    announceRise();
   } else if (levelUpFrom !== null) {
     levelUpDialog();
   }

@@ -12,7 +12,8 @@ import { defaultPackKey, packOfKey } from "../draw/catalogue";
 import { shelfOfKey, shelfSparkleTier } from "../draw/shelves";
 import { spawnSparkles } from "../effects/effects";
 import { byId } from "../lib/dom";
-import { registerMiniPack, unregisterMiniPack } from "../packart/miniPacks";
+import { prepareMiniPacks, registerMiniPack, unregisterMiniPack } from "../packart/miniPacks";
+import { endTouchHold } from "../packart/packEnvironment";
 import { showScreen } from "../shell/screens";
 import { chestsCollecting, currentScreen, openingBusy } from "../shell/uiState";
 import type { MarketRecord } from "../state/gameState";
@@ -282,12 +283,23 @@ export function openMarketScreen(): void {
   playSound("nav");
   renderMarket();
   showScreen("market");
+  // The tap on the market button held the mini packs (160 ms, ten frames); the packs are this screen's content.
+  endTouchHold();
   window.clearInterval(marketClockTimer);
   const timer = window.setInterval(() => {
     if (currentScreen === "market") tickMarketClock();
     else window.clearInterval(timer);
   }, 1000);
   marketClockTimer = timer;
+}
+
+/**
+ * The mini packs' renderer and the faces of the two packs every visit shows at the top (the free famous pack and
+ * the free basic packs), made while the home screen idles: the market then draws them from its second frame on,
+ * where the renderer's set-up and their faces took about 16 frames.
+ */
+export function prepareMarketPictures(): void {
+  prepareMiniPacks([freeFamousKey, defaultPackKey]);
 }
 
 /**

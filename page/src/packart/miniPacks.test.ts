@@ -9,6 +9,7 @@ import {
   type MiniObserver,
   miniPacks,
   miniStillCache,
+  prepareMiniPacks,
   registerMiniPack,
   unregisterMiniPack,
   wakeMiniPacks,
@@ -111,6 +112,22 @@ test("a touch holds all drawing until 160 ms after it, then the pass resumes by 
   env.clock.advance(20);
   env.clock.frame();
   assert.deepEqual(drawnWidths([canvas]), [200]);
+});
+
+test("the set-up ahead waits for a pending pass and ends by itself where WebGL is missing, leaving no frame", () => {
+  const canvas = miniCanvas("base:1");
+  register(canvas, "base:1");
+  prepareMiniPacks(["base:1", "gold:1"]);
+  assert.equal(env.clock.frames.size, 2);
+  // The pass came first and tried the renderer; the set-up ahead has nothing left to do.
+  env.clock.frame();
+  assert.ok(miniPacks.tried && !miniPacks.ok);
+  assert.equal(env.clock.frames.size, 0, "nothing is scheduled once the set-up has ended");
+  setUp();
+  prepareMiniPacks(["base:1"]);
+  env.clock.frame();
+  assert.ok(miniPacks.tried && !miniPacks.ok, "it tries the renderer itself");
+  assert.equal(env.clock.frames.size, 0);
 });
 
 test("hidden, unseen and not laid out canvases wait; only the last kind is retried without an observer", () => {

@@ -87,6 +87,8 @@ export interface MiniObserver {
 
 let miniObserver: MiniObserver | null = null;
 let miniHoldTimer = 0;
+/** The frame of the set-up ahead of first use (`prepareMiniPacks`), or 0 when none is pending. */
+let prepareFrame = 0;
 const recoverBound = new WeakSet<object>();
 
 export function miniTextureCapacity(): number {
@@ -127,6 +129,8 @@ export function initMiniPacks(
   miniPacks.retry = 0;
   if (miniHoldTimer) packEnv.clearTimer(miniHoldTimer);
   miniHoldTimer = 0;
+  if (prepareFrame) packEnv.cancelFrame(prepareFrame);
+  prepareFrame = 0;
   miniStillCache.clear();
   miniObserver = observer
     ? observer((target, visible) => {
@@ -231,6 +235,47 @@ function* miniRendererSteps(): Generator<void, void> {
   } catch (error) {
     console.warn("Mini pack renderer interrupted", error);
   }
+}
+
+/**
+ * Sets up the shared renderer and the face textures of `keys` before any item needs them, a step a frame: the
+ * same steps a pass of the items would take (a dozen frames of set-up, then four a pack), taken while the page
+ * idles, so that a screen opened later draws those packs at once. A frame in which a pass of the items is pending
+ * is left to that pass, which takes the same steps further; ends by itself once everything is ready, or where
+ * WebGL is missing or lost, so it leaves no work behind.
+ */
+export function prepareMiniPacks(keys: readonly string[]): void {
+  if (prepareFrame) packEnv.cancelFrame(prepareFrame);
+  const step = (): void => {
+    prepareFrame = 0;
+    let more = true;
+    if (miniPacks.raf === 0) {
+      try {
+        more = prepareStep(keys);
+      } catch (error) {
+        console.warn("Mini pack set-up interrupted", error);
+        miniPacks.faces = null;
+        more = false;
+      }
+    }
+    if (more) prepareFrame = packEnv.requestFrame(step);
+  };
+  prepareFrame = packEnv.requestFrame(step);
+}
+
+/** One step of `prepareMiniPacks`; false once nothing is left to do. */
+function prepareStep(keys: readonly string[]): boolean {
+  if (!miniPacks.tried) miniPacks.setup = miniRendererSteps();
+  if (miniPacks.setup !== null) {
+    if (miniPacks.setup.next().done === true) miniPacks.setup = null;
+    return miniPacks.setup !== null || miniPacks.ok;
+  }
+  const gl = miniPacks.gl;
+  if (!miniPacks.ok || gl === null || gl.isContextLost()) return false;
+  const key = keys.find((k) => !miniPacks.tex.has(k));
+  if (key === undefined) return false;
+  miniFacesReady(key);
+  return true;
 }
 
 function bindMiniRecovery(canvas: HTMLCanvasElement): void {

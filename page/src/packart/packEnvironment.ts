@@ -156,6 +156,14 @@ export function noteTouch(): void {
   touchHoldUntil = packEnv.now() + touchHoldMs;
 }
 
+/**
+ * Ends a hold at once. For the press that opened a screen: it has had its answer, and what the player now waits
+ * for is that screen's pictures, which are no background painting. The next press holds again.
+ */
+export function endTouchHold(): void {
+  touchHoldUntil = 0;
+}
+
 /** Background painting waits while this is true. */
 export function inTouchHold(): boolean {
   return packEnv.now() < touchHoldUntil;
