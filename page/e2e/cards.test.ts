@@ -10,6 +10,7 @@ import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
+import { effectLayerIds, layerChanges, layersShown, recordLayerChanges } from "./effectLayers";
 import {
   animationsSettled,
   closeGamePage,
@@ -205,6 +206,42 @@ describe("the reveal sequence on the page clock", () => {
     assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
     assert.deepEqual(errors, []);
     await closeGamePage(page);
+  });
+
+  test("the effect layers are out of composition at rest and show only while a UR entrance plays them", async () => {
+    const { page, errors } = await openPage({ reducedMotion: "no-preference", clock: true });
+    const none = Object.fromEntries([...effectLayerIds, "fx"].map((id) => [id, false]));
+    assert.deepEqual(await layersShown(page), none, "at rest");
+    await recordLayerChanges(page);
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
+    // The sequence ends at 10.2 s; its last particles have fallen some seconds later.
+    await page.clock.runFor(16000);
+    const changes = await layerChanges(page);
+    const of = (id: string) => changes.filter((change) => change.id === id);
+    for (const id of ["dim", "rays", "beat", "flash", "urSplash"]) {
+      const played = of(id).filter((change) => change.running > 0);
+      assert.ok(played.length > 0, `${id} plays`);
+      assert.ok(
+        played.every((change) => change.mid),
+        `${id} shows half way through each effect: ${JSON.stringify(played)}`,
+      );
+    }
+    // The beat, the flash and the splash fade out and leave composition as each ends.
+    for (const id of ["beat", "flash", "urSplash"]) {
+      assert.ok(
+        of(id).every((change) => change.end === false || change.now === false),
+        `${id}: ${JSON.stringify(of(id))}`,
+      );
+    }
+    // The dimmer stays through the entrance and goes at the end of its fade out; the rays go with their class.
+    assert.deepEqual(
+      of("dim").map((change) => change.end),
+      [true, false],
+    );
+    assert.equal(of("rays").at(-1)?.now, false);
+    assert.deepEqual(await layersShown(page), none, "after the entrance");
+    assert.deepEqual(errors, []);
+    await page.context().close();
   });
 
   test("a UR card's scan runs down it from 5.1 s and its three confetti bursts fall from 6.4 s", async () => {

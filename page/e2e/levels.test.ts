@@ -10,6 +10,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { bundleForPage } from "./bundle";
+import { layerChanges, layersShown, recordLayerChanges } from "./effectLayers";
 import { distDir, launchBrowser, newContext, outputDir, type PageServer, pauseClock, servePage } from "./harness";
 
 interface LevelState {
@@ -197,6 +198,25 @@ describe("experience flights and the level-up", () => {
     await tap(page, "#levelDialogOk");
     assert.equal((await state(page)).dialog, null);
     await page.screenshot({ path: join(shots, "level-bar-desktop.png") });
+    assert.deepEqual(errors, []);
+    await page.context().close();
+  });
+
+  test("the level splash is out of composition until a level-up plays it, and leaves it at its end", async () => {
+    const { page, errors } = await openPage();
+    await run(page, "setLevel(1, 8, [0, 1, 0, 0, 2, 0, 0, 0])");
+    assert.equal((await layersShown(page)).levelSplash, false, "at rest");
+    await recordLayerChanges(page);
+    await run(page, "award([2, 1, 0])");
+    await run(page, "runFlights()");
+    await advanceUntil(page, (x) => x.dialog !== null, 5000, "the level-up dialog");
+    const splash = (await layerChanges(page)).filter((change) => change.id === "levelSplash");
+    // One play: shown half way through, out of composition at its end.
+    assert.deepEqual(
+      splash.map((change) => [change.mid, change.end]),
+      [[true, false]],
+    );
+    assert.equal((await layersShown(page)).levelSplash, false, "after the splash");
     assert.deepEqual(errors, []);
     await page.context().close();
   });

@@ -55,15 +55,23 @@ function repeat(from: number, span: number, every: number, run: () => void): voi
   }
 }
 
-/** Sets the dim layer's opacity; `immediate` skips its transition for this change. */
+/**
+ * Sets the dim layer's opacity; `immediate` skips its transition for this change. At 0 the layer is also
+ * hidden, which takes it out of the window's composition: its visibility follows the opacity's transition,
+ * so it shows at once and hides only when the fade out has ended.
+ */
 export function setDim(opacity: number, immediate = false): void {
   const dim = byId("dim");
+  const set = () => {
+    dim.style.opacity = String(opacity);
+    dim.style.visibility = opacity > 0 ? "visible" : "";
+  };
   if (immediate) {
     dim.style.transitionDuration = "0s";
-    dim.style.opacity = String(opacity);
+    set();
     void dim.offsetWidth;
     dim.style.transitionDuration = "";
-  } else dim.style.opacity = String(opacity);
+  } else set();
 }
 
 /** The card's centre on screen and its rectangle, measured now. */
