@@ -241,7 +241,7 @@ describe("the reveal sequence on the page clock", () => {
     assert.equal(of("rays").at(-1)?.now, false);
     assert.deepEqual(await layersShown(page), none, "after the entrance");
     assert.deepEqual(errors, []);
-    await page.context().close();
+    await closeGamePage(page);
   });
 
   test("a UR card's scan runs down it from 5.1 s and its three confetti bursts fall from 6.4 s", async () => {
