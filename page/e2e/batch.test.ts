@@ -129,6 +129,8 @@ interface View {
   serial: string;
   inert: boolean;
   ctaHidden: boolean;
+  /** The call-to-action row waits out the card's entrance (an SSR or UR card's is seconds long): it takes no tap. */
+  ctaWaiting: boolean;
   againLabel: string;
   favoriteDisabled: boolean;
   buttonHidden: boolean;
@@ -149,6 +151,7 @@ function view(page: Page): Promise<View> {
       serial: (document.querySelector("#personCard .serial")?.textContent ?? "").replace(/\D/g, ""),
       inert: (byId("personCard") as HTMLElement).inert,
       ctaHidden: (document.querySelector("#resultView .cta-row") as HTMLElement).hidden,
+      ctaWaiting: (document.querySelector("#resultView .cta-row") as HTMLElement).classList.contains("waiting"),
       againLabel: byId("againLabel").textContent ?? "",
       favoriteDisabled: (byId("favoriteButton") as HTMLButtonElement).disabled,
       buttonHidden: button.hidden,
@@ -308,7 +311,8 @@ describe("the batch run", () => {
     const expected = { draws: before.draws + 3, basic: 0, cards: before.cards + 3, pending: false };
     assert.deepEqual(await storedReaches(page, expected, "the three packs committed"), expected);
 
-    await runUntil(page, (x) => !x.inert, 12_000, "the last card's reveal");
+    // The last card is shown with its controls, which take a tap once its entrance has played.
+    await runUntil(page, (x) => !x.inert && !x.ctaWaiting, cardLimit, "the last card's reveal");
     await page.evaluate(() => document.getElementById("againButton")!.click());
     v = await runUntil(page, (x) => x.screen === "homeView", 2000, "home");
     assert.equal(v.buttonHidden, true, "no basic pack left");
