@@ -348,6 +348,9 @@ describe("the stack of a multi-card pack", () => {
     assert.equal((await cards(page, (h) => h.sounds)).length, heard, "no advance has begun");
     assert.equal(await position(), "1 / 3");
     assert.equal(await page.locator("#personCard").evaluate((e) => e.classList.contains("swiping")), false);
+    // A drag over the card can leave its text selected; a swipe that starts on the selection still advances
+    // (a drag of the selected text would take the pointer and the release would never come).
+    await page.evaluate(() => getSelection()!.selectAllChildren(document.getElementById("personCard")!));
     await swipe(60, 4);
     await page.waitForFunction(() => document.getElementById("resultProgress")?.textContent === "2 / 3");
     await closeGamePage(page);

@@ -273,6 +273,9 @@ export function installCardStack(needs: StackNeeds): void {
   window.addEventListener("pointerup", onPointerEnd, { passive: true });
   window.addEventListener("pointercancel", onPointerEnd, { passive: true });
   view.addEventListener("lostpointercapture", (event) => onPointerEnd(event), { passive: true });
+  // A drag over the card can leave its text selected, and a swipe that starts on the selection would drag the
+  // text: the browser takes the pointer for the drag and the swipe never ends. The card's text stays selectable.
+  view.addEventListener("dragstart", (event) => event.preventDefault());
   view.addEventListener(
     "click",
     (event) => {
