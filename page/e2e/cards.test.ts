@@ -23,6 +23,7 @@ import {
   pictureTest,
   type ReadyPage,
   servePage,
+  windowSizes,
 } from "./harness";
 
 type Source = "home" | "batch" | "binder" | "gift";
@@ -114,13 +115,9 @@ const tierCards = [
   ...generatedTierKeys.map((key, tier) => [`generated-${tier}`, key] as const),
   ...figureTierKeys.flatMap((key, tier) => (key ? [[`figure-${tier}`, key] as const] : [])),
 ];
-const tierCardSizes = [
-  ["desktop", 900, 820],
-  ["phone", 390, 844],
-] as const;
 
 describe("a card of every tier", () => {
-  for (const [label, width, height] of tierCardSizes) {
+  for (const [label, width, height] of windowSizes) {
     test(`fits across the window at ${label} size`, async () => {
       const { page, errors } = await openPage({ width, height });
       for (const [name, key] of tierCards) {
@@ -138,7 +135,7 @@ describe("a card of every tier", () => {
   }
 });
 
-for (const [label, width, height] of tierCardSizes) {
+for (const [label, width, height] of windowSizes) {
   pictureTest(`a card of every tier at ${label} size`, async () => {
     const { page } = await openPage({ width, height });
     for (const [name, key] of tierCards) {

@@ -21,6 +21,7 @@ import {
   type PageServer,
   type ReadyPage,
   servePage,
+  windowSizes,
 } from "./harness";
 
 interface GiftsHandle {
@@ -517,10 +518,7 @@ describe("the gift dialog", () => {
 });
 
 describe("both dialogs, for people to look at", () => {
-  for (const [label, width, height] of [
-    ["desktop", 900, 820],
-    ["phone", 390, 844],
-  ] as const) {
+  for (const [label, width, height] of windowSizes) {
     test(`at ${label} size`, async () => {
       const { page, errors } = await openPage({ width, height });
       const key = generatedTierKeys[4]!;

@@ -125,6 +125,12 @@ export async function buildProbeDist(): Promise<string> {
   return dir;
 }
 
+/** The window sizes a screen is checked at: the desktop window the shell opens, and a phone's. */
+export const windowSizes = [
+  ["desktop", 900, 820],
+  ["phone", 390, 844],
+] as const;
+
 /**
  * The time limit of every wait and load of a test context unless a test gives its own: on a busy
  * two-core machine the page's start alone has taken close to Playwright's default of 30 s. A limit

@@ -22,6 +22,7 @@ import {
   outputDir,
   type PageServer,
   servePage,
+  windowSizes,
 } from "./harness";
 
 interface CardsHandle {
@@ -90,10 +91,7 @@ async function open(language: string, width: number, height: number): Promise<Pa
 const fontsSettled = (page: Page) => page.evaluate(() => document.fonts.ready.then(() => undefined));
 
 describe("the Japanese faces of the game font", () => {
-  for (const [label, width, height] of [
-    ["desktop", 900, 820],
-    ["phone", 390, 844],
-  ] as const) {
+  for (const [label, width, height] of windowSizes) {
     test(`a Japanese page draws its kanji from the Japanese faces only (${label})`, async () => {
       const page = await open("ja", width, height);
       const shot = async (name: string) => {

@@ -25,6 +25,7 @@ import {
   type PageServer,
   servePage,
   takingPictures,
+  windowSizes,
 } from "./harness";
 
 interface SweepHandle {
@@ -136,10 +137,7 @@ const run = <T>(page: Page, body: (handle: SweepHandle, arg: never) => T, arg?: 
 
 describe("every full language reads without Chinese", () => {
   for (const code of languages) {
-    for (const [label, width, height] of [
-      ["desktop", 900, 820],
-      ["phone", 390, 844],
-    ] as const) {
+    for (const [label, width, height] of windowSizes) {
       test(`${code} at ${label} size: home, a result card of every tier and the binder`, async () => {
         const { page, errors } = await openGamePage(browser, server.url, {
           context: { viewport: { width, height }, reducedMotion: "reduce", acceptDownloads: true },

@@ -21,6 +21,7 @@ import {
   pauseClock,
   pictureTest,
   servePage,
+  windowSizes,
 } from "./harness";
 
 interface MarketHandle {
@@ -428,13 +429,8 @@ async function walkTheMarket(page: Page, at: (stop: string) => Promise<void>): P
   await at("home-badge");
 }
 
-const marketSizes = [
-  ["desktop", 900, 820],
-  ["phone", 390, 844],
-] as const;
-
 describe("the market in another language", () => {
-  for (const [label, width, height] of marketSizes) {
+  for (const [label, width, height] of windowSizes) {
     test(`at ${label} size, a language switch draws the screen again in its words`, async () => {
       const { page, errors } = await openPage({ width, height, webgl: true });
       await walkTheMarket(page, async (stop) => {
@@ -451,7 +447,7 @@ describe("the market in another language", () => {
   }
 });
 
-for (const [label, width, height] of marketSizes) {
+for (const [label, width, height] of windowSizes) {
   pictureTest(
     `the market fresh, claimed, with the famous pack open and in English, and the home badge, at ${label} size`,
     async () => {

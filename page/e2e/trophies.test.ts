@@ -17,6 +17,7 @@ import {
   type PageServer,
   pauseClock,
   servePage,
+  windowSizes,
 } from "./harness";
 
 interface TrophiesHandle {
@@ -80,13 +81,8 @@ async function screenCounts(page: Page): Promise<{ header: string; pips: number;
   }));
 }
 
-const sizes = [
-  ["desktop", 900, 820],
-  ["phone", 390, 844],
-] as const;
-
 describe("the trophy screen", () => {
-  for (const [label, width, height] of sizes) {
+  for (const [label, width, height] of windowSizes) {
     test(`a new player's trophies at ${label} size`, async () => {
       const { page, errors } = await openPage(width, height);
       await trophies(page, (h) => h.openScreen());
