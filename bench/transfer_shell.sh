@@ -54,13 +54,14 @@ step_cpu() {  # step_cpu FILE START_NAME END_NAME
   awk -v s="$2" -v e="$3" '$1 == s && NF == 3 { a = $2; m = $3 }
     $1 == e && NF == 3 && a != "" && $2 >= a { printf "; processor time %d ms, main thread %d ms", $2 - a, $3 - m; exit }' "$1"
 }
+"$tests/bundle_probe.sh" "$root/page" "$tests/transfer_probe.ts" "$work/transfer_probe.js"
 for cards in "${counts[@]}"; do
   run=$work/$cards
   mkdir -p "$run/out"
   (cd "$root/page" && node --import tsx test-support/transferFixture.ts write "$run/in.cards" "$cards")
   printf '%s\n' "$run/in.cards" "$run/out/exported.cards" >"$run/dialogs"
   XDG_DATA_HOME=$run/data XDG_CACHE_HOME=$run/cache xvfb-run -a -s "-screen 0 1280x1024x24" "$shell" \
-    --probe-at-start "$tests/chinese_interface_probe.js" --probe "$tests/transfer_probe.js" \
+    --probe-at-start "$tests/chinese_interface_probe.js" --probe "$work/transfer_probe.js" \
     --dialogs "$run/dialogs" --timeout 1200 "${serve[@]}" 2>"$run/stderr" | while IFS= read -r line; do
     # Each report is noted with the web process's processor time as it arrives.
     printf '%s\n' "$line" >>"$run/stdout"

@@ -5,13 +5,14 @@
 #   bridge_e2e.sh TEST_SHELL
 test_shell=$1
 . "$(dirname "$0")/shell_test_lib.sh"
+bundle_probe "$tests_dir/bridge_probe.ts" "$work/bridge_probe.js" || exit 1
 
 mkdir -p "$work/saves"
 printf '%s\n' "$work/saves/new/save.cards" "$work/saves/new/save.cards" "$work/saves/pending.cards" >"$work/dialogs"
 echo "old content" >"$work/saves/pending.cards"
 
 start_display
-run_shell bridge --probe "$tests_dir/bridge_probe.js" --dialogs "$work/dialogs" --timeout 120
+run_shell bridge --probe "$work/bridge_probe.js" --dialogs "$work/dialogs" --timeout 120
 cat "$work/bridge.out"
 out=$work/bridge.out
 check "the shell closed normally" has_line "$out" "exit=0"

@@ -9,9 +9,9 @@
 // Runs as the page script's test build (cardProbe), in place of the game's.
 import { figureTierKeys, generatedTierKeys } from "../../page/test-support/tierCards";
 import "../../page/e2e/cardProbe";
+import { frames, report, rootMark, runProbe, until } from "./probe_lib";
 
 interface ShellPage {
-  webkit?: { messageHandlers?: { testReport?: { postMessage(text: string): void } } };
   kindredCards?: {
     show(key: string, source: string, reveal: boolean): void;
     own(keys: string[]): number;
@@ -21,7 +21,6 @@ interface ShellPage {
 }
 
 const page = window as ShellPage;
-const report = (text: string) => page.webkit?.messageHandlers?.testReport?.postMessage(text);
 window.addEventListener("error", (event) => {
   if (!String(event.message).includes("test build runs instead")) report("error=" + event.message);
 });
@@ -33,17 +32,6 @@ const scripts: Record<string, RegExp> = {
   th: /[\u0e00-\u0e7f]/u,
 };
 const arabicLetter = /[\u0621-\u064a]/u;
-
-const frames = () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done())));
-
-/** Resolves once `test` holds, looking once a frame; rejects naming `what` after 60 s. */
-async function until(test: () => boolean, what: string): Promise<void> {
-  const start = performance.now();
-  while (!test()) {
-    if (performance.now() - start > 60_000) throw new Error("gave up waiting for " + what);
-    await frames();
-  }
-}
 
 /** The text nodes that are laid out on screen (a hidden screen's have no boxes). */
 function shownTexts(): Text[] {
@@ -180,12 +168,7 @@ async function run(): Promise<void> {
   report("done");
 }
 
-const watch = new MutationObserver(() => {
-  if (!document.documentElement.dataset.cardsReady) return;
-  watch.disconnect();
-  run().catch((error: unknown) => {
-    report("error=" + String(error));
-    report("done");
-  });
+runProbe(async () => {
+  await rootMark("cardsReady", "the cards' test build");
+  await run();
 });
-watch.observe(document.documentElement, { attributes: true, attributeFilter: ["data-cards-ready"] });

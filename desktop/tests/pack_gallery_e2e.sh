@@ -9,8 +9,9 @@ test_shell=$1 page=$2
 . "$(dirname "$0")/shell_test_lib.sh"
 
 bundle_probe e2e/gallery/shellPackGallery.ts "$work/gallery.js" || exit 1
+bundle_probe "$tests_dir/gallery_drawn_probe.ts" "$work/gallery_drawn_probe.js" || exit 1
 start_display
-run_shell gallery --probe "$work/gallery.js" --probe "$tests_dir/gallery_drawn_probe.js" --timeout 240
+run_shell gallery --probe "$work/gallery.js" --probe "$work/gallery_drawn_probe.js" --timeout 240
 cat "$work/gallery.out"
 
 out=$work/gallery.out

@@ -9,6 +9,8 @@
 test_shell=$1
 . "$(dirname "$0")/shell_test_lib.sh"
 keys=200000
+bundle_probe "$tests_dir/persistence_probe.ts" "$work/persistence_probe.js" || exit 1
+bundle_probe "$tests_dir/stored_at_start_probe.ts" "$work/stored_at_start_probe.js" || exit 1
 start_display
 
 mode_probe() {  # mode_probe MODE -> path of a one-line probe that sets the mode
@@ -19,7 +21,7 @@ mode_probe() {  # mode_probe MODE -> path of a one-line probe that sets the mode
 run() {
   use_data_folder "$2"
   run_shell "$3" --probe-at-start "$tests_dir/chinese_interface_probe.js" --probe "$(mode_probe "$1")" \
-    --probe "$tests_dir/persistence_probe.js" --timeout 120
+    --probe "$work/persistence_probe.js" --timeout 120
 }
 
 # A change survives a restart.
@@ -35,9 +37,9 @@ check "the restart reads the save without a notice" has_line "$work/restart.out"
 # The next start finds that write stored before its own start-up runs.
 run close "$work/closed" close
 use_data_folder "$work/closed"
-run_shell reopened --probe-at-start "$tests_dir/stored_at_start_probe.js" \
+run_shell reopened --probe-at-start "$work/stored_at_start_probe.js" \
   --probe-at-start "$tests_dir/chinese_interface_probe.js" --probe "$(mode_probe inspect)" \
-  --probe "$tests_dir/persistence_probe.js" --timeout 120
+  --probe "$work/persistence_probe.js" --timeout 120
 cat "$work/close.out" "$work/reopened.out"
 check "closed at ready: the program ended with status 0 once the page was ready" \
   bash -c "grep -qx ready '$work/close.out' && grep -qx exit=0 '$work/close.out'"
@@ -61,7 +63,7 @@ for delay in ${KILL_DELAYS:-0 0.1 0.5}; do
   cp -a "$work/prepared" "$point"
   use_data_folder "$point"
   start_shell "crash-$delay" --probe-at-start "$tests_dir/chinese_interface_probe.js" \
-    --probe "$(mode_probe crash)" --probe "$tests_dir/persistence_probe.js" --timeout 120
+    --probe "$(mode_probe crash)" --probe "$work/persistence_probe.js" --timeout 120
   poll_seconds=0.01 wait_for_line "$work/crash-$delay.out" '^ready$' 120 "$shell_pid"
   sleep "$delay"
   # SIGKILL to the whole program at once: the shell, its web and network processes.

@@ -9,6 +9,7 @@
 test_shell=$1
 PICTURES_DIR=${PICTURES_DIR:-$2}
 . "$(dirname "$0")/shell_test_lib.sh"
+bundle_probe "$tests_dir/road_probe.ts" "$work/road_probe.js" || exit 1
 
 # The author's note would open over the home screen of a new player.
 echo 'localStorage.setItem("kindred-author-note-2026-12-03", "seen");' >"$work/note-seen.js"
@@ -19,7 +20,7 @@ if pictures_wanted; then
 fi
 
 start_display
-start_shell road "${probes[@]}" --probe "$tests_dir/road_probe.js" --timeout 280
+start_shell road "${probes[@]}" --probe "$work/road_probe.js" --timeout 280
 if pictures_wanted; then
   # Each cue, then the picture; the probe waits for the script after each.
   for shot in home half result; do

@@ -12,12 +12,13 @@
 shell=$1 test_shell=$2 entry=$4
 PICTURES_DIR=${PICTURES_DIR:-$3}
 . "$(dirname "$0")/shell_test_lib.sh"
+bundle_probe "$tests_dir/storage_probe.ts" "$work/storage_probe.js" || exit 1
 start_display
 
 # First run: the probe stores values and keeps the window up until a second
 # start of the program hands over to it; meanwhile the window is inspected.
 window_at_size() { xwininfo -root -tree 2>/dev/null | grep -qE '"Vessaryn": \(.*\) +900x820\+'; }
-start_shell run1 --probe "$tests_dir/storage_probe.js" --timeout 120
+start_shell run1 --probe "$work/storage_probe.js" --timeout 120
 first=$shell_pid
 wait_for_line "$work/run1.out" '^stored=' 120 "$first" &&
   wait_until 10 "the window is mapped at 900 x 820" window_at_size
@@ -52,7 +53,7 @@ check "the game's window has the desktop entry's class ($app_id)" \
   grep -qF "\"Vessaryn\": (\"$app_id\" \"$app_id\")  900x820+" "$work/window.txt"
 
 # Second run: the values come back.
-run_shell run2 --probe "$tests_dir/storage_probe.js" --timeout 120
+run_shell run2 --probe "$work/storage_probe.js" --timeout 120
 cat "$work/run2.out"
 out=$work/run2.out
 stored=$(sed -n 's/^stored=//p' "$work/run1.out")

@@ -158,13 +158,17 @@ end_shell() {
   wait "$1" 2>/dev/null
 }
 
-# bundle_probe ENTRY OUT: the test build ENTRY (a path below $page, or an
-# absolute one) bundled with the page's tools into one script for --probe.
+# The page's folder (its tools bundle the probes): the script's PAGE_DIR
+# argument where it takes one, else the one beside desktop/.
+page=${page:-$(cd "$tests_dir/../../page" && pwd)}
+
+# bundle_probe ENTRY OUT: the probe or test build ENTRY (a path below $page,
+# or an absolute one) bundled with the page's tools into one script for
+# --probe. The probes in desktop/tests (*_probe.ts) share probe_lib.ts.
 bundle_probe() {
   local entry=$1
   [ "${entry#/}" != "$entry" ] || entry=$page/$entry
-  "$page/node_modules/.bin/esbuild" "$entry" --bundle --format=iife --tsconfig="$page/tsconfig.json" \
-    --target=es2022 --log-level=warning --outfile="$2"
+  "$tests_dir/bundle_probe.sh" "$page" "$entry" "$2"
 }
 
 # pictures_wanted: true when this run takes pictures for people (PICTURES=1).

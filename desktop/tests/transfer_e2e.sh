@@ -9,11 +9,12 @@ test_shell=$1 page=$2
 cards=${TRANSFER_CARDS:-100000}
 fixture() { (cd "$page" && node --import tsx test-support/transferFixture.ts "$@"); }
 
+bundle_probe "$tests_dir/transfer_probe.ts" "$work/transfer_probe.js" || exit 1
 fixture write "$work/in.cards" "$cards" || { echo "not ok - the save to import was written"; exit 1; }
 mkdir -p "$work/out"
 printf '%s\n' "$work/in.cards" "$work/out/exported.cards" >"$work/dialogs"
 start_display
-run_shell transfer --probe-at-start "$tests_dir/chinese_interface_probe.js" --probe "$tests_dir/transfer_probe.js" \
+run_shell transfer --probe-at-start "$tests_dir/chinese_interface_probe.js" --probe "$work/transfer_probe.js" \
   --dialogs "$work/dialogs" --timeout 600
 cat "$work/transfer.out"
 
