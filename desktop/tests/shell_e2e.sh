@@ -13,6 +13,7 @@ shell=$1 test_shell=$2 entry=$4
 PICTURES_DIR=${PICTURES_DIR:-$3}
 . "$(dirname "$0")/shell_test_lib.sh"
 bundle_probe "$tests_dir/storage_probe.ts" "$work/storage_probe.js" || exit 1
+bundle_probe "$tests_dir/hide_probe.ts" "$work/hide_probe.js" || exit 1
 start_display
 
 # First run: the probe stores values and keeps the window up until a second
@@ -87,28 +88,6 @@ check "the next start ends with status 0" has_line "$work/next.out" "exit=0"
 
 # A close waits for the page's last storage write: a large write that the
 # page starts when the close hides it is there at the next start.
-cat >"$work/hide_probe.js" <<'JS'
-(async () => {
-  const report = (text) => window.webkit.messageHandlers.testReport.postMessage(text);
-  const db = await new Promise((resolve, reject) => {
-    const open = indexedDB.open("e2e-close", 1);
-    open.onupgradeneeded = () => open.result.createObjectStore("values");
-    open.onsuccess = () => resolve(open.result);
-    open.onerror = () => reject(open.error);
-  });
-  const kept = await new Promise((resolve, reject) => {
-    const request = db.transaction("values").objectStore("values").get("on-hide");
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-  report("kept=" + (kept === undefined ? "nothing" : kept.length));
-  document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden")
-      db.transaction("values", "readwrite").objectStore("values").put("x".repeat(8 << 20), "on-hide");
-  });
-  report("done");
-})();
-JS
 use_data_folder "$work/hide"
 run_shell hide-first --probe "$work/hide_probe.js" --timeout 120
 run_shell hide-second --probe "$work/hide_probe.js" --timeout 120
