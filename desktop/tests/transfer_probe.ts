@@ -5,7 +5,7 @@
 // gap between timer ticks while it ran (the longest main-thread task, to
 // about 4 ms), from the click on the transfer's button in the About sheet
 // once the sheet is shown; its phase survives the reload in sessionStorage.
-import { frames, gameReady, nextTask, report, runProbe, until } from "./probe_lib";
+import { frames, gameReady, nextTask, report, runProbe, type Truthy, until } from "./probe_lib";
 
 // A million cards on a loaded machine: the benchmark's largest save takes minutes.
 const transferSeconds = 540;
@@ -35,25 +35,35 @@ const element = (id: string) => document.getElementById(id)!;
 const status = () => document.getElementById("saveTransferStatus")?.textContent ?? "";
 const finished = () => /[。]$/.test(status()) && !status().startsWith("正在");
 
+/**
+ * One step of the transfer from the About sheet, timed from the click on its button until `end` holds; reports
+ * "STEP-start", "STEP-ms" and "STEP-longest-gap-ms".
+ */
+const timedStep = async <T>(step: string, button: string, end: () => T, what: string): Promise<Truthy<T>> => {
+  // The sheet is opened and drawn first: its opening is the player's click before the transfer's.
+  element("aboutButton").click();
+  await sheetShown();
+  report(step + "-start");
+  const started = performance.now();
+  const stop = gapMonitor();
+  element(button).click();
+  const value = await until(end, what, transferSeconds);
+  report(step + "-ms=" + Math.round(performance.now() - started));
+  report(step + "-longest-gap-ms=" + stop());
+  return value;
+};
+// The import's confirmation sheet, once it is shown; a status that ends the import without it is a refusal.
+const replaceButton = () => {
+  const replace = document.getElementById("saveReplace");
+  if (!replace && finished()) throw new Error("import refused: " + status());
+  return replace;
+};
+
 runProbe(async () => {
   await gameReady(transferSeconds);
   const phase = sessionStorage.getItem("transfer-probe");
   if (phase === null) {
-    // The sheet is opened and drawn first: its opening is the player's click before the transfer's.
-    element("aboutButton").click();
-    await sheetShown();
-    report("import-start");
-    const started = performance.now();
-    const stop = gapMonitor();
-    element("saveImport").click();
-    const replace = await until(
-      () => document.getElementById("saveReplace") || (finished() && status()),
-      "the import sheet",
-      transferSeconds,
-    );
-    if (typeof replace === "string") throw new Error("import refused: " + replace);
-    report("import-ms=" + Math.round(performance.now() - started));
-    report("import-longest-gap-ms=" + stop());
+    const replace = await timedStep("import", "saveImport", replaceButton, "the import sheet");
     report("incoming=" + element("saveIncoming").textContent);
     sessionStorage.setItem("transfer-probe", String(Date.now()));
     const stopCommit = gapMonitor();
@@ -63,15 +73,7 @@ runProbe(async () => {
   }
   report("commit-ms=" + (Date.now() - Number(phase)));
   report("home=" + element("homeCount").textContent);
-  element("aboutButton").click();
-  await sheetShown();
-  report("export-start");
-  const started = performance.now();
-  const stop = gapMonitor();
-  element("saveExport").click();
-  await until(finished, "the export", transferSeconds);
-  report("export-ms=" + Math.round(performance.now() - started));
-  report("export-longest-gap-ms=" + stop());
+  await timedStep("export", "saveExport", finished, "the export");
   report("export=" + status());
   report("done");
 });
