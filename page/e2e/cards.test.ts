@@ -685,15 +685,25 @@ describe("favourites and the binder", () => {
     await cards(page, (h) => h.ownMany(9000));
     await openBinder(page);
     assert.equal(await page.locator("#binderList .binder-card").count(), 20);
-    await page.selectOption("#binderSort", "7");
-    // The waiting line and the pager read at one moment: the sort can end between two reads on a busy machine.
-    const waiting = await page.evaluate(() => {
-      const pager = document.getElementById("binderPager")!;
-      const box = pager.getBoundingClientRect();
-      const shown = box.width > 0 && box.height > 0 && getComputedStyle(pager).visibility !== "hidden";
-      return [document.getElementById("binderList")!.textContent, shown];
+    // The list as each change of it left it: the waiting line and the pager read at one moment, in the page. Read
+    // from the test after the selection instead, a sort that ends before the read (the test's process starved on a
+    // busy machine) would hide the waiting line that was shown.
+    await page.evaluate(() => {
+      const list = document.getElementById("binderList")!;
+      const seen: [string | null, boolean][] = [];
+      Object.assign(window, { binderListSeen: seen });
+      new MutationObserver(() => {
+        const pager = document.getElementById("binderPager")!;
+        const box = pager.getBoundingClientRect();
+        const shown = box.width > 0 && box.height > 0 && getComputedStyle(pager).visibility !== "hidden";
+        seen.push([list.textContent, shown]);
+      }).observe(list, { childList: true, characterData: true, subtree: true });
     });
-    assert.deepEqual(waiting, ["正在整理图鉴…", false]);
+    await page.selectOption("#binderSort", "7");
+    const waiting = await page.waitForFunction(
+      () => (window as unknown as { binderListSeen: [string | null, boolean][] }).binderListSeen[0],
+    );
+    assert.deepEqual(await waiting.jsonValue(), ["正在整理图鉴…", false]);
     await page.waitForSelector("#binderList .binder-card", { timeout: 60_000 });
     const listed = await page
       .locator("#binderList [data-person]")
