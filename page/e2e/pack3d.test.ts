@@ -63,6 +63,8 @@ after(async () => {
 type Harness = {
   setup(options?: { key?: string; reduced?: boolean }): Promise<boolean>;
   frame(time: number): number;
+  useLanguage(code: string): void;
+  tagContrast(times: number[]): { time: number; contrast: number[] }[];
   status(): { ok: boolean; fallback: boolean; canvasVisible: boolean; pieces: number; spin: number; pending: number };
   compile(): { ok: boolean; error: string; renderer: string; highp: number };
   silhouette(options: { tear: number; pass: number; kappa?: number; fly?: number }): Record<string, number>;
@@ -167,6 +169,26 @@ describe("the home pack", () => {
     assert.equal(after.fallback, false);
     assert.equal(after.canvasVisible, true);
     assert.equal(await page.locator(".pack-fallback").count(), 0);
+  });
+
+  // The count tag sits on the wrapper's most curved shoulder, where the foil's streaks sweep across it as the
+  // pack sways; at these times they once whitened the end of "1 card" until it read "1 car" (the grey empty
+  // pack and a foil pack alike). The tag is matte: every column of its text keeps its ink against the plate.
+  test("the count tag's text keeps its contrast where the foil's streaks cross it", async () => {
+    const times = [5200, 12000, 12600];
+    for (const key of ["base:1", "mega:1"]) {
+      const page = await openHarness({ width: 900, height: 820 }, { key });
+      await page.evaluate(() => pack3d.useLanguage("en"));
+      const readings = await page.evaluate((given) => pack3d.tagContrast(given), times);
+      for (const { time, contrast } of readings) {
+        const faint = contrast.map((value) => value.toFixed(2));
+        assert.ok(
+          contrast.every((value) => value > 0.25),
+          `${key} at ${time} ms: ink against plate per column band of the text ${faint}`,
+        );
+      }
+      await page.context().close();
+    }
   });
 
   test("the opening throws its burst of pieces, at two window sizes", async () => {

@@ -4,14 +4,17 @@
 // test drive it through `window.pack3d`; not part of the game.
 
 import { initPackCatalogue } from "../../src/draw/catalogue";
+import { setCurrentLanguage } from "../../src/i18n/records";
+import { initModel } from "../../src/model";
 import { packGlobeSpin } from "../../src/packart/faces";
-import { drawFacePair } from "../../src/packart/faceTextures";
-import { bigPackPose, poseMatrix } from "../../src/packart/geometry";
+import { drawFacePair, faceTagRect, packFaceCanvases } from "../../src/packart/faceTextures";
+import { bigPackPose, packHalfHeight, poseMatrix } from "../../src/packart/geometry";
 import {
   bigPack,
   hidePackFallback,
   initHomePack,
   initPack3d,
+  markPackFacesStale,
   replayPackSpin,
   ribbonBursts,
   showPackFallback,
@@ -373,6 +376,134 @@ function benchMinis(keys: string[]): Record<string, number> {
   return Object.fromEntries(Object.entries(figures).map(([name, values]) => [name, median(values)]));
 }
 
+let modelBuilt = false;
+
+/** Shows the faces' texts in another language (the model's tables, translations among them, built at the first call). */
+function useLanguage(code: string): void {
+  if (!modelBuilt) initModel();
+  modelBuilt = true;
+  setCurrentLanguage(code);
+  markPackFacesStale();
+}
+
+/** The pillow's height at (u, v), as the vertex shader lifts the front sheet. */
+function pillow(u: number, v: number): number {
+  const x = Math.abs(2 * u - 1);
+  const f = Math.max(1 - x * x * x, 0) ** 0.7;
+  const smooth = (a: number, b: number, t: number) => {
+    const k = Math.min(1, Math.max(0, (t - a) / (b - a)));
+    return k * k * (3 - 2 * k);
+  };
+  const g = smooth(0.085, 0.22, v) * (1 - smooth(0.78, 0.915, v));
+  return 0.17 * f * g + 0.004;
+}
+
+/** What `tagContrast` finds at one time. */
+interface TagReading {
+  time: number;
+  /** Per column band of the text, left to right: its ground's luminance less its ink's, 0..1 as drawn. */
+  contrast: number[];
+  /** The ground's and the ink's luminance in the same bands. */
+  ground: number[];
+  ink: number[];
+  /** The tag's plate on the page, CSS pixels: left, top, width, height. */
+  box: [number, number, number, number];
+}
+
+/**
+ * Reads the big pack's count tag as drawn at each time (ms, rising; the
+ * pack idle, its spin settled in idle frames before the first): the text's ink extent is found on the front face
+ * inside the tag's plate, cut into `bands` columns, and each band's texels
+ * are carried through the pose to the drawing buffer, where the light
+ * (90th percentile) and dark (10th) luminance of the pixels they land on
+ * are its ground and ink.
+ */
+function tagContrast(times: number[], bands = 4): TagReading[] {
+  const gl = bigPack.gl!;
+  const canvas = bigPack.canvas!;
+  const face = packFaceCanvases(bigPack.packKey)[0];
+  const [u0, v0, u1, v1] = faceTagRect(face);
+  const size = face.width;
+  const left = Math.ceil(u0 * size);
+  const top = Math.ceil(v0 * size);
+  const plate = face
+    .getContext("2d")!
+    .getImageData(left, top, Math.floor(u1 * size) - left, Math.floor(v1 * size) - top);
+  const luminance = (data: Uint8ClampedArray | Uint8Array, i: number) =>
+    (0.2126 * data[i]! + 0.7152 * data[i + 1]! + 0.0722 * data[i + 2]!) / 255;
+  // The ink: the plate's dark texels.
+  const ink = [Infinity, -Infinity, Infinity, -Infinity];
+  for (let y = 0; y < plate.height; y++) {
+    for (let x = 0; x < plate.width; x++) {
+      if (luminance(plate.data, 4 * (y * plate.width + x)) > 0.5) continue;
+      ink[0] = Math.min(ink[0]!, x);
+      ink[1] = Math.max(ink[1]!, x);
+      ink[2] = Math.min(ink[2]!, y);
+      ink[3] = Math.max(ink[3]!, y);
+    }
+  }
+  if (ink[0] === Infinity) throw new Error("no ink on the count tag");
+  const readings: TagReading[] = [];
+  // The spin-in settles over the four seconds before the first time (a frame steps it by at most 50 ms).
+  for (let t = times[0]! - 4000; t < times[0]!; t += 40) {
+    wakePackLoop();
+    frame(t);
+  }
+  // Sized to its box by the frames.
+  const W = canvas.width;
+  const H = canvas.height;
+  const pixels = new Uint8Array(W * H * 4);
+  const css = canvas.getBoundingClientRect();
+  for (const time of times) {
+    // The idle loop sleeps on a timer between two steps of the decorations: woken, it draws at `time`.
+    wakePackLoop();
+    frame(time);
+    if (bigPack.drawn !== time || bigPack.spin !== 0 || bigPack.face !== 0)
+      throw new Error(`no idle frame at ${time}: drawn ${bigPack.drawn}, spin ${bigPack.spin}, face ${bigPack.face}`);
+    gl.readPixels(0, 0, W, H, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    const pose = bigPackPose(time / 1000);
+    const m = poseMatrix(pose.yaw, pose.pitch, pose.roll);
+    /** Where the front's point (u, v) lands: column, and row from the top. */
+    const project = (u: number, v: number): [number, number] => {
+      const p = [2 * u - 1, (1 - 2 * v) * packHalfHeight, pillow(u, v)] as const;
+      const q = [0, 1, 2].map((r) => m[r]! * p[0] + m[3 + r]! * p[1] + m[6 + r]! * p[2]);
+      const w = 9 - q[2]!;
+      const x = (4.333 * q[0]!) / (W / H) / w;
+      const y = (4.333 * q[1]!) / w;
+      return [((x + 1) / 2) * W, (1 - (y + 1) / 2) * H];
+    };
+    const reading: TagReading = { time, contrast: [], ground: [], ink: [], box: [0, 0, 0, 0] };
+    const bandWidth = (ink[1]! - ink[0]! + 1) / bands;
+    for (let b = 0; b < bands; b++) {
+      const values: number[] = [];
+      for (let y = ink[2]!; y <= ink[3]!; y += 1) {
+        for (let x = ink[0]! + b * bandWidth; x < ink[0]! + (b + 1) * bandWidth; x += 1) {
+          const [col, row] = project((left + x + 0.5) / size, (top + y + 0.5) / size);
+          const i = 4 * ((H - 1 - Math.floor(row)) * W + Math.floor(col));
+          values.push(luminance(pixels, i));
+        }
+      }
+      values.sort((a, c) => a - c);
+      const dark = values[Math.floor(0.1 * values.length)]!;
+      const light = values[Math.floor(0.9 * values.length)]!;
+      reading.ink.push(dark);
+      reading.ground.push(light);
+      reading.contrast.push(light - dark);
+    }
+    const corners = [project(u0, v0), project(u1, v0), project(u0, v1), project(u1, v1)];
+    const xs = corners.map(([x]) => css.left + (x * css.width) / W);
+    const ys = corners.map(([, y]) => css.top + (y * css.height) / H);
+    reading.box = [
+      Math.min(...xs),
+      Math.min(...ys),
+      Math.max(...xs) - Math.min(...xs),
+      Math.max(...ys) - Math.min(...ys),
+    ];
+    readings.push(reading);
+  }
+  return readings;
+}
+
 async function setup(options: { key?: string; reduced?: boolean } = {}): Promise<boolean> {
   markup();
   initPackCatalogue();
@@ -418,6 +549,9 @@ Object.assign(window, {
     setup,
     frame,
     status: () => status(),
+    useLanguage,
+    tagContrast,
+    setEmpty: (on: boolean) => document.getElementById("stage")!.classList.toggle("no-packs", on),
     compile,
     silhouette,
     setTear: (progress: number, drag: boolean, best = 0) => {

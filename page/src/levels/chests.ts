@@ -372,7 +372,7 @@ function releaseTextures(flight: ChestFlight): void {
   if (!flight.tex) return;
   if (layer) {
     const gl = layer.gl;
-    bindFaces(gl, null, null);
+    bindFaces(layer.renderer, null, null);
     gl.deleteTexture(flight.tex[0]);
     gl.deleteTexture(flight.tex[1]);
   }
@@ -470,7 +470,7 @@ function drawChestPack(layer: PackLayer, box: Box, aspect: number, pose: PackPos
     uploadTexture(gl, back, backFace);
     gl.activeTexture(gl.TEXTURE0);
   }
-  bindFaces(gl, flight.tex[0], flight.tex[1]);
+  bindFaces(layer.renderer, flight.tex[0], flight.tex[1]);
   gl.clear(gl.DEPTH_BUFFER_BIT);
   const [x, y, w, h] = layerViewport({ x: box.x, y: box.y, width: box.w, height: box.h }, s, layer.canvas.height);
   gl.viewport(x, y, w, h);

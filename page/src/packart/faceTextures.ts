@@ -9,7 +9,7 @@
 
 import { currentLanguage } from "../i18n/records";
 import { lruGet, lruPut } from "../lib/lru";
-import { designHeight, drawPackFace, paintPackFace, type TextReach } from "./faces";
+import { designHeight, designWidth, drawPackFace, paintPackFace, type TagBox, type TextReach } from "./faces";
 import { packEnv } from "./packEnvironment";
 
 /** PackKey → [front, back] 1024 × 1024 face canvases; least recently used first. */
@@ -60,11 +60,13 @@ interface FaceState {
   fits: boolean;
   /** The square's rows the last drawing wrote, or null when it drew the whole face. */
   rows: [number, number][] | null;
+  /** The count tag's plate as last painted, in design units (null on a back). */
+  tag: TagBox | null;
 }
 
 const faceStates = new WeakMap<HTMLCanvasElement, FaceState>();
 
-/** Notes a whole face just drawn on the canvas: its key, side, language and bands, and one more drawing. */
+/** Notes a whole face just drawn on the canvas: its key, side, language, bands and tag, and one more drawing. */
 function noteFaceDrawn(
   canvas: HTMLCanvasElement,
   key: string,
@@ -72,9 +74,10 @@ function noteFaceDrawn(
   language: string,
   strips: FaceState["strips"],
   fits: boolean,
+  tag: TagBox | null,
 ): void {
   const version = (faceStates.get(canvas)?.version ?? 0) + 1;
-  faceStates.set(canvas, { key, back, language, version, strips, fits, rows: null });
+  faceStates.set(canvas, { key, back, language, version, strips, fits, rows: null, tag });
 }
 
 /**
@@ -210,19 +213,22 @@ export function drawFaceTexture(canvas: HTMLCanvasElement, back: boolean, key: s
   const scratch = scratchFor(canvas.width, language, true);
   let strips: (HTMLCanvasElement | null)[] | null = null;
   let fits = false;
+  let tag: TagBox | null;
   if (layered) {
     paintPackFace(scratch, back, false, key, "art");
     strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
-    fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
+    const texts = paintPackFace(scratch, back, false, key, "texts");
+    fits = textsFit(texts.reach, back);
+    tag = texts.tag;
   } else {
     // Saved and restored around, so the next face starts from the state a new canvas has.
     const context = scratch.getContext("2d");
     context?.save();
-    drawPackFace(scratch, back, false, key);
+    tag = paintPackFace(scratch, back, false, key, "all").tag;
     context?.restore();
   }
   stretchScratch(scratch, canvas, null);
-  noteFaceDrawn(canvas, key, back, language, strips, fits);
+  noteFaceDrawn(canvas, key, back, language, strips, fits, tag);
 }
 
 /**
@@ -245,11 +251,12 @@ export function* drawFaceTextureSteps(canvas: HTMLCanvasElement, back: boolean, 
     const strips = bandsOf(back).map((band) => copyRows(scratch, scratchRows(scratch, band)));
     yield;
     if (currentLanguage !== language) continue;
-    const fits = textsFit(paintPackFace(scratch, back, false, key, "texts"), back);
+    const texts = paintPackFace(scratch, back, false, key, "texts");
+    const fits = textsFit(texts.reach, back);
     yield;
     if (currentLanguage !== language) continue;
     stretchScratch(scratch, canvas, null);
-    noteFaceDrawn(canvas, key, back, language, strips, fits);
+    noteFaceDrawn(canvas, key, back, language, strips, fits, texts.tag);
     return;
   }
 }
@@ -277,7 +284,8 @@ export function refreshFaceTexts(canvas: HTMLCanvasElement, back: boolean, key: 
   bands.forEach((band, index) => {
     restoreRows(scratch, strips[index]!, scratchRows(scratch, band)[0]);
   });
-  if (!textsFit(paintPackFace(scratch, back, false, key, "texts"), back)) {
+  const texts = paintPackFace(scratch, back, false, key, "texts");
+  if (!textsFit(texts.reach, back)) {
     drawFaceTexture(canvas, back, key, true);
     return;
   }
@@ -286,6 +294,7 @@ export function refreshFaceTexts(canvas: HTMLCanvasElement, back: boolean, key: 
   state.language = language;
   state.version++;
   state.rows = rows;
+  state.tag = texts.tag;
 }
 
 /** What a texture holding `version` of this canvas needs: nothing, some rows, or the whole face (null). */
@@ -294,6 +303,25 @@ export function faceRowsSince(canvas: HTMLCanvasElement, version: number): [numb
   if (!state) return null;
   if (version === state.version) return [];
   return version === state.version - 1 ? state.rows : null;
+}
+
+/** A rectangle of a face texture, [left, top, right, bottom] in texture coordinates. */
+export type TextureRect = readonly [number, number, number, number];
+
+/** The empty rectangle: a face without a count tag. */
+export const noTagRect: TextureRect = Object.freeze([0, 0, 0, 0] as const);
+
+/**
+ * The count tag's plate on the face last drawn on the canvas, in texture
+ * coordinates (the face is stretched over the square, so a design unit is
+ * 1/104 across and 1/150 down); an empty rectangle where the canvas holds a
+ * back or no face. The pack shader keeps the foil's streaks off it.
+ */
+export function faceTagRect(canvas: TexImageSource): TextureRect {
+  // Any other source (an image, a bitmap) is simply not among the faces.
+  const tag = faceStates.get(canvas as HTMLCanvasElement)?.tag;
+  if (!tag) return noTagRect;
+  return [tag[0] / designWidth, tag[1] / designHeight, tag[2] / designWidth, tag[3] / designHeight];
 }
 
 /** The drawing count of a canvas (0 for one that is not a kept face). */

@@ -297,13 +297,16 @@ function plainTitle(
   }
 }
 
-/** The card-count badge at the upper right; it grows leftwards from x 98. */
+/** The count tag's plate on a front, in design units: its left, top, right and bottom edges. */
+export type TagBox = readonly [left: number, top: number, right: number, bottom: number];
+
+/** The card-count badge at the upper right; it grows leftwards from x 98. Returns its plate. */
 function countBadge(
   context: CanvasRenderingContext2D,
   count: number,
   deep: string | null,
   reach: TextReach | null,
-): void {
+): TagBox {
   const text = translate(cardCountText(count));
   context.font = fontOf(7);
   const w = context.measureText(text).width + 6;
@@ -315,6 +318,7 @@ function countBadge(
   context.textAlign = "left";
   context.fillText(text, 101 - w, 25);
   if (reach) reachAlso(reach, textRows(context, text, 25));
+  return [98 - w, 17, 98, 27.5];
 }
 
 /** What drawPackFace needs of a canvas. */
@@ -343,11 +347,17 @@ export function drawPackFace(canvas: FaceCanvas, back: boolean, withGlobe: boole
  */
 export type FaceLayer = "all" | "art" | "texts";
 
+/** Where a face's texts went: the rows each covers, and the count tag's plate (null where none was painted). */
+export interface PaintedTexts {
+  reach: TextReach;
+  tag: TagBox | null;
+}
+
 /**
  * Paints one layer of a face over the canvas (`drawPackFace` paints all of
  * it, in the same order). The art alone and the texts alone are painted
  * inside a saved context state, so a canvas that is painted again and again
- * starts each pass from the same state. Returns where the texts went (empty
+ * starts each pass from the same state. Returns where the texts went (none
  * for the art alone).
  */
 export function paintPackFace(
@@ -356,14 +366,14 @@ export function paintPackFace(
   withGlobe: boolean,
   key: string,
   layer: FaceLayer,
-): TextReach {
+): PaintedTexts {
   const reach: TextReach = [];
   const context = canvas.getContext("2d");
-  if (!context) return reach;
+  if (!context) return { reach, tag: null };
   if (layer !== "all") context.save();
-  paintLayers(context, canvas.width / designWidth, back, withGlobe, key, layer, reach);
+  const tag = paintLayers(context, canvas.width / designWidth, back, withGlobe, key, layer, reach);
   if (layer !== "all") context.restore();
-  return reach;
+  return { reach, tag };
 }
 
 function paintLayers(
@@ -374,7 +384,7 @@ function paintLayers(
   key: string,
   layer: FaceLayer,
   reach: TextReach,
-): void {
+): TagBox | null {
   const descriptor = packDescriptor(key);
   const { kind, family, foil } = descriptor;
   const art = layer !== "texts";
@@ -393,7 +403,7 @@ function paintLayers(
       context.lineWidth = 0.35;
       context.strokeRect(8, 24, 88, 104);
     }
-    if (!texts) return;
+    if (!texts) return null;
     reach.push([Infinity, -Infinity]);
     if (family === "famous") {
       drawFamousTitle(context, name, deep!, true, reach);
@@ -403,18 +413,20 @@ function paintLayers(
       fillSpacedText(context, name, 52, 78, 2);
       reachAlso(reach, textRows(context, name, 78));
     }
-    return;
+    return null;
   }
 
   if (art) paintFrontArt(context, descriptor, withGlobe, s, deep);
+  let tag: TagBox | null = null;
   if (texts) {
     reach.push([Infinity, -Infinity]);
     if (family === "famous") drawFamousTitle(context, name, deep!, false, reach);
     else plainTitle(context, name, deep, reach);
     reach.push([Infinity, -Infinity]);
-    countBadge(context, packCountOf(key), deep, reach);
+    tag = countBadge(context, packCountOf(key), deep, reach);
   }
   if (art) rarityChips(context, 52, 123.5, packTierKeys(key), family === "famous" ? 1.65 : 1);
+  return tag;
 }
 
 /** Ground, top and bottom bands and the foil frame of either face. */

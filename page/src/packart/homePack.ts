@@ -399,7 +399,7 @@ export function renderPackFrame(t: number): void {
   const gl = renderer.gl;
   gl.viewport(0, 0, canvas.width, canvas.height);
   gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-  bindFaces(gl, bigPack.tex[0] ?? null, bigPack.tex[1] ?? null);
+  bindFaces(renderer, bigPack.tex[0] ?? null, bigPack.tex[1] ?? null);
   const lit = Math.min(1, 3 * tear);
   const settings = {
     aspect: canvas.width / canvas.height,

@@ -387,7 +387,7 @@ function* renderMiniPackSteps(item: MiniPackItem, ms: number, inParts: boolean):
       if (gl.isContextLost()) throw new Error("context lost during a render");
     }
     // Another pack's faces may have been uploaded between two steps: the faces are bound again each step.
-    bindFaces(gl, front, back);
+    bindFaces(renderer, front, back);
     gl.viewport(0, 0, W, H);
     if (part === 0) gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
     if (parts === 1) drawPackPass(renderer, pose, settings);

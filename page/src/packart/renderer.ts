@@ -4,10 +4,11 @@
 
 import { finishSteps } from "../lib/slices";
 import { earthHeight, earthTexturePixels, earthTextureSteps, earthWidth } from "../portrait/earth";
+import { faceTagRect, noTagRect, type TextureRect } from "./faceTextures";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { packFragmentShader, packVertexShader } from "./shaders";
 
-/** The fourteen uniform locations of a pack program. */
+/** The fifteen uniform locations of a pack program. */
 export interface PackUniforms {
   uM: WebGLUniformLocation | null;
   uTear: WebGLUniformLocation | null;
@@ -23,6 +24,7 @@ export interface PackUniforms {
   uTexB: WebGLUniformLocation | null;
   uTexE: WebGLUniformLocation | null;
   uSpin: WebGLUniformLocation | null;
+  uTag: WebGLUniformLocation | null;
 }
 
 const uniformNames: readonly (keyof PackUniforms)[] = [
@@ -40,6 +42,7 @@ const uniformNames: readonly (keyof PackUniforms)[] = [
   "uTexB",
   "uTexE",
   "uSpin",
+  "uTag",
 ];
 
 export interface PackRenderer {
@@ -111,8 +114,20 @@ function finishPackProgram(gl: WebGLRenderingContext, { program, vertex, fragmen
   return program;
 }
 
+/**
+ * Where the count tag lies on the face each texture holds, noted at every
+ * upload from the face canvas as it was then, so that the rectangle always
+ * matches the picture (a language change moves the tag's left edge).
+ */
+const textureTags = new WeakMap<WebGLTexture, TextureRect>();
+
+function noteTextureTag(texture: WebGLTexture | null, canvas: TexImageSource): void {
+  if (texture) textureTags.set(texture, faceTagRect(canvas));
+}
+
 /** Face textures: mipmapped so that small packs stay smooth, clamped at the edges. */
 export function uploadTexture(gl: WebGLRenderingContext, texture: WebGLTexture | null, canvas: TexImageSource): void {
+  noteTextureTag(texture, canvas);
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
   gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
@@ -137,6 +152,7 @@ export function uploadTextureRows(
 ): void {
   const context = canvas.getContext("2d");
   if (!context) return;
+  noteTextureTag(texture, canvas);
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
   gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
@@ -240,8 +256,11 @@ export function* packRendererSteps(
   return { gl, program, u, count: mesh.length / 3, earth };
 }
 
-/** Binds the front and back face textures to units 0 and 1. */
-export function bindFaces(gl: WebGLRenderingContext, front: WebGLTexture | null, back: WebGLTexture | null): void {
+/** Binds the front and back face textures to units 0 and 1, and gives the shader the front's count tag. */
+export function bindFaces(renderer: PackRenderer, front: WebGLTexture | null, back: WebGLTexture | null): void {
+  const { gl, u } = renderer;
+  const tag = (front && textureTags.get(front)) || noTagRect;
+  gl.uniform4f(u.uTag, tag[0], tag[1], tag[2], tag[3]);
   gl.activeTexture(gl.TEXTURE0);
   gl.bindTexture(gl.TEXTURE_2D, front);
   gl.activeTexture(gl.TEXTURE1);

@@ -71,6 +71,7 @@ uniform float uTime;
 uniform float uAlpha;
 uniform float uSpin;
 uniform vec3 uGlow;
+uniform vec4 uTag;
 uniform sampler2D uTex;
 uniform sampler2D uTexB;
 uniform sampler2D uTexE;
@@ -80,6 +81,15 @@ varying float vTheta;
 ${shared}
 float tri(float x) {
   return 2.0 * abs(fract(x) - 0.5);
+}
+
+// How much of the front at (u, v) is the count tag's matte print: 1 inside
+// the plate uTag (left, top, right, bottom in surface coordinates), fading
+// to 0 over its outer 1.5 design units; 0 everywhere for an empty plate.
+float matteTag(vec2 uv) {
+  vec2 edge = vec2(1.5 / 104.0, 1.5 / 150.0);
+  vec2 inside = smoothstep(uTag.xy, uTag.xy + edge, uv) * (1.0 - smoothstep(uTag.zw - edge, uTag.zw, uv));
+  return inside.x * inside.y;
 }
 
 // The globe disc: centre (0, 0.2), radius 0.46 in pack space.
@@ -145,8 +155,11 @@ void main() {
     + 0.12 * pow(0.5 + 0.5 * sin(5.0 * R.x - 2.0 * R.y + 3.0), 10.0);
   float rim = 1.0 - Nw.z;
   float fresnel = rim * rim * rim;
-  vec3 colour = albedo * diffuse + (specular + environment) * vec3(1.0, 0.97, 0.92)
-    + 0.38 * fresnel * vec3(0.62, 0.68, 1.0);
+  // The count tag is printed in matte ink on the foil: the streaks, highlights
+  // and rim light that the foil adds pass it by, so its text keeps its contrast.
+  float sheen = vSide > 0.0 ? 1.0 - matteTag(vUV) : 1.0;
+  vec3 colour = albedo * diffuse + sheen * ((specular + environment) * vec3(1.0, 0.97, 0.92)
+    + 0.38 * fresnel * vec3(0.62, 0.68, 1.0));
 
   if (vSide > 0.0 && uSpin > -500.0) {
     vec2 g = disc(vUV);

@@ -174,7 +174,7 @@ export function drawLayerPack(layer: PackLayer, rect: Rect, aspect: number, pose
   gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
   const [x, y, w, h] = layerViewport(rect, ratio, canvas.height);
   gl.viewport(x, y, w, h);
-  bindFaces(gl, layer.tex[0], layer.tex[1]);
+  bindFaces(layer.renderer, layer.tex[0], layer.tex[1]);
   drawPackPass(layer.renderer, pose, { aspect, spin: packGlobeSpin(key) });
 }
 
