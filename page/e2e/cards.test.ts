@@ -20,6 +20,7 @@ import {
   openGamePage,
   outputDir,
   type PageServer,
+  patience,
   pictureTest,
   type ReadyPage,
   servePage,
@@ -105,8 +106,19 @@ const cards = <T>(page: Page, run: (handle: CardsHandle, arg: never) => T, arg?:
 async function openBinder(page: Page): Promise<void> {
   await closeLevelUps(page);
   await page.locator("#binderButton").waitFor({ state: "visible" });
-  await page.click("#binderButton");
-  await page.waitForFunction(() => window.kindredCards.screen() === "binder");
+  // The dock's tabs take no tap while a level-up's chests are being collected, and on a busy machine that can be
+  // just when the test taps: as a player would, it taps again until the binder shows (a tap on the binder's own
+  // tab does nothing, so a tap that was answered late is not undone).
+  const deadline = Date.now() + patience;
+  for (;;) {
+    await page.click("#binderButton");
+    try {
+      await page.waitForFunction(() => window.kindredCards.screen() === "binder", undefined, { timeout: 3_000 });
+      return;
+    } catch (error) {
+      if (Date.now() > deadline) throw error;
+    }
+  }
 }
 
 const classes = (page: Page, selector: string) => page.locator(selector).evaluate((e) => [...e.classList]);
