@@ -9,6 +9,8 @@
 // The console hears of a context that could not be built (once a page) and of
 // a failure that escapes a recipe's own guard.
 
+import { finishSteps, nextTask } from "../lib/slices";
+
 /** What the engine reads of the page. The page start-up passes it to `initSound`. */
 export interface SoundEnvironment {
   /** The player's sound switch. */
@@ -39,7 +41,10 @@ export interface BatchTracker {
 interface AudioGraph {
   context: AudioContext;
   master: GainNode;
-  reverb: ConvolverNode;
+  /** The reverb's input, where the sends go. */
+  reverb: GainNode;
+  /** The reverb's parts still to build; null once it is whole. */
+  reverbSteps: Generator<void, void> | null;
   noise: AudioBuffer;
   /** One reverb send per wet level, made on first use (see `connectOutput`). */
   sends: Map<number, GainNode>;
@@ -118,21 +123,101 @@ export function soundRandom(): number {
 
 // --- The context and its graph ---
 
+/** Parts the reverb's impulse is convolved in (see `convolverSteps`). */
+const reverbParts = 6;
+/** The length of the reverb's impulse. */
+const reverbSeconds = 2.6;
+/** The reverb's return into the master gain. */
+const reverbLevel = 0.42;
+
 /**
- * Two channels of white noise under a (1 − k/L)^2.6 decay, 2.6 s long, with a
- * 400-frame fade-in so that the reverb does not click on.
+ * The reverb's impulse, in `reverbParts` consecutive parts, each made when
+ * asked for: two channels of white noise under a (1 − k/L)^2.6 decay, 2.6 s
+ * long, with a 400-frame fade-in so that the reverb does not click on.
  */
-function reverbImpulse(context: AudioContext): AudioBuffer {
-  const length = Math.floor(context.sampleRate * 2.6);
-  const impulse = context.createBuffer(2, length, context.sampleRate);
-  for (let channel = 0; channel < 2; channel++) {
-    const data = impulse.getChannelData(channel);
-    for (let k = 0; k < length; k++) {
-      const fade = k < 400 ? k / 400 : 1;
-      data[k] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
+function* impulseParts(context: BaseAudioContext): Generator<AudioBuffer, void> {
+  const length = Math.floor(context.sampleRate * reverbSeconds);
+  const size = Math.ceil(length / reverbParts);
+  for (let start = 0; start < length; start += size) {
+    const frames = Math.min(size, length - start);
+    const part = context.createBuffer(2, frames, context.sampleRate);
+    for (let channel = 0; channel < 2; channel++) {
+      const data = part.getChannelData(channel);
+      for (let i = 0; i < frames; i++) {
+        const k = start + i;
+        const fade = k < 400 ? k / 400 : 1;
+        data[i] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
+      }
     }
+    yield part;
   }
-  return impulse;
+}
+
+/**
+ * The gain a normalising convolver gives an impulse of `frames` frames a
+ * channel whose samples' squares sum to `power`: the Web Audio rule (1 over
+ * the impulse's RMS level, at least 0.000125, calibrated by −58 dB and to
+ * 44.1 kHz), as Chromium and WebKit compute it.
+ */
+export function convolverScale(power: number, channels: number, frames: number, sampleRate: number): number {
+  let rms = Math.sqrt(power / (channels * frames));
+  if (!Number.isFinite(rms) || rms < 0.000125) rms = 0.000125;
+  return (1 / rms) * 10 ** (-58 / 20) * (44100 / sampleRate) * (channels === 4 ? 0.5 : 1);
+}
+
+/**
+ * One convolution by an impulse of `seconds` given in `count` consecutive parts, a step
+ * per part: each part its own convolver, fed from `input` delayed by the
+ * frames before it, into `output`, whose gain ends at `level` times the scale
+ * a normalising convolver would give the whole impulse. The sum is the
+ * convolution by the whole impulse, but each step hands the platform one
+ * part: setting a convolver's impulse transforms all of it at once, some 60
+ * to 110 ms on the page's thread in Chromium for the engine's 2.6 s, a sixth
+ * of that a part. The first step makes the nodes; `output` stays silent
+ * until the last.
+ */
+export function* convolverSteps(
+  context: BaseAudioContext,
+  input: AudioNode,
+  output: GainNode,
+  level: number,
+  parts: Iterable<AudioBuffer>,
+  count: number,
+  seconds: number,
+): Generator<void, void> {
+  output.gain.value = 0;
+  const convolvers: ConvolverNode[] = [];
+  const delays: DelayNode[] = [];
+  for (let i = 0; i < count; i++) {
+    const convolver = context.createConvolver();
+    convolver.normalize = false;
+    convolver.connect(output);
+    if (i === 0) input.connect(convolver);
+    else {
+      const delay = context.createDelay(seconds);
+      input.connect(delay);
+      delay.connect(convolver);
+      delays.push(delay);
+    }
+    convolvers.push(convolver);
+  }
+  yield;
+  let frames = 0;
+  let channels = 0;
+  let power = 0;
+  let i = 0;
+  for (const part of parts) {
+    for (let channel = 0; channel < part.numberOfChannels; channel++) {
+      for (const sample of part.getChannelData(channel)) power += sample * sample;
+    }
+    channels = part.numberOfChannels;
+    if (i > 0) delays[i - 1]!.delayTime.value = frames / context.sampleRate;
+    convolvers[i]!.buffer = part;
+    frames += part.length;
+    i++;
+    yield;
+  }
+  output.gain.value = level * convolverScale(power, channels, frames, context.sampleRate);
 }
 
 function noiseSamples(context: AudioContext): AudioBuffer {
@@ -143,7 +228,12 @@ function noiseSamples(context: AudioContext): AudioBuffer {
   return buffer;
 }
 
-/** Builds the context and its graph; a context built part-way is closed again and nothing is kept. */
+/**
+ * Builds the context and its graph; a context built part-way is closed again
+ * and nothing is kept. The reverb's impulse is left to its steps, which run
+ * a task each after the gesture's, and at once when a sound feeds the reverb
+ * before they are done.
+ */
 function buildAudio(): AudioGraph | null {
   const Constructor = env.audioConstructor();
   if (!Constructor) return null;
@@ -159,13 +249,21 @@ function buildAudio(): AudioGraph | null {
     const master = context.createGain();
     master.gain.value = 0.85;
     master.connect(compressor);
-    const reverb = context.createConvolver();
-    reverb.buffer = reverbImpulse(context);
+    const reverb = context.createGain();
     const reverbReturn = context.createGain();
-    reverbReturn.gain.value = 0.42;
-    reverb.connect(reverbReturn);
     reverbReturn.connect(master);
-    return { context, master, reverb, noise: noiseSamples(context), sends: new Map() };
+    const reverbSteps = convolverSteps(
+      context,
+      reverb,
+      reverbReturn,
+      reverbLevel,
+      impulseParts(context),
+      reverbParts,
+      reverbSeconds,
+    );
+    // Its nodes now, so that a platform without them fails here.
+    reverbSteps.next();
+    return { context, master, reverb, reverbSteps, noise: noiseSamples(context), sends: new Map() };
   } catch (error) {
     try {
       context.close().catch(ignore);
@@ -174,6 +272,27 @@ function buildAudio(): AudioGraph | null {
     }
     throw error;
   }
+}
+
+/** Builds the next part of the graph's reverb in the page's next task, until the reverb is whole. */
+function stepReverbLater(audio: AudioGraph): void {
+  nextTask(() => {
+    if (graph !== audio || audio.reverbSteps === null) return;
+    try {
+      if (audio.reverbSteps.next().done) audio.reverbSteps = null;
+      else stepReverbLater(audio);
+    } catch (error) {
+      // Left unfinished, the reverb is finished (and fails again, told by the sound that needs it) on first use.
+      console.warn("Reverb set-up interrupted", error);
+    }
+  });
+}
+
+/** The graph's reverb whole: the steps left run now. */
+function finishReverb(audio: AudioGraph): void {
+  if (audio.reverbSteps === null) return;
+  finishSteps(audio.reverbSteps);
+  audio.reverbSteps = null;
 }
 
 let buildFailureLogged = false;
@@ -192,6 +311,7 @@ export function ensureAudio(): AudioContext | null {
       if (!built) return null;
       graph = built;
       audioContext = built.context;
+      stepReverbLater(built);
     }
     resumeAudio();
     return audioContext;
@@ -260,6 +380,7 @@ export function applyEnvelope(param: AudioParam, start: number, attack: number, 
 function connectOutput(audio: AudioGraph, node: AudioNode, wet: number): void {
   node.connect(audio.master);
   if (wet > 0) {
+    finishReverb(audio);
     // Sends of equal level are summed by one shared gain node: the same sound
     // as a send per source, with a third fewer nodes in the dense sounds.
     let send = audio.sends.get(wet);
