@@ -5,8 +5,8 @@
 
 import {
   type BatchTracker,
-  convolverSteps,
   initSound,
+  PartedConvolver,
   startTearNoise,
   stopTearNoise,
   updateTearNoise,
@@ -21,7 +21,6 @@ import {
   spawnWave,
   tierPalettes,
 } from "../src/effects/effects";
-import { finishSteps } from "../src/lib/slices";
 
 const sampleRate = 44100;
 
@@ -156,7 +155,7 @@ async function renderTearDrag(drag: number): Promise<Rendered> {
 /**
  * A burst of noise through a reverb of the engine's shape (a decaying 2.6 s
  * stereo impulse at `level`), once through one normalising convolver and once
- * through `convolverSteps` in `parts` parts: the larger difference between
+ * through a `PartedConvolver` of `parts` parts: the larger difference between
  * the two renders and the larger peak.
  */
 async function compareConvolvers(parts: number, level: number): Promise<{ difference: number; peak: number }> {
@@ -189,7 +188,8 @@ async function compareConvolvers(parts: number, level: number): Promise<{ differ
         });
         buffers.push(part);
       }
-      finishSteps(convolverSteps(context, source, output, level, buffers, buffers.length, 2.6));
+      const parted = new PartedConvolver(context, source, output, level, buffers);
+      while (!parted.whole) parted.setNext();
     } else {
       const whole = context.createBuffer(2, frames, sampleRate);
       impulse.forEach((data, channel) => {

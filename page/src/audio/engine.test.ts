@@ -110,7 +110,7 @@ describe("building the context", () => {
     }
   });
 
-  test("builds one graph, resumes it, and reuses it", () => {
+  test("builds one graph, resumes it, and reuses it", async () => {
     const state = setup({ options: { sampleRate: 1000 } });
     const first = ensureAudio();
     assert.equal(ensureAudio(), first);
@@ -123,9 +123,8 @@ describe("building the context", () => {
     );
     assert.deepEqual(compressor.outputs, [ctx.destination]);
     const { convolvers, delays, returnGain } = reverbOf(ctx);
-    assert.equal(gainOf(returnGain).value, 0, "silent until the impulse is whole");
     assert.equal(gainOf(returnGain.outputs[0]!).value, 0.85, "reverb returns into the master gain");
-    playTone(1000, 0, 0.1, 0.1, 0.5);
+    for (let turn = 0; turn < 6; turn++) await nextTurn();
     // The impulse: six parts, each convolved unnormalised behind a delay of the frames before it.
     assert.equal(convolvers.length, 6);
     const parts = convolvers.map((convolver) => {
@@ -157,27 +156,35 @@ describe("building the context", () => {
     assert.ok(Math.abs(gainOf(returnGain).value / (0.42 * scale) - 1) < 1e-9);
   });
 
-  test("the reverb's impulse is made a part a task after the gesture, and at once for a wet sound before that", async () => {
-    for (const wetEarly of [false, true]) {
-      const state = setup();
+  test("the reverb's parts are set a task each after the gesture, and sooner as a sound sent into it reaches them", async () => {
+    // At 1 kHz a part is 434 frames: a sound reaches part k 0.434·k s after it went in; a part is set 0.2 s ahead.
+    const cases = [
+      { name: "no sound into the reverb", wetAt: null, clock: 0, now: 0 },
+      { name: "a dry sound", wetAt: null, clock: 0, now: 0, dry: true },
+      { name: "a wet sound", wetAt: 0, clock: 0, now: 1 },
+      { name: "a wet sound, 0.3 s on", wetAt: 0, clock: 0.3, now: 2 },
+      { name: "a wet sound, 0.7 s on", wetAt: 0, clock: 0.7, now: 3 },
+      { name: "a wet sound at 1 s, 0.1 s on", wetAt: 1, clock: 1.1, now: 1 },
+    ];
+    for (const { name, wetAt, clock, now, dry } of cases) {
+      const state = setup({ options: { sampleRate: 1000 } });
       ensureAudio();
       const ctx = context(state);
-      const { convolvers, returnGain } = reverbOf(ctx);
-      assert.equal(convolvers.length, 6, "its nodes come with the graph");
-      const filled = () => convolvers.filter((convolver) => convolver.buffer !== null).length;
-      assert.equal(filled(), 0, "no part in the gesture's task");
-      playTone(1000, 0, 0.1, 0.1, 0);
-      assert.equal(filled(), 0, "a dry sound does not wait for the reverb");
-      await nextTurn();
-      assert.equal(filled(), 1, "a part in the next task");
-      if (wetEarly) {
-        playTone(1000, 0, 0.1, 0.1, 0.4);
-        assert.equal(filled(), 6, "a wet sound finishes it");
-      } else {
-        for (let turn = 0; turn < 6; turn++) await nextTurn();
-        assert.equal(filled(), 6);
+      const { convolvers } = reverbOf(ctx);
+      assert.equal(convolvers.length, 6, `${name}: its nodes come with the graph`);
+      const set = () => convolvers.filter((convolver) => convolver.buffer !== null).length;
+      if (dry) playTone(1000, 0, 0.1, 0.1, 0);
+      if (wetAt !== null) {
+        ctx.currentTime = wetAt;
+        playTone(1000, wetAt, 0.1, 0.1, 0.4);
       }
-      assert.ok(gainOf(returnGain).value > 0);
+      ctx.currentTime = clock;
+      playTone(1000, clock, 0.1, 0.1, 0.4 * Number(wetAt !== null));
+      assert.equal(set(), now, `${name}: parts set in the gesture's task`);
+      await nextTurn();
+      assert.equal(set(), now + 1, `${name}: one more in the next task`);
+      for (let turn = 0; turn < 6; turn++) await nextTurn();
+      assert.equal(set(), 6, name);
     }
   });
 

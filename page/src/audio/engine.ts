@@ -9,7 +9,7 @@
 // The console hears of a context that could not be built (once a page) and of
 // a failure that escapes a recipe's own guard.
 
-import { finishSteps, nextTask } from "../lib/slices";
+import { nextTask } from "../lib/slices";
 
 /** What the engine reads of the page. The page start-up passes it to `initSound`. */
 export interface SoundEnvironment {
@@ -43,8 +43,10 @@ interface AudioGraph {
   master: GainNode;
   /** The reverb's input, where the sends go. */
   reverb: GainNode;
-  /** The reverb's parts still to build; null once it is whole. */
-  reverbSteps: Generator<void, void> | null;
+  /** The reverb's convolution, set a part at a time. */
+  reverbParts: PartedConvolver;
+  /** The context's time when a sound first went into the reverb; null before. */
+  firstWet: number | null;
   noise: AudioBuffer;
   /** One reverb send per wet level, made on first use (see `connectOutput`). */
   sends: Map<number, GainNode>;
@@ -123,21 +125,27 @@ export function soundRandom(): number {
 
 // --- The context and its graph ---
 
-/** Parts the reverb's impulse is convolved in (see `convolverSteps`). */
+/** Parts the reverb's impulse is convolved in (see `PartedConvolver`). */
 const reverbParts = 6;
 /** The length of the reverb's impulse. */
 const reverbSeconds = 2.6;
 /** The reverb's return into the master gain. */
 const reverbLevel = 0.42;
+/**
+ * How long before a sound's delayed copy reaches a part of the reverb that
+ * part is set at the latest: more than a busy page takes between two tasks.
+ */
+const reverbLead = 0.2;
 
 /**
- * The reverb's impulse, in `reverbParts` consecutive parts, each made when
- * asked for: two channels of white noise under a (1 − k/L)^2.6 decay, 2.6 s
- * long, with a 400-frame fade-in so that the reverb does not click on.
+ * The reverb's impulse in `reverbParts` consecutive parts: two channels of
+ * white noise under a (1 − k/L)^2.6 decay, 2.6 s long, with a 400-frame
+ * fade-in so that the reverb does not click on.
  */
-function* impulseParts(context: BaseAudioContext): Generator<AudioBuffer, void> {
+function impulseParts(context: BaseAudioContext): AudioBuffer[] {
   const length = Math.floor(context.sampleRate * reverbSeconds);
   const size = Math.ceil(length / reverbParts);
+  const parts: AudioBuffer[] = [];
   for (let start = 0; start < length; start += size) {
     const frames = Math.min(size, length - start);
     const part = context.createBuffer(2, frames, context.sampleRate);
@@ -149,8 +157,9 @@ function* impulseParts(context: BaseAudioContext): Generator<AudioBuffer, void> 
         data[i] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
       }
     }
-    yield part;
+    parts.push(part);
   }
+  return parts;
 }
 
 /**
@@ -166,58 +175,70 @@ export function convolverScale(power: number, channels: number, frames: number, 
 }
 
 /**
- * One convolution by an impulse of `seconds` given in `count` consecutive parts, a step
- * per part: each part its own convolver, fed from `input` delayed by the
- * frames before it, into `output`, whose gain ends at `level` times the scale
- * a normalising convolver would give the whole impulse. The sum is the
- * convolution by the whole impulse, but each step hands the platform one
- * part: setting a convolver's impulse transforms all of it at once, some 60
- * to 110 ms on the page's thread in Chromium for the engine's 2.6 s, a sixth
- * of that a part. The first step makes the nodes; `output` stays silent
- * until the last.
+ * One convolution by an impulse given in consecutive parts, each set on its
+ * own convolver when asked (`setNext`): the part fed from `input` delayed by
+ * the frames before it, into `output` at `level` times the scale a
+ * normalising convolver would give the whole impulse. The sum is the
+ * convolution by the whole impulse, but setting a convolver's impulse
+ * transforms all of it at once on the page's thread (some 60 to 110 ms in
+ * Chromium for the engine's 2.6 s), and a part costs a sixth of that. A part
+ * set before the delayed sound reaches it misses nothing of it.
  */
-export function* convolverSteps(
-  context: BaseAudioContext,
-  input: AudioNode,
-  output: GainNode,
-  level: number,
-  parts: Iterable<AudioBuffer>,
-  count: number,
-  seconds: number,
-): Generator<void, void> {
-  output.gain.value = 0;
-  const convolvers: ConvolverNode[] = [];
-  const delays: DelayNode[] = [];
-  for (let i = 0; i < count; i++) {
-    const convolver = context.createConvolver();
-    convolver.normalize = false;
-    convolver.connect(output);
-    if (i === 0) input.connect(convolver);
-    else {
-      const delay = context.createDelay(seconds);
-      input.connect(delay);
-      delay.connect(convolver);
-      delays.push(delay);
+export class PartedConvolver {
+  private readonly convolvers: ConvolverNode[] = [];
+  private readonly starts: number[] = [];
+  /** Parts set so far, in impulse order. */
+  set = 0;
+
+  constructor(
+    context: BaseAudioContext,
+    input: AudioNode,
+    output: GainNode,
+    level: number,
+    private readonly parts: readonly AudioBuffer[],
+  ) {
+    let frames = 0;
+    let power = 0;
+    const channels = parts[0]?.numberOfChannels ?? 1;
+    const seconds = parts.reduce((sum, part) => sum + part.length, 0) / context.sampleRate;
+    for (const part of parts) {
+      for (let channel = 0; channel < part.numberOfChannels; channel++) {
+        const data = part.getChannelData(channel);
+        for (let k = 0; k < data.length; k++) power += data[k]! * data[k]!;
+      }
+      const convolver = context.createConvolver();
+      convolver.normalize = false;
+      convolver.connect(output);
+      if (frames === 0) input.connect(convolver);
+      else {
+        const delay = context.createDelay(seconds);
+        delay.delayTime.value = frames / context.sampleRate;
+        input.connect(delay);
+        delay.connect(convolver);
+      }
+      this.convolvers.push(convolver);
+      this.starts.push(frames / context.sampleRate);
+      frames += part.length;
     }
-    convolvers.push(convolver);
+    output.gain.value = level * convolverScale(power, channels, frames, context.sampleRate);
   }
-  yield;
-  let frames = 0;
-  let channels = 0;
-  let power = 0;
-  let i = 0;
-  for (const part of parts) {
-    for (let channel = 0; channel < part.numberOfChannels; channel++) {
-      for (const sample of part.getChannelData(channel)) power += sample * sample;
-    }
-    channels = part.numberOfChannels;
-    if (i > 0) delays[i - 1]!.delayTime.value = frames / context.sampleRate;
-    convolvers[i]!.buffer = part;
-    frames += part.length;
-    i++;
-    yield;
+
+  /** Every part is set. */
+  get whole(): boolean {
+    return this.set >= this.parts.length;
   }
-  output.gain.value = level * convolverScale(power, channels, frames, context.sampleRate);
+
+  /** Seconds from a sound's entry until it reaches the next part to set (Infinity once whole). */
+  get nextStart(): number {
+    return this.whole ? Infinity : this.starts[this.set]!;
+  }
+
+  /** Sets the next part's impulse. */
+  setNext(): void {
+    if (this.whole) return;
+    const at = this.set++;
+    this.convolvers[at]!.buffer = this.parts[at]!;
+  }
 }
 
 function noiseSamples(context: AudioContext): AudioBuffer {
@@ -230,9 +251,9 @@ function noiseSamples(context: AudioContext): AudioBuffer {
 
 /**
  * Builds the context and its graph; a context built part-way is closed again
- * and nothing is kept. The reverb's impulse is left to its steps, which run
- * a task each after the gesture's, and at once when a sound feeds the reverb
- * before they are done.
+ * and nothing is kept. Of the reverb only the impulse and the nodes are made
+ * here: its parts are set a task each after this one (`stepReverbLater`), or
+ * sooner as sounds into the reverb need them (`keepReverbAhead`).
  */
 function buildAudio(): AudioGraph | null {
   const Constructor = env.audioConstructor();
@@ -252,18 +273,16 @@ function buildAudio(): AudioGraph | null {
     const reverb = context.createGain();
     const reverbReturn = context.createGain();
     reverbReturn.connect(master);
-    const reverbSteps = convolverSteps(
+    const parted = new PartedConvolver(context, reverb, reverbReturn, reverbLevel, impulseParts(context));
+    return {
       context,
+      master,
       reverb,
-      reverbReturn,
-      reverbLevel,
-      impulseParts(context),
-      reverbParts,
-      reverbSeconds,
-    );
-    // Its nodes now, so that a platform without them fails here.
-    reverbSteps.next();
-    return { context, master, reverb, reverbSteps, noise: noiseSamples(context), sends: new Map() };
+      reverbParts: parted,
+      firstWet: null,
+      noise: noiseSamples(context),
+      sends: new Map(),
+    };
   } catch (error) {
     try {
       context.close().catch(ignore);
@@ -274,25 +293,31 @@ function buildAudio(): AudioGraph | null {
   }
 }
 
-/** Builds the next part of the graph's reverb in the page's next task, until the reverb is whole. */
+/**
+ * Sets every part of the reverb that a sound sent into it since `firstWet`
+ * reaches within `reverbLead` seconds of the context's clock: the first
+ * part at once, the later ones while their delayed copy is still on its way.
+ */
+function keepReverbAhead(audio: AudioGraph): void {
+  const parted = audio.reverbParts;
+  if (audio.firstWet === null) return;
+  const due = audio.context.currentTime + reverbLead;
+  while (!parted.whole && audio.firstWet + parted.nextStart <= due) parted.setNext();
+}
+
+/** Sets the next part of the graph's reverb in the page's next task, until every part is set. */
 function stepReverbLater(audio: AudioGraph): void {
   nextTask(() => {
-    if (graph !== audio || audio.reverbSteps === null) return;
+    if (graph !== audio || audio.reverbParts.whole) return;
     try {
-      if (audio.reverbSteps.next().done) audio.reverbSteps = null;
-      else stepReverbLater(audio);
+      keepReverbAhead(audio);
+      audio.reverbParts.setNext();
+      if (!audio.reverbParts.whole) stepReverbLater(audio);
     } catch (error) {
-      // Left unfinished, the reverb is finished (and fails again, told by the sound that needs it) on first use.
+      // A part the platform refused stays silent; the rest of the sound goes on.
       console.warn("Reverb set-up interrupted", error);
     }
   });
-}
-
-/** The graph's reverb whole: the steps left run now. */
-function finishReverb(audio: AudioGraph): void {
-  if (audio.reverbSteps === null) return;
-  finishSteps(audio.reverbSteps);
-  audio.reverbSteps = null;
 }
 
 let buildFailureLogged = false;
@@ -380,7 +405,8 @@ export function applyEnvelope(param: AudioParam, start: number, attack: number, 
 function connectOutput(audio: AudioGraph, node: AudioNode, wet: number): void {
   node.connect(audio.master);
   if (wet > 0) {
-    finishReverb(audio);
+    audio.firstWet ??= audio.context.currentTime;
+    keepReverbAhead(audio);
     // Sends of equal level are summed by one shared gain node: the same sound
     // as a send per source, with a third fewer nodes in the dense sounds.
     let send = audio.sends.get(wet);
