@@ -30,7 +30,7 @@ import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
 import { installProgression } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
 import { inDesktopShell } from "./lib/dom";
-import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
+import { nextTurn, timedPacer } from "./lib/slices";
 import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
@@ -331,14 +331,11 @@ export const startupSteps: readonly StartupStep[] = [
       loadDataFiles();
       // The binder's sort rows: read from their store, the missing ones built between other work.
       startSortRowWarmup();
-      // The draw's famous index, in slices of a few milliseconds from a second after the page is ready, a slice
-      // whenever the page is idle: at one slice every 40 ms it took some 10 s, and a pack opened before then
-      // built the rest in its tap's task.
-      let first = true;
+      // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.
+      let wait = 1000;
       buildFamousIndexInSlices((slice) => {
-        if (first) window.setTimeout(slice, 1000);
-        else whenIdle(slice, 40);
-        first = false;
+        window.setTimeout(slice, wait);
+        wait = 40;
       });
     },
   },
