@@ -111,6 +111,8 @@ try {
   console.log(
     `chromium longest main-thread task opening a 10-card pack, median of ${rounds}: ${a.toFixed(0)} ms; idle home as long: ${b.toFixed(0)} ms (tasks under 50 ms are not reported: 0 = none)`,
   );
+  // The first opening of a page builds the sounds and meets every first use: the one a player sees each session.
+  console.log(`  each opening's longest, in order: ${opening.map((ms) => ms.toFixed(0)).join(", ")} ms`);
   await page.context().close();
 } finally {
   await browser.close();

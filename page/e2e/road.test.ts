@@ -206,6 +206,29 @@ describe("the tear", () => {
     await closeGamePage(page);
   });
 
+  test("the card back is painted while the home screen idles, before any tap; a 10-card pack's sheets wear it", async () => {
+    const page = await openGame({ packs: { "base:10": 1 }, currentPack: "base:10" });
+    const art = () =>
+      page.evaluate(() => document.getElementById("cardStage")!.style.getPropertyValue("--card-back-art"));
+    await page.waitForFunction(
+      () => document.getElementById("cardStage")!.style.getPropertyValue("--card-back-art") !== "",
+      undefined,
+      { timeout: patience },
+    );
+    const painted = await art();
+    assert.match(painted, /^url\("blob:/);
+    assert.equal(await page.evaluate(() => document.getElementById("homeView")!.hidden), false, "still at home");
+    await tapPack(page);
+    await page.waitForSelector("#resultView:not([hidden]) #cardStack .stack-sheet");
+    assert.equal(await art(), painted, "the opening paints it no second time");
+    const sheet = await page
+      .locator("#cardStack .stack-sheet")
+      .first()
+      .evaluate((e) => getComputedStyle(e).backgroundImage);
+    assert.match(sheet, /blob:/);
+    await closeGamePage(page);
+  });
+
   test("released at 60 % the seal springs back to sealed, falling all the way", async () => {
     // On the page clock: the fall is timed, and a frame that comes late on a busy machine would skip most of it.
     const page = await openGame({}, {}, false, true);

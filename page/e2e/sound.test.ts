@@ -10,6 +10,7 @@ import type { Rendered } from "./soundProbe";
 interface Probe {
   renderSound(name: string, arg: number, seconds: number): Promise<Rendered>;
   renderTearDrag(drag: number): Promise<Rendered>;
+  compareConvolvers(parts: number, level: number): Promise<{ difference: number; peak: number }>;
   startEffects(): void;
   clearEffects(): void;
   effectsRunning(): boolean;
@@ -98,6 +99,16 @@ describe("sounds rendered offline in Chromium", () => {
     await writeFile(join(outputDir, "sounds", "tear-drag.wav"), Buffer.from(result.wav, "base64"));
     assert.ok(result.finite);
     assert.ok(result.peak > 0.01 && result.peak <= 1, `peak ${result.peak}`);
+    await page.close();
+  });
+});
+
+describe("the reverb in parts in Chromium", () => {
+  test("convolved in six delayed unnormalised parts, a sound comes out as through one normalising convolver", async () => {
+    const page = await probePage();
+    const { difference, peak } = await page.evaluate(() => soundProbe.compareConvolvers(6, 0.42));
+    assert.ok(peak > 0.01, `the reverb sounds (peak ${peak})`);
+    assert.ok(difference < 1e-4 * peak, `largest difference ${difference} against a peak of ${peak}`);
     await page.close();
   });
 });

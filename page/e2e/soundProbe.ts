@@ -3,7 +3,14 @@
 // files, and it starts the effects layer on a bare page. Bundled and added to
 // a blank page by e2e/sound.test.ts.
 
-import { type BatchTracker, initSound, startTearNoise, stopTearNoise, updateTearNoise } from "../src/audio/engine";
+import {
+  type BatchTracker,
+  initSound,
+  PartedConvolver,
+  startTearNoise,
+  stopTearNoise,
+  updateTearNoise,
+} from "../src/audio/engine";
 import { playSound } from "../src/audio/recipes";
 import {
   clearEffects,
@@ -145,6 +152,73 @@ async function renderTearDrag(drag: number): Promise<Rendered> {
   return measure(built, null);
 }
 
+/**
+ * A burst of noise through a reverb of the engine's shape (a decaying 2.6 s
+ * stereo impulse at `level`), once through one normalising convolver and once
+ * through a `PartedConvolver` of `parts` parts: the larger difference between
+ * the two renders and the larger peak.
+ */
+async function compareConvolvers(parts: number, level: number): Promise<{ difference: number; peak: number }> {
+  const frames = Math.floor(2.6 * sampleRate);
+  let seed = 12345;
+  const random = () => {
+    seed = (Math.imul(seed, 1103515245) + 12345) >>> 0;
+    return seed / 2 ** 32;
+  };
+  const impulse = [new Float32Array(frames), new Float32Array(frames)];
+  for (const data of impulse) {
+    for (let k = 0; k < frames; k++) data[k] = (random() * 2 - 1) * (1 - k / frames) ** 2.6 * Math.min(1, k / 400);
+  }
+  const render = async (parted: boolean) => {
+    const context = new OfflineAudioContext(2, Math.ceil(3.2 * sampleRate), sampleRate);
+    const burst = context.createBuffer(1, Math.floor(0.05 * sampleRate), sampleRate);
+    const noise = burst.getChannelData(0);
+    for (let k = 0; k < noise.length; k++) noise[k] = (random() * 2 - 1) * 0.5;
+    const source = context.createBufferSource();
+    source.buffer = burst;
+    const output = context.createGain();
+    output.connect(context.destination);
+    if (parted) {
+      const size = Math.ceil(frames / parts);
+      const buffers: AudioBuffer[] = [];
+      for (let start = 0; start < frames; start += size) {
+        const part = context.createBuffer(2, Math.min(size, frames - start), sampleRate);
+        impulse.forEach((data, channel) => {
+          part.copyToChannel(data.subarray(start, start + part.length), channel);
+        });
+        buffers.push(part);
+      }
+      const parted = new PartedConvolver(context, source, output, level, buffers);
+      while (!parted.whole) parted.setNext();
+    } else {
+      const whole = context.createBuffer(2, frames, sampleRate);
+      impulse.forEach((data, channel) => {
+        whole.copyToChannel(data, channel);
+      });
+      const convolver = context.createConvolver();
+      convolver.buffer = whole;
+      output.gain.value = level;
+      source.connect(convolver).connect(output);
+    }
+    source.start(0.1);
+    const rendered = await context.startRendering();
+    return [rendered.getChannelData(0), rendered.getChannelData(1)];
+  };
+  seed = 99;
+  const whole = await render(false);
+  seed = 99;
+  const parted = await render(true);
+  let difference = 0;
+  let peak = 0;
+  whole.forEach((data, channel) => {
+    data.forEach((sample, k) => {
+      peak = Math.max(peak, Math.abs(sample));
+      difference = Math.max(difference, Math.abs(sample - parted[channel]![k]!));
+    });
+  });
+  return { difference, peak };
+}
+
 /** Starts the effects layer on the page's #fx canvas and #flash element and plays a tier-4 pack burst. */
 function startEffects(): void {
   // The probe has no level bar or pack: nothing of theirs to reset.
@@ -155,5 +229,12 @@ function startEffects(): void {
 }
 
 Object.assign(window, {
-  soundProbe: { renderSound, renderTearDrag, startEffects, clearEffects, effectsRunning: () => effectsRunning },
+  soundProbe: {
+    renderSound,
+    renderTearDrag,
+    compareConvolvers,
+    startEffects,
+    clearEffects,
+    effectsRunning: () => effectsRunning,
+  },
 });

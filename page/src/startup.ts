@@ -40,7 +40,7 @@ import { cancelTearGesture, installOpening } from "./opening/init";
 import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
 import { resetReveal } from "./opening/reveal";
-import { installCardStack } from "./opening/stack";
+import { installCardStack, paintCardBackArtWhenIdle } from "./opening/stack";
 import { renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
 import {
   cancelFacePreload,
@@ -345,7 +345,8 @@ export const startupSteps: readonly StartupStep[] = [
  * Work that waits until the page has reported ready and painted a frame:
  * the big pack's shaders and first faces (its spin-in hides the late frame),
  * set up in steps of their own, the mark's end once the pack can be drawn;
- * after it, the market's first pictures are made ready the same way.
+ * after it, the market's first pictures are made ready the same way and the
+ * card back is painted while the page idles.
  * A page hidden by then (its window closing or minimised) starts the pack
  * when it is shown again: compiling shaders there would only hold up the
  * close, which waits for the last save.
@@ -358,8 +359,10 @@ export function afterStartup(): void {
           markStart("3D pack renderer");
           startPackRenderer(() => {
             markEnd("3D pack renderer");
-            // Then, a step a frame, what the market's first pictures need.
+            // Then, a step a frame, what the market's first pictures need, and
+            // between frames the card back of the first pack's stack.
             prepareMarketPictures();
+            paintCardBackArtWhenIdle();
           });
         }),
       0,

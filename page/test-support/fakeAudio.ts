@@ -152,8 +152,17 @@ export class FakeAudioContext {
     });
     return this.make("createDynamicsCompressor", compressor);
   }
-  createConvolver(): FakeNode & { buffer: FakeBuffer | null } {
-    return this.make("createConvolver", Object.assign(new FakeNode("convolver", this), { buffer: null }));
+  createConvolver(): FakeNode & { buffer: FakeBuffer | null; normalize: boolean } {
+    return this.make(
+      "createConvolver",
+      Object.assign(new FakeNode("convolver", this), { buffer: null, normalize: true }),
+    );
+  }
+  createDelay(maxDelayTime = 1): FakeNode & { delayTime: FakeParam; maxDelayTime: number } {
+    return this.make(
+      "createDelay",
+      Object.assign(new FakeNode("delay", this), { delayTime: new FakeParam(0), maxDelayTime }),
+    );
   }
   createOscillator(): FakeSource {
     return this.make("createOscillator", new FakeSource("oscillator", this));

@@ -9,6 +9,7 @@ import {
   fakeAudio,
 } from "../../test-support/fakeAudio";
 import { seededRandom } from "../lib/random";
+import { nextTurn } from "../lib/slices";
 import {
   audioContext,
   type BatchTracker,
@@ -71,6 +72,25 @@ function startedSince(ctx: FakeAudioContext, before: number): FakeSource[] {
 
 const gainOf = (node: FakeNode) => (node as FakeNode & { gain: FakeParam }).gain;
 
+type FakeConvolver = FakeNode & {
+  normalize: boolean;
+  buffer: { numberOfChannels: number; length: number; getChannelData(c: number): Float32Array } | null;
+};
+
+/** The reverb's convolvers in impulse order, the delays before all but the first, and its return gain. */
+function reverbOf(ctx: FakeAudioContext): {
+  convolvers: FakeConvolver[];
+  delays: (FakeNode & { delayTime: FakeParam })[];
+  returnGain: FakeNode;
+} {
+  const convolvers = ctx.nodes.filter((node) => node.kind === "convolver") as FakeConvolver[];
+  const delays = ctx.nodes.filter((node) => node.kind === "delay") as (FakeNode & { delayTime: FakeParam })[];
+  delays.forEach((delay, i) => {
+    assert.deepEqual(delay.outputs, [convolvers[i + 1]]);
+  });
+  return { convolvers, delays, returnGain: convolvers[0]!.outputs[0]! };
+}
+
 describe("building the context", () => {
   test("no context and no tracked sound while sound is off, the page is hidden or Web Audio is missing", () => {
     const cases = [
@@ -90,7 +110,7 @@ describe("building the context", () => {
     }
   });
 
-  test("builds one graph, resumes it, and reuses it", () => {
+  test("builds one graph, resumes it, and reuses it", async () => {
     const state = setup({ options: { sampleRate: 1000 } });
     const first = ensureAudio();
     assert.equal(ensureAudio(), first);
@@ -102,31 +122,79 @@ describe("building the context", () => {
       [-16, 12, 3.5, 0.004, 0.2],
     );
     assert.deepEqual(compressor.outputs, [ctx.destination]);
-    const convolver = ctx.nodes.find((node) => node.kind === "convolver") as FakeNode & {
-      buffer: { numberOfChannels: number; length: number; getChannelData(c: number): Float32Array };
-    };
-    const impulse = convolver.buffer;
-    assert.equal(impulse.numberOfChannels, 2);
-    assert.equal(impulse.length, 2600);
+    const { convolvers, delays, returnGain } = reverbOf(ctx);
+    assert.equal(gainOf(returnGain.outputs[0]!).value, 0.85, "reverb returns into the master gain");
+    for (let turn = 0; turn < 6; turn++) await nextTurn();
+    // The impulse: six parts, each convolved unnormalised behind a delay of the frames before it.
+    assert.equal(convolvers.length, 6);
+    const parts = convolvers.map((convolver) => {
+      assert.equal(convolver.normalize, false);
+      assert.equal(convolver.buffer!.numberOfChannels, 2);
+      return convolver.buffer!;
+    });
+    assert.deepEqual(
+      parts.map((part) => part.length),
+      [434, 434, 434, 434, 434, 430],
+    );
+    assert.deepEqual(
+      delays.map((delay) => delay.delayTime.value * 1000),
+      [434, 868, 1302, 1736, 2170],
+    );
     // The fade-in keeps the first frame silent and every frame within the decay curve.
+    let power = 0;
     for (let channel = 0; channel < 2; channel++) {
-      const data = impulse.getChannelData(channel);
-      assert.equal(data[0], 0);
+      const data = parts.flatMap((part) => [...part.getChannelData(channel)]);
+      assert.equal(data.length, 2600);
+      assert.equal(Math.abs(data[0]!), 0);
       data.forEach((sample, k) => {
         assert.ok(Math.abs(sample) <= (1 - k / 2600) ** 2.6 * Math.min(1, k / 400) + 1e-6);
+        power += sample * sample;
       });
     }
-    const returnGain = convolver.outputs[0]!;
-    assert.equal(gainOf(returnGain).value, 0.42);
-    assert.equal(gainOf(returnGain.outputs[0]!).value, 0.85, "reverb returns into the master gain");
+    // The level a normalising convolver would give the whole impulse, at 1 kHz.
+    const scale = (1 / Math.sqrt(power / 5200)) * 10 ** -2.9 * 44.1;
+    assert.ok(Math.abs(gainOf(returnGain).value / (0.42 * scale) - 1) < 1e-9);
+  });
+
+  test("the reverb's parts are set a task each after the gesture, and sooner as a sound sent into it reaches them", async () => {
+    // At 1 kHz a part is 434 frames: a sound reaches part k 0.434·k s after it went in; a part is set 0.2 s ahead.
+    const cases = [
+      { name: "no sound into the reverb", wetAt: null, clock: 0, now: 0 },
+      { name: "a dry sound", wetAt: null, clock: 0, now: 0, dry: true },
+      { name: "a wet sound", wetAt: 0, clock: 0, now: 1 },
+      { name: "a wet sound, 0.3 s on", wetAt: 0, clock: 0.3, now: 2 },
+      { name: "a wet sound, 0.7 s on", wetAt: 0, clock: 0.7, now: 3 },
+      { name: "a wet sound at 1 s, 0.1 s on", wetAt: 1, clock: 1.1, now: 1 },
+    ];
+    for (const { name, wetAt, clock, now, dry } of cases) {
+      const state = setup({ options: { sampleRate: 1000 } });
+      ensureAudio();
+      const ctx = context(state);
+      const { convolvers } = reverbOf(ctx);
+      assert.equal(convolvers.length, 6, `${name}: its nodes come with the graph`);
+      const set = () => convolvers.filter((convolver) => convolver.buffer !== null).length;
+      if (dry) playTone(1000, 0, 0.1, 0.1, 0);
+      if (wetAt !== null) {
+        ctx.currentTime = wetAt;
+        playTone(1000, wetAt, 0.1, 0.1, 0.4);
+      }
+      ctx.currentTime = clock;
+      playTone(1000, clock, 0.1, 0.1, 0.4 * Number(wetAt !== null));
+      assert.equal(set(), now, `${name}: parts set in the gesture's task`);
+      await nextTurn();
+      assert.equal(set(), now + 1, `${name}: one more in the next task`);
+      for (let turn = 0; turn < 6; turn++) await nextTurn();
+      assert.equal(set(), 6, name);
+    }
   });
 
   test("dry sources feed the master gain; wet ones also feed the reverb through one send per wet level", () => {
     const state = setup();
     ensureAudio();
     const ctx = context(state);
-    const convolver = ctx.nodes.find((node) => node.kind === "convolver")!;
-    const master = convolver.outputs[0]!.outputs[0]!;
+    const { convolvers, returnGain } = reverbOf(ctx);
+    const master = returnGain.outputs[0]!;
+    const reverb = ctx.nodes.find((node) => node.kind === "gain" && node.outputs[0] === convolvers[0])!;
     playTone(6000, 0, 1, 0.1, 0.3);
     playTone(7000, 0, 1, 0.1, 0.3);
     playTone(8000, 0, 1, 0.1, 0.6);
@@ -142,7 +210,7 @@ describe("building the context", () => {
       [c![1]!, 0.6],
     ] as const) {
       assert.equal(gainOf(send).value, wet);
-      assert.deepEqual(send.outputs, [convolver]);
+      assert.deepEqual(send.outputs, [reverb]);
     }
   });
 

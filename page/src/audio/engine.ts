@@ -9,6 +9,8 @@
 // The console hears of a context that could not be built (once a page) and of
 // a failure that escapes a recipe's own guard.
 
+import { nextTask } from "../lib/slices";
+
 /** What the engine reads of the page. The page start-up passes it to `initSound`. */
 export interface SoundEnvironment {
   /** The player's sound switch. */
@@ -39,7 +41,12 @@ export interface BatchTracker {
 interface AudioGraph {
   context: AudioContext;
   master: GainNode;
-  reverb: ConvolverNode;
+  /** The reverb's input, where the sends go. */
+  reverb: GainNode;
+  /** The reverb's convolution, set a part at a time. */
+  reverbParts: PartedConvolver;
+  /** The context's time when a sound first went into the reverb; null before. */
+  firstWet: number | null;
   noise: AudioBuffer;
   /** One reverb send per wet level, made on first use (see `connectOutput`). */
   sends: Map<number, GainNode>;
@@ -118,21 +125,120 @@ export function soundRandom(): number {
 
 // --- The context and its graph ---
 
+/** Parts the reverb's impulse is convolved in (see `PartedConvolver`). */
+const reverbParts = 6;
+/** The length of the reverb's impulse. */
+const reverbSeconds = 2.6;
+/** The reverb's return into the master gain. */
+const reverbLevel = 0.42;
 /**
- * Two channels of white noise under a (1 − k/L)^2.6 decay, 2.6 s long, with a
- * 400-frame fade-in so that the reverb does not click on.
+ * How long before a sound's delayed copy reaches a part of the reverb that
+ * part is set at the latest: more than a busy page takes between two tasks.
  */
-function reverbImpulse(context: AudioContext): AudioBuffer {
-  const length = Math.floor(context.sampleRate * 2.6);
-  const impulse = context.createBuffer(2, length, context.sampleRate);
-  for (let channel = 0; channel < 2; channel++) {
-    const data = impulse.getChannelData(channel);
-    for (let k = 0; k < length; k++) {
-      const fade = k < 400 ? k / 400 : 1;
-      data[k] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
+const reverbLead = 0.2;
+
+/**
+ * The reverb's impulse in `reverbParts` consecutive parts: two channels of
+ * white noise under a (1 − k/L)^2.6 decay, 2.6 s long, with a 400-frame
+ * fade-in so that the reverb does not click on.
+ */
+function impulseParts(context: BaseAudioContext): AudioBuffer[] {
+  const length = Math.floor(context.sampleRate * reverbSeconds);
+  const size = Math.ceil(length / reverbParts);
+  const parts: AudioBuffer[] = [];
+  for (let start = 0; start < length; start += size) {
+    const frames = Math.min(size, length - start);
+    const part = context.createBuffer(2, frames, context.sampleRate);
+    for (let channel = 0; channel < 2; channel++) {
+      const data = part.getChannelData(channel);
+      for (let i = 0; i < frames; i++) {
+        const k = start + i;
+        const fade = k < 400 ? k / 400 : 1;
+        data[i] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
+      }
     }
+    parts.push(part);
   }
-  return impulse;
+  return parts;
+}
+
+/**
+ * The gain a normalising convolver gives an impulse of `frames` frames a
+ * channel whose samples' squares sum to `power`: the Web Audio rule (1 over
+ * the impulse's RMS level, at least 0.000125, calibrated by −58 dB and to
+ * 44.1 kHz), as Chromium and WebKit compute it.
+ */
+export function convolverScale(power: number, channels: number, frames: number, sampleRate: number): number {
+  let rms = Math.sqrt(power / (channels * frames));
+  if (!Number.isFinite(rms) || rms < 0.000125) rms = 0.000125;
+  return (1 / rms) * 10 ** (-58 / 20) * (44100 / sampleRate) * (channels === 4 ? 0.5 : 1);
+}
+
+/**
+ * One convolution by an impulse given in consecutive parts, each set on its
+ * own convolver when asked (`setNext`): the part fed from `input` delayed by
+ * the frames before it, into `output` at `level` times the scale a
+ * normalising convolver would give the whole impulse. The sum is the
+ * convolution by the whole impulse, but setting a convolver's impulse
+ * transforms all of it at once on the page's thread (some 60 to 110 ms in
+ * Chromium for the engine's 2.6 s), and a part costs a sixth of that. A part
+ * set before the delayed sound reaches it misses nothing of it.
+ */
+export class PartedConvolver {
+  private readonly convolvers: ConvolverNode[] = [];
+  private readonly starts: number[] = [];
+  /** Parts set so far, in impulse order. */
+  set = 0;
+
+  constructor(
+    context: BaseAudioContext,
+    input: AudioNode,
+    output: GainNode,
+    level: number,
+    private readonly parts: readonly AudioBuffer[],
+  ) {
+    let frames = 0;
+    let power = 0;
+    const channels = parts[0]?.numberOfChannels ?? 1;
+    const seconds = parts.reduce((sum, part) => sum + part.length, 0) / context.sampleRate;
+    for (const part of parts) {
+      for (let channel = 0; channel < part.numberOfChannels; channel++) {
+        const data = part.getChannelData(channel);
+        for (let k = 0; k < data.length; k++) power += data[k]! * data[k]!;
+      }
+      const convolver = context.createConvolver();
+      convolver.normalize = false;
+      convolver.connect(output);
+      if (frames === 0) input.connect(convolver);
+      else {
+        const delay = context.createDelay(seconds);
+        delay.delayTime.value = frames / context.sampleRate;
+        input.connect(delay);
+        delay.connect(convolver);
+      }
+      this.convolvers.push(convolver);
+      this.starts.push(frames / context.sampleRate);
+      frames += part.length;
+    }
+    output.gain.value = level * convolverScale(power, channels, frames, context.sampleRate);
+  }
+
+  /** Every part is set. */
+  get whole(): boolean {
+    return this.set >= this.parts.length;
+  }
+
+  /** Seconds from a sound's entry until it reaches the next part to set (Infinity once whole). */
+  get nextStart(): number {
+    return this.whole ? Infinity : this.starts[this.set]!;
+  }
+
+  /** Sets the next part's impulse. */
+  setNext(): void {
+    if (this.whole) return;
+    const at = this.set++;
+    this.convolvers[at]!.buffer = this.parts[at]!;
+  }
 }
 
 function noiseSamples(context: AudioContext): AudioBuffer {
@@ -143,7 +249,12 @@ function noiseSamples(context: AudioContext): AudioBuffer {
   return buffer;
 }
 
-/** Builds the context and its graph; a context built part-way is closed again and nothing is kept. */
+/**
+ * Builds the context and its graph; a context built part-way is closed again
+ * and nothing is kept. Of the reverb only the impulse and the nodes are made
+ * here: its parts are set a task each after this one (`stepReverbLater`), or
+ * sooner as sounds into the reverb need them (`keepReverbAhead`).
+ */
 function buildAudio(): AudioGraph | null {
   const Constructor = env.audioConstructor();
   if (!Constructor) return null;
@@ -159,13 +270,19 @@ function buildAudio(): AudioGraph | null {
     const master = context.createGain();
     master.gain.value = 0.85;
     master.connect(compressor);
-    const reverb = context.createConvolver();
-    reverb.buffer = reverbImpulse(context);
+    const reverb = context.createGain();
     const reverbReturn = context.createGain();
-    reverbReturn.gain.value = 0.42;
-    reverb.connect(reverbReturn);
     reverbReturn.connect(master);
-    return { context, master, reverb, noise: noiseSamples(context), sends: new Map() };
+    const parted = new PartedConvolver(context, reverb, reverbReturn, reverbLevel, impulseParts(context));
+    return {
+      context,
+      master,
+      reverb,
+      reverbParts: parted,
+      firstWet: null,
+      noise: noiseSamples(context),
+      sends: new Map(),
+    };
   } catch (error) {
     try {
       context.close().catch(ignore);
@@ -174,6 +291,33 @@ function buildAudio(): AudioGraph | null {
     }
     throw error;
   }
+}
+
+/**
+ * Sets every part of the reverb that a sound sent into it since `firstWet`
+ * reaches within `reverbLead` seconds of the context's clock: the first
+ * part at once, the later ones while their delayed copy is still on its way.
+ */
+function keepReverbAhead(audio: AudioGraph): void {
+  const parted = audio.reverbParts;
+  if (audio.firstWet === null) return;
+  const due = audio.context.currentTime + reverbLead;
+  while (!parted.whole && audio.firstWet + parted.nextStart <= due) parted.setNext();
+}
+
+/** Sets the next part of the graph's reverb in the page's next task, until every part is set. */
+function stepReverbLater(audio: AudioGraph): void {
+  nextTask(() => {
+    if (graph !== audio || audio.reverbParts.whole) return;
+    try {
+      keepReverbAhead(audio);
+      audio.reverbParts.setNext();
+      if (!audio.reverbParts.whole) stepReverbLater(audio);
+    } catch (error) {
+      // A part the platform refused stays silent; the rest of the sound goes on.
+      console.warn("Reverb set-up interrupted", error);
+    }
+  });
 }
 
 let buildFailureLogged = false;
@@ -192,6 +336,7 @@ export function ensureAudio(): AudioContext | null {
       if (!built) return null;
       graph = built;
       audioContext = built.context;
+      stepReverbLater(built);
     }
     resumeAudio();
     return audioContext;
@@ -260,6 +405,8 @@ export function applyEnvelope(param: AudioParam, start: number, attack: number, 
 function connectOutput(audio: AudioGraph, node: AudioNode, wet: number): void {
   node.connect(audio.master);
   if (wet > 0) {
+    audio.firstWet ??= audio.context.currentTime;
+    keepReverbAhead(audio);
     // Sends of equal level are summed by one shared gain node: the same sound
     // as a send per source, with a third fewer nodes in the dense sounds.
     let send = audio.sends.get(wet);

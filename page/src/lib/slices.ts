@@ -22,6 +22,17 @@ export function nextTask(run: () => void): void {
   channel.port2.postMessage(null);
 }
 
+/**
+ * Runs `run` when the page is next idle: an idle callback where the browser
+ * has them (after the frame's work, when nothing else waits), else a timer
+ * of `fallbackMs`. For work done ahead that no one waits for yet.
+ */
+export function whenIdle(run: () => void, fallbackMs = 50): void {
+  const scope = globalThis as { requestIdleCallback?: (callback: () => void) => number };
+  if (typeof scope.requestIdleCallback === "function") scope.requestIdleCallback(run);
+  else setTimeout(run, fallbackMs);
+}
+
 /** Resolves in the page's next task (`nextTask`): what was running so far ends its task. */
 export function nextTurn(): Promise<void> {
   return new Promise((resolve) => nextTask(resolve));

@@ -7,7 +7,7 @@ import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
-import { finishSteps, nextTask } from "../lib/slices";
+import { finishSteps, nextTask, whenIdle } from "../lib/slices";
 import { cardBackHeight, cardBackSteps, cardBackWidth } from "../packart/cardBack";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
@@ -50,6 +50,8 @@ export function renderCardStack(size: number, pending = false): void {
 
 /** The card back being painted ahead: its canvas and the steps left; null when none is under way. */
 let cardBackPainting: { canvas: HTMLCanvasElement; steps: Generator<void, void> } | null = null;
+/** Counts the chains of queued steps: only the latest goes on (a tap turns idle steps into a step per task). */
+let cardBackChain = 0;
 
 function startCardBackArt(): void {
   if (cardBackArtStarted) return;
@@ -60,13 +62,25 @@ function startCardBackArt(): void {
   cardBackPainting = { canvas, steps: cardBackSteps(canvas) };
 }
 
+/** Queues the next step of the card back under way: in the page's next task, or when the page is next idle. */
+function queueCardBackStep(idle: boolean): void {
+  const chain = ++cardBackChain;
+  const run = () => {
+    if (chain === cardBackChain) stepCardBackArt(false, idle);
+  };
+  if (idle) whenIdle(run);
+  else nextTask(run);
+}
+
 /** Paints one step of the card back under way (or all that are left); the picture goes to the stylesheet after the last. */
-function stepCardBackArt(all: boolean): void {
+function stepCardBackArt(all: boolean, idle = false): void {
   const painting = cardBackPainting;
   if (!painting) return;
-  if (all) finishSteps(painting.steps);
-  else if (!painting.steps.next().done) {
-    nextTask(() => stepCardBackArt(false));
+  if (all) {
+    cardBackChain++;
+    finishSteps(painting.steps);
+  } else if (!painting.steps.next().done) {
+    queueCardBackStep(idle);
     return;
   }
   cardBackPainting = null;
@@ -80,15 +94,28 @@ function stepCardBackArt(all: boolean): void {
 }
 
 /**
- * Starts painting the card-back picture a step per task of the page, for a
- * pack about to open: painted at once when its first card shows, the picture
- * made the first card's task of the first opening some hundred milliseconds
- * longer. Does nothing once the picture is started.
+ * Starts painting the card-back picture while the home screen idles after
+ * start-up, a step per idle callback: its first fill allocates a canvas of
+ * 16 MB, some 50 ms in Chromium, and the steps together take some 150 ms,
+ * which no pack's opening should wait for. Does nothing once the picture is
+ * started; a tap before the last step paints the rest a step per task.
  */
-export function paintCardBackArtAhead(): void {
+export function paintCardBackArtWhenIdle(): void {
   if (cardBackArtStarted) return;
   startCardBackArt();
-  nextTask(() => stepCardBackArt(false));
+  queueCardBackStep(true);
+}
+
+/**
+ * Paints the card-back picture a step per task of the page, for a pack about
+ * to open: painted at once when its first card shows, the picture made the
+ * first card's task of the first opening some hundred milliseconds longer.
+ * Goes on from where the idle painting stands; does nothing once the picture
+ * is done.
+ */
+export function paintCardBackArtAhead(): void {
+  if (!cardBackArtStarted) startCardBackArt();
+  if (cardBackPainting) queueCardBackStep(false);
 }
 
 /** Paints the card-back picture once per page (what is left of it, when painting ahead) and hands it to the stylesheet as one image URL. */
@@ -264,6 +291,8 @@ export function connectCardStack(needs: StackNeeds): void {
 export function installCardStack(needs: StackNeeds): void {
   connectCardStack(needs);
   cardBackArtStarted = false;
+  cardBackPainting = null;
+  cardBackChain++;
   swipe = null;
   swallowUntil = 0;
   const view = byId("resultView");
