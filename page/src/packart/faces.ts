@@ -310,15 +310,17 @@ function countBadge(
   const text = translate(cardCountText(count));
   context.font = fontOf(7);
   const w = context.measureText(text).width + 6;
-  roundedRectPath(context, 98 - w, 17, w, 10.5, 2.4);
-  reachAlso(reach, [17, 27.5]);
+  const plate: TagBox = [98 - w, 17, 98, 27.5];
+  const [left, top, , bottom] = plate;
+  roundedRectPath(context, left, top, w, bottom - top, 2.4);
+  reachAlso(reach, [top, bottom]);
   context.fillStyle = "#ffffff";
   context.fill();
   context.fillStyle = deep ?? "#1a1830";
   context.textAlign = "left";
   context.fillText(text, 101 - w, 25);
   if (reach) reachAlso(reach, textRows(context, text, 25));
-  return [98 - w, 17, 98, 27.5];
+  return plate;
 }
 
 /** What drawPackFace needs of a canvas. */
