@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,8 +27,13 @@ TEST(GtkPlatform, TasksRunOneAtATimeInPostingOrder) {
     for (int i = 0; i < kTasks; ++i) {
       platform.run_task([&, i] {
         if (running.fetch_add(1) != 0) overlaps.fetch_add(1);
-        // Gives a second worker, if one were free to run the next task, the time to start it.
-        for (int k = 0; k < 20; ++k) std::this_thread::yield();
+        // Gives a second worker, if one were free to run the next task, the time to start it: 20 µs of work,
+        // and the processor itself every eighth task. Not at every task: on a loaded processor a yield can hand
+        // it away for a whole time slice, and 20 yields a task took 80 s there.
+        if (i % 8 == 0) std::this_thread::yield();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+        }
         {
           std::lock_guard lock(guard);
           order.push_back(i);

@@ -695,23 +695,38 @@ describe("favourites and the binder", () => {
     const { page, errors } = await openPage();
     await cards(page, (h) => h.holdSortRowWarmup(true));
     await cards(page, (h) => h.ownMany(9000));
-    await openBinder(page);
-    assert.equal(await page.locator("#binderList .binder-card").count(), 20);
-    // The list as each change of it left it: the waiting line and the pager read at one moment, in the page. Read
-    // from the test after the selection instead, a sort that ends before the read (the test's process starved on a
-    // busy machine) would hide the waiting line that was shown.
-    await page.evaluate(() => {
-      const list = document.getElementById("binderList")!;
-      const seen: [string | null, boolean][] = [];
-      Object.assign(window, { binderListSeen: seen });
-      new MutationObserver(() => {
-        const pager = document.getElementById("binderPager")!;
-        const box = pager.getBoundingClientRect();
-        const shown = box.width > 0 && box.height > 0 && getComputedStyle(pager).visibility !== "hidden";
-        seen.push([list.textContent, shown]);
-      }).observe(list, { childList: true, characterData: true, subtree: true });
-    });
-    await page.selectOption("#binderSort", "7");
+    await closeLevelUps(page);
+    await page.locator("#binderButton").waitFor({ state: "visible" });
+    // The binder opens and the sort is chosen in one task of the page. Once the binder shows it makes the sort
+    // rows between other work, and on a busy machine a sort a few round trips later found them all made (the
+    // sorted page then rightly comes at once, without the line). The list is recorded from the sort on as each
+    // change of it left it, the waiting line and the pager read at one moment, in the page. The dock takes no tap
+    // while a level-up's chests are collected: the tap is tried again until the binder opens.
+    const deadline = Date.now() + patience;
+    let firstPage: number;
+    for (;;) {
+      firstPage = await page.evaluate(() => {
+        document.getElementById("binderButton")!.click();
+        if (window.kindredCards.screen() !== "binder") return -1;
+        const list = document.getElementById("binderList")!;
+        const tiles = list.querySelectorAll(".binder-card").length;
+        const seen: [string | null, boolean][] = [];
+        Object.assign(window, { binderListSeen: seen });
+        new MutationObserver(() => {
+          const pager = document.getElementById("binderPager")!;
+          const box = pager.getBoundingClientRect();
+          const shown = box.width > 0 && box.height > 0 && getComputedStyle(pager).visibility !== "hidden";
+          seen.push([list.textContent, shown]);
+        }).observe(list, { childList: true, characterData: true, subtree: true });
+        const sort = document.getElementById("binderSort") as HTMLSelectElement;
+        sort.value = "7";
+        sort.dispatchEvent(new Event("change", { bubbles: true }));
+        return tiles;
+      });
+      if (firstPage >= 0 || Date.now() > deadline) break;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    assert.equal(firstPage, 20, "the newest cards' page before the sort");
     const waiting = await page.waitForFunction(
       () => (window as unknown as { binderListSeen: [string | null, boolean][] }).binderListSeen[0],
     );
