@@ -87,6 +87,11 @@ type Harness = {
   swapState(): { busy: boolean; run: { result: boolean; starts: number; ends: number } | null; layers: string };
   loseSwapLayer(): void;
   poseGallery(keys: string[], poses: [number, number, number, number][], size?: number): void;
+  reliefAgreement(
+    keys: string[],
+    poses: [number, number, number, number][],
+    size: number,
+  ): { baked: boolean; rows: { key: string; pose: number; max: number; mean: number }[] };
 };
 
 declare const pack3d: Harness;
@@ -147,6 +152,26 @@ describe("the pack renderer", () => {
       }
     }
   });
+});
+
+// The big pack reads its normal's slopes from a table computed once; the other renderers compute them in every
+// fragment. Both must draw the same pack: a table that lost the relief (a flat foil), the globe's dome, the
+// crimps of the seals or the back's creases would differ here by far more than the table's interpolation.
+test("the relief table draws the same pack as the normal computed in each fragment", async () => {
+  const poses: [number, number, number, number][] = [
+    [0, -0.05, -0.07, 0],
+    [0.44, 0.04, -0.07, 0],
+    [-0.35, -0.12, -0.07, 0.6],
+    [Math.PI - 0.3, -0.05, 0.07, 0],
+  ];
+  const { baked, rows } = await shared.evaluate(
+    (given) => pack3d.reliefAgreement(["base:1", "rare:1", "gold:1"], given, 300),
+    poses,
+  );
+  assert.ok(baked, "the context holds the relief table");
+  for (const { key, pose, max, mean } of rows) {
+    assert.ok(mean < 0.08 && max <= 32, `${key}, pose ${pose}: channel difference mean ${mean.toFixed(3)}, max ${max}`);
+  }
 });
 
 describe("the home pack", () => {

@@ -216,7 +216,7 @@ function* pack3dSteps(): Generator<void, boolean> {
     }
     yield;
     // Each step ends here once another set-up began or the context was lost (its listener shows the picture).
-    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows);
+    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows, true);
     if (run !== setupRun || gl.isContextLost()) return false;
     const textures = [gl.createTexture(), gl.createTexture()];
     const key = bigPack.packKey;

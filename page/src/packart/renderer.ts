@@ -6,6 +6,7 @@ import { finishSteps } from "../lib/slices";
 import { earthHeight, earthTexturePixels, earthTextureSteps, earthWidth } from "../portrait/earth";
 import { faceTagRect, noTagRect, type TextureRect } from "./faceTextures";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
+import { reliefHeight, reliefSteps, reliefWidth } from "./relief";
 import { packFragmentShader, packVertexShader } from "./shaders";
 
 /** The fifteen uniform locations of a pack program. */
@@ -25,6 +26,7 @@ export interface PackUniforms {
   uTexE: WebGLUniformLocation | null;
   uSpin: WebGLUniformLocation | null;
   uTag: WebGLUniformLocation | null;
+  uRelief: WebGLUniformLocation | null;
 }
 
 const uniformNames: readonly (keyof PackUniforms)[] = [
@@ -43,6 +45,7 @@ const uniformNames: readonly (keyof PackUniforms)[] = [
   "uTexE",
   "uSpin",
   "uTag",
+  "uRelief",
 ];
 
 export interface PackRenderer {
@@ -52,6 +55,8 @@ export interface PackRenderer {
   /** Vertices of the mesh, drawn whole. */
   count: number;
   earth: WebGLTexture;
+  /** The relief table on unit 3, or null where the normal's slopes are computed in each fragment. */
+  relief: WebGLTexture | null;
 }
 
 /** The context every pack canvas asks for; the mini renderer keeps its picture for copying. */
@@ -63,9 +68,12 @@ export function packContext(
   return (canvas.getContext("webgl", options) as WebGLRenderingContext | null) ?? null;
 }
 
-/** Compiles and links the pack program with `aP` at location 0; throws the info log on failure. */
-export function linkPackProgram(gl: WebGLRenderingContext): WebGLProgram {
-  return finishPackProgram(gl, startPackProgram(gl));
+/**
+ * Compiles and links the pack program with `aP` at location 0, reading the
+ * relief table when `bakedRelief`; throws the info log on failure.
+ */
+export function linkPackProgram(gl: WebGLRenderingContext, bakedRelief: boolean): WebGLProgram {
+  return finishPackProgram(gl, startPackProgram(gl, bakedRelief));
 }
 
 /** The pack program handed over for compiling and linking, its status not yet asked for. */
@@ -83,9 +91,9 @@ function newShader(gl: WebGLRenderingContext, kind: number, source: string): Web
   return shader;
 }
 
-function startPackProgram(gl: WebGLRenderingContext): LinkingProgram {
+function startPackProgram(gl: WebGLRenderingContext, bakedRelief: boolean): LinkingProgram {
   const vertex = newShader(gl, gl.VERTEX_SHADER, packVertexShader);
-  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader);
+  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader(bakedRelief));
   const program = gl.createProgram();
   if (!program) throw new Error("no program object (context lost?)");
   gl.attachShader(program, vertex);
@@ -205,13 +213,63 @@ function* uploadEarthSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Ge
   }
 }
 
+/** Rows of the relief table uploaded in one step. */
+const reliefUploadRows = 256;
+
+/**
+ * Whether the context can hold the relief table: float textures filtered
+ * linearly (the slopes need more than 8 bits: the highlight is a power 70 of
+ * the normal, and 16-bit fixed point would not filter). Enables both extensions.
+ */
+function reliefSupported(gl: WebGLRenderingContext): boolean {
+  return gl.getExtension("OES_texture_float") !== null && gl.getExtension("OES_texture_float_linear") !== null;
+}
+
+/** The relief table on unit 3, (hx, hy) as luminance and alpha: computed once per page, then uploaded in steps of `reliefUploadRows` rows. */
+function* uploadReliefSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
+  const table = yield* reliefSteps();
+  yield;
+  const onUnit = (run: () => void) => {
+    gl.activeTexture(gl.TEXTURE3);
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    run();
+    gl.activeTexture(gl.TEXTURE0);
+  };
+  onUnit(() => {
+    gl.texImage2D(
+      gl.TEXTURE_2D,
+      0,
+      gl.LUMINANCE_ALPHA,
+      reliefWidth,
+      reliefHeight,
+      0,
+      gl.LUMINANCE_ALPHA,
+      gl.FLOAT,
+      null,
+    );
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+  });
+  const rowFloats = reliefWidth * 2;
+  for (let top = 0; top < reliefHeight; top += reliefUploadRows) {
+    yield;
+    const rows = Math.min(reliefUploadRows, reliefHeight - top);
+    const band = table.subarray(top * rowFloats, (top + rows) * rowFloats);
+    onUnit(() => gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, reliefWidth, rows, gl.LUMINANCE_ALPHA, gl.FLOAT, band));
+  }
+}
+
 /**
  * Sets up a pack renderer on a context: program, the mesh of C × R quads a
  * sheet, the uniforms, the earth on unit 2, depth test and premultiplied
  * blending. Throws when the program does not compile or link.
  */
 export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, rows: number): PackRenderer {
-  return finishSteps(packRendererSteps(gl, columns, rows));
+  return finishSteps(packRendererSteps(gl, columns, rows, false));
 }
 
 /**
@@ -220,14 +278,19 @@ export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, ro
  * compiled and linked, and their status is asked for only at the next step
  * (on a GPU process the compile runs there meanwhile, and asking at once
  * would wait for it); then the mesh and uniforms; the earth map painted
- * (once per page); the earth uploaded. Throws as `setupPackRenderer` does.
+ * (once per page); the earth uploaded. With `relief` (a pack drawn in every
+ * frame, where the context can hold it) the relief table is computed (once
+ * per page) and uploaded too, in steps of their own, and the program reads
+ * it. Throws as `setupPackRenderer` does.
  */
 export function* packRendererSteps(
   gl: WebGLRenderingContext,
   columns: number,
   rows: number,
+  relief: boolean,
 ): Generator<void, PackRenderer> {
-  const linking = startPackProgram(gl);
+  const baked = relief && reliefSupported(gl);
+  const linking = startPackProgram(gl, baked);
   yield;
   const program = finishPackProgram(gl, linking);
   gl.useProgram(program);
@@ -242,18 +305,25 @@ export function* packRendererSteps(
   gl.uniform1i(u.uTex, 0);
   gl.uniform1i(u.uTexB, 1);
   gl.uniform1i(u.uTexE, 2);
+  gl.uniform1i(u.uRelief, 3);
   const earth = gl.createTexture();
   if (!earth) throw new Error("no texture object (context lost?)");
+  const reliefTexture = baked ? gl.createTexture() : null;
+  if (baked && !reliefTexture) throw new Error("no texture object (context lost?)");
   yield;
   // The map is painted once per page (in the first renderer's steps) and read once; the upload takes steps of its own.
   yield* earthTextureSteps();
   yield;
   yield* uploadEarthSteps(gl, earth);
+  if (reliefTexture) {
+    yield;
+    yield* uploadReliefSteps(gl, reliefTexture);
+  }
   gl.enable(gl.DEPTH_TEST);
   gl.enable(gl.BLEND);
   gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
   gl.clearColor(0, 0, 0, 0);
-  return { gl, program, u, count: mesh.length / 3, earth };
+  return { gl, program, u, count: mesh.length / 3, earth, relief: reliefTexture };
 }
 
 /** Binds the front and back face textures to units 0 and 1, and gives the shader the front's count tag. */

@@ -62,7 +62,13 @@ void main() {
 }
 `;
 
-export const packFragmentShader = `
+/**
+ * The fragment shader: with `bakedRelief` the slopes of the shading normal
+ * are read from the relief table on unit 3 (`relief.ts`, which computes the
+ * same finite differences of \`height\` once), else computed here.
+ */
+export function packFragmentShader(bakedRelief: boolean): string {
+  return `
 precision highp float;
 uniform mat3 uM;
 uniform float uTear;
@@ -113,6 +119,34 @@ float height(vec2 uv, float side) {
   }
   return pillow(uv) + crimp + wrinkles + ripple + dome;
 }
+${
+  bakedRelief
+    ? `uniform sampler2D uRelief;
+
+float dome(vec2 uv) {
+  vec2 g = disc(uv);
+  return 0.21 * sqrt(max(1.0 - dot(g, g), 0.0));
+}
+
+// The slopes (hx, hy) of the relief: the table's, without the dome, plus the dome's on the front of a globe pack
+// (steep at the disc's rim, where the table's interpolation would blur them: computed here, only near the disc).
+vec2 slopes(vec2 uv, float side) {
+  vec2 h = texture2D(uRelief, uv).ra;
+  vec2 g = disc(uv);
+  if (side > 0.0 && uSpin > -1500.0 && dot(g, g) < 1.05) {
+    float e = 0.0022;
+    h += vec2(dome(vec2(uv.x + e, uv.y)) - dome(vec2(uv.x - e, uv.y)),
+      (dome(vec2(uv.x, uv.y - e)) - dome(vec2(uv.x, uv.y + e))) / HH) / (4.0 * e);
+  }
+  return h;
+}`
+    : `vec2 slopes(vec2 uv, float side) {
+  float e = 0.0022;
+  float hx = (height(vec2(uv.x + e, uv.y), side) - height(vec2(uv.x - e, uv.y), side)) / (4.0 * e);
+  float hy = -(height(vec2(uv.x, uv.y + e), side) - height(vec2(uv.x, uv.y - e), side)) / (4.0 * e * HH);
+  return vec2(hx, hy);
+}`
+}
 
 void main() {
   float u = vUV.x;
@@ -129,10 +163,7 @@ void main() {
     discard;
   }
 
-  float e = 0.0022;
-  float hx = (height(vec2(u + e, v), vSide) - height(vec2(u - e, v), vSide)) / (4.0 * e);
-  float hy = -(height(vec2(u, v + e), vSide) - height(vec2(u, v - e), vSide)) / (4.0 * e * HH);
-  vec3 N = normalize(vec3(-hx, -hy, 1.0));
+  vec3 N = normalize(vec3(-slopes(vUV, vSide), 1.0));
   if (uPass > 0.5) {
     float c = cos(vTheta);
     float s = sin(vTheta);
@@ -190,3 +221,4 @@ void main() {
   gl_FragColor = vec4(colour * uAlpha, uAlpha);
 }
 `;
+}
