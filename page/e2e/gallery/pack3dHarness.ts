@@ -59,6 +59,7 @@ function markup(): void {
       <div class="orbit second"></div>
       <div class="pack-shadow"></div>
       <div id="packWrap" class="pack-wrap has-interacted">
+        <canvas id="packShade" class="pack-shade" aria-hidden="true" hidden></canvas>
         <canvas id="pack3d" aria-hidden="true"></canvas>
         <button id="pouch" class="pouch" type="button"><span class="mouth"></span><i class="hint"></i></button>
       </div>

@@ -76,13 +76,13 @@ let table: Float32Array | null = null;
 /**
  * The relief table, computed in steps of `stepRows` rows (kept for the page:
  * a later call returns it at once). Texel (i, j) holds, at the texel's centre
- * u = (i + ½)/width, v = (j + ½)/height: the slopes (hx, hy) of the height
+ * u = (i + 0.5)/width, v = (j + 0.5)/height: the slopes (hx, hy) of the height
  * without the dome, as the shader's normal is (−hx, −hy, 1) with
- * hx = Δu h / 4e and hy = −Δv h / (4e·HH).
+ * hx = (h(u + e) − h(u − e)) / 4e and hy = −(h(v + e) − h(v − e)) / (4e·HH).
  *
  * The height is a sum of products of a term in u and a term
  * in v: the pillow f(u)·g(v), the crimp seal(v)·sin(276.46u), the creases
- * w(v)·sin(58u + φ(v)) and the ripple sin(7u + ψ(v)), the last two opened
+ * w(v)·sin(58u + p(v)) and the ripple sin(7u + q(v)), the last two opened
  * by the sine of a sum. So a difference across is the row's terms times the
  * column's differences, and a difference down the column's terms times the
  * row's differences, each computed once.
