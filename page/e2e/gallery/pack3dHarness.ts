@@ -16,6 +16,7 @@ import {
   initHomePack,
   initPack3d,
   markPackFacesStale,
+  renderPackFrame,
   replayPackSpin,
   ribbonBursts,
   showPackFallback,
@@ -76,6 +77,25 @@ function frame(time: number): number {
   frames = [];
   for (const callback of due) callback(time);
   return frames.length;
+}
+
+/**
+ * The big pack drawn at `time` (ms), then the alpha of its canvas along nine
+ * rows from 30 % to 70 % of its height, each from the outside of the left
+ * edge to the outside of the right one (read back before the frame is shown).
+ */
+function edgeRows(time: number): number[][] {
+  renderPackFrame(time);
+  const gl = bigPack.gl!;
+  const width = gl.drawingBufferWidth;
+  const pixels = new Uint8Array(width * 4);
+  return [0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7].map((at) => {
+    gl.readPixels(0, Math.round(at * gl.drawingBufferHeight), width, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    const alpha = Array.from({ length: width }, (_, x) => pixels[4 * x + 3]!);
+    const first = alpha.findIndex((value) => value > 0);
+    const last = alpha.length - 1 - [...alpha].reverse().findIndex((value) => value > 0);
+    return alpha.slice(Math.max(0, first - 1), last + 2);
+  });
 }
 
 function status(pack = bigPack) {
@@ -677,6 +697,7 @@ Object.assign(window, {
     bench,
     benchMinis,
     poseGallery,
+    edgeRows,
     reliefAgreement,
     swapState: () => ({ busy: swapLayers.busy, run: lastSwap, layers: swapLayers.layers === false ? "none" : "ok" }),
     loseSwapLayer: () => {

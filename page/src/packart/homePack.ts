@@ -204,7 +204,7 @@ function* pack3dSteps(): Generator<void, boolean> {
   const canvas = elements.canvas;
   if (!canvas) return false;
   try {
-    const gl = packContext(canvas);
+    const gl = packContext(canvas, false, false);
     if (!gl) return false;
     if (!recoverBound.has(canvas)) {
       recoverBound.add(canvas);

@@ -7,7 +7,7 @@ import { earthHeight, earthTexturePixels, earthTextureSteps, earthWidth } from "
 import { faceTagRect, noTagRect, type TextureRect } from "./faceTextures";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { reliefHeight, reliefSteps, reliefWidth } from "./relief";
-import { packFragmentShader, packVertexShader } from "./shaders";
+import { type PackShading, packFragmentShader, packVertexShader } from "./shaders";
 
 /** The fifteen uniform locations of a pack program. */
 export interface PackUniforms {
@@ -59,21 +59,28 @@ export interface PackRenderer {
   relief: WebGLTexture | null;
 }
 
-/** The context every pack canvas asks for; the mini renderer keeps its picture for copying. */
+/**
+ * The context every pack canvas asks for; the mini renderer keeps its
+ * picture for copying. Without `antialias` the renderer smooths the pack's
+ * outline in its shader where it can (`PackShading`): on a software
+ * renderer the multisampled buffer's clearing and resolving cost as much
+ * as the pack's drawing.
+ */
 export function packContext(
   canvas: HTMLCanvasElement | OffscreenCanvas,
   preserveDrawingBuffer = false,
+  antialias = true,
 ): WebGLRenderingContext | null {
-  const options = { alpha: true, antialias: true, premultipliedAlpha: true, preserveDrawingBuffer };
+  const options = { alpha: true, antialias, premultipliedAlpha: true, preserveDrawingBuffer };
   return (canvas.getContext("webgl", options) as WebGLRenderingContext | null) ?? null;
 }
 
 /**
- * Compiles and links the pack program with `aP` at location 0, reading the
- * relief table when `bakedRelief`; throws the info log on failure.
+ * Compiles and links the pack program with `aP` at location 0 and
+ * `shading`; throws the info log on failure.
  */
-export function linkPackProgram(gl: WebGLRenderingContext, bakedRelief: boolean): WebGLProgram {
-  return finishPackProgram(gl, startPackProgram(gl, bakedRelief));
+export function linkPackProgram(gl: WebGLRenderingContext, shading: PackShading): WebGLProgram {
+  return finishPackProgram(gl, startPackProgram(gl, shading));
 }
 
 /** The pack program handed over for compiling and linking, its status not yet asked for. */
@@ -91,9 +98,9 @@ function newShader(gl: WebGLRenderingContext, kind: number, source: string): Web
   return shader;
 }
 
-function startPackProgram(gl: WebGLRenderingContext, bakedRelief: boolean): LinkingProgram {
+function startPackProgram(gl: WebGLRenderingContext, shading: PackShading): LinkingProgram {
   const vertex = newShader(gl, gl.VERTEX_SHADER, packVertexShader);
-  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader(bakedRelief));
+  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader(shading));
   const program = gl.createProgram();
   if (!program) throw new Error("no program object (context lost?)");
   gl.attachShader(program, vertex);
@@ -281,7 +288,8 @@ export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, ro
  * (once per page); the earth uploaded. With `relief` (a pack drawn in every
  * frame, where the context can hold it) the relief table is computed (once
  * per page) and uploaded too, in steps of their own, and the program reads
- * it. Throws as `setupPackRenderer` does.
+ * it. On a context without multisampling the program smooths the pack's
+ * outline itself. Throws as `setupPackRenderer` does.
  */
 export function* packRendererSteps(
   gl: WebGLRenderingContext,
@@ -290,7 +298,9 @@ export function* packRendererSteps(
   relief: boolean,
 ): Generator<void, PackRenderer> {
   const baked = relief && reliefSupported(gl);
-  const linking = startPackProgram(gl, baked);
+  const smoothEdges =
+    gl.getContextAttributes()?.antialias === false && gl.getExtension("OES_standard_derivatives") !== null;
+  const linking = startPackProgram(gl, { bakedRelief: baked, smoothEdges });
   yield;
   const program = finishPackProgram(gl, linking);
   gl.useProgram(program);

@@ -62,13 +62,21 @@ void main() {
 }
 `;
 
-/**
- * The fragment shader: with `bakedRelief` the slopes of the shading normal
- * are read from the relief table on unit 3 (`relief.ts`, which computes the
- * same finite differences of \`height\` once), else computed here.
- */
-export function packFragmentShader(bakedRelief: boolean): string {
-  return `
+/** What a pack program does besides the shading every pack has. */
+export interface PackShading {
+  /** The normal's slopes are read from the relief table on unit 3 (\`relief.ts\`), not computed in each fragment. */
+  bakedRelief: boolean;
+  /**
+   * The pack's left and right edges, its only geometric outline, are
+   * smoothed by the fragments' cover of them (for a context without
+   * multisampling; needs OES_standard_derivatives).
+   */
+  smoothEdges: boolean;
+}
+
+/** The fragment shader with `shading`. */
+export function packFragmentShader({ bakedRelief, smoothEdges }: PackShading): string {
+  return `${smoothEdges ? "#extension GL_OES_standard_derivatives : enable" : ""}
 precision highp float;
 uniform mat3 uM;
 uniform float uTear;
@@ -218,7 +226,14 @@ void main() {
 
   float edge = u <= uTear + 0.004 ? 1.0 - smoothstep(0.0, 0.0055, abs(v - jag)) : 0.0;
   colour = mix(colour, vec3(0.96, 0.95, 1.0), 0.85 * edge);
-  gl_FragColor = vec4(colour * uAlpha, uAlpha);
+  gl_FragColor = vec4(colour * uAlpha, uAlpha);${
+    smoothEdges
+      ? `
+  // How much of the pixel lies inside the left or right edge, from its centre's distance to it in pixels.
+  float cover = clamp(min(u, 1.0 - u) / max(fwidth(u), 1e-6) + 0.5, 0.0, 1.0);
+  gl_FragColor *= cover;`
+      : ""
+  }
 }
 `;
 }
