@@ -57,7 +57,7 @@ function markup(): void {
       <canvas id="ribbons" aria-hidden="true"></canvas>
       <div class="halo"></div>
       <div class="orbit"></div>
-      <div class="orbit second"></div>
+      <div class="orbit second"><i class="orbit-dot"></i></div>
       <div class="pack-shadow"></div>
       <div id="packWrap" class="pack-wrap has-interacted">
         <canvas id="packShade" class="pack-shade" aria-hidden="true" hidden></canvas>
