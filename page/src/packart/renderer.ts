@@ -9,7 +9,7 @@ import { type PackPose, packMesh, poseMatrix } from "./geometry";
 import { reliefHeight, reliefSteps, reliefWidth } from "./relief";
 import { type PackShading, packFragmentShader, packVertexShader } from "./shaders";
 
-/** The fifteen uniform locations of a pack program. */
+/** The sixteen uniform locations of a pack program. */
 export interface PackUniforms {
   uM: WebGLUniformLocation | null;
   uTear: WebGLUniformLocation | null;
