@@ -21,7 +21,7 @@ import {
   packImageCache,
   packImageUrl,
 } from "./faceTextures";
-import { bigMesh, type PackPose } from "./geometry";
+import { bigMesh, bigRestMesh, type PackPose } from "./geometry";
 import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./packEnvironment";
 import { shadeHomography, shadePixels, shadeTransform } from "./packShade";
 import {
@@ -222,7 +222,7 @@ function* pack3dSteps(): Generator<void, boolean> {
     }
     yield;
     // Each step ends here once another set-up began or the context was lost (its listener shows the picture).
-    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows, true);
+    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows, true, bigRestMesh);
     if (run !== setupRun || gl.isContextLost()) return false;
     const textures = [gl.createTexture(), gl.createTexture()];
     const key = bigPack.packKey;
@@ -465,7 +465,7 @@ export function renderPackFrame(t: number): void {
     kappa: 0.55 + 1.25 * tear,
     glow: [bigPack.glow[0] * lit, bigPack.glow[1] * lit, bigPack.glow[2] * lit] as const,
   };
-  drawPackPass(renderer, pose, { ...settings, pass: 0, fly: 0, alpha: 1 });
+  drawPackPass(renderer, pose, { ...settings, pass: 0, fly: 0, alpha: 1, atRest: tear === 0 });
   if (tear > 0 && fly < 1) drawPackPass(renderer, pose, { ...settings, pass: 1, fly, alpha: 1 - fly });
   placeShade(tear === 0 && fly === 0 && !stageHas("opening") ? pose : null);
 }

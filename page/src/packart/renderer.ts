@@ -54,6 +54,9 @@ export interface PackRenderer {
   u: PackUniforms;
   /** Vertices of the mesh, drawn whole. */
   count: number;
+  /** The mesh's vertex buffer, and a coarser one with its vertex count for passes at rest (or null). */
+  buffer: WebGLBuffer | null;
+  rest: { buffer: WebGLBuffer | null; count: number } | null;
   earth: WebGLTexture;
   /** The relief table on unit 3, or null where the normal's slopes are computed in each fragment. */
   relief: WebGLTexture | null;
@@ -296,6 +299,7 @@ export function* packRendererSteps(
   columns: number,
   rows: number,
   relief: boolean,
+  restMesh: Readonly<{ columns: number; rows: number }> | null = null,
 ): Generator<void, PackRenderer> {
   const baked = relief && reliefSupported(gl);
   const smoothEdges =
@@ -308,6 +312,14 @@ export function* packRendererSteps(
   const buffer = gl.createBuffer();
   gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
   gl.bufferData(gl.ARRAY_BUFFER, mesh, gl.STATIC_DRAW);
+  let rest: PackRenderer["rest"] = null;
+  if (restMesh) {
+    const vertices = packMesh(restMesh.columns, restMesh.rows);
+    rest = { buffer: gl.createBuffer(), count: vertices.length / 3 };
+    gl.bindBuffer(gl.ARRAY_BUFFER, rest.buffer);
+    gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STATIC_DRAW);
+    gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+  }
   gl.enableVertexAttribArray(0);
   gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
   const u = {} as PackUniforms;
@@ -333,7 +345,7 @@ export function* packRendererSteps(
   gl.enable(gl.BLEND);
   gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
   gl.clearColor(0, 0, 0, 0);
-  return { gl, program, u, count: mesh.length / 3, earth, relief: reliefTexture };
+  return { gl, program, u, count: mesh.length / 3, buffer, rest, earth, relief: reliefTexture };
 }
 
 /** Binds the front and back face textures to units 0 and 1, and gives the shader the front's count tag. */
@@ -358,6 +370,8 @@ export interface PassSettings {
   pass?: number;
   fly?: number;
   alpha?: number;
+  /** Drawn with the renderer's coarser mesh for passes at rest, where it has one (no tear). */
+  atRest?: boolean;
 }
 
 const matrix = new Float32Array(9);
@@ -381,7 +395,12 @@ export function drawPackPass(renderer: PackRenderer, pose: PackPose, settings: P
   gl.uniform1f(u.uPass, settings.pass ?? 0);
   gl.uniform1f(u.uFly, settings.fly ?? 0);
   gl.uniform1f(u.uAlpha, settings.alpha ?? 1);
-  gl.drawArrays(gl.TRIANGLES, 0, renderer.count);
+  const mesh = settings.atRest && renderer.rest ? renderer.rest : renderer;
+  if (renderer.rest) {
+    gl.bindBuffer(gl.ARRAY_BUFFER, mesh.buffer);
+    gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
+  }
+  gl.drawArrays(gl.TRIANGLES, 0, mesh.count);
 }
 
 /** Frees a context at once where the platform can (a failed set-up must not hold a context). */
