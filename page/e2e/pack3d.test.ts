@@ -87,6 +87,12 @@ type Harness = {
   swapState(): { busy: boolean; run: { result: boolean; starts: number; ends: number } | null; layers: string };
   loseSwapLayer(): void;
   poseGallery(keys: string[], poses: [number, number, number, number][], size?: number): void;
+  edgeRows(time: number): number[][];
+  reliefAgreement(
+    keys: string[],
+    poses: [number, number, number, number][],
+    size: number,
+  ): { baked: boolean; rows: { key: string; pose: number; max: number; mean: number }[] };
 };
 
 declare const pack3d: Harness;
@@ -149,7 +155,53 @@ describe("the pack renderer", () => {
   });
 });
 
+// The big pack reads its normal's slopes from a table computed once; the other renderers compute them in every
+// fragment. Both must draw the same pack: a table that lost the relief (a flat foil), the globe's dome, the
+// crimps of the seals or the back's creases would differ here by far more than the table's interpolation.
+test("the relief table draws the same pack as the normal computed in each fragment", async () => {
+  const poses: [number, number, number, number][] = [
+    [0, -0.05, -0.07, 0],
+    [0.44, 0.04, -0.07, 0],
+    [-0.35, -0.12, -0.07, 0.6],
+    [Math.PI - 0.3, -0.05, 0.07, 0],
+  ];
+  const { baked, rows } = await shared.evaluate(
+    (given) => pack3d.reliefAgreement(["base:1", "rare:1", "gold:1"], given, 300),
+    poses,
+  );
+  assert.ok(baked, "the context holds the relief table");
+  for (const { key, pose, max, mean } of rows) {
+    assert.ok(mean < 0.08 && max <= 32, `${key}, pose ${pose}: channel difference mean ${mean.toFixed(3)}, max ${max}`);
+  }
+});
+
 describe("the home pack", () => {
+  // The big pack's canvas has no multisampling: its shader smooths the pack's left and right edges by how much of
+  // each pixel they cover. Along a row across the pack the alpha rises from 0 through partly covered pixels to
+  // the opaque body and falls again the same way; an edge without them would show the canvas's staircase.
+  test("the big pack's outline is smoothed: partly covered pixels at both edges", async () => {
+    await runFrames(shared, 30_000, 33_000, 40);
+    for (const time of [33_040, 34_200]) {
+      const rows = await shared.evaluate((at) => pack3d.edgeRows(at), time);
+      const partly = (side: number[]) => side.some((value) => value > 8 && value < 247);
+      // The edges lean, so their pixel centres fall at every distance from them across the rows: at least one
+      // row in three has a partly covered pixel at each edge (a row whose edge runs along a pixel's border has none).
+      let left = 0;
+      let right = 0;
+      for (const row of rows) {
+        const middle = row.length >> 1;
+        assert.ok(row[0] === 0 && row.at(-1) === 0 && row[middle] === 255, `at ${time}: ${row}`);
+        if (partly(row.slice(0, middle))) left++;
+        if (partly(row.slice(middle))) right++;
+      }
+      const ends = rows.map((row) => `${row.slice(0, 3)} … ${row.slice(-3)}`).join("; ");
+      assert.ok(
+        left >= 3 && right >= 3,
+        `at ${time}, rows with partly covered pixels: left ${left}, right ${right} of 9: ${ends}`,
+      );
+    }
+  });
+
   test("a lost context shows the pack's picture; a restored one brings the renderer back", async () => {
     const page = shared;
     await page.evaluate(() => pack3d.loseBig());

@@ -5,6 +5,7 @@
 
 import { initPackCatalogue } from "../../src/draw/catalogue";
 import { setCurrentLanguage } from "../../src/i18n/records";
+import { finishSteps } from "../../src/lib/slices";
 import { initModel } from "../../src/model";
 import { packGlobeSpin } from "../../src/packart/faces";
 import { drawFacePair, faceTagRect, packFaceCanvases } from "../../src/packart/faceTextures";
@@ -15,6 +16,7 @@ import {
   initHomePack,
   initPack3d,
   markPackFacesStale,
+  renderPackFrame,
   replayPackSpin,
   ribbonBursts,
   showPackFallback,
@@ -24,7 +26,14 @@ import {
 } from "../../src/packart/homePack";
 import { findMiniPack, initMiniPacks, miniPacks, registerMiniPack, wakeMiniPacks } from "../../src/packart/miniPacks";
 import { connectHomePack, setPackArtEnvironment } from "../../src/packart/packEnvironment";
-import { drawPackPass, loseContext, packContext, setupPackRenderer, uploadTexture } from "../../src/packart/renderer";
+import {
+  drawPackPass,
+  loseContext,
+  type PackRenderer,
+  packContext,
+  packRendererSteps,
+  uploadTexture,
+} from "../../src/packart/renderer";
 import { animatePackSwap, ensureSwapLayers, swapLayers } from "../../src/packart/swap";
 import { initTouchDevice } from "../../src/portrait/device";
 import { compile, silhouette } from "./packProbes";
@@ -48,9 +57,10 @@ function markup(): void {
       <canvas id="ribbons" aria-hidden="true"></canvas>
       <div class="halo"></div>
       <div class="orbit"></div>
-      <div class="orbit second"></div>
+      <div class="orbit second"><i class="orbit-dot"></i></div>
       <div class="pack-shadow"></div>
       <div id="packWrap" class="pack-wrap has-interacted">
+        <canvas id="packShade" class="pack-shade" aria-hidden="true" hidden></canvas>
         <canvas id="pack3d" aria-hidden="true"></canvas>
         <button id="pouch" class="pouch" type="button"><span class="mouth"></span><i class="hint"></i></button>
       </div>
@@ -67,6 +77,25 @@ function frame(time: number): number {
   frames = [];
   for (const callback of due) callback(time);
   return frames.length;
+}
+
+/**
+ * The big pack drawn at `time` (ms), then the alpha of its canvas along nine
+ * rows from 30 % to 70 % of its height, each from the outside of the left
+ * edge to the outside of the right one (read back before the frame is shown).
+ */
+function edgeRows(time: number): number[][] {
+  renderPackFrame(time);
+  const gl = bigPack.gl!;
+  const width = gl.drawingBufferWidth;
+  const pixels = new Uint8Array(width * 4);
+  return [0.3, 0.35, 0.4, 0.45, 0.5, 0.55, 0.6, 0.65, 0.7].map((at) => {
+    gl.readPixels(0, Math.round(at * gl.drawingBufferHeight), width, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    const alpha = Array.from({ length: width }, (_, x) => pixels[4 * x + 3]!);
+    const first = alpha.findIndex((value) => value > 0);
+    const last = alpha.length - 1 - [...alpha].reverse().findIndex((value) => value > 0);
+    return alpha.slice(Math.max(0, first - 1), last + 2);
+  });
 }
 
 function status(pack = bigPack) {
@@ -151,41 +180,55 @@ function startSwap(outKey: string, inKey: string, trayCanvasOverride?: Element):
   return run;
 }
 
-/**
- * Still renders of packs for a person to look at: each key at the given
- * poses ([yaw, pitch, roll, tear]), copied from one offscreen renderer into
- * a row of 2D canvases under the stage.
- */
-function poseGallery(keys: string[], poses: [number, number, number, number][], size = 220): void {
+/** Draws pose [yaw, pitch, roll, tornTo] of a pack whose faces are bound, as the big pack's loop would. */
+function drawPose(renderer: PackRenderer, canvas: HTMLCanvasElement, key: string, [yaw, pitch, roll, tornTo]: Pose) {
+  const gl = renderer.gl;
+  gl.viewport(0, 0, canvas.width, canvas.height);
+  gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+  const settings = {
+    aspect: canvas.width / canvas.height,
+    spin: packGlobeSpin(key),
+    tear: tornTo,
+    kappa: 0.55 + 1.25 * tornTo,
+    glow: [...tierGlow[3]!].map((c) => c * Math.min(1, 3 * tornTo)) as [number, number, number],
+  };
+  const pose = { yaw, pitch, roll, scale: 1, time: 1.5 };
+  drawPackPass(renderer, pose, { ...settings, pass: 0 });
+  if (tornTo > 0) drawPackPass(renderer, pose, { ...settings, pass: 1 });
+}
+
+type Pose = [number, number, number, number];
+
+/** A renderer on a fresh canvas of size × 1.3 size device pixels, with the relief table or without. */
+function poseRenderer(size: number, relief: boolean): { canvas: HTMLCanvasElement; renderer: PackRenderer } {
   const canvas = document.createElement("canvas");
-  canvas.width = size * 2;
-  canvas.height = Math.round(size * 2 * 1.3);
+  canvas.width = size;
+  canvas.height = Math.round(size * 1.3);
   const gl = packContext(canvas, true)!;
-  const renderer = setupPackRenderer(gl, 44, 72);
+  return { canvas, renderer: finishSteps(packRendererSteps(gl, 44, 72, relief)) };
+}
+
+function bindPackFaces(renderer: PackRenderer, key: string, textures: (WebGLTexture | null)[]): void {
+  const gl = renderer.gl;
+  const [front, back] = drawFacePair(key, 1024);
+  gl.activeTexture(gl.TEXTURE0);
+  uploadTexture(gl, textures[0]!, front);
+  gl.activeTexture(gl.TEXTURE1);
+  uploadTexture(gl, textures[1]!, back);
+  gl.activeTexture(gl.TEXTURE0);
+  gl.bindTexture(gl.TEXTURE_2D, textures[0]!);
+}
+
+function poseGallery(keys: string[], poses: Pose[], size = 220): void {
+  const { canvas, renderer } = poseRenderer(size * 2, true);
+  const gl = renderer.gl;
   const textures = [gl.createTexture(), gl.createTexture()];
   const box = document.createElement("div");
   box.className = "pose-gallery";
   for (const key of keys) {
-    const [front, back] = drawFacePair(key, 1024);
-    gl.activeTexture(gl.TEXTURE0);
-    uploadTexture(gl, textures[0]!, front);
-    gl.activeTexture(gl.TEXTURE1);
-    uploadTexture(gl, textures[1]!, back);
-    gl.activeTexture(gl.TEXTURE0);
-    gl.bindTexture(gl.TEXTURE_2D, textures[0]!);
-    for (const [yaw, pitch, roll, tornTo] of poses) {
-      gl.viewport(0, 0, canvas.width, canvas.height);
-      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-      const settings = {
-        aspect: canvas.width / canvas.height,
-        spin: packGlobeSpin(key),
-        tear: tornTo,
-        kappa: 0.55 + 1.25 * tornTo,
-        glow: [...tierGlow[3]!].map((c) => c * Math.min(1, 3 * tornTo)) as [number, number, number],
-      };
-      const pose = { yaw, pitch, roll, scale: 1, time: 1.5 };
-      drawPackPass(renderer, pose, { ...settings, pass: 0 });
-      if (tornTo > 0) drawPackPass(renderer, pose, { ...settings, pass: 1 });
+    bindPackFaces(renderer, key, textures);
+    for (const pose of poses) {
+      drawPose(renderer, canvas, key, pose);
       const copy = document.createElement("canvas");
       copy.width = canvas.width;
       copy.height = canvas.height;
@@ -196,6 +239,51 @@ function poseGallery(keys: string[], poses: [number, number, number, number][], 
   }
   loseContext(gl);
   document.body.append(box);
+}
+
+/**
+ * Each pack at each pose drawn by a renderer with the relief table and by one
+ * that computes the normal in every fragment: per pose, the largest and the
+ * mean difference of a channel between the two pictures (0..255). `baked`
+ * says whether the context could hold the table.
+ */
+function reliefAgreement(
+  keys: string[],
+  poses: Pose[],
+  size: number,
+): { baked: boolean; rows: { key: string; pose: number; max: number; mean: number }[] } {
+  const baked = poseRenderer(size, true);
+  const computed = poseRenderer(size, false);
+  const rows: { key: string; pose: number; max: number; mean: number }[] = [];
+  const read = ({ canvas, renderer }: { canvas: HTMLCanvasElement; renderer: PackRenderer }) => {
+    const pixels = new Uint8Array(canvas.width * canvas.height * 4);
+    renderer.gl.readPixels(0, 0, canvas.width, canvas.height, renderer.gl.RGBA, renderer.gl.UNSIGNED_BYTE, pixels);
+    return pixels;
+  };
+  const bakedTextures = [baked.renderer.gl.createTexture(), baked.renderer.gl.createTexture()];
+  const computedTextures = [computed.renderer.gl.createTexture(), computed.renderer.gl.createTexture()];
+  for (const key of keys) {
+    bindPackFaces(baked.renderer, key, bakedTextures);
+    bindPackFaces(computed.renderer, key, computedTextures);
+    poses.forEach((pose, index) => {
+      drawPose(baked.renderer, baked.canvas, key, pose);
+      drawPose(computed.renderer, computed.canvas, key, pose);
+      const a = read(baked);
+      const b = read(computed);
+      let max = 0;
+      let sum = 0;
+      for (let i = 0; i < a.length; i++) {
+        const d = Math.abs(a[i]! - b[i]!);
+        if (d > max) max = d;
+        sum += d;
+      }
+      rows.push({ key, pose: index, max, mean: sum / a.length });
+    });
+  }
+  const result = { baked: baked.renderer.relief !== null, rows };
+  loseContext(baked.renderer.gl);
+  loseContext(computed.renderer.gl);
+  return result;
 }
 
 /** Runs a whole swap and copies both layers at five moments into one strip under the stage. */
@@ -609,6 +697,8 @@ Object.assign(window, {
     bench,
     benchMinis,
     poseGallery,
+    edgeRows,
+    reliefAgreement,
     swapState: () => ({ busy: swapLayers.busy, run: lastSwap, layers: swapLayers.layers === false ? "none" : "ok" }),
     loseSwapLayer: () => {
       const layers = ensureSwapLayers();

@@ -62,7 +62,7 @@ export function silhouette(options: {
   return result;
 }
 
-/** Both shaders compile and the program links on a fresh context. */
+/** Both shaders compile and the program links on a fresh context, in each of its shadings. */
 export function compile(): { ok: boolean; error: string; renderer: string; highp: number } {
   const canvas = document.createElement("canvas");
   const gl = packContext(canvas);
@@ -71,7 +71,10 @@ export function compile(): { ok: boolean; error: string; renderer: string; highp
   const renderer = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
   const highp = gl.getShaderPrecisionFormat(gl.FRAGMENT_SHADER, gl.HIGH_FLOAT)?.precision ?? 0;
   try {
-    linkPackProgram(gl);
+    gl.getExtension("OES_standard_derivatives");
+    for (const bakedRelief of [false, true]) {
+      for (const smoothEdges of [false, true]) linkPackProgram(gl, { bakedRelief, smoothEdges });
+    }
     return { ok: true, error: "", renderer, highp };
   } catch (error) {
     return { ok: false, error: String(error), renderer, highp };

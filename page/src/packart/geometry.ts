@@ -11,6 +11,13 @@ export const tearLineV = 0.118;
 /** Mesh sizes, in quads a sheet (columns × rows). */
 export const bigMesh = Object.freeze({ columns: 44, rows: 72 });
 export const miniMesh = Object.freeze({ columns: 30, rows: 48 });
+/**
+ * The big pack's mesh for frames without a tear: the relief is in the
+ * shading, so the geometry only carries the pillow's gentle bulge, which a
+ * quarter of the triangles follow to within half a pixel; the strip's curl
+ * needs the full mesh.
+ */
+export const bigRestMesh = Object.freeze({ columns: 22, rows: 36 });
 
 /**
  * The vertices of a double-sided pillow of C × R quads a sheet: (u, v, side)

@@ -66,6 +66,7 @@ beforeEach(() => {
   dragging = false;
   initHomePack({
     canvas: null,
+    shade: null,
     ribbons: ribbons as unknown as HTMLCanvasElement,
     stage: { classList: { contains: (name: string) => stageClasses.has(name) } } as unknown as HTMLElement,
     pouch: {

@@ -21,8 +21,9 @@ import {
   packImageCache,
   packImageUrl,
 } from "./faceTextures";
-import { bigMesh, type PackPose } from "./geometry";
+import { bigMesh, bigRestMesh, type PackPose } from "./geometry";
 import { homeInputs, inTouchHold, packEnv, runStepsInTasks } from "./packEnvironment";
+import { shadeHomography, shadePixels, shadeTransform } from "./packShade";
 import {
   bindFaces,
   drawPackPass,
@@ -119,12 +120,14 @@ export const ribbonBursts: RibbonPiece[] = [];
 /** The page elements of the home pack. */
 export interface HomePackElements {
   canvas: HTMLCanvasElement | null;
+  /** The pack's shadow at rest (`packShade.ts`), under the canvas in the pack's wrap. */
+  shade: HTMLCanvasElement | null;
   ribbons: HTMLCanvasElement | null;
   stage: HTMLElement | null;
   pouch: HTMLElement | null;
 }
 
-let elements: HomePackElements = { canvas: null, ribbons: null, stage: null, pouch: null };
+let elements: HomePackElements = { canvas: null, shade: null, ribbons: null, stage: null, pouch: null };
 let preloadTimer = 0;
 let lastRibbonTime = 0;
 let burstThrownFor = 0;
@@ -135,6 +138,7 @@ export function initHomePack(given: Partial<HomePackElements> = {}): void {
   const find = <T extends HTMLElement>(id: string) => document.getElementById(id) as T | null;
   elements = {
     canvas: given.canvas === undefined ? find<HTMLCanvasElement>("pack3d") : given.canvas,
+    shade: given.shade === undefined ? find<HTMLCanvasElement>("packShade") : given.shade,
     ribbons: given.ribbons === undefined ? find<HTMLCanvasElement>("ribbons") : given.ribbons,
     stage: given.stage === undefined ? find("stage") : given.stage,
     pouch: given.pouch === undefined ? find("pouch") : given.pouch,
@@ -148,6 +152,8 @@ export function initHomePack(given: Partial<HomePackElements> = {}): void {
   stepTimer = 0;
   lastRibbonTime = 0;
   burstThrownFor = 0;
+  shadeState.transform = "";
+  shadeState.size = "";
 }
 
 /** The effects layer's ribbon reset: no pieces, nothing left to clear. */
@@ -198,7 +204,7 @@ function* pack3dSteps(): Generator<void, boolean> {
   const canvas = elements.canvas;
   if (!canvas) return false;
   try {
-    const gl = packContext(canvas);
+    const gl = packContext(canvas, false, false);
     if (!gl) return false;
     if (!recoverBound.has(canvas)) {
       recoverBound.add(canvas);
@@ -216,7 +222,7 @@ function* pack3dSteps(): Generator<void, boolean> {
     }
     yield;
     // Each step ends here once another set-up began or the context was lost (its listener shows the picture).
-    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows);
+    const renderer = yield* packRendererSteps(gl, bigMesh.columns, bigMesh.rows, true, bigRestMesh);
     if (run !== setupRun || gl.isContextLost()) return false;
     const textures = [gl.createTexture(), gl.createTexture()];
     const key = bigPack.packKey;
@@ -310,6 +316,7 @@ export function showPackFallback(): void {
   }
   bigPack.fallback.hidden = false;
   canvas.style.visibility = "hidden";
+  placeShade(null);
 }
 
 export function hidePackFallback(): void {
@@ -390,6 +397,56 @@ function fitCanvas(canvas: HTMLCanvasElement): number {
   return ratio;
 }
 
+/** What the shadow at rest shows: its transform and the size its picture was painted for ("" for none). */
+const shadeState = { transform: "", size: "" };
+
+/**
+ * The big pack's shadow for a frame drawn at `pose`: at rest the still
+ * picture under the pack (repainted only when the wrap's size or the ratio
+ * changes, moved by its transform); with `pose` null (the pack torn,
+ * opening, or not drawn) the canvas casts its own drop shadow instead
+ * (`.cast`), which also follows the strip and the opening's flight.
+ */
+function placeShade(pose: PackPose | null): void {
+  const shade = elements.shade;
+  const canvas = elements.canvas;
+  if (!canvas) return;
+  const wrap = canvas.offsetParent as HTMLElement | null;
+  const cast = pose === null || shade === null || wrap === null;
+  canvas.classList.toggle("cast", cast);
+  if (!shade) return;
+  if (cast || wrap === null) {
+    shade.hidden = true;
+    return;
+  }
+  const ratio = Math.min(packEnv.viewport().ratio, 2);
+  const size = `${wrap.clientWidth}x${wrap.clientHeight}@${ratio}`;
+  if (size !== shadeState.size) {
+    const pixels = shadePixels(wrap.clientWidth, wrap.clientHeight, ratio);
+    const context = shade.getContext("2d");
+    if (!pixels || !context) return;
+    shade.width = pixels.width;
+    shade.height = pixels.height;
+    context.putImageData(new ImageData(pixels.data, pixels.width, pixels.height), 0, 0);
+    shadeState.size = size;
+  }
+  const transform = shadeTransform(
+    shadeHomography(pose, {
+      left: canvas.offsetLeft,
+      top: canvas.offsetTop,
+      width: canvas.clientWidth,
+      height: canvas.clientHeight,
+      wrapWidth: wrap.clientWidth,
+      wrapHeight: wrap.clientHeight,
+    }),
+  );
+  if (transform !== shadeState.transform) {
+    shade.style.transform = transform;
+    shadeState.transform = transform;
+  }
+  shade.hidden = false;
+}
+
 /** Draws one frame of the big pack at `t` (ms). */
 export function renderPackFrame(t: number): void {
   const canvas = bigPack.canvas;
@@ -408,8 +465,9 @@ export function renderPackFrame(t: number): void {
     kappa: 0.55 + 1.25 * tear,
     glow: [bigPack.glow[0] * lit, bigPack.glow[1] * lit, bigPack.glow[2] * lit] as const,
   };
-  drawPackPass(renderer, pose, { ...settings, pass: 0, fly: 0, alpha: 1 });
+  drawPackPass(renderer, pose, { ...settings, pass: 0, fly: 0, alpha: 1, atRest: tear === 0 });
   if (tear > 0 && fly < 1) drawPackPass(renderer, pose, { ...settings, pass: 1, fly, alpha: 1 - fly });
+  placeShade(tear === 0 && fly === 0 && !stageHas("opening") ? pose : null);
 }
 
 /** Adds the pieces of one frame: `count` new ones along the mouth. */

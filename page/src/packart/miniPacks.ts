@@ -227,7 +227,7 @@ function* miniRendererSteps(): Generator<void, void> {
     if (!gl) return;
     bindMiniRecovery(canvas);
     yield;
-    const renderer = yield* packRendererSteps(gl, miniMesh.columns, miniMesh.rows);
+    const renderer = yield* packRendererSteps(gl, miniMesh.columns, miniMesh.rows, false);
     if (gl.isContextLost()) return;
     miniPacks.renderer = renderer;
     miniPacks.gl = gl;

@@ -6,9 +6,10 @@ import { finishSteps } from "../lib/slices";
 import { earthHeight, earthTexturePixels, earthTextureSteps, earthWidth } from "../portrait/earth";
 import { faceTagRect, noTagRect, type TextureRect } from "./faceTextures";
 import { type PackPose, packMesh, poseMatrix } from "./geometry";
-import { packFragmentShader, packVertexShader } from "./shaders";
+import { reliefHeight, reliefSteps, reliefWidth } from "./relief";
+import { type PackShading, packFragmentShader, packVertexShader } from "./shaders";
 
-/** The fifteen uniform locations of a pack program. */
+/** The sixteen uniform locations of a pack program. */
 export interface PackUniforms {
   uM: WebGLUniformLocation | null;
   uTear: WebGLUniformLocation | null;
@@ -25,6 +26,7 @@ export interface PackUniforms {
   uTexE: WebGLUniformLocation | null;
   uSpin: WebGLUniformLocation | null;
   uTag: WebGLUniformLocation | null;
+  uRelief: WebGLUniformLocation | null;
 }
 
 const uniformNames: readonly (keyof PackUniforms)[] = [
@@ -43,6 +45,7 @@ const uniformNames: readonly (keyof PackUniforms)[] = [
   "uTexE",
   "uSpin",
   "uTag",
+  "uRelief",
 ];
 
 export interface PackRenderer {
@@ -51,21 +54,36 @@ export interface PackRenderer {
   u: PackUniforms;
   /** Vertices of the mesh, drawn whole. */
   count: number;
+  /** The mesh's vertex buffer, and a coarser one with its vertex count for passes at rest (or null). */
+  buffer: WebGLBuffer | null;
+  rest: { buffer: WebGLBuffer | null; count: number } | null;
   earth: WebGLTexture;
+  /** The relief table on unit 3, or null where the normal's slopes are computed in each fragment. */
+  relief: WebGLTexture | null;
 }
 
-/** The context every pack canvas asks for; the mini renderer keeps its picture for copying. */
+/**
+ * The context every pack canvas asks for; the mini renderer keeps its
+ * picture for copying. Without `antialias` the renderer smooths the pack's
+ * outline in its shader where it can (`PackShading`): on a software
+ * renderer the multisampled buffer's clearing and resolving cost as much
+ * as the pack's drawing.
+ */
 export function packContext(
   canvas: HTMLCanvasElement | OffscreenCanvas,
   preserveDrawingBuffer = false,
+  antialias = true,
 ): WebGLRenderingContext | null {
-  const options = { alpha: true, antialias: true, premultipliedAlpha: true, preserveDrawingBuffer };
+  const options = { alpha: true, antialias, premultipliedAlpha: true, preserveDrawingBuffer };
   return (canvas.getContext("webgl", options) as WebGLRenderingContext | null) ?? null;
 }
 
-/** Compiles and links the pack program with `aP` at location 0; throws the info log on failure. */
-export function linkPackProgram(gl: WebGLRenderingContext): WebGLProgram {
-  return finishPackProgram(gl, startPackProgram(gl));
+/**
+ * Compiles and links the pack program with `aP` at location 0 and
+ * `shading`; throws the info log on failure.
+ */
+export function linkPackProgram(gl: WebGLRenderingContext, shading: PackShading): WebGLProgram {
+  return finishPackProgram(gl, startPackProgram(gl, shading));
 }
 
 /** The pack program handed over for compiling and linking, its status not yet asked for. */
@@ -83,9 +101,9 @@ function newShader(gl: WebGLRenderingContext, kind: number, source: string): Web
   return shader;
 }
 
-function startPackProgram(gl: WebGLRenderingContext): LinkingProgram {
+function startPackProgram(gl: WebGLRenderingContext, shading: PackShading): LinkingProgram {
   const vertex = newShader(gl, gl.VERTEX_SHADER, packVertexShader);
-  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader);
+  const fragment = newShader(gl, gl.FRAGMENT_SHADER, packFragmentShader(shading));
   const program = gl.createProgram();
   if (!program) throw new Error("no program object (context lost?)");
   gl.attachShader(program, vertex);
@@ -205,13 +223,63 @@ function* uploadEarthSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Ge
   }
 }
 
+/** Rows of the relief table uploaded in one step. */
+const reliefUploadRows = 256;
+
+/**
+ * Whether the context can hold the relief table: float textures filtered
+ * linearly (the slopes need more than 8 bits: the highlight is a power 70 of
+ * the normal, and 16-bit fixed point would not filter). Enables both extensions.
+ */
+function reliefSupported(gl: WebGLRenderingContext): boolean {
+  return gl.getExtension("OES_texture_float") !== null && gl.getExtension("OES_texture_float_linear") !== null;
+}
+
+/** The relief table on unit 3, (hx, hy) as luminance and alpha: computed once per page, then uploaded in steps of `reliefUploadRows` rows. */
+function* uploadReliefSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
+  const table = yield* reliefSteps();
+  yield;
+  const onUnit = (run: () => void) => {
+    gl.activeTexture(gl.TEXTURE3);
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    run();
+    gl.activeTexture(gl.TEXTURE0);
+  };
+  onUnit(() => {
+    gl.texImage2D(
+      gl.TEXTURE_2D,
+      0,
+      gl.LUMINANCE_ALPHA,
+      reliefWidth,
+      reliefHeight,
+      0,
+      gl.LUMINANCE_ALPHA,
+      gl.FLOAT,
+      null,
+    );
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+  });
+  const rowFloats = reliefWidth * 2;
+  for (let top = 0; top < reliefHeight; top += reliefUploadRows) {
+    yield;
+    const rows = Math.min(reliefUploadRows, reliefHeight - top);
+    const band = table.subarray(top * rowFloats, (top + rows) * rowFloats);
+    onUnit(() => gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, reliefWidth, rows, gl.LUMINANCE_ALPHA, gl.FLOAT, band));
+  }
+}
+
 /**
  * Sets up a pack renderer on a context: program, the mesh of C × R quads a
  * sheet, the uniforms, the earth on unit 2, depth test and premultiplied
  * blending. Throws when the program does not compile or link.
  */
 export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, rows: number): PackRenderer {
-  return finishSteps(packRendererSteps(gl, columns, rows));
+  return finishSteps(packRendererSteps(gl, columns, rows, false));
 }
 
 /**
@@ -220,14 +288,23 @@ export function setupPackRenderer(gl: WebGLRenderingContext, columns: number, ro
  * compiled and linked, and their status is asked for only at the next step
  * (on a GPU process the compile runs there meanwhile, and asking at once
  * would wait for it); then the mesh and uniforms; the earth map painted
- * (once per page); the earth uploaded. Throws as `setupPackRenderer` does.
+ * (once per page); the earth uploaded. With `relief` (a pack drawn in every
+ * frame, where the context can hold it) the relief table is computed (once
+ * per page) and uploaded too, in steps of their own, and the program reads
+ * it. On a context without multisampling the program smooths the pack's
+ * outline itself. Throws as `setupPackRenderer` does.
  */
 export function* packRendererSteps(
   gl: WebGLRenderingContext,
   columns: number,
   rows: number,
+  relief: boolean,
+  restMesh: Readonly<{ columns: number; rows: number }> | null = null,
 ): Generator<void, PackRenderer> {
-  const linking = startPackProgram(gl);
+  const baked = relief && reliefSupported(gl);
+  const smoothEdges =
+    gl.getContextAttributes()?.antialias === false && gl.getExtension("OES_standard_derivatives") !== null;
+  const linking = startPackProgram(gl, { bakedRelief: baked, smoothEdges });
   yield;
   const program = finishPackProgram(gl, linking);
   gl.useProgram(program);
@@ -235,6 +312,14 @@ export function* packRendererSteps(
   const buffer = gl.createBuffer();
   gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
   gl.bufferData(gl.ARRAY_BUFFER, mesh, gl.STATIC_DRAW);
+  let rest: PackRenderer["rest"] = null;
+  if (restMesh) {
+    const vertices = packMesh(restMesh.columns, restMesh.rows);
+    rest = { buffer: gl.createBuffer(), count: vertices.length / 3 };
+    gl.bindBuffer(gl.ARRAY_BUFFER, rest.buffer);
+    gl.bufferData(gl.ARRAY_BUFFER, vertices, gl.STATIC_DRAW);
+    gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+  }
   gl.enableVertexAttribArray(0);
   gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
   const u = {} as PackUniforms;
@@ -242,18 +327,25 @@ export function* packRendererSteps(
   gl.uniform1i(u.uTex, 0);
   gl.uniform1i(u.uTexB, 1);
   gl.uniform1i(u.uTexE, 2);
+  gl.uniform1i(u.uRelief, 3);
   const earth = gl.createTexture();
   if (!earth) throw new Error("no texture object (context lost?)");
+  const reliefTexture = baked ? gl.createTexture() : null;
+  if (baked && !reliefTexture) throw new Error("no texture object (context lost?)");
   yield;
   // The map is painted once per page (in the first renderer's steps) and read once; the upload takes steps of its own.
   yield* earthTextureSteps();
   yield;
   yield* uploadEarthSteps(gl, earth);
+  if (reliefTexture) {
+    yield;
+    yield* uploadReliefSteps(gl, reliefTexture);
+  }
   gl.enable(gl.DEPTH_TEST);
   gl.enable(gl.BLEND);
   gl.blendFunc(gl.ONE, gl.ONE_MINUS_SRC_ALPHA);
   gl.clearColor(0, 0, 0, 0);
-  return { gl, program, u, count: mesh.length / 3, earth };
+  return { gl, program, u, count: mesh.length / 3, buffer, rest, earth, relief: reliefTexture };
 }
 
 /** Binds the front and back face textures to units 0 and 1, and gives the shader the front's count tag. */
@@ -278,6 +370,8 @@ export interface PassSettings {
   pass?: number;
   fly?: number;
   alpha?: number;
+  /** Drawn with the renderer's coarser mesh for passes at rest, where it has one (no tear). */
+  atRest?: boolean;
 }
 
 const matrix = new Float32Array(9);
@@ -301,7 +395,12 @@ export function drawPackPass(renderer: PackRenderer, pose: PackPose, settings: P
   gl.uniform1f(u.uPass, settings.pass ?? 0);
   gl.uniform1f(u.uFly, settings.fly ?? 0);
   gl.uniform1f(u.uAlpha, settings.alpha ?? 1);
-  gl.drawArrays(gl.TRIANGLES, 0, renderer.count);
+  const mesh = settings.atRest && renderer.rest ? renderer.rest : renderer;
+  if (renderer.rest) {
+    gl.bindBuffer(gl.ARRAY_BUFFER, mesh.buffer);
+    gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 0, 0);
+  }
+  gl.drawArrays(gl.TRIANGLES, 0, mesh.count);
 }
 
 /** Frees a context at once where the platform can (a failed set-up must not hold a context). */

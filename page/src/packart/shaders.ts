@@ -62,7 +62,21 @@ void main() {
 }
 `;
 
-export const packFragmentShader = `
+/** What a pack program does besides the shading every pack has. */
+export interface PackShading {
+  /** The normal's slopes are read from the relief table on unit 3 (\`relief.ts\`), not computed in each fragment. */
+  bakedRelief: boolean;
+  /**
+   * The pack's left and right edges, its only geometric outline, are
+   * smoothed by the fragments' cover of them (for a context without
+   * multisampling; needs OES_standard_derivatives).
+   */
+  smoothEdges: boolean;
+}
+
+/** The fragment shader with `shading`. */
+export function packFragmentShader({ bakedRelief, smoothEdges }: PackShading): string {
+  return `${smoothEdges ? "#extension GL_OES_standard_derivatives : enable" : ""}
 precision highp float;
 uniform mat3 uM;
 uniform float uTear;
@@ -113,6 +127,34 @@ float height(vec2 uv, float side) {
   }
   return pillow(uv) + crimp + wrinkles + ripple + dome;
 }
+${
+  bakedRelief
+    ? `uniform sampler2D uRelief;
+
+float dome(vec2 uv) {
+  vec2 g = disc(uv);
+  return 0.21 * sqrt(max(1.0 - dot(g, g), 0.0));
+}
+
+// The slopes (hx, hy) of the relief: the table's, without the dome, plus the dome's on the front of a globe pack
+// (steep at the disc's rim, where the table's interpolation would blur them: computed here, only near the disc).
+vec2 slopes(vec2 uv, float side) {
+  vec2 h = texture2D(uRelief, uv).ra;
+  vec2 g = disc(uv);
+  if (side > 0.0 && uSpin > -1500.0 && dot(g, g) < 1.05) {
+    float e = 0.0022;
+    h += vec2(dome(vec2(uv.x + e, uv.y)) - dome(vec2(uv.x - e, uv.y)),
+      (dome(vec2(uv.x, uv.y - e)) - dome(vec2(uv.x, uv.y + e))) / HH) / (4.0 * e);
+  }
+  return h;
+}`
+    : `vec2 slopes(vec2 uv, float side) {
+  float e = 0.0022;
+  float hx = (height(vec2(uv.x + e, uv.y), side) - height(vec2(uv.x - e, uv.y), side)) / (4.0 * e);
+  float hy = -(height(vec2(uv.x, uv.y + e), side) - height(vec2(uv.x, uv.y - e), side)) / (4.0 * e * HH);
+  return vec2(hx, hy);
+}`
+}
 
 void main() {
   float u = vUV.x;
@@ -129,10 +171,7 @@ void main() {
     discard;
   }
 
-  float e = 0.0022;
-  float hx = (height(vec2(u + e, v), vSide) - height(vec2(u - e, v), vSide)) / (4.0 * e);
-  float hy = -(height(vec2(u, v + e), vSide) - height(vec2(u, v - e), vSide)) / (4.0 * e * HH);
-  vec3 N = normalize(vec3(-hx, -hy, 1.0));
+  vec3 N = normalize(vec3(-slopes(vUV, vSide), 1.0));
   if (uPass > 0.5) {
     float c = cos(vTheta);
     float s = sin(vTheta);
@@ -187,6 +226,14 @@ void main() {
 
   float edge = u <= uTear + 0.004 ? 1.0 - smoothstep(0.0, 0.0055, abs(v - jag)) : 0.0;
   colour = mix(colour, vec3(0.96, 0.95, 1.0), 0.85 * edge);
-  gl_FragColor = vec4(colour * uAlpha, uAlpha);
+  gl_FragColor = vec4(colour * uAlpha, uAlpha);${
+    smoothEdges
+      ? `
+  // How much of the pixel lies inside the left or right edge, from its centre's distance to it in pixels.
+  float cover = clamp(min(u, 1.0 - u) / max(fwidth(u), 1e-6) + 0.5, 0.0, 1.0);
+  gl_FragColor *= cover;`
+      : ""
+  }
 }
 `;
+}
