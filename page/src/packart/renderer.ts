@@ -185,9 +185,9 @@ export function uploadTextureRows(
 /** Rows of the earth map uploaded in one step. */
 const earthUploadRows = 128;
 
-/** Binds the earth texture on unit 2 with the unpacking it is uploaded with; `run` uploads, then unit 0 is active again. */
-function onEarthUnit(gl: WebGLRenderingContext, texture: WebGLTexture, run: () => void): void {
-  gl.activeTexture(gl.TEXTURE2);
+/** Binds `texture` on `unit` with the unpacking the earth and the relief are uploaded with; `run` uploads, then unit 0 is active again. */
+function onTextureUnit(gl: WebGLRenderingContext, unit: number, texture: WebGLTexture, run: () => void): void {
+  gl.activeTexture(gl.TEXTURE0 + unit);
   gl.bindTexture(gl.TEXTURE_2D, texture);
   gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
   gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
@@ -205,7 +205,7 @@ function onEarthUnit(gl: WebGLRenderingContext, texture: WebGLTexture, run: () =
  */
 function* uploadEarthSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
   const pixels = earthTexturePixels();
-  onEarthUnit(gl, texture, () => {
+  onTextureUnit(gl, 2, texture, () => {
     gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, earthWidth, earthHeight, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
     gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
@@ -217,7 +217,7 @@ function* uploadEarthSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Ge
     yield;
     const rows = Math.min(earthUploadRows, earthHeight - top);
     const band = new Uint8Array(pixels.buffer, pixels.byteOffset + top * rowBytes, rows * rowBytes);
-    onEarthUnit(gl, texture, () =>
+    onTextureUnit(gl, 2, texture, () =>
       gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, earthWidth, rows, gl.RGBA, gl.UNSIGNED_BYTE, band),
     );
   }
@@ -239,14 +239,7 @@ function reliefSupported(gl: WebGLRenderingContext): boolean {
 function* uploadReliefSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
   const table = yield* reliefSteps();
   yield;
-  const onUnit = (run: () => void) => {
-    gl.activeTexture(gl.TEXTURE3);
-    gl.bindTexture(gl.TEXTURE_2D, texture);
-    gl.pixelStorei(gl.UNPACK_FLIP_Y_WEBGL, false);
-    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
-    run();
-    gl.activeTexture(gl.TEXTURE0);
-  };
+  const onUnit = (run: () => void) => onTextureUnit(gl, 3, texture, run);
   onUnit(() => {
     gl.texImage2D(
       gl.TEXTURE_2D,
