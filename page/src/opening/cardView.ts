@@ -22,6 +22,7 @@ import { gameState, hasNameOverride } from "../state/gameState";
 import { checkTrophies } from "../trophies/trophyCheck";
 import { openedPackSize, remainingCards } from "./packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
+import { largestFittingStep, type TextMeasure } from "./textFit";
 import { prepareCardBackArt, renderCardStack, renderResultFooter } from "./stack";
 
 /** The card shown on the result screen, with its full record (the shell keeps only its number). */
@@ -101,7 +102,7 @@ export function showCard(
   else if (source === "home" && remainingCards.length === 0) checkTrophies();
 }
 
-/** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor). */
+/** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor), 25 the full size. */
 export function fontScaleOf(step: number): number {
   return Math.max(0.66, step / 25);
 }
@@ -112,28 +113,27 @@ export function fitCardText(): void {
   const content = personCardElement.querySelector<HTMLElement>(".record-content");
   if (!content || content.clientHeight === 0) return;
   fittedSize = cardLayoutSize();
-  const fits = (): boolean => {
+  const measure = (): TextMeasure => {
     const last = content.lastElementChild as HTMLElement | null;
-    if (!last) return true;
+    if (!last) return { fits: true, ratio: 1 };
     const padding = Number.parseFloat(getComputedStyle(content).paddingBottom) || 0;
-    return last.offsetTop + last.offsetHeight <= content.clientHeight - padding + 2;
+    const room = content.clientHeight - padding + 2;
+    const need = last.offsetTop + last.offsetHeight;
+    return { fits: need <= room, ratio: room / need };
   };
   personCardElement.style.removeProperty("--card-font-scale");
   personCardElement.classList.add("measuring-text");
-  if (fits()) {
+  const full = measure();
+  if (full.fits) {
     personCardElement.classList.remove("measuring-text");
     return;
   }
-  let lo = 16;
-  let hi = 25;
-  while (hi - lo > 1) {
-    const s = Math.floor((lo + hi) / 2);
-    personCardElement.style.setProperty("--card-font-scale", fontScaleOf(s).toFixed(2));
-    if (fits()) lo = s;
-    else hi = s;
-  }
-  personCardElement.style.setProperty("--card-font-scale", fontScaleOf(lo).toFixed(2));
-  if (!fits()) personCardElement.classList.add("needs-content-height");
+  const found = largestFittingStep(full, (step) => {
+    personCardElement.style.setProperty("--card-font-scale", fontScaleOf(step).toFixed(2));
+    return measure();
+  });
+  personCardElement.style.setProperty("--card-font-scale", fontScaleOf(found.step).toFixed(2));
+  if (!found.fits) personCardElement.classList.add("needs-content-height");
   personCardElement.classList.remove("measuring-text");
 }
 
