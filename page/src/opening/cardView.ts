@@ -71,27 +71,27 @@ export function warmResultCardWhenIdle(): void {
 function warmResultCard(): void {
   cardWarmup = "over";
   if (shownCardRecord || currentScreen !== "home") return;
-  const card = pendingCard ?? cardFromKey(warmupCardKey);
-  const tk = tierKey(card.tier);
   const stage = document.createElement("div");
-  stage.className = "card-stage lit " + tk;
-  stage.setAttribute("aria-hidden", "true");
-  stage.inert = true;
-  stage.style.cssText =
-    "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;" +
-    `width:${warmupCardWidth}px;height:${2 * warmupCardWidth}px`;
-  const sample = document.createElement("div");
-  sample.className = "card rarity-frame " + tk;
-  sample.innerHTML = cardMarkup(card, {
-    held: false,
-    language: currentLanguage,
-    nameOverrides: gameState.nameOverrides,
-    urMotes: urMoteMarkup,
-  });
-  if (currentLanguage !== "zh") translateDom(sample);
-  stage.append(sample);
-  document.body.append(stage);
   try {
+    const card = pendingCard ?? cardFromKey(warmupCardKey);
+    const tk = tierKey(card.tier);
+    stage.className = "card-stage lit " + tk;
+    stage.setAttribute("aria-hidden", "true");
+    stage.inert = true;
+    stage.style.cssText =
+      "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;" +
+      `width:${warmupCardWidth}px;height:${2 * warmupCardWidth}px`;
+    const sample = document.createElement("div");
+    sample.className = "card rarity-frame " + tk;
+    sample.innerHTML = cardMarkup(card, {
+      held: false,
+      language: currentLanguage,
+      nameOverrides: gameState.nameOverrides,
+      urMotes: urMoteMarkup,
+    });
+    if (currentLanguage !== "zh") translateDom(sample);
+    stage.append(sample);
+    document.body.append(stage);
     sceneFor(card);
     // Style and layout of the card, read here so that they run now.
     void sample.offsetHeight;
