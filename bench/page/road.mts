@@ -2,9 +2,10 @@
 // tap on the home pack to the result screen, with full motion and under
 // reduced motion, each against its floor (the auto tear and the open delay
 // the page waits by design: 760 + 470 ms, or 240 + 45 ms); and the longest
-// main-thread task while a 10-card pack opens (the commit, the fly-off and
-// the first card's view), against the longest task of the same page idling
-// on its home screen for as long.
+// main-thread task while a 10-card pack opens (the commit, the fly-off, the
+// first card's view and the way home), against the longest task of the same
+// page idling on its home screen for as long, and the longest of the tasks
+// begun from the tap until the first card showed.
 // Usage: (cd page && PAGE_DIST=../build/dist npx tsx ../bench/page/road.mts [ROUNDS])
 import { launchBrowser, newContext, servePage } from "../../page/e2e/harness";
 
@@ -44,11 +45,11 @@ async function openGame(browser: Browser, url: string, reduced: boolean, packs: 
   return page;
 }
 
-/** From the tap's event to the result screen shown, on the page's clock. */
-async function tapToResult(page: Page): Promise<number> {
-  const ms = await page.evaluate(
+/** From the tap's event to the result screen shown, on the page's clock; `shown`: when it showed. */
+async function tapToResult(page: Page): Promise<{ ms: number; shown: number }> {
+  const seen = await page.evaluate(
     () =>
-      new Promise<number>((done) => {
+      new Promise<{ ms: number; shown: number }>((done) => {
         const view = document.getElementById("resultView")!;
         const pouch = document.getElementById("pouch")!;
         let start = 0;
@@ -56,7 +57,8 @@ async function tapToResult(page: Page): Promise<number> {
         new MutationObserver((_, observer) => {
           if (!view.hidden) {
             observer.disconnect();
-            done(performance.now() - start);
+            const shown = performance.now();
+            done({ ms: shown - start, shown });
           }
         }).observe(view, { attributes: true, attributeFilter: ["hidden"] });
         pouch.click();
@@ -66,19 +68,20 @@ async function tapToResult(page: Page): Promise<number> {
   await page.evaluate(() => document.getElementById("resultBack")!.click());
   await page.waitForSelector("#homeView:not([hidden])");
   await page.waitForTimeout(600);
-  return ms;
+  return seen;
 }
 
-const longestSince = (page: Page, from: number) =>
+/** The longest task that began from `from` on (and, if given, before `until`). */
+const longestSince = (page: Page, from: number, until = Number.POSITIVE_INFINITY) =>
   page.evaluate(
-    (t: number) =>
+    ([t, u]: [number, number]) =>
       Math.max(
         0,
         ...(window as unknown as { longTasks: { start: number; duration: number }[] }).longTasks
-          .filter((task) => task.start >= t)
+          .filter((task) => task.start >= t && task.start < u)
           .map((task) => task.duration),
       ),
-    from,
+    [from, until] as [number, number],
   );
 
 const server = await servePage();
@@ -87,7 +90,7 @@ try {
   for (const reduced of [false, true]) {
     const page = await openGame(browser, server.url, reduced, { "base:1": rounds + 2 });
     const times: number[] = [];
-    for (let i = 0; i < rounds; i++) times.push(await tapToResult(page));
+    for (let i = 0; i < rounds; i++) times.push((await tapToResult(page)).ms);
     const floor = reduced ? floors.reduced : floors.full;
     const m = median(times);
     console.log(
@@ -98,13 +101,15 @@ try {
   const page = await openGame(browser, server.url, false, { "base:10": rounds + 2 });
   const idle: number[] = [];
   const opening: number[] = [];
+  const toCard: number[] = [];
   for (let i = 0; i < rounds; i++) {
     const t0 = await page.evaluate(() => performance.now());
     await page.waitForTimeout(1400);
     idle.push(await longestSince(page, t0));
     const t1 = await page.evaluate(() => performance.now());
-    await tapToResult(page);
+    const { shown } = await tapToResult(page);
     opening.push(await longestSince(page, t1));
+    toCard.push(await longestSince(page, t1, shown));
   }
   const a = median(opening);
   const b = median(idle);
@@ -113,6 +118,11 @@ try {
   );
   // The first opening of a page builds the sounds and meets every first use: the one a player sees each session.
   console.log(`  each opening's longest, in order: ${opening.map((ms) => ms.toFixed(0)).join(", ")} ms`);
+  // The same, of the tasks begun before the first card showed (its own task included): the tap to the card's view,
+  // without the way home and the home screen's first frames, which the figures above include.
+  console.log(
+    `  each opening's longest from the tap to the first card's view, in order: ${toCard.map((ms) => ms.toFixed(0)).join(", ")} ms; median ${median(toCard).toFixed(0)} ms`,
+  );
   await page.context().close();
 } finally {
   await browser.close();

@@ -55,6 +55,7 @@ async function openGame(
   options: BrowserContextOptions = {},
   webgl = false,
   clock = false,
+  beforeLoad: (page: Page) => Promise<unknown> = async () => {},
 ): Promise<Page> {
   if (webgl) glBrowser ??= await launchBrowser({ webgl: true, softwareCompositing: true });
   const stored = {
@@ -70,7 +71,10 @@ async function openGame(
     context: options,
     stored,
     clock,
-    beforeLoad: (opened) => opened.on("pageerror", (error) => console.log("page error:", error.message)),
+    beforeLoad: async (opened) => {
+      opened.on("pageerror", (error) => console.log("page error:", error.message));
+      await beforeLoad(opened);
+    },
   });
   // The stored player earns trophies at the first start: a level-up dialog is closed as it comes.
   await closeLevelUps(page);
@@ -182,6 +186,82 @@ async function framesUntil(page: Page, done: () => boolean, what: string): Promi
 
 const numberOf = (key: string) => key.slice(0, key.indexOf(":"));
 
+/** The page's idle callbacks counted (and held while `holding`), and the cards laid out out of sight under the body. */
+interface IdleWatch {
+  pending: number;
+  held: number;
+  warmups: { hidden: string; removed: boolean }[];
+  release(): void;
+}
+
+/** Watches the page's idle callbacks and its warm-up cards from before the load; `hold` keeps the callbacks back. */
+const watchIdle = (hold: boolean) => (page: Page) =>
+  page.addInitScript((holding: boolean) => {
+    const queued: (() => void)[] = [];
+    const request = window.requestIdleCallback.bind(window);
+    const watch = {
+      pending: 0,
+      held: 0,
+      warmups: [] as { hidden: string; removed: boolean }[],
+      release: () => {
+        holding = false;
+        for (const run of queued.splice(0)) request(run);
+      },
+    };
+    (window as unknown as { idleWatch: typeof watch }).idleWatch = watch;
+    window.requestIdleCallback = (callback, options) => {
+      watch.pending++;
+      const run = () => {
+        watch.pending--;
+        callback({ didTimeout: false, timeRemaining: () => 0 });
+      };
+      if (!holding) return request(run, options);
+      watch.held++;
+      queued.push(run);
+      return 0;
+    };
+    const added = new Map<Node, { hidden: string; removed: boolean }>();
+    new MutationObserver((records) => {
+      for (const record of records) {
+        if (record.target !== document.body) continue;
+        for (const node of record.addedNodes) {
+          if (!(node instanceof HTMLElement) || !node.classList.contains("card-stage")) continue;
+          const entry = { hidden: node.style.visibility, removed: false };
+          added.set(node, entry);
+          watch.warmups.push(entry);
+        }
+        for (const node of record.removedNodes) {
+          const entry = added.get(node);
+          if (entry) entry.removed = true;
+        }
+      }
+    }).observe(document, { childList: true, subtree: true });
+  }, hold);
+
+/** The result card shows with a portrait drawn and its record's text inside the card. */
+async function checkShownCard(page: Page): Promise<void> {
+  const seen = await page.evaluate(() => {
+    const card = document.getElementById("personCard")!;
+    const content = card.querySelector<HTMLElement>(".record-content")!;
+    const last = content.lastElementChild as HTMLElement;
+    const padding = Number.parseFloat(getComputedStyle(content).paddingBottom) || 0;
+    const canvas = card.querySelector<HTMLCanvasElement>(".portrait canvas")!;
+    const pixels = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
+    let painted = 0;
+    for (let i = 3; i < pixels.length; i += 4) if (pixels[i]! > 0) painted++;
+    return {
+      inside:
+        card.classList.contains("needs-content-height") ||
+        last.offsetTop + last.offsetHeight <= content.clientHeight - padding + 2,
+      painted: painted / (pixels.length / 4),
+      measuring: card.classList.contains("measuring-text"),
+    };
+  });
+  assert.ok(seen.inside, "the record's text inside the card");
+  assert.equal(seen.measuring, false);
+  assert.ok(seen.painted > 0.5, `the portrait drawn (${seen.painted})`);
+}
+
 describe("the tear", () => {
   test("a drag that becomes a tear stores the card first; a reload keeps it, and it is the card opened", async () => {
     const page = await openGame();
@@ -226,6 +306,75 @@ describe("the tear", () => {
       .first()
       .evaluate((e) => getComputedStyle(e).backgroundImage);
     assert.match(sheet, /blob:/);
+    await closeGamePage(page);
+  });
+
+  test("a result card is laid out once while the home screen idles, out of sight, and nothing is left queued", async () => {
+    const page = await openGame(
+      { packs: { "base:10": 1 }, currentPack: "base:10" },
+      {},
+      false,
+      false,
+      watchIdle(false),
+    );
+    await page.waitForFunction(
+      () => {
+        const watch = (window as unknown as { idleWatch: IdleWatch }).idleWatch;
+        const art = document.getElementById("cardStage")!.style.getPropertyValue("--card-back-art");
+        return watch.warmups.length > 0 && watch.warmups.every((w) => w.removed) && art !== "" && watch.pending === 0;
+      },
+      undefined,
+      { timeout: patience },
+    );
+    const watch = await page.evaluate(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch);
+    assert.equal(watch.warmups.length, 1, "laid out once");
+    assert.equal(watch.warmups[0]!.hidden, "hidden", "out of sight");
+    assert.equal(watch.pending, 0, "no idle callback left");
+    assert.equal(await page.evaluate(() => document.getElementById("homeView")!.hidden), false, "still at home");
+    await tapPack(page);
+    assert.notEqual(await shownNumber(page), "0");
+    await checkShownCard(page);
+    assert.equal(
+      await page.evaluate(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch.warmups.length),
+      1,
+    );
+    await closeGamePage(page);
+  });
+
+  test("a pack tapped before the idle warm-up shows its first card whole, and the warm-up is called off", async () => {
+    const page = await openGame({ packs: { "base:10": 1 }, currentPack: "base:10" }, {}, false, false, watchIdle(true));
+    // The card back's first step and the warm-up are queued, and held.
+    await page.waitForFunction(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch.held >= 2, undefined, {
+      timeout: patience,
+    });
+    await tapPack(page);
+    // Let go while the pack opens, before its first card: the warm-up, called off by the tap, must not run now.
+    await page.evaluate(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch.release());
+    await page.waitForSelector("#resultView:not([hidden]) #cardStack .stack-sheet");
+    await checkShownCard(page);
+    await page.waitForFunction(
+      () => document.getElementById("cardStage")!.style.getPropertyValue("--card-back-art") !== "",
+      undefined,
+      { timeout: patience },
+    );
+    await page.waitForFunction(
+      () => (window as unknown as { idleWatch: IdleWatch }).idleWatch.pending === 0,
+      undefined,
+      {
+        timeout: patience,
+      },
+    );
+    assert.equal(
+      await page.evaluate(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch.warmups.length),
+      0,
+    );
+    await page.evaluate(() => document.getElementById("resultBack")!.click());
+    await page.waitForSelector("#homeView:not([hidden])");
+    assert.equal(await page.evaluate(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch.pending), 0);
+    assert.equal(
+      await page.evaluate(() => (window as unknown as { idleWatch: IdleWatch }).idleWatch.warmups.length),
+      0,
+    );
     await closeGamePage(page);
   });
 

@@ -35,7 +35,7 @@ import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket } 
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
-import { installCardView, showCard, shownCardRecord } from "./opening/cardView";
+import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./opening/cardView";
 import { cancelTearGesture, installOpening } from "./opening/init";
 import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
@@ -346,7 +346,7 @@ export const startupSteps: readonly StartupStep[] = [
  * the big pack's shaders and first faces (its spin-in hides the late frame),
  * set up in steps of their own, the mark's end once the pack can be drawn;
  * after it, the market's first pictures are made ready the same way and the
- * card back is painted while the page idles.
+ * card back is painted and a result card laid out once while the page idles.
  * A page hidden by then (its window closing or minimised) starts the pack
  * when it is shown again: compiling shaders there would only hold up the
  * close, which waits for the last save.
@@ -363,6 +363,7 @@ export function afterStartup(): void {
             // between frames the card back of the first pack's stack.
             prepareMarketPictures();
             paintCardBackArtWhenIdle();
+            warmResultCardWhenIdle();
           });
         }),
       0,

@@ -10,7 +10,7 @@ export interface TearStandIns {
   pouch?: ElementStandIn;
   stage?: ElementStandIn;
   reducedMotion?: () => boolean;
-  paintCardBackAhead?: () => void;
+  prepareFirstCard?: () => void;
 }
 
 /** Connects the tear to `clock` and to the given elements (a 200 × 280 pouch and blank ones where none is given). */
@@ -26,7 +26,7 @@ export function connectTearStandIns(clock: ManualClock, parts: TearStandIns = {}
       setTimer: clock.setTimer,
       clearTimer: clock.clearTimer,
       reducedMotion: parts.reducedMotion ?? (() => false),
-      paintCardBackAhead: parts.paintCardBackAhead ?? (() => {}),
+      prepareFirstCard: parts.prepareFirstCard ?? (() => {}),
     },
     false,
   );

@@ -7,14 +7,16 @@ import { playSound } from "../audio/recipes";
 import { cardMarkup } from "../card/cardMarkup";
 import { buildUrMoteMarkup, type CardView, tierKey } from "../card/cardText";
 import { refreshFavoriteButton } from "../card/favourites";
+import { pendingCard } from "../draw/packDraw";
 import { burstParticles, sparkPalettes } from "../effects/effects";
 import { translateDom } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
 import { byId, focusQuietly } from "../lib/dom";
 import { clamp } from "../lib/numbers";
-import { cardKeyOf } from "../people/card";
+import { nextTask, whenIdle } from "../lib/slices";
+import { cardFromKey, cardKeyOf } from "../people/card";
 import { isTouchDevice } from "../portrait/device";
-import { drawPortrait, type PortraitCanvas } from "../portrait/portraits";
+import { drawPortrait, type PortraitCanvas, sceneFor } from "../portrait/portraits";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, personCardElement, showScreen, updateHomeCount } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, setShownCard } from "../shell/uiState";
@@ -22,7 +24,8 @@ import { gameState, hasNameOverride } from "../state/gameState";
 import { checkTrophies } from "../trophies/trophyCheck";
 import { openedPackSize, remainingCards } from "./packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
-import { prepareCardBackArt, renderCardStack, renderResultFooter } from "./stack";
+import { paintCardBackArtAhead, prepareCardBackArt, renderCardStack, renderResultFooter } from "./stack";
+import { largestFittingStep, type TextMeasure } from "./textFit";
 
 /** The card shown on the result screen, with its full record (the shell keeps only its number). */
 export let shownCardRecord: CardView | null = null;
@@ -38,6 +41,86 @@ function cardLayoutSize(): string {
 
 function ctaRow(): HTMLElement {
   return byId("resultView").querySelector<HTMLElement>(".cta-row")!;
+}
+
+/**
+ * The result card's warm-up while the home screen idles: "waiting" to be
+ * queued, "queued" for an idle callback, "over" once run or no longer
+ * wanted (a pack was tapped, whose first card comes sooner than it would help).
+ */
+let cardWarmup: "waiting" | "queued" | "over" = "waiting";
+/** The card laid out by the warm-up when no pack's card is drawn yet: any card serves. */
+const warmupCardKey = "1:360";
+/** The warm-up card's width, about the result card's: its text wraps and is measured as on the result screen. */
+const warmupCardWidth = 340;
+
+/**
+ * Lays out a card once, out of sight, while the home screen idles after
+ * start-up: the first card shown on a page met its rules, fonts and code for
+ * the first time in its own task, some 30 ms more than a later card's.
+ * Runs once, in one idle callback; a tap on the pack before it calls it off.
+ */
+export function warmResultCardWhenIdle(): void {
+  if (cardWarmup !== "waiting") return;
+  cardWarmup = "queued";
+  whenIdle(() => {
+    if (cardWarmup === "queued") warmResultCard();
+  });
+}
+
+function warmResultCard(): void {
+  cardWarmup = "over";
+  if (shownCardRecord || currentScreen !== "home") return;
+  const stage = document.createElement("div");
+  try {
+    const card = pendingCard ?? cardFromKey(warmupCardKey);
+    const tk = tierKey(card.tier);
+    stage.className = "card-stage lit " + tk;
+    stage.setAttribute("aria-hidden", "true");
+    stage.inert = true;
+    stage.style.cssText =
+      "position:fixed;left:0;top:0;visibility:hidden;pointer-events:none;contain:strict;" +
+      `width:${warmupCardWidth}px;height:${2 * warmupCardWidth}px`;
+    const sample = document.createElement("div");
+    sample.className = "card rarity-frame " + tk;
+    sample.innerHTML = cardMarkup(card, {
+      held: false,
+      language: currentLanguage,
+      nameOverrides: gameState.nameOverrides,
+      urMotes: urMoteMarkup,
+    });
+    if (currentLanguage !== "zh") translateDom(sample);
+    stage.append(sample);
+    document.body.append(stage);
+    sceneFor(card);
+    // Style and layout of the card, read here so that they run now.
+    void sample.offsetHeight;
+  } catch (error) {
+    console.warn("Card warm-up interrupted", error);
+  } finally {
+    stage.remove();
+  }
+}
+
+/**
+ * Gets the pack's first card ready between the tasks of the tear, for a pack
+ * whose cards are drawn and about to open: the card back is painted a step
+ * per task, and the card's portrait scene is composed in the page's next
+ * task (5 to 20 ms that the first card's own task then finds done). The
+ * idle warm-up is called off: the card comes sooner than it would help.
+ */
+export function prepareFirstCardAhead(): void {
+  cardWarmup = "over";
+  paintCardBackArtAhead();
+  const card = pendingCard;
+  if (!card) return;
+  nextTask(() => {
+    try {
+      sceneFor(card);
+    } catch {
+      // The portrait's own drawing meets the same fault and reports it.
+    }
+  });
 }
 
 /** Renders `card` on the result screen and presents it; `reveal` asks for its tier's entrance. */
@@ -101,7 +184,7 @@ export function showCard(
   else if (source === "home" && remainingCards.length === 0) checkTrophies();
 }
 
-/** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor). */
+/** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor), 25 the full size. */
 export function fontScaleOf(step: number): number {
   return Math.max(0.66, step / 25);
 }
@@ -112,28 +195,27 @@ export function fitCardText(): void {
   const content = personCardElement.querySelector<HTMLElement>(".record-content");
   if (!content || content.clientHeight === 0) return;
   fittedSize = cardLayoutSize();
-  const fits = (): boolean => {
+  const measure = (): TextMeasure => {
     const last = content.lastElementChild as HTMLElement | null;
-    if (!last) return true;
+    if (!last) return { fits: true, ratio: 1 };
     const padding = Number.parseFloat(getComputedStyle(content).paddingBottom) || 0;
-    return last.offsetTop + last.offsetHeight <= content.clientHeight - padding + 2;
+    const room = content.clientHeight - padding + 2;
+    const need = last.offsetTop + last.offsetHeight;
+    return { fits: need <= room, ratio: room / need };
   };
   personCardElement.style.removeProperty("--card-font-scale");
   personCardElement.classList.add("measuring-text");
-  if (fits()) {
+  const full = measure();
+  if (full.fits) {
     personCardElement.classList.remove("measuring-text");
     return;
   }
-  let lo = 16;
-  let hi = 25;
-  while (hi - lo > 1) {
-    const s = Math.floor((lo + hi) / 2);
-    personCardElement.style.setProperty("--card-font-scale", fontScaleOf(s).toFixed(2));
-    if (fits()) lo = s;
-    else hi = s;
-  }
-  personCardElement.style.setProperty("--card-font-scale", fontScaleOf(lo).toFixed(2));
-  if (!fits()) personCardElement.classList.add("needs-content-height");
+  const found = largestFittingStep(full, (step) => {
+    personCardElement.style.setProperty("--card-font-scale", fontScaleOf(step).toFixed(2));
+    return measure();
+  });
+  personCardElement.style.setProperty("--card-font-scale", fontScaleOf(found.step).toFixed(2));
+  if (!found.fits) personCardElement.classList.add("needs-content-height");
   personCardElement.classList.remove("measuring-text");
 }
 
@@ -210,6 +292,7 @@ function releaseTilt(): void {
 /** The card's tilt, its text fitting on resize and font loading, and the next-card presenter. */
 export function installCardView(): void {
   urMoteMarkup = buildUrMoteMarkup();
+  cardWarmup = "waiting";
   tiltRestTimer = 0;
   shownCardRecord = null;
   personCardElement.addEventListener("pointermove", tiltCard);

@@ -160,7 +160,7 @@ export function tapOpenPack(event: { detail: number }): void {
     markGuideSeen();
     cancelTearFrame();
     preparePending();
-    tearEnv.paintCardBackAhead();
+    tearEnv.prepareFirstCard();
     autoTear();
   } catch (error) {
     recoverFromDrag(error);
@@ -213,7 +213,7 @@ export function onPouchPointerMove(event: PointerEvent): void {
     drag.active = true;
     try {
       preparePending();
-      tearEnv.paintCardBackAhead();
+      tearEnv.prepareFirstCard();
     } catch (error) {
       recoverFromDrag(error);
       return;

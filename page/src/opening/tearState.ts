@@ -8,7 +8,7 @@ import { stopTearNoise } from "../audio/engine";
 import { pendingTopTier } from "../draw/packDraw";
 import { bigPack, tierGlow, wakePackLoop } from "../packart/homePack";
 import { reducedMotionQuery } from "../shell/motion";
-import { paintCardBackArtAhead } from "./stack";
+import { prepareFirstCardAhead } from "./cardView";
 
 /** A pointer holding the seal, from its press until it is let go. */
 export interface TearDrag {
@@ -40,8 +40,8 @@ export interface TearEnvironment {
   setTimer(callback: () => void, ms: number): number;
   clearTimer(id: number): void;
   reducedMotion(): boolean;
-  /** Starts painting the card back between tasks, for a pack whose cards are drawn and about to show. */
-  paintCardBackAhead(): void;
+  /** Starts getting the first card ready between tasks (its card back, its portrait), for a pack whose cards are drawn and about to show. */
+  prepareFirstCard(): void;
 }
 
 function browserTearEnvironment(): TearEnvironment {
@@ -57,7 +57,7 @@ function browserTearEnvironment(): TearEnvironment {
     setTimer: (callback, ms) => window.setTimeout(callback, ms),
     clearTimer: (id) => window.clearTimeout(id),
     reducedMotion: () => reducedMotionQuery?.matches ?? false,
-    paintCardBackAhead: paintCardBackArtAhead,
+    prepareFirstCard: prepareFirstCardAhead,
   };
 }
 
@@ -72,8 +72,8 @@ export let tearEnv: TearEnvironment = {
   setTimer: () => 0,
   clearTimer: () => {},
   reducedMotion: () => false,
-  paintCardBackAhead: () => {
-    throw new Error("the tear is not connected to a page: paintCardBackAhead");
+  prepareFirstCard: () => {
+    throw new Error("the tear is not connected to a page: prepareFirstCard");
   },
 };
 
