@@ -195,6 +195,47 @@ function onTextureUnit(gl: WebGLRenderingContext, unit: number, texture: WebGLTe
   gl.activeTexture(gl.TEXTURE0);
 }
 
+/** A table uploaded into a texture: its size, its texel format, how it repeats across, and its rows' data. */
+interface TextureTable {
+  width: number;
+  height: number;
+  format: number;
+  type: number;
+  wrapS: number;
+  /** Rows uploaded in one step. */
+  stepRows: number;
+  /** The data of `rows` rows from `top`. */
+  band(top: number, rows: number): ArrayBufferView;
+}
+
+/**
+ * Allocates `texture` on `unit` for `table` (no mipmaps, filtered linearly,
+ * clamped at the top and bottom), then uploads its rows a step of
+ * `stepRows` rows at a time: one upload of a whole large table is a long
+ * task on software GL.
+ */
+function* uploadTableSteps(
+  gl: WebGLRenderingContext,
+  unit: number,
+  texture: WebGLTexture,
+  table: TextureTable,
+): Generator<void, void> {
+  const { width, height, format, type } = table;
+  onTextureUnit(gl, unit, texture, () => {
+    gl.texImage2D(gl.TEXTURE_2D, 0, format, width, height, 0, format, type, null);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, table.wrapS);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+  });
+  for (let top = 0; top < height; top += table.stepRows) {
+    yield;
+    const rows = Math.min(table.stepRows, height - top);
+    const band = table.band(top, rows);
+    onTextureUnit(gl, unit, texture, () => gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, width, rows, format, type, band));
+  }
+}
+
 /**
  * The earth on unit 2 (no mipmaps, repeating around the longitude, clamped
  * at the poles), uploaded in steps of `earthUploadRows` rows from the map's
@@ -205,22 +246,16 @@ function onTextureUnit(gl: WebGLRenderingContext, unit: number, texture: WebGLTe
  */
 function* uploadEarthSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
   const pixels = earthTexturePixels();
-  onTextureUnit(gl, 2, texture, () => {
-    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, earthWidth, earthHeight, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.REPEAT);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-  });
   const rowBytes = earthWidth * 4;
-  for (let top = 0; top < earthHeight; top += earthUploadRows) {
-    yield;
-    const rows = Math.min(earthUploadRows, earthHeight - top);
-    const band = new Uint8Array(pixels.buffer, pixels.byteOffset + top * rowBytes, rows * rowBytes);
-    onTextureUnit(gl, 2, texture, () =>
-      gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, earthWidth, rows, gl.RGBA, gl.UNSIGNED_BYTE, band),
-    );
-  }
+  yield* uploadTableSteps(gl, 2, texture, {
+    width: earthWidth,
+    height: earthHeight,
+    format: gl.RGBA,
+    type: gl.UNSIGNED_BYTE,
+    wrapS: gl.REPEAT,
+    stepRows: earthUploadRows,
+    band: (top, rows) => new Uint8Array(pixels.buffer, pixels.byteOffset + top * rowBytes, rows * rowBytes),
+  });
 }
 
 /** Rows of the relief table uploaded in one step. */
@@ -239,31 +274,16 @@ function reliefSupported(gl: WebGLRenderingContext): boolean {
 function* uploadReliefSteps(gl: WebGLRenderingContext, texture: WebGLTexture): Generator<void, void> {
   const table = yield* reliefSteps();
   yield;
-  const onUnit = (run: () => void) => onTextureUnit(gl, 3, texture, run);
-  onUnit(() => {
-    gl.texImage2D(
-      gl.TEXTURE_2D,
-      0,
-      gl.LUMINANCE_ALPHA,
-      reliefWidth,
-      reliefHeight,
-      0,
-      gl.LUMINANCE_ALPHA,
-      gl.FLOAT,
-      null,
-    );
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
-    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
-  });
   const rowFloats = reliefWidth * 2;
-  for (let top = 0; top < reliefHeight; top += reliefUploadRows) {
-    yield;
-    const rows = Math.min(reliefUploadRows, reliefHeight - top);
-    const band = table.subarray(top * rowFloats, (top + rows) * rowFloats);
-    onUnit(() => gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, top, reliefWidth, rows, gl.LUMINANCE_ALPHA, gl.FLOAT, band));
-  }
+  yield* uploadTableSteps(gl, 3, texture, {
+    width: reliefWidth,
+    height: reliefHeight,
+    format: gl.LUMINANCE_ALPHA,
+    type: gl.FLOAT,
+    wrapS: gl.CLAMP_TO_EDGE,
+    stepRows: reliefUploadRows,
+    band: (top, rows) => table.subarray(top * rowFloats, (top + rows) * rowFloats),
+  });
 }
 
 /**
