@@ -54,6 +54,17 @@ const warmupCardKey = "1:360";
 /** The warm-up card's width, about the result card's: its text wraps and is measured as on the result screen. */
 const warmupCardWidth = 340;
 
+/** Writes `card`'s markup into `element` in the page's language: the result card's, and the warm-up's like it. */
+function writeCardMarkup(element: HTMLElement, card: CardView, held: boolean): void {
+  element.innerHTML = cardMarkup(card, {
+    held,
+    language: currentLanguage,
+    nameOverrides: gameState.nameOverrides,
+    urMotes: urMoteMarkup,
+  });
+  if (currentLanguage !== "zh") translateDom(element);
+}
+
 /**
  * Lays out a card once, out of sight, while the home screen idles after
  * start-up: the first card shown on a page met its rules, fonts and code for
@@ -83,13 +94,7 @@ function warmResultCard(): void {
       `width:${warmupCardWidth}px;height:${2 * warmupCardWidth}px`;
     const sample = document.createElement("div");
     sample.className = "card rarity-frame " + tk;
-    sample.innerHTML = cardMarkup(card, {
-      held: false,
-      language: currentLanguage,
-      nameOverrides: gameState.nameOverrides,
-      urMotes: urMoteMarkup,
-    });
-    if (currentLanguage !== "zh") translateDom(sample);
+    writeCardMarkup(sample, card, false);
     stage.append(sample);
     document.body.append(stage);
     sceneFor(card);
@@ -150,13 +155,7 @@ export function showCard(
   cardStageElement.className = "card-stage " + tk + (held ? "" : " lit") + (quick ? " batch-rarity" : "");
   personCardElement.className = "card rarity-frame " + tk + (held ? " hold" : "") + (quick ? " batch-flip" : "");
   renderCardStack(source === "home" && openedPackSize > 1 ? openedPackSize : 0, held);
-  personCardElement.innerHTML = cardMarkup(card, {
-    held,
-    language: currentLanguage,
-    nameOverrides: gameState.nameOverrides,
-    urMotes: urMoteMarkup,
-  });
-  if (currentLanguage !== "zh") translateDom(personCardElement);
+  writeCardMarkup(personCardElement, card, held);
   if (held && card.tier > 0) prepareCardBackArt();
   const canvas = personCardElement.querySelector<PortraitCanvas>(".portrait canvas");
   if (canvas) drawPortrait(canvas, card);
