@@ -5,6 +5,17 @@
 
 /** Half the height of a pack in its own space (the 150 : 104 face); the width runs from −1 to 1. */
 export const packHalfHeight = 1.4423;
+
+/**
+ * The pack's projection, as the vertex shader makes it and the shadow at rest
+ * follows it: a point q of the posed pack lies at clip w = packViewDistance − q.z,
+ * its clip x and y `packLens` times q's (x over the canvas's aspect).
+ */
+export const packViewDistance = 9;
+export const packLens = 4.333;
+
+/** The finite-difference step of the pack's shading normal, in surface coordinates. */
+export const normalStep = 0.0022;
 /** The v of the tear line under the top seal (v runs from the top edge, 0, to the bottom edge, 1). */
 export const tearLineV = 0.118;
 

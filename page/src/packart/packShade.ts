@@ -8,7 +8,7 @@
 // whose deviation is the shadow's blur length, as browsers blur a
 // `drop-shadow`, offset down and tinted.
 
-import { bigPackShadow, type PackPose, packHalfHeight, poseMatrix } from "./geometry";
+import { bigPackShadow, type PackPose, packHalfHeight, packLens, packViewDistance, poseMatrix } from "./geometry";
 
 /** How far the picture reaches past the pack's outline on each side, CSS pixels: three deviations and a little. */
 export const shadeMargin = 48;
@@ -91,11 +91,11 @@ export function shadeHomography(pose: PackPose, frame: ShadeFrame): number[] {
     return [mx * ax, -my * ay, -mx + my * packHalfHeight];
   };
   const [qx, qy, qz] = [q(0), q(1), q(2)] as [number[], number[], number[]];
-  // Clip w = 9 − q.z; on the window, X·w = left·w + width/2·(w + 4.333 q.x / aspect) and
-  // Y·w = top·w + height/2·(w − 4.333 q.y): each linear in (X, Y, 1).
-  const w = [0, 1, 2].map((k) => (k === 2 ? 9 : 0) - qz[k]!);
-  const x = w.map((wk, k) => frame.left * wk + (frame.width / 2) * (wk + (4.333 * qx[k]!) / aspect));
-  const y = w.map((wk, k) => frame.top * wk + (frame.height / 2) * (wk - 4.333 * qy[k]!));
+  // Clip w = d − q.z (d the view distance); on the window, X·w = left·w + width/2·(w + lens·q.x / aspect) and
+  // Y·w = top·w + height/2·(w − lens·q.y): each linear in (X, Y, 1).
+  const w = [0, 1, 2].map((k) => (k === 2 ? packViewDistance : 0) - qz[k]!);
+  const x = w.map((wk, k) => frame.left * wk + (frame.width / 2) * (wk + (packLens * qx[k]!) / aspect));
+  const y = w.map((wk, k) => frame.top * wk + (frame.height / 2) * (wk - packLens * qy[k]!));
   return [...x, ...y, ...w];
 }
 

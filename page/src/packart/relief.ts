@@ -7,15 +7,16 @@
 // steep at its rim and stays computed in the shader; the slopes are its
 // finite differences with the same step.
 
+import { normalStep, packHalfHeight } from "./geometry";
+
 /** Texels across (u, from the left edge) and down (v, from the top edge). */
 export const reliefWidth = 1024;
 export const reliefHeight = 1024;
 /** Rows computed in one step of `reliefSteps`. */
 const stepRows = 64;
 
-const HH = 1.4423;
-/** The finite-difference step of the shading normal, in surface coordinates. */
-const e = 0.0022;
+const HH = packHalfHeight;
+const e = normalStep;
 
 function smoothstep(edge0: number, edge1: number, x: number): number {
   const t = Math.min(1, Math.max(0, (x - edge0) / (edge1 - edge0)));

@@ -7,8 +7,13 @@
 // Pack space: x from −1 to 1, y from −HH to HH, z towards the viewer.
 // Surface coordinates (u, v): u from the left edge, v from the top edge.
 
+import { normalStep, packHalfHeight, packLens, packViewDistance } from "./geometry";
+
+/** A number as a GLSL float literal. */
+const glsl = (value: number): string => (Number.isInteger(value) ? value.toFixed(1) : String(value));
+
 const shared = `
-const float HH = 1.4423;
+const float HH = ${glsl(packHalfHeight)};
 const float V0 = 0.118;
 
 float pillow(vec2 uv) {
@@ -54,8 +59,8 @@ void main() {
     p += uFly * vec3(1.5, 2.4, 0.9);
   }
   vec3 q = uM * (uScale * p);
-  float w = 9.0 - q.z;
-  gl_Position = vec4(4.333 * q.x / uAspect, 4.333 * q.y, -0.3 * q.z, w);
+  float w = ${glsl(packViewDistance)} - q.z;
+  gl_Position = vec4(${glsl(packLens)} * q.x / uAspect, ${glsl(packLens)} * q.y, -0.3 * q.z, w);
   vUV = uv;
   vSide = side;
   vTheta = theta;
@@ -142,14 +147,14 @@ vec2 slopes(vec2 uv, float side) {
   vec2 h = texture2D(uRelief, uv).ra;
   vec2 g = disc(uv);
   if (side > 0.0 && uSpin > -1500.0 && dot(g, g) < 1.05) {
-    float e = 0.0022;
+    float e = ${glsl(normalStep)};
     h += vec2(dome(vec2(uv.x + e, uv.y)) - dome(vec2(uv.x - e, uv.y)),
       (dome(vec2(uv.x, uv.y - e)) - dome(vec2(uv.x, uv.y + e))) / HH) / (4.0 * e);
   }
   return h;
 }`
     : `vec2 slopes(vec2 uv, float side) {
-  float e = 0.0022;
+  float e = ${glsl(normalStep)};
   float hx = (height(vec2(uv.x + e, uv.y), side) - height(vec2(uv.x - e, uv.y), side)) / (4.0 * e);
   float hy = -(height(vec2(uv.x, uv.y + e), side) - height(vec2(uv.x, uv.y - e), side)) / (4.0 * e * HH);
   return vec2(hx, hy);
