@@ -7,10 +7,14 @@
 // animation that the style sheets pause (`animation-play-state`) stays where
 // it is; one that ends (its element hidden or restyled) is dropped. Nothing
 // runs while no endless animation is on the page or while the page is hidden.
+// While an animation rests (a span of its keyframes where nothing changes, as
+// a badge's wobble rests most of its cycle) its time is left alone, so a page
+// whose only decoration rests composes no frame for it.
 // Animations of pseudo-elements and finite ones (entrances, reveals) run at
 // the display's rate as before.
 
 import { inNewDecorStep, untilNextDecorStep } from "../lib/decorSteps";
+import { type ComputedKeyframeLike, iterationProgress, stillSpanAt, stillSpans } from "../lib/stillSpans";
 
 /** An endless animation held on the step grid: its time was `time` at frame time `at`. */
 interface Held {
@@ -18,6 +22,10 @@ interface Held {
   target: Element;
   time: number;
   at: number;
+  /** Where its keyframes rest (`stillSpans`). */
+  spans: [number, number][];
+  /** The resting span that its time shown on the page lies in; -1 while it moves. */
+  shownSpan: number;
 }
 
 /** What the driver reads of the browser; tests give their own. */
@@ -94,7 +102,10 @@ function take(animation: Animation, target: Element): void {
   if (typeof css.animationName !== "string" || held.has(css)) return;
   if (css.effect?.getTiming().iterations !== Number.POSITIVE_INFINITY) return;
   css.pause();
-  held.set(css, { animation: css, target, time: Number(css.currentTime ?? 0), at: host!.now() });
+  const time = Number(css.currentTime ?? 0);
+  const spans = stillSpans((css.effect as KeyframeEffect).getKeyframes() as ComputedKeyframeLike[]);
+  const shownSpan = stillSpanAt(spans, iterationProgress(time, css.effect.getTiming()));
+  held.set(css, { animation: css, target, time, at: host!.now(), spans, shownSpan });
 }
 
 function onVisibility(): void {
@@ -143,6 +154,10 @@ function step(t: number): void {
       }
       entry.time += t - entry.at;
       entry.at = t;
+      // Within the span it rests in, the page shows what the new time would: no frame for it.
+      const span = stillSpanAt(entry.spans, iterationProgress(entry.time, animation.effect!.getTiming()));
+      if (span >= 0 && span === entry.shownSpan) continue;
+      entry.shownSpan = span;
       animation.currentTime = entry.time;
     }
   }

@@ -1,0 +1,123 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { type EndlessAnimationHost, heldAnimationCount, initEndlessAnimations } from "./endlessAnimations";
+
+/** An endless CSS animation as the driver sees it, recording every time it is given. */
+function fakeAnimation(name: string, duration: number, keyframes: Record<string, unknown>[]) {
+  const target = { isConnected: true } as unknown as Element;
+  const sets: number[] = [];
+  let time = 0;
+  const animation = {
+    animationName: name,
+    playState: "running",
+    effect: {
+      target,
+      pseudoElement: null,
+      getTiming: () => ({
+        duration,
+        delay: 0,
+        iterations: Number.POSITIVE_INFINITY,
+        direction: "normal",
+        easing: "linear",
+      }),
+      getKeyframes: () =>
+        keyframes.map((frame) => ({ computedOffset: frame.offset, easing: "ease", composite: "auto", ...frame })),
+    },
+    pause() {
+      this.playState = "paused";
+    },
+    play() {
+      this.playState = "running";
+    },
+    get currentTime() {
+      return time;
+    },
+    set currentTime(value: number) {
+      time = value;
+      sets.push(value);
+    },
+  };
+  return { animation, sets };
+}
+
+/** A page clock: timers and animation frames run in order as the test moves time on. */
+function fakeHost(existing: unknown[]) {
+  let now = 0;
+  const timers: { at: number; run: () => void; id: number }[] = [];
+  let frames: ((t: number) => void)[] = [];
+  let ids = 0;
+  const host: EndlessAnimationHost = {
+    document: { addEventListener: () => {}, visibilityState: "visible" },
+    now: () => now,
+    requestFrame: (callback) => {
+      frames.push(callback);
+      return ++ids;
+    },
+    setTimer: (callback, ms) => {
+      timers.push({ at: now + ms, run: callback, id: ++ids });
+      return ids;
+    },
+    clearTimer: (id) => {
+      const index = timers.findIndex((timer) => timer.id === id);
+      if (index >= 0) timers.splice(index, 1);
+    },
+    existing: () => existing as Animation[],
+    styledPlayState: () => "running",
+  };
+  /** Runs the page for `ms`, with a display frame every 1000/60 ms. */
+  const run = (ms: number) => {
+    const end = now + ms;
+    for (let t = Math.ceil(now / (1000 / 60)) * (1000 / 60); t <= end; t += 1000 / 60) {
+      while (timers.length > 0 && timers[0]!.at <= t) {
+        now = timers[0]!.at;
+        timers.shift()!.run();
+      }
+      now = t;
+      const due = frames;
+      frames = [];
+      for (const callback of due) callback(t);
+    }
+    now = end;
+  };
+  return { host, run };
+}
+
+const none = { transform: "none" };
+const wobble = [
+  { offset: 0, ...none },
+  { offset: 0.8, ...none },
+  { offset: 0.86, transform: "rotate(-12deg)" },
+  { offset: 0.93, transform: "rotate(10deg)" },
+  { offset: 1, ...none },
+];
+const sway = [
+  { offset: 0, ...none },
+  { offset: 0.5, transform: "rotate(2deg)" },
+  { offset: 1, ...none },
+];
+
+test("endless animations step 25 times a second, and a resting one is left alone while it rests", () => {
+  const moving = fakeAnimation("sway", 5000, sway);
+  const resting = fakeAnimation("wobble", 2600, wobble);
+  const { host, run } = fakeHost([moving.animation, resting.animation]);
+  initEndlessAnimations(host);
+  assert.equal(heldAnimationCount(), 2);
+  assert.equal(moving.animation.playState, "paused", "held, not run by the browser");
+  run(2600 * 2);
+
+  // The sway is set once per 40 ms step, never twice in a step (taken over at 0, its time is the page's).
+  const steps = moving.sets.length;
+  assert.ok(steps >= 125 && steps <= 131, `${steps} steps in 5.2 s`);
+  const step = (time: number) => Math.floor(time / 40);
+  for (let i = 1; i < steps; i++) assert.ok(step(moving.sets[i]!) > step(moving.sets[i - 1]!), `step ${i}`);
+
+  // The wobble is set only where it moves (from 80 % of its cycle to the end) and once on coming back to rest.
+  const progress = (time: number) => (time % 2600) / 2600;
+  const atRest = resting.sets.filter((time) => progress(time) <= 0.8);
+  assert.ok(resting.sets.length < steps / 3, `${resting.sets.length} of ${steps} steps set`);
+  assert.ok(atRest.length <= 2, `set ${atRest.length} times at rest: once per cycle, as it comes back to rest`);
+  const inMotion = resting.sets.filter((time) => progress(time) > 0.8);
+  assert.ok(inMotion.length >= 2 * 12, `every step of both wobbles (${inMotion.length})`);
+  // Both keep the page's time: the last value each was given is the same frame's.
+  assert.equal(resting.sets.at(-1), moving.sets.at(-1));
+});
