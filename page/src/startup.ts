@@ -331,12 +331,17 @@ export const startupSteps: readonly StartupStep[] = [
       loadDataFiles();
       // The binder's sort rows: read from their store, the missing ones built between other work.
       startSortRowWarmup();
-      // The draw's famous index, in slices of a few milliseconds from a second after the page is ready.
+      // The draw's famous index, in slices of 4 ms every 40 ms from a second after the page is ready: done a
+      // second or two later, before most players' first tap, which otherwise builds what is left of it.
       let wait = 1000;
-      buildFamousIndexInSlices((slice) => {
-        window.setTimeout(slice, wait);
-        wait = 40;
-      });
+      buildFamousIndexInSlices(
+        (slice) => {
+          window.setTimeout(slice, wait);
+          wait = 40;
+        },
+        4,
+        () => performance.now(),
+      );
     },
   },
 ];

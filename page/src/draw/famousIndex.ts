@@ -5,9 +5,9 @@
 //
 // Building it makes one card per interval of every figure (about 3,200
 // cards; a second or more in a cold engine), so it is not built during the
-// page's start-up: the page builds it in small slices after start-up
-// (`buildFamousIndexInSlices`), and a draw that comes first finishes it at
-// once. The result is the same however it is built.
+// page's start-up: the page builds it in slices of a few milliseconds after
+// start-up (`buildFamousIndexInSlices`), and a draw that comes first finishes
+// it at once. The result is the same however it is built.
 
 import { excludedNumbers, famousRows } from "../figures/lookup";
 import { attributeBreakpoints } from "../people/attributes";
@@ -49,12 +49,11 @@ let index: FamousIndex | null = null;
 /** The index while it is being built in slices: the lists so far and the next figure row. */
 let partial: { byTier: FamousInterval[][]; next: number } | null = null;
 
-/** Files the intervals of the next `rows` figures; true once every figure is filed. */
-function buildRows(rows: number): boolean {
+/** Files the intervals of the next figures, at least one, until `enough` says so; true once every figure is filed. */
+function buildRows(enough: () => boolean): boolean {
   partial ??= { byTier: [[], [], [], [], []], next: 0 };
   const { byTier } = partial;
-  const end = Math.min(famousRows.length, partial.next + rows);
-  for (; partial.next < end; partial.next++) {
+  while (partial.next < famousRows.length) {
     const identity = personWithOverrides(famousRows[partial.next]![0]);
     const breaks = attributeBreakpoints(identity);
     for (let i = 1; i < breaks.length; i++) {
@@ -63,6 +62,8 @@ function buildRows(rows: number): boolean {
       const card = cardAtAge(identity, start);
       byTier[card.tier]!.push([span / (identity.maxAge + 1), { identity, start, span, score: card.score }]);
     }
+    partial.next++;
+    if (enough()) break;
   }
   if (partial.next < famousRows.length) return false;
   const totals = byTier.map((list) => list.reduce((sum, [weight]) => sum + weight, 0));
@@ -75,7 +76,7 @@ function buildRows(rows: number): boolean {
 }
 
 function famousIndex(): FamousIndex {
-  if (index === null) buildRows(Number.POSITIVE_INFINITY);
+  if (index === null) buildRows(() => false);
   return index!;
 }
 
@@ -100,14 +101,20 @@ export function warmFamousIndex(): void {
 }
 
 /**
- * Builds the index in slices of a few figures, each slice run by `schedule`
- * (the page passes a short timer), so that no slice holds the page for
- * long. A draw that needs the index before the last slice finishes the rest
- * at once; the index is the same either way.
+ * Builds the index in slices, each run by `schedule` (the page passes a
+ * short timer) and filing figures until `sliceMs` of `now` have passed, so
+ * that no slice holds the page for long and a fast engine is done in a
+ * second or two. A draw that needs the index before the last slice
+ * finishes the rest at once; the index is the same either way.
  */
-export function buildFamousIndexInSlices(schedule: (slice: () => void) => void, rowsPerSlice = 8): void {
+export function buildFamousIndexInSlices(
+  schedule: (slice: () => void) => void,
+  sliceMs: number,
+  now: () => number,
+): void {
   const slice = () => {
-    if (index === null && !buildRows(rowsPerSlice)) schedule(slice);
+    const start = now();
+    if (index === null && !buildRows(() => now() - start >= sliceMs)) schedule(slice);
   };
   schedule(slice);
 }
