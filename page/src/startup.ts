@@ -6,7 +6,7 @@
 // A step that throws stops the start-up before anything is saved: the page
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
-import { initSound, installSoundListeners } from "./audio/engine";
+import { initSound, installSoundListeners, prepareAudioAhead } from "./audio/engine";
 import { installBinder, openBinder, renderBinder, startSortRowWarmup } from "./binder/binder";
 import { dropBinderPageCache } from "./binder/binderPager";
 import {
@@ -30,7 +30,7 @@ import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
 import { installProgression } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
 import { inDesktopShell } from "./lib/dom";
-import { nextTurn, timedPacer } from "./lib/slices";
+import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
 import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
@@ -351,7 +351,8 @@ export const startupSteps: readonly StartupStep[] = [
  * the big pack's shaders and first faces (its spin-in hides the late frame),
  * set up in steps of their own, the mark's end once the pack can be drawn;
  * after it, the market's first pictures are made ready the same way and the
- * card back is painted and a result card laid out once while the page idles.
+ * card back is painted, a result card laid out once and (in the desktop
+ * shell) the sound's context built, suspended, while the page idles.
  * A page hidden by then (its window closing or minimised) starts the pack
  * when it is shown again: compiling shaders there would only hold up the
  * close, which waits for the last save.
@@ -369,6 +370,9 @@ export function afterStartup(): void {
             prepareMarketPictures();
             paintCardBackArtWhenIdle();
             warmResultCardWhenIdle();
+            // In the desktop shell the sound's first node starts the audio output (100 to 200 ms):
+            // done while the page idles, suspended until the player's first gesture.
+            if (inDesktopShell()) whenIdle(prepareAudioAhead);
           });
         }),
       0,

@@ -19,6 +19,7 @@ import {
   playNoise,
   playScheduled,
   playTone,
+  prepareAudioAhead,
   startTearNoise,
   stopTearNoise,
   suspendAudio,
@@ -507,4 +508,39 @@ describe("gestures and page lifecycle", () => {
       }
     });
   }
+
+  test("a context built ahead stays suspended through focus and page shows until a gesture or a sound asks for it", async () => {
+    for (const ask of ["gesture", "sound"] as const) {
+      // Built outside a gesture the shell's engine would run it at once.
+      const state = setup({ options: { initialState: "running" } });
+      const doc = new Target();
+      const win = new Target();
+      installSoundListeners(doc as unknown as EventTarget, win as unknown as EventTarget);
+      prepareAudioAhead();
+      const ctx = context(state);
+      assert.equal(ctx.state, "suspended", ask);
+      assert.equal(ctx.sources().length, 0, "nothing plays");
+      for (let turn = 0; turn < 6; turn++) await nextTurn();
+      assert.ok(
+        reverbOf(ctx).convolvers.every((convolver) => convolver.buffer !== null),
+        "the reverb is set meanwhile",
+      );
+      win.fire("focus");
+      win.fire("pageshow");
+      doc.fire("visibilitychange");
+      doc.fire("pointerdown", false);
+      assert.equal(ctx.state, "suspended", `${ask}: nothing but the player wakes it`);
+      if (ask === "gesture") doc.fire("pointerdown");
+      else playSound("tick");
+      assert.equal(ctx.state, "running", ask);
+      assert.equal(state.contexts.length, 1, "the context built ahead is the one used");
+      prepareAudioAhead();
+      assert.equal(state.contexts.length, 1, "built once");
+    }
+    for (const given of [{ sound: false }, { hidden: true }, { webAudio: false }]) {
+      const state = setup(given);
+      prepareAudioAhead();
+      assert.equal(state.contexts.length, 0, JSON.stringify(given));
+    }
+  });
 });

@@ -77,6 +77,8 @@ const voiceEnds: number[] = [];
 let tearNoise: TearNoise | null = null;
 let currentTracker: BatchTracker | null = null;
 let rebuildAudioPending = false;
+/** True while the context built ahead of the player's first gesture waits, suspended, for one (or for a sound). */
+let heldUntilAsked = false;
 
 function ignore(): void {}
 
@@ -101,6 +103,7 @@ function platformAudio(): (new () => AudioContext) | null {
 export function initSound(environment: Pick<SoundEnvironment, "soundOn"> & Partial<SoundEnvironment>): void {
   dropAudio();
   rebuildAudioPending = false;
+  heldUntilAsked = false;
   buildFailureLogged = false;
   currentTracker = null;
   env = {
@@ -330,6 +333,7 @@ let buildFailureLogged = false;
 export function ensureAudio(): AudioContext | null {
   try {
     if (!env.soundOn() || env.pageHidden()) return null;
+    heldUntilAsked = false;
     if (audioContext && audioContext.state === "closed") dropAudio();
     if (!graph) {
       const built = buildAudio();
@@ -348,11 +352,35 @@ export function ensureAudio(): AudioContext | null {
   }
 }
 
+/**
+ * Builds the context and its graph ahead of the first sound, and suspends
+ * it: nothing plays, and it stays suspended until a gesture or a sound asks
+ * for it (`ensureAudio`). The desktop shell's engine starts its audio output
+ * with the first node of a page's first context, 100 to 200 ms in one task
+ * that the player's first tap on the pack would otherwise spend; the page
+ * calls this while it idles after start-up. Does nothing while sound is off,
+ * the page is hidden, a context exists or the platform has no Web Audio.
+ */
+export function prepareAudioAhead(): void {
+  if (graph || !env.soundOn() || env.pageHidden()) return;
+  try {
+    const built = buildAudio();
+    if (!built) return;
+    graph = built;
+    audioContext = built.context;
+    heldUntilAsked = true;
+    built.context.suspend().catch(ignore);
+    stepReverbLater(built);
+  } catch {
+    // Nothing is kept: the first sound builds the context and tells of a failure.
+  }
+}
+
 /** Asks a suspended (or platform-interrupted) context to run again while sound is on and the page is shown. */
 export function resumeAudio(): void {
   try {
     const context = audioContext;
-    if (!context || !env.soundOn() || env.pageHidden()) return;
+    if (!context || heldUntilAsked || !env.soundOn() || env.pageHidden()) return;
     if (context.state === "closed" || context.state === "running") return;
     context.resume().catch(ignore);
   } catch {
@@ -382,6 +410,7 @@ export function dropAudio(): void {
   }
   graph = null;
   audioContext = null;
+  heldUntilAsked = false;
   voiceEnds.length = 0;
   if (old && old.state !== "closed") {
     try {
