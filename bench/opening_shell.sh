@@ -7,6 +7,11 @@
 # The first pack of a run also paints the card back and builds the sounds.
 #   bench/opening_shell.sh [BUILD_DIR] [ROUNDS] [PAGE_DIR]
 # With PAGE_DIR the game's pages come from that page build instead of the embedded ones.
+# Each round starts with an empty cache folder, Mesa's shader cache in it: the first pack
+# of a run then also waits for the software GL to compile the shaders of the tear's and
+# the result screen's layers (hundreds of ms, once per machine and Mesa version).
+# OPENING_WARM_SHADERS=1 runs once unmeasured first and gives every round its shader
+# cache, as a player's machine has it from the game's first run on.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -18,14 +23,21 @@ shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for round in $(seq "$rounds"); do
+shaders=()
+first=1
+if [ -n "${OPENING_WARM_SHADERS:-}" ]; then
+  shaders=(MESA_SHADER_CACHE_DIR="$work/shaders")
+  first=0
+fi
+for round in $(seq "$first" "$rounds"); do
   dir="$work/run-$round"
   mkdir -p "$dir"
-  XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
+  env "${shaders[@]}" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$shell" --probe-at-start "$here/opening_probe.js" --timeout 300 "${extra[@]}" >"$dir/out" 2>"$dir/err" || true
   grep -h '^error=' "$dir/out" || true
-  cat "$dir/out" >>"$work/all"
+  # Round 0 only fills the shader cache.
+  [ "$round" -gt 0 ] && cat "$dir/out" >>"$work/all"
 done
 python3 - "$work/all" <<'PY'
 import re, statistics, sys

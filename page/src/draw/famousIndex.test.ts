@@ -10,7 +10,11 @@ test("built in slices, the index files every month of every figure once, under t
   const waiting: (() => void)[] = [];
   // A clock that moves 1 ms each time it is read: a slice of 200 ms files 200 figures.
   let clock = 0;
-  buildFamousIndexInSlices((slice) => waiting.push(slice), 200, () => clock++);
+  buildFamousIndexInSlices(
+    (slice) => waiting.push(slice),
+    200,
+    () => clock++,
+  );
   let slices = 0;
   while (waiting.length > 0) {
     waiting.shift()!();
