@@ -107,6 +107,8 @@ export interface FakeAudioOptions {
   failing?: readonly string[];
   /** The state a new context starts in (a context built outside a gesture may start suspended). */
   initialState?: AudioContextState;
+  /** A suspension takes effect when its promise settles, a task later, as where the audio thread must stop first. */
+  slowSuspend?: boolean;
 }
 
 export class FakeAudioContext {
@@ -183,6 +185,14 @@ export class FakeAudioContext {
   suspend(): Promise<void> {
     this.calls.push("suspend");
     if (this.state === "closed") return Promise.reject(new Error("InvalidStateError"));
+    if (this.options.slowSuspend) {
+      return new Promise((resolve) =>
+        setTimeout(() => {
+          this.state = "suspended";
+          resolve();
+        }, 0),
+      );
+    }
     this.state = "suspended";
     return Promise.resolve();
   }

@@ -543,4 +543,18 @@ describe("gestures and page lifecycle", () => {
       assert.equal(state.contexts.length, 0, JSON.stringify(given));
     }
   });
+
+  test("a gesture that comes before the suspension of the context built ahead has taken effect still gets sound", async () => {
+    const state = setup({ options: { initialState: "running", slowSuspend: true } });
+    const doc = new Target();
+    installSoundListeners(doc as unknown as EventTarget, new Target() as unknown as EventTarget);
+    prepareAudioAhead();
+    const ctx = context(state);
+    assert.equal(ctx.state, "running", "the suspension is on its way");
+    doc.fire("pointerdown");
+    // The suspension lands in the fake's next timer; this one runs after it and its promise's callbacks.
+    await new Promise((done) => setTimeout(done, 0));
+    assert.deepEqual(ctx.calls, ["suspend", "resume"]);
+    assert.equal(ctx.state, "running");
+  });
 });

@@ -79,6 +79,8 @@ let currentTracker: BatchTracker | null = null;
 let rebuildAudioPending = false;
 /** True while the context built ahead of the player's first gesture waits, suspended, for one (or for a sound). */
 let heldUntilAsked = false;
+/** The suspension of the context built ahead, until it has taken effect. */
+let aheadSuspension: Promise<void> | null = null;
 
 function ignore(): void {}
 
@@ -333,7 +335,12 @@ let buildFailureLogged = false;
 export function ensureAudio(): AudioContext | null {
   try {
     if (!env.soundOn() || env.pageHidden()) return null;
-    heldUntilAsked = false;
+    if (heldUntilAsked) {
+      heldUntilAsked = false;
+      // A context still on its way to suspended reads "running": it is resumed once the suspension is done.
+      aheadSuspension?.then(resumeAudio);
+      aheadSuspension = null;
+    }
     if (audioContext && audioContext.state === "closed") dropAudio();
     if (!graph) {
       const built = buildAudio();
@@ -369,7 +376,7 @@ export function prepareAudioAhead(): void {
     graph = built;
     audioContext = built.context;
     heldUntilAsked = true;
-    built.context.suspend().catch(ignore);
+    aheadSuspension = built.context.suspend().catch(ignore);
     stepReverbLater(built);
   } catch {
     // Nothing is kept: the first sound builds the context and tells of a failure.
@@ -411,6 +418,7 @@ export function dropAudio(): void {
   graph = null;
   audioContext = null;
   heldUntilAsked = false;
+  aheadSuspension = null;
   voiceEnds.length = 0;
   if (old && old.state !== "closed") {
     try {
