@@ -293,6 +293,97 @@ describe("the reveal sequence on the page clock", () => {
   });
 });
 
+describe("where 3D transforms are drawn flat", () => {
+  // The desktop shell marks the root so under a GL that draws on the CPU. Chromium still hides back faces
+  // itself, so what is checked is what the page does: the marks, the style they select and the rest.
+  const openFlat = (flat: boolean) =>
+    openGamePage(browser, server.url, {
+      context: { viewport: { width: 900, height: 820 }, reducedMotion: "no-preference" },
+      noteSeen: false,
+      ready: "html[data-cards-ready]",
+      // As the shell does it: on the root element as soon as there is one, before any of the page's scripts.
+      beforeLoad: (page) =>
+        flat &&
+        page.addInitScript(() =>
+          new MutationObserver((_, watch) => {
+            if (!document.documentElement) return;
+            document.documentElement.setAttribute("data-flat3d", "");
+            watch.disconnect();
+          }).observe(document, { childList: true }),
+        ),
+    });
+  /** Holds the card body's turn at `at` ms of it (the end when null) and says what shows. */
+  const holdTurnAt = (page: Page, at: number | null) =>
+    page.evaluate(async (at) => {
+      const body = document.querySelector("#personCard .card-body")!;
+      const turn = body.getAnimations().find((a) => (a as CSSAnimation).animationName === "reveal-float-spin")!;
+      turn.pause();
+      turn.currentTime = at ?? Number(turn.effect!.getComputedTiming().endTime) - 1;
+      for (let i = 0; i < 3; i++) await new Promise(requestAnimationFrame);
+      const shown = (selector: string) => getComputedStyle(document.querySelector(selector)!).visibility;
+      return {
+        backFacing: document.getElementById("personCard")!.classList.contains("back-facing"),
+        face: shown("#personCard .card-inner"),
+        back: shown("#personCard .card-back"),
+      };
+    }, at);
+  const bodyAnimations = (page: Page) =>
+    page.evaluate(() =>
+      document
+        .querySelector("#personCard .card-body")!
+        .getAnimations()
+        .map((a) => (a as CSSAnimation).animationName),
+    );
+
+  test("a spinning card shows its back while turned away and its face after; edges and sway are left out", async () => {
+    const { page, errors } = await openFlat(true);
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[2]!);
+    await page.waitForFunction(() =>
+      document
+        .querySelector("#personCard .card-body")
+        ?.getAnimations()
+        .some((a) => (a as CSSAnimation).animationName === "reveal-float-spin"),
+    );
+    // The spin starts at -200°: the card's back towards the viewer.
+    assert.deepEqual(await holdTurnAt(page, 0), { backFacing: true, face: "hidden", back: "visible" });
+    assert.deepEqual(await holdTurnAt(page, null), { backFacing: false, face: "visible", back: "hidden" });
+    assert.equal(
+      await page
+        .locator("#personCard .edge")
+        .first()
+        .evaluate((e) => getComputedStyle(e).display),
+      "none",
+    );
+    await page.evaluate(() => {
+      for (const a of document.querySelector("#personCard .card-body")!.getAnimations()) a.finish();
+    });
+    await page.waitForFunction(() => !document.getElementById("personCard")!.classList.contains("back-facing"));
+    assert.deepEqual(await bodyAnimations(page), ["reveal-float-spin"], "the turn kept at its end, and no sway");
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+
+  test("with layers composed, the card keeps its edges and sways", async () => {
+    const { page, errors } = await openFlat(false);
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[2]!);
+    await page.waitForFunction(() =>
+      document
+        .querySelector("#personCard .card-body")
+        ?.getAnimations()
+        .some((a) => (a as CSSAnimation).animationName === "card-sway"),
+    );
+    assert.equal(
+      await page
+        .locator("#personCard .edge")
+        .first()
+        .evaluate((e) => getComputedStyle(e).display),
+      "block",
+    );
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+});
+
 describe("the stack of a multi-card pack", () => {
   const pack = Array.from({ length: 10 }, (_, i) => `${90000079191 + i * 104729}:${200 + i}`);
 

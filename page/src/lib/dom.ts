@@ -16,3 +16,11 @@ export function focusQuietly(element: Element | null): void {
 export function inDesktopShell(): boolean {
   return typeof window !== "undefined" && "kindredShell" in window;
 }
+
+/**
+ * True where 3D transforms are drawn flat: the desktop shell marks the root element `data-flat3d` when the
+ * machine's GL draws on the CPU and the page is painted without composed layers.
+ */
+export function drawsFlat3d(): boolean {
+  return typeof document !== "undefined" && document.documentElement.hasAttribute("data-flat3d");
+}

@@ -11,7 +11,7 @@ import { pendingCard } from "../draw/packDraw";
 import { burstParticles, sparkPalettes } from "../effects/effects";
 import { translateDom } from "../i18n/page";
 import { currentLanguage } from "../i18n/records";
-import { byId, focusQuietly } from "../lib/dom";
+import { byId, drawsFlat3d, focusQuietly } from "../lib/dom";
 import { clamp } from "../lib/numbers";
 import { nextTask, whenIdle } from "../lib/slices";
 import { cardFromKey, cardKeyOf } from "../people/card";
@@ -22,6 +22,7 @@ import { cardStageElement, personCardElement, showScreen, updateHomeCount } from
 import { batchActive, type CardSource, currentScreen, setShownCard } from "../shell/uiState";
 import { gameState, hasNameOverride } from "../state/gameState";
 import { checkTrophies } from "../trophies/trophyCheck";
+import { followFlatTurns } from "./flatTurns";
 import { openedPackSize, remainingCards } from "./packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
 import { paintCardBackArtAhead, prepareCardBackArt, renderCardStack, renderResultFooter } from "./stack";
@@ -294,6 +295,7 @@ export function installCardView(): void {
   cardWarmup = "waiting";
   tiltRestTimer = 0;
   shownCardRecord = null;
+  if (drawsFlat3d()) followFlatTurns(personCardElement);
   personCardElement.addEventListener("pointermove", tiltCard);
   for (const type of ["pointerleave", "pointerup", "pointercancel"])
     personCardElement.addEventListener(type, releaseTilt);
