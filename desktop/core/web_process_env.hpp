@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vessaryn {
@@ -29,5 +30,17 @@ std::vector<EnvironmentSetting> web_process_settings();
 // The settings of web_process_settings() that are still to be set, given a
 // lookup of the current environment (nullptr for an unset name).
 std::vector<EnvironmentSetting> settings_to_apply(const std::function<const char*(const char*)>& lookup);
+
+// Whether the window's GL renderer is worth reading to choose how the page's
+// layers reach the screen: not when the user already chose, with WebKit's own
+// WEBKIT_DISABLE_COMPOSITING_MODE or WEBKIT_FORCE_COMPOSITING_MODE (set, even
+// empty), which WebKit then follows.
+bool wants_gl_renderer(const std::function<const char*(const char*)>& lookup);
+
+// Whether GL_RENDERER names a renderer that draws on the CPU (Mesa's llvmpipe
+// and softpipe, SwiftShader, Windows' basic render driver under WSL): what a
+// machine without a working GPU driver, a virtual machine or a remote desktop
+// has. An empty name (none could be read) is not one.
+bool is_software_renderer(std::string_view gl_renderer);
 
 }  // namespace vessaryn

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "../core/web_process_env.hpp"
 #include "bridge.hpp"
 #include "close_guard.hpp"
+#include "gl_renderer.hpp"
 #include "maker_links.hpp"
 #include "single_instance.hpp"
 #include "window_icon.hpp"
@@ -288,7 +290,23 @@ WebKitUserContentManager* make_content_manager(Host& host) {
   return manager;
 }
 
-WebKitWebView* make_view(Host& host) {
+// Tells our pages, before their first style is resolved, that 3D transforms
+// are drawn flat (no perspective, no hidden back faces, no depth order): the
+// root element carries data-flat3d, and the page's style and script make up
+// for what flat drawing loses.
+void mark_flat_3d(WebKitUserContentManager* manager) {
+  const std::string our_pages = app_url("*");
+  const gchar* allow[] = {our_pages.c_str(), nullptr};
+  WebKitUserScript* script =
+      webkit_user_script_new("document.documentElement.setAttribute('data-flat3d', '');",
+                             WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow,
+                             nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+}
+
+// software_gl: the machine's GL draws on the CPU.
+WebKitWebView* make_view(Host& host, bool software_gl) {
   const AppConfig& config = host.context.config;
   const std::string data = data_folder(g_get_user_data_dir(), config);
   const std::string cache = cache_folder(g_get_user_cache_dir(), config);
@@ -322,11 +340,19 @@ WebKitWebView* make_view(Host& host) {
   // about half a second of the start under software GL. On the CPU they
   // look the same and the start does not wait. WebGL is not affected.
   set_feature(settings, "CanvasUsesAcceleratedDrawing", false);
+  // Under a GL that draws on the CPU, every composed frame draws each of the
+  // window's layers again: 40 to 80 ms of processor time a frame on the
+  // game's screens, so a screen at rest took one to two cores and an opening
+  // stuttered. Painted straight into the window, only what changed is painted
+  // again, for about half the cost; WebGL still draws through GL. 3D
+  // transforms are then drawn flat, which the page's style allows for.
+  if (software_gl) webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
   WebKitUserContentManager* content = make_content_manager(host);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
                                             "user-content-manager", content, nullptr));
   install_bridge(content, view, *host.commands);
+  if (software_gl) mark_flat_3d(content);
   g_object_unref(content);
   g_object_unref(settings);
   g_object_unref(context);
@@ -366,6 +392,12 @@ int run_app(const HostSeams& seams) {
   // processes, started later, inherit this environment.
   for (const EnvironmentSetting& setting : settings_to_apply([](const char* name) { return g_getenv(name); }))
     g_setenv(setting.name.c_str(), setting.value.c_str(), TRUE);
+  // Which GL this machine has decides how the page reaches the screen (see
+  // make_view); loading the driver to ask takes tens of milliseconds, on a
+  // thread of its own while the display, the configuration and the window start.
+  std::future<std::string> gl_renderer;
+  if (wants_gl_renderer([](const char* name) { return g_getenv(name); }))
+    gl_renderer = std::async(std::launch::async, read_gl_renderer);
   // The window's class (X11) and its Wayland app id are the application's
   // id, which is also the installed desktop entry's and icon's name: a desktop
   // matches the window to its entry by it and shows the entry's icon. The
@@ -417,7 +449,7 @@ int run_app(const HostSeams& seams) {
   host->window = make_window(*host);
   host->platform = std::make_unique<GtkPlatform>(GTK_WINDOW(host->window), seams.scripted_dialogs);
   host->commands = std::make_unique<Commands>(host->save_files, *host->platform, maker_links());
-  host->view = make_view(*host);
+  host->view = make_view(*host, gl_renderer.valid() && is_software_renderer(gl_renderer.get()));
   gtk_container_add(GTK_CONTAINER(host->window), GTK_WIDGET(host->view));
   webkit_web_view_load_uri(host->view, app_url(host->context.config.window.address).c_str());
   gtk_widget_show_all(host->window);

@@ -36,6 +36,7 @@ check "the page is served from the app origin" has_line "$out" "url=kindredvault
 check "the page is a secure context" has_line "$out" "secure=true"
 check "the view fills the 900 x 820 window" has_line "$out" "viewport=900x820"
 check "requestIdleCallback is available" has_line "$out" "idle=true"
+check "under a software GL the page is told 3D is drawn flat" has_line "$out" "flat3d=true"
 check "an inline script is refused" has_line "$out" "inline=false"
 check "the policy header applies" has_line "$out" "headerPolicy=true"
 check "the first run stores its values" grep -q '^stored=kept-' "$out"

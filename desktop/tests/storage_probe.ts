@@ -24,6 +24,8 @@ runProbe(async () => {
   report("secure=" + window.isSecureContext);
   report("viewport=" + innerWidth + "x" + innerHeight);
   report("idle=" + (typeof requestIdleCallback === "function"));
+  // Under Xvfb the GL is Mesa's software renderer: the page is painted without composed layers, and told so.
+  report("flat3d=" + document.documentElement.hasAttribute("data-flat3d"));
 
   const script = document.createElement("script");
   script.textContent = "window.inlineRan = true;";
