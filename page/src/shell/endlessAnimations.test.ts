@@ -3,8 +3,8 @@ import { test } from "node:test";
 import { type EndlessAnimationHost, heldAnimationCount, initEndlessAnimations } from "./endlessAnimations";
 
 /** An endless CSS animation as the driver sees it, recording every time it is given. */
-function fakeAnimation(name: string, duration: number, keyframes: Record<string, unknown>[]) {
-  const target = { isConnected: true } as unknown as Element;
+function fakeAnimation(name: string, duration: number, keyframes: Record<string, unknown>[], every = "") {
+  const target = { isConnected: true, every } as unknown as Element;
   const sets: number[] = [];
   let time = 0;
   const animation = {
@@ -63,6 +63,7 @@ function fakeHost(existing: unknown[]) {
     },
     existing: () => existing as Animation[],
     styledPlayState: () => "running",
+    styledEvery: (target) => (target as unknown as { every: string }).every,
   };
   /** Runs the page for `ms`, with a display frame every 1000/60 ms. */
   const run = (ms: number) => {
@@ -120,4 +121,20 @@ test("endless animations step 25 times a second, and a resting one is left alone
   assert.ok(inMotion.length >= 2 * 12, `every step of both wobbles (${inMotion.length})`);
   // Both keep the page's time: the last value each was given is the same frame's.
   assert.equal(resting.sets.at(-1), moving.sets.at(-1));
+});
+
+test("an element styled --decor-every: 3 is set on every third step, on the page's time", () => {
+  const every = fakeAnimation("mini-sway", 5000, sway, " 3");
+  const each = fakeAnimation("sway", 5000, sway);
+  const unreadable = fakeAnimation("sway", 5000, sway, "fast");
+  const { host, run } = fakeHost([every.animation, each.animation, unreadable.animation]);
+  initEndlessAnimations(host);
+  run(4000);
+  const steps = each.sets.length;
+  assert.ok(steps >= 98 && steps <= 101, `${steps} steps in 4 s`);
+  assert.ok(Math.abs(every.sets.length - steps / 3) <= 1, `${every.sets.length} of ${steps} steps set`);
+  // Each setting is one the every-step animation got in the same frame: the same time, three steps apart.
+  for (const time of every.sets) assert.ok(each.sets.includes(time), `${time} is a step's time`);
+  assert.equal(every.sets[0], each.sets[0], "set at once when taken over");
+  assert.deepEqual(unreadable.sets, each.sets, "an unreadable value counts as every step");
 });

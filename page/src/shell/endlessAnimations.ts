@@ -9,7 +9,9 @@
 // runs while no endless animation is on the page or while the page is hidden.
 // While an animation rests (a span of its keyframes where nothing changes, as
 // a badge's wobble rests most of its cycle) its time is left alone, so a page
-// whose only decoration rests composes no frame for it.
+// whose only decoration rests composes no frame for it. An element whose style
+// sets `--decor-every: N` has its animations set on every Nth step only: a slow
+// motion whose steps would each move it by a fraction of a pixel.
 // Animations of pseudo-elements and finite ones (entrances, reveals) run at
 // the display's rate as before.
 
@@ -26,6 +28,9 @@ interface Held {
   spans: [number, number][];
   /** The resting span that its time shown on the page lies in; -1 while it moves. */
   shownSpan: number;
+  /** It is set on every `every`th step (`--decor-every`); `waited` steps have passed since it was last set. */
+  every: number;
+  waited: number;
 }
 
 /** What the driver reads of the browser; tests give their own. */
@@ -39,6 +44,8 @@ export interface EndlessAnimationHost {
   existing(): Animation[];
   /** The animation's play state as the element's style gives it ("running" or "paused"). */
   styledPlayState(target: Element, name: string): string;
+  /** The element's `--decor-every` as its style gives it ("" when unset). */
+  styledEvery(target: Element): string;
 }
 
 const held = new Map<Animation, Held>();
@@ -62,6 +69,7 @@ function browserHost(): EndlessAnimationHost {
       const index = names.indexOf(name);
       return index < 0 ? "running" : (states[index % states.length] ?? "running");
     },
+    styledEvery: (target) => getComputedStyle(target).getPropertyValue("--decor-every"),
   };
 }
 
@@ -105,7 +113,8 @@ function take(animation: Animation, target: Element): void {
   const time = Number(css.currentTime ?? 0);
   const spans = stillSpans((css.effect as KeyframeEffect).getKeyframes() as ComputedKeyframeLike[]);
   const shownSpan = stillSpanAt(spans, iterationProgress(time, css.effect.getTiming()));
-  held.set(css, { animation: css, target, time, at: host!.now(), spans, shownSpan });
+  const every = Math.max(1, Math.floor(Number(host!.styledEvery(target).trim())) || 1);
+  held.set(css, { animation: css, target, time, at: host!.now(), spans, shownSpan, every, waited: every });
 }
 
 function onVisibility(): void {
@@ -157,6 +166,8 @@ function step(t: number): void {
       // Within the span it rests in, the page shows what the new time would: no frame for it.
       const span = stillSpanAt(entry.spans, iterationProgress(entry.time, animation.effect!.getTiming()));
       if (span >= 0 && span === entry.shownSpan) continue;
+      if (++entry.waited < entry.every) continue;
+      entry.waited = 0;
       entry.shownSpan = span;
       animation.currentTime = entry.time;
     }
