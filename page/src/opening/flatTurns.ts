@@ -17,7 +17,11 @@ export function followFlatTurns(card: HTMLElement): void {
   const mark = (): void => {
     frame = 0;
     let back = false;
-    for (const body of turning) back ||= mirroredWhenFlat(getComputedStyle(body).transform);
+    for (const body of turning) {
+      // A body replaced mid-turn (the next card written over it) sends its end to nobody: it is dropped here.
+      if (body.isConnected) back ||= mirroredWhenFlat(getComputedStyle(body).transform);
+      else turning.delete(body);
+    }
     card.classList.toggle("back-facing", back);
     if (turning.size > 0) frame = requestAnimationFrame(mark);
   };
