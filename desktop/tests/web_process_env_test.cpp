@@ -2,16 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
 namespace vessaryn {
 namespace {
 
+using Environment = std::map<std::string, std::string>;
+
+// A lookup of `environment` as getenv answers: nullptr for an unset name.
+std::function<const char*(const char*)> lookup_in(const Environment& environment) {
+  return [&environment](const char* name) -> const char* {
+    auto found = environment.find(name);
+    return found == environment.end() ? nullptr : found->second.c_str();
+  };
+}
+
 TEST(WebProcessEnv, PaintsOnTheCpuUnlessTheUserChoseOtherwise) {
   struct Case {
     const char* what;
-    std::map<std::string, std::string> environment;
+    Environment environment;
     bool applied;
   };
   const Case cases[] = {
@@ -22,10 +33,7 @@ TEST(WebProcessEnv, PaintsOnTheCpuUnlessTheUserChoseOtherwise) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto applied = settings_to_apply([&](const char* name) -> const char* {
-      auto found = c.environment.find(name);
-      return found == c.environment.end() ? nullptr : found->second.c_str();
-    });
+    const auto applied = settings_to_apply(lookup_in(c.environment));
     bool cpu = false;
     for (const EnvironmentSetting& setting : applied) {
       if (setting.name == "WEBKIT_SKIA_ENABLE_CPU_RENDERING") {
@@ -40,7 +48,7 @@ TEST(WebProcessEnv, PaintsOnTheCpuUnlessTheUserChoseOtherwise) {
 TEST(WebProcessEnv, ReadsTheGlRendererUnlessTheUserChoseHowLayersAreComposed) {
   struct Case {
     const char* what;
-    std::map<std::string, std::string> environment;
+    Environment environment;
     bool wanted;
   };
   const Case cases[] = {
@@ -51,11 +59,7 @@ TEST(WebProcessEnv, ReadsTheGlRendererUnlessTheUserChoseHowLayersAreComposed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(wants_gl_renderer([&](const char* name) -> const char* {
-                auto found = c.environment.find(name);
-                return found == c.environment.end() ? nullptr : found->second.c_str();
-              }),
-              c.wanted);
+    EXPECT_EQ(wants_gl_renderer(lookup_in(c.environment)), c.wanted);
   }
 }
 

@@ -334,26 +334,31 @@ describe("where 3D transforms are drawn flat", () => {
         .getAnimations()
         .map((a) => (a as CSSAnimation).animationName),
     );
+  /** Shows the SR card by its reveal (a spin from -200°) and waits until its body runs `animation`. */
+  const revealUntil = async (page: Page, animation: string) => {
+    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[2]!);
+    await page.waitForFunction(
+      (name) =>
+        document
+          .querySelector("#personCard .card-body")
+          ?.getAnimations()
+          .some((a) => (a as CSSAnimation).animationName === name),
+      animation,
+    );
+  };
+  const edgeDisplay = (page: Page) =>
+    page
+      .locator("#personCard .edge")
+      .first()
+      .evaluate((e) => getComputedStyle(e).display);
 
   test("a spinning card shows its back while turned away and its face after; edges and sway are left out", async () => {
     const { page, errors } = await openFlat(true);
-    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[2]!);
-    await page.waitForFunction(() =>
-      document
-        .querySelector("#personCard .card-body")
-        ?.getAnimations()
-        .some((a) => (a as CSSAnimation).animationName === "reveal-float-spin"),
-    );
+    await revealUntil(page, "reveal-float-spin");
     // The spin starts at -200°: the card's back towards the viewer.
     assert.deepEqual(await holdTurnAt(page, 0), { backFacing: true, face: "hidden", back: "visible" });
     assert.deepEqual(await holdTurnAt(page, null), { backFacing: false, face: "visible", back: "hidden" });
-    assert.equal(
-      await page
-        .locator("#personCard .edge")
-        .first()
-        .evaluate((e) => getComputedStyle(e).display),
-      "none",
-    );
+    assert.equal(await edgeDisplay(page), "none");
     await page.evaluate(() => {
       for (const a of document.querySelector("#personCard .card-body")!.getAnimations()) a.finish();
     });
@@ -365,20 +370,8 @@ describe("where 3D transforms are drawn flat", () => {
 
   test("with layers composed, the card keeps its edges and sways", async () => {
     const { page, errors } = await openFlat(false);
-    await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[2]!);
-    await page.waitForFunction(() =>
-      document
-        .querySelector("#personCard .card-body")
-        ?.getAnimations()
-        .some((a) => (a as CSSAnimation).animationName === "card-sway"),
-    );
-    assert.equal(
-      await page
-        .locator("#personCard .edge")
-        .first()
-        .evaluate((e) => getComputedStyle(e).display),
-      "block",
-    );
+    await revealUntil(page, "card-sway");
+    assert.equal(await edgeDisplay(page), "block");
     assert.deepEqual(errors, []);
     await closeGamePage(page);
   });
