@@ -105,7 +105,6 @@ function platformAudio(): (new () => AudioContext) | null {
 export function initSound(environment: Pick<SoundEnvironment, "soundOn"> & Partial<SoundEnvironment>): void {
   dropAudio();
   rebuildAudioPending = false;
-  heldUntilAsked = false;
   buildFailureLogged = false;
   currentTracker = null;
   env = {
