@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { type ComputedKeyframeLike, iterationProgress, stillSpanAt, stillSpans } from "./stillSpans";
+import { type ComputedKeyframeLike, iterationProgress, msInSpan, stillSpanAt, stillSpans } from "./stillSpans";
 
 const frame = (offset: number, values: Record<string, string>): ComputedKeyframeLike => ({
   offset,
@@ -74,6 +74,29 @@ test("iterationProgress follows the delay, the direction and the iterations", ()
     ["no duration", 500, { duration: 0 }, null],
   ];
   for (const [name, time, timing, progress] of cases) assert.equal(iterationProgress(time, timing), progress, name);
+});
+
+test("msInSpan gives how long the progress stays in a span, never past the iteration's end", () => {
+  const cases: [string, number, Parameters<typeof msInSpan>[1], [number, number], number][] = [
+    ["forwards, to the span's end", 500, { duration: 2000 }, [0, 0.8], 1100],
+    ["a later iteration, the same", 4500, { duration: 2000 }, [0, 0.8], 1100],
+    ["a span up to 1 ends with the iteration", 1800, { duration: 2000 }, [0.5, 1], 200],
+    ["reverse runs to the span's start", 500, { duration: 2000, direction: "reverse" }, [0.5, 1], 500],
+    ["alternate, an odd iteration runs back", 2500, { duration: 2000, direction: "alternate" }, [0.25, 1], 1000],
+    [
+      "alternate, back to 0: held to the iteration's end",
+      2500,
+      { duration: 2000, direction: "alternate" },
+      [0, 1],
+      1500,
+    ],
+    ["after a negative delay", 0, { duration: 2000, delay: -1000 }, [0, 0.8], 600],
+    ["at the span's edge", 1600, { duration: 2000 }, [0, 0.8], 0],
+    ["still in its delay: unknown", 100, { duration: 2000, delay: 500 }, [0, 0.8], 0],
+    ["an easing over the whole iteration: unknown", 500, { duration: 2000, easing: "ease-in" }, [0, 0.8], 0],
+  ];
+  for (const [name, time, timing, span, ms] of cases)
+    assert.ok(Math.abs(msInSpan(time, timing, span) - ms) < 1e-9, name);
 });
 
 test("stillSpanAt names the span, or -1 where it moves or is unknown", () => {

@@ -66,19 +66,39 @@ export function stillSpans(keyframes: readonly ComputedKeyframeLike[]): [number,
  * each keyframe's).
  */
 export function iterationProgress(time: number, timing: StepTiming): number | null {
+  return iterationAt(time, timing)?.progress ?? null;
+}
+
+/** Where `time` falls in its iteration: the progress, whether it runs backwards, and the ms left of it. */
+function iterationAt(time: number, timing: StepTiming): { progress: number; backwards: boolean; left: number } | null {
   const duration = timing.duration;
   if (typeof duration !== "number" || !(duration > 0)) return null;
   if (timing.easing !== undefined && timing.easing !== "linear") return null;
   const local = time - (timing.delay ?? 0);
   if (!(local >= 0)) return null;
   const iteration = Math.floor(local / duration);
-  const progress = (local - iteration * duration) / duration;
+  const within = local - iteration * duration;
+  const progress = within / duration;
   const direction = timing.direction ?? "normal";
   const backwards =
     direction === "reverse" ||
     (direction === "alternate" && iteration % 2 === 1) ||
     (direction === "alternate-reverse" && iteration % 2 === 0);
-  return backwards ? 1 - progress : progress;
+  return { progress: backwards ? 1 - progress : progress, backwards, left: duration - within };
+}
+
+/**
+ * How long, in ms of the animation's own time from `time`, its progress
+ * stays inside `span` at least: up to the span's edge in the direction its
+ * iteration runs, and no further than the iteration's end (where the next one
+ * may start elsewhere or turn). 0 where the progress cannot be told.
+ */
+export function msInSpan(time: number, timing: StepTiming, [from, to]: readonly [number, number]): number {
+  const at = iterationAt(time, timing);
+  if (at === null) return 0;
+  const duration = timing.duration as number;
+  const toEdge = (at.backwards ? at.progress - from : to - at.progress) * duration;
+  return Math.max(0, Math.min(toEdge, at.left));
 }
 
 /** The index of the still span holding `progress`, or -1 where the animation moves (or progress is unknown). */

@@ -46,10 +46,12 @@ function fakeHost(existing: unknown[]) {
   const timers: { at: number; run: () => void; id: number }[] = [];
   let frames: ((t: number) => void)[] = [];
   let ids = 0;
+  const asked = { frames: 0 };
   const host: EndlessAnimationHost = {
     document: { addEventListener: () => {}, visibilityState: "visible" },
     now: () => now,
     requestFrame: (callback) => {
+      asked.frames++;
       frames.push(callback);
       return ++ids;
     },
@@ -80,7 +82,7 @@ function fakeHost(existing: unknown[]) {
     }
     now = end;
   };
-  return { host, run };
+  return { host, run, asked };
 }
 
 const none = { transform: "none" };
@@ -137,4 +139,24 @@ test("an element styled --decor-every: 3 is set on every third step, on the page
   for (const time of every.sets) assert.ok(each.sets.includes(time), `${time} is a step's time`);
   assert.equal(every.sets[0], each.sets[0], "set at once when taken over");
   assert.deepEqual(unreadable.sets, each.sets, "an unreadable value counts as every step");
+});
+
+test("no frame is asked for while every held animation rests or waits for its Nth step", () => {
+  // Alone, each asks for frames only where it changes (the page composes a frame for each frame asked).
+  const cases = [
+    { name: "a wobble that rests four fifths of its cycle", held: fakeAnimation("wobble", 2600, wobble), ms: 2 * 2600 },
+    { name: "a sway set on every third step", held: fakeAnimation("mini-sway", 5000, sway, "3"), ms: 4000 },
+  ];
+  for (const { name, held, ms } of cases) {
+    const { host, run, asked } = fakeHost([held.animation]);
+    initEndlessAnimations(host);
+    run(ms);
+    const steps = ms / 40;
+    assert.ok(held.sets.length >= 24, `${name}: set ${held.sets.length} times`);
+    assert.ok(
+      asked.frames <= held.sets.length + 4,
+      `${name}: ${asked.frames} frames asked for ${held.sets.length} settings`,
+    );
+    assert.ok(asked.frames < steps / 2, `${name}: ${asked.frames} frames in ${steps} steps`);
+  }
 });

@@ -15,8 +15,8 @@
 // Animations of pseudo-elements and finite ones (entrances, reveals) run at
 // the display's rate as before.
 
-import { inNewDecorStep, untilNextDecorStep } from "../lib/decorSteps";
-import { type ComputedKeyframeLike, iterationProgress, stillSpanAt, stillSpans } from "../lib/stillSpans";
+import { decorStepMs, inNewDecorStep } from "../lib/decorSteps";
+import { type ComputedKeyframeLike, iterationProgress, msInSpan, stillSpanAt, stillSpans } from "../lib/stillSpans";
 
 /** An endless animation held on the step grid: its time was `time` at frame time `at`. */
 interface Held {
@@ -28,9 +28,11 @@ interface Held {
   spans: [number, number][];
   /** The resting span that its time shown on the page lies in; -1 while it moves. */
   shownSpan: number;
-  /** It is set on every `every`th step (`--decor-every`); `waited` steps have passed since it was last set. */
+  /** It is set on every `every`th step (`--decor-every`), next in the step of index `dueStep` on the grid. */
   every: number;
-  waited: number;
+  dueStep: number;
+  /** While it rests: the page's time until which it rests at least (0 while it moves, or not known). */
+  restsUntil: number;
 }
 
 /** What the driver reads of the browser; tests give their own. */
@@ -114,7 +116,7 @@ function take(animation: Animation, target: Element): void {
   const spans = stillSpans((css.effect as KeyframeEffect).getKeyframes() as ComputedKeyframeLike[]);
   const shownSpan = stillSpanAt(spans, iterationProgress(time, css.effect.getTiming()));
   const every = Math.max(1, Math.floor(Number(host!.styledEvery(target).trim())) || 1);
-  held.set(css, { animation: css, target, time, at: host!.now(), spans, shownSpan, every, waited: every });
+  held.set(css, { animation: css, target, time, at: host!.now(), spans, shownSpan, every, dueStep: 0, restsUntil: 0 });
 }
 
 function onVisibility(): void {
@@ -126,26 +128,47 @@ function onVisibility(): void {
   }
   // Back from hidden: each goes on from where it stood, not by the time away.
   const now = host.now();
-  for (const entry of held.values()) entry.at = now;
+  for (const entry of held.values()) {
+    entry.at = now;
+    entry.restsUntil = 0;
+  }
   schedule();
 }
 
-/** Asks for the frame that begins the next step, unless one is asked for or nothing is held. */
+/**
+ * Asks for the frame that begins the next step in which a held animation
+ * may change: the next step, unless each one rests (until the step after its
+ * rest ends) or moves on every Nth step only (until its next one). Nothing is
+ * asked while a frame or a timer is pending, nothing is held, or the page is
+ * hidden.
+ */
 function schedule(): void {
   if (!host || timer || frame || held.size === 0 || host.document.visibilityState === "hidden") return;
-  timer = host.setTimer(() => {
-    timer = 0;
-    frame = host!.requestFrame(step) || -1;
-  }, untilNextDecorStep(host.now()));
+  const now = host.now();
+  const next = Math.floor(now / decorStepMs) + 1;
+  let wake = Number.POSITIVE_INFINITY;
+  for (const entry of held.values()) {
+    const due = entry.restsUntil > 0 ? Math.floor(entry.restsUntil / decorStepMs) + 1 : entry.dueStep;
+    wake = Math.min(wake, Math.max(next, due));
+  }
+  timer = host.setTimer(
+    () => {
+      timer = 0;
+      frame = host!.requestFrame(step) || -1;
+    },
+    wake * decorStepMs - now,
+  );
 }
 
-/** One frame: in a new step every held animation is set to its time now. */
+/** One frame: in a new step every held animation that is due is set to its time now. */
 function step(t: number): void {
   frame = 0;
   if (!host || host.document.visibilityState === "hidden") return;
   if (inNewDecorStep(t, lastStep)) {
     lastStep = t;
+    const index = Math.floor(t / decorStepMs);
     for (const [animation, entry] of held) {
+      entry.restsUntil = 0;
       if (animation.playState === "idle" || !entry.target.isConnected) {
         // Cancelled: its element was hidden or its style no longer names it (a new start brings a new one).
         held.delete(animation);
@@ -158,16 +181,22 @@ function step(t: number): void {
         continue;
       }
       if (host.styledPlayState(entry.target, entry.animation.animationName) === "paused") {
+        // Looked at again in the next step, to see it go on when its style lets it.
         entry.at = t;
+        entry.dueStep = 0;
         continue;
       }
       entry.time += t - entry.at;
       entry.at = t;
-      // Within the span it rests in, the page shows what the new time would: no frame for it.
-      const span = stillSpanAt(entry.spans, iterationProgress(entry.time, animation.effect!.getTiming()));
-      if (span >= 0 && span === entry.shownSpan) continue;
-      if (++entry.waited < entry.every) continue;
-      entry.waited = 0;
+      const timing = animation.effect!.getTiming();
+      const span = stillSpanAt(entry.spans, iterationProgress(entry.time, timing));
+      if (span >= 0 && span === entry.shownSpan) {
+        // Within the span it rests in, the page shows what the new time would: no frame for it until it leaves.
+        entry.restsUntil = t + msInSpan(entry.time, timing, entry.spans[span]!);
+        continue;
+      }
+      if (index < entry.dueStep) continue;
+      entry.dueStep = index + entry.every;
       entry.shownSpan = span;
       animation.currentTime = entry.time;
     }
