@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, test } from "node:test";
 import { cultureCard } from "../../test-support/testCards";
 import {
   drawPortrait,
+  drawSceneFrame,
   initPortraits,
   type PortraitCanvas,
   portraitRegistry,
@@ -11,29 +12,66 @@ import {
   sceneCache,
 } from "./portraits";
 
-// A canvas that records the frames put into it.
+/**
+ * A canvas that keeps its pixels as a browser's does: each put copies its
+ * rectangle of the image in, a size set anew blanks it, and `lose` blanks it
+ * and restores its context. `frames` holds the pixels after each put, `puts`
+ * the rectangle each one covered.
+ */
 function fakeCanvas(width = 672, height = 352) {
   const frames: Uint8ClampedArray[] = [];
+  const puts: [number, number, number, number][] = [];
+  let pixels = new Uint8ClampedArray(width * height * 4);
+  const listeners: (() => void)[] = [];
+  const size = { width, height };
   const canvas = {
-    width,
-    height,
     isConnected: true,
+    get width() {
+      return size.width;
+    },
+    set width(value: number) {
+      size.width = value;
+      pixels = new Uint8ClampedArray(size.width * size.height * 4);
+    },
+    get height() {
+      return size.height;
+    },
+    set height(value: number) {
+      size.height = value;
+      pixels = new Uint8ClampedArray(size.width * size.height * 4);
+    },
+    addEventListener: (type: string, listener: () => void) => {
+      if (type === "contextrestored") listeners.push(listener);
+    },
     getContext: () => ({
       createImageData: (w: number, h: number) => ({ data: new Uint8ClampedArray(w * h * 4), width: w, height: h }),
-      putImageData: (image: { data: Uint8ClampedArray }) => frames.push(image.data.slice()),
+      putImageData: (image: ImageData, _dx: number, _dy: number, x = 0, y = 0, w = image.width, h = image.height) => {
+        for (let row = y; row < y + h; row++) {
+          const from = (row * image.width + x) * 4;
+          pixels.set(image.data.subarray(from, from + w * 4), (row * size.width + x) * 4);
+        }
+        puts.push([x, y, w, h]);
+        frames.push(pixels.slice());
+      },
     }),
   };
-  return { canvas: canvas as unknown as PortraitCanvas & { isConnected: boolean }, frames };
+  const lose = () => {
+    pixels = new Uint8ClampedArray(size.width * size.height * 4);
+    for (const listener of listeners) listener();
+  };
+  return { canvas: canvas as unknown as PortraitCanvas & { isConnected: boolean }, frames, puts, lose };
 }
 
 const card = (id: number, years = 30) => cultureCard("medieval", { id, ageYears: years });
 
 describe("portraits on the page", () => {
   let reduced = false;
+  let now = 0;
   beforeEach(() => {
     reduced = false;
+    now = 5000;
     sceneCache.clear();
-    initPortraits({ reducedMotion: () => reduced });
+    initPortraits({ reducedMotion: () => reduced, now: () => now });
   });
   afterEach(() => initPortraits());
 
@@ -46,11 +84,50 @@ describe("portraits on the page", () => {
     assert.equal(first.frames.length, 1);
     assert.equal(sceneCache.size, 1, "the same card and age is composed once");
     assert.ok(portraitTimerRunning());
+    now += 110;
     redrawPortraits();
-    assert.equal(first.frames.length, 2);
+    assert.equal(first.frames.length, 2, "a tick that moves the scene puts a frame");
     assert.deepEqual(first.frames[1], second.frames[1], "one clock for every portrait");
     // The canvas keeps one image object for all its frames.
     assert.equal(typeof first.canvas._pxImage, "object");
+  });
+
+  test("a frame puts only what changed, nothing when the scene stood still, and the whole on a blank canvas", () => {
+    const { canvas, frames, puts, lose } = fakeCanvas(84, 44);
+    drawPortrait(canvas, card(11));
+    const scene = portraitRegistry.get(canvas)!.scene;
+    const whole: [number, number, number, number] = [0, 0, 84, 44];
+    assert.deepEqual(puts, [whole]);
+    redrawPortraits();
+    assert.equal(puts.length, 1, "the same time: nothing put");
+    // The canvas shows every frame as a whole put of it would.
+    const shows = (label: string) => {
+      const reference = fakeCanvas(84, 44);
+      drawSceneFrame(reference.canvas, scene, now / 1000);
+      assert.deepEqual(frames.at(-1), reference.frames[0], label);
+    };
+    let partial = 0;
+    for (let tick = 1; tick <= 40; tick++) {
+      now += 110;
+      const before = puts.length;
+      redrawPortraits();
+      if (puts.length > before) shows(`tick ${tick}`);
+      const [, , w, h] = puts.at(-1)!;
+      if (w * h < 84 * 44) partial++;
+    }
+    assert.ok(partial > 0, "some frames change only part of the scene");
+    // Its pixels dropped by the browser, or its size changed, the canvas takes the whole frame again.
+    const count = puts.length;
+    lose();
+    redrawPortraits();
+    assert.equal(puts.length, count + 1);
+    assert.deepEqual(puts.at(-1), whole, "after a lost context");
+    shows("after a lost context");
+    canvas.width = 100;
+    redrawPortraits();
+    assert.deepEqual([canvas.width, canvas.height], [84, 44]);
+    assert.deepEqual(puts.at(-1), whole, "after its size was changed");
+    shows("after its size was changed");
   });
 
   test("detached canvases leave at the next tick, and the timer stops with the last one", () => {
@@ -113,6 +190,7 @@ describe("portraits on the page", () => {
     const realWarn = console.warn;
     console.warn = (text: unknown) => warnings.push(text);
     try {
+      now += 110;
       redrawPortraits();
       drawPortrait(broken.canvas, card(63));
     } finally {

@@ -26,6 +26,7 @@ let frameBuffer: Uint8ClampedArray | null = null;
 let framePainter: PixelPainter | null = null;
 let portraitObserver: IntersectionObserver | null = null;
 let reducedMotion: () => boolean = () => false;
+let clock: () => number = () => performance.now();
 let redrawTimer: ReturnType<typeof setInterval> | 0 = 0;
 
 export function sceneCacheCapacity(): number {
@@ -35,6 +36,8 @@ export function sceneCacheCapacity(): number {
 export interface PortraitSetup {
   /** Whether the player asked for reduced motion; read at every drawPortrait. */
   reducedMotion?: () => boolean;
+  /** The page's clock in ms (performance.now); tests give their own. */
+  now?: () => number;
 }
 
 /**
@@ -46,6 +49,7 @@ export function initPortraits(setup: PortraitSetup = {}): void {
   frameBuffer = makeSceneBuffer();
   framePainter = makePainter(frameBuffer);
   reducedMotion = setup.reducedMotion ?? (() => false);
+  clock = setup.now ?? (() => performance.now());
   portraitObserver?.disconnect();
   portraitObserver = null;
   stopTimer();
@@ -71,7 +75,7 @@ export function portraitTimerRunning(): boolean {
 }
 
 function nowSeconds(): number {
-  return performance.now() / 1000;
+  return clock() / 1000;
 }
 
 /** Renders one frame of a scene at time t seconds into the canvas. */
@@ -79,7 +83,9 @@ export function drawSceneFrame(canvas: PortraitCanvas, scene: PixelScene, t: num
   if (!frameBuffer || !framePainter) initPortraits();
   const buffer = frameBuffer!;
   const painter = framePainter!;
-  if (canvas.width !== sceneWidth || canvas.height !== sceneHeight) {
+  // A canvas sized anew is blank: it takes the whole frame.
+  const resized = canvas.width !== sceneWidth || canvas.height !== sceneHeight;
+  if (resized) {
     canvas.width = sceneWidth;
     canvas.height = sceneHeight;
   }
@@ -88,9 +94,56 @@ export function drawSceneFrame(canvas: PortraitCanvas, scene: PixelScene, t: num
   for (const paint of scene.anim) paint(painter, time);
   const context = canvas.getContext("2d");
   if (!context) return;
-  if (!canvas._pxImage) canvas._pxImage = context.createImageData(sceneWidth, sceneHeight);
-  canvas._pxImage.data.set(buffer);
-  context.putImageData(canvas._pxImage, 0, 0);
+  const shown = canvas._pxImage;
+  if (!shown || resized) {
+    const image = shown ?? context.createImageData(sceneWidth, sceneHeight);
+    image.data.set(buffer);
+    context.putImageData(image, 0, 0);
+    if (!shown) {
+      canvas._pxImage = image;
+      // A browser that drops a canvas's pixels (a lost context, restored blank) gets the whole frame again.
+      canvas.addEventListener?.("contextrestored", () => {
+        canvas._pxImage = undefined;
+      });
+    }
+    return;
+  }
+  // Only the pixels that changed since the canvas's last frame are put: the page then repaints that part of
+  // the canvas alone, and nothing at all for a frame in which the scene stood still.
+  const box = changedBox(shown.data, buffer);
+  if (!box) return;
+  shown.data.set(buffer);
+  context.putImageData(shown, 0, 0, box.x, box.y, box.width, box.height);
+}
+
+/** The smallest rectangle of a scene's pixels holding every pixel that differs between `was` and `now`; null when none does. */
+export function changedBox(
+  was: Uint8ClampedArray,
+  now: Uint8ClampedArray,
+): { x: number; y: number; width: number; height: number } | null {
+  const a = new Uint32Array(was.buffer, was.byteOffset, sceneWidth * sceneHeight);
+  const b = new Uint32Array(now.buffer, now.byteOffset, sceneWidth * sceneHeight);
+  let top = -1;
+  let bottom = -1;
+  let left = sceneWidth;
+  let right = -1;
+  for (let y = 0; y < sceneHeight; y++) {
+    const row = y * sceneWidth;
+    let first = -1;
+    let last = -1;
+    for (let x = 0; x < sceneWidth; x++) {
+      if (a[row + x] !== b[row + x]) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    }
+    if (first < 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    if (first < left) left = first;
+    if (last > right) right = last;
+  }
+  return top < 0 ? null : { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
 }
 
 /** The cached scene of a card at its age, composed on a miss. */
