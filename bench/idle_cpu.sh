@@ -26,7 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
 pages=${3:+$(cd "$3" && pwd)}
-cases=${IDLE_CASES:-home reduced result binder market hidden}
+cases=${IDLE_CASES:-motion home reduced result binder market hidden}
 shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
@@ -69,8 +69,10 @@ ticks_per_second=$(getconf CLK_TCK)
 measure() {  # measure CASE
   local name=$1 dir="$work/$1" extra=()
   mkdir -p "$dir/data" "$dir/cache" "$dir/config/gtk-3.0"
-  [ "$name" = floor ] && extra=(--floor)
-  [ "$name" != floor ] && [ -n "$pages" ] && extra=(--serve-dir "$pages")
+  case "$name" in
+    floor | motion) extra=(--floor) ;;
+    *) [ -z "$pages" ] || extra=(--serve-dir "$pages") ;;
+  esac
   # GTK's animations off is what WebKitGTK reports to the page as reduced motion.
   [ "$name" = reduced ] && printf '[Settings]\ngtk-enable-animations=false\n' >"$dir/config/gtk-3.0/settings.ini"
   printf 'window.idleCase = "%s";\n' "$name" >"$dir/probe.js"
@@ -131,8 +133,12 @@ floor = cores.get("floor")
 if floor is None:
     sys.exit("the floor did not settle")
 print(f"idle processor use in the shell over {sys.argv[2]} s, as cores (floor {floor:.3f}):")
+motion = cores.get("motion")
 for name, value in cores.items():
     if name != "floor":
-        print(f"  {name:8} {value:6.3f} cores, {value - floor:+.3f} over the floor")
+        against = f", {value / motion:.1f} x the motion floor" if motion and name != "motion" else ""
+        print(f"  {name:8} {value:6.3f} cores, {value - floor:+.3f} over the floor{against}")
+if motion:
+    print(f"(the motion floor: 25 changed frames a second, {1000 * (motion - floor) / 25:.1f} ms of processor time a frame over the floor)")
 PY
 [ ! -s "$work/threads" ] || { echo "busiest threads (clock ticks of $(getconf CLK_TCK) a second):"; cat "$work/threads"; }

@@ -8,6 +8,8 @@
 //   market    the market screen
 //   hidden    the home screen, then the window hidden (the shell hides it on "hide-window")
 //   floor     the test shell's trivial floor page
+//   motion    the floor page with a 10 px square recoloured once per 40 ms step, as the game's
+//             decorations step: the least that 25 changed frames a second cost
 // It reports "settled ..." once the case is on screen, with what the page says of
 // itself, and after that does nothing at all: the measured seconds are the page's.
 // `window.idleStyle`, when set, is a style sheet added once the case has settled.
@@ -74,6 +76,21 @@
   const run = async () => {
     await until(() => document.documentElement?.dataset.kindredReady === "true", "the page");
     if (which === "floor") return;
+    if (which === "motion") {
+      // Nothing but the frames: a square too small to cost any painting, changed in the first frame of each step.
+      const square = Object.assign(document.createElement("div"), { id: "idleSquare" });
+      square.style.cssText = "position:fixed;left:8px;top:8px;width:10px;height:10px";
+      document.body.append(square);
+      let shade = 0;
+      const step = () =>
+        setTimeout(() => requestAnimationFrame(() => {
+          shade = (shade + 1) % 64;
+          square.style.backgroundColor = `rgb(${128 + shade} 90 160)`;
+          step();
+        }), 40 - (performance.now() % 40));
+      step();
+      return;
+    }
     await until(
       () => performance.getEntriesByName("vessaryn:3D pack renderer end").length > 0 || which === "reduced",
       "the 3D pack",

@@ -5,7 +5,9 @@
 // processes, the GPU process and the browser process over SECONDS, as cores,
 // beside a trivial page of the same origin measured the same way in the same
 // run; and the page's own counters over the same seconds (style recalculations,
-// layouts, script and task time, from the DevTools protocol).
+// layouts, script and task time, from the DevTools protocol). The motion case is
+// that page with a 10 px square changed 25 times a second (bench/idle_probe.js):
+// the least that 25 changed frames a second cost, the floor of every case that moves.
 // The hidden case opens a second page over the first; headless Chromium keeps the
 // game's page visible all the same, and the case is then reported as not measured
 // (bench/idle_cpu.sh measures a hidden window in the shell).
@@ -18,7 +20,7 @@ import { distDir, launchBrowser, servePage } from "../../page/e2e/harness";
 
 const seconds = Number(process.argv[2]) > 0 ? Number(process.argv[2]) : 10;
 const named = process.argv.slice(3);
-const cases = named.length > 0 ? named : ["home", "reduced", "result", "binder", "market", "hidden"];
+const cases = named.length > 0 ? named : ["motion", "home", "reduced", "result", "binder", "market", "hidden"];
 const probe = readFileSync(join(import.meta.dirname, "../idle_probe.js"), "utf8");
 const dir = await mkdtemp(join(tmpdir(), "kindred-idle-bench-"));
 await cp(distDir, dir, { recursive: true });
@@ -100,7 +102,7 @@ async function measure(which: string): Promise<Figures | null> {
     else if (text.startsWith("visibility=")) visibility.push(text);
   });
   await page.addInitScript(`window.idleCase = ${JSON.stringify(which)};\n${probe}`);
-  await page.goto(which === "floor" ? `${server.url}idle-floor.html` : server.url);
+  await page.goto(which === "floor" || which === "motion" ? `${server.url}idle-floor.html` : server.url);
   const deadline = Date.now() + 180_000;
   while (!settled && !failed && Date.now() < deadline) await page.waitForTimeout(200);
   if (!settled) throw new Error(`${which}: ${failed || "never settled"}`);
