@@ -11,7 +11,9 @@
 // a badge's wobble rests most of its cycle) its time is left alone, so a page
 // whose only decoration rests composes no frame for it. An element whose style
 // sets `--decor-every: N` has its animations set on every Nth step only: a slow
-// motion whose steps would each move it by a fraction of a pixel.
+// motion whose steps would each move it by a fraction of a pixel. The driver
+// wakes only for a step in which some animation may change: while every one
+// rests or waits for its Nth step, the page is left alone.
 // Animations of pseudo-elements and finite ones (entrances, reveals) run at
 // the display's rate as before.
 
