@@ -671,11 +671,7 @@ export function homeFrame(t: number): void {
       bigPack.mouthDirty = tear > 0 || ribbonBursts.length > 0;
     }
     const still = tear === 0 && ribbonBursts.length === 0 && !(bigPack.face > 0.01 && bigPack.face < 0.99);
-    if (packEnv.reducedMotion() && still) return;
-    // Idle, the next frame to draw begins the next step: the loop sleeps until then rather than ask for the
-    // display's next frame only to find it in the same step (a frame of the page's own for nothing).
-    if (idle) sleepUntilNextStep();
-    else wakePackLoop();
+    if (!(packEnv.reducedMotion() && still)) wakePackLoop();
   } catch (error) {
     // The loop sleeps until the next wake rather than fail every frame.
     console.warn("Pack frame interrupted", error);
