@@ -47,8 +47,12 @@ function fakeHost(existing: unknown[]) {
   let frames: ((t: number) => void)[] = [];
   let ids = 0;
   const asked = { frames: 0 };
+  const listeners = new Map<string, (event: unknown) => void>();
   const host: EndlessAnimationHost = {
-    document: { addEventListener: () => {}, visibilityState: "visible" },
+    document: {
+      addEventListener: (type: string, listener: (event: unknown) => void) => listeners.set(type, listener),
+      visibilityState: "visible",
+    } as EndlessAnimationHost["document"],
     now: () => now,
     requestFrame: (callback) => {
       asked.frames++;
@@ -82,7 +86,13 @@ function fakeHost(existing: unknown[]) {
     }
     now = end;
   };
-  return { host, run, asked };
+  /** The page starts an endless CSS animation on its element, as the browser reports it. */
+  const start = (animation: ReturnType<typeof fakeAnimation>["animation"]) => {
+    const target = animation.effect.target as unknown as { getAnimations?: () => unknown[] };
+    target.getAnimations = () => [animation];
+    listeners.get("animationstart")?.({ target, animationName: animation.animationName, pseudoElement: "" });
+  };
+  return { host, run, asked, start };
 }
 
 const none = { transform: "none" };
@@ -159,4 +169,16 @@ test("no frame is asked for while every held animation rests or waits for its Nt
     );
     assert.ok(asked.frames < steps / 2, `${name}: ${asked.frames} frames in ${steps} steps`);
   }
+});
+
+test("an animation started while the driver sleeps through a rest moves from the next step", () => {
+  const resting = fakeAnimation("wobble", 2600, wobble);
+  const { host, run, start } = fakeHost([resting.animation]);
+  initEndlessAnimations(host);
+  run(500);
+  const late = fakeAnimation("sway", 5000, sway);
+  start(late.animation);
+  assert.equal(heldAnimationCount(), 2);
+  run(200);
+  assert.ok(late.sets.length >= 4, `set ${late.sets.length} times in 200 ms, where the wobble rests until 2,080 ms`);
 });

@@ -55,6 +55,8 @@ export interface EndlessAnimationHost {
 const held = new Map<Animation, Held>();
 let host: EndlessAnimationHost | null = null;
 let timer = 0;
+/** The step of the grid that the pending timer wakes for. */
+let timerStep = 0;
 let frame = 0;
 let lastStep = Number.NEGATIVE_INFINITY;
 
@@ -140,12 +142,13 @@ function onVisibility(): void {
 /**
  * Asks for the frame that begins the next step in which a held animation
  * may change: the next step, unless each one rests (until the step after its
- * rest ends) or moves on every Nth step only (until its next one). Nothing is
- * asked while a frame or a timer is pending, nothing is held, or the page is
- * hidden.
+ * rest ends) or moves on every Nth step only (until its next one). A timer
+ * already set for a later step gives way (an animation taken over meanwhile
+ * moves from the next step). Nothing is asked while a frame is pending,
+ * nothing is held, or the page is hidden.
  */
 function schedule(): void {
-  if (!host || timer || frame || held.size === 0 || host.document.visibilityState === "hidden") return;
+  if (!host || frame || held.size === 0 || host.document.visibilityState === "hidden") return;
   const now = host.now();
   const next = Math.floor(now / decorStepMs) + 1;
   let wake = Number.POSITIVE_INFINITY;
@@ -153,6 +156,11 @@ function schedule(): void {
     const due = entry.restsUntil > 0 ? Math.floor(entry.restsUntil / decorStepMs) + 1 : entry.dueStep;
     wake = Math.min(wake, Math.max(next, due));
   }
+  if (timer) {
+    if (timerStep <= wake) return;
+    host.clearTimer(timer);
+  }
+  timerStep = wake;
   timer = host.setTimer(
     () => {
       timer = 0;
