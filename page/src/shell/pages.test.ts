@@ -70,6 +70,8 @@ describe("index.html", () => {
       "SIL OPEN FONT LICENSE Version 1.1",
       // The first read of the save starts before the stylesheet, which a script would wait for.
       '<script src="early.js"></script>',
+      '<link rel="preload" href="kindred-regular-latin.woff" as="font" type="font/woff" crossorigin>',
+      '<link rel="preload" href="kindred-bold-latin.woff" as="font" type="font/woff" crossorigin>',
       '<link rel="stylesheet" href="game.min.css">',
       `<link rel="canonical" href="${escapeMarkup(settings.maker.site)}">`,
     ];
@@ -84,6 +86,26 @@ describe("index.html", () => {
       head,
       /© 2014-2021 Adobe[\s\S]*PREAMBLE[\s\S]*TERMINATION[\s\S]*OTHER DEALINGS IN THE FONT SOFTWARE\./,
     );
+  });
+
+  test("the faces fetched ahead are the font's Latin faces, as the stylesheet asks for them", () => {
+    // A face renamed or moved makes its preload a wasted second fetch, and the first layout falls back again.
+    const head = html.slice(0, html.indexOf("</head>"));
+    const preloads = [...head.matchAll(/<link rel="preload" href="([^"]+)"[^>]*>/g)];
+    const fontCss = readFileSync(join(staticDir, "../styles/font.css"), "utf8");
+    const latinFaces = [...fontCss.matchAll(/@font-face \{([^}]*)\}/g)]
+      .map((face) => face[1] ?? "")
+      .filter((face) => /font-family: Kindred;/.test(face) && /unicode-range: U\+0-10FF,/.test(face))
+      .map((face) => face.match(/url\(\.\/fonts\/([^)]+)\)/)?.[1]);
+    const files = JSON.parse(readFileSync(join(staticDir, "../page-files.json"), "utf8")).files as string[];
+    assert.deepEqual(
+      preloads.map((link) => link[1]),
+      latinFaces,
+    );
+    for (const link of preloads) {
+      assert.match(link[0], /as="font" type="font\/woff" crossorigin>$/, "fetched as the stylesheet's font fetch is");
+      assert.ok(files.includes(link[1] ?? ""), `${link[1]} is a page file`);
+    }
   });
 
   test("the body holds its parts in order, and ends with the one classic script", () => {
