@@ -117,7 +117,7 @@ export function drawSceneFrame(canvas: PortraitCanvas, scene: PixelScene, t: num
 }
 
 /** The smallest rectangle of a scene's pixels holding every pixel that differs between `was` and `now`; null when none does. */
-export function changedBox(
+function changedBox(
   was: Uint8ClampedArray,
   now: Uint8ClampedArray,
 ): { x: number; y: number; width: number; height: number } | null {
