@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { describe, test } from "node:test";
+import { after, describe, test } from "node:test";
 import {
   type FakeAudioContext,
   type FakeAudioOptions,
@@ -37,7 +37,13 @@ interface Setup {
   draws: number[];
 }
 
-function setup(given: Partial<Omit<Setup, "contexts">> & { webAudio?: boolean; apple?: boolean } = {}): Setup {
+function setup(
+  given: Partial<Omit<Setup, "contexts">> & {
+    webAudio?: boolean;
+    apple?: boolean;
+    later?: (run: () => void, ms: number) => () => void;
+  } = {},
+): Setup {
   const options = given.options ?? {};
   const audio = fakeAudio(options);
   const stream = seededRandom(7);
@@ -53,6 +59,7 @@ function setup(given: Partial<Omit<Setup, "contexts">> & { webAudio?: boolean; a
     pageHidden: () => state.hidden,
     audioConstructor: () => (given.webAudio === false ? null : audio.constructor),
     random: () => state.draws.shift() ?? stream(),
+    ...(given.later ? { later: given.later } : {}),
     appleTouchDevice: given.apple ?? false,
   });
   return state;
@@ -511,7 +518,7 @@ describe("gestures and page lifecycle", () => {
 
   test("a context built ahead stays suspended through focus and page shows until a gesture or a sound asks for it", async () => {
     for (const ask of ["gesture", "sound"] as const) {
-      // Built outside a gesture the shell's engine would run it at once.
+      // A platform that lets a context built outside a gesture run would run it at once.
       const state = setup({ options: { initialState: "running" } });
       const doc = new Target();
       const win = new Target();
@@ -520,11 +527,10 @@ describe("gestures and page lifecycle", () => {
       const ctx = context(state);
       assert.equal(ctx.state, "suspended", ask);
       assert.equal(ctx.sources().length, 0, "nothing plays");
-      for (let turn = 0; turn < 6; turn++) await nextTurn();
-      assert.ok(
-        reverbOf(ctx).convolvers.every((convolver) => convolver.buffer !== null),
-        "the reverb is set meanwhile",
-      );
+      const { convolvers } = reverbOf(ctx);
+      assert.equal(convolvers.length, 1, "one convolver for the whole impulse");
+      await nextTurn();
+      assert.notEqual(convolvers[0]!.buffer, null, "the reverb is set in the next task");
       win.fire("focus");
       win.fire("pageshow");
       doc.fire("visibilitychange");
@@ -557,4 +563,133 @@ describe("gestures and page lifecycle", () => {
     assert.deepEqual(ctx.calls, ["suspend", "resume"]);
     assert.equal(ctx.state, "running");
   });
+
+  test("the reverb built ahead, one convolver, is the same impulse at the same level as the parts built at a gesture", async () => {
+    const impulse = async (ahead: boolean) => {
+      const state = setup({ options: { sampleRate: 1000 } });
+      if (ahead) prepareAudioAhead();
+      else ensureAudio();
+      for (let turn = 0; turn < 6; turn++) await nextTurn();
+      const { convolvers, returnGain } = reverbOf(context(state));
+      const channels = [0, 1].map((channel) =>
+        convolvers.flatMap((convolver) => [...convolver.buffer!.getChannelData(channel)]),
+      );
+      return { count: convolvers.length, channels, level: gainOf(returnGain).value };
+    };
+    const [whole, parted] = [await impulse(true), await impulse(false)];
+    assert.deepEqual([whole.count, parted.count], [1, 6]);
+    assert.equal(whole.channels[0]!.length, 2600);
+    assert.deepEqual(whole.channels, parted.channels);
+    assert.ok(Math.abs(whole.level / parted.level - 1) < 1e-12, "the same level, up to the order of the sum");
+  });
+});
+
+describe("resting when quiet", () => {
+  // The engine's rest check is a page timer: a clock of the test's own, which the fake context's follows 10 ms at a time.
+  const restAfter = 3.1;
+  let pageMs = 0;
+  let timers: { at: number; run: () => void }[] = [];
+  const later = (run: () => void, ms: number) => {
+    const timer = { at: pageMs + ms, run };
+    timers.push(timer);
+    return () => {
+      timers = timers.filter((other) => other !== timer);
+    };
+  };
+  const restSetup = (options: FakeAudioOptions = {}) => {
+    pageMs = 0;
+    timers = [];
+    return setup({ options, later });
+  };
+  const advance = (ctx: FakeAudioContext, seconds: number) => {
+    const start = Math.round(ctx.currentTime * 1000);
+    for (let step = 1; step <= Math.round(seconds * 100); step++) {
+      ctx.currentTime = (start + 10 * step) / 1000;
+      pageMs += 10;
+      for (const timer of timers.filter((timer) => timer.at <= pageMs)) {
+        timers = timers.filter((other) => other !== timer);
+        timer.run();
+      }
+    }
+  };
+  const tone = (ctx: FakeAudioContext, duration: number): number => {
+    const tracker = newTracker();
+    playScheduled((t0) => playTone(440, t0, duration, 0.1), tracker);
+    assert.equal(ctx.state, "running");
+    return tracker.end;
+  };
+
+  test("a context rests once its last sound and the reverb's ring are over, and the next sound wakes it", () => {
+    const cases = [
+      { name: "one sound", more: null },
+      { name: "a later sound puts the rest off", more: 2 },
+    ];
+    for (const { name, more } of cases) {
+      const state = restSetup();
+      ensureAudio();
+      const ctx = context(state);
+      let end = tone(ctx, 0.5);
+      if (more !== null) {
+        advance(ctx, more);
+        end = tone(ctx, 0.5);
+      }
+      advance(ctx, end + restAfter - 0.05 - ctx.currentTime);
+      assert.equal(ctx.state, "running", `${name}: still ringing`);
+      advance(ctx, 0.1);
+      assert.equal(ctx.state, "suspended", `${name}: at rest`);
+      const sounded = ctx.sources().length;
+      tone(ctx, 0.2);
+      assert.ok(ctx.sources().length > sounded, `${name}: the next sound plays`);
+    }
+  });
+
+  test("the tear noise keeps the context running until it has stopped and rung out", () => {
+    const state = restSetup();
+    startTearNoise();
+    const ctx = context(state);
+    for (let step = 0; step < 4; step++) advance(ctx, restAfter);
+    assert.equal(ctx.state, "running", "held on the pack");
+    stopTearNoise();
+    advance(ctx, 0.3 + restAfter - 0.05);
+    assert.equal(ctx.state, "running");
+    advance(ctx, restAfter);
+    assert.equal(ctx.state, "suspended");
+  });
+
+  test("only a sound wakes a resting context, even while its suspension is on its way", async () => {
+    for (const slowSuspend of [false, true]) {
+      const state = restSetup({ slowSuspend });
+      const listeners = new Map<string, (event: Event) => void>();
+      const target = {
+        addEventListener: (type: string, listener: (event: Event) => void) => listeners.set(type, listener),
+      };
+      installSoundListeners(target as unknown as EventTarget, target as unknown as EventTarget);
+      const fire = (type: string) => listeners.get(type)!({ type, isTrusted: true } as Event);
+      fire("pointerdown");
+      const ctx = context(state);
+      const end = tone(ctx, 0.2);
+      advance(ctx, end + restAfter + 0.05);
+      if (slowSuspend) {
+        // A sound comes while the rest's suspension is still on its way.
+        assert.equal(ctx.state, "running");
+        tone(ctx, 0.2);
+        // The fake's suspension lands in its next timer; this one runs after it and its promise's callbacks.
+        await new Promise((done) => setTimeout(done, 0));
+        assert.equal(ctx.state, "running", "the sound gets its context back");
+        assert.deepEqual(ctx.calls.slice(-2), ["suspend", "resume"]);
+        continue;
+      }
+      assert.equal(ctx.state, "suspended");
+      const calls = ctx.calls.length;
+      for (const type of ["focus", "pageshow", "visibilitychange", "pointerdown", "keydown", "touchend"]) fire(type);
+      assert.equal(ctx.calls.length, calls, "neither the page's own events nor the player's gestures wake it");
+      tone(ctx, 0.2);
+      assert.equal(ctx.state, "running");
+    }
+  });
+});
+
+after(() => {
+  // No rest check of the last test's context is left to keep the process waiting.
+  initSound({ soundOn: () => false, pageHidden: () => true, audioConstructor: () => null, appleTouchDevice: false });
 });

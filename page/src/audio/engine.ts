@@ -3,7 +3,8 @@
 // reverb; five primitives (tone, pad, filtered noise, sweep, filtered sweep)
 // share one envelope shape; a voice limiter thins dense passages of tones;
 // sources started for a batch-opened card are registered with its tracker;
-// and a looped noise follows the player's tear drag.
+// a looped noise follows the player's tear drag; and a context that has gone
+// quiet rests, suspended, until the next sound.
 //
 // Sound never stops or delays the game: a failure here leaves the game silent.
 // The console hears of a context that could not be built (once a page) and of
@@ -20,6 +21,8 @@ export interface SoundEnvironment {
   audioConstructor(): (new () => AudioContext) | null;
   /** Uniform in [0, 1): noise, the reverb impulse, crackles and the recipes' chance. */
   random(): number;
+  /** Runs `run` once after `ms` on the page's clock (a timer); the function returned calls it off. */
+  later(run: () => void, ms: number): () => void;
   /** iPhone, iPad or iPod (a touch-screen Mac included): its context is rebuilt after the page was hidden. */
   appleTouchDevice: boolean;
 }
@@ -63,6 +66,7 @@ const silentEnvironment: SoundEnvironment = {
   pageHidden: () => true,
   audioConstructor: () => null,
   random: Math.random,
+  later: pageTimer,
   appleTouchDevice: false,
 };
 
@@ -77,12 +81,27 @@ const voiceEnds: number[] = [];
 let tearNoise: TearNoise | null = null;
 let currentTracker: BatchTracker | null = null;
 let rebuildAudioPending = false;
-/** True while the context built ahead of the player's first gesture waits, suspended, for one (or for a sound). */
-let heldUntilAsked = false;
-/** The suspension of the context built ahead, until it has taken effect. */
-let aheadSuspension: Promise<void> | null = null;
+/**
+ * Why the engine holds its context suspended: "ahead" for the context built
+ * before the player's first gesture (a gesture or a sound wakes it), "rest"
+ * for one that went quiet after its sounds (only a sound wakes it); null when
+ * it does not hold it.
+ */
+let held: "ahead" | "rest" | null = null;
+/** The engine's own suspension of the context, until it has taken effect. */
+let heldSuspension: Promise<void> | null = null;
+/** The context's time at which the latest source started so far stops sounding. */
+let lastEnd = 0;
+/** Calls off the check that lets a quiet context rest (`restIfQuiet`) while one is due; the context's time it was set at. */
+let cancelRest: (() => void) | null = null;
+let restSetAt = 0;
 
 function ignore(): void {}
+
+function pageTimer(run: () => void, ms: number): () => void {
+  const timer = setTimeout(run, ms);
+  return () => clearTimeout(timer);
+}
 
 /** iPhone, iPad or iPod, or a touch-screen Mac that calls itself MacIntel. */
 export function detectAppleTouch(probe: { userAgent: string; platform: string; maxTouchPoints: number }): boolean {
@@ -112,6 +131,7 @@ export function initSound(environment: Pick<SoundEnvironment, "soundOn"> & Parti
     pageHidden: environment.pageHidden ?? (() => document.visibilityState === "hidden"),
     audioConstructor: environment.audioConstructor ?? platformAudio,
     random: environment.random ?? Math.random,
+    later: environment.later ?? pageTimer,
     appleTouchDevice:
       environment.appleTouchDevice ??
       detectAppleTouch({
@@ -129,12 +149,27 @@ export function soundRandom(): number {
 
 // --- The context and its graph ---
 
-/** Parts the reverb's impulse is convolved in (see `PartedConvolver`). */
+/**
+ * Parts the reverb's impulse is convolved in when the context is built at a
+ * gesture (see `PartedConvolver`). A context built ahead, while the page
+ * idles, sets the whole impulse on one convolver: each convolver computes the
+ * first blocks of its impulse on the audio thread at every render quantum, so
+ * six cost the audio thread several times what one does for the same sound
+ * (in the desktop shell about 0.6 of a processor against 0.2 while a pack's
+ * sounds rang).
+ */
 const reverbParts = 6;
 /** The length of the reverb's impulse. */
 const reverbSeconds = 2.6;
 /** The reverb's return into the master gain. */
 const reverbLevel = 0.42;
+/**
+ * How long a context runs on after its last source has stopped before it
+ * rests (is suspended until the next sound): the reverb's ring and a margin.
+ * A running context costs its audio thread and the platform's output even in
+ * silence.
+ */
+const restAfter = reverbSeconds + 0.5;
 /**
  * How long before a sound's delayed copy reaches a part of the reverb that
  * part is set at the latest: more than a busy page takes between two tasks.
@@ -142,26 +177,26 @@ const reverbLevel = 0.42;
 const reverbLead = 0.2;
 
 /**
- * The reverb's impulse in `reverbParts` consecutive parts: two channels of
+ * The reverb's impulse in `count` consecutive parts: two channels of
  * white noise under a (1 − k/L)^2.6 decay, 2.6 s long, with a 400-frame
  * fade-in so that the reverb does not click on.
  */
-function impulseParts(context: BaseAudioContext): AudioBuffer[] {
+function impulseParts(context: BaseAudioContext, count: number): AudioBuffer[] {
   const length = Math.floor(context.sampleRate * reverbSeconds);
-  const size = Math.ceil(length / reverbParts);
+  const size = Math.ceil(length / count);
   const parts: AudioBuffer[] = [];
-  for (let start = 0; start < length; start += size) {
-    const frames = Math.min(size, length - start);
-    const part = context.createBuffer(2, frames, context.sampleRate);
-    for (let channel = 0; channel < 2; channel++) {
+  for (let start = 0; start < length; start += size)
+    parts.push(context.createBuffer(2, Math.min(size, length - start), context.sampleRate));
+  // Channel by channel over the whole impulse, so that the same random stream gives the same impulse in any parts.
+  for (let channel = 0; channel < 2; channel++) {
+    for (const [at, part] of parts.entries()) {
       const data = part.getChannelData(channel);
-      for (let i = 0; i < frames; i++) {
-        const k = start + i;
+      for (let i = 0; i < part.length; i++) {
+        const k = at * size + i;
         const fade = k < 400 ? k / 400 : 1;
         data[i] = (env.random() * 2 - 1) * (1 - k / length) ** 2.6 * fade;
       }
     }
-    parts.push(part);
   }
   return parts;
 }
@@ -254,12 +289,13 @@ function noiseSamples(context: AudioContext): AudioBuffer {
 }
 
 /**
- * Builds the context and its graph; a context built part-way is closed again
- * and nothing is kept. Of the reverb only the impulse and the nodes are made
- * here: its parts are set a task each after this one (`stepReverbLater`), or
- * sooner as sounds into the reverb need them (`keepReverbAhead`).
+ * Builds the context and its graph, the reverb's impulse in `parts`; a
+ * context built part-way is closed again and nothing is kept. Of the reverb
+ * only the impulse and the nodes are made here: its parts are set a task each
+ * after this one (`stepReverbLater`), or sooner as sounds into the reverb
+ * need them (`keepReverbAhead`).
  */
-function buildAudio(): AudioGraph | null {
+function buildAudio(parts: number): AudioGraph | null {
   const Constructor = env.audioConstructor();
   if (!Constructor) return null;
   const context = new Constructor();
@@ -277,7 +313,7 @@ function buildAudio(): AudioGraph | null {
     const reverb = context.createGain();
     const reverbReturn = context.createGain();
     reverbReturn.connect(master);
-    const parted = new PartedConvolver(context, reverb, reverbReturn, reverbLevel, impulseParts(context));
+    const parted = new PartedConvolver(context, reverb, reverbReturn, reverbLevel, impulseParts(context, parts));
     return {
       context,
       master,
@@ -334,21 +370,22 @@ let buildFailureLogged = false;
 export function ensureAudio(): AudioContext | null {
   try {
     if (!env.soundOn() || env.pageHidden()) return null;
-    if (heldUntilAsked) {
-      heldUntilAsked = false;
+    if (held !== null) {
+      held = null;
       // A context still on its way to suspended reads "running": it is resumed once the suspension is done.
-      aheadSuspension?.then(resumeAudio);
-      aheadSuspension = null;
+      heldSuspension?.then(resumeAudio);
+      heldSuspension = null;
     }
     if (audioContext && audioContext.state === "closed") dropAudio();
     if (!graph) {
-      const built = buildAudio();
+      const built = buildAudio(reverbParts);
       if (!built) return null;
       graph = built;
       audioContext = built.context;
       stepReverbLater(built);
     }
     resumeAudio();
+    restLater();
     return audioContext;
   } catch (error) {
     // The game goes on without sound; the first failure of a page is told once.
@@ -361,36 +398,86 @@ export function ensureAudio(): AudioContext | null {
 /**
  * Builds the context and its graph ahead of the first sound, and suspends
  * it: nothing plays, and it stays suspended until a gesture or a sound asks
- * for it (`ensureAudio`). The desktop shell's engine starts its audio output
- * with the first node of a page's first context, 100 to 200 ms in one task
- * that the player's first tap on the pack would otherwise spend; the page
- * calls this while it idles after start-up. Does nothing while sound is off,
- * the page is hidden, a context exists or the platform has no Web Audio.
+ * for it (`ensureAudio`). The desktop shell's engine sets up its audio with
+ * the first node of a page's first context, 100 to 200 ms in one task that
+ * the player's first tap on the pack would otherwise spend; the page calls
+ * this while it idles after start-up. The reverb is one convolver, its whole
+ * impulse set in a task of its own (see `reverbParts`). Does nothing while
+ * sound is off, the page is hidden, a context exists or the platform has no
+ * Web Audio.
  */
 export function prepareAudioAhead(): void {
   if (graph || !env.soundOn() || env.pageHidden()) return;
   try {
-    const built = buildAudio();
+    const built = buildAudio(1);
     if (!built) return;
     graph = built;
     audioContext = built.context;
-    heldUntilAsked = true;
-    aheadSuspension = built.context.suspend().catch(ignore);
+    hold(built.context, "ahead");
     stepReverbLater(built);
   } catch {
     // Nothing is kept: the first sound builds the context and tells of a failure.
   }
 }
 
-/** Asks a suspended (or platform-interrupted) context to run again while sound is on and the page is shown. */
+/**
+ * Asks a suspended (or platform-interrupted) context to run again while sound
+ * is on and the page is shown; one the engine holds stays suspended.
+ */
 export function resumeAudio(): void {
   try {
     const context = audioContext;
-    if (!context || heldUntilAsked || !env.soundOn() || env.pageHidden()) return;
+    if (!context || held !== null || !env.soundOn() || env.pageHidden()) return;
     if (context.state === "closed" || context.state === "running") return;
     context.resume().catch(ignore);
+    restLater();
   } catch {
     // A platform that refuses to resume stays silent.
+  }
+}
+
+/** Suspends the context until `ensureAudio` is asked for it again (see `held`). */
+function hold(context: AudioContext, why: "ahead" | "rest"): void {
+  held = why;
+  heldSuspension = context.suspend().catch(ignore);
+}
+
+/** A source started on the context that stops sounding at `end` (its time) keeps it running until then and its ring. */
+function noteEnd(end: number): void {
+  if (end > lastEnd) lastEnd = end;
+  restLater();
+}
+
+/** Sets the rest check for the moment the latest source and the reverb's ring are over, unless one is due already. */
+function restLater(): void {
+  const context = audioContext;
+  if (cancelRest !== null || !context) return;
+  restSetAt = context.currentTime;
+  const seconds = Math.max(0, lastEnd + restAfter - restSetAt);
+  cancelRest = env.later(restIfQuiet, Math.ceil(seconds * 1000));
+}
+
+/**
+ * Lets the running context rest once nothing has sounded for `restAfter`
+ * seconds and the tear noise is not running; otherwise looks again when that
+ * can next be so. A context the platform suspended, or whose clock has not
+ * moved since the check was set (the platform is not running it), is left
+ * alone: resuming it, or the next sound, sets the check again.
+ */
+function restIfQuiet(): void {
+  cancelRest = null;
+  const context = audioContext;
+  if (!context || held !== null || context.state !== "running" || context.currentTime === restSetAt) return;
+  if (tearNoise || context.currentTime < lastEnd + restAfter) {
+    // The looping tear noise sounds until it is stopped: look again a whole rest later.
+    if (tearNoise) lastEnd = Math.max(lastEnd, context.currentTime);
+    restLater();
+    return;
+  }
+  try {
+    hold(context, "rest");
+  } catch {
+    // A context that cannot be suspended runs on.
   }
 }
 
@@ -416,8 +503,11 @@ export function dropAudio(): void {
   }
   graph = null;
   audioContext = null;
-  heldUntilAsked = false;
-  aheadSuspension = null;
+  held = null;
+  heldSuspension = null;
+  lastEnd = 0;
+  cancelRest?.();
+  cancelRest = null;
   voiceEnds.length = 0;
   if (old && old.state !== "closed") {
     try {
@@ -458,6 +548,7 @@ function connectOutput(audio: AudioGraph, node: AudioNode, wet: number): void {
 
 /** Registers a started source with the current tracker; an equal end keeps the earlier source. */
 function trackSource(node: AudioScheduledSourceNode, end: number): void {
+  noteEnd(end);
   const tracker = currentTracker;
   if (!tracker) return;
   tracker.sources.push(node);
@@ -750,6 +841,7 @@ export function stopTearNoise(): void {
     noise.gain.gain.cancelScheduledValues(now);
     noise.gain.gain.setTargetAtTime(0, now, 0.04);
     noise.src.stop(now + 0.3);
+    noteEnd(now + 0.3);
   } catch {
     // Already gone with its context.
   }
@@ -757,7 +849,11 @@ export function stopTearNoise(): void {
 
 // --- Gestures and the page lifecycle ---
 
-/** On a trusted gesture: rebuild a context an Apple device left unusable, then build or resume. */
+/**
+ * On a trusted gesture: rebuild a context an Apple device left unusable, then
+ * build or resume. A context resting after its sounds has been started by a
+ * gesture before, so it is left for the next sound to wake.
+ */
 export function unlockAudio(event: Event): void {
   if (!event.isTrusted) return;
   if (!env.soundOn() || env.pageHidden()) return;
@@ -765,6 +861,7 @@ export function unlockAudio(event: Event): void {
     rebuildAudioPending = false;
     if (audioContext) dropAudio();
   }
+  if (held === "rest") return;
   ensureAudio();
 }
 
