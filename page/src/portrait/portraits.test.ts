@@ -147,6 +147,57 @@ describe("portraits on the page", () => {
     assert.ok(portraitTimerRunning(), "a new portrait starts it again");
   });
 
+  test("the timer runs only while a portrait is in sight on a shown page", () => {
+    // A fake observer and page: the test reports what a browser's observer would, and hides the page.
+    let report: ((entries: { target: unknown; isIntersecting: boolean }[]) => void) | null = null;
+    const page = { hidden: false, listeners: [] as (() => void)[] };
+    const scope = globalThis as Record<string, unknown>;
+    scope.IntersectionObserver = class {
+      constructor(callback: typeof report) {
+        report = callback;
+      }
+      observe() {}
+      unobserve() {}
+      disconnect() {}
+    };
+    scope.document = {
+      get hidden() {
+        return page.hidden;
+      },
+      addEventListener: (_type: string, listener: () => void) => page.listeners.push(listener),
+    };
+    try {
+      initPortraits({ reducedMotion: () => reduced, now: () => now });
+      const result = fakeCanvas();
+      const tile = fakeCanvas();
+      drawPortrait(result.canvas, card(61));
+      drawPortrait(tile.canvas, card(62));
+      const sight = (canvas: unknown, isIntersecting: boolean) => report!([{ target: canvas, isIntersecting }]);
+      const showPage = (shown: boolean) => {
+        page.hidden = !shown;
+        for (const listener of page.listeners) listener();
+      };
+      const cases: [string, () => void, boolean][] = [
+        ["one of two out of sight", () => sight(result.canvas, false), true],
+        ["both out of sight", () => sight(tile.canvas, false), false],
+        ["one back in sight", () => sight(tile.canvas, true), true],
+        ["the page hidden", () => showPage(false), false],
+        ["the page shown again", () => showPage(true), true],
+      ];
+      for (const [name, step, running] of cases) {
+        step();
+        assert.equal(portraitTimerRunning(), running, name);
+      }
+      // A canvas that left the page while out of sight is let go when the timer stops.
+      result.canvas.isConnected = false;
+      sight(tile.canvas, false);
+      assert.deepEqual([...portraitRegistry.keys()], [tile.canvas]);
+    } finally {
+      delete scope.IntersectionObserver;
+      delete scope.document;
+    }
+  });
+
   test("a canvas shown again takes the new card and keeps its place", () => {
     const a = fakeCanvas();
     const b = fakeCanvas();

@@ -28,6 +28,7 @@ let portraitObserver: IntersectionObserver | null = null;
 let reducedMotion: () => boolean = () => false;
 let clock: () => number = () => performance.now();
 let redrawTimer: ReturnType<typeof setInterval> | 0 = 0;
+let followingPageVisibility = false;
 
 export function sceneCacheCapacity(): number {
   return isTouchDevice ? 48 : 120;
@@ -60,8 +61,35 @@ export function initPortraits(setup: PortraitSetup = {}): void {
         const registered = portraitRegistry.get(entry.target as PortraitCanvas);
         if (registered) registered.visible = entry.isIntersecting;
       }
+      syncPortraitTimer();
     });
   }
+  if (!followingPageVisibility && typeof document !== "undefined") {
+    document.addEventListener("visibilitychange", syncPortraitTimer);
+    followingPageVisibility = true;
+  }
+}
+
+function pageHidden(): boolean {
+  return typeof document !== "undefined" && document.hidden;
+}
+
+/**
+ * Runs the timer only while a registered portrait is in sight on a shown
+ * page: the result card's canvas stays on the page behind the home screen,
+ * and a timer waking the page nine times a second for it would cost a
+ * window at rest, or a hidden one, for nothing. Stopping, it lets go of the
+ * canvases that have left the page.
+ */
+function syncPortraitTimer(): void {
+  let inSight = false;
+  for (const entry of portraitRegistry.values()) inSight ||= entry.visible;
+  if (inSight && !pageHidden()) {
+    if (redrawTimer === 0) redrawTimer = setInterval(redrawPortraits, redrawPeriodMs);
+    return;
+  }
+  stopTimer();
+  for (const canvas of [...portraitRegistry.keys()]) if (!canvas.isConnected) forgetCanvas(canvas);
 }
 
 function stopTimer(): void {
@@ -168,7 +196,7 @@ export function drawPortrait(canvas: PortraitCanvas, card: PortraitCard): void {
     // A canvas shown again takes the new scene and keeps its place in the order.
     portraitRegistry.set(canvas, { scene, visible: true });
     portraitObserver?.observe(canvas);
-    if (redrawTimer === 0) redrawTimer = setInterval(redrawPortraits, redrawPeriodMs);
+    syncPortraitTimer();
   } catch (error) {
     console.warn("Portrait interrupted", error);
     forgetCanvas(canvas);
@@ -182,7 +210,7 @@ function forgetCanvas(canvas: PortraitCanvas): void {
 /** The timer's body: one clock for every portrait on screen. */
 export function redrawPortraits(): void {
   const now = nowSeconds();
-  const hidden = typeof document !== "undefined" && document.hidden;
+  const hidden = pageHidden();
   const still = reducedMotion();
   for (const [canvas, entry] of portraitRegistry) {
     if (!canvas.isConnected) {
@@ -197,5 +225,5 @@ export function redrawPortraits(): void {
       }
     }
   }
-  if (portraitRegistry.size === 0) stopTimer();
+  syncPortraitTimer();
 }
