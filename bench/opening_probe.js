@@ -29,16 +29,38 @@
     }
     throw new Error("gave up waiting for " + what);
   };
+  // A level reached on the way shows its dialog over the home screen: the player
+  // closes it before the next pack, and so does the probe.
+  const packInReach = () =>
+    until(() => {
+      const dialog = document.getElementById("levelDialog");
+      if (dialog && !dialog.hidden) document.getElementById("levelDialogOk")?.click();
+      const pouch = document.getElementById("pouch");
+      const box = pouch.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+      return hit !== null && pouch.contains(hit);
+    }, "the pack within reach");
+  // The pack is tapped as the player taps it (the test shell's "click-at"): a
+  // script's click() is no gesture, and would start no sound.
   const tapToResult = () =>
     new Promise((done) => {
       const view = document.getElementById("resultView");
-      const start = performance.now();
+      let start = performance.now();
+      document.addEventListener(
+        "pointerdown",
+        () => {
+          start = performance.now();
+          longestGap = 0;
+        },
+        { capture: true, once: true },
+      );
       new MutationObserver((_, observer) => {
         if (view.hidden) return;
         observer.disconnect();
         done(performance.now() - start);
       }).observe(view, { attributes: true, attributeFilter: ["hidden"] });
-      document.getElementById("pouch").click();
+      const box = document.getElementById("pouch").getBoundingClientRect();
+      report(`click-at=${Math.round(box.left + box.width / 2)},${Math.round(box.top + box.height / 2)}`);
     });
   const run = async () => {
     await until(() => document.documentElement.dataset.kindredReady === "true", "the page");
@@ -46,6 +68,7 @@
     await pause(2500);
     requestAnimationFrame(frame);
     for (let round = 1; round <= rounds; round++) {
+      await packInReach();
       longestGap = 0;
       await pause(1400);
       report(`figure=idle longest frame gap ${round}|${longestGap.toFixed(1)}`);

@@ -254,6 +254,41 @@ void set_feature(WebKitSettings* settings, const char* identifier, bool enabled)
   webkit_feature_list_unref(features);
 }
 
+// Presses and releases the first button at (x, y) of the web view, in the
+// page's coordinates, as the player's own click: the page sees a trusted
+// gesture, which a script's click() is not (it starts no sound, for one).
+void click_view_at(WebKitWebView* view, double x, double y) {
+  GtkWidget* widget = GTK_WIDGET(view);
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (!window) return;
+  if (!gtk_widget_get_has_window(widget)) {
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(widget, &allocation);
+    x += allocation.x;
+    y += allocation.y;
+  }
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(window)));
+  for (GdkEventType type : {GDK_MOTION_NOTIFY, GDK_BUTTON_PRESS, GDK_BUTTON_RELEASE}) {
+    GdkEvent* event = gdk_event_new(type);
+    if (type == GDK_MOTION_NOTIFY) {
+      event->motion.window = GDK_WINDOW(g_object_ref(window));
+      event->motion.x = x;
+      event->motion.y = y;
+      event->motion.time = GDK_CURRENT_TIME;
+    } else {
+      event->button.window = GDK_WINDOW(g_object_ref(window));
+      event->button.x = x;
+      event->button.y = y;
+      event->button.button = 1;
+      event->button.time = GDK_CURRENT_TIME;
+      if (type == GDK_BUTTON_RELEASE) event->button.state = GDK_BUTTON1_MASK;
+    }
+    gdk_event_set_device(event, pointer);
+    gtk_widget_event(widget, event);
+    gdk_event_free(event);
+  }
+}
+
 void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
   auto* host = static_cast<Host*>(data);
   JSCValue* value = webkit_javascript_result_get_js_value(result);
@@ -262,6 +297,15 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
   // page sees itself hidden while the program runs on (the idle benchmark).
   if (text && std::string(text) == "hide-window" && host->window) {
     gtk_widget_hide(host->window);
+    g_free(text);
+    return;
+  }
+  // A probe asks for a click as the player's ("click-at=X,Y", the page's
+  // coordinates): the opening benchmark taps the pack so, and hears its sound.
+  double x = 0;
+  double y = 0;
+  if (text && std::sscanf(text, "click-at=%lf,%lf", &x, &y) == 2 && host->view) {
+    click_view_at(host->view, x, y);
     g_free(text);
     return;
   }
