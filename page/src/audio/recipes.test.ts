@@ -1,5 +1,5 @@
 import assert from "node:assert/strict";
-import { describe, test } from "node:test";
+import { after, describe, test } from "node:test";
 import {
   type FakeAudioContext,
   type FakeAudioOptions,
@@ -161,4 +161,9 @@ describe("sound recipes", () => {
     }
     assert.deepEqual(warnings, []);
   });
+});
+
+after(() => {
+  // No rest check of the last sound's context is left to keep the process waiting.
+  initSound({ soundOn: () => false, pageHidden: () => true, audioConstructor: () => null, appleTouchDevice: false });
 });
