@@ -392,9 +392,16 @@ WebKitWebView* make_view(Host& host, bool software_gl) {
   // transforms are then drawn flat, which the page's style allows for.
   if (software_gl) webkit_settings_set_hardware_acceleration_policy(settings, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
 
+  // The view shows only the game's own page, whose sounds the player turns
+  // on and off in the game. Allowed to start sound without a gesture, the
+  // page starts its audio output while it idles after start-up, silent, and
+  // lets it rest: started at the first tap instead, the output's start held
+  // up the first pack's opening.
+  WebKitWebsitePolicies* policies = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
   WebKitUserContentManager* content = make_content_manager(host);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "settings", settings,
-                                            "user-content-manager", content, nullptr));
+                                            "user-content-manager", content, "website-policies", policies, nullptr));
+  g_object_unref(policies);
   install_bridge(content, view, *host.commands);
   if (software_gl) mark_flat_3d(content);
   g_object_unref(content);

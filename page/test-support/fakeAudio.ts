@@ -109,6 +109,12 @@ export interface FakeAudioOptions {
   initialState?: AudioContextState;
   /** A suspension takes effect when its promise settles, a task later, as where the audio thread must stop first. */
   slowSuspend?: boolean;
+  /**
+   * A platform that starts a context first only in the player's gesture:
+   * resume() leaves a context that has never run suspended unless this says
+   * one is on.
+   */
+  inGesture?: () => boolean;
 }
 
 export class FakeAudioContext {
@@ -119,10 +125,12 @@ export class FakeAudioContext {
   nodes: FakeNode[] = [];
   /** resume, suspend and close, in call order. */
   calls: string[] = [];
+  private started = false;
 
   constructor(private options: FakeAudioOptions) {
     if (options.failing?.includes("constructor")) throw new Error("NotSupportedError");
     this.state = options.initialState ?? "suspended";
+    this.started = this.state === "running";
     this.sampleRate = options.sampleRate ?? 8000;
     this.destination = new FakeNode("destination", this);
   }
@@ -179,6 +187,8 @@ export class FakeAudioContext {
   resume(): Promise<void> {
     this.calls.push("resume");
     if (this.state === "closed") return Promise.reject(new Error("InvalidStateError"));
+    if (!this.started && this.options.inGesture && !this.options.inGesture()) return Promise.resolve();
+    this.started = true;
     this.state = "running";
     return Promise.resolve();
   }

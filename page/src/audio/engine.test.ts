@@ -516,54 +516,6 @@ describe("gestures and page lifecycle", () => {
     });
   }
 
-  test("a context built ahead stays suspended through focus and page shows until a gesture or a sound asks for it", async () => {
-    for (const ask of ["gesture", "sound"] as const) {
-      // A platform that lets a context built outside a gesture run would run it at once.
-      const state = setup({ options: { initialState: "running" } });
-      const doc = new Target();
-      const win = new Target();
-      installSoundListeners(doc as unknown as EventTarget, win as unknown as EventTarget);
-      prepareAudioAhead();
-      const ctx = context(state);
-      assert.equal(ctx.state, "suspended", ask);
-      assert.equal(ctx.sources().length, 0, "nothing plays");
-      const { convolvers } = reverbOf(ctx);
-      assert.equal(convolvers.length, 1, "one convolver for the whole impulse");
-      await nextTurn();
-      assert.notEqual(convolvers[0]!.buffer, null, "the reverb is set in the next task");
-      win.fire("focus");
-      win.fire("pageshow");
-      doc.fire("visibilitychange");
-      doc.fire("pointerdown", false);
-      assert.equal(ctx.state, "suspended", `${ask}: nothing but the player wakes it`);
-      if (ask === "gesture") doc.fire("pointerdown");
-      else playSound("tick");
-      assert.equal(ctx.state, "running", ask);
-      assert.equal(state.contexts.length, 1, "the context built ahead is the one used");
-      prepareAudioAhead();
-      assert.equal(state.contexts.length, 1, "built once");
-    }
-    for (const given of [{ sound: false }, { hidden: true }, { webAudio: false }]) {
-      const state = setup(given);
-      prepareAudioAhead();
-      assert.equal(state.contexts.length, 0, JSON.stringify(given));
-    }
-  });
-
-  test("a gesture that comes before the suspension of the context built ahead has taken effect still gets sound", async () => {
-    const state = setup({ options: { initialState: "running", slowSuspend: true } });
-    const doc = new Target();
-    installSoundListeners(doc as unknown as EventTarget, new Target() as unknown as EventTarget);
-    prepareAudioAhead();
-    const ctx = context(state);
-    assert.equal(ctx.state, "running", "the suspension is on its way");
-    doc.fire("pointerdown");
-    // The suspension lands in the fake's next timer; this one runs after it and its promise's callbacks.
-    await new Promise((done) => setTimeout(done, 0));
-    assert.deepEqual(ctx.calls, ["suspend", "resume"]);
-    assert.equal(ctx.state, "running");
-  });
-
   test("the reverb built ahead, one convolver, is the same impulse at the same level as the parts built at a gesture", async () => {
     const impulse = async (ahead: boolean) => {
       const state = setup({ options: { sampleRate: 1000 } });
@@ -619,6 +571,69 @@ describe("resting when quiet", () => {
     return tracker.end;
   };
 
+  /** The engine's page listeners, and a trusted event fired at them. */
+  const listen = () => {
+    const listeners = new Map<string, (event: Event) => void>();
+    const target = {
+      addEventListener: (type: string, listener: (event: Event) => void) => listeners.set(type, listener),
+    };
+    installSoundListeners(target as unknown as EventTarget, target as unknown as EventTarget);
+    return (type: string) => listeners.get(type)!({ type, isTrusted: true } as Event);
+  };
+  const pageEvents = ["focus", "pageshow", "visibilitychange", "pointerdown", "keydown", "touchend"];
+
+  test("a context built ahead starts silent and rests, and then only a sound wakes it", async () => {
+    // The engine starts it, or the platform has started it by itself (a page allowed to start sound).
+    for (const initialState of ["suspended", "running"] as const) {
+      const state = restSetup({ initialState });
+      const fire = listen();
+      prepareAudioAhead();
+      const ctx = context(state);
+      assert.equal(ctx.state, "running", `${initialState}: started while the page idles`);
+      assert.equal(ctx.sources().length, 0, "nothing plays");
+      const { convolvers } = reverbOf(ctx);
+      assert.equal(convolvers.length, 1, "one convolver for the whole impulse");
+      await nextTurn();
+      assert.notEqual(convolvers[0]!.buffer, null, "the reverb is set in the next task");
+      advance(ctx, restAfter - 0.05);
+      assert.equal(ctx.state, "running");
+      advance(ctx, 0.1);
+      assert.equal(ctx.state, "suspended", `${initialState}: at rest`);
+      const calls = ctx.calls.length;
+      for (const type of pageEvents) fire(type);
+      assert.equal(ctx.calls.length, calls, "neither the page's own events nor the player's gestures wake it");
+      tone(ctx, 0.2);
+      assert.equal(state.contexts.length, 1, "the context built ahead is the one used");
+      prepareAudioAhead();
+      assert.equal(state.contexts.length, 1, "built once");
+    }
+    for (const given of [{ sound: false }, { hidden: true }, { webAudio: false }]) {
+      const state = setup(given);
+      prepareAudioAhead();
+      assert.equal(state.contexts.length, 0, JSON.stringify(given));
+    }
+  });
+
+  test("where the platform waits for a gesture, the context built ahead waits with it, and the first gesture starts it", () => {
+    let gesture = false;
+    const state = restSetup({ inGesture: () => gesture });
+    const fire = listen();
+    prepareAudioAhead();
+    const ctx = context(state);
+    advance(ctx, 2 * restAfter);
+    assert.equal(ctx.state, "suspended");
+    assert.deepEqual(ctx.calls, ["resume"], "no rest is laid on a context the platform does not run");
+    for (const type of ["focus", "pageshow"]) fire(type);
+    assert.equal(ctx.state, "suspended", "the page's own events do not start it");
+    gesture = true;
+    fire("pointerdown");
+    gesture = false;
+    assert.equal(ctx.state, "running", "the player's first gesture does");
+    advance(ctx, restAfter + 0.05);
+    assert.equal(ctx.state, "suspended", "and with nothing sounding it rests");
+    tone(ctx, 0.2);
+  });
+
   test("a context rests once its last sound and the reverb's ring are over, and the next sound wakes it", () => {
     const cases = [
       { name: "one sound", more: null },
@@ -659,12 +674,7 @@ describe("resting when quiet", () => {
   test("only a sound wakes a resting context, even while its suspension is on its way", async () => {
     for (const slowSuspend of [false, true]) {
       const state = restSetup({ slowSuspend });
-      const listeners = new Map<string, (event: Event) => void>();
-      const target = {
-        addEventListener: (type: string, listener: (event: Event) => void) => listeners.set(type, listener),
-      };
-      installSoundListeners(target as unknown as EventTarget, target as unknown as EventTarget);
-      const fire = (type: string) => listeners.get(type)!({ type, isTrusted: true } as Event);
+      const fire = listen();
       fire("pointerdown");
       const ctx = context(state);
       const end = tone(ctx, 0.2);
@@ -681,7 +691,7 @@ describe("resting when quiet", () => {
       }
       assert.equal(ctx.state, "suspended");
       const calls = ctx.calls.length;
-      for (const type of ["focus", "pageshow", "visibilitychange", "pointerdown", "keydown", "touchend"]) fire(type);
+      for (const type of pageEvents) fire(type);
       assert.equal(ctx.calls.length, calls, "neither the page's own events nor the player's gestures wake it");
       tone(ctx, 0.2);
       assert.equal(ctx.state, "running");

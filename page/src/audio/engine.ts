@@ -82,14 +82,12 @@ let tearNoise: TearNoise | null = null;
 let currentTracker: BatchTracker | null = null;
 let rebuildAudioPending = false;
 /**
- * Why the engine holds its context suspended: "ahead" for the context built
- * before the player's first gesture (a gesture or a sound wakes it), "rest"
- * for one that went quiet after its sounds (only a sound wakes it); null when
- * it does not hold it.
+ * The engine has suspended its quiet context (`restIfQuiet`): only a sound
+ * wakes it, not the page's own events or the player's gestures.
  */
-let held: "ahead" | "rest" | null = null;
+let resting = false;
 /** The engine's own suspension of the context, until it has taken effect. */
-let heldSuspension: Promise<void> | null = null;
+let restSuspension: Promise<void> | null = null;
 /** The context's time at which the latest source started so far stops sounding. */
 let lastEnd = 0;
 /** Calls off the check that lets a quiet context rest (`restIfQuiet`) while one is due; the context's time it was set at. */
@@ -370,11 +368,11 @@ let buildFailureLogged = false;
 export function ensureAudio(): AudioContext | null {
   try {
     if (!env.soundOn() || env.pageHidden()) return null;
-    if (held !== null) {
-      held = null;
+    if (resting) {
+      resting = false;
       // A context still on its way to suspended reads "running": it is resumed once the suspension is done.
-      heldSuspension?.then(resumeAudio);
-      heldSuspension = null;
+      restSuspension?.then(resumeAudio);
+      restSuspension = null;
     }
     if (audioContext && audioContext.state === "closed") dropAudio();
     if (!graph) {
@@ -396,15 +394,19 @@ export function ensureAudio(): AudioContext | null {
 }
 
 /**
- * Builds the context and its graph ahead of the first sound, and suspends
- * it: nothing plays, and it stays suspended until a gesture or a sound asks
- * for it (`ensureAudio`). The desktop shell's engine sets up its audio with
- * the first node of a page's first context, 100 to 200 ms in one task that
- * the player's first tap on the pack would otherwise spend; the page calls
- * this while it idles after start-up. The reverb is one convolver, its whole
- * impulse set in a task of its own (see `reverbParts`). Does nothing while
- * sound is off, the page is hidden, a context exists or the platform has no
- * Web Audio.
+ * Builds the context and its graph ahead of the first sound and starts it,
+ * silent, so that it rests once its rest time has passed with nothing
+ * sounding (`restIfQuiet`). The desktop shell's engine sets up its audio with
+ * the first node of a page's first context (100 to 200 ms in one task), and
+ * a context's first start sets up the platform's audio output (50 to 70 ms,
+ * and the next tasks run slower while it settles); at the player's first tap
+ * both fell on the pack's opening. The page calls this while it idles after
+ * start-up: the shell lets its own page start sound without a gesture, so the
+ * tap only wakes a resting context, a few milliseconds. Where the platform
+ * waits for a gesture, the context waits with it, and the first gesture
+ * starts it (`unlockAudio`). The reverb is one convolver, its whole impulse
+ * set in a task of its own (see `reverbParts`). Does nothing while sound is
+ * off, the page is hidden, a context exists or the platform has no Web Audio.
  */
 export function prepareAudioAhead(): void {
   if (graph || !env.soundOn() || env.pageHidden()) return;
@@ -413,7 +415,9 @@ export function prepareAudioAhead(): void {
     if (!built) return;
     graph = built;
     audioContext = built.context;
-    hold(built.context, "ahead");
+    // A platform that lets the page start sound may have started the context already.
+    resumeAudio();
+    restLater();
     stepReverbLater(built);
   } catch {
     // Nothing is kept: the first sound builds the context and tells of a failure.
@@ -422,12 +426,12 @@ export function prepareAudioAhead(): void {
 
 /**
  * Asks a suspended (or platform-interrupted) context to run again while sound
- * is on and the page is shown; one the engine holds stays suspended.
+ * is on and the page is shown; a resting one stays suspended.
  */
 export function resumeAudio(): void {
   try {
     const context = audioContext;
-    if (!context || held !== null || !env.soundOn() || env.pageHidden()) return;
+    if (!context || resting || !env.soundOn() || env.pageHidden()) return;
     if (context.state === "closed" || context.state === "running") return;
     context.resume().catch(ignore);
     restLater();
@@ -436,10 +440,10 @@ export function resumeAudio(): void {
   }
 }
 
-/** Suspends the context until `ensureAudio` is asked for it again (see `held`). */
-function hold(context: AudioContext, why: "ahead" | "rest"): void {
-  held = why;
-  heldSuspension = context.suspend().catch(ignore);
+/** Suspends the context until `ensureAudio` is asked for it again (see `resting`). */
+function rest(context: AudioContext): void {
+  resting = true;
+  restSuspension = context.suspend().catch(ignore);
 }
 
 /** A source started on the context that stops sounding at `end` (its time) keeps it running until then and its ring. */
@@ -467,7 +471,7 @@ function restLater(): void {
 function restIfQuiet(): void {
   cancelRest = null;
   const context = audioContext;
-  if (!context || held !== null || context.state !== "running" || context.currentTime === restSetAt) return;
+  if (!context || resting || context.state !== "running" || context.currentTime === restSetAt) return;
   if (tearNoise || context.currentTime < lastEnd + restAfter) {
     // The looping tear noise sounds until it is stopped: look again a whole rest later.
     if (tearNoise) lastEnd = Math.max(lastEnd, context.currentTime);
@@ -475,7 +479,7 @@ function restIfQuiet(): void {
     return;
   }
   try {
-    hold(context, "rest");
+    rest(context);
   } catch {
     // A context that cannot be suspended runs on.
   }
@@ -503,8 +507,8 @@ export function dropAudio(): void {
   }
   graph = null;
   audioContext = null;
-  held = null;
-  heldSuspension = null;
+  resting = false;
+  restSuspension = null;
   lastEnd = 0;
   cancelRest?.();
   cancelRest = null;
@@ -851,8 +855,9 @@ export function stopTearNoise(): void {
 
 /**
  * On a trusted gesture: rebuild a context an Apple device left unusable, then
- * build or resume. A context resting after its sounds has been started by a
- * gesture before, so it is left for the next sound to wake.
+ * build or resume. A resting context has run before (started by a gesture,
+ * or by a platform that lets the page start sound), so a sound can wake it:
+ * it is left for the next sound.
  */
 export function unlockAudio(event: Event): void {
   if (!event.isTrusted) return;
@@ -861,7 +866,7 @@ export function unlockAudio(event: Event): void {
     rebuildAudioPending = false;
     if (audioContext) dropAudio();
   }
-  if (held === "rest") return;
+  if (resting) return;
   ensureAudio();
 }
 
