@@ -8,7 +8,9 @@
 # the same run. Cases: home, reduced (the GTK setting gtk-enable-animations off,
 # which the page sees as reduced motion), result (the first card on the result
 # screen), binder (200 cards), market, hidden (the home screen with its window
-# hidden, as a minimised window is).
+# hidden, as a minimised window is). Where Debian's pulseaudio is installed the
+# runs have an audio server of their own (bench/audio_server.sh), as a player's
+# desktop has, so that the page's audio output starts and rests as it does there.
 #   bench/idle_cpu.sh [BUILD_DIR] [SECONDS] [PAGE_DIR]     (default build, 10 s)
 # With PAGE_DIR the game's pages are served from that page build instead of the
 # embedded ones (as in bench/shell_startup.sh), to compare two builds.
@@ -31,6 +33,10 @@ shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The page starts its audio output while it idles and lets it rest: measured
+# with an audio server, as a player's desktop has one.
+. "$here/audio_server.sh"
+start_audio_server
 
 cat >"$work/runs.sh" <<'INNER'
 set -u

@@ -14,7 +14,7 @@
 # cache, as a player's machine has it from the game's first run on.
 # The pack is tapped as the player taps it (a gesture the page trusts), so the sounds
 # play where there is an audio server: where PulseAudio is installed (Debian's
-# pulseaudio) the benchmark starts one of its own with a null sink; without one the
+# pulseaudio) the benchmark starts one of its own with a null sink (bench/audio_server.sh); without one the
 # sounds do not run, and the first line says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,16 +27,8 @@ shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-if command -v pulseaudio >/dev/null; then
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load="module-null-sink sink_name=silent" \
-    --load=module-native-protocol-unix >/dev/null 2>&1
-  trap 'pulseaudio --kill >/dev/null 2>&1; rm -rf "$work"' EXIT
-  echo "sound: a PulseAudio server of the benchmark's own, into a null sink"
-else
-  echo "sound: no audio server (install pulseaudio), so the sounds do not run"
-fi
+. "$here/audio_server.sh"
+start_audio_server
 shaders=()
 first=1
 if [ -n "${OPENING_WARM_SHADERS:-}" ]; then
