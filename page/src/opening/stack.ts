@@ -9,6 +9,7 @@ import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { finishSteps, nextTask, whenIdle } from "../lib/slices";
 import { cardBackHeight, cardBackSteps, cardBackWidth } from "../packart/cardBack";
+import { bitmapHeaders } from "../portrait/bitmap";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
@@ -48,8 +49,8 @@ export function renderCardStack(size: number, pending = false): void {
   stack.replaceChildren(...children);
 }
 
-/** The card back being painted ahead: its canvas and the steps left; null when none is under way. */
-let cardBackPainting: { canvas: HTMLCanvasElement; steps: Generator<void, void> } | null = null;
+/** The card back being made ahead: its steps left, the last giving the picture's URL; null when none is under way. */
+let cardBackPainting: Generator<void, string> | null = null;
 /** Counts the chains of queued steps: only the latest goes on (a tap turns idle steps into a step per task). */
 let cardBackChain = 0;
 
@@ -59,7 +60,7 @@ function startCardBackArt(): void {
   const canvas = document.createElement("canvas");
   canvas.width = cardBackWidth;
   canvas.height = cardBackHeight;
-  cardBackPainting = { canvas, steps: cardBackSteps(canvas) };
+  cardBackPainting = cardBackArtSteps(canvas);
 }
 
 /** Queues the next step of the card back under way: in the page's next task, or when the page is next idle. */
@@ -72,25 +73,56 @@ function queueCardBackStep(idle: boolean): void {
   else nextTask(run);
 }
 
-/** Paints one step of the card back under way (or all that are left); the picture goes to the stylesheet after the last. */
+/** Makes one step of the card back under way (or all that are left); the picture goes to the stylesheet after the last. */
 function stepCardBackArt(all: boolean, idle = false): void {
-  const painting = cardBackPainting;
-  if (!painting) return;
-  if (all) {
-    cardBackChain++;
-    finishSteps(painting.steps);
-  } else if (!painting.steps.next().done) {
-    queueCardBackStep(idle);
+  const steps = cardBackPainting;
+  if (!steps) return;
+  let url: string;
+  try {
+    if (all) {
+      cardBackChain++;
+      url = finishSteps(steps);
+    } else {
+      const step = steps.next();
+      if (!step.done) {
+        queueCardBackStep(idle);
+        return;
+      }
+      url = step.value;
+    }
+  } catch {
+    // Painted again when a card next needs it.
+    cardBackPainting = null;
+    cardBackArtStarted = false;
     return;
   }
   cardBackPainting = null;
-  painting.canvas.toBlob((blob) => {
-    if (!blob) {
-      cardBackArtStarted = false;
-      return;
-    }
-    cardStageElement.style.setProperty("--card-back-art", 'url("' + URL.createObjectURL(blob) + '")');
-  });
+  cardStageElement.style.setProperty("--card-back-art", 'url("' + url + '")');
+}
+
+/**
+ * The card back painted a step at a time, then its pixels read back and made
+ * the object URL of an uncompressed bitmap, a step each. WebKit records a
+ * canvas's drawing and draws it at the next read, so each painting step reads
+ * a pixel to draw its own part then. The canvas's own PNG (`toBlob`), which
+ * WebKit encodes on the page's thread, took some 0.4 s in the desktop shell
+ * for this picture, with the drawing left until then: it stopped the home
+ * screen's motion once at every start. The bitmap is the same pixels
+ * (`portrait/bitmap.ts`).
+ */
+function* cardBackArtSteps(canvas: HTMLCanvasElement): Generator<void, string> {
+  const context = canvas.getContext("2d");
+  if (!context) throw new Error("the card back's canvas has no 2D context");
+  for (const _step of cardBackSteps(canvas)) {
+    context.getImageData(0, 0, 1, 1);
+    yield;
+  }
+  context.getImageData(0, 0, 1, 1);
+  yield;
+  const { width, height } = canvas;
+  const pixels = context.getImageData(0, 0, width, height).data;
+  yield;
+  return URL.createObjectURL(new Blob([bitmapHeaders(width, height), pixels], { type: "image/bmp" }));
 }
 
 /**

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { bitmapDataUrl, rgbaBitmap } from "./bitmap";
+import { bitmapDataUrl, bitmapHeaders, rgbaBitmap } from "./bitmap";
 
 // What a bitmap reader takes from the headers: where the pixels are, their
 // size and order, and the masks that place each channel.
@@ -45,6 +45,8 @@ test("a bitmap keeps the pixels as given, top-down, with masks for red, green, b
       `${width} x ${height}`,
     );
     assert.deepEqual(bytes.subarray(headers.pixelsAt), new Uint8Array(rgba.buffer), `${width} x ${height}`);
+    // The headers alone, for pixels put beside them, are the same bytes.
+    assert.deepEqual(bitmapHeaders(width, height), bytes.subarray(0, headers.pixelsAt), `${width} x ${height}`);
     const url = bitmapDataUrl(bytes);
     assert.ok(url.startsWith("data:image/bmp;base64,"));
     assert.deepEqual(new Uint8Array(Buffer.from(url.slice(url.indexOf(",") + 1), "base64")), bytes);

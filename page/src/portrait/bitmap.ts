@@ -12,15 +12,27 @@ const headerBytes = 14 + 108;
 
 /** The bytes of a top-down 32-bit bitmap of `width` × `height` pixels, `rgba` row by row, 4 bytes a pixel. */
 export function rgbaBitmap(width: number, height: number, rgba: Uint8Array | Uint8ClampedArray): Uint8Array {
-  if (!(width > 0 && height > 0) || rgba.length !== width * height * 4) {
-    throw new RangeError("the pixels do not fill the picture");
-  }
+  if (rgba.length !== width * height * 4) throw new RangeError("the pixels do not fill the picture");
   const out = new Uint8Array(headerBytes + rgba.length);
+  out.set(bitmapHeaders(width, height));
+  out.set(rgba, headerBytes);
+  return out;
+}
+
+/**
+ * The headers of a top-down 32-bit bitmap of `width` × `height` pixels, for
+ * the RGBA bytes that follow them (a large picture's pixels go into a `Blob`
+ * beside them, with no copy of its own).
+ */
+export function bitmapHeaders(width: number, height: number): Uint8Array<ArrayBuffer> {
+  if (!(width > 0 && height > 0)) throw new RangeError("the pixels do not fill the picture");
+  const pixelBytes = width * height * 4;
+  const out = new Uint8Array(headerBytes);
   const view = new DataView(out.buffer);
   // File header: "BM", file size, two reserved words, where the pixels start.
   out[0] = 0x42;
   out[1] = 0x4d;
-  view.setUint32(2, out.length, true);
+  view.setUint32(2, headerBytes + pixelBytes, true);
   view.setUint32(10, headerBytes, true);
   // Information header, version 4. A negative height stores the rows top-down.
   view.setUint32(14, 108, true);
@@ -29,7 +41,7 @@ export function rgbaBitmap(width: number, height: number, rgba: Uint8Array | Uin
   view.setUint16(26, 1, true); // planes
   view.setUint16(28, 32, true); // bits a pixel
   view.setUint32(30, 3, true); // BI_BITFIELDS: the masks below say where each channel is
-  view.setUint32(34, rgba.length, true);
+  view.setUint32(34, pixelBytes, true);
   // Pixels per metre (about 72 dots an inch), no palette.
   view.setUint32(38, 2835, true);
   view.setUint32(42, 2835, true);
@@ -40,7 +52,6 @@ export function rgbaBitmap(width: number, height: number, rgba: Uint8Array | Uin
   view.setUint32(66, 0xff000000, true);
   // Colour space "sRGB"; its end points and gamma stay zero.
   view.setUint32(70, 0x73524742, true);
-  out.set(rgba, headerBytes);
   return out;
 }
 
