@@ -416,7 +416,9 @@ describe("a language switch during the batch", () => {
     const expected = { draws: before.draws + 3, basic: 0, cards: before.cards + 3, pending: false };
     assert.deepEqual(await storedReaches(page, expected, "each card stored once"), expected);
 
-    // The binder holds the card owned before and the three of the batch, each once.
+    // The binder holds the card owned before and the three of the batch, each once. A last card of a high
+    // tier holds the buttons through its reveal (drawn at random: up to 7 s), as the player waits for it.
+    await runUntil(page, (x) => !x.ctaWaiting, cardLimit, "the last card's reveal");
     await page.evaluate(() => document.getElementById("againButton")!.click());
     await runUntil(page, (x) => x.screen === "homeView", 2000, "home");
     await page.evaluate(() => document.getElementById("binderButton")!.click());

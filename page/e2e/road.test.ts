@@ -297,12 +297,15 @@ describe("the tear", () => {
     );
     const painted = await art();
     assert.match(painted, /^url\("blob:/);
-    const size = await page.evaluate(async (url) => {
-      const picture = new Image();
-      picture.src = url;
-      await picture.decode();
-      return [picture.naturalWidth, picture.naturalHeight];
-    }, painted.slice('url("'.length, -'")'.length));
+    const size = await page.evaluate(
+      async (url) => {
+        const picture = new Image();
+        picture.src = url;
+        await picture.decode();
+        return [picture.naturalWidth, picture.naturalHeight];
+      },
+      painted.slice('url("'.length, -'")'.length),
+    );
     assert.deepEqual(size, [1440, 2880], "the picture decodes whole");
     assert.equal(await page.evaluate(() => document.getElementById("homeView")!.hidden), false, "still at home");
     await tapPack(page);
