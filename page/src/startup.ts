@@ -352,7 +352,7 @@ export const startupSteps: readonly StartupStep[] = [
  * set up in steps of their own, the mark's end once the pack can be drawn;
  * after it, the market's first pictures are made ready the same way and the
  * card back is painted, a result card laid out once and (in the desktop
- * shell) the sound's context built, suspended, while the page idles.
+ * shell) the sound's context built and started, silent, while the page idles.
  * A page hidden by then (its window closing or minimised) starts the pack
  * when it is shown again: compiling shaders there would only hold up the
  * close, which waits for the last save.
@@ -370,9 +370,9 @@ export function afterStartup(): void {
             prepareMarketPictures();
             paintCardBackArtWhenIdle();
             warmResultCardWhenIdle();
-            // In the desktop shell the sound's first node starts the audio output (100 to 200 ms):
-            // done while the page idles, suspended until the player's first gesture.
-            if (inDesktopShell()) whenIdle(prepareAudioAhead);
+            // In the desktop shell the sound's first node sets up the audio (100 to 200 ms) and its start
+            // the output: done while the page idles, a step at a time, so that the first tap only wakes it.
+            if (inDesktopShell()) prepareAudioAhead(whenIdle);
           });
         }),
       0,

@@ -78,6 +78,9 @@ function startedSince(ctx: FakeAudioContext, before: number): FakeSource[] {
   return ctx.sources().slice(before);
 }
 
+/** Runs the build ahead's idle steps as they are asked for, all in the caller's task. */
+const atOnce = (run: () => void) => run();
+
 const gainOf = (node: FakeNode) => (node as FakeNode & { gain: FakeParam }).gain;
 
 type FakeConvolver = FakeNode & {
@@ -519,7 +522,7 @@ describe("gestures and page lifecycle", () => {
   test("the reverb built ahead, one convolver, is the same impulse at the same level as the parts built at a gesture", async () => {
     const impulse = async (ahead: boolean) => {
       const state = setup({ options: { sampleRate: 1000 } });
-      if (ahead) prepareAudioAhead();
+      if (ahead) prepareAudioAhead(atOnce);
       else ensureAudio();
       for (let turn = 0; turn < 6; turn++) await nextTurn();
       const { convolvers, returnGain } = reverbOf(context(state));
@@ -533,6 +536,80 @@ describe("gestures and page lifecycle", () => {
     assert.equal(whole.channels[0]!.length, 2600);
     assert.deepEqual(whole.channels, parted.channels);
     assert.ok(Math.abs(whole.level / parted.level - 1) < 1e-12, "the same level, up to the order of the sum");
+  });
+  test("the build ahead takes a step each time the page idles, and a sound meanwhile finishes it", async () => {
+    const idle: (() => void)[] = [];
+    const state = setup();
+    prepareAudioAhead((run) => idle.push(run));
+    const seen: string[] = [];
+    while (idle.length > 0) {
+      idle.shift()!();
+      const ctx = state.contexts[0];
+      const convolvers = ctx?.nodes.filter((node) => node.kind === "convolver").length ?? 0;
+      seen.push(
+        `${state.contexts.length} ${convolvers} ${(audioContext as unknown) === ctx ? "kept" : "-"} ${ctx?.state}`,
+      );
+    }
+    assert.deepEqual(seen, [
+      "1 0 - suspended", // the context and its output: in the shell, the platform's audio set up
+      "1 1 - suspended", // the reverb's impulse
+      "1 1 kept suspended", // the noise; the graph is kept
+      "1 1 kept running", // started
+    ]);
+
+    for (const step of [1, 2, 3]) {
+      idle.length = 0;
+      const interrupted = setup();
+      prepareAudioAhead((run) => idle.push(run));
+      for (let k = 0; k < step; k++) idle.shift()!();
+      const tracker = newTracker();
+      playScheduled((t0) => playTone(440, t0, 0.2, 0.1), tracker);
+      const ctx = context(interrupted);
+      assert.equal(audioContext, ctx as unknown as AudioContext, `after ${step} steps: the context built ahead plays`);
+      assert.equal(ctx.state, "running");
+      assert.equal(tracker.sources.length > 0, true);
+      while (idle.length > 0) idle.shift()!();
+      await nextTurn();
+      assert.equal(interrupted.contexts.length, 1, "and nothing more is built");
+      assert.equal(
+        reverbOf(ctx).convolvers.every((convolver) => convolver.buffer !== null),
+        true,
+        "its reverb is set",
+      );
+    }
+  });
+
+  test("sound switched off, the page hidden or the engine started again calls off a build ahead, and keeps nothing", () => {
+    const cases: { name: string; interrupt: (state: Setup) => void }[] = [
+      { name: "sound off", interrupt: (state) => (state.sound = false) },
+      { name: "page hidden", interrupt: (state) => (state.hidden = true) },
+      { name: "started again", interrupt: () => setup() },
+    ];
+    for (const { name, interrupt } of cases) {
+      const idle: (() => void)[] = [];
+      const state = setup();
+      prepareAudioAhead((run) => idle.push(run));
+      idle.shift()!();
+      const ctx = context(state);
+      interrupt(state);
+      while (idle.length > 0) idle.shift()!();
+      assert.equal(ctx.state, "closed", name);
+      assert.equal(audioContext, null, name);
+      state.sound = true;
+      state.hidden = false;
+      assert.equal(state.contexts.length, 1, `${name}: no step goes on`);
+    }
+    // A later sound builds a context of its own.
+    const state = setup();
+    const idle: (() => void)[] = [];
+    prepareAudioAhead((run) => idle.push(run));
+    idle.shift()!();
+    state.sound = false;
+    idle.shift()!();
+    state.sound = true;
+    assert.notEqual(ensureAudio(), null);
+    assert.equal(state.contexts.length, 2);
+    assert.equal(state.contexts[1]!.state, "running");
   });
 });
 
@@ -587,7 +664,7 @@ describe("resting when quiet", () => {
     for (const initialState of ["suspended", "running"] as const) {
       const state = restSetup({ initialState });
       const fire = listen();
-      prepareAudioAhead();
+      prepareAudioAhead(atOnce);
       const ctx = context(state);
       assert.equal(ctx.state, "running", `${initialState}: started while the page idles`);
       assert.equal(ctx.sources().length, 0, "nothing plays");
@@ -604,12 +681,12 @@ describe("resting when quiet", () => {
       assert.equal(ctx.calls.length, calls, "neither the page's own events nor the player's gestures wake it");
       tone(ctx, 0.2);
       assert.equal(state.contexts.length, 1, "the context built ahead is the one used");
-      prepareAudioAhead();
+      prepareAudioAhead(atOnce);
       assert.equal(state.contexts.length, 1, "built once");
     }
     for (const given of [{ sound: false }, { hidden: true }, { webAudio: false }]) {
       const state = setup(given);
-      prepareAudioAhead();
+      prepareAudioAhead(atOnce);
       assert.equal(state.contexts.length, 0, JSON.stringify(given));
     }
   });
@@ -618,7 +695,7 @@ describe("resting when quiet", () => {
     let gesture = false;
     const state = restSetup({ inGesture: () => gesture });
     const fire = listen();
-    prepareAudioAhead();
+    prepareAudioAhead(atOnce);
     const ctx = context(state);
     advance(ctx, 2 * restAfter);
     assert.equal(ctx.state, "suspended");

@@ -10,7 +10,7 @@
 // The console hears of a context that could not be built (once a page) and of
 // a failure that escapes a recipe's own guard.
 
-import { nextTask } from "../lib/slices";
+import { finishSteps, nextTask } from "../lib/slices";
 
 /** What the engine reads of the page. The page start-up passes it to `initSound`. */
 export interface SoundEnvironment {
@@ -93,6 +93,8 @@ let lastEnd = 0;
 /** Calls off the check that lets a quiet context rest (`restIfQuiet`) while one is due; the context's time it was set at. */
 let cancelRest: (() => void) | null = null;
 let restSetAt = 0;
+/** The context being built ahead (`prepareAudioAhead`): its steps left; null when none is under way. */
+let aheadBuild: Generator<void, AudioGraph | null> | null = null;
 
 function ignore(): void {}
 
@@ -286,17 +288,30 @@ function noiseSamples(context: AudioContext): AudioBuffer {
   return buffer;
 }
 
+/** Closes a context the engine will not use, if the platform lets it. */
+function closeQuietly(context: AudioContext): void {
+  try {
+    context.close().catch(ignore);
+  } catch {
+    // A context that cannot even be closed is simply forgotten.
+  }
+}
+
 /**
- * Builds the context and its graph, the reverb's impulse in `parts`; a
- * context built part-way is closed again and nothing is kept. Of the reverb
+ * Builds the context and its graph, the reverb's impulse in `parts`, in three
+ * steps: the context and its output nodes (in the desktop shell the first
+ * node sets up the platform's audio, 100 to 200 ms), the reverb's impulse and
+ * nodes, the noise. A context built part-way, by a failure or by steps
+ * called off (`return`), is closed again and nothing is kept. Of the reverb
  * only the impulse and the nodes are made here: its parts are set a task each
- * after this one (`stepReverbLater`), or sooner as sounds into the reverb
+ * after the build (`stepReverbLater`), or sooner as sounds into the reverb
  * need them (`keepReverbAhead`).
  */
-function buildAudio(parts: number): AudioGraph | null {
+function* audioBuildSteps(parts: number): Generator<void, AudioGraph | null> {
   const Constructor = env.audioConstructor();
   if (!Constructor) return null;
   const context = new Constructor();
+  let built = false;
   try {
     const compressor = context.createDynamicsCompressor();
     compressor.threshold.value = -16;
@@ -311,23 +326,14 @@ function buildAudio(parts: number): AudioGraph | null {
     const reverb = context.createGain();
     const reverbReturn = context.createGain();
     reverbReturn.connect(master);
+    yield;
     const parted = new PartedConvolver(context, reverb, reverbReturn, reverbLevel, impulseParts(context, parts));
-    return {
-      context,
-      master,
-      reverb,
-      reverbParts: parted,
-      firstWet: null,
-      noise: noiseSamples(context),
-      sends: new Map(),
-    };
-  } catch (error) {
-    try {
-      context.close().catch(ignore);
-    } catch {
-      // A context that cannot even be closed is simply forgotten.
-    }
-    throw error;
+    yield;
+    const noise = noiseSamples(context);
+    built = true;
+    return { context, master, reverb, reverbParts: parted, firstWet: null, noise, sends: new Map() };
+  } finally {
+    if (!built) closeQuietly(context);
   }
 }
 
@@ -376,7 +382,10 @@ export function ensureAudio(): AudioContext | null {
     }
     if (audioContext && audioContext.state === "closed") dropAudio();
     if (!graph) {
-      const built = buildAudio(reverbParts);
+      // A build under way ahead is finished now; otherwise the reverb comes in parts (`reverbParts`).
+      const steps = aheadBuild ?? audioBuildSteps(reverbParts);
+      aheadBuild = null;
+      const built = finishSteps(steps);
       if (!built) return null;
       graph = built;
       audioContext = built.context;
@@ -394,34 +403,64 @@ export function ensureAudio(): AudioContext | null {
 }
 
 /**
- * Builds the context and its graph ahead of the first sound and starts it,
- * silent, so that it rests once its rest time has passed with nothing
- * sounding (`restIfQuiet`). The desktop shell's engine sets up its audio with
- * the first node of a page's first context (100 to 200 ms in one task), and
- * a context's first start sets up the platform's audio output (50 to 70 ms,
- * and the next tasks run slower while it settles); at the player's first tap
- * both fell on the pack's opening. The page calls this while it idles after
- * start-up: the shell lets its own page start sound without a gesture, so the
- * tap only wakes a resting context, a few milliseconds. Where the platform
- * waits for a gesture, the context waits with it, and the first gesture
- * starts it (`unlockAudio`). The reverb is one convolver, its whole impulse
- * set in a task of its own (see `reverbParts`). Does nothing while sound is
- * off, the page is hidden, a context exists or the platform has no Web Audio.
+ * Builds the context and its graph ahead of the first sound, a step each time
+ * the page idles (`whenIdle`), and then starts it, silent, so that it rests
+ * once its rest time has passed with nothing sounding (`restIfQuiet`). The
+ * desktop shell's engine sets up its audio with the first node of a page's
+ * first context (100 to 200 ms in one task), and a context's first start sets
+ * up the platform's audio output (50 to 70 ms, and the next tasks run slower
+ * while it settles); at the player's first tap both fell on the pack's
+ * opening, and in one task with the rest of the build they stopped the home
+ * screen for half a second. The page calls this after start-up: the shell
+ * lets its own page start sound without a gesture, so the tap only wakes a
+ * resting context, a few milliseconds. Where the platform waits for a
+ * gesture, the context waits with it, and the first gesture starts it
+ * (`unlockAudio`). A sound asked for meanwhile finishes the build at once;
+ * sound switched off or the page hidden meanwhile calls it off. The reverb is
+ * one convolver, its whole impulse set in a task of its own (see
+ * `reverbParts`). Does nothing while sound is off, the page is hidden, a
+ * context exists or is being built, or the platform has no Web Audio.
  */
-export function prepareAudioAhead(): void {
-  if (graph || !env.soundOn() || env.pageHidden()) return;
-  try {
-    const built = buildAudio(1);
-    if (!built) return;
-    graph = built;
-    audioContext = built.context;
-    // A platform that lets the page start sound may have started the context already.
-    resumeAudio();
-    restLater();
-    stepReverbLater(built);
-  } catch {
-    // Nothing is kept: the first sound builds the context and tells of a failure.
-  }
+export function prepareAudioAhead(whenIdle: (run: () => void) => void): void {
+  if (graph || aheadBuild || !env.soundOn() || env.pageHidden()) return;
+  const steps = audioBuildSteps(1);
+  aheadBuild = steps;
+  const step = () => {
+    // Finished by a sound or dropped meanwhile.
+    if (aheadBuild !== steps) return;
+    try {
+      if (!env.soundOn() || env.pageHidden()) {
+        // The first sound builds the context anew.
+        aheadBuild = null;
+        steps.return(null);
+        return;
+      }
+      const next = steps.next();
+      if (!next.done) {
+        whenIdle(step);
+        return;
+      }
+      aheadBuild = null;
+      const built = next.value;
+      if (!built) return;
+      graph = built;
+      audioContext = built.context;
+      whenIdle(() => startBuiltAhead(built));
+    } catch {
+      // Nothing is kept (the steps closed their context): the first sound builds the context and tells of a failure.
+      aheadBuild = null;
+    }
+  };
+  whenIdle(step);
+}
+
+/** Starts the context built ahead, unless a sound has done so or it was dropped, and then sets its reverb. */
+function startBuiltAhead(built: AudioGraph): void {
+  if (graph !== built) return;
+  // A platform that lets the page start sound may have started the context already.
+  resumeAudio();
+  restLater();
+  stepReverbLater(built);
 }
 
 /**
@@ -494,9 +533,14 @@ export function suspendAudio(): Promise<void> | undefined {
   }
 }
 
-/** Forgets the context and everything built on it, stops the tear noise, and closes the old context. */
+/** Forgets the context and everything built on it, stops the tear noise, closes the old context and calls off one being built ahead. */
 export function dropAudio(): void {
   const old = audioContext;
+  if (aheadBuild) {
+    const steps = aheadBuild;
+    aheadBuild = null;
+    steps.return(null);
+  }
   if (tearNoise) {
     try {
       tearNoise.src.stop();
