@@ -11,7 +11,9 @@
 # of a run then also waits for the software GL to compile the shaders of the tear's and
 # the result screen's layers (hundreds of ms, once per machine and Mesa version).
 # OPENING_WARM_SHADERS=1 runs once unmeasured first and gives every round its shader
-# cache, as a player's machine has it from the game's first run on.
+# cache and GStreamer's plugin registry (which WebKit's audio reads, and an empty cache
+# folder makes it build anew: some 100 ms more in the sound's first node), as a player's
+# machine has them from the game's first run on.
 # The pack is tapped as the player taps it (a gesture the page trusts), so the sounds
 # play where there is an audio server: where PulseAudio is installed (Debian's
 # pulseaudio) the benchmark starts one of its own with a null sink (bench/audio_server.sh); without one the
@@ -29,16 +31,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 . "$here/audio_server.sh"
 start_audio_server
-shaders=()
+warm=()
 first=1
 if [ -n "${OPENING_WARM_SHADERS:-}" ]; then
-  shaders=(MESA_SHADER_CACHE_DIR="$work/shaders")
+  warm=(MESA_SHADER_CACHE_DIR="$work/shaders" GST_REGISTRY="$work/gst-registry.bin")
   first=0
 fi
 for round in $(seq "$first" "$rounds"); do
   dir="$work/run-$round"
   mkdir -p "$dir"
-  env "${shaders[@]}" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
+  env "${warm[@]}" XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
     xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$shell" --probe-at-start "$here/opening_probe.js" --timeout 300 "${extra[@]}" >"$dir/out" 2>"$dir/err" || true
   grep -h '^error=' "$dir/out" || true
