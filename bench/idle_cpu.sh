@@ -33,8 +33,6 @@ shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# The page starts its audio output while it idles and lets it rest: measured
-# with an audio server, as a player's desktop has one.
 . "$here/audio_server.sh"
 start_audio_server
 

@@ -16,8 +16,9 @@
 # machine has them from the game's first run on.
 # The pack is tapped as the player taps it (a gesture the page trusts), so the sounds
 # play where there is an audio server: where PulseAudio is installed (Debian's
-# pulseaudio) the benchmark starts one of its own with a null sink (bench/audio_server.sh); without one the
-# sounds do not run, and the first line says so.
+# pulseaudio) the benchmark starts one of its own with a null sink
+# (bench/audio_server.sh); without one the sounds do not run, and the first line
+# says so.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
