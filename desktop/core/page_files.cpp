@@ -10,7 +10,7 @@ namespace vessaryn {
 PageFiles::PageFiles(EmbeddedPages pages, std::string configured_policy)
     : pages_(std::move(pages)),
       configured_policy_(std::move(configured_policy)),
-      prefetched_(std::make_shared<Prefetched>()) {}
+      decoded_(std::make_shared<Decoded>()) {}
 
 namespace {
 
@@ -47,27 +47,35 @@ const EmbeddedFile* PageFiles::find(std::string_view key) const {
   return nullptr;
 }
 
+void PageFiles::on_decode(std::function<void(std::string_view key)> observer) {
+  std::lock_guard lock(decoded_->mutex);
+  decoded_->observer = std::move(observer);
+}
+
+// The one decode of a file: started by its first caller (on a thread of its
+// own for the prefetch, else in place when waited for), shared by every caller.
+std::shared_future<std::shared_ptr<const PageFiles::Bytes>> PageFiles::decoded(const EmbeddedFile& file,
+                                                                             bool in_background) const {
+  std::lock_guard lock(decoded_->mutex);
+  if (auto found = decoded_->files.find(file.key); found != decoded_->files.end()) return found->second;
+  auto work = [compressed = file.compressed, key = file.key, observer = decoded_->observer] {
+    if (observer) observer(key);
+    return std::make_shared<const Bytes>(decode(compressed));
+  };
+  auto future = std::async(in_background ? std::launch::async : std::launch::deferred, std::move(work)).share();
+  decoded_->files.emplace(std::string(file.key), future);
+  return future;
+}
+
 void PageFiles::prefetch() {
-  std::lock_guard lock(prefetched_->mutex);
-  for (const EmbeddedFile& file : pages_.files) {
-    prefetched_->files[std::string(file.key)] =
-        std::async(std::launch::async, [compressed = file.compressed] { return decode(compressed); }).share();
-  }
+  for (const EmbeddedFile& file : pages_.files) decoded(file, true);
 }
 
 std::optional<std::vector<std::uint8_t>> PageFiles::lookup(std::string_view key) const {
   const EmbeddedFile* file = find(key);
   if (!file) return std::nullopt;
-  std::shared_future<std::optional<std::vector<std::uint8_t>>> ready;
-  {
-    std::lock_guard lock(prefetched_->mutex);
-    if (auto found = prefetched_->files.find(std::string(key)); found != prefetched_->files.end()) {
-      ready = std::move(found->second);
-      prefetched_->files.erase(found);  // handed out once; a later request decodes again
-    }
-  }
-  if (ready.valid()) return ready.get();
-  return decode(file->compressed);
+  // A deferred decode runs in the first get(); the other callers wait for it.
+  return *decoded(*file, false).get();
 }
 
 std::vector<CspHash> PageFiles::hashes_for(std::string_view key) const {
@@ -109,6 +117,16 @@ PageResponse PageFiles::serve(std::string_view request_path) const {
   if (key.size() >= 5 && key.compare(key.size() - 5, 5, ".html") == 0 && !configured_policy_.empty())
     response.content_security_policy = policy_for(key);
   return response;
+}
+
+std::vector<std::pair<std::string, std::string>> response_headers(const PageResponse& response) {
+  std::vector<std::pair<std::string, std::string>> headers = {
+      {"Content-Type", response.content_type},
+      {"X-Content-Type-Options", "nosniff"},
+      {"Cache-Control", "no-store"},
+  };
+  if (response.content_security_policy) headers.emplace_back("Content-Security-Policy", *response.content_security_policy);
+  return headers;
 }
 
 std::optional<std::string> percent_decode(std::string_view text) {

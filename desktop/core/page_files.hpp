@@ -1,10 +1,11 @@
 // The page files carried inside the program, and how they are served to the
-// web view: brotli streams keyed by path, decompressed for each request (or
-// ahead of it, see prefetch), with the content security policy on every HTML
-// response.
+// web view: brotli streams keyed by path, each decompressed once (at the first
+// request, or ahead of it, see prefetch) and kept, with the content security
+// policy on every HTML response.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vessaryn {
@@ -52,12 +54,17 @@ class PageFiles {
 
   // Starts decompressing every file, each on a thread of its own, so that the
   // first request for a file finds its bytes ready instead of decoding them
-  // on the caller's thread (the window's, while the page waits). Each
-  // prefetched file is handed out once; later requests decode again.
+  // on the caller's thread (the window's, while the page waits).
   void prefetch();
 
+  // Called with the key of each file as it is decompressed (a test watches
+  // that no file is decoded twice). Set before the first request.
+  void on_decode(std::function<void(std::string_view key)> observer);
+
   // Decompressed bytes of the file under `key`, or nothing when the key is
-  // absent or the stored bytes do not decode.
+  // absent or the stored bytes do not decode. A file is decompressed once and
+  // kept (all of them together are a few MB): later requests, however many
+  // come at once, copy the kept bytes.
   std::optional<std::vector<std::uint8_t>> lookup(std::string_view key) const;
 
   // The global hashes followed by the page's own.
@@ -74,15 +81,24 @@ class PageFiles {
  private:
   const EmbeddedFile* find(std::string_view key) const;
 
-  struct Prefetched {
+  using Bytes = std::optional<std::vector<std::uint8_t>>;
+  // The decoded files, each the outcome of its one decode (under way or done).
+  struct Decoded {
     std::mutex mutex;
-    std::map<std::string, std::shared_future<std::optional<std::vector<std::uint8_t>>>> files;
+    std::map<std::string, std::shared_future<std::shared_ptr<const Bytes>>, std::less<>> files;
+    std::function<void(std::string_view)> observer;
   };
+  std::shared_future<std::shared_ptr<const Bytes>> decoded(const EmbeddedFile& file, bool in_background) const;
 
   EmbeddedPages pages_;
   std::string configured_policy_;
-  std::shared_ptr<Prefetched> prefetched_;  // shared, so moving the files keeps it
+  std::shared_ptr<Decoded> decoded_;  // shared, so moving the files keeps it
 };
+
+// The HTTP headers of a served file: its type, stated and not to be guessed
+// from its bytes (nosniff), never kept in a cache, and the security policy on
+// an HTML page.
+std::vector<std::pair<std::string, std::string>> response_headers(const PageResponse& response);
 
 // Percent-decoding of a URL path; nothing on a malformed escape.
 std::optional<std::string> percent_decode(std::string_view text);

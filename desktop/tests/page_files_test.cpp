@@ -4,7 +4,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app_config.hpp"
@@ -228,6 +231,53 @@ TEST(PageFiles, PrefetchedFilesServeTheSameBytesOnEveryRequest) {
   for (int request = 0; request < 3; ++request) {
     SCOPED_TRACE(request);
     EXPECT_EQ(body_text(pages.serve("/")), text);
+  }
+}
+
+// A file is decompressed once, whether prefetched or first asked for, and
+// however many requests follow: every later one is served from the kept bytes.
+TEST(PageFiles, EachFileIsDecodedOnce) {
+  const std::string script(300000, 's');
+  const std::string packed_script = brotli(script);
+  const std::string packed_page = brotli("<!doctype html>");
+  for (const bool prefetched : {false, true}) {
+    SCOPED_TRACE(prefetched ? "prefetched" : "decoded on request");
+    EmbeddedPages embedded;
+    embedded.files = {{"/index.html", bytes(packed_page)}, {"/game.min.js", bytes(packed_script)}};
+    PageFiles pages(std::move(embedded), "");
+    std::mutex mutex;
+    std::map<std::string, int> decodes;
+    pages.on_decode([&](std::string_view key) {
+      std::lock_guard lock(mutex);
+      ++decodes[std::string(key)];
+    });
+    if (prefetched) pages.prefetch();
+    std::vector<std::thread> requests;
+    for (int i = 0; i < 8; ++i)
+      requests.emplace_back([&] {
+        for (int n = 0; n < 25; ++n) EXPECT_EQ(body_text(pages.serve("/game.min.js")).size(), script.size());
+      });
+    for (std::thread& request : requests) request.join();
+    EXPECT_EQ(body_text(pages.serve("/nope")), "<!doctype html>");
+    EXPECT_EQ(decodes, (std::map<std::string, int>{{"/game.min.js", 1}, {"/index.html", 1}}));
+  }
+}
+
+// Every file says what it is and that its type is not to be guessed; an HTML
+// page carries its policy too, a script, a style sheet or a font none.
+TEST_F(BuiltPages, ResponseHeaders) {
+  using Headers = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(response_headers(pages.serve("/game.min.js")),
+            (Headers{{"Content-Type", "text/javascript; charset=utf-8"},
+                     {"X-Content-Type-Options", "nosniff"},
+                     {"Cache-Control", "no-store"}}));
+  EXPECT_EQ(response_headers(pages.serve("/kindred-bold-kana.woff"))[0], (std::pair<std::string, std::string>{"Content-Type", "font/woff"}));
+  for (const char* path : {"/", "/no/such/page"}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(response_headers(pages.serve(path)), (Headers{{"Content-Type", "text/html; charset=utf-8"},
+                                                            {"X-Content-Type-Options", "nosniff"},
+                                                            {"Cache-Control", "no-store"},
+                                                            {"Content-Security-Policy", policy}}));
   }
 }
 
