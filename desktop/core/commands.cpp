@@ -74,6 +74,26 @@ std::optional<std::string> read_arg(const Json& args, const char* key, const std
   return std::nullopt;
 }
 
+// Text from the page as it appears in an error text: its control characters
+// written as \u escapes, since a NUL would end the error where it is handed
+// on as a C string and other controls would garble the line.
+std::string shown_in_error(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      out += c;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += "\\u00";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+  }
+  return out;
+}
+
 }  // namespace
 
 std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin) {
@@ -81,7 +101,7 @@ std::optional<std::string> refuse_call(const std::string& key, const CallOrigin&
   for (std::string_view name : kSaveCommands) granted = granted || key == name;
   // Every grant is for window "main" showing a page served from our own files.
   if (!granted || origin.window_label != "main" || !is_app_url(origin.page_url))
-    return "Command " + key + " not allowed by ACL";
+    return "Command " + shown_in_error(key) + " not allowed by ACL";
   return std::nullopt;
 }
 
@@ -148,6 +168,8 @@ void Commands::invoke(const std::string& key, const Json& args, const CallOrigin
   }
   if (!dispatch(key, args, reply)) reply(Failure{"Command " + key + " not found"});
 }
+
+void Commands::stop_waiting() { stop_->stop(); }
 
 bool Commands::dispatch(const std::string& name, const Json& args, CommandReply reply) {
   // Whole names, byte for byte: no prefix, alias or case folding.
@@ -219,7 +241,7 @@ void Commands::open_save_reader(CommandReply reply) {
       platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply, choice] {
         if (choice.kind == DialogChoice::Kind::Cancelled) return reply(Json(nullptr));
         if (choice.kind == DialogChoice::Kind::NotLocal) return reply(Failure{choice.value});
-        Result<ReaderFile> file = ReaderFile::open(choice.value);
+        Result<ReaderFile> file = open_reader_within(choice.value, kReaderOpenLimit, stop_);
         if (!file) return reply(Failure{file.error()});
         Result<std::string> handle = files_.session_open(std::move(file.value()));
         if (!handle) return reply(Failure{handle.error()});
@@ -265,7 +287,7 @@ void Commands::finish_save_file(std::string handle, bool commit, CommandReply re
 void Commands::open_url(std::string url, CommandReply reply) {
   bool allowed = false;
   for (const std::string& link : allowed_links_) allowed = allowed || link == url;
-  if (!allowed) return reply(Failure{"Not allowed to open url " + url});
+  if (!allowed) return reply(Failure{"Not allowed to open url " + shown_in_error(url)});
   platform_.open_external(url, [reply](Result<Done> opened) {
     reply(opened ? Result<Json>(Json(nullptr)) : Result<Json>(Failure{opened.error()}));
   });

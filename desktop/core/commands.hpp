@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,10 @@ class Commands {
   // task that answers through `reply`. Every call is answered exactly once.
   void invoke(const std::string& key, const Json& args, const CallOrigin& origin, CommandReply reply);
 
+  // Ends every wait for a file that does not answer, now and from here on
+  // (the window has closed: the program's exit must not wait on a file).
+  void stop_waiting();
+
   // The dispatcher: true when `name` is one of the six save-file commands
   // (exact, case-sensitive) and a task was started for it.
   bool dispatch(const std::string& name, const Json& args, CommandReply reply);
@@ -119,6 +124,7 @@ class Commands {
   SaveFiles& files_;
   Platform& platform_;
   std::vector<std::string> allowed_links_;
+  std::shared_ptr<StopSignal> stop_ = std::make_shared<StopSignal>();
 };
 
 // A dialog's file pattern for an extension that matches it in any case, as

@@ -1,9 +1,11 @@
 #include "save_files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 #include <vector>
 
 #include "base64.hpp"
@@ -11,9 +13,50 @@
 namespace vessaryn {
 
 Result<ReaderFile> ReaderFile::open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return Failure{os_error_text(errno)};
-  return ReaderFile(fd);
+  // Without O_NONBLOCK the open of a named pipe waits for a writer, for good.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return Failure{errno == ENXIO ? save_texts::kNotAFile : os_error_text(errno)};
+  ReaderFile file(fd);
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) return Failure{os_error_text(errno)};
+  if (!S_ISREG(status.st_mode)) return Failure{save_texts::kNotAFile};
+  // Reads of a regular file block as usual.
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Failure{os_error_text(errno)};
+  return file;
+}
+
+void StopSignal::stop() {
+  {
+    std::lock_guard lock(mutex);
+    stopped = true;
+  }
+  changed.notify_all();
+}
+
+Result<ReaderFile> open_reader_within(const std::string& path, std::chrono::milliseconds limit,
+                                      const std::shared_ptr<StopSignal>& stop, ReaderOpener opener) {
+  struct Attempt {
+    std::optional<Result<ReaderFile>> result;
+    bool abandoned = false;
+  };
+  auto attempt = std::make_shared<Attempt>();
+  {
+    std::lock_guard lock(stop->mutex);
+    if (stop->stopped) return Failure{save_texts::kOpenStopped};
+  }
+  std::thread([path, stop, attempt, opener = std::move(opener)] {
+    Result<ReaderFile> opened = opener(path);
+    std::lock_guard lock(stop->mutex);
+    if (attempt->abandoned) return;  // nobody waits: the file closes with `opened`
+    attempt->result.emplace(std::move(opened));
+    stop->changed.notify_all();
+  }).detach();
+  std::unique_lock lock(stop->mutex);
+  stop->changed.wait_for(lock, limit, [&] { return attempt->result.has_value() || stop->stopped; });
+  if (attempt->result) return std::move(*attempt->result);
+  attempt->abandoned = true;
+  return Failure{stop->stopped ? save_texts::kOpenStopped : save_texts::kOpenTimedOut};
 }
 
 ReaderFile& ReaderFile::operator=(ReaderFile&& other) noexcept {

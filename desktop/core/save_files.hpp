@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +22,8 @@ namespace vessaryn {
 // A file open for reading; closed when dropped.
 class ReaderFile {
  public:
+  // Opens a regular file. The open never waits for a writer or a device: a
+  // named pipe, a device, a socket or a folder is refused (kNotAFile).
   static Result<ReaderFile> open(const std::string& path);
   ReaderFile(ReaderFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
   ReaderFile& operator=(ReaderFile&& other) noexcept;
@@ -53,7 +57,33 @@ inline constexpr const char* kClosed = "文件会话已关闭";
 inline constexpr const char* kNotReadable = "请选择可读取的存档";
 inline constexpr const char* kNotWritable = "请选择可写的存档";
 inline constexpr const char* kChunkTooLarge = "单次写入超限";
+inline constexpr const char* kNotAFile = "所选的不是普通文件，无法作为存档读取。";
+inline constexpr const char* kOpenTimedOut = "所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。";
+inline constexpr const char* kOpenStopped = "游戏正在关闭，已停止打开文件。";
 }  // namespace save_texts
+
+// Ends waits that must not outlive the program: once stopped (as the window
+// closes), every wait for a file that does not answer ends at once.
+class StopSignal {
+ public:
+  void stop();
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool stopped = false;  // guarded by `mutex`
+};
+
+using ReaderOpener = std::function<Result<ReaderFile>(const std::string& path)>;
+
+// Opens `path` for reading on a thread of its own and waits at most `limit`,
+// or until `stop` is stopped: a file on a mount that no longer answers can
+// hold an open for good, and neither the caller nor the program's exit may
+// wait on it. An open that answers late closes its file by itself.
+Result<ReaderFile> open_reader_within(const std::string& path, std::chrono::milliseconds limit,
+                                      const std::shared_ptr<StopSignal>& stop,
+                                      ReaderOpener opener = ReaderFile::open);
+
+// How long the open of a picked save file may take.
+inline constexpr std::chrono::milliseconds kReaderOpenLimit{10'000};
 
 class SaveFiles {
  public:

@@ -122,10 +122,24 @@ TEST(CommandGrants, OnlyTheWholeNameInItsOwnCaseIsGranted) {
         first_upper,
         last_upper,
     };
-    for (const std::string& variant : variants)
-      EXPECT_EQ(refuse_call(variant, kOurPage), "Command " + variant + " not allowed by ACL")
-          << name << " as " << variant;
+    for (std::string variant : variants) {
+      std::string shown = variant;
+      if (const std::size_t nul = shown.find('\0'); nul != std::string::npos) shown.replace(nul, 1, "\\u0000");
+      EXPECT_EQ(refuse_call(variant, kOurPage), "Command " + shown + " not allowed by ACL") << name << " as " << variant;
+    }
   }
+}
+
+// A refusal names what the page sent whole: a NUL would end the text where
+// the bridge hands it on as a C string, so controls are written as escapes.
+TEST_F(CommandCalls, RefusalsShowControlCharactersAsEscapes) {
+  using namespace std::string_literals;
+  EXPECT_EQ(call("read_save_chunk\0 and the rest"s), "error: Command read_save_chunk\\u0000 and the rest not allowed by ACL");
+  EXPECT_EQ(call("a\nb\x7f"s), "error: Command a\\u000ab\\u007f not allowed by ACL");
+  EXPECT_EQ(call("open_url", {{"url", "https://evil.example/\0tail"s}}),
+            "error: Not allowed to open url https://evil.example/\\u0000tail");
+  // Ordinary text, UTF-8 included, is shown as it came.
+  EXPECT_EQ(call("导出"), "error: Command 导出 not allowed by ACL");
 }
 
 TEST_F(CommandCalls, AccessCheckComesFirst) {

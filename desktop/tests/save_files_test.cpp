@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "base64.hpp"
 #include "commands.hpp"
@@ -85,6 +86,81 @@ TEST_F(SaveSessions, FailedOpenBeforeTheSessionUsesNoHandle) {
   EXPECT_FALSE(open_writer_at(files, path("plain-file/inner/save.cards")).ok());
   EXPECT_EQ(open_writer_at(files, "save.cards").error(), "目标文件夹无效");
   EXPECT_EQ(open_writer(files, path("save.cards")), "1");
+}
+
+// Only a regular file opens for reading. A named pipe without a writer would
+// hold the open for good; a folder, a device or a socket is no save either.
+TEST_F(SaveSessions, OnlyRegularFilesOpenAndNothingWaitsForAWriter) {
+  write("save.cards", "VESSAROON3\n");
+  ASSERT_EQ(mkfifo(path("pipe.cards").c_str(), 0600), 0);
+  fs::create_directory(path("folder.cards"));
+  fs::create_symlink(path("save.cards"), path("link.cards"));
+  struct Case {
+    std::string path;
+    std::optional<std::string> error;  // nothing: it opens
+  };
+  const Case cases[] = {
+      {path("save.cards"), std::nullopt},
+      {path("link.cards"), std::nullopt},  // a link to a regular file is that file
+      {path("pipe.cards"), "所选的不是普通文件，无法作为存档读取。"},
+      {path("folder.cards"), "所选的不是普通文件，无法作为存档读取。"},
+      {"/dev/zero", "所选的不是普通文件，无法作为存档读取。"},
+      {path("missing.cards"), "No such file or directory (os error 2)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Result<ReaderFile> opened = ReaderFile::open(c.path);
+    if (!c.error) {
+      ASSERT_TRUE(opened.ok()) << opened.error();
+      // Reads block as usual: the whole file comes in one read.
+      SaveFiles files;
+      const std::string handle = files.session_open(std::move(opened.value())).value();
+      EXPECT_EQ(decode_base64(files.session_read_chunk(handle).value()), "VESSAROON3\n");
+    } else {
+      ASSERT_FALSE(opened.ok());
+      EXPECT_EQ(opened.error(), *c.error);
+    }
+  }
+}
+
+// An open that does not answer (a stalled network mount) is given up after
+// its limit, or at once when the program stops; a stop also refuses new opens.
+TEST_F(SaveSessions, AnOpenThatHangsIsGivenUp) {
+  write("save.cards", "x");
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  // Hangs until the gate opens, then opens the real file (which the abandoned
+  // wait closes again).
+  ReaderOpener hanging = [gate](const std::string& target) {
+    std::unique_lock lock(gate->mutex);
+    gate->released.wait(lock, [&] { return gate->open; });
+    return ReaderFile::open(target);
+  };
+  auto stop = std::make_shared<StopSignal>();
+  EXPECT_EQ(open_reader_within(path("save.cards"), std::chrono::milliseconds(50), stop, hanging).error(),
+            "所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。");
+
+  std::thread stopper([&] { stop->stop(); });
+  // Without the stop this wait would last an hour.
+  EXPECT_EQ(open_reader_within(path("save.cards"), std::chrono::hours(1), stop, hanging).error(),
+            "游戏正在关闭，已停止打开文件。");
+  stopper.join();
+  EXPECT_EQ(open_reader_within(path("save.cards"), std::chrono::hours(1), stop).error(), "游戏正在关闭，已停止打开文件。");
+  {
+    std::lock_guard lock(gate->mutex);
+    gate->open = true;
+  }
+  gate->released.notify_all();
+
+  // An open that answers in time is the result, either way it went.
+  auto running = std::make_shared<StopSignal>();
+  EXPECT_TRUE(open_reader_within(path("save.cards"), std::chrono::hours(1), running).ok());
+  EXPECT_EQ(open_reader_within(path("nowhere.cards"), std::chrono::hours(1), running).error(),
+            "No such file or directory (os error 2)");
 }
 
 TEST_F(SaveSessions, ReadsInChunksThenEmptyForever) {
