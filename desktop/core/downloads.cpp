@@ -11,6 +11,22 @@ NavigationChoice navigation_choice(std::string_view url) {
   return NavigationChoice::Refuse;
 }
 
+bool is_own_download(std::string_view url) { return navigation_choice(url) == NavigationChoice::Download; }
+
+bool is_share_picture(std::string_view mime_type, std::string_view suggested_name) {
+  if (mime_type != "image/png") return false;
+  constexpr std::string_view prefix = "vessaryn-";
+  constexpr std::string_view suffix = ".png";
+  if (!suggested_name.starts_with(prefix) || !suggested_name.ends_with(suffix)) return false;
+  const std::string_view number =
+      suggested_name.substr(prefix.size(), suggested_name.size() - prefix.size() - suffix.size());
+  // A card number: 1 to 100,000,000,001, written without leading zeros.
+  if (number.empty() || number.size() > 12 || number.front() == '0') return false;
+  for (const char c : number)
+    if (c < '0' || c > '9') return false;
+  return number.size() < 12 || number <= "100000000001";
+}
+
 std::string download_folder(const char* user_download_dir, std::string_view home_dir) {
   if (user_download_dir && user_download_dir[0] == '/') return user_download_dir;
   std::string folder(home_dir);

@@ -18,6 +18,14 @@ enum class NavigationChoice {
 
 NavigationChoice navigation_choice(std::string_view url);
 
+// Whether a download the web view started is ours to save: only data of our
+// own page (a blob of our origin), and of that only the share picture, a PNG
+// image named as the game names it, "vessaryn-<card number>.png". Anything
+// else (a linked file of another site, a file of any other name or type) is
+// refused, so a page can never drop an arbitrary file into the player's folder.
+bool is_own_download(std::string_view url);
+bool is_share_picture(std::string_view mime_type, std::string_view suggested_name);
+
 // The folder downloads go to: the user's download folder when it is set and
 // absolute, else "Downloads" in the home folder.
 std::string download_folder(const char* user_download_dir, std::string_view home_dir);

@@ -24,6 +24,43 @@ TEST(Downloads, OnlyBlobsOfOurOwnPageBecomeDownloads) {
   for (const auto& [url, expected] : cases) EXPECT_EQ(navigation_choice(url), expected) << url;
 }
 
+// Whatever starts a download (a link of the page, the view's own menu), only
+// a blob of our page is saved.
+TEST(Downloads, OnlyOurOwnBlobsAreSaved) {
+  EXPECT_TRUE(is_own_download("blob:kindredvault://app/6f1c2a4e-0b7d-4c39-9d1e-2f0a5b8c7e61"));
+  for (const char* url : {"https://example.com/card.png", "http://example.com/setup.exe", "kindredvault://app/game.min.js",
+                          "blob:https://example.com/6f1c2a4e", "data:image/png;base64,iVBORw0KGgo=", "file:///etc/passwd"})
+    EXPECT_FALSE(is_own_download(url)) << url;
+}
+
+// Of those, only the share picture: a PNG named as the game names it.
+TEST(Downloads, OnlyTheSharePictureIsSaved) {
+  struct Case {
+    const char* type;
+    const char* name;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"image/png", "vessaryn-90058548568.png", true},
+      {"image/png", "vessaryn-1.png", true},
+      {"image/png", "vessaryn-100000000001.png", true},
+      {"image/png", "vessaryn-100000000002.png", false},  // past the last card
+      {"image/png", "vessaryn-0.png", false},
+      {"image/png", "vessaryn-012.png", false},
+      {"image/png", "vessaryn-.png", false},
+      {"image/png", "vessaryn-12.png.desktop", false},
+      {"image/png", "vessaryn-12.desktop", false},
+      {"image/png", "evil.desktop", false},
+      {"image/png", "../vessaryn-12.png", false},
+      {"image/png", "vessaryn-1 2.png", false},
+      {"image/png", "VESSARYN-12.PNG", false},
+      {"application/x-desktop", "vessaryn-12.png", false},
+      {"text/html", "vessaryn-12.png", false},
+      {"", "vessaryn-12.png", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(is_share_picture(c.type, c.name), c.saved) << c.type << " " << c.name;
+}
+
 TEST(Downloads, GoToTheUsersDownloadFolderOrDownloadsAtHome) {
   EXPECT_EQ(download_folder("/home/ana/Téléchargements", "/home/ana"), "/home/ana/Téléchargements");
   EXPECT_EQ(download_folder(nullptr, "/home/ana"), "/home/ana/Downloads");
