@@ -12,6 +12,10 @@ namespace vessaryn {
 
 namespace {
 
+// The script world of the bridge's own: the one place the shell's message
+// handler exists (see bridge_script.js).
+constexpr const char* kBridgeWorld = "kindred-bridge";
+
 struct BridgeContext {
   WebKitWebView* view;
   Commands* commands;
@@ -52,7 +56,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
     });
   };
 
+  // Only the bridge's own world posts here, with the calling frame's address;
+  // it has refused any call larger than its command takes.
   std::string key;
+  std::string page;
   Json args = Json::object();
   gchar* json = jsc_value_to_json(message, 0);
   Json parsed = Json::parse(json ? json : "null", nullptr, false);
@@ -60,13 +67,16 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
   if (parsed.is_object() && parsed.contains("command") && parsed["command"].is_string()) {
     key = parsed["command"].get<std::string>();
     if (parsed.contains("args")) args = std::move(parsed["args"]);
+    if (parsed.contains("page") && parsed["page"].is_string()) page = parsed["page"].get<std::string>();
   } else if (parsed.is_discarded()) {
     // Unreadable arguments (for example text that has no UTF-8 form) go no further.
     answer(Failure{"invalid args: not representable as JSON"});
     return TRUE;
   }
+  // Both the calling frame and the view must show a page of ours.
   const char* uri = webkit_web_view_get_uri(bridge->view);
-  bridge->commands->invoke(key, args, CallOrigin{"main", uri ? uri : ""}, std::move(answer));
+  const std::string shown = uri ? uri : "";
+  bridge->commands->invoke(key, args, CallOrigin{"main", is_app_url(shown) ? page : shown}, std::move(answer));
   return TRUE;
 }
 
@@ -170,11 +180,19 @@ void GtkPlatform::open_external(const std::string& url, std::function<void(Resul
 void install_bridge(WebKitUserContentManager* manager, WebKitWebView* view, Commands& commands) {
   const std::string our_pages = app_url("*");
   const gchar* allow[] = {our_pages.c_str(), nullptr};
-  WebKitUserScript* script = webkit_user_script_new(vessaryn_bridge_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(manager, script);
-  webkit_user_script_unref(script);
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager, "kindredShell", nullptr);
+  // The same script in the page's world (window.kindredShell) and in the
+  // bridge's own, which alone reaches the handler.
+  WebKitUserScript* scripts[] = {
+      webkit_user_script_new(vessaryn_bridge_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
+      webkit_user_script_new_for_world(vessaryn_bridge_script, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, allow, nullptr),
+  };
+  for (WebKitUserScript* script : scripts) {
+    webkit_user_content_manager_add_script(manager, script);
+    webkit_user_script_unref(script);
+  }
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, "kindredShell", kBridgeWorld);
   auto* context = new BridgeContext{view, &commands};
   g_signal_connect_data(manager, "script-message-with-reply-received::kindredShell", G_CALLBACK(on_message), context,
                         [](gpointer data, GClosure*) { delete static_cast<BridgeContext*>(data); }, GConnectFlags(0));

@@ -28,8 +28,8 @@ check "a refused navigation keeps the session" has_line "$out" "after-refused-na
 check "the commit publishes the file" has_line "$out" "commit=ok:null"
 check "the file reads back byte for byte" has_line "$out" "roundtrip=true"
 check "the reader closes" has_line "$out" "finish-reader=ok:null"
-check "an unlisted link is refused and reported" has_line "$out" \
-  "link-logged=The link https://example.org/unlisted was not opened: Not allowed to open url https://example.org/unlisted"
+check "the link opener refuses an unlisted link" has_line "$out" \
+  "link-refused=rejected:string:Not allowed to open url https://example.org/unlisted"
 check "an unlisted link does not navigate" has_line "$out" "after-link=kindredvault://app/index.html"
 check "a reload drops the open write" has_line "$out" "stale=rejected:string:文件会话已关闭"
 check "the save is on disk" test "$(head -c 11 "$work/saves/new/save.cards")" = "VESSAROON3"

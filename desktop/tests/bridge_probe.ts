@@ -49,21 +49,17 @@ runProbe(async () => {
     report("finish-reader=" + (await outcome(shell.invoke("finish_save_file", { handle: reader, commit: false }))));
 
     // An outside link that is not one of the maker's neither opens nor
-    // navigates; the bridge script reports the refusal on the console.
-    const logged = new Promise<string>((resolve) => {
-      const error = console.error;
-      console.error = (...args: unknown[]) => {
-        console.error = error;
-        resolve(args.join(" "));
-      };
-    });
+    // navigates: the click goes to the link opener, which refuses it (the
+    // bridge's own world logs that on its console; the page's call after it
+    // is answered after it).
     const link = document.createElement("a");
     link.href = "https://example.org/unlisted";
     link.target = "_blank";
     link.textContent = "unlisted";
     document.body.append(link);
     link.click();
-    report("link-logged=" + (await logged));
+    await outcome(shell.invoke("nope"));
+    report("link-refused=" + (await outcome(shell.invoke("open_url", { url: link.href }))));
     report("after-link=" + location.href);
 
     // A write left open when the page reloads.

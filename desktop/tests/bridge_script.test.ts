@@ -40,51 +40,100 @@ interface Click {
 }
 
 interface Window {
-  messages: { command: string; args: Record<string, unknown> }[];
+  messages: { command: string; args: Record<string, unknown>; page: string }[];
   errors: string[];
   click(click: Click): Promise<boolean>;
+  /** The page's world. */
   global: Record<string, unknown>;
+  /** Dispatches an event on the window from the page's world, as a page script can. */
+  dispatch(type: string, detail: unknown): void;
 }
 
-/** Runs the script in a fresh stand-in top window; `frame` makes it a subframe. */
-function loadScript(options: { handler?: boolean; frame?: boolean; answer?: (message: unknown) => unknown } = {}) {
+type Listener = { world: number; listener: (event: unknown) => void };
+
+/** An event's detail as another world sees it: its objects copied, its texts shared (as strings are). */
+function crossWorld(value: unknown): unknown {
+  if (Array.isArray(value)) return value.map(crossWorld);
+  if (value === null || typeof value !== "object") return value;
+  return Object.fromEntries(Object.entries(value).map(([key, inner]) => [key, crossWorld(inner)]));
+}
+
+/**
+ * Runs the script as the shell does, in a stand-in top window: once in the page's world and once in the
+ * bridge's own, which alone has the shell's handler. The two share the window's events; an event's
+ * detail reaches the other world as a copy, as in the web view. `frame` makes the window a subframe.
+ */
+function loadScript(options: { frame?: boolean; answer?: (message: unknown) => unknown } = {}) {
   const messages: Window["messages"] = [];
   const errors: string[] = [];
-  let clickListener: ((event: unknown) => void) | null = null;
+  const listeners = new Map<string, Listener[]>();
   let baseTarget: string | undefined;
   let answer = options.answer ?? (() => null);
-  const global: Record<string, unknown> = {
-    URL,
-    HTMLAnchorElement: FakeAnchor,
-    Promise,
-    console: { error: (...args: unknown[]) => errors.push(args.join(" ")) },
-    document: {
-      querySelector: (selector: string) => (selector === "base[target]" && baseTarget ? { target: baseTarget } : null),
-    },
-    addEventListener: (type: string, listener: (event: unknown) => void) => {
-      if (type === "click") clickListener = listener;
-    },
-  };
-  global.window = global;
-  global.top = options.frame ? {} : global;
-  if (options.handler !== false) {
-    global.webkit = {
-      messageHandlers: {
-        kindredShell: {
-          postMessage(message: { command: string; args: Record<string, unknown> }) {
-            // A plain copy: objects made inside the script belong to its own realm.
-            messages.push(JSON.parse(JSON.stringify(message)));
-            return answer(message);
-          },
-        },
+  const top = options.frame ? {} : null;
+  const world = (index: number, handler: boolean): Record<string, unknown> => {
+    class CustomEvent {
+      constructor(
+        readonly type: string,
+        readonly init: { detail?: unknown } = {},
+      ) {}
+    }
+    const global: Record<string, unknown> = {
+      URL,
+      HTMLAnchorElement: FakeAnchor,
+      Promise,
+      Map,
+      Object,
+      String,
+      CustomEvent,
+      location: { href: pageAddress },
+      console: { error: (...args: unknown[]) => errors.push(args.join(" ")) },
+      document: {
+        querySelector: (selector: string) => (selector === "base[target]" && baseTarget ? { target: baseTarget } : null),
+      },
+      addEventListener: (type: string, listener: (event: unknown) => void) => {
+        listeners.set(type, [...(listeners.get(type) ?? []), { world: index, listener }]);
+      },
+      dispatchEvent: (event: CustomEvent) => {
+        for (const entry of listeners.get(event.type) ?? []) {
+          const detail = entry.world === index ? event.init.detail : crossWorld(event.init.detail);
+          entry.listener({ type: event.type, detail });
+        }
+        return true;
       },
     };
-  }
-  vm.runInContext(source, vm.createContext(global));
+    global.window = global;
+    global.top = top ?? global;
+    if (handler) {
+      global.webkit = {
+        messageHandlers: {
+          kindredShell: {
+            postMessage(message: { command: string; args: Record<string, unknown>; page: string }) {
+              // A plain copy: objects made inside the script belong to its own realm. A long text is
+              // kept as its length.
+              const short = (_key: string, value: unknown) =>
+                typeof value === "string" && value.length > 1000 ? `<${value.length}>` : value;
+              messages.push(JSON.parse(JSON.stringify(message, short)));
+              return answer(message);
+            },
+          },
+        },
+      };
+    }
+    vm.runInContext(source, vm.createContext(global));
+    return global;
+  };
+  const page = world(0, false);
+  world(1, true);
+  const settle = async () => {
+    for (let i = 0; i < 10; i++) await Promise.resolve();
+  };
   const window: Window = {
     messages,
     errors,
-    global,
+    global: page,
+    dispatch(type, detail) {
+      (page.dispatchEvent as (event: unknown) => void)({ type, init: { detail } });
+    },
     async click(click: Click): Promise<boolean> {
       baseTarget = click.baseTarget;
       const anchor = new FakeAnchor(click.href === undefined ? "https://video.example/@maker" : click.href);
@@ -94,20 +143,21 @@ function loadScript(options: { handler?: boolean; frame?: boolean; answer?: (mes
         const reason = click.openerFails;
         answer = () => Promise.reject(new Error(reason));
       }
-      clickListener?.({
-        button: click.button ?? 0,
-        ctrlKey: click.ctrlKey ?? false,
-        shiftKey: click.shiftKey ?? false,
-        altKey: click.altKey ?? false,
-        metaKey: click.metaKey ?? false,
-        defaultPrevented: prevented,
-        composedPath: () => [{ nodeName: "SPAN" }, anchor, { nodeName: "BODY" }],
-        preventDefault: () => {
-          prevented = true;
-        },
-      });
+      for (const entry of listeners.get("click") ?? [])
+        entry.listener({
+          button: click.button ?? 0,
+          ctrlKey: click.ctrlKey ?? false,
+          shiftKey: click.shiftKey ?? false,
+          altKey: click.altKey ?? false,
+          metaKey: click.metaKey ?? false,
+          defaultPrevented: prevented,
+          composedPath: () => [{ nodeName: "SPAN" }, anchor, { nodeName: "BODY" }],
+          preventDefault: () => {
+            prevented = true;
+          },
+        });
       // Let the invoke's promise chain settle.
-      for (let i = 0; i < 5; i++) await Promise.resolve();
+      await settle();
       return prevented && !(click.defaultPrevented ?? false);
     },
   };
@@ -129,7 +179,7 @@ describe("link routing", () => {
       const page = loadScript();
       assert.equal(await page.click(click), true, "the web view does not open it");
       const expected = new FakeAnchor(click.href === undefined ? "https://video.example/@maker" : click.href).href;
-      assert.deepEqual(page.messages, [{ command: "open_url", args: { url: expected } }]);
+      assert.deepEqual(page.messages, [{ command: "open_url", args: { url: expected }, page: pageAddress }]);
     });
   }
 
@@ -165,18 +215,26 @@ describe("link routing", () => {
 });
 
 describe("window.kindredShell", () => {
-  test("invoke posts the command and its arguments; a failure rejects with its text", async () => {
+  type Shell = { invoke(command: unknown, args?: unknown): Promise<unknown> };
+
+  test("invoke posts the command, its arguments and the frame's address; a failure rejects with its text", async () => {
     const page = loadScript({
       answer: (message) =>
         (message as { command: string }).command === "bad" ? Promise.reject(new Error("no such command")) : 42,
     });
-    const shell = page.global.kindredShell as { invoke(command: unknown, args?: unknown): Promise<unknown> };
+    const shell = page.global.kindredShell as Shell;
     assert.equal(await shell.invoke("read_save_chunk", { handle: 1 }), 42);
     await assert.rejects(shell.invoke("bad"), (reason) => reason === "no such command");
     assert.deepEqual(page.messages, [
-      { command: "read_save_chunk", args: { handle: 1 } },
-      { command: "bad", args: {} },
+      { command: "read_save_chunk", args: { handle: 1 }, page: pageAddress },
+      { command: "bad", args: {}, page: pageAddress },
     ]);
+  });
+
+  test("calls running side by side each get their own answer", async () => {
+    const page = loadScript({ answer: (message) => (message as { args: { n: number } }).args.n * 2 });
+    const shell = page.global.kindredShell as Shell;
+    assert.deepEqual(await Promise.all([1, 2, 3].map((n) => shell.invoke("read_save_chunk", { n }))), [2, 4, 6]);
   });
 
   test("it cannot be replaced or changed by the page", () => {
@@ -188,10 +246,38 @@ describe("window.kindredShell", () => {
     assert.equal(property.configurable, false);
   });
 
-  test("nothing is defined without the shell's handler or inside a frame", () => {
-    for (const options of [{ handler: false }, { frame: true }]) {
-      const page = loadScript(options);
-      assert.equal("kindredShell" in page.global, false, JSON.stringify(options));
-    }
+  test("nothing is defined inside a frame", () => {
+    const page = loadScript({ frame: true });
+    assert.equal("kindredShell" in page.global, false);
   });
+
+  // The largest call each command can take, in UTF-16 units of its strings; one more is refused before
+  // anything reaches the shell, whether the page calls invoke or sends the bridge's event itself.
+  const limits: [string, string, number, string][] = [
+    ["export_save_json", "text", 67108864, "存档文件超过 64 MiB。"],
+    ["write_save_chunk", "text", 1048576, "单次写入超限"],
+    ["read_save_chunk", "handle", 65536, "invalid args for command `read_save_chunk`: larger than the command takes"],
+  ];
+  for (const [command, key, limit, refusal] of limits) {
+    test(`a call of ${command} larger than it takes is refused before it is sent`, async () => {
+      const page = loadScript();
+      const shell = page.global.kindredShell as Shell;
+      // The command's name, the key and one unit for each value are counted too.
+      const room = limit - command.length - key.length - 2;
+      assert.equal(await shell.invoke(command, { [key]: "x".repeat(room) }), null);
+      await assert.rejects(shell.invoke(command, { [key]: "x".repeat(room + 1) }), (reason) => reason === refusal);
+      // Nesting hides nothing: every string counts wherever it is.
+      const nested = { [key]: "", more: [[{ deep: "x".repeat(room) }]] };
+      await assert.rejects(shell.invoke(command, nested), (reason) => reason === refusal);
+      const answers: unknown[] = [];
+      (page.global.addEventListener as (type: string, listener: (event: { detail: unknown }) => void) => void)(
+        "kindredshell-answer",
+        (event) => answers.push(event.detail),
+      );
+      page.dispatch("kindredshell-call", { id: 7, command, args: { [key]: "x".repeat(room + 1) } });
+      await new Promise((done) => setTimeout(done, 0));
+      assert.deepEqual(answers, [{ id: 7, ok: false, error: refusal }]);
+      assert.equal(page.messages.length, 1, "only the call within the limit was sent");
+    });
+  }
 });
