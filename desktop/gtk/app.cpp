@@ -6,6 +6,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "../core/app_config.hpp"
+#include "../core/context_menu.hpp"
 #include "../core/downloads.hpp"
 #include "../core/page_files.hpp"
 #include "../core/save_files.hpp"
@@ -114,9 +116,8 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
   webkit_uri_scheme_response_set_status(response, static_cast<guint>(served->status), nullptr);
   webkit_uri_scheme_response_set_content_type(response, served->content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  if (served->content_security_policy)
-    soup_message_headers_append(headers, "Content-Security-Policy", served->content_security_policy->c_str());
-  soup_message_headers_append(headers, "Cache-Control", "no-store");
+  for (const auto& [name, value] : response_headers(*served))
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);
@@ -164,10 +165,31 @@ gboolean decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPol
   return FALSE;
 }
 
-// A download of our page gets the first free name for its suggested name in
-// the user's download folder; nothing is overwritten.
+// Test builds only: the same as tell_test_page, with a text as the event's detail.
+void tell_test_page(Host& host, const char* event, const std::string& detail) {
+  if (!host.seams->on_report || !host.view) return;
+  const std::string script = std::string("window.dispatchEvent(new CustomEvent(\"") + event +
+                             "\", {detail: " + Json(detail).dump(-1, ' ', false, Json::error_handler_t::replace) +
+                             "}));";
+  webkit_web_view_evaluate_javascript(host.view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void refuse_download(Host& host, WebKitDownload* download, const char* why) {
+  std::fprintf(stderr, "download refused: %s\n", why);
+  webkit_download_cancel(download);
+  tell_test_page(host, "kindredtest-download-refused");
+}
+
+// The share picture, and nothing else, goes to the user's download folder
+// under the first free name for its suggested name; nothing is overwritten.
 gboolean decide_download_destination(WebKitDownload* download, gchar* suggested, gpointer data) {
   auto* host = static_cast<Host*>(data);
+  WebKitURIResponse* response = webkit_download_get_response(download);
+  const char* mime = response ? webkit_uri_response_get_mime_type(response) : nullptr;
+  if (!is_share_picture(mime ? mime : "", suggested ? suggested : "")) {
+    refuse_download(*host, download, "not the share picture");
+    return TRUE;
+  }
   const std::string folder = download_folder(g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD), g_get_home_dir());
   g_mkdir_with_parents(folder.c_str(), 0700);
   const std::string path = unique_download_path(folder, suggested ? suggested : "",
@@ -178,27 +200,68 @@ gboolean decide_download_destination(WebKitDownload* download, gchar* suggested,
   }
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_set_destination(download, path.c_str());
+  g_object_set_data_full(G_OBJECT(download), "vessaryn-path", g_strdup(path.c_str()), g_free);
   if (host->seams->on_report) std::fprintf(stderr, "download to %s\n", path.c_str());
   return TRUE;
 }
 
-void download_finished(WebKitDownload*, gpointer data) { tell_test_page(*static_cast<Host*>(data), "kindredtest-downloaded"); }
+// The page is told where the picture was saved (it shows the player) as the
+// window event "kindredshell-saved", whose detail is {file: path}.
+void download_finished(WebKitDownload* download, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  // "finished" follows "failed" too (a refused download is a cancelled one).
+  if (g_object_get_data(G_OBJECT(download), "vessaryn-failed")) return;
+  const auto* path = static_cast<const char*>(g_object_get_data(G_OBJECT(download), "vessaryn-path"));
+  if (path && host->view) {
+    const Json detail = {{"file", path}};
+    const std::string script = "window.dispatchEvent(new CustomEvent(\"kindredshell-saved\", {detail: " +
+                               detail.dump(-1, ' ', false, Json::error_handler_t::replace) + "}));";
+    webkit_web_view_evaluate_javascript(host->view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
+  }
+  tell_test_page(*host, "kindredtest-downloaded");
+}
 
-void download_failed(WebKitDownload*, GError* error, gpointer data) {
+void download_failed(WebKitDownload* download, GError* error, gpointer data) {
+  g_object_set_data(G_OBJECT(download), "vessaryn-failed", GINT_TO_POINTER(1));
   std::fprintf(stderr, "download failed: %s\n", error ? error->message : "unknown error");
   tell_test_page(*static_cast<Host*>(data), "kindredtest-download-failed");
 }
 
-// Only our own view downloads; anything else is cancelled.
+// Only our own view downloads, and only data of our own page: a download of
+// anything else (the view's "Download Linked File" of another site, say) is
+// cancelled before it fetches a byte.
 void download_started(WebKitWebContext*, WebKitDownload* download, gpointer data) {
   auto* host = static_cast<Host*>(data);
-  if (webkit_download_get_web_view(download) != host->view) {
-    webkit_download_cancel(download);
+  WebKitURIRequest* request = webkit_download_get_request(download);
+  const char* uri = request ? webkit_uri_request_get_uri(request) : nullptr;
+  if (webkit_download_get_web_view(download) != host->view || !uri || !is_own_download(uri)) {
+    refuse_download(*host, download, "not data of our page");
     return;
   }
   g_signal_connect(download, "decide-destination", G_CALLBACK(decide_download_destination), host);
   g_signal_connect(download, "finished", G_CALLBACK(download_finished), host);
   g_signal_connect(download, "failed", G_CALLBACK(download_failed), host);
+}
+
+// The right-click menu keeps only copying the selected text; without it,
+// no menu shows.
+gboolean context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  std::string kept;
+  for (guint i = webkit_context_menu_get_n_items(menu); i-- > 0;) {
+    WebKitContextMenuItem* item = webkit_context_menu_get_item_at_position(menu, i);
+    const bool copy = webkit_context_menu_item_get_stock_action(item) == WEBKIT_CONTEXT_MENU_ACTION_COPY;
+    if (keeps_menu_item(copy ? ViewMenuAction::CopySelection : ViewMenuAction::Other)) {
+      kept = "copy";
+    } else {
+      webkit_context_menu_remove(menu, item);
+    }
+  }
+  tell_test_page(*host, "kindredtest-context-menu", kept);
+  // A test build reports the menu instead of showing it: a shown menu holds
+  // the pointer until a person dismisses it.
+  if (host->seams->on_report) return TRUE;
+  return webkit_context_menu_get_n_items(menu) == 0;  // TRUE: nothing to show
 }
 
 GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
@@ -237,6 +300,9 @@ gboolean close_requested(GtkWidget* window, GdkEvent*, gpointer data) {
 void window_event_hook(GtkWidget*, gpointer data) {
   auto* host = static_cast<Host*>(data);
   host->save_files.session_clear();
+  // A file open that does not answer (a stalled mount) is given up: the exit
+  // waits for the file work, and that work must not wait on it.
+  if (host->commands) host->commands->stop_waiting();
   host->window = nullptr;
   // From here on a new start waits for this process to end instead of
   // handing over to a window that is gone.
@@ -257,7 +323,7 @@ void set_feature(WebKitSettings* settings, const char* identifier, bool enabled)
 // Presses and releases the first button at (x, y) of the web view, in the
 // page's coordinates, as the player's own click: the page sees a trusted
 // gesture, which a script's click() is not (it starts no sound, for one).
-void click_view_at(WebKitWebView* view, double x, double y) {
+void click_view_at(WebKitWebView* view, double x, double y, guint button = 1) {
   GtkWidget* widget = GTK_WIDGET(view);
   GdkWindow* window = gtk_widget_get_window(widget);
   if (!window) return;
@@ -279,9 +345,9 @@ void click_view_at(WebKitWebView* view, double x, double y) {
       event->button.window = GDK_WINDOW(g_object_ref(window));
       event->button.x = x;
       event->button.y = y;
-      event->button.button = 1;
+      event->button.button = button;
       event->button.time = GDK_CURRENT_TIME;
-      if (type == GDK_BUTTON_RELEASE) event->button.state = GDK_BUTTON1_MASK;
+      if (type == GDK_BUTTON_RELEASE) event->button.state = button == 1 ? GDK_BUTTON1_MASK : GDK_BUTTON3_MASK;
     }
     gdk_event_set_device(event, pointer);
     gtk_widget_event(widget, event);
@@ -306,6 +372,20 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
   double y = 0;
   if (text && std::sscanf(text, "click-at=%lf,%lf", &x, &y) == 2 && host->view) {
     click_view_at(host->view, x, y);
+    g_free(text);
+    return;
+  }
+  // A probe asks for a right click ("menu-at=X,Y"): the view's menu there.
+  if (text && std::sscanf(text, "menu-at=%lf,%lf", &x, &y) == 2 && host->view) {
+    click_view_at(host->view, x, y, 3);
+    g_free(text);
+    return;
+  }
+  // A probe asks the view to download an address ("download-uri=URL"), as
+  // the view's menu does for a linked file.
+  if (text && g_str_has_prefix(text, "download-uri=") && host->view) {
+    WebKitDownload* download = webkit_web_view_download_uri(host->view, text + std::strlen("download-uri="));
+    if (download) g_object_unref(download);
     g_free(text);
     return;
   }
@@ -410,6 +490,7 @@ WebKitWebView* make_view(Host& host, bool software_gl) {
 
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &host);
   g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), &host);
+  g_signal_connect(view, "context-menu", G_CALLBACK(context_menu), &host);
   g_signal_connect(view, "load-changed", G_CALLBACK(page_load_hook), &host);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(web_process_gone), &host);
   return view;
@@ -494,6 +575,7 @@ int run_app(const HostSeams& seams) {
   host->instance = &instance;
   // The page files decode on threads of their own while the window and the
   // web view's processes start, so no request waits on the window's thread.
+  if (seams.on_page_decoded) host->context.pages.on_decode(seams.on_page_decoded);
   host->context.pages.prefetch();
   g_set_application_name(host->context.config.product_name.c_str());
 

@@ -26,6 +26,8 @@ struct HostSeams {
   // Answers a request path instead of the embedded page files when it returns
   // a response (the start-up benchmark's trivial floor page).
   std::function<std::optional<PageResponse>(const std::string& path)> serve_instead;
+  // Called with the key of each embedded page file as it is decompressed.
+  std::function<void(std::string_view key)> on_page_decoded;
   // Runs after the window has closed, before the process finishes its work
   // and ends (a test holds the exit there).
   std::function<void()> after_close;

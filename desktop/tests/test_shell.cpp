@@ -138,6 +138,10 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     return text.rfind("done", 0) != 0;
   };
+  // Each page file the shell decompresses, on stderr: a file is decoded once.
+  seams.on_page_decoded = [](std::string_view key) {
+    std::fprintf(stderr, "decoded %.*s\n", static_cast<int>(key.size()), key.data());
+  };
   seams.on_activated = [] {
     std::printf("activated\n");
     std::fflush(stdout);
