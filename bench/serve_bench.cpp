@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       const auto start = std::chrono::steady_clock::now();
       const vessaryn::PageResponse response = pages.serve(file.key);
       const auto end = std::chrono::steady_clock::now();
-      served = response.body.size();
+      served = response.body->size();
       times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     std::nth_element(times.begin(), times.begin() + runs / 2, times.end());

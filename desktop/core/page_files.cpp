@@ -54,13 +54,13 @@ void PageFiles::on_decode(std::function<void(std::string_view key)> observer) {
 
 // The one decode of a file: started by its first caller (on a thread of its
 // own for the prefetch, else in place when waited for), shared by every caller.
-std::shared_future<std::shared_ptr<const PageFiles::Bytes>> PageFiles::decoded(const EmbeddedFile& file,
-                                                                             bool in_background) const {
+std::shared_future<PageBytes> PageFiles::decoded(const EmbeddedFile& file, bool in_background) const {
   std::lock_guard lock(decoded_->mutex);
   if (auto found = decoded_->files.find(file.key); found != decoded_->files.end()) return found->second;
   auto work = [compressed = file.compressed, key = file.key, observer = decoded_->observer] {
     if (observer) observer(key);
-    return std::make_shared<const Bytes>(decode(compressed));
+    std::optional<std::vector<std::uint8_t>> bytes = decode(compressed);
+    return bytes ? page_bytes(std::move(*bytes)) : PageBytes();
   };
   auto future = std::async(in_background ? std::launch::async : std::launch::deferred, std::move(work)).share();
   decoded_->files.emplace(std::string(file.key), future);
@@ -71,11 +71,21 @@ void PageFiles::prefetch() {
   for (const EmbeddedFile& file : pages_.files) decoded(file, true);
 }
 
-std::optional<std::vector<std::uint8_t>> PageFiles::lookup(std::string_view key) const {
+PageBytes PageFiles::kept(std::string_view key) const {
   const EmbeddedFile* file = find(key);
-  if (!file) return std::nullopt;
+  if (!file) return nullptr;
   // A deferred decode runs in the first get(); the other callers wait for it.
-  return *decoded(*file, false).get();
+  return decoded(*file, false).get();
+}
+
+std::optional<std::vector<std::uint8_t>> PageFiles::lookup(std::string_view key) const {
+  PageBytes bytes = kept(key);
+  if (!bytes) return std::nullopt;
+  return *bytes;
+}
+
+PageBytes page_bytes(std::vector<std::uint8_t> bytes) {
+  return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
 }
 
 std::vector<CspHash> PageFiles::hashes_for(std::string_view key) const {
@@ -98,9 +108,9 @@ PageResponse PageFiles::serve(std::string_view request_path) const {
   if (key.empty()) key = "/index.html";
   if (key.front() != '/') key.insert(key.begin(), '/');
 
-  std::optional<std::vector<std::uint8_t>> body;
+  PageBytes body;
   for (const std::string& candidate : {key, key + ".html", key + "/index.html", std::string("/index.html")}) {
-    body = lookup(candidate);
+    body = kept(candidate);
     if (body) {
       key = candidate;
       break;
@@ -112,7 +122,7 @@ PageResponse PageFiles::serve(std::string_view request_path) const {
     response.content_type = "text/plain; charset=utf-8";
     return response;
   }
-  response.body = std::move(*body);
+  response.body = std::move(body);
   response.content_type = content_type_for(key);
   if (key.size() >= 5 && key.compare(key.size() - 5, 5, ".html") == 0 && !configured_policy_.empty())
     response.content_security_policy = policy_for(key);

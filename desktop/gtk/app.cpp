@@ -109,7 +109,7 @@ void serve_request(WebKitURISchemeRequest* request, gpointer data) {
   if (host->seams->serve_instead) instead = host->seams->serve_instead(path);
   auto* served = new PageResponse(instead ? std::move(*instead) : host->context.pages.serve(path));
   GBytes* bytes = g_bytes_new_with_free_func(
-      served->body.data(), served->body.size(), [](gpointer p) { delete static_cast<PageResponse*>(p); }, served);
+      served->body->data(), served->body->size(), [](gpointer p) { delete static_cast<PageResponse*>(p); }, served);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   WebKitURISchemeResponse* response =
       webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));

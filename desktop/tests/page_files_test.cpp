@@ -22,7 +22,7 @@ std::string read_built(const std::string& name) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string body_text(const PageResponse& response) { return {response.body.begin(), response.body.end()}; }
+std::string body_text(const PageResponse& response) { return {response.body->begin(), response.body->end()}; }
 
 // The script hash computed here, apart from the packer.
 std::string expected_script_hash() {

@@ -51,7 +51,7 @@ std::optional<vessaryn::PageResponse> serve_floor(const std::string& path) {
   vessaryn::PageResponse response;
   const bool script = path == "/floor.js";
   const std::string body = script ? kFloorScript : kFloorHtml;
-  response.body.assign(body.begin(), body.end());
+  response.body = vessaryn::page_bytes({body.begin(), body.end()});
   response.content_type = script ? "text/javascript; charset=utf-8" : "text/html; charset=utf-8";
   if (!script) response.content_security_policy = vessaryn::make_app_config().content_security_policy();
   return response;
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
         std::ifstream in(dir + name, std::ios::binary);
         if (!in) return std::nullopt;
         vessaryn::PageResponse response;
-        response.body.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        response.body = vessaryn::page_bytes({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
         response.content_type = vessaryn::content_type_for(name);
         if (name.ends_with(".html")) response.content_security_policy = vessaryn::make_app_config().content_security_policy();
         return response;
