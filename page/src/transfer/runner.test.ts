@@ -12,7 +12,7 @@ import type { GameState } from "../state/gameState";
 import { chunkedSaveRecords, type ReportCall } from "./format";
 import { saveTextSource } from "./reader";
 import { importSave, linePieces, transferErrorText, transferReport, writeChunkedSave, writesInFlight } from "./runner";
-import { transferTexts } from "./texts";
+import { TransferError, transferTexts } from "./texts";
 
 before(() => initModel());
 
@@ -413,6 +413,28 @@ describe("the import through the shell", () => {
       assert.ok(shell.calls.some((call) => call.command === "finish_save_file" && call.args.commit === false));
     });
   }
+
+  test("a cancel while the shell is still opening the file ends the import, and the late file is closed", async () => {
+    let opened: (handle: string) => void = () => {};
+    const shell = fakeShell({
+      open_save_reader: () => new Promise((resolve) => (opened = resolve)),
+      finish_save_file: null,
+    });
+    let cancelled = false;
+    const report: ReportCall = () => {
+      if (cancelled) throw new TransferError(transferTexts.cancelled);
+    };
+    const importing = failureOf(importSave(null, report, shell.invoke));
+    cancelled = true;
+    assert.equal(await importing, transferTexts.cancelled);
+    assert.deepEqual(
+      shell.calls.map((call) => call.command),
+      ["open_save_reader"],
+    );
+    opened("4");
+    await new Promise((done) => setTimeout(done, 0));
+    assert.deepEqual(shell.calls.at(-1), { command: "finish_save_file", args: { handle: "4", commit: false } });
+  });
 
   test("a refused close alone fails an otherwise good import", async () => {
     const state = startWith(storedProgress(3, 8));

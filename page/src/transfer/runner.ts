@@ -356,6 +356,44 @@ export function downloadSave(content: string | BlobPart[], extension: ".json" | 
   setTransferStatus(transferTexts.downloaded);
 }
 
+/** How often a transfer waiting for the shell's open looks whether the player cancelled. */
+export const openCancelCheckMs = 100;
+
+/**
+ * The shell's open of a save file, ended by the player's cancel too: while the
+ * dialog is up or the file is slow to open, the report call is asked every
+ * `openCancelCheckMs` and its refusal ends the wait. A file that opens after
+ * that is closed again at once.
+ */
+function openUnlessCancelled(invoke: ShellInvoke, report: ReportCall): Promise<unknown> {
+  const opening = invoke("open_save_reader");
+  return new Promise((resolve, reject) => {
+    let cancelled = false;
+    const check = setInterval(() => {
+      try {
+        report();
+      } catch (refusal) {
+        cancelled = true;
+        clearInterval(check);
+        reject(refusal);
+      }
+    }, openCancelCheckMs);
+    opening.then(
+      (opened) => {
+        clearInterval(check);
+        if (!cancelled) return resolve(opened);
+        if (opened !== null && opened !== undefined) {
+          invoke("finish_save_file", { handle: String(opened), commit: false }).catch(() => undefined);
+        }
+      },
+      (error: unknown) => {
+        clearInterval(check);
+        if (!cancelled) reject(error);
+      },
+    );
+  });
+}
+
 /** Reads and checks a picked file, or a file chosen in the shell's open dialog; undefined when the player cancelled. */
 export async function importSave(
   file: Blob | null,
@@ -364,7 +402,7 @@ export async function importSave(
 ): Promise<ImportResult | undefined> {
   let handle: string | null = null;
   if (file === null) {
-    const opened = invoke === null ? null : await invoke("open_save_reader");
+    const opened = invoke === null ? null : await openUnlessCancelled(invoke, report);
     if (opened === null || opened === undefined) {
       setTransferStatus(transferTexts.importCancelled);
       return undefined;
