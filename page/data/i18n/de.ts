@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Kopiert", // 已复制
     "Kopieren fehlgeschlagen", // 复制失败
     "Bild lange drücken, um es zu speichern", // 长按图片保存
+    "Bild gespeichert unter", // 图片已保存到
     "Hol dir eine Karte, die jemand mit dir geteilt hat!", // 领取其他人分享给你的卡！
     "Code einfügen", // 粘贴代码
     "Bild wählen", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "Nach der Endmarke des Spielstands folgen noch Daten.", // 分块存档结束标记之后还有数据。
     "Ein JSON-Spielstand darf höchstens 64 MiB groß sein. Nutze für große Spielstände die .cards-Datei, die das Spiel exportiert.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "Der Spielstand enthält mehr als 10.000.000 Karten – mehr, als dieses Spiel importieren kann.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "Der Spielstand enthält eine Zahl, die zu groß ist, um genau gelesen zu werden.", // 存档包含过大的数字，无法准确读取。
     "Dateivorgang abgebrochen.", // 已取消文件操作。
     "Dein Fortschritt hat sich inzwischen geändert. Bitte wähle den Spielstand erneut.", // 当前进度已有变化，请重新选择存档。
     "Spielstand exportiert.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Import abgebrochen.", // 已取消导入。
     "Der Dateivorgang ist fehlgeschlagen. Bitte prüfe die Datei oder die Speicherberechtigungen.", // 文件操作失败，请检查文件或存储权限。
     "Dateivorgang abbrechen", // 取消文件操作
+    "Das Gewählte ist keine gewöhnliche Datei und kann nicht als Spielstand gelesen werden.", // 所选的不是普通文件，无法作为存档读取。
+    "Die gewählte Datei ließ sich nicht öffnen, das Lesen wurde beendet. Bitte prüfe, wo die Datei liegt.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "Das Spiel wird beendet, die Datei wurde daher nicht geöffnet.", // 游戏正在关闭，已停止打开文件。
     "Karten werden geprüft", // 正在校验卡片
     "Pack der früheren Leben", // 前世回忆包
     "Finde heraus, wer du in einem früheren Leben warst", // 测一测你的前世是谁

@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Copied", // 已复制
     "Copy failed", // 复制失败
     "Long-press the image to save", // 长按图片保存
+    "Image saved to", // 图片已保存到
     "Claim a card someone shared with you!", // 领取其他人分享给你的卡！
     "Paste a code", // 粘贴代码
     "From photos", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "The chunked save has data after its end marker.", // 分块存档结束标记之后还有数据。
     "A single JSON save cannot exceed 64 MiB. For a large save, use the .cards file the game exports.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "The save holds more than 10,000,000 cards, above the most this game can import.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "The save holds a number too large to be read exactly.", // 存档包含过大的数字，无法准确读取。
     "File operation cancelled.", // 已取消文件操作。
     "Your progress has changed since. Please choose the save again.", // 当前进度已有变化，请重新选择存档。
     "Save exported.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Import cancelled.", // 已取消导入。
     "The file operation failed. Please check the file or storage permissions.", // 文件操作失败，请检查文件或存储权限。
     "Cancel file operation", // 取消文件操作
+    "The chosen item is not an ordinary file and cannot be read as a save.", // 所选的不是普通文件，无法作为存档读取。
+    "The chosen file would not open, so reading stopped. Please check where the file is kept.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "The game is closing, so the file was not opened.", // 游戏正在关闭，已停止打开文件。
     "Checking cards", // 正在校验卡片
     "Past Life Pack", // 前世回忆包
     "Find out who you were in a past life", // 测一测你的前世是谁

@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Copiado", // 已复制
     "No se ha podido copiar", // 复制失败
     "Mantén pulsada la imagen para guardarla", // 长按图片保存
+    "Imagen guardada en", // 图片已保存到
     "¡Reclama una carta que alguien ha compartido contigo!", // 领取其他人分享给你的卡！
     "Pegar código", // 粘贴代码
     "Desde la galería", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "La partida guardada por bloques tiene datos después de su marca de fin.", // 分块存档结束标记之后还有数据。
     "Un archivo JSON no puede superar los 64 MiB; para una partida grande, usa el archivo .cards que exporta el juego.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "La partida guardada tiene más de 10.000.000 de cartas, por encima del máximo que este juego puede importar.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "El guardado contiene un número demasiado grande para leerlo con exactitud.", // 存档包含过大的数字，无法准确读取。
     "Operación con el archivo cancelada.", // 已取消文件操作。
     "Tu progreso ha cambiado entretanto. Vuelve a elegir la partida guardada.", // 当前进度已有变化，请重新选择存档。
     "Partida exportada.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Importación cancelada.", // 已取消导入。
     "No se ha podido completar la operación con el archivo. Comprueba el archivo o los permisos de almacenamiento.", // 文件操作失败，请检查文件或存储权限。
     "Cancelar operación", // 取消文件操作
+    "Lo elegido no es un archivo normal y no se puede leer como guardado.", // 所选的不是普通文件，无法作为存档读取。
+    "El archivo elegido no se abría, así que se dejó de leer. Revisa dónde está guardado.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "El juego se está cerrando, así que no se abrió el archivo.", // 游戏正在关闭，已停止打开文件。
     "Comprobando cartas", // 正在校验卡片
     "Sobre de vidas pasadas", // 前世回忆包
     "Descubre quién fuiste en una vida pasada", // 测一测你的前世是谁

@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Copié", // 已复制
     "Échec de la copie", // 复制失败
     "Appuie longuement sur l'image pour l'enregistrer", // 长按图片保存
+    "Image enregistrée dans", // 图片已保存到
     "Récupère une carte que quelqu'un a partagée avec toi !", // 领取其他人分享给你的卡！
     "Coller un code", // 粘贴代码
     "Depuis la galerie", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "La sauvegarde par blocs contient des données après sa marque de fin.", // 分块存档结束标记之后还有数据。
     "Un fichier JSON ne peut pas dépasser 64 Mio ; pour une grosse sauvegarde, utilise le fichier .cards exporté par le jeu.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "La sauvegarde contient plus de 10 000 000 de cartes, au-delà du maximum que ce jeu peut importer.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "La sauvegarde contient un nombre trop grand pour être lu exactement.", // 存档包含过大的数字，无法准确读取。
     "Opération sur le fichier annulée.", // 已取消文件操作。
     "Ta progression a changé entre-temps. Choisis à nouveau la sauvegarde.", // 当前进度已有变化，请重新选择存档。
     "Sauvegarde exportée.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Import annulé.", // 已取消导入。
     "L'opération sur le fichier a échoué. Vérifie le fichier ou les autorisations de stockage.", // 文件操作失败，请检查文件或存储权限。
     "Annuler l'opération", // 取消文件操作
+    "L'élément choisi n'est pas un fichier ordinaire et ne peut pas être lu comme sauvegarde.", // 所选的不是普通文件，无法作为存档读取。
+    "Le fichier choisi ne s'ouvrait pas, la lecture a été arrêtée. Vérifiez l'emplacement du fichier.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "Le jeu se ferme, le fichier n'a donc pas été ouvert.", // 游戏正在关闭，已停止打开文件。
     "Vérification des cartes", // 正在校验卡片
     "Paquet Vies antérieures", // 前世回忆包
     "Découvre qui tu étais dans une vie antérieure", // 测一测你的前世是谁

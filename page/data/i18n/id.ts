@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Tersalin", // 已复制
     "Gagal menyalin", // 复制失败
     "Tekan lama gambar untuk menyimpan", // 长按图片保存
+    "Gambar disimpan di", // 图片已保存到
     "Klaim kartu yang dibagikan orang lain untukmu!", // 领取其他人分享给你的卡！
     "Tempel kode", // 粘贴代码
     "Dari galeri", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "Data simpanan berblok masih berisi data setelah penanda akhirnya.", // 分块存档结束标记之后还有数据。
     "Satu file JSON tidak boleh lebih dari 64 MiB. Untuk data simpanan besar, gunakan file .cards yang diekspor game.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "Data simpanan berisi lebih dari 10.000.000 kartu, melebihi batas yang bisa diimpor game ini.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "Simpanan berisi angka yang terlalu besar untuk dibaca dengan tepat.", // 存档包含过大的数字，无法准确读取。
     "Operasi file dibatalkan.", // 已取消文件操作。
     "Progres kamu sudah berubah. Pilih lagi data simpanannya.", // 当前进度已有变化，请重新选择存档。
     "Data simpanan diekspor.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Impor dibatalkan.", // 已取消导入。
     "Operasi file gagal. Periksa file atau izin penyimpanannya.", // 文件操作失败，请检查文件或存储权限。
     "Batalkan operasi file", // 取消文件操作
+    "Yang dipilih bukan berkas biasa dan tidak dapat dibaca sebagai simpanan.", // 所选的不是普通文件，无法作为存档读取。
+    "Berkas yang dipilih tidak kunjung terbuka, jadi pembacaan dihentikan. Periksa lokasi berkas itu.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "Gim sedang ditutup, jadi berkas tidak dibuka.", // 游戏正在关闭，已停止打开文件。
     "Memeriksa kartu", // 正在校验卡片
     "Paket Kehidupan Lampau", // 前世回忆包
     "Cari tahu siapa dirimu di kehidupan lampau", // 测一测你的前世是谁

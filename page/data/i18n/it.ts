@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Copiato", // 已复制
     "Copia non riuscita", // 复制失败
     "Tieni premuta l'immagine per salvarla", // 长按图片保存
+    "Immagine salvata in", // 图片已保存到
     "Riscuoti una carta che qualcuno ha condiviso con te!", // 领取其他人分享给你的卡！
     "Incolla un codice", // 粘贴代码
     "Importa dalla galleria", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "Il salvataggio a blocchi contiene dati dopo il segno di fine.", // 分块存档结束标记之后还有数据。
     "Un salvataggio JSON singolo non può superare 64 MiB; per un salvataggio grande usa il file .cards esportato dal gioco.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "Il salvataggio contiene più di 10.000.000 di carte, oltre il massimo che il gioco può importare.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "Il salvataggio contiene un numero troppo grande per essere letto con esattezza.", // 存档包含过大的数字，无法准确读取。
     "Operazione sul file annullata.", // 已取消文件操作。
     "Nel frattempo i tuoi progressi sono cambiati. Scegli di nuovo il salvataggio.", // 当前进度已有变化，请重新选择存档。
     "Salvataggio esportato.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Importazione annullata.", // 已取消导入。
     "Operazione sul file non riuscita. Controlla il file o i permessi di archiviazione.", // 文件操作失败，请检查文件或存储权限。
     "Annulla l'operazione sul file", // 取消文件操作
+    "L'elemento scelto non è un file normale e non può essere letto come salvataggio.", // 所选的不是普通文件，无法作为存档读取。
+    "Il file scelto non si apriva, quindi la lettura è stata interrotta. Controlla dove si trova il file.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "Il gioco si sta chiudendo, quindi il file non è stato aperto.", // 游戏正在关闭，已停止打开文件。
     "Verifica delle carte", // 正在校验卡片
     "Bustina Vite passate", // 前世回忆包
     "Scopri chi sei stato in una vita passata", // 测一测你的前世是谁

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":337,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":342,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -166,6 +166,7 @@ export const coreKeys: readonly string[] = [
   "已复制",
   "复制失败",
   "长按图片保存",
+  "图片已保存到",
   "领取其他人分享给你的卡！",
   "粘贴代码",
   "从相册导入",
@@ -194,6 +195,7 @@ export const coreKeys: readonly string[] = [
   "分块存档结束标记之后还有数据。",
   "单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。",
   "存档卡片超过 10,000,000 张，超出本游戏可导入的上限。",
+  "存档包含过大的数字，无法准确读取。",
   "已取消文件操作。",
   "当前进度已有变化，请重新选择存档。",
   "存档已导出。",
@@ -202,6 +204,9 @@ export const coreKeys: readonly string[] = [
   "已取消导入。",
   "文件操作失败，请检查文件或存储权限。",
   "取消文件操作",
+  "所选的不是普通文件，无法作为存档读取。",
+  "所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。",
+  "游戏正在关闭，已停止打开文件。",
   "正在校验卡片",
   "前世回忆包",
   "测一测你的前世是谁",

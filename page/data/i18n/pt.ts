@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Copiado", // 已复制
     "Não foi possível copiar", // 复制失败
     "Toque e segure a imagem para salvá-la", // 长按图片保存
+    "Imagem salva em", // 图片已保存到
     "Resgate uma carta que alguém compartilhou com você!", // 领取其他人分享给你的卡！
     "Colar código", // 粘贴代码
     "Da galeria", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "O jogo salvo em blocos tem dados depois da marca de fim.", // 分块存档结束标记之后还有数据。
     "Um arquivo JSON não pode passar de 64 MiB; para um jogo salvo grande, use o arquivo .cards que o jogo exporta.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "O jogo salvo tem mais de 10.000.000 de cartas, acima do máximo que este jogo consegue importar.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "O salvamento contém um número grande demais para ser lido com exatidão.", // 存档包含过大的数字，无法准确读取。
     "Operação com o arquivo cancelada.", // 已取消文件操作。
     "Seu progresso mudou nesse meio-tempo. Escolha o jogo salvo de novo.", // 当前进度已有变化，请重新选择存档。
     "Jogo salvo exportado.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Importação cancelada.", // 已取消导入。
     "Não foi possível concluir a operação com o arquivo. Verifique o arquivo ou as permissões de armazenamento.", // 文件操作失败，请检查文件或存储权限。
     "Cancelar operação", // 取消文件操作
+    "O item escolhido não é um arquivo comum e não pode ser lido como salvamento.", // 所选的不是普通文件，无法作为存档读取。
+    "O arquivo escolhido não abria, então a leitura parou. Verifique onde o arquivo está guardado.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "O jogo está fechando, então o arquivo não foi aberto.", // 游戏正在关闭，已停止打开文件。
     "Verificando cartas", // 正在校验卡片
     "Pacote de vidas passadas", // 前世回忆包
     "Descubra quem você foi em uma vida passada", // 测一测你的前世是谁

@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Kopyalandı", // 已复制
     "Kopyalanamadı", // 复制失败
     "Kaydetmek için görsele uzun bas", // 长按图片保存
+    "Görsel şuraya kaydedildi:", // 图片已保存到
     "Birinin seninle paylaştığı kartı al!", // 领取其他人分享给你的卡！
     "Kodu yapıştır", // 粘贴代码
     "Fotoğraflardan", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "Parçalı kaydın bitiş işaretinden sonra veri var.", // 分块存档结束标记之后还有数据。
     "Tek dosyalık bir JSON kaydı 64 MiB'ı geçemez. Büyük bir kayıt için oyunun dışa aktardığı .cards dosyasını kullan.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "Kayıtta 10.000.000'dan fazla kart var; bu, oyunun içe aktarabileceği üst sınırın üzerinde.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "Kayıtta tam olarak okunamayacak kadar büyük bir sayı var.", // 存档包含过大的数字，无法准确读取。
     "Dosya işlemi iptal edildi.", // 已取消文件操作。
     "İlerlemen bu arada değişti. Lütfen kaydı yeniden seç.", // 当前进度已有变化，请重新选择存档。
     "Kayıt dışa aktarıldı.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "İçe aktarma iptal edildi.", // 已取消导入。
     "Dosya işlemi başarısız oldu. Dosyayı ya da depolama izinlerini kontrol et.", // 文件操作失败，请检查文件或存储权限。
     "Dosya işlemini iptal et", // 取消文件操作
+    "Seçilen öge sıradan bir dosya değil, kayıt olarak okunamaz.", // 所选的不是普通文件，无法作为存档读取。
+    "Seçilen dosya açılmadığı için okuma durduruldu. Lütfen dosyanın bulunduğu yeri kontrol et.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "Oyun kapanıyor, bu yüzden dosya açılmadı.", // 游戏正在关闭，已停止打开文件。
     "Kartlar doğrulanıyor", // 正在校验卡片
     "Geçmiş Yaşam Paketi", // 前世回忆包
     "Geçmiş yaşamında kim olduğunu öğren", // 测一测你的前世是谁

@@ -165,6 +165,7 @@ export const language: LanguageData = {
     "Đã sao chép", // 已复制
     "Sao chép thất bại", // 复制失败
     "Nhấn giữ ảnh để lưu", // 长按图片保存
+    "Đã lưu ảnh vào", // 图片已保存到
     "Nhận thẻ mà người khác chia sẻ cho bạn!", // 领取其他人分享给你的卡！
     "Dán mã", // 粘贴代码
     "Chọn ảnh", // 从相册导入
@@ -193,6 +194,7 @@ export const language: LanguageData = {
     "Bản lưu chia khối còn dữ liệu sau dấu kết thúc.", // 分块存档结束标记之后还有数据。
     "Một tệp JSON đơn lẻ không được vượt quá 64 MiB; với bản lưu lớn, hãy dùng tệp .cards do trò chơi xuất ra.", // 单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。
     "Bản lưu có hơn 10.000.000 thẻ, vượt giới hạn mà trò chơi này có thể nhập.", // 存档卡片超过 10,000,000 张，超出本游戏可导入的上限。
+    "Bản lưu chứa một số quá lớn để đọc chính xác.", // 存档包含过大的数字，无法准确读取。
     "Đã hủy thao tác với tệp.", // 已取消文件操作。
     "Tiến trình của bạn đã thay đổi. Hãy chọn lại bản lưu.", // 当前进度已有变化，请重新选择存档。
     "Đã xuất bản lưu.", // 存档已导出。
@@ -201,6 +203,9 @@ export const language: LanguageData = {
     "Đã hủy nhập.", // 已取消导入。
     "Thao tác với tệp thất bại. Hãy kiểm tra tệp hoặc quyền truy cập bộ nhớ.", // 文件操作失败，请检查文件或存储权限。
     "Hủy thao tác với tệp", // 取消文件操作
+    "Mục đã chọn không phải là tệp thông thường nên không thể đọc làm bản lưu.", // 所选的不是普通文件，无法作为存档读取。
+    "Tệp đã chọn mãi không mở được nên đã dừng đọc. Hãy kiểm tra nơi lưu tệp.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。
+    "Trò chơi đang đóng nên tệp không được mở.", // 游戏正在关闭，已停止打开文件。
     "Đang kiểm tra thẻ", // 正在校验卡片
     "Gói Kiếp Trước", // 前世回忆包
     "Thử xem kiếp trước bạn là ai", // 测一测你的前世是谁

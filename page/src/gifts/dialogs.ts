@@ -60,6 +60,7 @@ export const shareTexts = Object.freeze({
   copied: "已复制",
   copyFailed: "复制失败",
   longPress: "长按图片保存",
+  savedTo: "图片已保存到",
 });
 
 export const giftDialogTexts = Object.freeze({
@@ -373,8 +374,34 @@ export function installShareButton(): void {
 }
 
 /** The gift entry's click and the two listeners of both dialogs (and About's gift row) on the generic dialog. */
+/**
+ * The desktop shell's word that a picture was saved (the window event
+ * "kindredshell-saved", detail {file}): the open share dialog says where,
+ * the path shown as it is, untranslated.
+ */
+export function showSavedPicture(event: Event): void {
+  const file = (event as CustomEvent<{ file?: unknown } | null>).detail?.file;
+  const actions = dialogElement.querySelector('[data-share="save"]')?.closest(".share-actions");
+  if (typeof file !== "string" || !actions) return;
+  let line = dialogElement.querySelector(".share-saved");
+  if (!line) {
+    line = document.createElement("p");
+    line.className = "share-saved";
+    line.setAttribute("role", "status");
+    actions.after(line);
+  }
+  const label = document.createElement("span");
+  label.textContent = shareTexts.savedTo;
+  const path = document.createElement("span");
+  path.className = "share-path";
+  path.setAttribute("translate", "no");
+  path.textContent = file;
+  line.replaceChildren(label, " ", path);
+}
+
 export function installGiftListeners(): void {
   pendingGift = null;
+  window.addEventListener("kindredshell-saved", showSavedPicture);
   byId("giftButton").addEventListener("click", () => {
     playSound("nav");
     openGiftDialog();

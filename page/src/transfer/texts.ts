@@ -18,6 +18,7 @@ export const transferTexts = {
   afterEnd: "分块存档结束标记之后还有数据。",
   jsonTooLarge: "单文件 JSON 不能超过 64 MiB；大档请使用游戏导出的 .cards 文件。",
   tooManyCards: "存档卡片超过 10,000,000 张，超出本游戏可导入的上限。",
+  numberTooLarge: "存档包含过大的数字，无法准确读取。",
   // The run of a transfer.
   cancelled: "已取消文件操作。",
   changed: "当前进度已有变化，请重新选择存档。",
@@ -28,6 +29,16 @@ export const transferTexts = {
   fileFailed: "文件操作失败，请检查文件或存储权限。",
   cancelButton: "取消文件操作",
 } as const;
+
+/**
+ * Texts with which the desktop shell refuses to open a picked file; the status
+ * line shows them as they come (listed here so that they are translated).
+ */
+export const shellFileTexts = [
+  "所选的不是普通文件，无法作为存档读取。",
+  "所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。",
+  "游戏正在关闭，已停止打开文件。",
+] as const;
 
 /** An import or export refused with one of the texts above (or a text of the card codecs). */
 export class TransferError extends Error {}

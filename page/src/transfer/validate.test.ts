@@ -306,6 +306,22 @@ describe("refusals, each with its text", () => {
         }, false),
     ],
     [
+      "a number above 2^53, which no reader gets back exactly",
+      t.numberTooLarge,
+      () =>
+        editSingle((f) => {
+          f.save.wishHistory[0] = 12345;
+        }).replace("[12345", "[9007199254740993"),
+    ],
+    [
+      "a number below -2^53",
+      t.numberTooLarge,
+      () =>
+        editSingle((f) => {
+          f.save.wishHistory[0] = 12345;
+        }).replace("[12345", "[-9007199254740993"),
+    ],
+    [
       "no checksum",
       t.checksum,
       () =>

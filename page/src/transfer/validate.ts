@@ -138,9 +138,28 @@ export function isSavedPackKey(value: unknown): value is string {
   return record.famous === undefined || value.endsWith(":1");
 }
 
-/** The single JSON file: parse, envelope, checksum over the parsed members, collection, then the progress. */
+/**
+ * True when a parsed value holds a number beyond ±2^53: its text named an
+ * integer that no reader gets back exactly, so its checksum could never fit.
+ */
+export function holdsInexactNumber(value: unknown): boolean {
+  const pending = [value];
+  while (pending.length > 0) {
+    const next = pending.pop();
+    if (typeof next === "number") {
+      if (Math.abs(next) > Number.MAX_SAFE_INTEGER) return true;
+    } else if (next !== null && typeof next === "object") {
+      for (const inner of Object.values(next)) pending.push(inner);
+    }
+  }
+  return false;
+}
+
+/** The single JSON file: parse, envelope, numbers, checksum over the parsed members, collection, then the progress. */
 export async function readJsonSave(text: string, report: ReportCall): Promise<ImportResult> {
-  const { file, prefs } = checkEnvelope(parseSaveJson(text), ["checksum"]);
+  const parsed = parseSaveJson(text);
+  if (holdsInexactNumber(parsed)) refuse(transferTexts.numberTooLarge);
+  const { file, prefs } = checkEnvelope(parsed, ["checksum"]);
   const covered: Record<string, unknown> = {};
   for (const name of Object.keys(file)) if (checkedMembers.has(name)) covered[name] = file[name];
   if (typeof file.checksum !== "string" || saveChecksum(JSON.stringify(covered)) !== file.checksum) {
