@@ -3,11 +3,11 @@
 # save button goes through the web view's download into the user's download
 # folder as "vessaryn-<card number>.png", then "vessaryn-<card number> (1).png"
 # beside it when that name is taken
-# (an existing file is never overwritten). The game's own script is stopped at
-# its first statement and the gifts' test build runs in its place, on the
-# game's own page and stylesheet. With PICTURES=1, pictures of the share
-# dialog, the gift dialog and a gift preview go to PICTURES_DIR (default
-# OUTPUT_DIR).
+# (an existing file is never overwritten), and the share dialog says where.
+# The game's own script is stopped at its first statement and the gifts' test
+# build runs in its place, on the game's own page and stylesheet. With
+# PICTURES=1, pictures of the share dialog (before and after saving), the gift
+# dialog and a gift preview go to PICTURES_DIR (default OUTPUT_DIR).
 #   gifts_shell_e2e.sh TEST_SHELL PAGE_DIR OUTPUT_DIR
 test_shell=$1 page=$2
 PICTURES_DIR=${PICTURES_DIR:-$3}
@@ -29,7 +29,7 @@ start_shell gifts --probe-at-start "$tests_dir/stop_game_probe.js" --probe "$wor
 if pictures_wanted; then
   # The page asks for each picture once its scene is drawn and settled, and
   # leaves the script time to take it.
-  for name in share-dialog gift-dialog gift-preview; do
+  for name in share-dialog share-saved gift-dialog gift-preview; do
     wait_for_line "$work/gifts.out" "^(shot=$name|error=.*)\$" 240 "$shell_pid" &&
       has_line "$work/gifts.out" "shot=$name" && picture "shell-gifts-$name"
   done
@@ -52,6 +52,7 @@ check "the first picture is vessaryn-90058548568 (1).png, 600 x 800" is_picture 
 check "the second picture is vessaryn-90058548568 (2).png, 600 x 800" is_picture "$work/downloads/vessaryn-90058548568 (2).png"
 check "nothing else was written there" test "$(ls -A "$work/downloads" | wc -l)" = 3
 check "the share picture shows in the dialog" has_line "$out" "picture=true 600x800 230"
+check "the dialog says where the last picture was saved" has_line "$out" "saved-shown=vessaryn-90058548568 (2).png"
 check "the gift preview shows" has_line "$out" "preview=shown"
 check "the shell closed normally" has_line "$out" "exit=0"
 finish "$work/gifts.err"

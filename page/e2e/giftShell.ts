@@ -84,6 +84,12 @@ async function run(): Promise<void> {
     report(`save${i}=` + (await answer));
   }
   report("button=" + save.textContent);
+  // The dialog says where the last picture went, the shell's folder and file name as they are (the shell tells
+  // the page before it reports the download finished).
+  const shownPath = document.querySelector("#dialogBody .share-saved .share-path")?.textContent ?? "none";
+  report("saved-shown=" + shownPath.slice(shownPath.lastIndexOf("/") + 1));
+  await frames();
+  await shot("share-saved");
   (document.getElementById("dialog") as HTMLDialogElement).close();
   document.getElementById("giftButton")!.click();
   const input = await appeared<HTMLTextAreaElement>("#giftInput");
