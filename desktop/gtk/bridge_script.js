@@ -38,9 +38,13 @@
     write_save_chunk: "单次写入超限",
   };
 
-  // The refusal of a call larger than its command takes, or null. Strings
-  // count by length; every other value, key and nesting step by one unit
-  // more. The walk stops as soon as the limit is passed.
+  const notJson = "invalid args: not representable as JSON";
+  const plainKinds = new Set(["[object Object]", "[object Array]"]);
+
+  // The refusal of a call larger than its command takes, or of arguments
+  // that are not plain data (which could not cross between the worlds), or
+  // null. Strings count by length; every other value, key and nesting step by
+  // one unit more. The walk stops as soon as the limit is passed.
   const oversized = (command, args) => {
     const limit = Object.prototype.hasOwnProperty.call(largest, command) ? largest[command] : otherLimit;
     let size = command.length;
@@ -50,7 +54,10 @@
       size += 1;
       if (typeof value === "string") {
         size += value.length;
+      } else if (typeof value === "function" || typeof value === "symbol" || typeof value === "bigint") {
+        return notJson;
       } else if (value !== null && typeof value === "object") {
+        if (!plainKinds.has(Object.prototype.toString.call(value))) return notJson;
         for (const key of Object.keys(value)) {
           size += key.length;
           pending.push(value[key]);

@@ -237,6 +237,18 @@ describe("window.kindredShell", () => {
     assert.deepEqual(await Promise.all([1, 2, 3].map((n) => shell.invoke("read_save_chunk", { n }))), [2, 4, 6]);
   });
 
+  test("arguments that are not plain data are refused at once, as the shell would refuse them", async () => {
+    const page = loadScript();
+    const shell = page.global.kindredShell as Shell;
+    for (const args of [{ f: () => 1 }, { nested: [{ when: new Date(0) }] }, { big: 1n }, new Map()]) {
+      await assert.rejects(
+        shell.invoke("read_save_chunk", args),
+        (reason) => reason === "invalid args: not representable as JSON",
+      );
+    }
+    assert.deepEqual(page.messages, []);
+  });
+
   test("it cannot be replaced or changed by the page", () => {
     const page = loadScript();
     const shell = page.global.kindredShell;

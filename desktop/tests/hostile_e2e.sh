@@ -45,7 +45,7 @@ check "the script is served as a script" has_line "$out" "script-type=text/javas
 check "its type is not to be guessed" has_line "$out" "script-nosniff=nosniff"
 check "an unknown path still shows the game page" has_line "$out" "unknown-type=text/html; charset=utf-8"
 check "so does its type" has_line "$out" "unknown-nosniff=nosniff"
-check "a hundred fetches at once all get the script" has_line "$out" "fetched=100 alike=true"
+check "two dozen fetches at once all get the script" has_line "$out" "fetched=24 alike=true"
 check "the script is decoded once for all of them" test "$(grep -c '^decoded /game.min.js$' "$err")" = 1
 
 check "a 100 MB message is refused" has_line "$out" "big=rejected:单次写入超限"

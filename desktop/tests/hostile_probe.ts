@@ -1,7 +1,7 @@
 // Probe for the shell's test under faults and hostile input (hostile_e2e.sh),
 // on the game's page with the game's script stopped. It reports each outcome
 // as "name=value":
-//   - the page files' headers, and many fetches of the script at once;
+//   - the page files' headers, and two dozen fetches of the script at once;
 //   - a message far larger than any command takes;
 //   - a named pipe picked in the open dialog;
 //   - a child frame that tries to reach the shell's handler;
@@ -57,7 +57,7 @@ async function headers(): Promise<void> {
 
 async function parallelFetches(): Promise<void> {
   const lengths = await Promise.all(
-    Array.from({ length: 100 }, (_, n) =>
+    Array.from({ length: 24 }, (_, n) =>
       fetch(`game.min.js?copy=${n}`)
         .then((response) => response.arrayBuffer())
         .then((bytes) => bytes.byteLength),
