@@ -8,7 +8,7 @@
 //   market    the market screen
 //   hidden    the home screen, then the window hidden (the shell hides it on "hide-window")
 //   unfocused the home screen, then the window's focus given to another window (the shell does it on
-//             "unfocus-window"; the shell only): the player in another application
+//             "unfocus-window"; the shell only): the player in another application; settled 40 s later
 //   untouched the home screen left a real minute (61 s) without input before it reports settled
 //   floor     the test shell's trivial floor page
 //   motion    the floor page with a 10 px square recoloured once per 40 ms step, as the game's
@@ -116,6 +116,9 @@
       if (window.idleReport) throw new Error("the unfocused case is the shell's: a browser's page keeps its focus");
       report("unfocus-window");
       await until(() => !document.hasFocus(), "the window to lose its focus");
+      // The draw's famous index is built in slices after the start (a task every 40 ms, for up to half a minute
+      // on a loaded machine): the case is measured after it, as the untouched case is, not beside it.
+      await pause(40_000);
     } else if (which === "untouched") {
       // The page's clock is not moved: a real minute passes without input (the probe sends none).
       await pause(61_000);
