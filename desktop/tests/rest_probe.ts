@@ -12,8 +12,8 @@ window.requestAnimationFrame = (callback) => {
   return request(callback);
 };
 
-/** Resolves once the page has asked for no frame for `ms` of the page's clock (looking every 100 ms). */
-async function quietFor(ms: number, what: string): Promise<void> {
+/** Resolves once the page has asked for no frame for `ms` (looking every 20 ms); gives up after `seconds`. */
+async function quietFor(ms: number, what: string, seconds: number): Promise<void> {
   let since = performance.now();
   let seen = asked;
   await until(() => {
@@ -22,7 +22,7 @@ async function quietFor(ms: number, what: string): Promise<void> {
       since = performance.now();
     }
     return performance.now() - since >= ms;
-  }, what);
+  }, what, seconds);
 }
 
 /** Resolves once the page has asked for `count` more frames. */
@@ -34,13 +34,16 @@ async function askedMore(count: number, what: string): Promise<void> {
 runProbe(async () => {
   await gameReady();
   await until(() => performance.getEntriesByName("vessaryn:3D pack renderer end").length > 0, "the 3D pack");
+  // A pointer move, so that the minute without input (a slow start may have used it up) is not what rests the
+  // page below: the wait for the rest is far shorter than a minute.
+  window.dispatchEvent(new PointerEvent("pointermove"));
   await askedMore(25, "the home screen's motion asking for frames");
   report("present=moving");
   report("unfocus-window");
-  await until(() => !document.hasFocus(), "the window to lose its focus");
+  await until(() => !document.hasFocus(), "the window to lose its focus", 20);
   // The motion eases to rest within about a second; two seconds without a frame asked for is a page at rest
   // (present, the pack alone asks 25 times a second).
-  await quietFor(2000, "the page to stop asking for frames while the window has no focus");
+  await quietFor(2000, "the page to stop asking for frames while the window has no focus", 20);
   report("unfocused=resting");
   report("focus-window");
   await until(() => document.hasFocus(), "the window to get its focus back");
