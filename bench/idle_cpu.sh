@@ -8,7 +8,10 @@
 # the same run. Cases: home, reduced (the GTK setting gtk-enable-animations off,
 # which the page sees as reduced motion), result (the first card on the result
 # screen), binder (200 cards), market, hidden (the home screen with its window
-# hidden, as a minimised window is). Where Debian's pulseaudio is installed the
+# hidden, as a minimised window is), unfocused (the home screen with the window's
+# focus given to another window, as when the player turns to another application),
+# untouched (the home screen after a real minute without input: the page's clock is
+# not moved, so the case takes a minute longer). Where Debian's pulseaudio is installed the
 # runs have an audio server of their own (bench/audio_server.sh), as a player's
 # desktop has, so that the page's audio output starts and rests as it does there.
 #   bench/idle_cpu.sh [BUILD_DIR] [SECONDS] [PAGE_DIR]     (default build, 10 s)
@@ -28,7 +31,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 seconds=${2:-10}
 pages=${3:+$(cd "$3" && pwd)}
-cases=${IDLE_CASES:-motion home reduced result binder market hidden}
+cases=${IDLE_CASES:-motion home reduced result binder market hidden unfocused untouched}
 shell="$build/desktop/kindredvault_test_shell"
 [ -x "$shell" ] || { echo "no test shell at $shell: build first" >&2; exit 1; }
 work=$(mktemp -d)
@@ -84,13 +87,13 @@ measure() {  # measure CASE
   [ -z "$style" ] || printf 'window.idleStyle = %s;\n' "$(printf '%s' "$style" | python3 -c 'import json, sys; print(json.dumps(sys.stdin.read()))')" >>"$dir/probe.js"
   cat "$probe" >>"$dir/probe.js"
   XDG_DATA_HOME="$dir/data" XDG_CACHE_HOME="$dir/cache" XDG_CONFIG_HOME="$dir/config" \
-    "$shell" "${extra[@]}" --probe-at-start "$dir/probe.js" --timeout $((seconds + 120)) >"$dir/out" 2>"$dir/err" &
+    "$shell" "${extra[@]}" --probe-at-start "$dir/probe.js" --timeout $((seconds + 200)) >"$dir/out" 2>"$dir/err" &
   local pid=$!
   local waited=0
   until grep -q '^settled\|^error' "$dir/out"; do
     sleep 0.2
     waited=$((waited + 1))
-    if [ "$waited" -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then break; fi
+    if [ "$waited" -gt 1000 ] || ! kill -0 "$pid" 2>/dev/null; then break; fi
   done
   if ! grep -q '^settled' "$dir/out"; then
     echo "$name failed: $(tail -n 3 "$dir/out" "$dir/err" | tr '\n' ' ')"

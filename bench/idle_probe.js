@@ -7,6 +7,9 @@
 //   binder    the binder of a player with 200 cards
 //   market    the market screen
 //   hidden    the home screen, then the window hidden (the shell hides it on "hide-window")
+//   unfocused the home screen, then the window's focus given to another window (the shell does it on
+//             "unfocus-window"; the shell only): the player in another application; settled 40 s later
+//   untouched the home screen left a real minute (61 s) without input before it reports settled
 //   floor     the test shell's trivial floor page
 //   motion    the floor page with a 10 px square recoloured once per 40 ms step, as the game's
 //             decorations step: the least that 25 changed frames a second cost
@@ -109,6 +112,16 @@
     } else if (which === "market") {
       document.getElementById("marketButton").click();
       await until(() => !document.getElementById("marketView").hidden, "the market");
+    } else if (which === "unfocused") {
+      if (window.idleReport) throw new Error("the unfocused case is the shell's: a browser's page keeps its focus");
+      report("unfocus-window");
+      await until(() => !document.hasFocus(), "the window to lose its focus");
+      // The draw's famous index is built in slices after the start (a task every 40 ms, for up to half a minute
+      // on a loaded machine): the case is measured after it, as the untouched case is, not beside it.
+      await pause(40_000);
+    } else if (which === "untouched") {
+      // The page's clock is not moved: a real minute passes without input (the probe sends none).
+      await pause(61_000);
     }
     for (let i = 0; i < 10; i++) {
       closeLevelUp();
@@ -121,7 +134,9 @@
       if (window.idleStyle) document.head.append(Object.assign(document.createElement("style"), { textContent: window.idleStyle }));
       const reduced = matchMedia("(prefers-reduced-motion: reduce)").matches;
       const screen = document.body?.dataset.screen ?? "-";
-      report(`settled case=${which} screen=${screen} reduced-motion=${reduced} visibility=${document.visibilityState}`);
+      report(
+        `settled case=${which} screen=${screen} reduced-motion=${reduced} visibility=${document.visibilityState} focus=${document.hasFocus()}`,
+      );
       // The page's animation frames over the measured seconds (they begin 10 s after this report): a frame
       // count far below the display's 60 (or the decorations' 25) says the composition does not keep up and
       // the processor time measured is what the machine had left, not what the page would take.

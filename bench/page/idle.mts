@@ -10,7 +10,9 @@
 // the least that 25 changed frames a second cost, the floor of every case that moves.
 // The hidden case opens a second page over the first; headless Chromium keeps the
 // game's page visible all the same, and the case is then reported as not measured
-// (bench/idle_cpu.sh measures a hidden window in the shell).
+// (bench/idle_cpu.sh measures a hidden window in the shell). The untouched case waits a
+// real minute without input before it is measured; the unfocused case is the shell's
+// alone (a page in headless Chromium keeps its focus).
 // Usage: (cd page && PAGE_DIST=../build/dist npx tsx ../bench/page/idle.mts [SECONDS] [CASE ...])
 import { readFileSync } from "node:fs";
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from "node:fs/promises";
@@ -20,7 +22,7 @@ import { distDir, launchBrowser, servePage } from "../../page/e2e/harness";
 
 const seconds = Number(process.argv[2]) > 0 ? Number(process.argv[2]) : 10;
 const named = process.argv.slice(3);
-const cases = named.length > 0 ? named : ["motion", "home", "reduced", "result", "binder", "market", "hidden"];
+const cases = named.length > 0 ? named : ["motion", "home", "reduced", "result", "binder", "market", "hidden", "untouched"];
 const probe = readFileSync(join(import.meta.dirname, "../idle_probe.js"), "utf8");
 const dir = await mkdtemp(join(tmpdir(), "kindred-idle-bench-"));
 await cp(distDir, dir, { recursive: true });

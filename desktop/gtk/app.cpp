@@ -366,6 +366,26 @@ void on_test_report(WebKitUserContentManager*, WebKitJavascriptResult* result, g
     g_free(text);
     return;
   }
+  // A probe asks for the window's focus to go elsewhere, as when the player
+  // turns to another application ("unfocus-window": a small window of the
+  // test's own takes it), or to come back ("focus-window").
+  if (text && std::string(text) == "unfocus-window" && host->window) {
+    static GtkWidget* elsewhere = nullptr;
+    if (!elsewhere) {
+      elsewhere = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+      gtk_window_set_default_size(GTK_WINDOW(elsewhere), 40, 40);
+      gtk_window_move(GTK_WINDOW(elsewhere), 1200, 980);
+    }
+    gtk_widget_show(elsewhere);
+    gtk_window_present(GTK_WINDOW(elsewhere));
+    g_free(text);
+    return;
+  }
+  if (text && std::string(text) == "focus-window" && host->window) {
+    gtk_window_present(GTK_WINDOW(host->window));
+    g_free(text);
+    return;
+  }
   // A probe asks for a click as the player's ("click-at=X,Y", the page's
   // coordinates): the opening benchmark taps the pack so, and hears its sound.
   double x = 0;

@@ -13,7 +13,9 @@
 // line on stdout, and a report starting with "done" closes the window; the
 // report "hide-window" hides the window instead (not printed), as a minimised
 // one is hidden, and the program runs on; "click-at=X,Y" clicks the page at
-// (X, Y) as the player does (not printed), a gesture the page trusts.
+// (X, Y) as the player does (not printed), a gesture the page trusts;
+// "unfocus-window" gives the focus to a small window of its own, as when the
+// player turns to another application, and "focus-window" brings it back.
 // Without a "done" report within the timeout the shell exits with status 3.
 // --floor serves a trivial page of our origin instead of the game's (the
 // start-up benchmark's floor); --stamp starts each printed report with the

@@ -17,6 +17,7 @@ import {
   newContext,
   outputDir,
   type PageServer,
+  pauseClock,
   pictureTest,
   servePage,
 } from "./harness";
@@ -453,6 +454,83 @@ test("the game's home screen shows the WebGL pack after start-up", async () => {
     assert.ok(canvas[1]! > 200, `${size}: the pack canvas is sized to its box, not left at 300 × 150: ${canvas}`);
     await page.context().close();
   }
+});
+
+/**
+ * Where the big pack's corners stand in the wrap, in CSS pixels: its still shadow is laid under it by a
+ * transform (about the wrap's top left) that maps the wrap onto the pack's projected outline at each drawn pose.
+ */
+async function packCorners(page: Page): Promise<number[][]> {
+  return page.evaluate(() => {
+    const shade = document.getElementById("packShade")!;
+    const wrap = document.getElementById("packWrap")!;
+    const m = new DOMMatrix(shade.style.transform);
+    return [
+      [0, 0],
+      [wrap.clientWidth, 0],
+      [0, wrap.clientHeight],
+      [wrap.clientWidth, wrap.clientHeight],
+    ].map(([x, y]) => {
+      const p = m.transformPoint(new DOMPoint(x, y, 0, 1));
+      return [p.x / p.w, p.y / p.w];
+    });
+  });
+}
+
+/** The farthest any corner moved between two readings, in CSS pixels. */
+function moved(a: number[][], b: number[][]): number {
+  return Math.max(...a.map(([x, y], i) => Math.hypot(x! - b[i]![0]!, y! - b[i]![1]!)));
+}
+
+test("a minute without input, the home screen's motion eases to a stop; the player's return goes on from where it stood", async () => {
+  const context = await newContext(browser, { viewport: { width: 900, height: 820 } });
+  const page = await context.newPage();
+  await page.clock.install();
+  await page.goto(gameServer.url);
+  await page.waitForSelector("html[data-kindred-ready='true']");
+  // The page's marks are not kept under the test's clock: the pack is set up once its shadow is laid under it.
+  await page.waitForFunction(() => document.getElementById("packShade")?.style.transform.includes("matrix3d"), null, {
+    timeout: 120_000,
+  });
+  await pauseClock(page);
+  // The spin-in settles; then the pack sways.
+  await page.clock.runFor(2500);
+  const halo = () =>
+    page.evaluate(() => Number(document.querySelector("#stage .halo")!.getAnimations()[0]?.currentTime ?? Number.NaN));
+  const swaying = await packCorners(page);
+  await page.clock.runFor(500);
+  assert.ok(moved(swaying, await packCorners(page)) > 2, "the pack sways while the player is here");
+
+  // A minute on, no input: every timer due on the way fires once, then the motion eases out within a second.
+  await page.clock.fastForward(60_000);
+  await page.clock.runFor(1500);
+  const still = await packCorners(page);
+  const stillHalo = await halo();
+  const frames = await page.evaluate(() => {
+    const counted = { asked: 0 };
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      counted.asked++;
+      return request(callback);
+    };
+    (window as unknown as { counted: typeof counted }).counted = counted;
+    return counted.asked;
+  });
+  await page.clock.runFor(5000);
+  assert.deepEqual(await packCorners(page), still, "the pack stands still");
+  assert.equal(await halo(), stillHalo, "and so do the decorations");
+  const asked = await page.evaluate(() => (window as unknown as { counted: { asked: number } }).counted.asked);
+  assert.equal(asked, frames, "no frame asked for while nobody is there");
+
+  // The pointer moves over the window: within a frame the pack moves again, from where it stood.
+  await page.mouse.move(450, 700);
+  await page.clock.runFor(20);
+  const woken = await packCorners(page);
+  assert.ok(moved(still, woken) <= 1, `no jump: ${moved(still, woken).toFixed(2)} px`);
+  await page.clock.runFor(2000);
+  assert.ok(moved(woken, await packCorners(page)) > 2, "and sways on");
+  assert.notEqual(await halo(), stillHalo, "the decorations move on too");
+  await context.close();
 });
 
 for (const [size, viewport] of homeSizes) {

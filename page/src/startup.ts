@@ -66,6 +66,7 @@ import { installInputGuards, installKeyboardMode } from "./shell/guards";
 import { fillEntryIcons, fillIcons } from "./shell/icons";
 import { installLanguageButton, installLanguageListeners, updateLanguageButton } from "./shell/language";
 import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
+import { installPlayerPresence } from "./shell/playerPresence";
 import { showStartupFailure } from "./shell/ready";
 import {
   applyTabLayout,
@@ -215,6 +216,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "reduced motion and icons",
     run: () => {
       initReducedMotion();
+      // Before the endless motion starts: it runs on the presence state's motion clock.
+      installPlayerPresence();
       initEndlessAnimations();
       fillIcons(document);
     },

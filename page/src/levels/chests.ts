@@ -17,6 +17,7 @@ import {
   tierPalettes,
 } from "../effects/effects";
 import { byId } from "../lib/dom";
+import { motionTime } from "../lib/presence";
 import { packGlobeSpin } from "../packart/faces";
 import { packFaceCanvases, packImageUrl } from "../packart/faceTextures";
 import { bigPackPose, layerViewport, miniPackPose, type PackPose, swapShadow } from "../packart/geometry";
@@ -292,7 +293,7 @@ function launchChestFlight(key: string): void {
   if (key !== gameState.currentPack && !traySlot(key)) progressionNeeds.needs.renderTray();
   if (reducedMotionQuery.matches) {
     disposeFlight(flight);
-    landChestPack(key, chestTarget(key, now() / 1000), t);
+    landChestPack(key, chestTarget(key, motionTime(now()) / 1000), t);
     finishChestsIfIdle();
     return;
   }
@@ -494,7 +495,8 @@ function chestFrame(): void {
     }
     for (const flight of state.flights.slice()) {
       const p = Math.max(0, Math.min(1, (T - flight.start) / chestFlightMs));
-      const target = chestTarget(flight.key, T / 1000);
+      // The big pack's pose on its own clock, so that a pack lands where the big one stands.
+      const target = chestTarget(flight.key, motionTime(T) / 1000);
       const t = flight.tier;
       if (p >= 1) {
         state.flights.splice(state.flights.indexOf(flight), 1);

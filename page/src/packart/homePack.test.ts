@@ -1,8 +1,10 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, test } from "node:test";
 import { type FakePackEnvironment, fakePackEnvironment } from "../../test-support/packArtDoubles";
+import { presenceAlways, presenceOn } from "../../test-support/presenceDoubles";
 import { speakTestLanguage } from "../../test-support/testLanguage";
 import { TrackingCanvas } from "../../test-support/trackingCanvas";
+import { noteFocus, noteInput, restEaseMs } from "../lib/presence";
 import { faceCanvasCache, packImageCache } from "./faceTextures";
 import {
   bigPack,
@@ -59,6 +61,7 @@ let tear = 0;
 let dragging = false;
 
 beforeEach(() => {
+  presenceAlways();
   env = fakePackEnvironment();
   ribbons = new RibbonCanvas();
   stageClasses.clear();
@@ -154,6 +157,34 @@ test("idle frames are drawn once per 40 ms step and the loop sleeps between; dur
   tear = 0.3;
   const start = env.clock.time;
   assert.equal(runLoop(16, start + 160), 10);
+});
+
+test("while the player is elsewhere the sway slows to a still pose, the loop stops once it is drawn, and waking goes on from it", () => {
+  presenceOn(env.clock);
+  bigPack.spin = 0;
+  wakePackLoop();
+  runLoop(16, 1000);
+  const sway = (t: number) => stepBigPack(t).pose;
+  noteFocus(false);
+  const restFrom = env.clock.time;
+  runLoop(16, restFrom + 3000);
+  assert.deepEqual([env.clock.frames.size, env.clock.timers.size], [0, 0], "no frame or timer asked for");
+  assert.ok(
+    bigPack.drawn >= restFrom + restEaseMs && bigPack.drawn < restFrom + restEaseMs + 50,
+    "the still pose drawn",
+  );
+  const still = sway(restFrom + restEaseMs);
+  assert.deepEqual(sway(restFrom + 60_000), still, "the pose and the light stand still");
+  assert.equal(sway(restFrom + 60_000).time, still.time);
+
+  env.clock.advance(60_000);
+  noteInput();
+  assert.equal(env.clock.frames.size, 1, "the player's return asks for a frame at once");
+  const woken = sway(env.clock.time + 16);
+  // Within a frame it moves again, by far less than a pixel (the pack is about 300 px across: 0.003 rad is 0.5 px).
+  assert.ok(woken.yaw !== still.yaw && Math.abs(woken.yaw - still.yaw) < 0.003, `yaw ${still.yaw} → ${woken.yaw}`);
+  assert.ok(Math.abs(woken.pitch - still.pitch) < 0.003);
+  assert.ok(Math.abs(sway(env.clock.time + 2000).yaw - still.yaw) > 0.05, "and sways on");
 });
 
 test("under reduced motion the pack stands still, squares at once and the loop stops when nothing moves", () => {

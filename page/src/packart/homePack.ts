@@ -4,10 +4,15 @@
 // page is visible, draws idle frames once per 40 ms step of the decorations'
 // grid (`lib/decorSteps.ts`), sleeping on a timer between two, and under reduced
 // motion stops by itself once nothing moves; `wakePackLoop` starts it again.
+// The sway and the light run on the motion clock (`lib/presence.ts`): while
+// the player is elsewhere they slow to a still pose and the loop stops once
+// it has drawn it (a spin-in or an easing under way finishes first); the
+// player's return wakes it, and the pack goes on from where it stood.
 // The tear and the opening (another area) drive it through `bigPack` and
 // the readers of `connectHomePack`.
 
 import { inNewDecorStep, untilNextDecorStep } from "../lib/decorSteps";
+import { motionStill, motionTime, onPresenceWake } from "../lib/presence";
 import { finishSteps } from "../lib/slices";
 import { chestsCollecting, openingBusy } from "../shell/uiState";
 import { packGlobeSpin } from "./faces";
@@ -154,6 +159,7 @@ export function initHomePack(given: Partial<HomePackElements> = {}): void {
   burstThrownFor = 0;
   shadeState.transform = "";
   shadeState.size = "";
+  onPresenceWake(wakePackLoop);
 }
 
 /** The effects layer's ribbon reset: no pieces, nothing left to clear. */
@@ -361,7 +367,8 @@ export interface HomeFrameState {
 
 /** Steps the big pack's animation to `t` (ms) and returns what to draw. */
 export function stepBigPack(t: number): HomeFrameState {
-  const s = t / 1000;
+  // The sway and the light follow the motion clock; the spin-in and the turn to the player, the page clock.
+  const s = motionTime(t) / 1000;
   const dt = Math.min(0.05, Math.max(0, (t - bigPack.last) / 1000));
   bigPack.last = t;
   const reduced = packEnv.reducedMotion();
@@ -671,7 +678,10 @@ export function homeFrame(t: number): void {
       bigPack.mouthDirty = tear > 0 || ribbonBursts.length > 0;
     }
     const still = tear === 0 && ribbonBursts.length === 0 && !(bigPack.face > 0.01 && bigPack.face < 0.99);
-    if (!(packEnv.reducedMotion() && still)) wakePackLoop();
+    // The player is elsewhere and this frame drew the pose the motion rests in: nothing more until they return.
+    // (Without a drawn pack, as with the picture in its place, no spin-in is under way.)
+    const resting = idle && still && (bigPack.spin === 0 || !contextUsable()) && motionStill(t);
+    if (!(packEnv.reducedMotion() && still) && !resting) wakePackLoop();
   } catch (error) {
     // The loop sleeps until the next wake rather than fail every frame.
     console.warn("Pack frame interrupted", error);

@@ -5,6 +5,7 @@
 // their context is lost.
 
 import { connection } from "../lib/connection";
+import { motionTime } from "../lib/presence";
 import { packGlobeSpin } from "./faces";
 import { packFaceCanvases } from "./faceTextures";
 import {
@@ -255,7 +256,8 @@ export function animatePackSwap(swap: PackSwap): boolean {
       }
       const progress = Math.min(1, (packEnv.now() - start) / swapDuration);
       const g = easeInOutCubic(progress);
-      const seconds = time / 1000;
+      // On the motion clock, as the big pack is drawn: the out pack leaves from the very pose it stands in.
+      const seconds = motionTime(time) / 1000;
       const big = rectOf(swap.bigCanvas);
       const k = big.width / big.height;
       const slot = rectOf(swap.trayCanvas);

@@ -1,6 +1,8 @@
 import assert from "node:assert/strict";
 import { afterEach, beforeEach, describe, test } from "node:test";
+import { presenceAlways, presenceOn } from "../../test-support/presenceDoubles";
 import { cultureCard } from "../../test-support/testCards";
+import { noteFocus, noteInput, restEaseMs } from "../lib/presence";
 import {
   drawPortrait,
   drawSceneFrame,
@@ -71,6 +73,7 @@ describe("portraits on the page", () => {
     reduced = false;
     now = 5000;
     sceneCache.clear();
+    presenceAlways();
     initPortraits({ reducedMotion: () => reduced, now: () => now });
   });
   afterEach(() => initPortraits());
@@ -128,6 +131,35 @@ describe("portraits on the page", () => {
     assert.deepEqual([canvas.width, canvas.height], [84, 44]);
     assert.deepEqual(puts.at(-1), whole, "after its size was changed");
     shows("after its size was changed");
+  });
+
+  test("while the player is elsewhere the portraits slow to a stop and the timer stops; coming back goes on from there", () => {
+    const clock = {
+      get time() {
+        return now;
+      },
+      setTimer: () => 0,
+      clearTimer: () => {},
+    };
+    presenceOn(clock);
+    const { canvas, frames } = fakeCanvas(84, 44);
+    drawPortrait(canvas, card(11));
+    noteFocus(false);
+    const tick = () => {
+      now += 110;
+      redrawPortraits();
+    };
+    while (portraitTimerRunning() && now < 5000 + 3 * restEaseMs) tick();
+    assert.equal(portraitTimerRunning(), false, "stopped once drawn still");
+    assert.ok(now >= 5000 + restEaseMs, "not before the motion came to rest");
+    const still = frames.length;
+    // Waking draws the frame where it stood again (nothing to put), then the scene moves on.
+    noteInput();
+    assert.equal(portraitTimerRunning(), true, "the player's return starts the timer");
+    redrawPortraits();
+    assert.equal(frames.length, still, "the same frame as it stood in");
+    for (let i = 0; i < 20; i++) tick();
+    assert.ok(frames.length > still + 5, "moving again");
   });
 
   test("detached canvases leave at the next tick, and the timer stops with the last one", () => {

@@ -1,8 +1,11 @@
 // Portraits on the page: scenes cached per card and age, frames assembled in
 // one shared buffer and copied into each canvas, and one page-wide 110 ms
-// timer that keeps the attached, visible portraits moving.
+// timer that keeps the attached, visible portraits moving. They move on the
+// motion clock (`lib/presence.ts`): while the player is elsewhere they slow
+// to a stop, and the timer stops once it has drawn them still.
 
 import { lruPut } from "../lib/lru";
+import { motionStill, motionTime, onPresenceWake } from "../lib/presence";
 import type { PortraitCard } from "./card";
 import { isTouchDevice } from "./device";
 import { makePainter, makeSceneBuffer, type PixelPainter, sceneHeight, sceneWidth } from "./painter";
@@ -29,6 +32,8 @@ let reducedMotion: () => boolean = () => false;
 let clock: () => number = () => performance.now();
 let redrawTimer: ReturnType<typeof setInterval> | 0 = 0;
 let followingPageVisibility = false;
+/** The page time of the last redraw pass (-Infinity before the first). */
+let drawnAt = Number.NEGATIVE_INFINITY;
 
 export function sceneCacheCapacity(): number {
   return isTouchDevice ? 48 : 120;
@@ -54,6 +59,7 @@ export function initPortraits(setup: PortraitSetup = {}): void {
   portraitObserver?.disconnect();
   portraitObserver = null;
   stopTimer();
+  drawnAt = Number.NEGATIVE_INFINITY;
   portraitRegistry.clear();
   if (typeof IntersectionObserver === "function") {
     portraitObserver = new IntersectionObserver((entries) => {
@@ -68,6 +74,7 @@ export function initPortraits(setup: PortraitSetup = {}): void {
     document.addEventListener("visibilitychange", syncPortraitTimer);
     followingPageVisibility = true;
   }
+  onPresenceWake(syncPortraitTimer);
 }
 
 function pageHidden(): boolean {
@@ -78,13 +85,14 @@ function pageHidden(): boolean {
  * Runs the timer only while a registered portrait is in sight on a shown
  * page: the result card's canvas stays on the page behind the home screen,
  * and a timer waking the page nine times a second for it would cost a
- * window at rest, or a hidden one, for nothing. Stopping, it lets go of the
- * canvases that have left the page.
+ * window at rest, or a hidden one, for nothing. Nor does it run once the
+ * motion has come to rest and been drawn so (the player is elsewhere).
+ * Stopping, it lets go of the canvases that have left the page.
  */
 function syncPortraitTimer(): void {
   let inSight = false;
   for (const entry of portraitRegistry.values()) inSight ||= entry.visible;
-  if (inSight && !pageHidden()) {
+  if (inSight && !pageHidden() && !motionStill(drawnAt)) {
     if (redrawTimer === 0) redrawTimer = setInterval(redrawPortraits, redrawPeriodMs);
     return;
   }
@@ -103,7 +111,7 @@ export function portraitTimerRunning(): boolean {
 }
 
 function nowSeconds(): number {
-  return clock() / 1000;
+  return motionTime(clock()) / 1000;
 }
 
 /** Renders one frame of a scene at time t seconds into the canvas. */
@@ -209,7 +217,8 @@ function forgetCanvas(canvas: PortraitCanvas): void {
 
 /** The timer's body: one clock for every portrait on screen. */
 export function redrawPortraits(): void {
-  const now = nowSeconds();
+  drawnAt = clock();
+  const now = motionTime(drawnAt) / 1000;
   const hidden = pageHidden();
   const still = reducedMotion();
   for (const [canvas, entry] of portraitRegistry) {

@@ -1,6 +1,10 @@
 import assert from "node:assert/strict";
-import { test } from "node:test";
+import { beforeEach, test } from "node:test";
+import { presenceAlways, presenceOn } from "../../test-support/presenceDoubles";
+import { noteFocus, noteInput, restEaseMs } from "../lib/presence";
 import { type EndlessAnimationHost, heldAnimationCount, initEndlessAnimations } from "./endlessAnimations";
+
+beforeEach(presenceAlways);
 
 /** An endless CSS animation as the driver sees it, recording every time it is given. */
 function fakeAnimation(name: string, duration: number, keyframes: Record<string, unknown>[], every = "") {
@@ -92,7 +96,15 @@ function fakeHost(existing: unknown[]) {
     target.getAnimations = () => [animation];
     listeners.get("animationstart")?.({ target, animationName: animation.animationName, pseudoElement: "" });
   };
-  return { host, run, asked, start };
+  /** The page's clock for presence (whose minute without input these tests do not wait for). */
+  const clock = {
+    get time() {
+      return now;
+    },
+    setTimer: () => 0,
+    clearTimer: () => {},
+  };
+  return { host, run, asked, start, clock };
 }
 
 const none = { transform: "none" };
@@ -181,4 +193,30 @@ test("an animation started while the driver sleeps through a rest moves from the
   assert.equal(heldAnimationCount(), 2);
   run(200);
   assert.ok(late.sets.length >= 4, `set ${late.sets.length} times in 200 ms, where the wobble rests until 2,080 ms`);
+});
+
+test("while the player is elsewhere the animations slow to a stop and no frame is asked for; waking goes on from there", () => {
+  const moving = fakeAnimation("sway", 5000, sway);
+  const every = fakeAnimation("mini-sway", 5000, sway, "3");
+  const { host, run, asked, clock } = fakeHost([moving.animation, every.animation]);
+  presenceOn(clock);
+  initEndlessAnimations(host);
+  run(1000);
+  noteFocus(false);
+  run(restEaseMs + 100);
+  const stood = moving.sets.at(-1)!;
+  // The last steps of the ease move it less and less: it slows to a stop rather than halting.
+  const last = moving.sets.slice(-4);
+  assert.ok(last[1]! - last[0]! > last[3]! - last[2]!, `slows: ${last}`);
+  assert.equal(every.sets.at(-1), stood, "every animation stands at the same time");
+  const frames = asked.frames;
+  run(60_000);
+  assert.equal(asked.frames, frames, "no frame asked for while nobody is there");
+  assert.equal(moving.sets.at(-1), stood, "nothing set meanwhile");
+
+  noteInput();
+  run(200);
+  const resumed = moving.sets.slice(moving.sets.indexOf(stood) + 1);
+  assert.ok(resumed.length >= 4, "stepping again at once");
+  assert.ok(resumed[0]! > stood && resumed[0]! - stood < 40, `from where it stood: ${stood} → ${resumed[0]}`);
 });

@@ -16,11 +16,16 @@
 // rests or waits for its Nth step, the page is left alone.
 // Animations of pseudo-elements and finite ones (entrances, reveals) run at
 // the display's rate as before.
+// The held animations run on the motion clock (`lib/presence.ts`): while the
+// player is elsewhere they slow to a stop with the page's other endless
+// motion, the driver then asks for nothing, and goes on from there when the
+// player comes back.
 
 import { decorStepMs, inNewDecorStep } from "../lib/decorSteps";
+import { motionStill, motionTime, onPresenceWake } from "../lib/presence";
 import { type ComputedKeyframeLike, iterationProgress, msInSpan, stillSpanAt, stillSpans } from "../lib/stillSpans";
 
-/** An endless animation held on the step grid: its time was `time` at frame time `at`. */
+/** An endless animation held on the step grid: its time was `time` at `at` on the motion clock. */
 interface Held {
   animation: CSSAnimation;
   target: Element;
@@ -88,6 +93,7 @@ export function initEndlessAnimations(given: EndlessAnimationHost = browserHost(
   lastStep = Number.NEGATIVE_INFINITY;
   given.document.addEventListener("animationstart", onStart as EventListener, true);
   given.document.addEventListener("visibilitychange", onVisibility);
+  onPresenceWake(schedule);
   for (const animation of given.existing()) {
     const target = (animation.effect as KeyframeEffect | null)?.target;
     if (target && !(animation.effect as KeyframeEffect).pseudoElement) take(animation, target);
@@ -120,7 +126,8 @@ function take(animation: Animation, target: Element): void {
   const spans = stillSpans((css.effect as KeyframeEffect).getKeyframes() as ComputedKeyframeLike[]);
   const shownSpan = stillSpanAt(spans, iterationProgress(time, css.effect.getTiming()));
   const every = Math.max(1, Math.floor(Number(host!.styledEvery(target).trim())) || 1);
-  held.set(css, { animation: css, target, time, at: host!.now(), spans, shownSpan, every, dueStep: 0, restsUntil: 0 });
+  const at = motionTime(host!.now());
+  held.set(css, { animation: css, target, time, at, spans, shownSpan, every, dueStep: 0, restsUntil: 0 });
 }
 
 function onVisibility(): void {
@@ -131,7 +138,7 @@ function onVisibility(): void {
     return;
   }
   // Back from hidden: each goes on from where it stood, not by the time away.
-  const now = host.now();
+  const now = motionTime(host.now());
   for (const entry of held.values()) {
     entry.at = now;
     entry.restsUntil = 0;
@@ -145,10 +152,16 @@ function onVisibility(): void {
  * rest ends) or moves on every Nth step only (until its next one). A timer
  * already set for a later step gives way (an animation taken over meanwhile
  * moves from the next step). Nothing is asked while a frame is pending,
- * nothing is held, or the page is hidden.
+ * nothing is held, the page is hidden, or the motion has come to rest and
+ * the last step showed it so.
  */
 function schedule(): void {
   if (!host || frame || held.size === 0 || host.document.visibilityState === "hidden") return;
+  if (motionStill(lastStep)) {
+    if (timer) host.clearTimer(timer);
+    timer = 0;
+    return;
+  }
   const now = host.now();
   const next = Math.floor(now / decorStepMs) + 1;
   let wake = Number.POSITIVE_INFINITY;
@@ -177,6 +190,8 @@ function step(t: number): void {
   if (inNewDecorStep(t, lastStep)) {
     lastStep = t;
     const index = Math.floor(t / decorStepMs);
+    const motion = motionTime(t);
+    const still = motionStill(t);
     for (const [animation, entry] of held) {
       entry.restsUntil = 0;
       if (animation.playState === "idle" || !entry.target.isConnected) {
@@ -192,12 +207,12 @@ function step(t: number): void {
       }
       if (host.styledPlayState(entry.target, entry.animation.animationName) === "paused") {
         // Looked at again in the next step, to see it go on when its style lets it.
-        entry.at = t;
+        entry.at = motion;
         entry.dueStep = 0;
         continue;
       }
-      entry.time += t - entry.at;
-      entry.at = t;
+      entry.time += Math.max(0, motion - entry.at);
+      entry.at = motion;
       const timing = animation.effect!.getTiming();
       const span = stillSpanAt(entry.spans, iterationProgress(entry.time, timing));
       if (span >= 0 && span === entry.shownSpan) {
@@ -205,7 +220,8 @@ function step(t: number): void {
         entry.restsUntil = t + msInSpan(entry.time, timing, entry.spans[span]!);
         continue;
       }
-      if (index < entry.dueStep) continue;
+      // The step that shows the motion at rest sets every animation, due or not, to the time it rests at.
+      if (index < entry.dueStep && !still) continue;
       entry.dueStep = index + entry.every;
       entry.shownSpan = span;
       animation.currentTime = entry.time;
