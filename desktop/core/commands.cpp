@@ -97,6 +97,7 @@ Result<std::string> open_writer_at(SaveFiles& files, const std::string& target) 
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return Failure{os_error_text(error.value())};
+  remove_stale_temporaries(folder);  // what an export killed while writing here left behind
   Result<TempFile> temp = TempFile::create_in(folder);
   if (!temp) return Failure{temp.error()};
   // Opened last: a failure before this point uses no handle and keeps the old session.
@@ -106,6 +107,7 @@ Result<std::string> open_writer_at(SaveFiles& files, const std::string& target) 
 Result<Done> write_export_file(const std::string& target, std::string_view text) {
   std::string folder;
   if (!parent_folder(target, folder)) return Failure{"invalid input parameter"};
+  remove_stale_temporaries(folder);  // what an export killed while writing here left behind
   Result<TempFile> temp = TempFile::create_in(folder);  // the folder is never created here
   if (!temp) return Failure{temp.error()};
   if (Result<Done> written = temp.value().write_all(text.data(), text.size()); !written) return written;
