@@ -7,6 +7,7 @@
 
 #include "app_config.hpp"
 #include "json_check.hpp"
+#include "storage_folder.hpp"
 
 namespace vessaryn {
 
@@ -77,7 +78,7 @@ std::optional<std::string> read_arg(const Json& args, const char* key, const std
 }  // namespace
 
 std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin) {
-  bool granted = key == kOpenUrlCommand;
+  bool granted = key == kOpenUrlCommand || key == kCheckStorageCommand;
   for (std::string_view name : kSaveCommands) granted = granted || key == name;
   // Every grant is for window "main" showing a page served from our own files.
   if (!granted || origin.window_label != "main" || !is_app_url(origin.page_url))
@@ -136,8 +137,12 @@ std::string case_insensitive_pattern(const std::string& extension) {
   return pattern;
 }
 
-Commands::Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links)
-    : files_(files), platform_(platform), allowed_links_(std::move(allowed_links)) {}
+Commands::Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links,
+                   std::string storage_folder)
+    : files_(files),
+      platform_(platform),
+      allowed_links_(std::move(allowed_links)),
+      storage_folder_(std::move(storage_folder)) {}
 
 void Commands::invoke(const std::string& key, const Json& args, const CallOrigin& origin, CommandReply reply) {
   reply = once(std::move(reply));
@@ -148,6 +153,7 @@ void Commands::invoke(const std::string& key, const Json& args, const CallOrigin
     if (auto problem = read_arg(args, "url", key, url)) return reply(Failure{*problem});
     return open_url(std::move(url), std::move(reply));
   }
+  if (key == kCheckStorageCommand) return check_storage(std::move(reply));
   if (!dispatch(key, args, reply)) reply(Failure{"Command " + key + " not found"});
 }
 
@@ -261,6 +267,14 @@ void Commands::finish_save_file(std::string handle, bool commit, CommandReply re
       Result<Done> committed = commit_writer(std::move(*shared_writer));
       reply(committed ? Result<Json>(Json(nullptr)) : Result<Json>(Failure{committed.error()}));
     }));
+  }));
+}
+
+void Commands::check_storage(CommandReply reply) {
+  // A stalled file system may hold the look for long: never on the window's thread.
+  platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply] {
+    const StorageState state = check_storage_folder(storage_folder_);
+    reply(Json{{"folder", state.folder}, {"problem", state.problem}, {"freeBytes", state.free_bytes}});
   }));
 }
 
