@@ -101,7 +101,7 @@ cat "$work/full.out"
 out=$work/full.out
 check "full disk: the failed autosave says the disk is full" grep -qF "磁盘已满。" <(grep "^notice=" "$out")
 check "full disk: the notice says where" grep -qF "存档文件夹：$work/small/data/app.lumenfold.kindredvault" "$out"
-check "full disk: the export says the disk is full, in the player's language" has_line "$out" "export=文件操作失败。磁盘已满。"
+check "full disk: the export says the disk is full, in the player's language" has_line "$out" "export=文件操作失败。 磁盘已满。"
 check "full disk: no temporary file is left" test ! -s "$work/full-temporaries"
 
 finish "$work"/*.err

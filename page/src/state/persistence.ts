@@ -1087,11 +1087,14 @@ export function showNoticeBanner(text: string, trouble?: StorageState): void {
   if (trouble !== undefined && trouble.problem !== "" && text !== "") {
     const reason = document.createElement("span");
     reason.textContent = storageProblemTexts[trouble.problem];
+    // The folder on a line of its own, after its label.
     const label = document.createElement("div");
     label.textContent = storageFolderLabel;
     const folder = document.createElement("span");
     folder.setAttribute("translate", "no");
     folder.dir = "ltr";
+    // A long path breaks anywhere rather than run out of a narrow window.
+    folder.style.overflowWrap = "anywhere";
     folder.textContent = trouble.folder;
     label.append(folder);
     banner.append(" ", reason, label);

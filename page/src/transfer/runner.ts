@@ -76,11 +76,17 @@ export function setTransferStatus(text: string | readonly string[]): void {
   if (typeof document === "undefined") return;
   const status = document.getElementById("saveTransferStatus");
   if (status === null) return;
-  if (typeof text === "string") status.textContent = text;
-  else
-    status.replaceChildren(
-      ...text.map((sentence) => Object.assign(document.createElement("span"), { textContent: sentence })),
-    );
+  if (typeof text === "string") {
+    status.textContent = text;
+    return;
+  }
+  // A blank between sentences, as languages written with blanks need.
+  status.replaceChildren(
+    ...text.flatMap((sentence, i) => {
+      const span = Object.assign(document.createElement("span"), { textContent: sentence });
+      return i === 0 ? [span] : [" ", span];
+    }),
+  );
 }
 
 const chineseText = /[\u4e00-\u9fff]/;
