@@ -7,6 +7,7 @@
 
 #include "app_config.hpp"
 #include "json_check.hpp"
+#include "storage_folder.hpp"
 
 namespace vessaryn {
 
@@ -97,7 +98,7 @@ std::string shown_in_error(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin) {
-  bool granted = key == kOpenUrlCommand;
+  bool granted = key == kOpenUrlCommand || key == kCheckStorageCommand;
   for (std::string_view name : kSaveCommands) granted = granted || key == name;
   // Every grant is for window "main" showing a page served from our own files.
   if (!granted || origin.window_label != "main" || !is_app_url(origin.page_url))
@@ -117,6 +118,7 @@ Result<std::string> open_writer_at(SaveFiles& files, const std::string& target) 
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) return Failure{os_error_text(error.value())};
+  remove_stale_temporaries(folder);  // what an export killed while writing here left behind
   Result<TempFile> temp = TempFile::create_in(folder);
   if (!temp) return Failure{temp.error()};
   // Opened last: a failure before this point uses no handle and keeps the old session.
@@ -126,6 +128,7 @@ Result<std::string> open_writer_at(SaveFiles& files, const std::string& target) 
 Result<Done> write_export_file(const std::string& target, std::string_view text) {
   std::string folder;
   if (!parent_folder(target, folder)) return Failure{"invalid input parameter"};
+  remove_stale_temporaries(folder);  // what an export killed while writing here left behind
   Result<TempFile> temp = TempFile::create_in(folder);  // the folder is never created here
   if (!temp) return Failure{temp.error()};
   if (Result<Done> written = temp.value().write_all(text.data(), text.size()); !written) return written;
@@ -154,8 +157,12 @@ std::string case_insensitive_pattern(const std::string& extension) {
   return pattern;
 }
 
-Commands::Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links)
-    : files_(files), platform_(platform), allowed_links_(std::move(allowed_links)) {}
+Commands::Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links,
+                   std::string storage_folder)
+    : files_(files),
+      platform_(platform),
+      allowed_links_(std::move(allowed_links)),
+      storage_folder_(std::move(storage_folder)) {}
 
 void Commands::invoke(const std::string& key, const Json& args, const CallOrigin& origin, CommandReply reply) {
   reply = once(std::move(reply));
@@ -166,6 +173,7 @@ void Commands::invoke(const std::string& key, const Json& args, const CallOrigin
     if (auto problem = read_arg(args, "url", key, url)) return reply(Failure{*problem});
     return open_url(std::move(url), std::move(reply));
   }
+  if (key == kCheckStorageCommand) return check_storage(std::move(reply));
   if (!dispatch(key, args, reply)) reply(Failure{"Command " + key + " not found"});
 }
 
@@ -281,6 +289,14 @@ void Commands::finish_save_file(std::string handle, bool commit, CommandReply re
       Result<Done> committed = commit_writer(std::move(*shared_writer));
       reply(committed ? Result<Json>(Json(nullptr)) : Result<Json>(Failure{committed.error()}));
     }));
+  }));
+}
+
+void Commands::check_storage(CommandReply reply) {
+  // A stalled file system may hold the look for long: never on the window's thread.
+  platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply] {
+    const StorageState state = check_storage_folder(storage_folder_);
+    reply(Json{{"folder", state.folder}, {"problem", state.problem}, {"freeBytes", state.free_bytes}});
   }));
 }
 

@@ -74,6 +74,10 @@ struct CallOrigin {
 // game, and only those (LinkOpenerAcceptsExactlyTheMakersLinks).
 inline constexpr std::string_view kOpenUrlCommand = "open_url";
 
+// The storage check: where the player's progress is kept and what, if
+// anything, stands in its way (storage_folder.hpp). No arguments.
+inline constexpr std::string_view kCheckStorageCommand = "check_storage";
+
 // The six save-file commands, the only application commands the page may call.
 inline constexpr std::string_view kExportSaveJson = "export_save_json";
 inline constexpr std::string_view kOpenSaveWriter = "open_save_writer";
@@ -86,8 +90,9 @@ inline constexpr std::array<std::string_view, 6> kSaveCommands = {
 };
 
 // The access check, before anything else: nothing when the call may go on,
-// else "Command <key> not allowed by ACL". Exactly the six save-file commands
-// and the opener pass, for window "main" showing a page of our own origin.
+// else "Command <key> not allowed by ACL". Exactly the six save-file commands,
+// the opener and the storage check pass, for window "main" showing a page of
+// our own origin.
 std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin);
 
 // Strict check of one JSON text (size first, then syntax) as the single-file
@@ -98,7 +103,9 @@ inline constexpr std::size_t kExportLimitBytes = 67'108'864;
 
 class Commands {
  public:
-  Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links);
+  // `storage_folder`: the data folder that check_storage looks at.
+  Commands(SaveFiles& files, Platform& platform, std::vector<std::string> allowed_links,
+           std::string storage_folder = {});
 
   // A call from the page: access check, argument glue, then the command as a
   // task that answers through `reply`. Every call is answered exactly once.
@@ -120,11 +127,13 @@ class Commands {
   void read_save_chunk(std::string handle, CommandReply reply);
   void finish_save_file(std::string handle, bool commit, CommandReply reply);
   void open_url(std::string url, CommandReply reply);
+  void check_storage(CommandReply reply);
 
   SaveFiles& files_;
   Platform& platform_;
   std::vector<std::string> allowed_links_;
   std::shared_ptr<StopSignal> stop_ = std::make_shared<StopSignal>();
+  std::string storage_folder_;
 };
 
 // A dialog's file pattern for an extension that matches it in any case, as

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace vessaryn {
 
@@ -26,5 +27,28 @@ struct InstanceOps {
 // Tries, in turn, to take the lock and to hand over, until one succeeds or
 // the time runs out.
 SecondStart settle_second_start(const InstanceOps& ops);
+
+// The folder by which copies know each other: the data folder with every
+// symbolic link resolved, so that a path through a link and the real path
+// name one storage and meet at one socket. As given when it cannot be resolved.
+std::string instance_folder(const std::string& data_folder);
+
+// The instance lock of a data folder, taken without waiting.
+struct InstanceLock {
+  enum class State {
+    Held,           // ours: `fd` holds it until closed
+    HeldElsewhere,  // another copy holds it
+    Unavailable,    // no lock can be had here (no file system support, no folder)
+  };
+  State state = State::Unavailable;
+  int fd = -1;
+  int error = 0;  // the system's error number when Unavailable
+};
+
+// Locks "instance.lock" in the folder. A folder the player may not write to
+// (read-only, another owner) still locks: the file is opened for reading when
+// it exists, else the folder itself is locked, so every copy on that folder
+// takes the same lock and the one-copy guard holds.
+InstanceLock lock_instance(const std::string& folder);
 
 }  // namespace vessaryn

@@ -1,7 +1,9 @@
-// A temporary file beside a target: ".tmp" + six random letters and digits in
-// the target's folder, created new and exclusively (mode 0666 less the umask,
-// so the published save is an ordinary document). It is deleted when dropped
-// unless it was moved over its target.
+// A temporary file beside a target: ".tmp-vessaryn-" + six random letters and
+// digits in the target's folder, created new and exclusively (mode 0666 less
+// the umask, so the published save is an ordinary document). It is deleted
+// when dropped unless it was moved over its target. While it is open this
+// process holds an exclusive lock on it, so a temporary file of ours that
+// nobody holds is one left by a program that was killed while writing.
 #pragma once
 
 #include <string>
@@ -42,6 +44,16 @@ class TempFile {
   int fd_ = -1;
   std::string path_;
 };
+
+// A temporary file younger than this is never taken for a stale one.
+inline constexpr int kStaleTemporarySeconds = 60;
+
+// Deletes the temporary files that an export of ours left in `folder` when it
+// was killed: only regular files named as TempFile names them, not held by a
+// running writer and untouched for `min_age_seconds` (the moment between a
+// writer's creating and locking its file). Everything else is left alone,
+// other programs' ".tmp" files among them. Returns how many it deleted.
+int remove_stale_temporaries(const std::string& folder, int min_age_seconds = kStaleTemporarySeconds);
 
 // Parent folder of a path; nothing when it has none ("/" or a bare name).
 bool parent_folder(const std::string& path, std::string& folder);

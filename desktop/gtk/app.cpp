@@ -601,7 +601,8 @@ int run_app(const HostSeams& seams) {
 
   host->window = make_window(*host);
   host->platform = std::make_unique<GtkPlatform>(GTK_WINDOW(host->window), seams.scripted_dialogs);
-  host->commands = std::make_unique<Commands>(host->save_files, *host->platform, maker_links());
+  host->commands = std::make_unique<Commands>(host->save_files, *host->platform, maker_links(),
+                                              data_folder(g_get_user_data_dir(), host->context.config));
   host->view = make_view(*host, gl_renderer.valid() && is_software_renderer(gl_renderer.get()));
   gtk_container_add(GTK_CONTAINER(host->window), GTK_WIDGET(host->view));
   webkit_web_view_load_uri(host->view, app_url(host->context.config.window.address).c_str());

@@ -18,8 +18,10 @@
 // Link routing: a click on an outside link (http, https, mailto or tel) that
 // would open a new window - target "_blank" on the link or on the page's
 // <base>, or Ctrl or Shift held - goes to the shell's link opener, which opens
-// only the maker's links, instead of the web view. Other clicks are left to
-// the web view, which keeps every navigation inside our own pages.
+// only the maker's links, instead of the web view. So does a plain click on a
+// mail or telephone link, which no window shows: the system's mail program
+// opens it. Other clicks are left to the web view, which keeps every
+// navigation inside our own pages.
 (() => {
   "use strict";
   if (window.top !== window) return;
@@ -133,6 +135,7 @@
   });
 
   const outsideSchemes = new Set(["http:", "https:", "mailto:", "tel:"]);
+  const handedOnSchemes = new Set(["mailto:", "tel:"]);
 
   // The address the link opener gets for this click, or null for a click the
   // web view handles itself.
@@ -140,15 +143,16 @@
     if (event.button !== 0 || event.altKey || event.metaKey || event.defaultPrevented) return null;
     const link = event.composedPath().find((node) => node instanceof HTMLAnchorElement && node.hasAttribute("href"));
     if (!link) return null;
-    const base = document.querySelector("base[target]");
-    const target = link.target || (base ? base.target : "");
-    if (target !== "_blank" && !event.ctrlKey && !event.shiftKey) return null;
     let scheme;
     try {
       scheme = new URL(link.href).protocol;
     } catch {
       return null;
     }
+    if (handedOnSchemes.has(scheme)) return link.href;
+    const base = document.querySelector("base[target]");
+    const target = link.target || (base ? base.target : "");
+    if (target !== "_blank" && !event.ctrlKey && !event.shiftKey) return null;
     return outsideSchemes.has(scheme) ? link.href : null;
   };
 

@@ -1,10 +1,7 @@
 #include "single_instance.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -37,12 +34,14 @@ GSocketAddress* address_for(const std::string& name) {
 }  // namespace
 
 SingleInstance::SingleInstance(const std::string& data_folder, std::function<bool()> on_activate)
-    : lock_path_(data_folder + "/instance.lock"), on_activate_(std::move(on_activate)) {
+    : on_activate_(std::move(on_activate)) {
   std::error_code ignored;
   std::filesystem::create_directories(data_folder, ignored);
-  // The abstract socket's name follows the folder, so copies with other data
-  // folders (other users, tests) never meet.
-  gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, data_folder.c_str(), -1);
+  // The lock and the abstract socket's name follow the folder with its links
+  // resolved: copies with other data folders (other users, tests) never meet,
+  // and a copy started through a linked path meets the one on the real path.
+  folder_ = instance_folder(data_folder);
+  gchar* digest = g_compute_checksum_for_string(G_CHECKSUM_SHA256, folder_.c_str(), -1);
   socket_name_ = std::string("kindredvault-") + std::string(digest).substr(0, 32);
   g_free(digest);
   if (try_lock()) listen();
@@ -54,20 +53,20 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::try_lock() {
-  const int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    alone_ = true;  // no lock possible: run anyway rather than refuse to start
-    return false;
+  const InstanceLock lock = lock_instance(folder_);
+  if (lock.state == InstanceLock::State::Held) {
+    lock_fd_ = lock.fd;
+    return true;
   }
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    // Only a lock held by another copy means one is running; any other failure
-    // (no lock support on this file system, say) lets this copy run alone.
-    alone_ = errno != EWOULDBLOCK;
-    ::close(fd);
-    return false;
+  // Only a lock held by another copy means one is running. Where no lock can
+  // be had at all (no lock support on this file system, say) this copy runs
+  // alone rather than refuse to start, and says so.
+  if (lock.state == InstanceLock::State::Unavailable && !alone_) {
+    std::fprintf(stderr, "Vessaryn: no instance lock in %s (%s); a second copy will not be noticed\n",
+                 folder_.c_str(), g_strerror(lock.error));
   }
-  lock_fd_ = fd;
-  return true;
+  alone_ = lock.state == InstanceLock::State::Unavailable;
+  return false;
 }
 
 void SingleInstance::listen() {

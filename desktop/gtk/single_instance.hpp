@@ -40,7 +40,7 @@ class SingleInstance {
   bool ask_running_copy();
   void listen();
 
-  std::string lock_path_;
+  std::string folder_;
   std::string socket_name_;
   int lock_fd_ = -1;
   bool alone_ = false;

@@ -170,6 +170,8 @@ describe("link routing", () => {
     ["an http link with target _blank", { href: "http://video.example/", target: "_blank" }],
     ["a mailto link with target _blank", { href: "mailto:hello@maker.example", target: "_blank" }],
     ["a tel: link with target _blank", { href: "tel:+15550100", target: "_blank" }],
+    ["a plain click on a mailto link (the contact page's)", { href: "mailto:hello@maker.example" }],
+    ["a plain click on a tel: link", { href: "tel:+15550100" }],
     ["a link without target, Ctrl held", { ctrlKey: true }],
     ["a link without target, Shift held", { shiftKey: true }],
     ["a link without target under <base target=_blank>", { baseTarget: "_blank" }],

@@ -86,12 +86,13 @@ class CommandCalls : public ScratchFolderTest {
 // these exact names, must fail this test.
 const std::vector<std::string> kGranted = {
     "open_url", "export_save_json", "open_save_writer", "write_save_chunk",
-    "open_save_reader",       "read_save_chunk",  "finish_save_file",
+    "open_save_reader",       "read_save_chunk",  "finish_save_file", "check_storage",
 };
 
 TEST(CommandGrants, TheSaveCommandsAreExactlyTheGrantedOnes) {
   std::vector<std::string> listed(kSaveCommands.begin(), kSaveCommands.end());
   listed.emplace_back(kOpenUrlCommand);
+  listed.emplace_back(kCheckStorageCommand);
   std::sort(listed.begin(), listed.end());
   std::vector<std::string> granted = kGranted;
   std::sort(granted.begin(), granted.end());
@@ -267,6 +268,17 @@ TEST_F(CommandCalls, LinkOpenerAcceptsExactlyTheMakersLinks) {
   EXPECT_EQ(platform.opened, (std::vector<std::string>{"https://video.example/@maker", "mailto:maker@example.org"}));
   platform.launch_failure = "no handler for mailto";
   EXPECT_EQ(call("open_url", {{"url", "mailto:maker@example.org"}}), "error: no handler for mailto");
+}
+
+TEST_F(CommandCalls, StorageCheckNamesTheFolderAndItsProblem) {
+  Commands checking{files, platform, kLinks, dir.string()};
+  std::string answer;
+  checking.invoke("check_storage", Json::object(), kOurPage,
+                  [&](Result<Json> result) { answer = result ? result.value().dump() : "error: " + result.error(); });
+  const Json state = Json::parse(answer);
+  EXPECT_EQ(state["folder"], dir.string());
+  EXPECT_EQ(state["problem"], "");
+  EXPECT_GT(state["freeBytes"].get<std::uint64_t>(), 0u);
 }
 
 TEST(DialogFilters, MatchExtensionsInAnyCase) {

@@ -1,7 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -290,9 +292,9 @@ TEST_F(SaveSessions, TemporaryFilesAreOrdinaryDocuments) {
   umask(old_mask);
   ASSERT_TRUE(temp.ok());
   const std::string name = fs::path(temp.value().path()).filename().string();
-  EXPECT_EQ(name.size(), 10u);
-  EXPECT_EQ(name.rfind(".tmp", 0), 0u);
-  for (char c : name.substr(4)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << name;
+  EXPECT_EQ(name.size(), 20u);
+  EXPECT_EQ(name.rfind(".tmp-vessaryn-", 0), 0u);
+  for (char c : name.substr(14)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << name;
   struct stat info {};
   ASSERT_EQ(stat(temp.value().path().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0644u);
@@ -301,6 +303,52 @@ TEST_F(SaveSessions, TemporaryFilesAreOrdinaryDocuments) {
   Result<TempFile> failed = TempFile::create_in(missing);
   ASSERT_FALSE(failed.ok());
   EXPECT_EQ(failed.error().rfind("No such file or directory (os error 2) at path " + missing + "/.tmp", 0), 0u);
+}
+
+// Sets a file's modification time this many seconds into the past.
+void age(const std::string& file, int seconds) {
+  struct timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= seconds;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << file;
+}
+
+TEST_F(SaveSessions, AnExportRemovesOnlyTheStaleTemporaryFilesOfOurs) {
+  // Left by an export that was killed: ours by name, unlocked, old.
+  write(".tmp-vessaryn-Ab12Cd", "half a save");
+  // Another program's files, or ours still being written, or too young to judge.
+  write(".tmpAb12Cd", "another program's temporary file");
+  write(".tmp-vessaryn-Ab12C", "not our name: too short");
+  write(".tmp-vessaryn-Ab1_Cd", "not our name: not a letter or digit");
+  write("notes.tmp-vessaryn-Ab12Cd", "not our name: a prefix");
+  write(".tmp-vessaryn-Young1", "just created");
+  fs::create_directory(path(".tmp-vessaryn-Folder"));
+  write("elsewhere", "the target of a link");
+  fs::create_symlink(path("elsewhere"), path(".tmp-vessaryn-Link01"));
+  Result<TempFile> running = TempFile::create_in(dir.string());  // a writer that is still running
+  ASSERT_TRUE(running.ok());
+  for (const std::string name : {".tmp-vessaryn-Ab12Cd", ".tmpAb12Cd", ".tmp-vessaryn-Ab12C", ".tmp-vessaryn-Ab1_Cd",
+                                 "notes.tmp-vessaryn-Ab12Cd", ".tmp-vessaryn-Folder", ".tmp-vessaryn-Link01"})
+    age(path(name), 3600);
+  age(running.value().path(), 3600);
+
+  EXPECT_TRUE(write_export_file(path("save.json"), "{}").ok());
+  EXPECT_FALSE(fs::exists(path(".tmp-vessaryn-Ab12Cd")));
+  for (const std::string name : {".tmpAb12Cd", ".tmp-vessaryn-Ab12C", ".tmp-vessaryn-Ab1_Cd", "notes.tmp-vessaryn-Ab12Cd",
+                                 ".tmp-vessaryn-Young1", ".tmp-vessaryn-Folder", "elsewhere"})
+    EXPECT_TRUE(fs::exists(path(name))) << name;
+  EXPECT_TRUE(fs::is_symlink(path(".tmp-vessaryn-Link01")));
+  EXPECT_TRUE(fs::exists(running.value().path()));
+  EXPECT_EQ(read("save.json"), "{}");
+
+  // The chunked export's writer cleans its folder the same way.
+  write(".tmp-vessaryn-Zz99Yy", "half a chunked save");
+  age(path(".tmp-vessaryn-Zz99Yy"), 3600);
+  SaveFiles files;
+  open_writer(files, path("save.cards"));
+  EXPECT_FALSE(fs::exists(path(".tmp-vessaryn-Zz99Yy")));
+  EXPECT_TRUE(fs::exists(running.value().path()));
 }
 
 TEST_F(SaveSessions, ExportWritesThroughATemporaryFile) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "scratch_folder.hpp"
 #include "second_start.hpp"
 
 namespace vessaryn {
@@ -55,6 +58,32 @@ TEST(SecondStart, HandsOverOnlyToACopyThatAnswersAndOtherwiseWaitsForItsEnd) {
       EXPECT_EQ(handovers_asked, attempt);
     }
   }
+}
+
+class InstanceLocks : public ScratchFolderTest {
+ protected:
+  InstanceLocks() : ScratchFolderTest("second_start_test") {}
+};
+
+// A data folder reached through a symbolic link is the same storage: both
+// paths must lead to one lock and one socket, or a second start through the
+// link finds the lock taken and nobody answering on its socket.
+TEST_F(InstanceLocks, APathThroughALinkIsTheSameFolder) {
+  std::filesystem::create_directory(path("real"));
+  std::filesystem::create_directory_symlink(path("real"), path("link"));
+  EXPECT_EQ(instance_folder(path("link")), instance_folder(path("real")));
+  EXPECT_EQ(instance_folder(path("link") + "/"), instance_folder(path("real")));
+  // Not there yet: as given.
+  EXPECT_EQ(instance_folder(path("missing")), path("missing"));
+
+  InstanceLock first = lock_instance(instance_folder(path("real")));
+  ASSERT_EQ(first.state, InstanceLock::State::Held);
+  EXPECT_EQ(lock_instance(instance_folder(path("link"))).state, InstanceLock::State::HeldElsewhere);
+  ::close(first.fd);
+  InstanceLock again = lock_instance(instance_folder(path("link")));
+  EXPECT_EQ(again.state, InstanceLock::State::Held);
+  ::close(again.fd);
+  EXPECT_EQ(lock_instance(path("missing")).state, InstanceLock::State::Unavailable);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ import { IDBFactory } from "fake-indexeddb";
 import type { SlicePacer } from "../src/lib/slices";
 import { type GameState, startGameState } from "../src/state/gameState";
 import { databaseName, LocalSaveStore, type SavableState } from "../src/state/persistence";
+import type { StorageState } from "../src/state/problemTexts";
 import type { SaveRead } from "../src/state/saveRead";
 
 export { IDBFactory };
@@ -65,14 +66,17 @@ export function newSaveStore(
   storage: MemoryStorage,
   early?: Promise<SaveRead>,
   pacer?: SlicePacer,
+  checkStorage?: () => Promise<StorageState | undefined>,
 ): Omit<TestWindow, "state"> {
+  // A notice with what stands in the way of the data folder reads "text [problem: folder]".
   const notices: string[] = [];
   const flags = { storageFailed: false };
   let ready = false;
   const save = new LocalSaveStore({
     indexedDB: () => factory,
     localStorage: () => storage,
-    showNotice: (text) => notices.push(text),
+    showNotice: (text, trouble) =>
+      notices.push(trouble === undefined ? text : `${text} [${trouble.problem}: ${trouble.folder}]`),
     markReady: () => {
       ready = true;
     },
@@ -83,6 +87,7 @@ export function newSaveStore(
       return taken;
     },
     ...(pacer === undefined ? {} : { pacer: () => pacer }),
+    ...(checkStorage === undefined ? {} : { checkStorage }),
   });
   return { save, notices, flags, ready: () => ready, notice: () => save.noticeText };
 }
@@ -91,9 +96,19 @@ export function newSaveStore(
 export async function openWindow(
   factory: IDBFactory,
   storage: MemoryStorage,
-  { finish = true, early, pacer }: { finish?: boolean; early?: Promise<SaveRead>; pacer?: SlicePacer } = {},
+  {
+    finish = true,
+    early,
+    pacer,
+    checkStorage,
+  }: {
+    finish?: boolean;
+    early?: Promise<SaveRead>;
+    pacer?: SlicePacer;
+    checkStorage?: () => Promise<StorageState | undefined>;
+  } = {},
 ): Promise<TestWindow> {
-  const page = newSaveStore(factory, storage, early, pacer);
+  const page = newSaveStore(factory, storage, early, pacer, checkStorage);
   await page.save.openLocalSave();
   // The page's own start-up lines, on this window's store.
   const state = startGameState(page.save) as SavableState & GameState;

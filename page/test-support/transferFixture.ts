@@ -6,7 +6,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { initModel } from "../src/model";
 import { chunkedSaveRecords } from "../src/transfer/format";
 import { readChunkedSave } from "../src/transfer/reader";
-import { progressImage, startWith, storedProgress, withoutShelf } from "./transferStates";
+import { playedProgress, progressImage, startWith, withoutShelf } from "./transferStates";
 
 async function progressOf(path: string): Promise<Record<string, unknown>> {
   const text = readFileSync(path, "utf8");
@@ -18,7 +18,7 @@ async function progressOf(path: string): Promise<Record<string, unknown>> {
 initModel();
 const [mode, first, second] = process.argv.slice(2);
 if (mode === "write") {
-  const state = startWith(storedProgress(Number(second), 16));
+  const state = startWith(playedProgress(Number(second), 16));
   writeFileSync(first!, [...chunkedSaveRecords(state, () => {})].join(""));
 } else if (mode === "same") {
   // The check compares against the member set of a live game state; the

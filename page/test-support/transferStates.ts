@@ -3,6 +3,7 @@
 // and helpers that read a save back into comparable data.
 
 import { famousByNumber } from "../src/figures/lookup";
+import { displayLevel } from "../src/levels/experience";
 import { seededRandom } from "../src/lib/random";
 import { cardFromKey } from "../src/people/card";
 import { lifespanOf } from "../src/people/person";
@@ -10,6 +11,8 @@ import { wishById } from "../src/people/wishes";
 import { isCanonicalCardKey } from "../src/state/cardKey";
 import { type GameState, isCardKey, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
+import { currentTrophyProgress, trophySummaryHolder, useSummaryHolder } from "../src/trophies/trophyCheck";
+import { normaliseTrophyState } from "../src/trophies/trophyState";
 
 /** Keys at age 0 of the first historical figures in play (for storyline queues). */
 export function figureKeys(count: number): string[] {
@@ -108,6 +111,35 @@ export function storedProgress(count: number, seed = 1, shares: Partial<ListShar
     pitySR: { off: true, boost: 0 },
     urPity: 3,
   };
+}
+
+/**
+ * `storedProgress` as play leaves it: every trophy step that its collection,
+ * counters and level reach is recorded as seen, as the game's check records
+ * each step when it is reached. A game started from it awards nothing, so the
+ * progress a save of it holds is the progress the game then has (a progress
+ * with cards but no trophies seen would earn them all, and levels with them,
+ * at its first start). Makes it the live game state on the way.
+ */
+export function playedProgress(count: number, seed = 1, shares: Partial<ListShares> = {}): Record<string, unknown> {
+  const stored = storedProgress(count, seed, shares);
+  const state = startWith(structuredClone(stored));
+  state.trophy = normaliseTrophyState(state.trophy);
+  const holder = trophySummaryHolder();
+  useSummaryHolder({ cachedTrophySummary: undefined });
+  const shownLevel = displayLevel.lv;
+  displayLevel.lv = state.level.lv;
+  try {
+    const seen = { ...(stored.trophy as { seen: Record<string, number> }).seen };
+    for (const entry of currentTrophyProgress()) {
+      if (entry.reached > (seen[entry.track.id] ?? 0)) seen[entry.track.id] = entry.reached;
+    }
+    stored.trophy = { ...(stored.trophy as object), seen };
+  } finally {
+    useSummaryHolder(holder);
+    displayLevel.lv = shownLevel;
+  }
+  return stored;
 }
 
 /** Makes a stored progress the page's live game state, as the start-up would. */

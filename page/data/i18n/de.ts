@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Ungültige Wunschkodierung.", // 无效的愿望编码。
     "Zu diesen Wünschen gibt es keine passende Sammlung.", // 愿望缺少对应的收藏。
     "Der Spielstand auf diesem Gerät konnte nicht vollständig gelesen werden. Das automatische Speichern wurde angehalten; unter „Über“ kannst du den lesbaren Fortschritt exportieren.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Der auf diesem Gerät gespeicherte Fortschritt konnte nicht gelesen werden: Was hier zu sehen ist, ist nicht dein Fortschritt. Dieses Fenster speichert nichts und kann nicht exportieren; dein gespeicherter Fortschritt bleibt unverändert.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "Der Spielstand wurde auf eine neuere Version aktualisiert. Bitte öffne das Spiel erneut.", // 存档版本已更新，请重新打开游戏。
     "Ein anderes Fenster hat neueren Fortschritt gespeichert. Dieses Fenster speichert nicht mehr automatisch: Exportiere zuerst und öffne das Spiel dann erneut.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Der Spielstand auf diesem Gerät kann nicht geschrieben werden. Exportiere zuerst deinen aktuellen Fortschritt und öffne das Spiel dann erneut.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Ein älterer Spielstand enthält einen ungültigen Wunscheintrag.", // 无效的旧愿望记录。
     "Ein Teil der gespeicherten Wünsche ist unvollständig.", // 愿望分块不完整。
     "Das Format des älteren Spielstands wird nicht erkannt.", // 旧存档格式无法识别。
+    "Der Spielstandordner existiert nicht.", // 存档文件夹不存在。
+    "An der Stelle des Spielstandordners liegt eine Datei.", // 存档文件夹的位置上是一个文件。
+    "Der Spielstandordner kann nicht verwendet werden.", // 存档文件夹无法使用。
+    "Der Spielstandordner ist schreibgeschützt.", // 存档文件夹是只读的。
+    "Keine Berechtigung, den Spielstandordner zu lesen und zu beschreiben.", // 没有读写存档文件夹的权限。
+    "Die Festplatte ist voll.", // 磁盘已满。
+    "Die gewählte Datei oder der gewählte Ordner wurde nicht gefunden.", // 找不到所选的文件或文件夹。
+    "Das Gewählte ist ein Ordner, keine Datei.", // 所选的是一个文件夹，不是文件。
+    "Der gewählte Ort ist schreibgeschützt.", // 所选位置是只读的。
+    "Keine Berechtigung für den gewählten Ort.", // 没有访问所选位置的权限。
+    "Der Dateiname ist zu lang.", // 文件名太长。
+    "Spielstandordner: ", // 存档文件夹：
     "Konstitution", // 体质
     "Intelligenz", // 智力
     "Zufriedenheit", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "Der Spielstand wurde dem Browser zum Herunterladen übergeben.", // 存档已交给浏览器下载。
     "Import abgebrochen.", // 已取消导入。
     "Der Dateivorgang ist fehlgeschlagen. Bitte prüfe die Datei oder die Speicherberechtigungen.", // 文件操作失败，请检查文件或存储权限。
+    "Der Dateivorgang ist fehlgeschlagen.", // 文件操作失败。
+    "Der auf diesem Gerät gespeicherte Fortschritt konnte nicht gelesen werden: Was zu sehen ist, ist nicht dein Fortschritt und kann daher nicht exportiert werden.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Dateivorgang abbrechen", // 取消文件操作
     "Das Gewählte ist keine gewöhnliche Datei und kann nicht als Spielstand gelesen werden.", // 所选的不是普通文件，无法作为存档读取。
     "Die gewählte Datei ließ sich nicht öffnen, das Lesen wurde beendet. Bitte prüfe, wo die Datei liegt.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Invalid wish encoding.", // 无效的愿望编码。
     "These wishes have no matching collection.", // 愿望缺少对应的收藏。
     "The saved progress on this device could not be read in full. Autosave has stopped; you can export the progress that could be read from \"About\".", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "The progress saved on this device could not be read: what shows here is not your progress. This window saves nothing and cannot export; your saved progress is left untouched.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "The save has been updated to a newer version. Please reopen the game.", // 存档版本已更新，请重新打开游戏。
     "Another window has saved newer progress. This window has stopped autosaving: export first, then reopen the game.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "The save on this device cannot be written. Export your current progress first, then reopen the game.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "An invalid wish record was found in an older save.", // 无效的旧愿望记录。
     "A part of the stored wishes is incomplete.", // 愿望分块不完整。
     "The format of the older save is not recognised.", // 旧存档格式无法识别。
+    "The save folder does not exist.", // 存档文件夹不存在。
+    "There is a file where the save folder should be.", // 存档文件夹的位置上是一个文件。
+    "The save folder cannot be used.", // 存档文件夹无法使用。
+    "The save folder is read-only.", // 存档文件夹是只读的。
+    "There is no permission to read and write the save folder.", // 没有读写存档文件夹的权限。
+    "The disk is full.", // 磁盘已满。
+    "The chosen file or folder cannot be found.", // 找不到所选的文件或文件夹。
+    "The chosen item is a folder, not a file.", // 所选的是一个文件夹，不是文件。
+    "The chosen location is read-only.", // 所选位置是只读的。
+    "There is no permission to use the chosen location.", // 没有访问所选位置的权限。
+    "The file name is too long.", // 文件名太长。
+    "Save folder: ", // 存档文件夹：
     "Physique", // 体质
     "Intelligence", // 智力
     "Happiness", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "The save was handed to the browser to download.", // 存档已交给浏览器下载。
     "Import cancelled.", // 已取消导入。
     "The file operation failed. Please check the file or storage permissions.", // 文件操作失败，请检查文件或存储权限。
+    "The file operation failed.", // 文件操作失败。
+    "The progress saved on this device could not be read: what shows is not your progress, so it cannot be exported.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Cancel file operation", // 取消文件操作
     "The chosen item is not an ordinary file and cannot be read as a save.", // 所选的不是普通文件，无法作为存档读取。
     "The chosen file would not open, so reading stopped. Please check where the file is kept.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

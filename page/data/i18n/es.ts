@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Codificación de deseos no válida.", // 无效的愿望编码。
     "Estos deseos no corresponden a ninguna colección.", // 愿望缺少对应的收藏。
     "No se ha podido leer por completo la partida guardada en este dispositivo. El guardado automático se ha detenido; puedes exportar desde «Acerca de» el progreso que sí se ha podido leer.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "No se ha podido leer el progreso guardado en este dispositivo: lo que ves aquí no es tu progreso. Esta ventana no guarda nada ni puede exportar; tu progreso guardado queda intacto.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "La partida guardada se ha actualizado a una versión más reciente. Vuelve a abrir el juego.", // 存档版本已更新，请重新打开游戏。
     "Otra ventana ha guardado un progreso más reciente. Esta ventana ha dejado de guardar automáticamente: exporta primero y luego vuelve a abrir el juego.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "No se puede escribir la partida guardada en este dispositivo. Exporta primero tu progreso actual y luego vuelve a abrir el juego.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Se ha encontrado un registro de deseo no válido en una partida antigua.", // 无效的旧愿望记录。
     "Una parte de los deseos guardados está incompleta.", // 愿望分块不完整。
     "No se reconoce el formato de la partida antigua.", // 旧存档格式无法识别。
+    "La carpeta de partidas no existe.", // 存档文件夹不存在。
+    "Hay un archivo donde debería estar la carpeta de partidas.", // 存档文件夹的位置上是一个文件。
+    "No se puede usar la carpeta de partidas.", // 存档文件夹无法使用。
+    "La carpeta de partidas es de solo lectura.", // 存档文件夹是只读的。
+    "No hay permiso para leer y escribir en la carpeta de partidas.", // 没有读写存档文件夹的权限。
+    "El disco está lleno.", // 磁盘已满。
+    "No se encuentra el archivo o la carpeta elegidos.", // 找不到所选的文件或文件夹。
+    "Lo elegido es una carpeta, no un archivo.", // 所选的是一个文件夹，不是文件。
+    "El lugar elegido es de solo lectura.", // 所选位置是只读的。
+    "No hay permiso para usar el lugar elegido.", // 没有访问所选位置的权限。
+    "El nombre del archivo es demasiado largo.", // 文件名太长。
+    "Carpeta de partidas: ", // 存档文件夹：
     "Físico", // 体质
     "Inteligencia", // 智力
     "Felicidad", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "La partida se ha pasado al navegador para que la descargue.", // 存档已交给浏览器下载。
     "Importación cancelada.", // 已取消导入。
     "No se ha podido completar la operación con el archivo. Comprueba el archivo o los permisos de almacenamiento.", // 文件操作失败，请检查文件或存储权限。
+    "La operación con el archivo ha fallado.", // 文件操作失败。
+    "No se ha podido leer el progreso guardado en este dispositivo: lo que ves no es tu progreso, así que no se puede exportar.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Cancelar operación", // 取消文件操作
     "Lo elegido no es un archivo normal y no se puede leer como guardado.", // 所选的不是普通文件，无法作为存档读取。
     "El archivo elegido no se abría, así que se dejó de leer. Revisa dónde está guardado.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

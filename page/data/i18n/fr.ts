@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Encodage des vœux invalide.", // 无效的愿望编码。
     "Ces vœux ne correspondent à aucune collection.", // 愿望缺少对应的收藏。
     "La sauvegarde de cet appareil n'a pas pu être lue en entier. La sauvegarde automatique est arrêtée ; tu peux exporter depuis « À propos » la progression qui a pu être lue.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "La progression enregistrée sur cet appareil n’a pas pu être lue : ce qui s’affiche ici n’est pas ta progression. Cette fenêtre n’enregistre rien et ne peut pas exporter ; ta progression enregistrée reste intacte.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "La sauvegarde est passée à une version plus récente. Relance le jeu.", // 存档版本已更新，请重新打开游戏。
     "Une autre fenêtre a sauvegardé une progression plus récente. Cette fenêtre a arrêté la sauvegarde automatique : exporte d'abord, puis relance le jeu.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Impossible d'écrire la sauvegarde sur cet appareil. Exporte d'abord ta progression actuelle, puis relance le jeu.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Un enregistrement de vœu invalide a été trouvé dans une ancienne sauvegarde.", // 无效的旧愿望记录。
     "Une partie des vœux sauvegardés est incomplète.", // 愿望分块不完整。
     "Le format de l'ancienne sauvegarde n'est pas reconnu.", // 旧存档格式无法识别。
+    "Le dossier de sauvegarde n’existe pas.", // 存档文件夹不存在。
+    "Un fichier occupe la place du dossier de sauvegarde.", // 存档文件夹的位置上是一个文件。
+    "Le dossier de sauvegarde est inutilisable.", // 存档文件夹无法使用。
+    "Le dossier de sauvegarde est en lecture seule.", // 存档文件夹是只读的。
+    "Pas d’autorisation pour lire et écrire dans le dossier de sauvegarde.", // 没有读写存档文件夹的权限。
+    "Le disque est plein.", // 磁盘已满。
+    "Le fichier ou le dossier choisi est introuvable.", // 找不到所选的文件或文件夹。
+    "L’élément choisi est un dossier, pas un fichier.", // 所选的是一个文件夹，不是文件。
+    "L’emplacement choisi est en lecture seule.", // 所选位置是只读的。
+    "Pas d’autorisation pour utiliser l’emplacement choisi.", // 没有访问所选位置的权限。
+    "Le nom du fichier est trop long.", // 文件名太长。
+    "Dossier de sauvegarde : ", // 存档文件夹：
     "Constitution", // 体质
     "Intelligence", // 智力
     "Bonheur", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "La sauvegarde a été transmise au navigateur pour le téléchargement.", // 存档已交给浏览器下载。
     "Import annulé.", // 已取消导入。
     "L'opération sur le fichier a échoué. Vérifie le fichier ou les autorisations de stockage.", // 文件操作失败，请检查文件或存储权限。
+    "L’opération sur le fichier a échoué.", // 文件操作失败。
+    "La progression enregistrée sur cet appareil n’a pas pu être lue : ce qui s’affiche n’est pas ta progression, elle ne peut donc pas être exportée.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Annuler l'opération", // 取消文件操作
     "L'élément choisi n'est pas un fichier ordinaire et ne peut pas être lu comme sauvegarde.", // 所选的不是普通文件，无法作为存档读取。
     "Le fichier choisi ne s'ouvrait pas, la lecture a été arrêtée. Vérifiez l'emplacement du fichier.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Kode harapan tidak valid.", // 无效的愿望编码。
     "Harapan-harapan ini tidak punya koleksi yang cocok.", // 愿望缺少对应的收藏。
     "Progres tersimpan di perangkat ini tidak bisa dibaca seluruhnya. Simpan otomatis sudah dihentikan; kamu bisa mengekspor progres yang terbaca lewat “Tentang”.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Progres yang tersimpan di perangkat ini tidak bisa dibaca: yang tampil di sini bukan progres kamu. Jendela ini tidak menyimpan apa pun dan tidak bisa mengekspor; progres tersimpan kamu tetap utuh.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "Data simpanan sudah diperbarui ke versi yang lebih baru. Buka kembali game-nya.", // 存档版本已更新，请重新打开游戏。
     "Jendela lain sudah menyimpan progres yang lebih baru. Jendela ini berhenti menyimpan otomatis: ekspor dulu, lalu buka kembali game-nya.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Data simpanan di perangkat ini tidak bisa ditulis. Ekspor dulu progres kamu, lalu buka kembali game-nya.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Ada catatan harapan yang tidak valid di data simpanan lama.", // 无效的旧愿望记录。
     "Sebagian harapan yang tersimpan tidak lengkap.", // 愿望分块不完整。
     "Format data simpanan lama tidak dikenali.", // 旧存档格式无法识别。
+    "Folder simpanan tidak ada.", // 存档文件夹不存在。
+    "Ada sebuah file di tempat folder simpanan.", // 存档文件夹的位置上是一个文件。
+    "Folder simpanan tidak bisa digunakan.", // 存档文件夹无法使用。
+    "Folder simpanan hanya bisa dibaca.", // 存档文件夹是只读的。
+    "Tidak ada izin untuk membaca dan menulis folder simpanan.", // 没有读写存档文件夹的权限。
+    "Disk penuh.", // 磁盘已满。
+    "File atau folder yang dipilih tidak ditemukan.", // 找不到所选的文件或文件夹。
+    "Yang dipilih adalah folder, bukan file.", // 所选的是一个文件夹，不是文件。
+    "Lokasi yang dipilih hanya bisa dibaca.", // 所选位置是只读的。
+    "Tidak ada izin untuk memakai lokasi yang dipilih.", // 没有访问所选位置的权限。
+    "Nama file terlalu panjang.", // 文件名太长。
+    "Folder simpanan: ", // 存档文件夹：
     "Fisik", // 体质
     "Kecerdasan", // 智力
     "Kebahagiaan", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "Data simpanan sudah diserahkan ke browser untuk diunduh.", // 存档已交给浏览器下载。
     "Impor dibatalkan.", // 已取消导入。
     "Operasi file gagal. Periksa file atau izin penyimpanannya.", // 文件操作失败，请检查文件或存储权限。
+    "Operasi file gagal.", // 文件操作失败。
+    "Progres yang tersimpan di perangkat ini tidak bisa dibaca: yang tampil bukan progres kamu, jadi tidak bisa diekspor.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Batalkan operasi file", // 取消文件操作
     "Yang dipilih bukan berkas biasa dan tidak dapat dibaca sebagai simpanan.", // 所选的不是普通文件，无法作为存档读取。
     "Berkas yang dipilih tidak kunjung terbuka, jadi pembacaan dihentikan. Periksa lokasi berkas itu.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

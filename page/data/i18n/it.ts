@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Codifica dei desideri non valida.", // 无效的愿望编码。
     "Questi desideri non corrispondono a nessuna collezione.", // 愿望缺少对应的收藏。
     "Non è stato possibile leggere per intero il salvataggio su questo dispositivo. Il salvataggio automatico si è fermato; da «Informazioni» puoi esportare i progressi che è stato possibile leggere.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Non è stato possibile leggere i progressi salvati su questo dispositivo: ciò che vedi qui non sono i tuoi progressi. Questa finestra non salva nulla e non può esportare; i progressi salvati restano intatti.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "Il salvataggio è stato aggiornato a una versione più recente. Riapri il gioco.", // 存档版本已更新，请重新打开游戏。
     "Un'altra finestra ha salvato progressi più recenti. Questa finestra ha smesso di salvare automaticamente: prima esporta, poi riapri il gioco.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Il salvataggio su questo dispositivo non è scrivibile. Esporta prima i progressi attuali, poi riapri il gioco.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Trovato un record di desiderio non valido in un salvataggio precedente.", // 无效的旧愿望记录。
     "Una parte dei desideri salvati è incompleta.", // 愿望分块不完整。
     "Il formato del salvataggio precedente non è riconosciuto.", // 旧存档格式无法识别。
+    "La cartella dei salvataggi non esiste.", // 存档文件夹不存在。
+    "Al posto della cartella dei salvataggi c’è un file.", // 存档文件夹的位置上是一个文件。
+    "Impossibile usare la cartella dei salvataggi.", // 存档文件夹无法使用。
+    "La cartella dei salvataggi è di sola lettura.", // 存档文件夹是只读的。
+    "Nessun permesso per leggere e scrivere nella cartella dei salvataggi.", // 没有读写存档文件夹的权限。
+    "Il disco è pieno.", // 磁盘已满。
+    "Impossibile trovare il file o la cartella scelti.", // 找不到所选的文件或文件夹。
+    "L’elemento scelto è una cartella, non un file.", // 所选的是一个文件夹，不是文件。
+    "La posizione scelta è di sola lettura.", // 所选位置是只读的。
+    "Nessun permesso per usare la posizione scelta.", // 没有访问所选位置的权限。
+    "Il nome del file è troppo lungo.", // 文件名太长。
+    "Cartella dei salvataggi: ", // 存档文件夹：
     "Forma fisica", // 体质
     "Intelligenza", // 智力
     "Felicità", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "Il salvataggio è stato passato al browser per il download.", // 存档已交给浏览器下载。
     "Importazione annullata.", // 已取消导入。
     "Operazione sul file non riuscita. Controlla il file o i permessi di archiviazione.", // 文件操作失败，请检查文件或存储权限。
+    "L’operazione sul file non è riuscita.", // 文件操作失败。
+    "Non è stato possibile leggere i progressi salvati su questo dispositivo: ciò che vedi non sono i tuoi progressi, quindi non si possono esportare.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Annulla l'operazione sul file", // 取消文件操作
     "L'elemento scelto non è un file normale e non può essere letto come salvataggio.", // 所选的不是普通文件，无法作为存档读取。
     "Il file scelto non si apriva, quindi la lettura è stata interrotta. Controlla dove si trova il file.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

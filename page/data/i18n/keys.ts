@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":342,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":357,"vocabulary":1659,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -64,6 +64,7 @@ export const coreKeys: readonly string[] = [
   "无效的愿望编码。",
   "愿望缺少对应的收藏。",
   "无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。",
+  "无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。",
   "存档版本已更新，请重新打开游戏。",
   "另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。",
   "本机存档不可写，请先导出当前进度，再重新打开游戏。",
@@ -78,6 +79,18 @@ export const coreKeys: readonly string[] = [
   "无效的旧愿望记录。",
   "愿望分块不完整。",
   "旧存档格式无法识别。",
+  "存档文件夹不存在。",
+  "存档文件夹的位置上是一个文件。",
+  "存档文件夹无法使用。",
+  "存档文件夹是只读的。",
+  "没有读写存档文件夹的权限。",
+  "磁盘已满。",
+  "找不到所选的文件或文件夹。",
+  "所选的是一个文件夹，不是文件。",
+  "所选位置是只读的。",
+  "没有访问所选位置的权限。",
+  "文件名太长。",
+  "存档文件夹：",
   "体质",
   "智力",
   "幸福",
@@ -203,6 +216,8 @@ export const coreKeys: readonly string[] = [
   "存档已交给浏览器下载。",
   "已取消导入。",
   "文件操作失败，请检查文件或存储权限。",
+  "文件操作失败。",
+  "本机存档未能读取，当前显示的不是你的进度，不能导出。",
   "取消文件操作",
   "所选的不是普通文件，无法作为存档读取。",
   "所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。",

@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Codificação de desejos inválida.", // 无效的愿望编码。
     "Estes desejos não correspondem a nenhuma coleção.", // 愿望缺少对应的收藏。
     "Não foi possível ler por completo o jogo salvo neste dispositivo. O salvamento automático foi interrompido; você pode exportar em \"Sobre\" o progresso que pôde ser lido.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Não foi possível ler o progresso salvo neste dispositivo: o que aparece aqui não é o seu progresso. Esta janela não salva nada nem pode exportar; seu progresso salvo fica intacto.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "O jogo salvo foi atualizado para uma versão mais recente. Abra o jogo de novo.", // 存档版本已更新，请重新打开游戏。
     "Outra janela salvou um progresso mais recente. Esta janela parou de salvar automaticamente: exporte primeiro e depois abra o jogo de novo.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Não é possível gravar o jogo salvo neste dispositivo. Exporte primeiro seu progresso atual e depois abra o jogo de novo.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Foi encontrado um registro de desejo inválido em um jogo salvo antigo.", // 无效的旧愿望记录。
     "Uma parte dos desejos salvos está incompleta.", // 愿望分块不完整。
     "O formato do jogo salvo antigo não foi reconhecido.", // 旧存档格式无法识别。
+    "A pasta de jogos salvos não existe.", // 存档文件夹不存在。
+    "Há um arquivo onde deveria estar a pasta de jogos salvos.", // 存档文件夹的位置上是一个文件。
+    "Não é possível usar a pasta de jogos salvos.", // 存档文件夹无法使用。
+    "A pasta de jogos salvos é somente leitura.", // 存档文件夹是只读的。
+    "Não há permissão para ler e gravar na pasta de jogos salvos.", // 没有读写存档文件夹的权限。
+    "O disco está cheio.", // 磁盘已满。
+    "Não foi possível encontrar o arquivo ou a pasta escolhidos.", // 找不到所选的文件或文件夹。
+    "O item escolhido é uma pasta, não um arquivo.", // 所选的是一个文件夹，不是文件。
+    "O local escolhido é somente leitura.", // 所选位置是只读的。
+    "Não há permissão para usar o local escolhido.", // 没有访问所选位置的权限。
+    "O nome do arquivo é longo demais.", // 文件名太长。
+    "Pasta de jogos salvos: ", // 存档文件夹：
     "Físico", // 体质
     "Inteligência", // 智力
     "Felicidade", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "O jogo salvo foi entregue ao navegador para download.", // 存档已交给浏览器下载。
     "Importação cancelada.", // 已取消导入。
     "Não foi possível concluir a operação com o arquivo. Verifique o arquivo ou as permissões de armazenamento.", // 文件操作失败，请检查文件或存储权限。
+    "A operação com o arquivo falhou.", // 文件操作失败。
+    "Não foi possível ler o progresso salvo neste dispositivo: o que aparece não é o seu progresso, por isso não pode ser exportado.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Cancelar operação", // 取消文件操作
     "O item escolhido não é um arquivo comum e não pode ser lido como salvamento.", // 所选的不是普通文件，无法作为存档读取。
     "O arquivo escolhido não abria, então a leitura parou. Verifique onde o arquivo está guardado.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

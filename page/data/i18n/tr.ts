@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Geçersiz dilek kodlaması.", // 无效的愿望编码。
     "Bu dileklerin eşleştiği bir koleksiyon yok.", // 愿望缺少对应的收藏。
     "Bu cihazdaki kayıt tam olarak okunamadı. Otomatik kayıt durduruldu; okunabilen ilerlemeyi “Hakkında” bölümünden dışa aktarabilirsin.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Bu cihazda kayıtlı ilerleme okunamadı: burada görünen senin ilerlemen değil. Bu pencere hiçbir şey kaydetmez ve dışa aktaramaz; kayıtlı ilerlemen olduğu gibi kalır.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "Kayıt daha yeni bir sürüme güncellendi. Lütfen oyunu yeniden aç.", // 存档版本已更新，请重新打开游戏。
     "Daha yeni bir ilerleme başka bir pencerede kaydedildi. Bu pencere otomatik kaydı durdurdu: önce dışa aktar, sonra oyunu yeniden aç.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Bu cihazdaki kayda yazılamıyor. Önce mevcut ilerlemeni dışa aktar, sonra oyunu yeniden aç.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Eski bir kayıtta geçersiz bir dilek kaydı bulundu.", // 无效的旧愿望记录。
     "Kayıtlı dileklerin bir parçası eksik kalmış.", // 愿望分块不完整。
     "Eski kaydın biçimi tanınmıyor.", // 旧存档格式无法识别。
+    "Kayıt klasörü yok.", // 存档文件夹不存在。
+    "Kayıt klasörünün yerinde bir dosya var.", // 存档文件夹的位置上是一个文件。
+    "Kayıt klasörü kullanılamıyor.", // 存档文件夹无法使用。
+    "Kayıt klasörü salt okunur.", // 存档文件夹是只读的。
+    "Kayıt klasörünü okuma ve yazma izni yok.", // 没有读写存档文件夹的权限。
+    "Disk dolu.", // 磁盘已满。
+    "Seçilen dosya veya klasör bulunamadı.", // 找不到所选的文件或文件夹。
+    "Seçilen şey dosya değil, klasör.", // 所选的是一个文件夹，不是文件。
+    "Seçilen konum salt okunur.", // 所选位置是只读的。
+    "Seçilen konumu kullanma izni yok.", // 没有访问所选位置的权限。
+    "Dosya adı çok uzun.", // 文件名太长。
+    "Kayıt klasörü: ", // 存档文件夹：
     "Bünye", // 体质
     "Zekâ", // 智力
     "Mutluluk", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "Kayıt, indirilmek üzere tarayıcıya verildi.", // 存档已交给浏览器下载。
     "İçe aktarma iptal edildi.", // 已取消导入。
     "Dosya işlemi başarısız oldu. Dosyayı ya da depolama izinlerini kontrol et.", // 文件操作失败，请检查文件或存储权限。
+    "Dosya işlemi başarısız oldu.", // 文件操作失败。
+    "Bu cihazda kayıtlı ilerleme okunamadı: görünen senin ilerlemen değil, bu yüzden dışa aktarılamaz.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Dosya işlemini iptal et", // 取消文件操作
     "Seçilen öge sıradan bir dosya değil, kayıt olarak okunamaz.", // 所选的不是普通文件，无法作为存档读取。
     "Seçilen dosya açılmadığı için okuma durduruldu. Lütfen dosyanın bulunduğu yeri kontrol et.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

@@ -63,6 +63,7 @@ export const language: LanguageData = {
     "Mã hóa ước nguyện không hợp lệ.", // 无效的愿望编码。
     "Các ước nguyện này không khớp với bộ sưu tập nào.", // 愿望缺少对应的收藏。
     "Không thể đọc trọn vẹn bản lưu trên thiết bị này. Đã dừng tự động lưu; bạn có thể xuất phần tiến trình đọc được trong mục “Giới thiệu”.", // 无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。
+    "Không đọc được tiến trình đã lưu trên thiết bị này: những gì hiện ở đây không phải tiến trình của bạn. Cửa sổ này không lưu gì và không thể xuất; tiến trình đã lưu của bạn vẫn được giữ nguyên.", // 无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。
     "Bản lưu đã được nâng lên phiên bản mới. Hãy mở lại trò chơi.", // 存档版本已更新，请重新打开游戏。
     "Một cửa sổ khác đã lưu tiến trình mới hơn. Cửa sổ này đã dừng tự động lưu: hãy xuất dữ liệu trước, rồi mở lại trò chơi.", // 另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。
     "Không thể ghi bản lưu trên thiết bị này. Hãy xuất tiến trình hiện tại trước, rồi mở lại trò chơi.", // 本机存档不可写，请先导出当前进度，再重新打开游戏。
@@ -77,6 +78,18 @@ export const language: LanguageData = {
     "Phát hiện bản ghi ước nguyện không hợp lệ trong bản lưu cũ.", // 无效的旧愿望记录。
     "Một phần ước nguyện đã lưu bị thiếu dữ liệu.", // 愿望分块不完整。
     "Không nhận dạng được định dạng của bản lưu cũ.", // 旧存档格式无法识别。
+    "Thư mục lưu không tồn tại.", // 存档文件夹不存在。
+    "Có một tệp ở chỗ của thư mục lưu.", // 存档文件夹的位置上是一个文件。
+    "Không thể dùng thư mục lưu.", // 存档文件夹无法使用。
+    "Thư mục lưu chỉ cho phép đọc.", // 存档文件夹是只读的。
+    "Không có quyền đọc và ghi thư mục lưu.", // 没有读写存档文件夹的权限。
+    "Ổ đĩa đã đầy.", // 磁盘已满。
+    "Không tìm thấy tệp hoặc thư mục đã chọn.", // 找不到所选的文件或文件夹。
+    "Mục đã chọn là thư mục, không phải tệp.", // 所选的是一个文件夹，不是文件。
+    "Vị trí đã chọn chỉ cho phép đọc.", // 所选位置是只读的。
+    "Không có quyền dùng vị trí đã chọn.", // 没有访问所选位置的权限。
+    "Tên tệp quá dài.", // 文件名太长。
+    "Thư mục lưu: ", // 存档文件夹：
     "Thể chất", // 体质
     "Trí tuệ", // 智力
     "Hạnh phúc", // 幸福
@@ -202,6 +215,8 @@ export const language: LanguageData = {
     "Đã chuyển bản lưu cho trình duyệt tải xuống.", // 存档已交给浏览器下载。
     "Đã hủy nhập.", // 已取消导入。
     "Thao tác với tệp thất bại. Hãy kiểm tra tệp hoặc quyền truy cập bộ nhớ.", // 文件操作失败，请检查文件或存储权限。
+    "Thao tác với tệp thất bại.", // 文件操作失败。
+    "Không đọc được tiến trình đã lưu trên thiết bị này: những gì đang hiện không phải tiến trình của bạn nên không thể xuất.", // 本机存档未能读取，当前显示的不是你的进度，不能导出。
     "Hủy thao tác với tệp", // 取消文件操作
     "Mục đã chọn không phải là tệp thông thường nên không thể đọc làm bản lưu.", // 所选的不是普通文件，无法作为存档读取。
     "Tệp đã chọn mãi không mở được nên đã dừng đọc. Hãy kiểm tra nơi lưu tệp.", // 所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。

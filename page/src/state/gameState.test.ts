@@ -672,7 +672,8 @@ describe("the live state", () => {
       await settle(window);
       assert.equal(window.state.draws, 0);
       assert.equal(storageFlags.storageFailed, true);
-      assert.equal(window.notice(), persistenceTexts.notWritable);
+      // The defaults are not the player's progress: no advice to export them.
+      assert.equal(window.notice(), persistenceTexts.unread);
       assert.deepEqual(await readDatabase(factory), before);
     } finally {
       registerStorylineRepair(drama);
@@ -689,6 +690,6 @@ describe("the live state", () => {
     await page.save.openLocalSave();
     const state = startGameState(page.save);
     assert.equal(state.keys.length, 0);
-    assert.equal(page.notice(), persistenceTexts.readFailed);
+    assert.equal(page.notice(), persistenceTexts.unread);
   });
 });

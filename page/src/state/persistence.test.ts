@@ -26,6 +26,7 @@ import {
   progressSchemaKey,
   showNoticeBanner,
 } from "./persistence";
+import type { StorageState } from "./problemTexts";
 import { encodeKeyWords, encodeWishPage } from "./saveCodec";
 import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
 import { storedTrophySummary, type TrophySummarySaved } from "./trophySummary";
@@ -228,7 +229,8 @@ describe("autosave", () => {
 
   test("a failed write sets the flag and the notice; the next write carries the same chunks and clears both", async () => {
     await storedCollection(5000);
-    const page = await openWindow(factory, storage);
+    const full = async () => ({ folder: "/data", problem: "disk-full" as const });
+    const page = await openWindow(factory, storage, { checkStorage: full });
     const log = recordStoreCalls();
     try {
       log.failNextPut(new DOMException("disk full", "QuotaExceededError"));
@@ -237,6 +239,8 @@ describe("autosave", () => {
       await settle(page);
       assert.equal(page.flags.storageFailed, true);
       assert.equal(page.notice(), persistenceTexts.writeFailed);
+      await new Promise((done) => setTimeout(done, 0));
+      assert.equal(page.notices.at(-1), `${persistenceTexts.writeFailed} [disk-full: /data]`, "says the disk is full");
       log.calls.length = 0;
       page.state.draws = 1;
       page.save.requestSave(page.state);
@@ -402,25 +406,63 @@ describe("start-up read", () => {
     ...listCases(),
   ];
   for (const [name, records] of cases) {
-    test(`${name}: writing stops, the defaults show, the database stays as it was`, async () => {
+    test(`${name}: writing stops, the defaults show and say they are not the player's, the database stays`, async () => {
       await writeRaw(factory, databaseName, 2, records);
       const before = await readDatabase(factory);
       const window = await openWindow(factory, storage, { finish: false });
-      assert.equal(window.notice(), persistenceTexts.readFailed);
+      assert.equal(window.notice(), persistenceTexts.unread);
       assert.equal(window.save.writingStopped, true);
+      assert.equal(window.save.progressUnread, true);
       window.save.finishStartup(window.state);
       await settle(window);
-      assert.equal(window.notice(), persistenceTexts.notWritable);
+      // Not the not-writable text, whose advice to export would hand out a new player's state.
+      assert.equal(window.notice(), persistenceTexts.unread);
       assert.deepEqual(await readDatabase(factory), before);
     });
   }
 
-  test("a failed read still starts from the local-storage form when there is one", async () => {
+  test("a failed read still starts from the local-storage form when there is one, which may be exported", async () => {
     await writeRaw(factory, databaseName, 2, [["state", progressSchemaKey, head({ version: 4 })]]);
     storage.setItem(progressSchemaKey, JSON.stringify({ keys: ["5:1"], draws: 9 }));
     const window = await openWindow(factory, storage);
     assert.equal(window.state.draws, 9);
     assert.deepEqual([...window.state.keys], ["5:1"]);
+    assert.equal(window.save.progressUnread, false);
+    assert.equal(window.notices[0], persistenceTexts.readFailed);
+  });
+
+  test("a data folder the shell finds in the way is named with its trouble, in every notice of a failed read", async () => {
+    const asked: string[] = [];
+    const cases: [string, () => Promise<unknown>, string][] = [
+      [
+        "read-only",
+        async () => ({ folder: "/home/p/.local/share/v", problem: "read-only", freeBytes: 9 }),
+        `${persistenceTexts.unread} [read-only: /home/p/.local/share/v]`,
+      ],
+      ["nothing wrong", async () => ({ folder: "/f", problem: "", freeBytes: 9 }), persistenceTexts.unread],
+      [
+        "a kind this page does not know",
+        async () => ({ folder: "/f", problem: "odd" }),
+        `${persistenceTexts.unread} [unusable: /f]`,
+      ],
+      ["a shell that fails to answer", () => Promise.reject("refused"), persistenceTexts.unread],
+      ["no shell (a browser)", async () => undefined, persistenceTexts.unread],
+    ];
+    for (const [name, answer, shown] of cases) {
+      const early = Promise.reject(new DOMException("refused", "UnknownError"));
+      const window = await openWindow(factory, storage, {
+        early,
+        checkStorage: () => {
+          asked.push(name);
+          return answer() as Promise<StorageState | undefined>;
+        },
+      });
+      await settle(window);
+      await new Promise((done) => setTimeout(done, 0));
+      assert.equal(window.notices.at(-1), shown, name);
+      assert.equal(window.save.progressUnread, true, name);
+    }
+    assert.equal(asked.length, cases.length);
   });
 
   test("an older database record that is not version 1 with a key list fails the read", async () => {
@@ -511,7 +553,7 @@ describe("the read in slices", () => {
     const { views, pacer } = everyChunk(() => 0);
     const window = await openWindow(factory, storage, { pacer, finish: false });
     assert.equal(views.length, 2, "two whole chunks before the damaged one");
-    assert.equal(window.notice(), persistenceTexts.readFailed);
+    assert.equal(window.notice(), persistenceTexts.unread);
     assert.equal(window.state.keys.length, 0);
     assert.equal(window.state.draws, 0);
     window.save.finishStartup(window.state);
@@ -852,7 +894,7 @@ describe("the read started by the page's first script", () => {
     const early = Promise.reject(new DOMException("refused", "UnknownError"));
     const window = await openWindow(factory, storage, { early });
     assert.equal(window.state.keys.length, 0);
-    assert.equal(window.notices[0], persistenceTexts.readFailed);
+    assert.equal(window.notices[0], persistenceTexts.unread);
     await settle(window);
     assert.equal((await readDatabase(factory)).head?.keyCount, 3);
   });
@@ -1013,7 +1055,7 @@ describe("replaceSave", () => {
     try {
       await assert.rejects(
         page.save.replaceSave({ ...defaultGameState(), keys: cardKeys(10), cardWishes: {} }, {}, null),
-        { message: persistenceTexts.databaseError },
+        { message: persistenceTexts.databaseError, cause: "disk-full" },
       );
     } finally {
       log.restore();

@@ -52,6 +52,13 @@ import {
   pagedListNames,
 } from "./listPages";
 import { ListRepair, markRepaired } from "./ownedLists";
+import {
+  type ProblemKind,
+  readStorageState,
+  type StorageState,
+  storageFolderLabel,
+  storageProblemTexts,
+} from "./problemTexts";
 import { decodeWishPage, encodeWishPage, toCollection } from "./saveCodec";
 import {
   databaseName,
@@ -85,6 +92,8 @@ export const headVersion = 3;
 
 export const persistenceTexts = {
   readFailed: "无法读取完整本机存档。已停止自动写入，可从「关于」导出当前可读取的进度。",
+  /** The read failed and nothing of the player's was read: what shows is not their progress. */
+  unread: "无法读取本机存档，这里显示的不是你的进度。本窗口不会保存，也不能导出；原有存档不会被改动。",
   versionChanged: "存档版本已更新，请重新打开游戏。",
   conflict: "另一个窗口已保存更新的进度。当前窗口已停止自动写入，请先导出，再重新打开。",
   notWritable: "本机存档不可写，请先导出当前进度，再重新打开游戏。",
@@ -148,8 +157,10 @@ export interface PersistenceEnvironment {
   indexedDB(): IDBFactory | undefined;
   /** Local storage. May throw. */
   localStorage(): Storage;
-  /** Shows the notice banner with this text; hides it for the empty text. */
-  showNotice(text: string): void;
+  /** Shows the notice banner with this text (and what stands in the way, where known); hides it for the empty text. */
+  showNotice(text: string, trouble?: StorageState): void;
+  /** Asks the desktop shell what stands in the way of the data folder; undefined where there is no shell. */
+  checkStorage?(): Promise<StorageState | undefined>;
   /** Sets the root element's ready marker. */
   markReady(): void;
   /** The page's storage flags (shared with the loader and the home line). */
@@ -570,6 +581,11 @@ export class LocalSaveStore {
   saveReady = false;
   importRunning = false;
   writingStopped = false;
+  /**
+   * The start-up read failed and nothing of the player's was read: the game
+   * runs from a new player's state, which is never written and never exported.
+   */
+  progressUnread = false;
   noticeText = "";
   private dirtyChunks = new Set<number>();
   private pendingKeyChunks = new Map<number, Uint8Array>();
@@ -589,9 +605,47 @@ export class LocalSaveStore {
 
   constructor(private readonly env: PersistenceEnvironment) {}
 
-  showPersistenceNotice(text: string): void {
+  showPersistenceNotice(text: string, trouble?: StorageState): void {
     this.noticeText = text;
-    this.env.showNotice(text);
+    this.env.showNotice(text, trouble);
+  }
+
+  /**
+   * Shows `text`, then, once the shell has looked at the data folder, the
+   * same text with what stands in its way (`only`: only that kind of
+   * trouble) and where the folder is, unless another notice came meanwhile.
+   */
+  private noticeWithTrouble(text: string, only?: ProblemKind): Promise<void> {
+    this.showPersistenceNotice(text);
+    return this.storageTrouble(only).then((trouble) => {
+      if (trouble !== undefined && this.noticeText === text) this.showPersistenceNotice(text, trouble);
+    });
+  }
+
+  /** What the shell finds in the way of the data folder (of kind `only`, when given); undefined when nothing. */
+  async storageTrouble(only?: ProblemKind): Promise<StorageState | undefined> {
+    try {
+      const state = readStorageState(await this.env.checkStorage?.());
+      if (state === undefined || state.problem === "" || (only !== undefined && state.problem !== only))
+        return undefined;
+      return state;
+    } catch (error) {
+      console.error("The storage check failed", error);
+      return undefined;
+    }
+  }
+
+  /** The start-up read failed: says so, and whether what the game now shows is the player's progress at all. */
+  private readFailure(): void {
+    this.writingStopped = true;
+    let olderForm = this.startupSave !== undefined;
+    try {
+      olderForm ||= this.env.localStorage().getItem(progressSchemaKey) !== null;
+    } catch {
+      // No local storage: no older form either.
+    }
+    this.progressUnread = !olderForm;
+    void this.noticeWithTrouble(this.progressUnread ? persistenceTexts.unread : persistenceTexts.readFailed);
   }
 
   readPreferences(): Record<string, string> {
@@ -653,8 +707,7 @@ export class LocalSaveStore {
       if (head.importPrefs !== undefined) this.writePreferences(head.importPrefs);
     } catch (error) {
       console.error("The stored save could not be read", error);
-      this.writingStopped = true;
-      this.showPersistenceNotice(persistenceTexts.readFailed);
+      this.readFailure();
     }
   }
 
@@ -677,7 +730,9 @@ export class LocalSaveStore {
    */
   holdBackWrites(): void {
     this.writingStopped = true;
-    this.showPersistenceNotice(persistenceTexts.readFailed);
+    // The game falls back to a new player's state: not the player's progress.
+    this.progressUnread = true;
+    void this.noticeWithTrouble(persistenceTexts.unread);
   }
 
   // -------------------------------------------------------------------------
@@ -884,11 +939,13 @@ export class LocalSaveStore {
           }
         } catch (error) {
           this.env.flags.storageFailed = true;
-          if (this.writingStopped) {
+          if (this.progressUnread) {
+            // The read's notice stays: the advice to export would hand out a state that is not the player's.
+          } else if (this.writingStopped) {
             this.showPersistenceNotice(error instanceof Error ? error.message : persistenceTexts.notWritable);
           } else {
             console.error("Autosave failed", error);
-            this.showPersistenceNotice(persistenceTexts.writeFailed);
+            void this.noticeWithTrouble(persistenceTexts.writeFailed);
           }
         }
       }
@@ -980,8 +1037,16 @@ export class LocalSaveStore {
       this.env.flags.storageFailed = false;
     } catch (error) {
       this.importRunning = false;
-      if (error instanceof PersistenceError) throw error;
-      console.error("Replacing the stored save failed", error);
+      const refusal = error instanceof PersistenceError;
+      if (!refusal) console.error("Replacing the stored save failed", error);
+      // A full disk aborts the transaction, with or without an error of its own: said as what it is.
+      if (!refusal || error.message === persistenceTexts.aborted) {
+        const full = await this.storageTrouble("disk-full");
+        const quota = error instanceof Error && error.name === "QuotaExceededError";
+        if (full !== undefined || quota)
+          throw new PersistenceError(persistenceTexts.databaseError, { cause: "disk-full" });
+      }
+      if (refusal) throw error;
       throw new PersistenceError(persistenceTexts.databaseError);
     }
   }
@@ -1003,8 +1068,12 @@ export function checkTrophySummary(summary: unknown, keys: { length: number }): 
 const noticeStyle =
   "position:fixed;z-index:99999;bottom:6rem;left:5%;right:5%;background:#422;color:white;padding:.7rem;border-radius:.5rem;text-align:center";
 
-/** The notice banner: created on first use at the end of the body; its text is set as text, never as markup. */
-export function showNoticeBanner(text: string): void {
+/**
+ * The notice banner: created on first use at the end of the body; its text is
+ * set as text, never as markup. With `trouble`, the sentence of its kind
+ * follows, and the data folder's path, which is never translated.
+ */
+export function showNoticeBanner(text: string, trouble?: StorageState): void {
   if (typeof document === "undefined" || document.body === null) return;
   let banner = document.getElementById("kindredPersistenceNotice");
   if (banner === null) {
@@ -1015,13 +1084,37 @@ export function showNoticeBanner(text: string): void {
     document.body.append(banner);
   }
   banner.textContent = text;
+  if (trouble !== undefined && trouble.problem !== "" && text !== "") {
+    const reason = document.createElement("span");
+    reason.textContent = storageProblemTexts[trouble.problem];
+    // The folder on a line of its own, after its label.
+    const label = document.createElement("div");
+    label.textContent = storageFolderLabel;
+    const folder = document.createElement("span");
+    folder.setAttribute("translate", "no");
+    folder.dir = "ltr";
+    // A long path breaks anywhere rather than run out of a narrow window.
+    folder.style.overflowWrap = "anywhere";
+    folder.textContent = trouble.folder;
+    label.append(folder);
+    banner.append(" ", reason, label);
+  }
   banner.hidden = text === "";
+}
+
+/** The desktop shell's storage check; undefined in a browser. */
+function shellStorageCheck(): Promise<StorageState | undefined> {
+  const shell = (globalThis as { kindredShell?: { invoke?: unknown } }).kindredShell;
+  if (typeof shell?.invoke !== "function") return Promise.resolve(undefined);
+  const invoke = shell.invoke as (command: string, args?: object) => Promise<unknown>;
+  return invoke("check_storage").then(readStorageState);
 }
 
 const pageEnvironment: PersistenceEnvironment = {
   indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
   localStorage: () => localStorage,
   showNotice: showNoticeBanner,
+  checkStorage: shellStorageCheck,
   markReady: () => {
     if (typeof document !== "undefined") document.documentElement.dataset.kindredReady = "true";
   },

@@ -3,11 +3,15 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { IDBFactory, MemoryStorage, openWindow, settle } from "../../test-support/saveDoubles";
-import { progressImage, startWith, storedProgress } from "../../test-support/transferStates";
+import { playedProgress, progressImage, startWith, storedProgress } from "../../test-support/transferStates";
+import { displayLevel, trophyExpQueue } from "../levels/experience";
 import { initModel } from "../model";
-import { defaultGameState, type GameState } from "../state/gameState";
+import { defaultGameState, type GameState, gameState } from "../state/gameState";
+import { checkTrophies, connectTrophyViews, setTrophiesReady, useSummaryHolder } from "../trophies/trophyCheck";
+import { normaliseTrophyState } from "../trophies/trophyState";
 import { chunkedSaveRecords, makeEnvelope, singleSaveFile } from "./format";
 import { readChunkedSave } from "./reader";
+import { transferSummary } from "./runner";
 import { readJsonSave } from "./validate";
 
 before(() => initModel());
@@ -80,5 +84,28 @@ describe("a progress exported and imported back", () => {
     assert.deepEqual(progressImage((await readJsonSave(text, noReport)).data), progressImage(state));
     assert.deepEqual(progressImage((await importChunked(state)).data), progressImage(state));
     assert.deepEqual(Object.keys(defaultGameState()).sort(), Object.keys(state).sort());
+  });
+});
+
+describe("the progress the import sheet shows", () => {
+  test("is the progress the game has once it starts from the save: the shell test's save earns no trophy on load", async () => {
+    connectTrophyViews({ showNextBanner: () => {}, render: () => {}, flyExperience: () => {} });
+    const stored = playedProgress(2000, 16);
+    const shown = transferSummary((await importChunked(startWith(stored))).data);
+    assert.equal(shown, "2000 张收藏，已开 3234 包，等级 7");
+    // The game started from that save, its trophies started as at start-up.
+    const state = startWith(stored);
+    state.trophy = normaliseTrophyState(state.trophy);
+    useSummaryHolder({ cachedTrophySummary: undefined });
+    displayLevel.lv = state.level.lv;
+    trophyExpQueue.length = 0;
+    setTrophiesReady(true);
+    try {
+      checkTrophies();
+      assert.equal(trophyExpQueue.length, 0);
+      assert.equal(transferSummary(gameState), shown);
+    } finally {
+      setTrophiesReady(false);
+    }
   });
 });

@@ -9,9 +9,19 @@ import { encodeBase64 } from "../lib/base64";
 import { timedPacer } from "../lib/slices";
 import { initModel } from "../model";
 import type { GameState } from "../state/gameState";
+import { localSave, PersistenceError, persistenceTexts } from "../state/persistence";
 import { chunkedSaveRecords, type ReportCall } from "./format";
 import { saveTextSource } from "./reader";
-import { importSave, linePieces, transferErrorText, transferReport, writeChunkedSave, writesInFlight } from "./runner";
+import {
+  exportSave,
+  importSave,
+  linePieces,
+  transferErrorParts,
+  transferErrorText,
+  transferReport,
+  writeChunkedSave,
+  writesInFlight,
+} from "./runner";
 import { TransferError, transferTexts } from "./texts";
 
 before(() => initModel());
@@ -115,6 +125,67 @@ async function failureOf(run: Promise<unknown>): Promise<string> {
     return error instanceof Error ? error.message : String(error);
   }
 }
+
+describe("what a failure says", () => {
+  test("the shell's system errors become sentences by kind; its own texts and the game's pass; the rest is generic", () => {
+    const cases: [string, unknown, string[]][] = [
+      [
+        "a folder chosen as the file",
+        "写入存档失败：Is a directory (os error 21)",
+        [transferTexts.fileTrouble, "所选的是一个文件夹，不是文件。"],
+      ],
+      [
+        "a full disk",
+        "写入存档失败：No space left on device (os error 28) at path /m/.tmp-vessaryn-a1b2c3",
+        [transferTexts.fileTrouble, "磁盘已满。"],
+      ],
+      [
+        "a full quota",
+        "failed to persist temporary file: Disk quota exceeded (os error 122)",
+        [transferTexts.fileTrouble, "磁盘已满。"],
+      ],
+      [
+        "a read-only place",
+        "Read-only file system (os error 30) at path /cd/.tmp-vessaryn-a1b2c3",
+        [transferTexts.fileTrouble, "所选位置是只读的。"],
+      ],
+      ["no permission", "Permission denied (os error 13)", [transferTexts.fileTrouble, "没有访问所选位置的权限。"]],
+      [
+        "a missing file",
+        "No such file or directory (os error 2)",
+        [transferTexts.fileTrouble, "找不到所选的文件或文件夹。"],
+      ],
+      ["a name too long", "File name too long (os error 36)", [transferTexts.fileTrouble, "文件名太长。"]],
+      [
+        "a system error of no known kind, behind a Chinese lead",
+        "写入存档失败：Input/output error (os error 5)",
+        [transferTexts.fileFailed],
+      ],
+      ["the shell's own Chinese text", "文件会话已关闭", ["文件会话已关闭"]],
+      ["the shell's English text", "too many temporary files exist", [transferTexts.fileFailed]],
+      ["the game's refusal", new TransferError(transferTexts.checksum), [transferTexts.checksum]],
+      [
+        "a full disk under the import",
+        new PersistenceError(persistenceTexts.databaseError, { cause: "disk-full" }),
+        [persistenceTexts.databaseError, "磁盘已满。"],
+      ],
+      ["an engine error", new TypeError("x is undefined"), [transferTexts.fileFailed]],
+    ];
+    for (const [name, error, parts] of cases) assert.deepEqual(transferErrorParts(error), parts, name);
+  });
+
+  test("an export is refused while what shows is not the player's progress (the stored save was not read)", async () => {
+    localSave.progressUnread = true;
+    try {
+      await assert.rejects(
+        exportSave(() => {}),
+        (error: unknown) => transferErrorText(error) === transferTexts.exportUnread,
+      );
+    } finally {
+      localSave.progressUnread = false;
+    }
+  });
+});
 
 describe("pieces sent to the shell", () => {
   test("at most 87,381 units, never splitting a surrogate pair", () => {

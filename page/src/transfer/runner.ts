@@ -13,7 +13,8 @@ import { openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";
 import { setImportSheet, setTransferBusy, transferHoldsPage } from "../shell/uiState";
 import { type GameState, gameState } from "../state/gameState";
-import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
+import { localSave, maxJsonSaveBytes, PersistenceError, replaceSave } from "../state/persistence";
+import { fileProblemTexts, shellFailureKind, storageProblemTexts } from "../state/problemTexts";
 import { utf8Length } from "./crc";
 import {
   chunkedSaveRecords,
@@ -67,26 +68,63 @@ export function setShellBridge(invoke: ShellInvoke | null): void {
   shellInvoke = invoke;
 }
 
-/** Shows a status in the About sheet's status line, when one is shown. */
-export function setTransferStatus(text: string): void {
+/**
+ * Shows a status in the About sheet's status line, when one is shown. Each
+ * sentence of a status of several is a text of its own, translated on its own.
+ */
+export function setTransferStatus(text: string | readonly string[]): void {
   if (typeof document === "undefined") return;
   const status = document.getElementById("saveTransferStatus");
-  if (status !== null) status.textContent = text;
+  if (status === null) return;
+  if (typeof text === "string") {
+    status.textContent = text;
+    return;
+  }
+  // A blank between sentences, as languages written with blanks need.
+  status.replaceChildren(
+    ...text.flatMap((sentence, i) => {
+      const span = Object.assign(document.createElement("span"), { textContent: sentence });
+      return i === 0 ? [span] : [" ", span];
+    }),
+  );
 }
 
-/** The text of a failure: a plain text unchanged, the game's own refusals as they are, anything else the generic text. */
-export function transferErrorText(error: unknown): string {
-  if (typeof error === "string") return error;
-  if (error instanceof TransferError) return error.message;
+const chineseText = /[\u4e00-\u9fff]/;
+
+/**
+ * The sentences of a failure. The shell's rejections: an operating-system
+ * failure by its kind (a full disk, a folder chosen as the file), never the
+ * system's own English; the shell's fixed Chinese texts as they are. The
+ * game's own refusals as they are; anything else the generic text.
+ */
+export function transferErrorParts(error: unknown): string[] {
+  if (typeof error === "string") {
+    const kind = shellFailureKind(error);
+    const sentence = kind === undefined ? undefined : fileProblemTexts[kind];
+    if (sentence !== undefined) return [transferTexts.fileTrouble, sentence];
+    if (chineseText.test(error) && !/\(os error \d+\)/.test(error)) return [error];
+    return [transferTexts.fileFailed];
+  }
+  if (error instanceof PersistenceError && error.cause === "disk-full") {
+    return [error.message, storageProblemTexts["disk-full"]];
+  }
+  if (error instanceof TransferError) return [error.message];
   // The card codecs and the persistence refuse with the game's own Chinese texts.
-  if (error instanceof Error && /[\u4e00-\u9fff]/.test(error.message)) return error.message;
-  return transferTexts.fileFailed;
+  if (error instanceof Error && chineseText.test(error.message)) return [error.message];
+  return [transferTexts.fileFailed];
+}
+
+/** The text of a failure: its sentences one after another. */
+export function transferErrorText(error: unknown): string {
+  return transferErrorParts(error).join("");
 }
 
 export function showTransferError(error: unknown): void {
-  const text = transferErrorText(error);
-  if (text === transferTexts.fileFailed) console.error("Save transfer failed", error);
-  setTransferStatus(text);
+  const parts = transferErrorParts(error);
+  if (parts[0] === transferTexts.fileFailed || parts[0] === transferTexts.fileTrouble) {
+    console.error("Save transfer failed", error);
+  }
+  setTransferStatus(parts);
 }
 
 /** The summary line of a progress on the import sheet. */
@@ -185,6 +223,9 @@ export async function runTransfer(task: TransferTask): Promise<void> {
 
 /** Exports the live progress: the single JSON file when it fits, else the chunked file. */
 export async function exportSave(report: ReportCall, state: GameState = gameState): Promise<undefined> {
+  // What shows after a failed read is a new player's state: saved over the player's real one by a later import,
+  // such a file would lose their progress.
+  if (localSave.progressUnread) refuse(transferTexts.exportUnread);
   const text = singleSaveFileOrNull(state);
   if (text === null) {
     await writeChunkedSave(report, state);

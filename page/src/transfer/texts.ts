@@ -27,6 +27,10 @@ export const transferTexts = {
   downloaded: "存档已交给浏览器下载。",
   importCancelled: "已取消导入。",
   fileFailed: "文件操作失败，请检查文件或存储权限。",
+  /** Before the sentence of a known kind of file trouble (a full disk, a folder chosen as the file). */
+  fileTrouble: "文件操作失败。",
+  /** An export asked for while the stored progress could not be read: the game shows a new player's state. */
+  exportUnread: "本机存档未能读取，当前显示的不是你的进度，不能导出。",
   cancelButton: "取消文件操作",
 } as const;
 
