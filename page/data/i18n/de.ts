@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Italien", // 意大利
     "Libyen", // 利比亚
     "Tunesien", // 突尼斯
-    "Israel", // 以色列
     "Frankreich", // 法国
     "Deutschland", // 德国
     "Spanien", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Ungarn", // 匈牙利
     "Nordmazedonien", // 北马其顿
     "Saudi-Arabien", // 沙特阿拉伯
-    "Südkorea", // 韩国
     "Japan", // 日本
     "Marokko", // 摩洛哥
     "Usbekistan", // 乌兹别克斯坦
     "Vereinigtes Königreich", // 英国
     "Kasachstan", // 哈萨克斯坦
-    "Nordkorea", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Island", // 冰岛
     "Bangladesch", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Schweden", // 瑞典
     "Tschechien", // 捷克
     "Belgien", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albanien", // 阿尔巴尼亚
     "Niederlande", // 荷兰
     "Mexiko", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palästina", // 巴勒斯坦
     "Lettland", // 拉脱维亚
     "Litauen", // 立陶宛
+    "Koreanisches Kaiserreich", // 大韩帝国
     "Kenia", // 肯尼亚
     "Montenegro", // 黑山
+    "Südafrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tansania", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Byzantinischer Jurist", // 拜占庭法学家
     "Byzantinischer Historiker", // 拜占庭历史学家
     "Missionar", // 传教士
-    "Erste Ehefrau Mohammeds", // 穆罕默德首任妻子
     "Arabische Dichterin", // 阿拉伯女诗人
     "Mahnender Minister", // 谏臣
     "Arzt und Pharmakologe der Tang", // 唐代医药学家
     "Kalif", // 哈里发
     "Buddhistischer Mönch der Tang", // 唐代高僧
-    "Tochter des Propheten Mohammed", // 先知穆罕默德之女
-    "Ehefrau Mohammeds", // 穆罕默德之妻
     "Wegbereiter der Taika-Reform", // 大化改新功臣
     "Statthalter", // 总督
-    "Dritter schiitischer Imam", // 什叶派第三任伊玛目
     "Kanzler der Wu-Zhou", // 武周宰相
     "Sechster Patriarch des Chan", // 禅宗六祖
     "Hofdame", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Vorsitzender der Nationalregierung", // 国民政府主席
     "Vorsitzender der Militärkommission", // 军事委员会委员长
     "Präsident der Republik China", // 中华民国总统
+    "Gelehrter", // 学者
+    "Prinzessin", // 公主
+    "Anwalt", // 律师
     "Übriges Ostasien", // 东亚其他
+    "Nordkorea", // 朝鲜
+    "Südkorea", // 韩国
     "Laos", // 老挝
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "Dominikanische Republik", // 多米尼加
     "Ecuador", // 厄瓜多尔
     "Jordanien", // 约旦
+    "Israel", // 以色列
     "Jemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Drei Reiche Koreas", // 三国时代
     "Vereinigtes Silla", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Koreanisches Kaiserreich", // 大韩帝国
     "Japanische Kolonialherrschaft", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Chinesische Herrschaft", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Norwegische und dänische Herrschaft", // 挪威与丹麦统治时期
     "Fürstentum Zeta", // 泽塔公国时期
     "Petrović-Njegoš-Dynastie", // 彼得罗维奇王朝
+    "Säugling", // 婴儿
     "Kleinkind", // 幼儿
     "Schüler", // 学生
     "Kind", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Beamter", // 公务员
     "Arzt", // 医师
     "Forscher", // 研究人员
-    "Anwalt", // 律师
     "Journalist", // 记者
     "Redakteur", // 编辑
     "Content Creator", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Ladenbesitzer", // 掌柜
     "Heiler", // 医者
     "Schreiber", // 书吏
-    "Gelehrter", // 学者
     "Handwerker", // 手艺人
     "Kopist", // 抄写员
     "Fahrender Händler", // 行商

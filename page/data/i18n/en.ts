@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Italy", // 意大利
     "Libya", // 利比亚
     "Tunisia", // 突尼斯
-    "Israel", // 以色列
     "France", // 法国
     "Germany", // 德国
     "Spain", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Hungary", // 匈牙利
     "North Macedonia", // 北马其顿
     "Saudi Arabia", // 沙特阿拉伯
-    "South Korea", // 韩国
     "Japan", // 日本
     "Morocco", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
     "the United Kingdom", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "North Korea", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Iceland", // 冰岛
     "Bangladesh", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Sweden", // 瑞典
     "Czechia", // 捷克
     "Belgium", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "the Netherlands", // 荷兰
     "Mexico", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestine", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Lithuania", // 立陶宛
+    "Korean Empire", // 大韩帝国
     "Kenya", // 肯尼亚
     "Montenegro", // 黑山
+    "South Africa", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzania", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Byzantine jurist", // 拜占庭法学家
     "Byzantine historian", // 拜占庭历史学家
     "Missionary", // 传教士
-    "First wife of Muhammad", // 穆罕默德首任妻子
     "Arab poet", // 阿拉伯女诗人
     "Outspoken minister", // 谏臣
     "Tang physician and pharmacologist", // 唐代医药学家
     "Caliph", // 哈里发
     "Tang Buddhist monk", // 唐代高僧
-    "Daughter of the Prophet Muhammad", // 先知穆罕默德之女
-    "Wife of Muhammad", // 穆罕默德之妻
     "Leader of the Taika Reform", // 大化改新功臣
     "Governor", // 总督
-    "Third Shia Imam", // 什叶派第三任伊玛目
     "Chancellor of Wu Zhou", // 武周宰相
     "Sixth Patriarch of Chan", // 禅宗六祖
     "Court lady", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Chairman of the Nationalist Government", // 国民政府主席
     "Chairman of the Military Affairs Commission", // 军事委员会委员长
     "President of the Republic of China", // 中华民国总统
+    "Scholar", // 学者
+    "Princess", // 公主
+    "Lawyer", // 律师
     "Rest of East Asia", // 东亚其他
+    "North Korea", // 朝鲜
+    "South Korea", // 韩国
     "Laos", // 老挝
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "Dominican Republic", // 多米尼加
     "Ecuador", // 厄瓜多尔
     "Jordan", // 约旦
+    "Israel", // 以色列
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Three Kingdoms of Korea", // 三国时代
     "Unified Silla", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Korean Empire", // 大韩帝国
     "Japanese colonial rule", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Chinese domination", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Norwegian and Danish rule", // 挪威与丹麦统治时期
     "Principality of Zeta", // 泽塔公国时期
     "Petrović-Njegoš dynasty", // 彼得罗维奇王朝
+    "Infant", // 婴儿
     "Toddler", // 幼儿
     "Student", // 学生
     "Child", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Civil servant", // 公务员
     "Physician", // 医师
     "Researcher", // 研究人员
-    "Lawyer", // 律师
     "Journalist", // 记者
     "Editor", // 编辑
     "Online creator", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Shop owner", // 掌柜
     "Healer", // 医者
     "Scribe", // 书吏
-    "Scholar", // 学者
     "Craftsman", // 手艺人
     "Copyist", // 抄写员
     "Traveling merchant", // 行商
@@ -3089,6 +3089,19 @@ export const language: LanguageData = {
     "国王": "Queen",
     "皇帝": "Empress",
     "大公": "Archduchess",
+    "牧人": "Herdswoman",
+    "捕鱼人": "Fisherwoman",
+    "船工": "Boatwoman",
+    "船夫": "Boatwoman",
+    "马车夫": "Coachwoman",
+    "守夜人": "Night watchwoman",
+    "手艺人": "Craftswoman",
+    "推销员": "Saleswoman",
+    "邮差": "Postwoman",
+    "政治家": "Stateswoman",
+    "主席": "Chairwoman",
+    "剑术家": "Swordswoman",
+    "王储": "Crown princess",
   },
   contexts: {
     "role": {

@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Italia", // 意大利
     "Libia", // 利比亚
     "Túnez", // 突尼斯
-    "Israel", // 以色列
     "Francia", // 法国
     "Alemania", // 德国
     "España", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Hungría", // 匈牙利
     "Macedonia del Norte", // 北马其顿
     "Arabia Saudí", // 沙特阿拉伯
-    "Corea del Sur", // 韩国
     "Japón", // 日本
     "Marruecos", // 摩洛哥
     "Uzbekistán", // 乌兹别克斯坦
     "el Reino Unido", // 英国
     "Kazajistán", // 哈萨克斯坦
-    "Corea del Norte", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ucrania", // 乌克兰
     "Islandia", // 冰岛
     "Bangladés", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Suecia", // 瑞典
     "Chequia", // 捷克
     "Bélgica", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "los Países Bajos", // 荷兰
     "México", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestina", // 巴勒斯坦
     "Letonia", // 拉脱维亚
     "Lituania", // 立陶宛
+    "Imperio coreano", // 大韩帝国
     "Kenia", // 肯尼亚
     "Montenegro", // 黑山
+    "Sudáfrica", // 南非
     "Birmania", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzania", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Jurista bizantino", // 拜占庭法学家
     "Historiador bizantino", // 拜占庭历史学家
     "Misionero", // 传教士
-    "Primera esposa de Mahoma", // 穆罕默德首任妻子
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palabra franca", // 谏臣
     "Médico y farmacólogo de la dinastía Tang", // 唐代医药学家
     "Califa", // 哈里发
     "Monje budista de la dinastía Tang", // 唐代高僧
-    "Hija del profeta Mahoma", // 先知穆罕默德之女
-    "Esposa de Mahoma", // 穆罕默德之妻
     "Artífice de la Reforma Taika", // 大化改新功臣
     "Gobernador", // 总督
-    "Tercer imán chií", // 什叶派第三任伊玛目
     "Canciller de Wu Zhou", // 武周宰相
     "Sexto patriarca del chan", // 禅宗六祖
     "Dama de la corte", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Presidente del Gobierno Nacionalista", // 国民政府主席
     "Presidente de la Comisión de Asuntos Militares", // 军事委员会委员长
     "Presidente de la República de China", // 中华民国总统
+    "Erudito", // 学者
+    "Princesa", // 公主
+    "Abogado", // 律师
     "Resto de Asia Oriental", // 东亚其他
+    "Corea del Norte", // 朝鲜
+    "Corea del Sur", // 韩国
     "Laos", // 老挝
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "República Dominicana", // 多米尼加
     "Ecuador", // 厄瓜多尔
     "Jordania", // 约旦
+    "Israel", // 以色列
     "Yemen", // 也门
     "Omán", // 阿曼
     "Afganistán", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Tres Reinos de Corea", // 三国时代
     "Silla unificada", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Imperio coreano", // 大韩帝国
     "Dominio colonial japonés", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Dominio chino", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Dominio noruego y danés", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastía Petrović-Njegoš", // 彼得罗维奇王朝
+    "Bebé", // 婴儿
     "Primera infancia", // 幼儿
     "Estudiante", // 学生
     "Infancia", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Funcionario", // 公务员
     "Médico", // 医师
     "Investigador", // 研究人员
-    "Abogado", // 律师
     "Periodista", // 记者
     "Editor", // 编辑
     "Creador de contenido", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Dueño de tienda", // 掌柜
     "Sanador", // 医者
     "Escriba", // 书吏
-    "Erudito", // 学者
     "Artesano", // 手艺人
     "Copista", // 抄写员
     "Mercader ambulante", // 行商

@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Italie", // 意大利
     "Libye", // 利比亚
     "Tunisie", // 突尼斯
-    "Israël", // 以色列
     "France", // 法国
     "Allemagne", // 德国
     "Espagne", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Hongrie", // 匈牙利
     "Macédoine du Nord", // 北马其顿
     "Arabie saoudite", // 沙特阿拉伯
-    "Corée du Sud", // 韩国
     "Japon", // 日本
     "Maroc", // 摩洛哥
     "Ouzbékistan", // 乌兹别克斯坦
     "Royaume-Uni", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "Corée du Nord", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Islande", // 冰岛
     "Bangladesh", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Suède", // 瑞典
     "Tchéquie", // 捷克
     "Belgique", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albanie", // 阿尔巴尼亚
     "Pays-Bas", // 荷兰
     "Mexique", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestine", // 巴勒斯坦
     "Lettonie", // 拉脱维亚
     "Lituanie", // 立陶宛
+    "Empire coréen", // 大韩帝国
     "Kenya", // 肯尼亚
     "Monténégro", // 黑山
+    "Afrique du Sud", // 南非
     "Birmanie", // 缅甸
     "Salvador", // 萨尔瓦多
     "Tanzanie", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Juriste byzantin", // 拜占庭法学家
     "Historien byzantin", // 拜占庭历史学家
     "Missionnaire", // 传教士
-    "Première épouse de Mahomet", // 穆罕默德首任妻子
     "Poétesse arabe", // 阿拉伯女诗人
     "Ministre au franc-parler", // 谏臣
     "Médecin et pharmacologue des Tang", // 唐代医药学家
     "Calife", // 哈里发
     "Moine bouddhiste des Tang", // 唐代高僧
-    "Fille du prophète Mahomet", // 先知穆罕默德之女
-    "Épouse de Mahomet", // 穆罕默德之妻
     "Artisan de la réforme de Taika", // 大化改新功臣
     "Gouverneur", // 总督
-    "Troisième imam chiite", // 什叶派第三任伊玛目
     "Chancelier sous Wu Zetian", // 武周宰相
     "Sixième patriarche du chan", // 禅宗六祖
     "Dame de cour", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Président du gouvernement nationaliste", // 国民政府主席
     "Président de la Commission des affaires militaires", // 军事委员会委员长
     "Président de la République de Chine", // 中华民国总统
+    "Lettré", // 学者
+    "Princesse", // 公主
+    "Avocat", // 律师
     "Reste de l'Asie de l'Est", // 东亚其他
+    "Corée du Nord", // 朝鲜
+    "Corée du Sud", // 韩国
     "Laos", // 老挝
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "République dominicaine", // 多米尼加
     "Équateur", // 厄瓜多尔
     "Jordanie", // 约旦
+    "Israël", // 以色列
     "Yémen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Trois Royaumes de Corée", // 三国时代
     "Silla unifié", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Empire coréen", // 大韩帝国
     "Occupation japonaise", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Domination chinoise", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Domination norvégienne et danoise", // 挪威与丹麦统治时期
     "Principauté de Zeta", // 泽塔公国时期
     "Dynastie Petrović-Njegoš", // 彼得罗维奇王朝
+    "Nourrisson", // 婴儿
     "Tout-petit", // 幼儿
     "Élève", // 学生
     "Enfant", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Fonctionnaire", // 公务员
     "Médecin", // 医师
     "Chercheur", // 研究人员
-    "Avocat", // 律师
     "Journaliste", // 记者
     "Éditeur", // 编辑
     "Créateur de contenu", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Patron de boutique", // 掌柜
     "Guérisseur", // 医者
     "Scribe", // 书吏
-    "Lettré", // 学者
     "Artisan", // 手艺人
     "Copiste", // 抄写员
     "Marchand itinérant", // 行商

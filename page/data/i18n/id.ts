@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Italia", // 意大利
     "Libya", // 利比亚
     "Tunisia", // 突尼斯
-    "Israel", // 以色列
     "Prancis", // 法国
     "Jerman", // 德国
     "Spanyol", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Hungaria", // 匈牙利
     "Makedonia Utara", // 北马其顿
     "Arab Saudi", // 沙特阿拉伯
-    "Korea Selatan", // 韩国
     "Jepang", // 日本
     "Maroko", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
     "Inggris", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "Korea Utara", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraina", // 乌克兰
     "Islandia", // 冰岛
     "Bangladesh", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Swedia", // 瑞典
     "Ceko", // 捷克
     "Belgia", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Belanda", // 荷兰
     "Meksiko", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestina", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Lituania", // 立陶宛
+    "Kekaisaran Korea", // 大韩帝国
     "Kenya", // 肯尼亚
     "Montenegro", // 黑山
+    "Afrika Selatan", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzania", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Ahli hukum Bizantium", // 拜占庭法学家
     "Sejarawan Bizantium", // 拜占庭历史学家
     "Misionaris", // 传教士
-    "Istri pertama Nabi Muhammad", // 穆罕默德首任妻子
     "Penyair Arab", // 阿拉伯女诗人
     "Menteri pengkritik kaisar", // 谏臣
     "Tabib dan ahli obat Dinasti Tang", // 唐代医药学家
     "Khalifah", // 哈里发
     "Biksu agung Dinasti Tang", // 唐代高僧
-    "Putri Nabi Muhammad", // 先知穆罕默德之女
-    "Istri Nabi Muhammad", // 穆罕默德之妻
     "Tokoh Reformasi Taika", // 大化改新功臣
     "Gubernur", // 总督
-    "Imam ketiga Syiah", // 什叶派第三任伊玛目
     "Perdana menteri Wu Zhou", // 武周宰相
     "Patriark keenam Chan", // 禅宗六祖
     "Dayang istana", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Ketua Pemerintah Nasionalis", // 国民政府主席
     "Ketua Komisi Urusan Militer", // 军事委员会委员长
     "Presiden Republik Tiongkok", // 中华民国总统
+    "Cendekiawan", // 学者
+    "Putri", // 公主
+    "Pengacara", // 律师
     "Asia Timur lainnya", // 东亚其他
+    "Korea Utara", // 朝鲜
+    "Korea Selatan", // 韩国
     "Laos", // 老挝
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "Republik Dominika", // 多米尼加
     "Ekuador", // 厄瓜多尔
     "Yordania", // 约旦
+    "Israel", // 以色列
     "Yaman", // 也门
     "Oman", // 阿曼
     "Afganistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Zaman Tiga Kerajaan Korea", // 三国时代
     "Silla Bersatu", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Kekaisaran Korea", // 大韩帝国
     "Masa Penjajahan Jepang", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Masa Kekuasaan Tiongkok", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Masa Kekuasaan Norwegia dan Denmark", // 挪威与丹麦统治时期
     "Kepangeranan Zeta", // 泽塔公国时期
     "Dinasti Petrović-Njegoš", // 彼得罗维奇王朝
+    "Bayi", // 婴儿
     "Balita", // 幼儿
     "Pelajar", // 学生
     "Anak", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Pegawai negeri", // 公务员
     "Tabib", // 医师
     "Peneliti", // 研究人员
-    "Pengacara", // 律师
     "Wartawan", // 记者
     "Editor", // 编辑
     "Kreator konten", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Juragan toko", // 掌柜
     "Penyembuh", // 医者
     "Juru tulis istana", // 书吏
-    "Cendekiawan", // 学者
     "Perajin", // 手艺人
     "Penyalin naskah", // 抄写员
     "Pedagang keliling", // 行商

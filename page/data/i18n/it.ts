@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Italia", // 意大利
     "Libia", // 利比亚
     "Tunisia", // 突尼斯
-    "Israele", // 以色列
     "Francia", // 法国
     "Germania", // 德国
     "Spagna", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Ungheria", // 匈牙利
     "Macedonia del Nord", // 北马其顿
     "Arabia Saudita", // 沙特阿拉伯
-    "Corea del Sud", // 韩国
     "Giappone", // 日本
     "Marocco", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
     "Regno Unito", // 英国
     "Kazakistan", // 哈萨克斯坦
-    "Corea del Nord", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ucraina", // 乌克兰
     "Islanda", // 冰岛
     "Bangladesh", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Svezia", // 瑞典
     "Cechia", // 捷克
     "Belgio", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Paesi Bassi", // 荷兰
     "Messico", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestina", // 巴勒斯坦
     "Lettonia", // 拉脱维亚
     "Lituania", // 立陶宛
+    "Impero coreano", // 大韩帝国
     "Kenya", // 肯尼亚
     "Montenegro", // 黑山
+    "Sudafrica", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzania", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Giurista bizantino", // 拜占庭法学家
     "Storico bizantino", // 拜占庭历史学家
     "Missionario", // 传教士
-    "Prima moglie di Maometto", // 穆罕默德首任妻子
     "Poetessa araba", // 阿拉伯女诗人
     "Consigliere schietto", // 谏臣
     "Medico e farmacologo Tang", // 唐代医药学家
     "Califfo", // 哈里发
     "Monaco buddhista Tang", // 唐代高僧
-    "Figlia del profeta Maometto", // 先知穆罕默德之女
-    "Moglie di Maometto", // 穆罕默德之妻
     "Protagonista della riforma Taika", // 大化改新功臣
     "Governatore", // 总督
-    "Terzo imam sciita", // 什叶派第三任伊玛目
     "Cancelliere dei Zhou di Wu", // 武周宰相
     "Sesto patriarca del Chan", // 禅宗六祖
     "Dama di corte", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Presidente del governo nazionalista", // 国民政府主席
     "Presidente della Commissione per gli affari militari", // 军事委员会委员长
     "Presidente della Repubblica di Cina", // 中华民国总统
+    "Studioso", // 学者
+    "Principessa", // 公主
+    "Avvocato", // 律师
     "Resto dell'Asia orientale", // 东亚其他
+    "Corea del Nord", // 朝鲜
+    "Corea del Sud", // 韩国
     "Laos", // 老挝
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "Repubblica Dominicana", // 多米尼加
     "Ecuador", // 厄瓜多尔
     "Giordania", // 约旦
+    "Israele", // 以色列
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Tre Regni di Corea", // 三国时代
     "Silla unificato", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Impero coreano", // 大韩帝国
     "Dominio coloniale giapponese", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Dominio cinese", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Dominio norvegese e danese", // 挪威与丹麦统治时期
     "Principato di Zeta", // 泽塔公国时期
     "Dinastia Petrović-Njegoš", // 彼得罗维奇王朝
+    "Neonato", // 婴儿
     "Bambino piccolo", // 幼儿
     "Studente", // 学生
     "Bambino", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Funzionario pubblico", // 公务员
     "Medico", // 医师
     "Ricercatore", // 研究人员
-    "Avvocato", // 律师
     "Giornalista", // 记者
     "Redattore", // 编辑
     "Creatore di contenuti", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Padrone di bottega", // 掌柜
     "Guaritore", // 医者
     "Scriba", // 书吏
-    "Studioso", // 学者
     "Artigiano", // 手艺人
     "Copista", // 抄写员
     "Mercante itinerante", // 行商
@@ -3414,6 +3414,7 @@ export const language: LanguageData = {
   // another word (saldatrice, the welding machine; corriera, the coach) keep the common form.
   feminine: {
     "苏丹": "Sultana",
+    "婴儿": "Neonata",
     "幼儿": "Bambina piccola",
     "学生": "Studentessa",
     "孩童": "Bambina",

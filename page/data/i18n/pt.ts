@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Itália", // 意大利
     "Líbia", // 利比亚
     "Tunísia", // 突尼斯
-    "Israel", // 以色列
     "França", // 法国
     "Alemanha", // 德国
     "Espanha", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Hungria", // 匈牙利
     "Macedônia do Norte", // 北马其顿
     "Arábia Saudita", // 沙特阿拉伯
-    "Coreia do Sul", // 韩国
     "Japão", // 日本
     "Marrocos", // 摩洛哥
     "Uzbequistão", // 乌兹别克斯坦
     "Reino Unido", // 英国
     "Cazaquistão", // 哈萨克斯坦
-    "Coreia do Norte", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ucrânia", // 乌克兰
     "Islândia", // 冰岛
     "Bangladesh", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Suécia", // 瑞典
     "Tchéquia", // 捷克
     "Bélgica", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albânia", // 阿尔巴尼亚
     "Países Baixos", // 荷兰
     "México", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestina", // 巴勒斯坦
     "Letônia", // 拉脱维亚
     "Lituânia", // 立陶宛
+    "Império Coreano", // 大韩帝国
     "Quênia", // 肯尼亚
     "Montenegro", // 黑山
+    "África do Sul", // 南非
     "Mianmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzânia", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Jurista bizantino", // 拜占庭法学家
     "Historiador bizantino", // 拜占庭历史学家
     "Missionário", // 传教士
-    "Primeira esposa de Maomé", // 穆罕默德首任妻子
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palavra franca", // 谏臣
     "Médico e farmacólogo da dinastia Tang", // 唐代医药学家
     "Califa", // 哈里发
     "Monge budista da dinastia Tang", // 唐代高僧
-    "Filha do profeta Maomé", // 先知穆罕默德之女
-    "Esposa de Maomé", // 穆罕默德之妻
     "Artífice da Reforma Taika", // 大化改新功臣
     "Governador", // 总督
-    "Terceiro imã xiita", // 什叶派第三任伊玛目
     "Chanceler de Wu Zhou", // 武周宰相
     "Sexto patriarca do chan", // 禅宗六祖
     "Dama da corte", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Presidente do Governo Nacionalista", // 国民政府主席
     "Presidente da Comissão de Assuntos Militares", // 军事委员会委员长
     "Presidente da República da China", // 中华民国总统
+    "Erudito", // 学者
+    "Princesa", // 公主
+    "Advogado", // 律师
     "Resto da Ásia Oriental", // 东亚其他
+    "Coreia do Norte", // 朝鲜
+    "Coreia do Sul", // 韩国
     "Laos", // 老挝
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "República Dominicana", // 多米尼加
     "Equador", // 厄瓜多尔
     "Jordânia", // 约旦
+    "Israel", // 以色列
     "Iêmen", // 也门
     "Omã", // 阿曼
     "Afeganistão", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Três Reinos da Coreia", // 三国时代
     "Silla Unificada", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Império Coreano", // 大韩帝国
     "Domínio colonial japonês", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Domínio chinês", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Domínio norueguês e dinamarquês", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastia Petrović-Njegoš", // 彼得罗维奇王朝
+    "Bebê", // 婴儿
     "Criança pequena", // 幼儿
     "Estudante", // 学生
     "Criança", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Servidor público", // 公务员
     "Médico", // 医师
     "Pesquisador", // 研究人员
-    "Advogado", // 律师
     "Jornalista", // 记者
     "Editor", // 编辑
     "Criador de conteúdo", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Dono de loja", // 掌柜
     "Curandeiro", // 医者
     "Escriba", // 书吏
-    "Erudito", // 学者
     "Artesão", // 手艺人
     "Copista", // 抄写员
     "Mercador ambulante", // 行商

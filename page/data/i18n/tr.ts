@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "İtalya", // 意大利
     "Libya", // 利比亚
     "Tunus", // 突尼斯
-    "İsrail", // 以色列
     "Fransa", // 法国
     "Almanya", // 德国
     "İspanya", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Macaristan", // 匈牙利
     "Kuzey Makedonya", // 北马其顿
     "Suudi Arabistan", // 沙特阿拉伯
-    "Güney Kore", // 韩国
     "Japonya", // 日本
     "Fas", // 摩洛哥
     "Özbekistan", // 乌兹别克斯坦
     "Birleşik Krallık", // 英国
     "Kazakistan", // 哈萨克斯坦
-    "Kuzey Kore", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukrayna", // 乌克兰
     "İzlanda", // 冰岛
     "Bangladeş", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "İsveç", // 瑞典
     "Çekya", // 捷克
     "Belçika", // 比利时
+    "Joseon", // 朝鲜王朝
     "Arnavutluk", // 阿尔巴尼亚
     "Hollanda", // 荷兰
     "Meksika", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Filistin", // 巴勒斯坦
     "Letonya", // 拉脱维亚
     "Litvanya", // 立陶宛
+    "Kore İmparatorluğu", // 大韩帝国
     "Kenya", // 肯尼亚
     "Karadağ", // 黑山
+    "Güney Afrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzanya", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Bizans hukukçusu", // 拜占庭法学家
     "Bizans tarihçisi", // 拜占庭历史学家
     "Misyoner", // 传教士
-    "Hz. Muhammed'in ilk eşi", // 穆罕默德首任妻子
     "Arap şair", // 阿拉伯女诗人
     "Açık sözlü vezir", // 谏臣
     "Tang dönemi hekim ve eczacısı", // 唐代医药学家
     "Halife", // 哈里发
     "Tang dönemi Budist keşişi", // 唐代高僧
-    "Hz. Muhammed'in kızı", // 先知穆罕默德之女
-    "Hz. Muhammed'in eşi", // 穆罕默德之妻
     "Taika Reformu'nun önderi", // 大化改新功臣
     "Vali", // 总督
-    "Üçüncü Şii imamı", // 什叶派第三任伊玛目
     "Wu Zhou başveziri", // 武周宰相
     "Chan Budizminin Altıncı Patriği", // 禅宗六祖
     "Saray hanımı", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Milliyetçi Hükûmet başkanı", // 国民政府主席
     "Askerî İşler Komisyonu başkanı", // 军事委员会委员长
     "Çin Cumhuriyeti cumhurbaşkanı", // 中华民国总统
+    "Âlim", // 学者
+    "Prenses", // 公主
+    "Avukat", // 律师
     "Doğu Asya'nın geri kalanı", // 东亚其他
+    "Kuzey Kore", // 朝鲜
+    "Güney Kore", // 韩国
     "Laos", // 老挝
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "Dominik Cumhuriyeti", // 多米尼加
     "Ekvador", // 厄瓜多尔
     "Ürdün", // 约旦
+    "İsrail", // 以色列
     "Yemen", // 也门
     "Umman", // 阿曼
     "Afganistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Kore'nin Üç Krallığı", // 三国时代
     "Birleşik Silla", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Kore İmparatorluğu", // 大韩帝国
     "Japon sömürge yönetimi", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Çin egemenliği", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Norveç ve Danimarka yönetimi", // 挪威与丹麦统治时期
     "Zeta Prensliği", // 泽塔公国时期
     "Petrović-Njegoš Hanedanı", // 彼得罗维奇王朝
+    "Bebek", // 婴儿
     "Küçük çocuk", // 幼儿
     "Öğrenci", // 学生
     "Çocuk", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Devlet memuru", // 公务员
     "Hekim", // 医师
     "Araştırmacı", // 研究人员
-    "Avukat", // 律师
     "Gazeteci", // 记者
     "Editör", // 编辑
     "İçerik üreticisi", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Dükkân sahibi", // 掌柜
     "Şifacı", // 医者
     "Kâtip", // 书吏
-    "Âlim", // 学者
     "Zanaatkâr", // 手艺人
     "Müstensih", // 抄写员
     "Gezgin tüccar", // 行商

@@ -415,7 +415,6 @@ export const language: LanguageData = {
     "Ý", // 意大利
     "Libya", // 利比亚
     "Tunisia", // 突尼斯
-    "Israel", // 以色列
     "Pháp", // 法国
     "Đức", // 德国
     "Tây Ban Nha", // 西班牙
@@ -429,13 +428,13 @@ export const language: LanguageData = {
     "Hungary", // 匈牙利
     "Bắc Macedonia", // 北马其顿
     "Ả Rập Xê Út", // 沙特阿拉伯
-    "Hàn Quốc", // 韩国
     "Nhật Bản", // 日本
     "Maroc", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
     "Anh", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "Triều Tiên", // 朝鲜
+    "Tân La", // 新罗
+    "Cao Ly", // 高丽
     "Ukraina", // 乌克兰
     "Iceland", // 冰岛
     "Bangladesh", // 孟加拉国
@@ -454,6 +453,7 @@ export const language: LanguageData = {
     "Thụy Điển", // 瑞典
     "Séc", // 捷克
     "Bỉ", // 比利时
+    "Nhà Triều Tiên", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Hà Lan", // 荷兰
     "Mexico", // 墨西哥
@@ -487,8 +487,10 @@ export const language: LanguageData = {
     "Palestine", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Litva", // 立陶宛
+    "Đại Hàn Đế quốc", // 大韩帝国
     "Kenya", // 肯尼亚
     "Montenegro", // 黑山
+    "Nam Phi", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
     "Tanzania", // 坦桑尼亚
@@ -600,17 +602,13 @@ export const language: LanguageData = {
     "Luật gia Byzantine", // 拜占庭法学家
     "Sử gia Byzantine", // 拜占庭历史学家
     "Nhà truyền giáo", // 传教士
-    "Người vợ đầu của Muhammad", // 穆罕默德首任妻子
     "Nữ thi sĩ Ả Rập", // 阿拉伯女诗人
     "Gián quan", // 谏臣
     "Y dược gia đời Đường", // 唐代医药学家
     "Khalip", // 哈里发
     "Cao tăng đời Đường", // 唐代高僧
-    "Con gái của Nhà tiên tri Muhammad", // 先知穆罕默德之女
-    "Vợ của Muhammad", // 穆罕默德之妻
     "Công thần cải cách Taika", // 大化改新功臣
     "Tổng đốc", // 总督
-    "Imam thứ ba của phái Shia", // 什叶派第三任伊玛目
     "Tể tướng nhà Võ Chu", // 武周宰相
     "Lục tổ Thiền tông", // 禅宗六祖
     "Nữ quan", // 女官
@@ -1222,7 +1220,12 @@ export const language: LanguageData = {
     "Chủ tịch Chính phủ Quốc dân", // 国民政府主席
     "Ủy viên trưởng Ủy ban Quân sự", // 军事委员会委员长
     "Tổng thống Trung Hoa Dân Quốc", // 中华民国总统
+    "Học giả", // 学者
+    "Công chúa", // 公主
+    "Luật sư", // 律师
     "Các vùng khác ở Đông Á", // 东亚其他
+    "Triều Tiên", // 朝鲜
+    "Hàn Quốc", // 韩国
     "Lào", // 老挝
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
@@ -1235,6 +1238,7 @@ export const language: LanguageData = {
     "Cộng hòa Dominica", // 多米尼加
     "Ecuador", // 厄瓜多尔
     "Jordan", // 约旦
+    "Israel", // 以色列
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
@@ -1283,9 +1287,6 @@ export const language: LanguageData = {
     "Thời Cổ Triều Tiên", // 古朝鲜时期
     "Thời Tam Quốc Triều Tiên", // 三国时代
     "Thời Tân La thống nhất", // 统一新罗时期
-    "Cao Ly", // 高丽
-    "Nhà Triều Tiên", // 朝鲜王朝
-    "Đại Hàn Đế quốc", // 大韩帝国
     "Thời Nhật thuộc", // 日本殖民时期
     "Thời Văn Lang", // 文郎国时期
     "Thời Bắc thuộc", // 北属时期
@@ -1810,6 +1811,7 @@ export const language: LanguageData = {
     "Thời Na Uy và Đan Mạch cai trị", // 挪威与丹麦统治时期
     "Thời công quốc Zeta", // 泽塔公国时期
     "Nhà Petrović-Njegoš", // 彼得罗维奇王朝
+    "Trẻ sơ sinh", // 婴儿
     "Trẻ nhỏ", // 幼儿
     "Học sinh", // 学生
     "Trẻ em", // 孩童
@@ -1972,7 +1974,6 @@ export const language: LanguageData = {
     "Công chức", // 公务员
     "Thầy thuốc", // 医师
     "Nhà nghiên cứu", // 研究人员
-    "Luật sư", // 律师
     "Nhà báo", // 记者
     "Biên tập viên", // 编辑
     "Nhà sáng tạo nội dung", // 网络创作者
@@ -1982,7 +1983,6 @@ export const language: LanguageData = {
     "Chủ hiệu", // 掌柜
     "Thầy lang", // 医者
     "Thư lại", // 书吏
-    "Học giả", // 学者
     "Thợ thủ công", // 手艺人
     "Người chép sách", // 抄写员
     "Thương nhân lưu động", // 行商

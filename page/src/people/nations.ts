@@ -6,6 +6,9 @@ import { seededRandom } from "../lib/random";
 import { eraTables } from "./data/eras";
 import type { BasePerson } from "./types";
 
+/** Before the state of Israel: the land by its neutral name. */
+const levantBefore1948: readonly (readonly [number, string])[] = [[Number.NEGATIVE_INFINITY, "黎凡特"]];
+
 /** A country of the game: its nation label, its era table and, for one code, a later label. */
 export interface NationRow {
   label: string;
@@ -14,7 +17,28 @@ export interface NationRow {
   laterLabel?: string;
   /** Birth year from which `laterLabel` applies. */
   laterFrom?: number;
+  /**
+   * Before `laterFrom`: [from year, label] of the states of their time,
+   * ascending. A person born before the present state existed is labelled by
+   * the state (or the land) of the birth year, never by a state it was not.
+   */
+  earlierLabels?: readonly (readonly [number, string])[];
 }
+
+/**
+ * Korea before the two states of 1948: the peninsula of the Three Kingdoms
+ * (and of the years before them), Silla, Goryeo, Joseon, the Korean Empire,
+ * and the peninsula again under Japanese rule. 朝鲜 alone is the North's
+ * state from 1948, so it never labels a Korean of an older age.
+ */
+const koreaBefore1948: readonly (readonly [number, string])[] = [
+  [Number.NEGATIVE_INFINITY, "朝鲜半岛"],
+  [668, "新罗"],
+  [918, "高丽"],
+  [1392, "朝鲜王朝"],
+  [1897, "大韩帝国"],
+  [1910, "朝鲜半岛"],
+];
 
 // code, label, era table key when not the code itself.
 const nationRows: readonly (readonly [string, string, string?])[] = [
@@ -118,7 +142,11 @@ const nationRows: readonly (readonly [string, string, string?])[] = [
 export const nationTable: ReadonlyMap<string, NationRow> = new Map(
   nationRows.map(([code, label, eraKey]): [string, NationRow] => {
     const row: NationRow = { label, eraKey: eraKey ?? code };
-    if (code === "KR") Object.assign(row, { laterLabel: "韩国", laterFrom: 1948 });
+    if (code === "KR") Object.assign(row, { laterLabel: "韩国", laterFrom: 1948, earlierLabels: koreaBefore1948 });
+    // The state of Israel from 1948; a person born there earlier was born in the Levant of its time.
+    if (code === "IL") Object.assign(row, { laterLabel: "以色列", laterFrom: 1948, earlierLabels: levantBefore1948 });
+    // The North's state from 1948; a figure of the North born earlier was born in the Korea of its time.
+    if (code === "KP") Object.assign(row, { laterLabel: "朝鲜", laterFrom: 1948, earlierLabels: koreaBefore1948 });
     return [code, row];
   }),
 );
@@ -423,6 +451,14 @@ export const placeCountries: ReadonlyMap<string, readonly PlaceCountryRow[]> = n
   ],
 ]);
 
+/**
+ * Where a country's era table speaks for another part of the country than
+ * the birthplace: [place, era table, until year, era]. The Harappan towns lay
+ * on the Indus and in Gujarat and Haryana; the Ganges plain before the Vedic
+ * age was a land of Neolithic villages.
+ */
+const placeEras: readonly (readonly [string, string, number, string])[] = [["恒河平原", "IN", -1500, "新石器时代"]];
+
 /** "旧石器时代" before 10000 BC, else "新石器时代". */
 export function stoneAgeLabel(year: number): string {
   return year < -10000 ? "旧石器时代" : "新石器时代";
@@ -478,10 +514,21 @@ export function nationAndEra(person: BasePerson): [nation: string, era: string] 
   const key = row?.eraKey ?? eraTableAliases.get(code) ?? code;
   const table = eraTables.get(key);
   if (!table) return [label, ""];
-  const nation = row?.laterLabel !== undefined && b >= row.laterFrom! ? row.laterLabel : label;
+  const nation = row ? labelInYear(row, b) : label;
   let era: string | null = null;
   for (let k = 0; k < table.length && table[k]![0] <= b; k++) era = table[k]![1];
+  for (const [place, eraKey, until, text] of placeEras) {
+    if (place === person.place && eraKey === key && b < until && b >= -3000) era = text;
+  }
   return [nation, era ?? (b < -3000 ? stoneAgeLabel(b) : "史前时期")];
+}
+
+/** The nation label of a row for a birth year. */
+export function labelInYear(row: NationRow, b: number): string {
+  if (row.laterLabel !== undefined && b >= row.laterFrom!) return row.laterLabel;
+  let label = row.label;
+  if (row.earlierLabels) for (const [from, text] of row.earlierLabels) if (from <= b) label = text;
+  return label;
 }
 
 /**

@@ -400,6 +400,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     "NP",
     [
       [-600, "十六雄国时期"],
+      [-322, "孔雀王朝"],
+      [-185, "列国并立时期"],
       [400, "李查维王朝"],
       [879, "塔库里时期"],
       [1200, "马拉王朝"],
