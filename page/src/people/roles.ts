@@ -322,7 +322,8 @@ const rolesFromYearByPlace: readonly (readonly [string, string, number])[] = [
   ["咖啡农", "南美大西洋沿岸", 1727],
 ];
 
-function roleBegun(role: string, year: number, place: string | undefined): string {
+/** The role as a year and place knew it: one that had not begun yet gives way to its stand-in. */
+export function roleBegun(role: string, year: number, place: string | undefined): string {
   const from = rolesFromYear.get(role);
   if (from === undefined) return role;
   let first = from[0];
