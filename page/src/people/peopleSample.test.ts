@@ -14,6 +14,7 @@ import { cardAtAge } from "./card";
 import { officeStartOf } from "./offices";
 import { personWithOverrides } from "./person";
 import { menOnlyRoles } from "./roles";
+import { talentHeld } from "./talentTags";
 import type { CardRecord } from "./types";
 import { wishMisfit } from "./wishes";
 
@@ -74,6 +75,7 @@ interface Tally {
   officeBeforeYear: number;
   wishMisfits: number;
   household: number;
+  talentsUnheld: number;
 }
 
 function tally(cards: readonly CardRecord[]): Tally {
@@ -87,6 +89,7 @@ function tally(cards: readonly CardRecord[]): Tally {
     officeBeforeYear: 0,
     wishMisfits: 0,
     household: 0,
+    talentsUnheld: 0,
   };
   const householdNumbers = new Set(prophetHousehold.map((name) => numberOfOriginalName(name)));
   for (const card of cards) {
@@ -106,6 +109,9 @@ function tally(cards: readonly CardRecord[]): Tally {
     }
     if (card.wish !== undefined && wishMisfit(card, card.wish, card.year) !== null) t.wishMisfits++;
     if (householdNumbers.has(card.id)) t.household++;
+    if (!card.historical && card.tags.some((tag) => !tag.early && !talentHeld(card, tag.i, card.age, card.year))) {
+      t.talentsUnheld++;
+    }
   }
   return t;
 }
@@ -133,6 +139,7 @@ test("a uniform sample of 30,000 cards: no past person in a later state, no fora
   assert.equal(t.officeBeforeYear, 0, "a figure's office before its year");
   assert.equal(t.wishMisfits, 0, "a wish foreign to the person's faith, land or time");
   assert.equal(t.household, 0, "the Prophet's household in play");
+  assert.equal(t.talentsUnheld, 0, "a skill before the person's age or before the person's people had it");
   // Women's share of the men's trades stays small: at most a tenth of the men's share.
   const womenShare = t.womenInMenRoles / t.adultWomenBefore1900;
   const menShare = t.menInMenRoles / t.adultMenBefore1900;
