@@ -44,6 +44,10 @@ test("a skill is held from its youngest age and once the person's own people had
   ];
   for (const [talent, culture, place, age, year, held] of cases) {
     const i = talentIndexByName.get(talent)!;
-    assert.equal(talentHeld(person(culture, place), i, age, year), held, `${talent} ${culture} ${place} ${age} ${year}`);
+    assert.equal(
+      talentHeld(person(culture, place), i, age, year),
+      held,
+      `${talent} ${culture} ${place} ${age} ${year}`,
+    );
   }
 });
