@@ -221,7 +221,7 @@ function vocabularyTexts(): string[] {
   for (const row of nationTable.values()) {
     nations.push(row.label);
     if (row.laterLabel !== undefined) nations.push(row.laterLabel);
-    for (const [, label] of row.earlierLabels ?? []) nations.push(label);
+    for (const [, label] of row.earlierLabels ?? []) if (label !== "") nations.push(label);
   }
   const eras: string[] = [stoneAgeLabel(-20000), stoneAgeLabel(-5000), "史前时期"];
   for (const rows of eraTables.values()) for (const [, label] of rows) eras.push(label);

@@ -405,7 +405,6 @@ export const language: LanguageData = {
     "Frankreich", // 法兰西
     "Philippinische Inseln", // 菲律宾群岛
     "Ägypten", // 埃及
-    "Irak", // 伊拉克
     "China", // 中国
     "Griechenland", // 希腊
     "Türkei", // 土耳其
@@ -413,12 +412,10 @@ export const language: LanguageData = {
     "Indien", // 印度
     "Nepal", // 尼泊尔
     "Italien", // 意大利
-    "Libyen", // 利比亚
     "Tunesien", // 突尼斯
     "Frankreich", // 法国
     "Deutschland", // 德国
     "Spanien", // 西班牙
-    "Algerien", // 阿尔及利亚
     "Kroatien", // 克罗地亚
     "Armenien", // 亚美尼亚
     "Serbien", // 塞尔维亚
@@ -427,82 +424,71 @@ export const language: LanguageData = {
     "Bulgarien", // 保加利亚
     "Ungarn", // 匈牙利
     "Nordmazedonien", // 北马其顿
-    "Saudi-Arabien", // 沙特阿拉伯
     "Japan", // 日本
     "Marokko", // 摩洛哥
     "Usbekistan", // 乌兹别克斯坦
-    "Vereinigtes Königreich", // 英国
     "Kasachstan", // 哈萨克斯坦
     "Silla", // 新罗
     "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Island", // 冰岛
-    "Bangladesch", // 孟加拉国
     "Dänemark", // 丹麦
     "Norwegen", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Aserbaidschan", // 阿塞拜疆
     "Georgien", // 格鲁吉亚
     "Mongolei", // 蒙古
     "Portugal", // 葡萄牙
     "Syrien", // 叙利亚
     "Äthiopien", // 埃塞俄比亚
-    "Mali", // 马里
     "Russland", // 俄罗斯
-    "Indonesien", // 印度尼西亚
     "Schweden", // 瑞典
     "Tschechien", // 捷克
     "Belgien", // 比利时
     "Joseon", // 朝鲜王朝
     "Albanien", // 阿尔巴尼亚
     "Niederlande", // 荷兰
-    "Mexiko", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polen", // 波兰
     "Schweiz", // 瑞士
-    "Peru", // 秘鲁
     "Bosnien und Herzegowina", // 波斯尼亚和黑塞哥维那
-    "Vereinigte Staaten", // 美国
+    "Peru", // 秘鲁
     "Österreich", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Vereinigtes Königreich", // 英国
     "Brasilien", // 巴西
-    "Kanada", // 加拿大
     "Argentinien", // 阿根廷
+    "Vereinigte Staaten", // 美国
     "Chile", // 智利
-    "Bolivien", // 玻利维亚
     "Singapur", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thailand", // 泰国
+    "Siam", // 暹罗
     "Belarus", // 白俄罗斯
+    "Mexiko", // 墨西哥
     "Kuba", // 古巴
     "Australien", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Philippinen", // 菲律宾
     "Finnland", // 芬兰
+    "Vietnam", // 越南
     "Neuseeland", // 新西兰
-    "Libanon", // 黎巴嫩
     "Kirgisistan", // 吉尔吉斯斯坦
+    "Kanada", // 加拿大
     "Palästina", // 巴勒斯坦
     "Lettland", // 拉脱维亚
     "Litauen", // 立陶宛
     "Koreanisches Kaiserreich", // 大韩帝国
-    "Kenia", // 肯尼亚
     "Montenegro", // 黑山
     "Südafrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tansania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bissau", // 几内亚比绍
     "Kambodscha", // 柬埔寨
     "Kolumbien", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Libanon", // 黎巴嫩
     "Mosambik", // 莫桑比克
+    "Irak", // 伊拉克
     "Kap Verde", // 佛得角
     "Jamaika", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenia", // 肯尼亚
     "Architekt", // 建筑师
     "König", // 国王
     "Pharao", // 法老
@@ -1227,24 +1213,40 @@ export const language: LanguageData = {
     "Nordkorea", // 朝鲜
     "Südkorea", // 韩国
     "Laos", // 老挝
+    "Thailand", // 泰国
+    "Indonesien", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tansania", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algerien", // 阿尔及利亚
+    "Libyen", // 利比亚
+    "Bangladesch", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynesien", // 波利尼西亚
     "Slowakei", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Dominikanische Republik", // 多米尼加
+    "Bolivien", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordanien", // 约旦
     "Israel", // 以色列
+    "Saudi-Arabien", // 沙特阿拉伯
     "Jemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Elfenbeinküste", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Altsteinzeit", // 旧石器时代
     "Jungsteinzeit", // 新石器时代
     "Vorgeschichte", // 史前时期

@@ -405,7 +405,6 @@ export const language: LanguageData = {
     "Francia", // 法兰西
     "el archipiélago filipino", // 菲律宾群岛
     "Egipto", // 埃及
-    "Irak", // 伊拉克
     "China", // 中国
     "Grecia", // 希腊
     "Turquía", // 土耳其
@@ -413,12 +412,10 @@ export const language: LanguageData = {
     "la India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
-    "Libia", // 利比亚
     "Túnez", // 突尼斯
     "Francia", // 法国
     "Alemania", // 德国
     "España", // 西班牙
-    "Argelia", // 阿尔及利亚
     "Croacia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -427,82 +424,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Hungría", // 匈牙利
     "Macedonia del Norte", // 北马其顿
-    "Arabia Saudí", // 沙特阿拉伯
     "Japón", // 日本
     "Marruecos", // 摩洛哥
     "Uzbekistán", // 乌兹别克斯坦
-    "el Reino Unido", // 英国
     "Kazajistán", // 哈萨克斯坦
     "Silla", // 新罗
     "Goryeo", // 高丽
     "Ucrania", // 乌克兰
     "Islandia", // 冰岛
-    "Bangladés", // 孟加拉国
     "Dinamarca", // 丹麦
     "Noruega", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaiyán", // 阿塞拜疆
     "Georgia", // 格鲁吉亚
     "Mongolia", // 蒙古
     "Portugal", // 葡萄牙
     "Siria", // 叙利亚
     "Etiopía", // 埃塞俄比亚
-    "Malí", // 马里
     "Rusia", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Suecia", // 瑞典
     "Chequia", // 捷克
     "Bélgica", // 比利时
     "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "los Países Bajos", // 荷兰
-    "México", // 墨西哥
-    "Pakistán", // 巴基斯坦
     "Polonia", // 波兰
     "Suiza", // 瑞士
-    "Perú", // 秘鲁
     "Bosnia y Herzegovina", // 波斯尼亚和黑塞哥维那
-    "Estados Unidos", // 美国
+    "Perú", // 秘鲁
     "Austria", // 奥地利
-    "Ghana", // 加纳
-    "Haití", // 海地
-    "Nigeria", // 尼日利亚
+    "el Reino Unido", // 英国
     "Brasil", // 巴西
-    "Canadá", // 加拿大
     "Argentina", // 阿根廷
+    "Estados Unidos", // 美国
     "Chile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapur", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Tailandia", // 泰国
+    "Siam", // 暹罗
     "Bielorrusia", // 白俄罗斯
+    "México", // 墨西哥
     "Cuba", // 古巴
     "Australia", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filipinas", // 菲律宾
     "Finlandia", // 芬兰
+    "Vietnam", // 越南
     "Nueva Zelanda", // 新西兰
-    "Líbano", // 黎巴嫩
     "Kirguistán", // 吉尔吉斯斯坦
+    "Canadá", // 加拿大
     "Palestina", // 巴勒斯坦
     "Letonia", // 拉脱维亚
     "Lituania", // 立陶宛
     "Imperio coreano", // 大韩帝国
-    "Kenia", // 肯尼亚
     "Montenegro", // 黑山
     "Sudáfrica", // 南非
     "Birmania", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bisáu", // 几内亚比绍
     "Camboya", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malasia", // 马来西亚
+    "Líbano", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Irak", // 伊拉克
     "Cabo Verde", // 佛得角
     "Jamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistán", // 巴基斯坦
+    "Kenia", // 肯尼亚
     "Arquitecto", // 建筑师
     "Rey", // 国王
     "Faraón", // 法老
@@ -1227,24 +1213,40 @@ export const language: LanguageData = {
     "Corea del Norte", // 朝鲜
     "Corea del Sur", // 韩国
     "Laos", // 老挝
+    "Tailandia", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malasia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Argelia", // 阿尔及利亚
+    "Libia", // 利比亚
+    "Bangladés", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinesia", // 波利尼西亚
     "Eslovaquia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haití", // 海地
     "República Dominicana", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordania", // 约旦
     "Israel", // 以色列
+    "Arabia Saudí", // 沙特阿拉伯
     "Yemen", // 也门
     "Omán", // 阿曼
     "Afganistán", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Costa de Marfil", // 科特迪瓦
     "Benín", // 贝宁
+    "Malí", // 马里
     "Níger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolítico", // 旧石器时代
     "Neolítico", // 新石器时代
     "Prehistoria", // 史前时期

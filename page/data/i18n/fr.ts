@@ -405,7 +405,6 @@ export const language: LanguageData = {
     "France", // 法兰西
     "Archipel des Philippines", // 菲律宾群岛
     "Égypte", // 埃及
-    "Irak", // 伊拉克
     "Chine", // 中国
     "Grèce", // 希腊
     "Turquie", // 土耳其
@@ -413,12 +412,10 @@ export const language: LanguageData = {
     "Inde", // 印度
     "Népal", // 尼泊尔
     "Italie", // 意大利
-    "Libye", // 利比亚
     "Tunisie", // 突尼斯
     "France", // 法国
     "Allemagne", // 德国
     "Espagne", // 西班牙
-    "Algérie", // 阿尔及利亚
     "Croatie", // 克罗地亚
     "Arménie", // 亚美尼亚
     "Serbie", // 塞尔维亚
@@ -427,82 +424,71 @@ export const language: LanguageData = {
     "Bulgarie", // 保加利亚
     "Hongrie", // 匈牙利
     "Macédoine du Nord", // 北马其顿
-    "Arabie saoudite", // 沙特阿拉伯
     "Japon", // 日本
     "Maroc", // 摩洛哥
     "Ouzbékistan", // 乌兹别克斯坦
-    "Royaume-Uni", // 英国
     "Kazakhstan", // 哈萨克斯坦
     "Silla", // 新罗
     "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Islande", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Danemark", // 丹麦
     "Norvège", // 挪威
-    "Viêt Nam", // 越南
+    "Đại Việt", // 大越
     "Azerbaïdjan", // 阿塞拜疆
     "Géorgie", // 格鲁吉亚
     "Mongolie", // 蒙古
     "Portugal", // 葡萄牙
     "Syrie", // 叙利亚
     "Éthiopie", // 埃塞俄比亚
-    "Mali", // 马里
     "Russie", // 俄罗斯
-    "Indonésie", // 印度尼西亚
     "Suède", // 瑞典
     "Tchéquie", // 捷克
     "Belgique", // 比利时
     "Joseon", // 朝鲜王朝
     "Albanie", // 阿尔巴尼亚
     "Pays-Bas", // 荷兰
-    "Mexique", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Pologne", // 波兰
     "Suisse", // 瑞士
-    "Pérou", // 秘鲁
     "Bosnie-Herzégovine", // 波斯尼亚和黑塞哥维那
-    "États-Unis", // 美国
+    "Pérou", // 秘鲁
     "Autriche", // 奥地利
-    "Ghana", // 加纳
-    "Haïti", // 海地
-    "Nigeria", // 尼日利亚
+    "Royaume-Uni", // 英国
     "Brésil", // 巴西
-    "Canada", // 加拿大
     "Argentine", // 阿根廷
+    "États-Unis", // 美国
     "Chili", // 智利
-    "Bolivie", // 玻利维亚
     "Singapour", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thaïlande", // 泰国
+    "Siam", // 暹罗
     "Biélorussie", // 白俄罗斯
+    "Mexique", // 墨西哥
     "Cuba", // 古巴
     "Australie", // 澳大利亚
-    "Sénégal", // 塞内加尔
     "Philippines", // 菲律宾
     "Finlande", // 芬兰
+    "Viêt Nam", // 越南
     "Nouvelle-Zélande", // 新西兰
-    "Liban", // 黎巴嫩
     "Kirghizistan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestine", // 巴勒斯坦
     "Lettonie", // 拉脱维亚
     "Lituanie", // 立陶宛
     "Empire coréen", // 大韩帝国
-    "Kenya", // 肯尼亚
     "Monténégro", // 黑山
     "Afrique du Sud", // 南非
     "Birmanie", // 缅甸
     "Salvador", // 萨尔瓦多
-    "Tanzanie", // 坦桑尼亚
-    "Ouganda", // 乌干达
     "Guinée-Bissau", // 几内亚比绍
     "Cambodge", // 柬埔寨
     "Colombie", // 哥伦比亚
-    "Malaisie", // 马来西亚
+    "Liban", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Irak", // 伊拉克
     "Cap-Vert", // 佛得角
     "Jamaïque", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Architecte", // 建筑师
     "Roi", // 国王
     "Pharaon", // 法老
@@ -1227,24 +1213,40 @@ export const language: LanguageData = {
     "Corée du Nord", // 朝鲜
     "Corée du Sud", // 韩国
     "Laos", // 老挝
+    "Thaïlande", // 泰国
+    "Indonésie", // 印度尼西亚
+    "Malaisie", // 马来西亚
+    "Ouganda", // 乌干达
+    "Tanzanie", // 坦桑尼亚
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algérie", // 阿尔及利亚
+    "Libye", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynésie", // 波利尼西亚
     "Slovaquie", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haïti", // 海地
     "République dominicaine", // 多米尼加
+    "Bolivie", // 玻利维亚
     "Équateur", // 厄瓜多尔
     "Jordanie", // 约旦
     "Israël", // 以色列
+    "Arabie saoudite", // 沙特阿拉伯
     "Yémen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Côte d'Ivoire", // 科特迪瓦
     "Bénin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Sénégal", // 塞内加尔
     "Paléolithique", // 旧石器时代
     "Néolithique", // 新石器时代
     "Préhistoire", // 史前时期

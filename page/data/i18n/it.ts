@@ -405,7 +405,6 @@ export const language: LanguageData = {
     "Francia", // 法兰西
     "Isole Filippine", // 菲律宾群岛
     "Egitto", // 埃及
-    "Iraq", // 伊拉克
     "Cina", // 中国
     "Grecia", // 希腊
     "Turchia", // 土耳其
@@ -413,12 +412,10 @@ export const language: LanguageData = {
     "India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
-    "Libia", // 利比亚
     "Tunisia", // 突尼斯
     "Francia", // 法国
     "Germania", // 德国
     "Spagna", // 西班牙
-    "Algeria", // 阿尔及利亚
     "Croazia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -427,82 +424,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Ungheria", // 匈牙利
     "Macedonia del Nord", // 北马其顿
-    "Arabia Saudita", // 沙特阿拉伯
     "Giappone", // 日本
     "Marocco", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
-    "Regno Unito", // 英国
     "Kazakistan", // 哈萨克斯坦
     "Silla", // 新罗
     "Goryeo", // 高丽
     "Ucraina", // 乌克兰
     "Islanda", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Danimarca", // 丹麦
     "Norvegia", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaigian", // 阿塞拜疆
     "Georgia", // 格鲁吉亚
     "Mongolia", // 蒙古
     "Portogallo", // 葡萄牙
     "Siria", // 叙利亚
     "Etiopia", // 埃塞俄比亚
-    "Mali", // 马里
     "Russia", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Svezia", // 瑞典
     "Cechia", // 捷克
     "Belgio", // 比利时
     "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Paesi Bassi", // 荷兰
-    "Messico", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polonia", // 波兰
     "Svizzera", // 瑞士
-    "Perù", // 秘鲁
     "Bosnia ed Erzegovina", // 波斯尼亚和黑塞哥维那
-    "Stati Uniti", // 美国
+    "Perù", // 秘鲁
     "Austria", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Regno Unito", // 英国
     "Brasile", // 巴西
-    "Canada", // 加拿大
     "Argentina", // 阿根廷
+    "Stati Uniti", // 美国
     "Cile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapore", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thailandia", // 泰国
+    "Siam", // 暹罗
     "Bielorussia", // 白俄罗斯
+    "Messico", // 墨西哥
     "Cuba", // 古巴
     "Australia", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filippine", // 菲律宾
     "Finlandia", // 芬兰
+    "Vietnam", // 越南
     "Nuova Zelanda", // 新西兰
-    "Libano", // 黎巴嫩
     "Kirghizistan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestina", // 巴勒斯坦
     "Lettonia", // 拉脱维亚
     "Lituania", // 立陶宛
     "Impero coreano", // 大韩帝国
-    "Kenya", // 肯尼亚
     "Montenegro", // 黑山
     "Sudafrica", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bissau", // 几内亚比绍
     "Cambogia", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Libano", // 黎巴嫩
     "Mozambico", // 莫桑比克
+    "Iraq", // 伊拉克
     "Capo Verde", // 佛得角
     "Giamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Architetto", // 建筑师
     "Re", // 国王
     "Faraone", // 法老
@@ -1227,24 +1213,40 @@ export const language: LanguageData = {
     "Corea del Nord", // 朝鲜
     "Corea del Sud", // 韩国
     "Laos", // 老挝
+    "Thailandia", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algeria", // 阿尔及利亚
+    "Libia", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinesia", // 波利尼西亚
     "Slovacchia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Repubblica Dominicana", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Giordania", // 约旦
     "Israele", // 以色列
+    "Arabia Saudita", // 沙特阿拉伯
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Costa d'Avorio", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolitico", // 旧石器时代
     "Neolitico", // 新石器时代
     "Preistoria", // 史前时期

@@ -405,7 +405,6 @@ export const language: LanguageData = {
     "Fransa", // 法兰西
     "Filipin Adaları", // 菲律宾群岛
     "Mısır", // 埃及
-    "Irak", // 伊拉克
     "Çin", // 中国
     "Yunanistan", // 希腊
     "Türkiye", // 土耳其
@@ -413,12 +412,10 @@ export const language: LanguageData = {
     "Hindistan", // 印度
     "Nepal", // 尼泊尔
     "İtalya", // 意大利
-    "Libya", // 利比亚
     "Tunus", // 突尼斯
     "Fransa", // 法国
     "Almanya", // 德国
     "İspanya", // 西班牙
-    "Cezayir", // 阿尔及利亚
     "Hırvatistan", // 克罗地亚
     "Ermenistan", // 亚美尼亚
     "Sırbistan", // 塞尔维亚
@@ -427,82 +424,71 @@ export const language: LanguageData = {
     "Bulgaristan", // 保加利亚
     "Macaristan", // 匈牙利
     "Kuzey Makedonya", // 北马其顿
-    "Suudi Arabistan", // 沙特阿拉伯
     "Japonya", // 日本
     "Fas", // 摩洛哥
     "Özbekistan", // 乌兹别克斯坦
-    "Birleşik Krallık", // 英国
     "Kazakistan", // 哈萨克斯坦
     "Silla", // 新罗
     "Goryeo", // 高丽
     "Ukrayna", // 乌克兰
     "İzlanda", // 冰岛
-    "Bangladeş", // 孟加拉国
     "Danimarka", // 丹麦
     "Norveç", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaycan", // 阿塞拜疆
     "Gürcistan", // 格鲁吉亚
     "Moğolistan", // 蒙古
     "Portekiz", // 葡萄牙
     "Suriye", // 叙利亚
     "Etiyopya", // 埃塞俄比亚
-    "Mali", // 马里
     "Rusya", // 俄罗斯
-    "Endonezya", // 印度尼西亚
     "İsveç", // 瑞典
     "Çekya", // 捷克
     "Belçika", // 比利时
     "Joseon", // 朝鲜王朝
     "Arnavutluk", // 阿尔巴尼亚
     "Hollanda", // 荷兰
-    "Meksika", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polonya", // 波兰
     "İsviçre", // 瑞士
-    "Peru", // 秘鲁
     "Bosna-Hersek", // 波斯尼亚和黑塞哥维那
-    "Amerika Birleşik Devletleri", // 美国
+    "Peru", // 秘鲁
     "Avusturya", // 奥地利
-    "Gana", // 加纳
-    "Haiti", // 海地
-    "Nijerya", // 尼日利亚
+    "Birleşik Krallık", // 英国
     "Brezilya", // 巴西
-    "Kanada", // 加拿大
     "Arjantin", // 阿根廷
+    "Amerika Birleşik Devletleri", // 美国
     "Şili", // 智利
-    "Bolivya", // 玻利维亚
     "Singapur", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Tayland", // 泰国
+    "Siyam", // 暹罗
     "Belarus", // 白俄罗斯
+    "Meksika", // 墨西哥
     "Küba", // 古巴
     "Avustralya", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filipinler", // 菲律宾
     "Finlandiya", // 芬兰
+    "Vietnam", // 越南
     "Yeni Zelanda", // 新西兰
-    "Lübnan", // 黎巴嫩
     "Kırgızistan", // 吉尔吉斯斯坦
+    "Kanada", // 加拿大
     "Filistin", // 巴勒斯坦
     "Letonya", // 拉脱维亚
     "Litvanya", // 立陶宛
     "Kore İmparatorluğu", // 大韩帝国
-    "Kenya", // 肯尼亚
     "Karadağ", // 黑山
     "Güney Afrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzanya", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Gine-Bissau", // 几内亚比绍
     "Kamboçya", // 柬埔寨
     "Kolombiya", // 哥伦比亚
-    "Malezya", // 马来西亚
+    "Lübnan", // 黎巴嫩
     "Mozambik", // 莫桑比克
+    "Irak", // 伊拉克
     "Yeşil Burun Adaları", // 佛得角
     "Jamaika", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Mimar", // 建筑师
     "Kral", // 国王
     "Firavun", // 法老
@@ -1227,24 +1213,40 @@ export const language: LanguageData = {
     "Kuzey Kore", // 朝鲜
     "Güney Kore", // 韩国
     "Laos", // 老挝
+    "Tayland", // 泰国
+    "Endonezya", // 印度尼西亚
+    "Malezya", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzanya", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Cezayir", // 阿尔及利亚
+    "Libya", // 利比亚
+    "Bangladeş", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinezya", // 波利尼西亚
     "Slovakya", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nikaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Dominik Cumhuriyeti", // 多米尼加
+    "Bolivya", // 玻利维亚
     "Ekvador", // 厄瓜多尔
     "Ürdün", // 约旦
     "İsrail", // 以色列
+    "Suudi Arabistan", // 沙特阿拉伯
     "Yemen", // 也门
     "Umman", // 阿曼
     "Afganistan", // 阿富汗
+    "Nijerya", // 尼日利亚
+    "Gana", // 加纳
     "Fildişi Sahili", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Nijer", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolitik Çağ", // 旧石器时代
     "Neolitik Çağ", // 新石器时代
     "Tarih öncesi", // 史前时期

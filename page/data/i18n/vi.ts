@@ -405,7 +405,6 @@ export const language: LanguageData = {
     "Pháp", // 法兰西
     "quần đảo Philippines", // 菲律宾群岛
     "Ai Cập", // 埃及
-    "Iraq", // 伊拉克
     "Trung Quốc", // 中国
     "Hy Lạp", // 希腊
     "Thổ Nhĩ Kỳ", // 土耳其
@@ -413,12 +412,10 @@ export const language: LanguageData = {
     "Ấn Độ", // 印度
     "Nepal", // 尼泊尔
     "Ý", // 意大利
-    "Libya", // 利比亚
     "Tunisia", // 突尼斯
     "Pháp", // 法国
     "Đức", // 德国
     "Tây Ban Nha", // 西班牙
-    "Algeria", // 阿尔及利亚
     "Croatia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -427,82 +424,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Hungary", // 匈牙利
     "Bắc Macedonia", // 北马其顿
-    "Ả Rập Xê Út", // 沙特阿拉伯
     "Nhật Bản", // 日本
     "Maroc", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
-    "Anh", // 英国
     "Kazakhstan", // 哈萨克斯坦
     "Tân La", // 新罗
     "Cao Ly", // 高丽
     "Ukraina", // 乌克兰
     "Iceland", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Đan Mạch", // 丹麦
     "Na Uy", // 挪威
-    "Việt Nam", // 越南
+    "Đại Việt", // 大越
     "Azerbaijan", // 阿塞拜疆
     "Gruzia", // 格鲁吉亚
     "Mông Cổ", // 蒙古
     "Bồ Đào Nha", // 葡萄牙
     "Syria", // 叙利亚
     "Ethiopia", // 埃塞俄比亚
-    "Mali", // 马里
     "Nga", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Thụy Điển", // 瑞典
     "Séc", // 捷克
     "Bỉ", // 比利时
     "Nhà Triều Tiên", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Hà Lan", // 荷兰
-    "Mexico", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Ba Lan", // 波兰
     "Thụy Sĩ", // 瑞士
-    "Peru", // 秘鲁
     "Bosnia và Herzegovina", // 波斯尼亚和黑塞哥维那
-    "Hoa Kỳ", // 美国
+    "Peru", // 秘鲁
     "Áo", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Anh", // 英国
     "Brazil", // 巴西
-    "Canada", // 加拿大
     "Argentina", // 阿根廷
+    "Hoa Kỳ", // 美国
     "Chile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapore", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thái Lan", // 泰国
+    "Xiêm La", // 暹罗
     "Belarus", // 白俄罗斯
+    "Mexico", // 墨西哥
     "Cuba", // 古巴
     "Úc", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Philippines", // 菲律宾
     "Phần Lan", // 芬兰
+    "Việt Nam", // 越南
     "New Zealand", // 新西兰
-    "Liban", // 黎巴嫩
     "Kyrgyzstan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestine", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Litva", // 立陶宛
     "Đại Hàn Đế quốc", // 大韩帝国
-    "Kenya", // 肯尼亚
     "Montenegro", // 黑山
     "Nam Phi", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guiné-Bissau", // 几内亚比绍
     "Campuchia", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Liban", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Iraq", // 伊拉克
     "Cabo Verde", // 佛得角
     "Jamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Kiến trúc sư", // 建筑师
     "Vua", // 国王
     "Pha-ra-ông", // 法老
@@ -1227,24 +1213,40 @@ export const language: LanguageData = {
     "Triều Tiên", // 朝鲜
     "Hàn Quốc", // 韩国
     "Lào", // 老挝
+    "Thái Lan", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algeria", // 阿尔及利亚
+    "Libya", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynesia", // 波利尼西亚
     "Slovakia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Cộng hòa Dominica", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordan", // 约旦
     "Israel", // 以色列
+    "Ả Rập Xê Út", // 沙特阿拉伯
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Bờ Biển Ngà", // 科特迪瓦
     "Bénin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Thời đại đồ đá cũ", // 旧石器时代
     "Thời đại đồ đá mới", // 新石器时代
     "Thời tiền sử", // 史前时期

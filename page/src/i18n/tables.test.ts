@@ -274,7 +274,7 @@ describe("the tables after a headless start-up", () => {
     for (const role of roleTexts()) texts.add(role);
     for (const row of nationTable.values()) {
       texts.add(row.label).add(row.laterLabel ?? row.label);
-      for (const [, label] of row.earlierLabels ?? []) texts.add(label);
+      for (const [, label] of row.earlierLabels ?? []) if (label !== "") texts.add(label);
     }
     for (const rows of eraTables.values()) for (const [, label] of rows) texts.add(label);
     for (const pack of packCatalogue.values()) texts.add(pack.name);

@@ -73,13 +73,14 @@ function byRank(tags: TalentTag[]): TalentTag[] {
 
 /**
  * A figure's birthplace as its year knew it: the table names the present
- * country, and where that country's state did not yet exist (Korea before
- * 1948, Israel before 1948) the place of the birth year is named instead.
+ * country, and where that country's state did not yet exist (Korea or Israel
+ * before 1948, Pakistan before 1947, the United States before 1776) the state
+ * or land of the birth year is named instead.
  */
 function placeInYear(place: string, countryCode: string, birth: number): string {
   const row = nationTable.get(countryCode);
-  if (!row?.earlierLabels || birth >= row.laterFrom!) return place;
-  return place === row.label || place === row.laterLabel ? labelInYear(row, birth) : place;
+  if (!row || (place !== row.label && place !== row.laterLabel)) return place;
+  return labelInYear(row, birth);
 }
 
 /** The base person of a figure in play. */

@@ -191,3 +191,29 @@ test("figures born before their country's state are born in the land of their ti
     assert.deepEqual([person.place, nationAndEra(person)[0]], [place, nation], name);
   }
 });
+
+test("a present state younger than the person labels the land or the state of the birth year", () => {
+  // [country, birth year, birthplace, nation]: a generated person's land is the birthplace.
+  const cases: [string, number, string, string][] = [
+    ["PK", 1000, "印度河流域", "印度河流域"],
+    ["PK", 1947, "印度河流域", "巴基斯坦"],
+    ["BD", 1200, "恒河平原", "恒河平原"],
+    ["BD", 1960, "恒河平原", "巴基斯坦"],
+    ["BD", 1971, "恒河平原", "孟加拉国"],
+    ["TH", 1500, "湄公河流域", "暹罗"],
+    ["TH", 1939, "湄公河流域", "泰国"],
+    ["VN", 1500, "中南半岛", "大越"],
+    ["VN", 1804, "中南半岛", "越南"],
+    ["IQ", -2000, "两河流域", "两河流域"],
+    ["US", 1736, "北美东岸", "北美东岸"],
+    ["USN", -3000, "北美大陆", "北美大陆"],
+    ["GB", 1599, "不列颠群岛", "不列颠群岛"],
+    ["GB", 1707, "不列颠群岛", "英国"],
+    ["CN", -1000, "黄河流域", "中国"],
+  ];
+  for (const [code, birth, place, nation] of cases) {
+    assert.equal(labelInYear(nationTable.get(code)!, birth, place), nation, `${code} ${birth}`);
+  }
+  // A figure, whose place names a country, is born in the row's land.
+  assert.equal(labelInYear(nationTable.get("IQ")!, -634), "两河流域");
+});

@@ -23,7 +23,86 @@ export interface NationRow {
    * the state (or the land) of the birth year, never by a state it was not.
    */
   earlierLabels?: readonly (readonly [number, string])[];
+  /** The year the present state began, for a row without `laterLabel`: `earlierLabels` apply before it. */
+  since?: number;
+  /** The land a figure of the country is born in before `since` (a generated person's is the birthplace). */
+  land?: string;
 }
+
+/**
+ * Present states younger than many of the people born in their lands, with
+ * the names they bore before, [code, year the state began, the land a figure
+ * is born in before it, earlier labels]: a past person is never labelled by a
+ * state that did not yet exist. An earlier label "" is the land itself.
+ */
+const youngStates: readonly (readonly [string, number, string, (readonly [number, string])[]?])[] = [
+  ["PK", 1947, "印度河流域"],
+  [
+    "BD",
+    1971,
+    "恒河平原",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [1947, "巴基斯坦"],
+    ],
+  ],
+  [
+    "TH",
+    1939,
+    "湄公河流域",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [1238, "暹罗"],
+    ],
+  ],
+  [
+    "VN",
+    1804,
+    "中南半岛",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [968, "大越"],
+    ],
+  ],
+  ["MY", 1963, "马来群岛"],
+  ["ID", 1945, "马来群岛"],
+  ["TZ", 1961, "东非沿岸"],
+  ["KE", 1963, "东非高原"],
+  ["UG", 1962, "东非大湖区"],
+  ["RW", 1962, "东非大湖区"],
+  ["BI", 1962, "东非大湖区"],
+  ["GH", 1957, "几内亚湾沿岸"],
+  ["NG", 1960, "几内亚湾沿岸"],
+  ["CI", 1960, "几内亚湾沿岸"],
+  ["BJ", 1960, "几内亚湾沿岸"],
+  ["ML", 1960, "尼日尔河流域"],
+  ["NE", 1960, "尼日尔河流域"],
+  ["BF", 1960, "西非草原"],
+  ["SN", 1960, "西非草原"],
+  ["IQ", 1921, "两河流域"],
+  ["JO", 1921, "黎凡特"],
+  ["LB", 1920, "黎凡特"],
+  ["SA", 1932, "阿拉伯半岛"],
+  ["DZ", 1962, "马格里布"],
+  ["LY", 1951, "马格里布"],
+  ["AF", 1747, "伊朗高原"],
+  ["MX", 1821, "墨西哥高原"],
+  ["GT", 1821, "中美洲"],
+  ["HN", 1821, "中美洲"],
+  ["SV", 1821, "中美洲"],
+  ["NI", 1821, "中美洲"],
+  ["HT", 1804, "加勒比海沿岸"],
+  ["DO", 1844, "加勒比海沿岸"],
+  ["US", 1776, "北美东岸"],
+  ["USN", 1776, "北美大陆"],
+  ["CA", 1867, "北美东岸"],
+  ["PE", 1542, "安第斯山地"],
+  ["BO", 1825, "安第斯山地"],
+  ["EC", 1830, "安第斯山地"],
+  ["CO", 1810, "安第斯山地"],
+  ["CL", 1541, "安第斯山地"],
+  ["GB", 1707, "不列颠群岛"],
+];
 
 /**
  * Korea before the two states of 1948: the peninsula of the Three Kingdoms
@@ -142,6 +221,11 @@ const nationRows: readonly (readonly [string, string, string?])[] = [
 export const nationTable: ReadonlyMap<string, NationRow> = new Map(
   nationRows.map(([code, label, eraKey]): [string, NationRow] => {
     const row: NationRow = { label, eraKey: eraKey ?? code };
+    const young = youngStates.find(([c]) => c === code);
+    if (young) {
+      const [, since, land, earlier] = young;
+      Object.assign(row, { since, land, earlierLabels: earlier ?? [[Number.NEGATIVE_INFINITY, ""]] });
+    }
     if (code === "KR") Object.assign(row, { laterLabel: "韩国", laterFrom: 1948, earlierLabels: koreaBefore1948 });
     // The state of Israel from 1948; a person born there earlier was born in the Levant of its time.
     if (code === "IL") Object.assign(row, { laterLabel: "以色列", laterFrom: 1948, earlierLabels: levantBefore1948 });
@@ -514,7 +598,7 @@ export function nationAndEra(person: BasePerson): [nation: string, era: string] 
   const key = row?.eraKey ?? eraTableAliases.get(code) ?? code;
   const table = eraTables.get(key);
   if (!table) return [label, ""];
-  const nation = row ? labelInYear(row, b) : label;
+  const nation = row ? labelInYear(row, b, person.historical ? undefined : person.place) : label;
   let era: string | null = null;
   for (let k = 0; k < table.length && table[k]![0] <= b; k++) era = table[k]![1];
   for (const [place, eraKey, until, text] of placeEras) {
@@ -523,12 +607,19 @@ export function nationAndEra(person: BasePerson): [nation: string, era: string] 
   return [nation, era ?? (b < -3000 ? stoneAgeLabel(b) : "史前时期")];
 }
 
-/** The nation label of a row for a birth year. */
-export function labelInYear(row: NationRow, b: number): string {
+/**
+ * The nation label of a row for a birth year. Before the state began, the
+ * label of the state or land of the year; an empty one stands for the land
+ * itself: the birthplace of a generated person (a land: the Indus valley, the
+ * Guinea coast) or the row's `land` for a figure, whose place is a country.
+ */
+export function labelInYear(row: NationRow, b: number, place?: string): string {
   if (row.laterLabel !== undefined && b >= row.laterFrom!) return row.laterLabel;
+  const begins = row.laterFrom ?? row.since;
+  if (row.earlierLabels === undefined || begins === undefined || b >= begins) return row.label;
   let label = row.label;
-  if (row.earlierLabels) for (const [from, text] of row.earlierLabels) if (from <= b) label = text;
-  return label;
+  for (const [from, text] of row.earlierLabels) if (from <= b) label = text;
+  return label === "" ? (place ?? row.land ?? row.label) : label;
 }
 
 /**

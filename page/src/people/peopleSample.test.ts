@@ -11,6 +11,7 @@ import { figuresOutOfPlay } from "../../data/figures/authored/roles";
 import { famousByNumber, famousRows, numberOfOriginalName } from "../figures/lookup";
 import { initModel } from "../model";
 import { cardAtAge } from "./card";
+import { nationTable } from "./nations";
 import { officeStartOf } from "./offices";
 import { personWithOverrides } from "./person";
 import { menOnlyRoles } from "./roles";
@@ -38,12 +39,13 @@ function sampleNumbers(): number[] {
   return numbers;
 }
 
-/** Nation labels of states that did not exist before a year. */
-const statesFrom: readonly (readonly [string, number])[] = [
-  ["朝鲜", 1948],
-  ["韩国", 1948],
-  ["以色列", 1948],
-];
+/** Nation labels of present states → the year the state began (the two Koreas' and Israel's included). */
+const statesFrom = new Map<string, number>();
+for (const row of nationTable.values()) {
+  const begins = row.laterFrom ?? row.since;
+  if (begins === undefined) continue;
+  for (const label of [row.label, row.laterLabel]) if (label !== undefined) statesFrom.set(label, begins);
+}
 
 /** Where a person born from the year on lived among farmers (or herders), not foragers. */
 function farmingHadBegun(card: CardRecord): boolean {
@@ -93,7 +95,7 @@ function tally(cards: readonly CardRecord[]): Tally {
   };
   const householdNumbers = new Set(prophetHousehold.map((name) => numberOfOriginalName(name)));
   for (const card of cards) {
-    if (statesFrom.some(([label, from]) => card.nation === label && card.birth < from)) t.pastState++;
+    if (card.birth < (statesFrom.get(card.nation) ?? Number.NEGATIVE_INFINITY)) t.pastState++;
     if (!card.historical && card.year < 1900 && card.age >= 216) {
       if (card.female) t.adultWomenBefore1900++;
       else t.adultMenBefore1900++;
