@@ -1814,7 +1814,7 @@ export const language: LanguageData = {
     "Principality of Zeta", // 泽塔公国时期
     "Petrović-Njegoš dynasty", // 彼得罗维奇王朝
     "Infant", // 婴儿
-    "Toddler", // 幼儿
+    "Young child", // 幼儿
     "Student", // 学生
     "Child", // 孩童
     "Farmer", // 农民
@@ -3104,6 +3104,9 @@ export const language: LanguageData = {
     "主席": "Chairwoman",
     "剑术家": "Swordswoman",
     "王储": "Crown princess",
+    "牧羊人": "Shepherdess",
+    "羊倌": "Shepherdess",
+    "放羊人": "Shepherdess",
   },
   contexts: {
     "role": {

@@ -769,7 +769,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [1810, "独立与建国时期"],
       [1876, "波菲里奥时期"],
       [1910, "革命时期"],
-      [1946, "现代"],
+      [1921, "现代"],
     ],
   ],
   [
@@ -781,6 +781,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [1524, "西班牙殖民时期"],
       [1821, "独立与联邦时期"],
       [1841, "诸共和国时期"],
+      [1945, "现代"],
     ],
   ],
   [

@@ -103,8 +103,12 @@ export const wordsFromYear: readonly (readonly [string, number])[] = [
   ["研究的钱", 1850],
 ];
 
-/** A memorial to the throne, the written petition of the courts of China, Korea, Japan and Vietnam. */
-export const eastAsianCourtWords: readonly string[] = ["奏章"];
+/**
+ * A memorial to the throne, the written petition of the courts of China,
+ * Korea, Japan and Vietnam, and the strife "within the court" (朝中) of their
+ * officials.
+ */
+export const eastAsianCourtWords: readonly string[] = ["奏章", "朝中"];
 
 /** Countries of those courts. */
 export const eastAsianCourtCountries: readonly string[] = ["CN", "TW", "HK", "MO", "KR", "KP", "JP", "VN"];
