@@ -1261,7 +1261,7 @@ export const language: LanguageData = {
     "Tres Reinos", // 三国时期
     "Jin Occidental", // 西晋
     "Jin Oriental y Dieciséis Reinos", // 东晋十六国
-    "Dinastías Meridionales y Septentrionales", // 南北朝
+    "Dinastías del Norte y del Sur", // 南北朝
     "Dinastía Sui", // 隋代
     "Dinastía Tang", // 唐代
     "Cinco Dinastías y Diez Reinos", // 五代十国
@@ -1492,7 +1492,7 @@ export const language: LanguageData = {
     "Tribus eslavas occidentales", // 西斯拉夫部落时期
     "Dinastía Piast", // 皮亚斯特王朝
     "Dinastía Jagellón", // 雅盖隆王朝
-    "Particiones", // 瓜分时期
+    "Repartos de Polonia", // 瓜分时期
     "Segunda República", // 第二共和国
     "Ocupación alemana y soviética", // 德苏占领时期
     "República Popular", // 人民共和国时期
@@ -1602,14 +1602,14 @@ export const language: LanguageData = {
     "Época taína", // 泰诺人时期
     "Guerra de independencia", // 独立战争时期
     "Ocupación estadounidense", // 美国占领时期
-    "Posrevolución", // 革命后时期
+    "Época posrevolucionaria", // 革命后时期
     "Saint-Domingue francés", // 法属圣多明各时期
     "Época de los Duvalier", // 杜瓦利埃时期
     "Dominio haitiano", // 海地统治时期
     "Era de Trujillo", // 特鲁希略时期
     "Época posterior a la liberación", // 解放后时期
     "Culturas indígenas", // 原住民诸文化时期
-    "Primera república", // 建国初期
+    "Primeros años de la república", // 建国初期
     "Guerra de Secesión y Reconstrucción", // 内战与重建时期
     "Edad Dorada", // 镀金时代
     "Período arcaico", // 古代期

@@ -209,6 +209,9 @@ test("a present state younger than the person labels the land or the state of th
     ["USN", -3000, "北美大陆", "北美大陆"],
     ["GB", 1599, "不列颠群岛", "不列颠群岛"],
     ["GB", 1707, "不列颠群岛", "英国"],
+    ["BF", 1970, "西非草原", "西非草原"],
+    ["SK", 1500, "多瑙河流域", "匈牙利"],
+    ["SK", 1950, "多瑙河流域", "多瑙河流域"],
     ["CN", -1000, "黄河流域", "中国"],
   ];
   for (const [code, birth, place, nation] of cases) {

@@ -77,7 +77,7 @@ const youngStates: readonly (readonly [string, number, string, (readonly [number
   ["BJ", 1960, "几内亚湾沿岸"],
   ["ML", 1960, "尼日尔河流域"],
   ["NE", 1960, "尼日尔河流域"],
-  ["BF", 1960, "西非草原"],
+  ["BF", 1984, "西非草原"],
   ["SN", 1960, "西非草原"],
   ["IQ", 1921, "两河流域"],
   ["JO", 1921, "黎凡特"],
@@ -102,6 +102,8 @@ const youngStates: readonly (readonly [string, number, string, (readonly [number
   ["CO", 1810, "安第斯山地"],
   ["CL", 1541, "安第斯山地"],
   ["GB", 1707, "不列颠群岛"],
+  ["KH", 550, "湄公河流域"],
+  ["SK", 1993, "多瑙河流域", [[Number.NEGATIVE_INFINITY, ""], [1000, "匈牙利"], [1918, ""]]],
 ];
 
 /**
