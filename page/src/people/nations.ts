@@ -103,7 +103,16 @@ const youngStates: readonly (readonly [string, number, string, (readonly [number
   ["CL", 1541, "安第斯山地"],
   ["GB", 1707, "不列颠群岛"],
   ["KH", 550, "湄公河流域"],
-  ["SK", 1993, "多瑙河流域", [[Number.NEGATIVE_INFINITY, ""], [1000, "匈牙利"], [1918, ""]]],
+  [
+    "SK",
+    1993,
+    "多瑙河流域",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [1000, "匈牙利"],
+      [1918, ""],
+    ],
+  ],
 ];
 
 /**
