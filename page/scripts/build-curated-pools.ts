@@ -351,7 +351,9 @@ function build(): { lists: string[][][][]; sizes: number[][][] } {
     console.log(`${phase.name}: ${tries} numbers, ${seconds} s`);
   });
   if (fill.open) throw new Error("lists left unfilled");
-  if (fill.designatedPlaced !== 20) throw new Error(`${fill.designatedPlaced} designated entries, not 20`);
+  // Nineteen designated SSR entries, and as many designated UR ones as the smallest ranks leave wanting (at least one).
+  if (fill.designatedPlaced < 20) throw new Error(`${fill.designatedPlaced} designated entries, fewer than 20`);
+  console.log(`designated entries: ${fill.designatedPlaced}`);
   return { lists: fill.lists, sizes };
 }
 

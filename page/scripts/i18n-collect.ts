@@ -8,6 +8,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { attributeOverrides, courtRoleTimeline, specialRoleTimeline } from "../data/figures/authored/cardFacts";
+import { figureOffices } from "../data/figures/authored/offices";
 import { packCatalogue, regionGroups } from "../src/draw/catalogue";
 import { famousRows, lastCardNumber } from "../src/figures/lookup";
 import { authoredProfileOf } from "../src/figures/profiles";
@@ -214,11 +215,13 @@ function vocabularyTexts(): string[] {
     "青少年",
     ...specialRoleTimeline.map(([, role]) => role),
     ...courtRoleTimeline.slice(5).map(([, t]) => t),
+    ...figureOffices.map(([, , before]) => before),
   );
   const nations: string[] = [];
   for (const row of nationTable.values()) {
     nations.push(row.label);
     if (row.laterLabel !== undefined) nations.push(row.laterLabel);
+    for (const [, label] of row.earlierLabels ?? []) if (label !== "") nations.push(label);
   }
   const eras: string[] = [stoneAgeLabel(-20000), stoneAgeLabel(-5000), "史前时期"];
   for (const rows of eraTables.values()) for (const [, label] of rows) eras.push(label);

@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "Frankreich", // 法兰西
     "Philippinische Inseln", // 菲律宾群岛
     "Ägypten", // 埃及
-    "Irak", // 伊拉克
     "China", // 中国
     "Griechenland", // 希腊
     "Türkei", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "Indien", // 印度
     "Nepal", // 尼泊尔
     "Italien", // 意大利
-    "Libyen", // 利比亚
     "Tunesien", // 突尼斯
-    "Israel", // 以色列
     "Frankreich", // 法国
     "Deutschland", // 德国
     "Spanien", // 西班牙
-    "Algerien", // 阿尔及利亚
     "Kroatien", // 克罗地亚
     "Armenien", // 亚美尼亚
     "Serbien", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgarien", // 保加利亚
     "Ungarn", // 匈牙利
     "Nordmazedonien", // 北马其顿
-    "Saudi-Arabien", // 沙特阿拉伯
-    "Südkorea", // 韩国
     "Japan", // 日本
     "Marokko", // 摩洛哥
     "Usbekistan", // 乌兹别克斯坦
-    "Vereinigtes Königreich", // 英国
     "Kasachstan", // 哈萨克斯坦
-    "Nordkorea", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Island", // 冰岛
-    "Bangladesch", // 孟加拉国
     "Dänemark", // 丹麦
     "Norwegen", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Aserbaidschan", // 阿塞拜疆
     "Georgien", // 格鲁吉亚
     "Mongolei", // 蒙古
     "Portugal", // 葡萄牙
     "Syrien", // 叙利亚
     "Äthiopien", // 埃塞俄比亚
-    "Mali", // 马里
     "Russland", // 俄罗斯
-    "Indonesien", // 印度尼西亚
     "Schweden", // 瑞典
     "Tschechien", // 捷克
     "Belgien", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albanien", // 阿尔巴尼亚
     "Niederlande", // 荷兰
-    "Mexiko", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polen", // 波兰
     "Schweiz", // 瑞士
-    "Peru", // 秘鲁
     "Bosnien und Herzegowina", // 波斯尼亚和黑塞哥维那
-    "Vereinigte Staaten", // 美国
+    "Peru", // 秘鲁
     "Österreich", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Vereinigtes Königreich", // 英国
     "Brasilien", // 巴西
-    "Kanada", // 加拿大
     "Argentinien", // 阿根廷
+    "Vereinigte Staaten", // 美国
     "Chile", // 智利
-    "Bolivien", // 玻利维亚
     "Singapur", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thailand", // 泰国
+    "Siam", // 暹罗
     "Belarus", // 白俄罗斯
+    "Mexiko", // 墨西哥
     "Kuba", // 古巴
     "Australien", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Philippinen", // 菲律宾
     "Finnland", // 芬兰
+    "Vietnam", // 越南
     "Neuseeland", // 新西兰
-    "Libanon", // 黎巴嫩
     "Kirgisistan", // 吉尔吉斯斯坦
+    "Kanada", // 加拿大
     "Palästina", // 巴勒斯坦
     "Lettland", // 拉脱维亚
     "Litauen", // 立陶宛
-    "Kenia", // 肯尼亚
+    "Koreanisches Kaiserreich", // 大韩帝国
     "Montenegro", // 黑山
+    "Südafrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tansania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bissau", // 几内亚比绍
     "Kambodscha", // 柬埔寨
     "Kolumbien", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Libanon", // 黎巴嫩
     "Mosambik", // 莫桑比克
+    "Irak", // 伊拉克
     "Kap Verde", // 佛得角
     "Jamaika", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenia", // 肯尼亚
     "Architekt", // 建筑师
     "König", // 国王
     "Pharao", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Byzantinischer Jurist", // 拜占庭法学家
     "Byzantinischer Historiker", // 拜占庭历史学家
     "Missionar", // 传教士
-    "Erste Ehefrau Mohammeds", // 穆罕默德首任妻子
     "Arabische Dichterin", // 阿拉伯女诗人
     "Mahnender Minister", // 谏臣
     "Arzt und Pharmakologe der Tang", // 唐代医药学家
     "Kalif", // 哈里发
     "Buddhistischer Mönch der Tang", // 唐代高僧
-    "Tochter des Propheten Mohammed", // 先知穆罕默德之女
-    "Ehefrau Mohammeds", // 穆罕默德之妻
     "Wegbereiter der Taika-Reform", // 大化改新功臣
     "Statthalter", // 总督
-    "Dritter schiitischer Imam", // 什叶派第三任伊玛目
     "Kanzler der Wu-Zhou", // 武周宰相
     "Sechster Patriarch des Chan", // 禅宗六祖
     "Hofdame", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Vorsitzender der Nationalregierung", // 国民政府主席
     "Vorsitzender der Militärkommission", // 军事委员会委员长
     "Präsident der Republik China", // 中华民国总统
+    "Gelehrter", // 学者
+    "Prinzessin", // 公主
+    "Anwalt", // 律师
     "Übriges Ostasien", // 东亚其他
+    "Nordkorea", // 朝鲜
+    "Südkorea", // 韩国
     "Laos", // 老挝
+    "Thailand", // 泰国
+    "Indonesien", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tansania", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algerien", // 阿尔及利亚
+    "Libyen", // 利比亚
+    "Bangladesch", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynesien", // 波利尼西亚
     "Slowakei", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Dominikanische Republik", // 多米尼加
+    "Bolivien", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordanien", // 约旦
+    "Israel", // 以色列
+    "Saudi-Arabien", // 沙特阿拉伯
     "Jemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Elfenbeinküste", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Altsteinzeit", // 旧石器时代
     "Jungsteinzeit", // 新石器时代
     "Vorgeschichte", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Drei Reiche Koreas", // 三国时代
     "Vereinigtes Silla", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Koreanisches Kaiserreich", // 大韩帝国
     "Japanische Kolonialherrschaft", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Chinesische Herrschaft", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Norwegische und dänische Herrschaft", // 挪威与丹麦统治时期
     "Fürstentum Zeta", // 泽塔公国时期
     "Petrović-Njegoš-Dynastie", // 彼得罗维奇王朝
+    "Säugling", // 婴儿
     "Kleinkind", // 幼儿
     "Schüler", // 学生
     "Kind", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Beamter", // 公务员
     "Arzt", // 医师
     "Forscher", // 研究人员
-    "Anwalt", // 律师
     "Journalist", // 记者
     "Redakteur", // 编辑
     "Content Creator", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Ladenbesitzer", // 掌柜
     "Heiler", // 医者
     "Schreiber", // 书吏
-    "Gelehrter", // 学者
     "Handwerker", // 手艺人
     "Kopist", // 抄写员
     "Fahrender Händler", // 行商

@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "France", // 法兰西
     "the Philippine Islands", // 菲律宾群岛
     "Egypt", // 埃及
-    "Iraq", // 伊拉克
     "China", // 中国
     "Greece", // 希腊
     "Turkey", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "India", // 印度
     "Nepal", // 尼泊尔
     "Italy", // 意大利
-    "Libya", // 利比亚
     "Tunisia", // 突尼斯
-    "Israel", // 以色列
     "France", // 法国
     "Germany", // 德国
     "Spain", // 西班牙
-    "Algeria", // 阿尔及利亚
     "Croatia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Hungary", // 匈牙利
     "North Macedonia", // 北马其顿
-    "Saudi Arabia", // 沙特阿拉伯
-    "South Korea", // 韩国
     "Japan", // 日本
     "Morocco", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
-    "the United Kingdom", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "North Korea", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Iceland", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Denmark", // 丹麦
     "Norway", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaijan", // 阿塞拜疆
     "Georgia", // 格鲁吉亚
     "Mongolia", // 蒙古
     "Portugal", // 葡萄牙
     "Syria", // 叙利亚
     "Ethiopia", // 埃塞俄比亚
-    "Mali", // 马里
     "Russia", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Sweden", // 瑞典
     "Czechia", // 捷克
     "Belgium", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "the Netherlands", // 荷兰
-    "Mexico", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Poland", // 波兰
     "Switzerland", // 瑞士
-    "Peru", // 秘鲁
     "Bosnia and Herzegovina", // 波斯尼亚和黑塞哥维那
-    "the United States", // 美国
+    "Peru", // 秘鲁
     "Austria", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "the United Kingdom", // 英国
     "Brazil", // 巴西
-    "Canada", // 加拿大
     "Argentina", // 阿根廷
+    "the United States", // 美国
     "Chile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapore", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thailand", // 泰国
+    "Siam", // 暹罗
     "Belarus", // 白俄罗斯
+    "Mexico", // 墨西哥
     "Cuba", // 古巴
     "Australia", // 澳大利亚
-    "Senegal", // 塞内加尔
     "the Philippines", // 菲律宾
     "Finland", // 芬兰
+    "Vietnam", // 越南
     "New Zealand", // 新西兰
-    "Lebanon", // 黎巴嫩
     "Kyrgyzstan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestine", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Lithuania", // 立陶宛
-    "Kenya", // 肯尼亚
+    "Korean Empire", // 大韩帝国
     "Montenegro", // 黑山
+    "South Africa", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bissau", // 几内亚比绍
     "Cambodia", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Lebanon", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Iraq", // 伊拉克
     "Cape Verde", // 佛得角
     "Jamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Architect", // 建筑师
     "King", // 国王
     "Pharaoh", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Byzantine jurist", // 拜占庭法学家
     "Byzantine historian", // 拜占庭历史学家
     "Missionary", // 传教士
-    "First wife of Muhammad", // 穆罕默德首任妻子
     "Arab poet", // 阿拉伯女诗人
     "Outspoken minister", // 谏臣
     "Tang physician and pharmacologist", // 唐代医药学家
     "Caliph", // 哈里发
     "Tang Buddhist monk", // 唐代高僧
-    "Daughter of the Prophet Muhammad", // 先知穆罕默德之女
-    "Wife of Muhammad", // 穆罕默德之妻
     "Leader of the Taika Reform", // 大化改新功臣
     "Governor", // 总督
-    "Third Shia Imam", // 什叶派第三任伊玛目
     "Chancellor of Wu Zhou", // 武周宰相
     "Sixth Patriarch of Chan", // 禅宗六祖
     "Court lady", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Chairman of the Nationalist Government", // 国民政府主席
     "Chairman of the Military Affairs Commission", // 军事委员会委员长
     "President of the Republic of China", // 中华民国总统
+    "Scholar", // 学者
+    "Princess", // 公主
+    "Lawyer", // 律师
     "Rest of East Asia", // 东亚其他
+    "North Korea", // 朝鲜
+    "South Korea", // 韩国
     "Laos", // 老挝
+    "Thailand", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algeria", // 阿尔及利亚
+    "Libya", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynesia", // 波利尼西亚
     "Slovakia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Dominican Republic", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordan", // 约旦
+    "Israel", // 以色列
+    "Saudi Arabia", // 沙特阿拉伯
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Côte d’Ivoire", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolithic", // 旧石器时代
     "Neolithic", // 新石器时代
     "Prehistory", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Three Kingdoms of Korea", // 三国时代
     "Unified Silla", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Korean Empire", // 大韩帝国
     "Japanese colonial rule", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Chinese domination", // 北属时期
@@ -1830,7 +1833,8 @@ export const language: LanguageData = {
     "Norwegian and Danish rule", // 挪威与丹麦统治时期
     "Principality of Zeta", // 泽塔公国时期
     "Petrović-Njegoš dynasty", // 彼得罗维奇王朝
-    "Toddler", // 幼儿
+    "Infant", // 婴儿
+    "Young child", // 幼儿
     "Student", // 学生
     "Child", // 孩童
     "Farmer", // 农民
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Civil servant", // 公务员
     "Physician", // 医师
     "Researcher", // 研究人员
-    "Lawyer", // 律师
     "Journalist", // 记者
     "Editor", // 编辑
     "Online creator", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Shop owner", // 掌柜
     "Healer", // 医者
     "Scribe", // 书吏
-    "Scholar", // 学者
     "Craftsman", // 手艺人
     "Copyist", // 抄写员
     "Traveling merchant", // 行商
@@ -3109,6 +3111,22 @@ export const language: LanguageData = {
     "国王": "Queen",
     "皇帝": "Empress",
     "大公": "Archduchess",
+    "牧人": "Herdswoman",
+    "捕鱼人": "Fisherwoman",
+    "船工": "Boatwoman",
+    "船夫": "Boatwoman",
+    "马车夫": "Coachwoman",
+    "守夜人": "Night watchwoman",
+    "手艺人": "Craftswoman",
+    "推销员": "Saleswoman",
+    "邮差": "Postwoman",
+    "政治家": "Stateswoman",
+    "主席": "Chairwoman",
+    "剑术家": "Swordswoman",
+    "王储": "Crown princess",
+    "牧羊人": "Shepherdess",
+    "羊倌": "Shepherdess",
+    "放羊人": "Shepherdess",
   },
   contexts: {
     "role": {

@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "Francia", // 法兰西
     "el archipiélago filipino", // 菲律宾群岛
     "Egipto", // 埃及
-    "Irak", // 伊拉克
     "China", // 中国
     "Grecia", // 希腊
     "Turquía", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "la India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
-    "Libia", // 利比亚
     "Túnez", // 突尼斯
-    "Israel", // 以色列
     "Francia", // 法国
     "Alemania", // 德国
     "España", // 西班牙
-    "Argelia", // 阿尔及利亚
     "Croacia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Hungría", // 匈牙利
     "Macedonia del Norte", // 北马其顿
-    "Arabia Saudí", // 沙特阿拉伯
-    "Corea del Sur", // 韩国
     "Japón", // 日本
     "Marruecos", // 摩洛哥
     "Uzbekistán", // 乌兹别克斯坦
-    "el Reino Unido", // 英国
     "Kazajistán", // 哈萨克斯坦
-    "Corea del Norte", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ucrania", // 乌克兰
     "Islandia", // 冰岛
-    "Bangladés", // 孟加拉国
     "Dinamarca", // 丹麦
     "Noruega", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaiyán", // 阿塞拜疆
     "Georgia", // 格鲁吉亚
     "Mongolia", // 蒙古
     "Portugal", // 葡萄牙
     "Siria", // 叙利亚
     "Etiopía", // 埃塞俄比亚
-    "Malí", // 马里
     "Rusia", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Suecia", // 瑞典
     "Chequia", // 捷克
     "Bélgica", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "los Países Bajos", // 荷兰
-    "México", // 墨西哥
-    "Pakistán", // 巴基斯坦
     "Polonia", // 波兰
     "Suiza", // 瑞士
-    "Perú", // 秘鲁
     "Bosnia y Herzegovina", // 波斯尼亚和黑塞哥维那
-    "Estados Unidos", // 美国
+    "Perú", // 秘鲁
     "Austria", // 奥地利
-    "Ghana", // 加纳
-    "Haití", // 海地
-    "Nigeria", // 尼日利亚
+    "el Reino Unido", // 英国
     "Brasil", // 巴西
-    "Canadá", // 加拿大
     "Argentina", // 阿根廷
+    "Estados Unidos", // 美国
     "Chile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapur", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Tailandia", // 泰国
+    "Siam", // 暹罗
     "Bielorrusia", // 白俄罗斯
+    "México", // 墨西哥
     "Cuba", // 古巴
     "Australia", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filipinas", // 菲律宾
     "Finlandia", // 芬兰
+    "Vietnam", // 越南
     "Nueva Zelanda", // 新西兰
-    "Líbano", // 黎巴嫩
     "Kirguistán", // 吉尔吉斯斯坦
+    "Canadá", // 加拿大
     "Palestina", // 巴勒斯坦
     "Letonia", // 拉脱维亚
     "Lituania", // 立陶宛
-    "Kenia", // 肯尼亚
+    "Imperio coreano", // 大韩帝国
     "Montenegro", // 黑山
+    "Sudáfrica", // 南非
     "Birmania", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bisáu", // 几内亚比绍
     "Camboya", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malasia", // 马来西亚
+    "Líbano", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Irak", // 伊拉克
     "Cabo Verde", // 佛得角
     "Jamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistán", // 巴基斯坦
+    "Kenia", // 肯尼亚
     "Arquitecto", // 建筑师
     "Rey", // 国王
     "Faraón", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Jurista bizantino", // 拜占庭法学家
     "Historiador bizantino", // 拜占庭历史学家
     "Misionero", // 传教士
-    "Primera esposa de Mahoma", // 穆罕默德首任妻子
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palabra franca", // 谏臣
     "Médico y farmacólogo de la dinastía Tang", // 唐代医药学家
     "Califa", // 哈里发
     "Monje budista de la dinastía Tang", // 唐代高僧
-    "Hija del profeta Mahoma", // 先知穆罕默德之女
-    "Esposa de Mahoma", // 穆罕默德之妻
     "Artífice de la Reforma Taika", // 大化改新功臣
     "Gobernador", // 总督
-    "Tercer imán chií", // 什叶派第三任伊玛目
     "Canciller de Wu Zhou", // 武周宰相
     "Sexto patriarca del chan", // 禅宗六祖
     "Dama de la corte", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Presidente del Gobierno Nacionalista", // 国民政府主席
     "Presidente de la Comisión de Asuntos Militares", // 军事委员会委员长
     "Presidente de la República de China", // 中华民国总统
+    "Erudito", // 学者
+    "Princesa", // 公主
+    "Abogado", // 律师
     "Resto de Asia Oriental", // 东亚其他
+    "Corea del Norte", // 朝鲜
+    "Corea del Sur", // 韩国
     "Laos", // 老挝
+    "Tailandia", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malasia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Argelia", // 阿尔及利亚
+    "Libia", // 利比亚
+    "Bangladés", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinesia", // 波利尼西亚
     "Eslovaquia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haití", // 海地
     "República Dominicana", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordania", // 约旦
+    "Israel", // 以色列
+    "Arabia Saudí", // 沙特阿拉伯
     "Yemen", // 也门
     "Omán", // 阿曼
     "Afganistán", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Costa de Marfil", // 科特迪瓦
     "Benín", // 贝宁
+    "Malí", // 马里
     "Níger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolítico", // 旧石器时代
     "Neolítico", // 新石器时代
     "Prehistoria", // 史前时期
@@ -1275,7 +1281,7 @@ export const language: LanguageData = {
     "Tres Reinos", // 三国时期
     "Jin Occidental", // 西晋
     "Jin Oriental y Dieciséis Reinos", // 东晋十六国
-    "Dinastías Meridionales y Septentrionales", // 南北朝
+    "Dinastías del Norte y del Sur", // 南北朝
     "Dinastía Sui", // 隋代
     "Dinastía Tang", // 唐代
     "Cinco Dinastías y Diez Reinos", // 五代十国
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Tres Reinos de Corea", // 三国时代
     "Silla unificada", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Imperio coreano", // 大韩帝国
     "Dominio colonial japonés", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Dominio chino", // 北属时期
@@ -1509,7 +1512,7 @@ export const language: LanguageData = {
     "Tribus eslavas occidentales", // 西斯拉夫部落时期
     "Dinastía Piast", // 皮亚斯特王朝
     "Dinastía Jagellón", // 雅盖隆王朝
-    "Particiones", // 瓜分时期
+    "Repartos de Polonia", // 瓜分时期
     "Segunda República", // 第二共和国
     "Ocupación alemana y soviética", // 德苏占领时期
     "República Popular", // 人民共和国时期
@@ -1619,14 +1622,14 @@ export const language: LanguageData = {
     "Época taína", // 泰诺人时期
     "Guerra de independencia", // 独立战争时期
     "Ocupación estadounidense", // 美国占领时期
-    "Posrevolución", // 革命后时期
+    "Época posrevolucionaria", // 革命后时期
     "Saint-Domingue francés", // 法属圣多明各时期
     "Época de los Duvalier", // 杜瓦利埃时期
     "Dominio haitiano", // 海地统治时期
     "Era de Trujillo", // 特鲁希略时期
     "Época posterior a la liberación", // 解放后时期
     "Culturas indígenas", // 原住民诸文化时期
-    "Primera república", // 建国初期
+    "Primeros años de la república", // 建国初期
     "Guerra de Secesión y Reconstrucción", // 内战与重建时期
     "Edad Dorada", // 镀金时代
     "Período arcaico", // 古代期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Dominio noruego y danés", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastía Petrović-Njegoš", // 彼得罗维奇王朝
+    "Bebé", // 婴儿
     "Primera infancia", // 幼儿
     "Estudiante", // 学生
     "Infancia", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Funcionario", // 公务员
     "Médico", // 医师
     "Investigador", // 研究人员
-    "Abogado", // 律师
     "Periodista", // 记者
     "Editor", // 编辑
     "Creador de contenido", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Dueño de tienda", // 掌柜
     "Sanador", // 医者
     "Escriba", // 书吏
-    "Erudito", // 学者
     "Artesano", // 手艺人
     "Copista", // 抄写员
     "Mercader ambulante", // 行商

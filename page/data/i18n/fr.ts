@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "France", // 法兰西
     "Archipel des Philippines", // 菲律宾群岛
     "Égypte", // 埃及
-    "Irak", // 伊拉克
     "Chine", // 中国
     "Grèce", // 希腊
     "Turquie", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "Inde", // 印度
     "Népal", // 尼泊尔
     "Italie", // 意大利
-    "Libye", // 利比亚
     "Tunisie", // 突尼斯
-    "Israël", // 以色列
     "France", // 法国
     "Allemagne", // 德国
     "Espagne", // 西班牙
-    "Algérie", // 阿尔及利亚
     "Croatie", // 克罗地亚
     "Arménie", // 亚美尼亚
     "Serbie", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgarie", // 保加利亚
     "Hongrie", // 匈牙利
     "Macédoine du Nord", // 北马其顿
-    "Arabie saoudite", // 沙特阿拉伯
-    "Corée du Sud", // 韩国
     "Japon", // 日本
     "Maroc", // 摩洛哥
     "Ouzbékistan", // 乌兹别克斯坦
-    "Royaume-Uni", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "Corée du Nord", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraine", // 乌克兰
     "Islande", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Danemark", // 丹麦
     "Norvège", // 挪威
-    "Viêt Nam", // 越南
+    "Đại Việt", // 大越
     "Azerbaïdjan", // 阿塞拜疆
     "Géorgie", // 格鲁吉亚
     "Mongolie", // 蒙古
     "Portugal", // 葡萄牙
     "Syrie", // 叙利亚
     "Éthiopie", // 埃塞俄比亚
-    "Mali", // 马里
     "Russie", // 俄罗斯
-    "Indonésie", // 印度尼西亚
     "Suède", // 瑞典
     "Tchéquie", // 捷克
     "Belgique", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albanie", // 阿尔巴尼亚
     "Pays-Bas", // 荷兰
-    "Mexique", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Pologne", // 波兰
     "Suisse", // 瑞士
-    "Pérou", // 秘鲁
     "Bosnie-Herzégovine", // 波斯尼亚和黑塞哥维那
-    "États-Unis", // 美国
+    "Pérou", // 秘鲁
     "Autriche", // 奥地利
-    "Ghana", // 加纳
-    "Haïti", // 海地
-    "Nigeria", // 尼日利亚
+    "Royaume-Uni", // 英国
     "Brésil", // 巴西
-    "Canada", // 加拿大
     "Argentine", // 阿根廷
+    "États-Unis", // 美国
     "Chili", // 智利
-    "Bolivie", // 玻利维亚
     "Singapour", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thaïlande", // 泰国
+    "Siam", // 暹罗
     "Biélorussie", // 白俄罗斯
+    "Mexique", // 墨西哥
     "Cuba", // 古巴
     "Australie", // 澳大利亚
-    "Sénégal", // 塞内加尔
     "Philippines", // 菲律宾
     "Finlande", // 芬兰
+    "Viêt Nam", // 越南
     "Nouvelle-Zélande", // 新西兰
-    "Liban", // 黎巴嫩
     "Kirghizistan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestine", // 巴勒斯坦
     "Lettonie", // 拉脱维亚
     "Lituanie", // 立陶宛
-    "Kenya", // 肯尼亚
+    "Empire coréen", // 大韩帝国
     "Monténégro", // 黑山
+    "Afrique du Sud", // 南非
     "Birmanie", // 缅甸
     "Salvador", // 萨尔瓦多
-    "Tanzanie", // 坦桑尼亚
-    "Ouganda", // 乌干达
     "Guinée-Bissau", // 几内亚比绍
     "Cambodge", // 柬埔寨
     "Colombie", // 哥伦比亚
-    "Malaisie", // 马来西亚
+    "Liban", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Irak", // 伊拉克
     "Cap-Vert", // 佛得角
     "Jamaïque", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Architecte", // 建筑师
     "Roi", // 国王
     "Pharaon", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Juriste byzantin", // 拜占庭法学家
     "Historien byzantin", // 拜占庭历史学家
     "Missionnaire", // 传教士
-    "Première épouse de Mahomet", // 穆罕默德首任妻子
     "Poétesse arabe", // 阿拉伯女诗人
     "Ministre au franc-parler", // 谏臣
     "Médecin et pharmacologue des Tang", // 唐代医药学家
     "Calife", // 哈里发
     "Moine bouddhiste des Tang", // 唐代高僧
-    "Fille du prophète Mahomet", // 先知穆罕默德之女
-    "Épouse de Mahomet", // 穆罕默德之妻
     "Artisan de la réforme de Taika", // 大化改新功臣
     "Gouverneur", // 总督
-    "Troisième imam chiite", // 什叶派第三任伊玛目
     "Chancelier sous Wu Zetian", // 武周宰相
     "Sixième patriarche du chan", // 禅宗六祖
     "Dame de cour", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Président du gouvernement nationaliste", // 国民政府主席
     "Président de la Commission des affaires militaires", // 军事委员会委员长
     "Président de la République de Chine", // 中华民国总统
+    "Lettré", // 学者
+    "Princesse", // 公主
+    "Avocat", // 律师
     "Reste de l'Asie de l'Est", // 东亚其他
+    "Corée du Nord", // 朝鲜
+    "Corée du Sud", // 韩国
     "Laos", // 老挝
+    "Thaïlande", // 泰国
+    "Indonésie", // 印度尼西亚
+    "Malaisie", // 马来西亚
+    "Ouganda", // 乌干达
+    "Tanzanie", // 坦桑尼亚
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algérie", // 阿尔及利亚
+    "Libye", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynésie", // 波利尼西亚
     "Slovaquie", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haïti", // 海地
     "République dominicaine", // 多米尼加
+    "Bolivie", // 玻利维亚
     "Équateur", // 厄瓜多尔
     "Jordanie", // 约旦
+    "Israël", // 以色列
+    "Arabie saoudite", // 沙特阿拉伯
     "Yémen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Côte d'Ivoire", // 科特迪瓦
     "Bénin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Sénégal", // 塞内加尔
     "Paléolithique", // 旧石器时代
     "Néolithique", // 新石器时代
     "Préhistoire", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Trois Royaumes de Corée", // 三国时代
     "Silla unifié", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Empire coréen", // 大韩帝国
     "Occupation japonaise", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Domination chinoise", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Domination norvégienne et danoise", // 挪威与丹麦统治时期
     "Principauté de Zeta", // 泽塔公国时期
     "Dynastie Petrović-Njegoš", // 彼得罗维奇王朝
+    "Nourrisson", // 婴儿
     "Tout-petit", // 幼儿
     "Élève", // 学生
     "Enfant", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Fonctionnaire", // 公务员
     "Médecin", // 医师
     "Chercheur", // 研究人员
-    "Avocat", // 律师
     "Journaliste", // 记者
     "Éditeur", // 编辑
     "Créateur de contenu", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Patron de boutique", // 掌柜
     "Guérisseur", // 医者
     "Scribe", // 书吏
-    "Lettré", // 学者
     "Artisan", // 手艺人
     "Copiste", // 抄写员
     "Marchand itinérant", // 行商

@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "Prancis", // 法兰西
     "Kepulauan Filipina", // 菲律宾群岛
     "Mesir", // 埃及
-    "Irak", // 伊拉克
     "Tiongkok", // 中国
     "Yunani", // 希腊
     "Turki", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
-    "Libya", // 利比亚
     "Tunisia", // 突尼斯
-    "Israel", // 以色列
     "Prancis", // 法国
     "Jerman", // 德国
     "Spanyol", // 西班牙
-    "Aljazair", // 阿尔及利亚
     "Kroasia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Hungaria", // 匈牙利
     "Makedonia Utara", // 北马其顿
-    "Arab Saudi", // 沙特阿拉伯
-    "Korea Selatan", // 韩国
     "Jepang", // 日本
     "Maroko", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
-    "Inggris", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "Korea Utara", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukraina", // 乌克兰
     "Islandia", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Denmark", // 丹麦
     "Norwegia", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaijan", // 阿塞拜疆
     "Georgia", // 格鲁吉亚
     "Mongolia", // 蒙古
     "Portugal", // 葡萄牙
     "Suriah", // 叙利亚
     "Etiopia", // 埃塞俄比亚
-    "Mali", // 马里
     "Rusia", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Swedia", // 瑞典
     "Ceko", // 捷克
     "Belgia", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Belanda", // 荷兰
-    "Meksiko", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polandia", // 波兰
     "Swiss", // 瑞士
-    "Peru", // 秘鲁
     "Bosnia dan Herzegovina", // 波斯尼亚和黑塞哥维那
-    "Amerika Serikat", // 美国
+    "Peru", // 秘鲁
     "Austria", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Inggris", // 英国
     "Brasil", // 巴西
-    "Kanada", // 加拿大
     "Argentina", // 阿根廷
+    "Amerika Serikat", // 美国
     "Chili", // 智利
-    "Bolivia", // 玻利维亚
     "Singapura", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thailand", // 泰国
+    "Siam", // 暹罗
     "Belarus", // 白俄罗斯
+    "Meksiko", // 墨西哥
     "Kuba", // 古巴
     "Australia", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filipina", // 菲律宾
     "Finlandia", // 芬兰
+    "Vietnam", // 越南
     "Selandia Baru", // 新西兰
-    "Lebanon", // 黎巴嫩
     "Kirgizstan", // 吉尔吉斯斯坦
+    "Kanada", // 加拿大
     "Palestina", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Lituania", // 立陶宛
-    "Kenya", // 肯尼亚
+    "Kekaisaran Korea", // 大韩帝国
     "Montenegro", // 黑山
+    "Afrika Selatan", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bissau", // 几内亚比绍
     "Kamboja", // 柬埔寨
     "Kolombia", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Lebanon", // 黎巴嫩
     "Mozambik", // 莫桑比克
+    "Irak", // 伊拉克
     "Tanjung Verde", // 佛得角
     "Jamaika", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Arsitek", // 建筑师
     "Raja", // 国王
     "Firaun", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Ahli hukum Bizantium", // 拜占庭法学家
     "Sejarawan Bizantium", // 拜占庭历史学家
     "Misionaris", // 传教士
-    "Istri pertama Nabi Muhammad", // 穆罕默德首任妻子
     "Penyair Arab", // 阿拉伯女诗人
     "Menteri pengkritik kaisar", // 谏臣
     "Tabib dan ahli obat Dinasti Tang", // 唐代医药学家
     "Khalifah", // 哈里发
     "Biksu agung Dinasti Tang", // 唐代高僧
-    "Putri Nabi Muhammad", // 先知穆罕默德之女
-    "Istri Nabi Muhammad", // 穆罕默德之妻
     "Tokoh Reformasi Taika", // 大化改新功臣
     "Gubernur", // 总督
-    "Imam ketiga Syiah", // 什叶派第三任伊玛目
     "Perdana menteri Wu Zhou", // 武周宰相
     "Patriark keenam Chan", // 禅宗六祖
     "Dayang istana", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Ketua Pemerintah Nasionalis", // 国民政府主席
     "Ketua Komisi Urusan Militer", // 军事委员会委员长
     "Presiden Republik Tiongkok", // 中华民国总统
+    "Cendekiawan", // 学者
+    "Putri", // 公主
+    "Pengacara", // 律师
     "Asia Timur lainnya", // 东亚其他
+    "Korea Utara", // 朝鲜
+    "Korea Selatan", // 韩国
     "Laos", // 老挝
+    "Thailand", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Aljazair", // 阿尔及利亚
+    "Libya", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinesia", // 波利尼西亚
     "Slowakia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nikaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Republik Dominika", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ekuador", // 厄瓜多尔
     "Yordania", // 约旦
+    "Israel", // 以色列
+    "Arab Saudi", // 沙特阿拉伯
     "Yaman", // 也门
     "Oman", // 阿曼
     "Afganistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Pantai Gading", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Zaman Paleolitikum", // 旧石器时代
     "Zaman Neolitikum", // 新石器时代
     "Zaman Prasejarah", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Zaman Tiga Kerajaan Korea", // 三国时代
     "Silla Bersatu", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Kekaisaran Korea", // 大韩帝国
     "Masa Penjajahan Jepang", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Masa Kekuasaan Tiongkok", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Masa Kekuasaan Norwegia dan Denmark", // 挪威与丹麦统治时期
     "Kepangeranan Zeta", // 泽塔公国时期
     "Dinasti Petrović-Njegoš", // 彼得罗维奇王朝
+    "Bayi", // 婴儿
     "Balita", // 幼儿
     "Pelajar", // 学生
     "Anak", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Pegawai negeri", // 公务员
     "Tabib", // 医师
     "Peneliti", // 研究人员
-    "Pengacara", // 律师
     "Wartawan", // 记者
     "Editor", // 编辑
     "Kreator konten", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Juragan toko", // 掌柜
     "Penyembuh", // 医者
     "Juru tulis istana", // 书吏
-    "Cendekiawan", // 学者
     "Perajin", // 手艺人
     "Penyalin naskah", // 抄写员
     "Pedagang keliling", // 行商

@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "Francia", // 法兰西
     "Isole Filippine", // 菲律宾群岛
     "Egitto", // 埃及
-    "Iraq", // 伊拉克
     "Cina", // 中国
     "Grecia", // 希腊
     "Turchia", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "India", // 印度
     "Nepal", // 尼泊尔
     "Italia", // 意大利
-    "Libia", // 利比亚
     "Tunisia", // 突尼斯
-    "Israele", // 以色列
     "Francia", // 法国
     "Germania", // 德国
     "Spagna", // 西班牙
-    "Algeria", // 阿尔及利亚
     "Croazia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Ungheria", // 匈牙利
     "Macedonia del Nord", // 北马其顿
-    "Arabia Saudita", // 沙特阿拉伯
-    "Corea del Sud", // 韩国
     "Giappone", // 日本
     "Marocco", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
-    "Regno Unito", // 英国
     "Kazakistan", // 哈萨克斯坦
-    "Corea del Nord", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ucraina", // 乌克兰
     "Islanda", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Danimarca", // 丹麦
     "Norvegia", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaigian", // 阿塞拜疆
     "Georgia", // 格鲁吉亚
     "Mongolia", // 蒙古
     "Portogallo", // 葡萄牙
     "Siria", // 叙利亚
     "Etiopia", // 埃塞俄比亚
-    "Mali", // 马里
     "Russia", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Svezia", // 瑞典
     "Cechia", // 捷克
     "Belgio", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Paesi Bassi", // 荷兰
-    "Messico", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polonia", // 波兰
     "Svizzera", // 瑞士
-    "Perù", // 秘鲁
     "Bosnia ed Erzegovina", // 波斯尼亚和黑塞哥维那
-    "Stati Uniti", // 美国
+    "Perù", // 秘鲁
     "Austria", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Regno Unito", // 英国
     "Brasile", // 巴西
-    "Canada", // 加拿大
     "Argentina", // 阿根廷
+    "Stati Uniti", // 美国
     "Cile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapore", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thailandia", // 泰国
+    "Siam", // 暹罗
     "Bielorussia", // 白俄罗斯
+    "Messico", // 墨西哥
     "Cuba", // 古巴
     "Australia", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filippine", // 菲律宾
     "Finlandia", // 芬兰
+    "Vietnam", // 越南
     "Nuova Zelanda", // 新西兰
-    "Libano", // 黎巴嫩
     "Kirghizistan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestina", // 巴勒斯坦
     "Lettonia", // 拉脱维亚
     "Lituania", // 立陶宛
-    "Kenya", // 肯尼亚
+    "Impero coreano", // 大韩帝国
     "Montenegro", // 黑山
+    "Sudafrica", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guinea-Bissau", // 几内亚比绍
     "Cambogia", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Libano", // 黎巴嫩
     "Mozambico", // 莫桑比克
+    "Iraq", // 伊拉克
     "Capo Verde", // 佛得角
     "Giamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Architetto", // 建筑师
     "Re", // 国王
     "Faraone", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Giurista bizantino", // 拜占庭法学家
     "Storico bizantino", // 拜占庭历史学家
     "Missionario", // 传教士
-    "Prima moglie di Maometto", // 穆罕默德首任妻子
     "Poetessa araba", // 阿拉伯女诗人
     "Consigliere schietto", // 谏臣
     "Medico e farmacologo Tang", // 唐代医药学家
     "Califfo", // 哈里发
     "Monaco buddhista Tang", // 唐代高僧
-    "Figlia del profeta Maometto", // 先知穆罕默德之女
-    "Moglie di Maometto", // 穆罕默德之妻
     "Protagonista della riforma Taika", // 大化改新功臣
     "Governatore", // 总督
-    "Terzo imam sciita", // 什叶派第三任伊玛目
     "Cancelliere dei Zhou di Wu", // 武周宰相
     "Sesto patriarca del Chan", // 禅宗六祖
     "Dama di corte", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Presidente del governo nazionalista", // 国民政府主席
     "Presidente della Commissione per gli affari militari", // 军事委员会委员长
     "Presidente della Repubblica di Cina", // 中华民国总统
+    "Studioso", // 学者
+    "Principessa", // 公主
+    "Avvocato", // 律师
     "Resto dell'Asia orientale", // 东亚其他
+    "Corea del Nord", // 朝鲜
+    "Corea del Sud", // 韩国
     "Laos", // 老挝
+    "Thailandia", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algeria", // 阿尔及利亚
+    "Libia", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinesia", // 波利尼西亚
     "Slovacchia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Repubblica Dominicana", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Giordania", // 约旦
+    "Israele", // 以色列
+    "Arabia Saudita", // 沙特阿拉伯
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Costa d'Avorio", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolitico", // 旧石器时代
     "Neolitico", // 新石器时代
     "Preistoria", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Tre Regni di Corea", // 三国时代
     "Silla unificato", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Impero coreano", // 大韩帝国
     "Dominio coloniale giapponese", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Dominio cinese", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Dominio norvegese e danese", // 挪威与丹麦统治时期
     "Principato di Zeta", // 泽塔公国时期
     "Dinastia Petrović-Njegoš", // 彼得罗维奇王朝
+    "Neonato", // 婴儿
     "Bambino piccolo", // 幼儿
     "Studente", // 学生
     "Bambino", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Funzionario pubblico", // 公务员
     "Medico", // 医师
     "Ricercatore", // 研究人员
-    "Avvocato", // 律师
     "Giornalista", // 记者
     "Redattore", // 编辑
     "Creatore di contenuti", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Padrone di bottega", // 掌柜
     "Guaritore", // 医者
     "Scriba", // 书吏
-    "Studioso", // 学者
     "Artigiano", // 手艺人
     "Copista", // 抄写员
     "Mercante itinerante", // 行商
@@ -3434,6 +3436,7 @@ export const language: LanguageData = {
   // another word (saldatrice, the welding machine; corriera, the coach) keep the common form.
   feminine: {
     "苏丹": "Sultana",
+    "婴儿": "Neonata",
     "幼儿": "Bambina piccola",
     "学生": "Studentessa",
     "孩童": "Bambina",

@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "França", // 法兰西
     "Arquipélago Filipino", // 菲律宾群岛
     "Egito", // 埃及
-    "Iraque", // 伊拉克
     "China", // 中国
     "Grécia", // 希腊
     "Turquia", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "Índia", // 印度
     "Nepal", // 尼泊尔
     "Itália", // 意大利
-    "Líbia", // 利比亚
     "Tunísia", // 突尼斯
-    "Israel", // 以色列
     "França", // 法国
     "Alemanha", // 德国
     "Espanha", // 西班牙
-    "Argélia", // 阿尔及利亚
     "Croácia", // 克罗地亚
     "Armênia", // 亚美尼亚
     "Sérvia", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgária", // 保加利亚
     "Hungria", // 匈牙利
     "Macedônia do Norte", // 北马其顿
-    "Arábia Saudita", // 沙特阿拉伯
-    "Coreia do Sul", // 韩国
     "Japão", // 日本
     "Marrocos", // 摩洛哥
     "Uzbequistão", // 乌兹别克斯坦
-    "Reino Unido", // 英国
     "Cazaquistão", // 哈萨克斯坦
-    "Coreia do Norte", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ucrânia", // 乌克兰
     "Islândia", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Dinamarca", // 丹麦
     "Noruega", // 挪威
-    "Vietnã", // 越南
+    "Đại Việt", // 大越
     "Azerbaijão", // 阿塞拜疆
     "Geórgia", // 格鲁吉亚
     "Mongólia", // 蒙古
     "Portugal", // 葡萄牙
     "Síria", // 叙利亚
     "Etiópia", // 埃塞俄比亚
-    "Mali", // 马里
     "Rússia", // 俄罗斯
-    "Indonésia", // 印度尼西亚
     "Suécia", // 瑞典
     "Tchéquia", // 捷克
     "Bélgica", // 比利时
+    "Joseon", // 朝鲜王朝
     "Albânia", // 阿尔巴尼亚
     "Países Baixos", // 荷兰
-    "México", // 墨西哥
-    "Paquistão", // 巴基斯坦
     "Polônia", // 波兰
     "Suíça", // 瑞士
-    "Peru", // 秘鲁
     "Bósnia e Herzegovina", // 波斯尼亚和黑塞哥维那
-    "Estados Unidos", // 美国
+    "Peru", // 秘鲁
     "Áustria", // 奥地利
-    "Gana", // 加纳
-    "Haiti", // 海地
-    "Nigéria", // 尼日利亚
+    "Reino Unido", // 英国
     "Brasil", // 巴西
-    "Canadá", // 加拿大
     "Argentina", // 阿根廷
+    "Estados Unidos", // 美国
     "Chile", // 智利
-    "Bolívia", // 玻利维亚
     "Singapura", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Tailândia", // 泰国
+    "Sião", // 暹罗
     "Belarus", // 白俄罗斯
+    "México", // 墨西哥
     "Cuba", // 古巴
     "Austrália", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filipinas", // 菲律宾
     "Finlândia", // 芬兰
+    "Vietnã", // 越南
     "Nova Zelândia", // 新西兰
-    "Líbano", // 黎巴嫩
     "Quirguistão", // 吉尔吉斯斯坦
+    "Canadá", // 加拿大
     "Palestina", // 巴勒斯坦
     "Letônia", // 拉脱维亚
     "Lituânia", // 立陶宛
-    "Quênia", // 肯尼亚
+    "Império Coreano", // 大韩帝国
     "Montenegro", // 黑山
+    "África do Sul", // 南非
     "Mianmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzânia", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guiné-Bissau", // 几内亚比绍
     "Camboja", // 柬埔寨
     "Colômbia", // 哥伦比亚
-    "Malásia", // 马来西亚
+    "Líbano", // 黎巴嫩
     "Moçambique", // 莫桑比克
+    "Iraque", // 伊拉克
     "Cabo Verde", // 佛得角
     "Jamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Paquistão", // 巴基斯坦
+    "Quênia", // 肯尼亚
     "Arquiteto", // 建筑师
     "Rei", // 国王
     "Faraó", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Jurista bizantino", // 拜占庭法学家
     "Historiador bizantino", // 拜占庭历史学家
     "Missionário", // 传教士
-    "Primeira esposa de Maomé", // 穆罕默德首任妻子
     "Poetisa árabe", // 阿拉伯女诗人
     "Ministro de palavra franca", // 谏臣
     "Médico e farmacólogo da dinastia Tang", // 唐代医药学家
     "Califa", // 哈里发
     "Monge budista da dinastia Tang", // 唐代高僧
-    "Filha do profeta Maomé", // 先知穆罕默德之女
-    "Esposa de Maomé", // 穆罕默德之妻
     "Artífice da Reforma Taika", // 大化改新功臣
     "Governador", // 总督
-    "Terceiro imã xiita", // 什叶派第三任伊玛目
     "Chanceler de Wu Zhou", // 武周宰相
     "Sexto patriarca do chan", // 禅宗六祖
     "Dama da corte", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Presidente do Governo Nacionalista", // 国民政府主席
     "Presidente da Comissão de Assuntos Militares", // 军事委员会委员长
     "Presidente da República da China", // 中华民国总统
+    "Erudito", // 学者
+    "Princesa", // 公主
+    "Advogado", // 律师
     "Resto da Ásia Oriental", // 东亚其他
+    "Coreia do Norte", // 朝鲜
+    "Coreia do Sul", // 韩国
     "Laos", // 老挝
+    "Tailândia", // 泰国
+    "Indonésia", // 印度尼西亚
+    "Malásia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzânia", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Argélia", // 阿尔及利亚
+    "Líbia", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinésia", // 波利尼西亚
     "Eslováquia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicarágua", // 尼加拉瓜
+    "Haiti", // 海地
     "República Dominicana", // 多米尼加
+    "Bolívia", // 玻利维亚
     "Equador", // 厄瓜多尔
     "Jordânia", // 约旦
+    "Israel", // 以色列
+    "Arábia Saudita", // 沙特阿拉伯
     "Iêmen", // 也门
     "Omã", // 阿曼
     "Afeganistão", // 阿富汗
+    "Nigéria", // 尼日利亚
+    "Gana", // 加纳
     "Costa do Marfim", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Níger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolítico", // 旧石器时代
     "Neolítico", // 新石器时代
     "Pré-História", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Três Reinos da Coreia", // 三国时代
     "Silla Unificada", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Império Coreano", // 大韩帝国
     "Domínio colonial japonês", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Domínio chinês", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Domínio norueguês e dinamarquês", // 挪威与丹麦统治时期
     "Principado de Zeta", // 泽塔公国时期
     "Dinastia Petrović-Njegoš", // 彼得罗维奇王朝
+    "Bebê", // 婴儿
     "Criança pequena", // 幼儿
     "Estudante", // 学生
     "Criança", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Servidor público", // 公务员
     "Médico", // 医师
     "Pesquisador", // 研究人员
-    "Advogado", // 律师
     "Jornalista", // 记者
     "Editor", // 编辑
     "Criador de conteúdo", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Dono de loja", // 掌柜
     "Curandeiro", // 医者
     "Escriba", // 书吏
-    "Erudito", // 学者
     "Artesão", // 手艺人
     "Copista", // 抄写员
     "Mercador ambulante", // 行商

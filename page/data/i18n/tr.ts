@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "Fransa", // 法兰西
     "Filipin Adaları", // 菲律宾群岛
     "Mısır", // 埃及
-    "Irak", // 伊拉克
     "Çin", // 中国
     "Yunanistan", // 希腊
     "Türkiye", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "Hindistan", // 印度
     "Nepal", // 尼泊尔
     "İtalya", // 意大利
-    "Libya", // 利比亚
     "Tunus", // 突尼斯
-    "İsrail", // 以色列
     "Fransa", // 法国
     "Almanya", // 德国
     "İspanya", // 西班牙
-    "Cezayir", // 阿尔及利亚
     "Hırvatistan", // 克罗地亚
     "Ermenistan", // 亚美尼亚
     "Sırbistan", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgaristan", // 保加利亚
     "Macaristan", // 匈牙利
     "Kuzey Makedonya", // 北马其顿
-    "Suudi Arabistan", // 沙特阿拉伯
-    "Güney Kore", // 韩国
     "Japonya", // 日本
     "Fas", // 摩洛哥
     "Özbekistan", // 乌兹别克斯坦
-    "Birleşik Krallık", // 英国
     "Kazakistan", // 哈萨克斯坦
-    "Kuzey Kore", // 朝鲜
+    "Silla", // 新罗
+    "Goryeo", // 高丽
     "Ukrayna", // 乌克兰
     "İzlanda", // 冰岛
-    "Bangladeş", // 孟加拉国
     "Danimarka", // 丹麦
     "Norveç", // 挪威
-    "Vietnam", // 越南
+    "Đại Việt", // 大越
     "Azerbaycan", // 阿塞拜疆
     "Gürcistan", // 格鲁吉亚
     "Moğolistan", // 蒙古
     "Portekiz", // 葡萄牙
     "Suriye", // 叙利亚
     "Etiyopya", // 埃塞俄比亚
-    "Mali", // 马里
     "Rusya", // 俄罗斯
-    "Endonezya", // 印度尼西亚
     "İsveç", // 瑞典
     "Çekya", // 捷克
     "Belçika", // 比利时
+    "Joseon", // 朝鲜王朝
     "Arnavutluk", // 阿尔巴尼亚
     "Hollanda", // 荷兰
-    "Meksika", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Polonya", // 波兰
     "İsviçre", // 瑞士
-    "Peru", // 秘鲁
     "Bosna-Hersek", // 波斯尼亚和黑塞哥维那
-    "Amerika Birleşik Devletleri", // 美国
+    "Peru", // 秘鲁
     "Avusturya", // 奥地利
-    "Gana", // 加纳
-    "Haiti", // 海地
-    "Nijerya", // 尼日利亚
+    "Birleşik Krallık", // 英国
     "Brezilya", // 巴西
-    "Kanada", // 加拿大
     "Arjantin", // 阿根廷
+    "Amerika Birleşik Devletleri", // 美国
     "Şili", // 智利
-    "Bolivya", // 玻利维亚
     "Singapur", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Tayland", // 泰国
+    "Siyam", // 暹罗
     "Belarus", // 白俄罗斯
+    "Meksika", // 墨西哥
     "Küba", // 古巴
     "Avustralya", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Filipinler", // 菲律宾
     "Finlandiya", // 芬兰
+    "Vietnam", // 越南
     "Yeni Zelanda", // 新西兰
-    "Lübnan", // 黎巴嫩
     "Kırgızistan", // 吉尔吉斯斯坦
+    "Kanada", // 加拿大
     "Filistin", // 巴勒斯坦
     "Letonya", // 拉脱维亚
     "Litvanya", // 立陶宛
-    "Kenya", // 肯尼亚
+    "Kore İmparatorluğu", // 大韩帝国
     "Karadağ", // 黑山
+    "Güney Afrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzanya", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Gine-Bissau", // 几内亚比绍
     "Kamboçya", // 柬埔寨
     "Kolombiya", // 哥伦比亚
-    "Malezya", // 马来西亚
+    "Lübnan", // 黎巴嫩
     "Mozambik", // 莫桑比克
+    "Irak", // 伊拉克
     "Yeşil Burun Adaları", // 佛得角
     "Jamaika", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Mimar", // 建筑师
     "Kral", // 国王
     "Firavun", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Bizans hukukçusu", // 拜占庭法学家
     "Bizans tarihçisi", // 拜占庭历史学家
     "Misyoner", // 传教士
-    "Hz. Muhammed'in ilk eşi", // 穆罕默德首任妻子
     "Arap şair", // 阿拉伯女诗人
     "Açık sözlü vezir", // 谏臣
     "Tang dönemi hekim ve eczacısı", // 唐代医药学家
     "Halife", // 哈里发
     "Tang dönemi Budist keşişi", // 唐代高僧
-    "Hz. Muhammed'in kızı", // 先知穆罕默德之女
-    "Hz. Muhammed'in eşi", // 穆罕默德之妻
     "Taika Reformu'nun önderi", // 大化改新功臣
     "Vali", // 总督
-    "Üçüncü Şii imamı", // 什叶派第三任伊玛目
     "Wu Zhou başveziri", // 武周宰相
     "Chan Budizminin Altıncı Patriği", // 禅宗六祖
     "Saray hanımı", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Milliyetçi Hükûmet başkanı", // 国民政府主席
     "Askerî İşler Komisyonu başkanı", // 军事委员会委员长
     "Çin Cumhuriyeti cumhurbaşkanı", // 中华民国总统
+    "Âlim", // 学者
+    "Prenses", // 公主
+    "Avukat", // 律师
     "Doğu Asya'nın geri kalanı", // 东亚其他
+    "Kuzey Kore", // 朝鲜
+    "Güney Kore", // 韩国
     "Laos", // 老挝
+    "Tayland", // 泰国
+    "Endonezya", // 印度尼西亚
+    "Malezya", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzanya", // 坦桑尼亚
     "Ruanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Cezayir", // 阿尔及利亚
+    "Libya", // 利比亚
+    "Bangladeş", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polinezya", // 波利尼西亚
     "Slovakya", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nikaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Dominik Cumhuriyeti", // 多米尼加
+    "Bolivya", // 玻利维亚
     "Ekvador", // 厄瓜多尔
     "Ürdün", // 约旦
+    "İsrail", // 以色列
+    "Suudi Arabistan", // 沙特阿拉伯
     "Yemen", // 也门
     "Umman", // 阿曼
     "Afganistan", // 阿富汗
+    "Nijerya", // 尼日利亚
+    "Gana", // 加纳
     "Fildişi Sahili", // 科特迪瓦
     "Benin", // 贝宁
+    "Mali", // 马里
     "Nijer", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Paleolitik Çağ", // 旧石器时代
     "Neolitik Çağ", // 新石器时代
     "Tarih öncesi", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Gojoseon", // 古朝鲜时期
     "Kore'nin Üç Krallığı", // 三国时代
     "Birleşik Silla", // 统一新罗时期
-    "Goryeo", // 高丽
-    "Joseon", // 朝鲜王朝
-    "Kore İmparatorluğu", // 大韩帝国
     "Japon sömürge yönetimi", // 日本殖民时期
     "Văn Lang", // 文郎国时期
     "Çin egemenliği", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Norveç ve Danimarka yönetimi", // 挪威与丹麦统治时期
     "Zeta Prensliği", // 泽塔公国时期
     "Petrović-Njegoš Hanedanı", // 彼得罗维奇王朝
+    "Bebek", // 婴儿
     "Küçük çocuk", // 幼儿
     "Öğrenci", // 学生
     "Çocuk", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Devlet memuru", // 公务员
     "Hekim", // 医师
     "Araştırmacı", // 研究人员
-    "Avukat", // 律师
     "Gazeteci", // 记者
     "Editör", // 编辑
     "İçerik üreticisi", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Dükkân sahibi", // 掌柜
     "Şifacı", // 医者
     "Kâtip", // 书吏
-    "Âlim", // 学者
     "Zanaatkâr", // 手艺人
     "Müstensih", // 抄写员
     "Gezgin tüccar", // 行商

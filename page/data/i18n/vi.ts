@@ -425,7 +425,6 @@ export const language: LanguageData = {
     "Pháp", // 法兰西
     "quần đảo Philippines", // 菲律宾群岛
     "Ai Cập", // 埃及
-    "Iraq", // 伊拉克
     "Trung Quốc", // 中国
     "Hy Lạp", // 希腊
     "Thổ Nhĩ Kỳ", // 土耳其
@@ -433,13 +432,10 @@ export const language: LanguageData = {
     "Ấn Độ", // 印度
     "Nepal", // 尼泊尔
     "Ý", // 意大利
-    "Libya", // 利比亚
     "Tunisia", // 突尼斯
-    "Israel", // 以色列
     "Pháp", // 法国
     "Đức", // 德国
     "Tây Ban Nha", // 西班牙
-    "Algeria", // 阿尔及利亚
     "Croatia", // 克罗地亚
     "Armenia", // 亚美尼亚
     "Serbia", // 塞尔维亚
@@ -448,79 +444,71 @@ export const language: LanguageData = {
     "Bulgaria", // 保加利亚
     "Hungary", // 匈牙利
     "Bắc Macedonia", // 北马其顿
-    "Ả Rập Xê Út", // 沙特阿拉伯
-    "Hàn Quốc", // 韩国
     "Nhật Bản", // 日本
     "Maroc", // 摩洛哥
     "Uzbekistan", // 乌兹别克斯坦
-    "Anh", // 英国
     "Kazakhstan", // 哈萨克斯坦
-    "Triều Tiên", // 朝鲜
+    "Tân La", // 新罗
+    "Cao Ly", // 高丽
     "Ukraina", // 乌克兰
     "Iceland", // 冰岛
-    "Bangladesh", // 孟加拉国
     "Đan Mạch", // 丹麦
     "Na Uy", // 挪威
-    "Việt Nam", // 越南
+    "Đại Việt", // 大越
     "Azerbaijan", // 阿塞拜疆
     "Gruzia", // 格鲁吉亚
     "Mông Cổ", // 蒙古
     "Bồ Đào Nha", // 葡萄牙
     "Syria", // 叙利亚
     "Ethiopia", // 埃塞俄比亚
-    "Mali", // 马里
     "Nga", // 俄罗斯
-    "Indonesia", // 印度尼西亚
     "Thụy Điển", // 瑞典
     "Séc", // 捷克
     "Bỉ", // 比利时
+    "Nhà Triều Tiên", // 朝鲜王朝
     "Albania", // 阿尔巴尼亚
     "Hà Lan", // 荷兰
-    "Mexico", // 墨西哥
-    "Pakistan", // 巴基斯坦
     "Ba Lan", // 波兰
     "Thụy Sĩ", // 瑞士
-    "Peru", // 秘鲁
     "Bosnia và Herzegovina", // 波斯尼亚和黑塞哥维那
-    "Hoa Kỳ", // 美国
+    "Peru", // 秘鲁
     "Áo", // 奥地利
-    "Ghana", // 加纳
-    "Haiti", // 海地
-    "Nigeria", // 尼日利亚
+    "Anh", // 英国
     "Brazil", // 巴西
-    "Canada", // 加拿大
     "Argentina", // 阿根廷
+    "Hoa Kỳ", // 美国
     "Chile", // 智利
-    "Bolivia", // 玻利维亚
     "Singapore", // 新加坡
     "Venezuela", // 委内瑞拉
-    "Thái Lan", // 泰国
+    "Xiêm La", // 暹罗
     "Belarus", // 白俄罗斯
+    "Mexico", // 墨西哥
     "Cuba", // 古巴
     "Úc", // 澳大利亚
-    "Senegal", // 塞内加尔
     "Philippines", // 菲律宾
     "Phần Lan", // 芬兰
+    "Việt Nam", // 越南
     "New Zealand", // 新西兰
-    "Liban", // 黎巴嫩
     "Kyrgyzstan", // 吉尔吉斯斯坦
+    "Canada", // 加拿大
     "Palestine", // 巴勒斯坦
     "Latvia", // 拉脱维亚
     "Litva", // 立陶宛
-    "Kenya", // 肯尼亚
+    "Đại Hàn Đế quốc", // 大韩帝国
     "Montenegro", // 黑山
+    "Nam Phi", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多
-    "Tanzania", // 坦桑尼亚
-    "Uganda", // 乌干达
     "Guiné-Bissau", // 几内亚比绍
     "Campuchia", // 柬埔寨
     "Colombia", // 哥伦比亚
-    "Malaysia", // 马来西亚
+    "Liban", // 黎巴嫩
     "Mozambique", // 莫桑比克
+    "Iraq", // 伊拉克
     "Cabo Verde", // 佛得角
     "Jamaica", // 牙买加
-    "Burkina Faso", // 布基纳法索
+    "Pakistan", // 巴基斯坦
+    "Kenya", // 肯尼亚
     "Kiến trúc sư", // 建筑师
     "Vua", // 国王
     "Pha-ra-ông", // 法老
@@ -620,17 +608,13 @@ export const language: LanguageData = {
     "Luật gia Byzantine", // 拜占庭法学家
     "Sử gia Byzantine", // 拜占庭历史学家
     "Nhà truyền giáo", // 传教士
-    "Người vợ đầu của Muhammad", // 穆罕默德首任妻子
     "Nữ thi sĩ Ả Rập", // 阿拉伯女诗人
     "Gián quan", // 谏臣
     "Y dược gia đời Đường", // 唐代医药学家
     "Khalip", // 哈里发
     "Cao tăng đời Đường", // 唐代高僧
-    "Con gái của Nhà tiên tri Muhammad", // 先知穆罕默德之女
-    "Vợ của Muhammad", // 穆罕默德之妻
     "Công thần cải cách Taika", // 大化改新功臣
     "Tổng đốc", // 总督
-    "Imam thứ ba của phái Shia", // 什叶派第三任伊玛目
     "Tể tướng nhà Võ Chu", // 武周宰相
     "Lục tổ Thiền tông", // 禅宗六祖
     "Nữ quan", // 女官
@@ -1242,25 +1226,47 @@ export const language: LanguageData = {
     "Chủ tịch Chính phủ Quốc dân", // 国民政府主席
     "Ủy viên trưởng Ủy ban Quân sự", // 军事委员会委员长
     "Tổng thống Trung Hoa Dân Quốc", // 中华民国总统
+    "Học giả", // 学者
+    "Công chúa", // 公主
+    "Luật sư", // 律师
     "Các vùng khác ở Đông Á", // 东亚其他
+    "Triều Tiên", // 朝鲜
+    "Hàn Quốc", // 韩国
     "Lào", // 老挝
+    "Thái Lan", // 泰国
+    "Indonesia", // 印度尼西亚
+    "Malaysia", // 马来西亚
+    "Uganda", // 乌干达
+    "Tanzania", // 坦桑尼亚
     "Rwanda", // 卢旺达
     "Burundi", // 布隆迪
+    "Algeria", // 阿尔及利亚
+    "Libya", // 利比亚
+    "Bangladesh", // 孟加拉国
     "Sri Lanka", // 斯里兰卡
     "Polynesia", // 波利尼西亚
     "Slovakia", // 斯洛伐克
     "Guatemala", // 危地马拉
     "Honduras", // 洪都拉斯
     "Nicaragua", // 尼加拉瓜
+    "Haiti", // 海地
     "Cộng hòa Dominica", // 多米尼加
+    "Bolivia", // 玻利维亚
     "Ecuador", // 厄瓜多尔
     "Jordan", // 约旦
+    "Israel", // 以色列
+    "Ả Rập Xê Út", // 沙特阿拉伯
     "Yemen", // 也门
     "Oman", // 阿曼
     "Afghanistan", // 阿富汗
+    "Nigeria", // 尼日利亚
+    "Ghana", // 加纳
     "Bờ Biển Ngà", // 科特迪瓦
     "Bénin", // 贝宁
+    "Mali", // 马里
     "Niger", // 尼日尔
+    "Burkina Faso", // 布基纳法索
+    "Senegal", // 塞内加尔
     "Thời đại đồ đá cũ", // 旧石器时代
     "Thời đại đồ đá mới", // 新石器时代
     "Thời tiền sử", // 史前时期
@@ -1303,9 +1309,6 @@ export const language: LanguageData = {
     "Thời Cổ Triều Tiên", // 古朝鲜时期
     "Thời Tam Quốc Triều Tiên", // 三国时代
     "Thời Tân La thống nhất", // 统一新罗时期
-    "Cao Ly", // 高丽
-    "Nhà Triều Tiên", // 朝鲜王朝
-    "Đại Hàn Đế quốc", // 大韩帝国
     "Thời Nhật thuộc", // 日本殖民时期
     "Thời Văn Lang", // 文郎国时期
     "Thời Bắc thuộc", // 北属时期
@@ -1830,6 +1833,7 @@ export const language: LanguageData = {
     "Thời Na Uy và Đan Mạch cai trị", // 挪威与丹麦统治时期
     "Thời công quốc Zeta", // 泽塔公国时期
     "Nhà Petrović-Njegoš", // 彼得罗维奇王朝
+    "Trẻ sơ sinh", // 婴儿
     "Trẻ nhỏ", // 幼儿
     "Học sinh", // 学生
     "Trẻ em", // 孩童
@@ -1992,7 +1996,6 @@ export const language: LanguageData = {
     "Công chức", // 公务员
     "Thầy thuốc", // 医师
     "Nhà nghiên cứu", // 研究人员
-    "Luật sư", // 律师
     "Nhà báo", // 记者
     "Biên tập viên", // 编辑
     "Nhà sáng tạo nội dung", // 网络创作者
@@ -2002,7 +2005,6 @@ export const language: LanguageData = {
     "Chủ hiệu", // 掌柜
     "Thầy lang", // 医者
     "Thư lại", // 书吏
-    "Học giả", // 学者
     "Thợ thủ công", // 手艺人
     "Người chép sách", // 抄写员
     "Thương nhân lưu động", // 行商

@@ -100,8 +100,8 @@ describe("curated pools: the table", () => {
     }
   });
 
-  test("20 entries are designated numbers; the rest reach their tier by their own ranks", () => {
-    assert.equal(entries.filter((e) => designatedTier(numberOf(e.key) - 1) > 0).length, 20);
+  test("22 entries are designated numbers (19 SSR, 3 UR); the rest reach their tier by their own ranks", () => {
+    assert.equal(entries.filter((e) => designatedTier(numberOf(e.key) - 1) > 0).length, 22);
   });
 });
 

@@ -92,7 +92,7 @@ describe("lookups built at load", () => {
   });
 
   test("a figure out of play, living or withheld, is neither a card nor in the fame order, but keeps its occupation", () => {
-    assert.equal(outOfPlay.size, 21, "the 20 living and the Prophet");
+    assert.equal(outOfPlay.size, 25, "the 20 living, the Prophet and four of his household");
     for (const row of famousTable.filter((r) => outOfPlay.has(r[0]))) {
       assert.equal(famousByNumber.has(row[0]), false, row[16]);
       assert.equal(fameOrder.includes(row[0]), false, row[16]);
@@ -102,7 +102,7 @@ describe("lookups built at load", () => {
 
   test("the Prophet's row stays in the table, and nothing that makes a card reaches it", () => {
     // His number is an ordinary person's: no figure, no profile, no talent rows, no fame place or tier.
-    assert.deepEqual(figuresOutOfPlay, ["Muhammad"]);
+    assert.deepEqual(figuresOutOfPlay, ["Muhammad", "Khadija bint Khuwaylid", "Aisha", "Fatimah", "Husayn ibn Ali"]);
     const n = numberOfOriginalName("Muhammad")!;
     const row = famousTable.find((r) => r[0] === n)!;
     assert.equal(row[1], "穆罕默德");

@@ -63,7 +63,10 @@ function modelTexts(): Set<string> {
       .add("出生于" + person.place);
   }
   for (const role of roleTexts()) texts.add(role);
-  for (const row of nationTable.values()) texts.add(row.label).add(row.laterLabel ?? row.label);
+  for (const row of nationTable.values()) {
+    texts.add(row.label).add(row.laterLabel ?? row.label);
+    for (const [, label] of row.earlierLabels ?? []) if (label !== "") texts.add(label);
+  }
   for (const rows of eraTables.values()) for (const [, label] of rows) texts.add(label);
   for (const pack of packCatalogue.values()) texts.add(pack.name);
   for (const group of regionGroups) texts.add(group);

@@ -272,7 +272,10 @@ describe("the tables after a headless start-up", () => {
   test("every role, nation, era, pack name and region group the tables can give reads in English", () => {
     const texts = new Set<string>(["青少年", "史前时期", stoneAgeLabel(-20000), stoneAgeLabel(-5000)]);
     for (const role of roleTexts()) texts.add(role);
-    for (const row of nationTable.values()) texts.add(row.label).add(row.laterLabel ?? row.label);
+    for (const row of nationTable.values()) {
+      texts.add(row.label).add(row.laterLabel ?? row.label);
+      for (const [, label] of row.earlierLabels ?? []) if (label !== "") texts.add(label);
+    }
     for (const rows of eraTables.values()) for (const [, label] of rows) texts.add(label);
     for (const pack of packCatalogue.values()) texts.add(pack.name);
     for (const group of regionGroups) texts.add(group);

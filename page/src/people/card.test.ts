@@ -25,12 +25,18 @@ function scripted(...values: number[]) {
 test("roles at the age and year boundaries, and how many draws each takes", () => {
   // [age in months, year, scripted draws, role, draws used]
   const cases: [number, number, number[], string, number][] = [
+    [0, 2000, [], "婴儿", 0],
+    [11, 2000, [], "婴儿", 0],
+    [12, 2000, [], "幼儿", 0],
     [71, 2000, [], "幼儿", 0],
     [72, 1899, [], "孩童", 0],
     [156, 1899, [], "孩童", 0],
-    [156, 1900, [0.79], "学生", 1],
-    [156, 1900, [0.8], "孩童", 1],
-    [167, 1950, [0.5], "学生", 1],
+    // Most children at school only in the lands of early schooling before 1970: in China 15 % in 1900.
+    [156, 1900, [0.14], "学生", 1],
+    [156, 1900, [0.15], "孩童", 1],
+    [156, 1970, [0.79], "学生", 1],
+    [156, 1970, [0.8], "孩童", 1],
+    [167, 1950, [0.44], "学生", 1],
     [168, 1950, [0.72], "学生", 1],
     [215, 1950, [0.72], "学生", 1],
     // Past 0.73 the draw is spent and the occupation takes the next one: 0 picks the first (农民).
@@ -43,6 +49,12 @@ test("roles at the age and year boundaries, and how many draws each takes", () =
     assert.equal(got, role, `age ${age} in ${year}`);
     assert.equal(rng.used(), used, `draws at age ${age} in ${year}`);
   }
+  const europe = scripted(0.79);
+  assert.equal(
+    roleAtAge("europe", 1900, 156, europe, { female: false, region: "欧洲" }),
+    "学生",
+    "Europe in 1900: 80 %",
+  );
   const late = scripted(0.56);
   assert.equal(roleAtAge("chinaImperial", 1925, 300, late), "佃农", "1920 list: 55 of 100 farmers, then tenants");
 });

@@ -22,6 +22,7 @@ import {
 } from "./attributes";
 import { cultureProfiles } from "./nameTables";
 import { eraOf, nationAndEra } from "./nations";
+import { titleInYear } from "./offices";
 import { personWithOverrides, specialCards } from "./person";
 import { survivalShare } from "./rankStats";
 import { cityLife, initRoleTables, initTalentJobs, matchesAny, modernJobOverride, roleAtAge } from "./roles";
@@ -66,9 +67,9 @@ function baseRole(person: BasePerson, year: number, ageMonths: number): string {
   if (person.id === specialFamousNumber) role = timelineRole(specialRoleTimeline, year);
   else if (h && h.qid === courtFigureQid) role = timelineRole(courtRoleTimeline, year);
   if (role !== null) return role;
-  if (h && ageMonths >= 216) return h.title;
+  if (h && ageMonths >= 216) return titleInYear(h.originalName, h.title, year);
   if (h && ageMonths >= 168) return "青少年";
-  return roleAtAge(person.profile, year, ageMonths, seededRandom(person.id, roleSalt));
+  return roleAtAge(person.profile, year, ageMonths, seededRandom(person.id, roleSalt), person);
 }
 
 /** The calendar year at an age. */

@@ -16,8 +16,8 @@ test("about 2,000 cards over every epoch, tier, designated number, figure and sp
   const lines = cardLines();
   const tiers = new Set(lines.map((line) => (JSON.parse(line.slice(line.indexOf("\t") + 1)) as { tier: number }).tier));
   assert.deepEqual([...tiers].sort(), [0, 1, 2, 3, 4], "the sample reaches every tier");
-  assert.equal(lines.length, 2214);
+  assert.equal(lines.length, 2211);
   let hash = 2166136261;
   for (const line of lines) hash = fnv1a(line + "\n", hash);
-  assert.equal(hash.toString(16), "7ce9781b");
+  assert.equal(hash.toString(16), "3201674");
 });

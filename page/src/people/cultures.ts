@@ -49,6 +49,35 @@ const europeLater = ["莱茵河流域", "伊比利亚半岛", "中欧平原", "�
 const southeastPlaces = ["中南半岛", "湄公河流域", "马来群岛"];
 const westAfricaPlaces = ["尼日尔河流域", "西非草原", "几内亚湾沿岸"];
 
+const westAfricaFarming = -2000;
+const southeastAsiaFarming = -2000;
+/** Herders and farmers of the Ethiopian highlands from 2000 BC; Bantu farmers by the Great Lakes from 500 BC. */
+const eastAfricaFarming: Readonly<Record<string, number>> = { 东非高原: -2000, 东非大湖区: -500 };
+
+/**
+ * Whether a person of this culture, born in this region and year, was drawn
+ * as a forager by the rules of earlier versions: their name took exactly two
+ * draws of the main stream, which the person's later draws (the lifespan)
+ * must keep (see `basePerson`).
+ */
+export function formerlyForager(choice: CultureChoice, region: string, year: number): boolean {
+  if (year < -3199 || choice.key === "early") return false;
+  switch (region) {
+    case "欧洲":
+      return year < -900;
+    case "南亚":
+      return year < -1500;
+    case "西非":
+      return year < 300;
+    case "东南亚":
+      return year < 500;
+    case "东非":
+      return choice.key === "eastafrica" && year < 1000;
+    default:
+      return false;
+  }
+}
+
 /**
  * The culture of a person born in a region and year. A test "draw < p" takes
  * one value from the stream only when it is reached, and every list pick takes
@@ -63,7 +92,9 @@ export function chooseCulture(region: string, year: number, draw: RandomSource):
       return { key, place: pick(chinaPlaces, draw) };
     }
     case "南亚":
-      if (year < -1500) return { key: "early", place: pick(["印度河流域", "恒河平原", "德干高原"], draw) };
+      // Farmers since Mehrgarh, towns since Harappa: no foragers after 3200 BC. Until 1500 BC the place
+      // is picked from the list (and in the order) the foragers of those years had.
+      if (year < -1500) return { key: "india", place: pick(["印度河流域", "恒河平原", "德干高原"], draw) };
       if (year >= -300 && draw() < 0.22) return { key: "tamil", place: pick(["南印度沿岸", "德干高原南缘"], draw) };
       return { key: "india", place: pick(["恒河平原", "印度河流域", "德干高原"], draw) };
     case "西亚":
@@ -75,7 +106,8 @@ export function chooseCulture(region: string, year: number, draw: RandomSource):
       }
       return { key: "west", place: pick(["两河流域", "阿拉伯半岛", "黎凡特"], draw) };
     case "欧洲": {
-      const key = year < -900 ? "early" : year < 500 ? "mediterranean" : "europe";
+      // The Mediterranean shores and the Balkans farmed long before 3200 BC, and had palaces from 2000 BC.
+      const key = year < 500 ? "mediterranean" : "europe";
       return { key, place: pick(year < 500 ? europeSouth : europeLater, draw) };
     }
     case "北非": {
@@ -86,9 +118,11 @@ export function chooseCulture(region: string, year: number, draw: RandomSource):
       if (year > 950 && draw() < 0.32) return { key: "swahili", place: "东非沿岸" };
       return { key: "early", place: pick(["东非大湖区", "东非高原"], draw) };
     case "西非":
-      return { key: year < 300 ? "early" : "africa", place: pick(westAfricaPlaces, draw) };
+      // Millet farmers of the Sahel and the Tichitt villages from 2000 BC, Nok from 1500 BC.
+      return { key: year < westAfricaFarming ? "early" : "africa", place: pick(westAfricaPlaces, draw) };
     case "东南亚": {
-      const key = year < 500 ? "early" : year < 1940 ? "southeast" : "indoModern";
+      // Rice farmers from about 2000 BC; Funan and the first states from the first century.
+      const key = year < southeastAsiaFarming ? "early" : year < 1940 ? "southeast" : "indoModern";
       return { key, place: pick(southeastPlaces, draw) };
     }
     case "美洲":
@@ -120,7 +154,10 @@ export function chooseCulture(region: string, year: number, draw: RandomSource):
 export function refineCulture(choice: CultureChoice, region: string, year: number, draw: RandomSource): CultureChoice {
   const t = draw();
   const { key, place } = choice;
-  if (key === "early") return region === "东非" && year >= 1000 ? { key: "eastafrica", place } : choice;
+  if (key === "early") {
+    const farming = region === "东非" ? eastAfricaFarming[place] : undefined;
+    return farming !== undefined && year >= farming ? { key: "eastafrica", place } : choice;
+  }
   if (region === "东亚" && key.startsWith("china") && year > -300 && t < 0.055) {
     return { key: "korea", place: "朝鲜半岛" };
   }

@@ -31,6 +31,7 @@ import {
   titlePrefixes,
   titleSuffixRules,
 } from "./historicalTables";
+import { labelInYear, nationTable } from "./nations";
 import type { BasePerson, HistoricalInfo, TalentTag } from "./types";
 
 export type { HistoricalInfo, TalentTag } from "./types";
@@ -68,6 +69,18 @@ export function famousTalentTags(rows: readonly TalentRow[]): TalentTag[] {
 function byRank(tags: TalentTag[]): TalentTag[] {
   // Array sort is stable, so tags of equal rank keep their order.
   return tags.sort((a, b) => a.rank - b.rank);
+}
+
+/**
+ * A figure's birthplace as its year knew it: the table names the present
+ * country, and where that country's state did not yet exist (Korea or Israel
+ * before 1948, Pakistan before 1947, the United States before 1776) the state
+ * or land of the birth year is named instead.
+ */
+function placeInYear(place: string, countryCode: string, birth: number): string {
+  const row = nationTable.get(countryCode);
+  if (!row || (place !== row.label && place !== row.laterLabel)) return place;
+  return labelInYear(row, birth);
 }
 
 /** The base person of a figure in play. */
@@ -143,7 +156,7 @@ export function historicalPerson(row: FamousRow): BasePerson {
     maxAge: life - 1,
     life,
     region,
-    place,
+    place: placeInYear(place, countryCode, birth),
     female: female === 1,
     profile,
     historical,

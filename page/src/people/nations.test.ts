@@ -5,7 +5,7 @@ import { initModel } from "../model";
 import { eraTables } from "./data/eras";
 import { historicalPerson } from "./historical";
 import { cultureProfiles } from "./nameTables";
-import { countryOf, eraOf, eraTableAliases, nationAndEra, nationTable, placeCountries } from "./nations";
+import { countryOf, eraOf, eraTableAliases, labelInYear, nationAndEra, nationTable, placeCountries } from "./nations";
 import type { BasePerson, HistoricalInfo } from "./types";
 
 initModel();
@@ -54,9 +54,21 @@ test("tables: 94 nations, 52 birthplaces whose codes all have a nation, and ever
   assert.ok(Object.keys(cultureProfiles()).length > 0);
 });
 
-test("Korea: only 朝鲜 before 1948; from 1948 KR shows 韩国 and KP 朝鲜", () => {
+test("Korea: the state of the birth year before 1948, never 朝鲜 (the North's state); from 1948 KR shows 韩国 and KP 朝鲜", () => {
   assert.deepEqual(countriesOf("朝鲜半岛", 1947), new Set(["KR"]));
-  assert.deepEqual(nationAndEra(born("朝鲜半岛", 1947)), ["朝鲜", "现代"]);
+  const before1948: [number, string, string][] = [
+    [-100, "朝鲜半岛", "古朝鲜时期"],
+    [500, "朝鲜半岛", "三国时代"],
+    [700, "新罗", "统一新罗时期"],
+    [1000, "高丽", "高丽"],
+    [1592, "朝鲜王朝", "朝鲜王朝"],
+    [1900, "大韩帝国", "大韩帝国"],
+    [1920, "朝鲜半岛", "日本殖民时期"],
+    [1947, "朝鲜半岛", "现代"],
+  ];
+  for (const [year, nation, era] of before1948) {
+    assert.deepEqual(nationAndEra(born("朝鲜半岛", year)), [nation, era], String(year));
+  }
   assert.deepEqual(countriesOf("朝鲜半岛", 1948), new Set(["KR", "KP"]));
   for (let k = 0; k < 50; k++) {
     const person = born("朝鲜半岛", 1948);
@@ -112,7 +124,7 @@ test("figures' birth periods as a historian dates them", () => {
     ["Hillel the Elder", "哈斯蒙尼王朝"], // Judea was independent under the Hasmoneans until Pompey, 63 BC
     ["Jesus", "罗马与拜占庭统治时期"], // Herod's kingdom, a Roman client
     ["Procopius", "罗马与拜占庭统治时期"],
-    ["David Ben-Gurion", "奥斯曼统治时期"],
+    ["David Ben-Gurion", "瓜分时期"], // born in Płońsk, in the Poland of the partitions
     ["Yitzhak Rabin", "英国托管时期"],
     ["Snorri Sturluson", "冰岛联邦时期"], // the Commonwealth, under no king until 1262
     ["Sokollu Mehmed Pasha", "奥斯曼统治时期"],
@@ -141,4 +153,70 @@ test("Israel and Palestine name the same periods of their land before 1948", () 
     assert.equal(nationAndEra(figure("IL", year))[1], nationAndEra(figure("PS", year))[1], `${year}`);
   }
   assert.equal(nationAndEra(figure("IL", 1948))[1], "现代");
+});
+
+test("labels and eras of a land before its present state: Israel, the Ganges plain, Nepal", () => {
+  const il = nationTable.get("IL")!;
+  assert.equal(labelInYear(il, 1947), "黎凡特");
+  assert.equal(labelInYear(il, 1948), "以色列");
+  // India's era table, read for people of India born on the Ganges and on the Indus.
+  const eraInIndia = (place: string, year: number) => {
+    for (let k = 0; k < 100; k++) {
+      const person = born(place, year, "india");
+      if (countryOf(person) === "IN") return nationAndEra(person)[1];
+    }
+    throw new Error("no one of India drawn in " + place);
+  };
+  assert.equal(eraInIndia("恒河平原", -2000), "新石器时代", "no Harappan towns on the Ganges");
+  assert.equal(eraInIndia("恒河平原", -1400), "吠陀时期");
+  assert.equal(eraInIndia("印度河流域", -2000), "哈拉帕文明");
+  const nepal = eraTables.get("NP")!;
+  const eraIn = (year: number) => nepal.filter(([from]) => from <= year).at(-1)![1];
+  assert.equal(eraIn(-400), "十六雄国时期");
+  assert.equal(eraIn(100), "列国并立时期", "the sixteen great states had ended by the Mauryas");
+  assert.equal(eraIn(400), "李查维王朝");
+});
+
+test("figures born before their country's state are born in the land of their time", () => {
+  const cases: [string, string, string][] = [
+    ["Sejong the Great", "朝鲜王朝", "朝鲜王朝"],
+    ["Taejo of Goryeo", "新罗", "新罗"],
+    ["Kim Il-sung", "朝鲜半岛", "朝鲜半岛"],
+    ["Yitzhak Rabin", "黎凡特", "黎凡特"],
+    ["Golda Meir", "乌克兰", "乌克兰"],
+  ];
+  for (const [name, place, nation] of cases) {
+    const row = famousRows.find((r) => r[0] === numberOfOriginalName(name))!;
+    const person = historicalPerson(row);
+    assert.deepEqual([person.place, nationAndEra(person)[0]], [place, nation], name);
+  }
+});
+
+test("a present state younger than the person labels the land or the state of the birth year", () => {
+  // [country, birth year, birthplace, nation]: a generated person's land is the birthplace.
+  const cases: [string, number, string, string][] = [
+    ["PK", 1000, "印度河流域", "印度河流域"],
+    ["PK", 1947, "印度河流域", "巴基斯坦"],
+    ["BD", 1200, "恒河平原", "恒河平原"],
+    ["BD", 1960, "恒河平原", "巴基斯坦"],
+    ["BD", 1971, "恒河平原", "孟加拉国"],
+    ["TH", 1500, "湄公河流域", "暹罗"],
+    ["TH", 1939, "湄公河流域", "泰国"],
+    ["VN", 1500, "中南半岛", "大越"],
+    ["VN", 1804, "中南半岛", "越南"],
+    ["IQ", -2000, "两河流域", "两河流域"],
+    ["US", 1736, "北美东岸", "北美东岸"],
+    ["USN", -3000, "北美大陆", "北美大陆"],
+    ["GB", 1599, "不列颠群岛", "不列颠群岛"],
+    ["GB", 1707, "不列颠群岛", "英国"],
+    ["BF", 1970, "西非草原", "西非草原"],
+    ["SK", 1500, "多瑙河流域", "匈牙利"],
+    ["SK", 1950, "多瑙河流域", "多瑙河流域"],
+    ["CN", -1000, "黄河流域", "中国"],
+  ];
+  for (const [code, birth, place, nation] of cases) {
+    assert.equal(labelInYear(nationTable.get(code)!, birth, place), nation, `${code} ${birth}`);
+  }
+  // A figure, whose place names a country, is born in the row's land.
+  assert.equal(labelInYear(nationTable.get("IQ")!, -634), "两河流域");
 });

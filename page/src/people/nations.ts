@@ -6,6 +6,9 @@ import { seededRandom } from "../lib/random";
 import { eraTables } from "./data/eras";
 import type { BasePerson } from "./types";
 
+/** Before the state of Israel: the land by its neutral name. */
+const levantBefore1948: readonly (readonly [number, string])[] = [[Number.NEGATIVE_INFINITY, "黎凡特"]];
+
 /** A country of the game: its nation label, its era table and, for one code, a later label. */
 export interface NationRow {
   label: string;
@@ -14,7 +17,118 @@ export interface NationRow {
   laterLabel?: string;
   /** Birth year from which `laterLabel` applies. */
   laterFrom?: number;
+  /**
+   * Before `laterFrom`: [from year, label] of the states of their time,
+   * ascending. A person born before the present state existed is labelled by
+   * the state (or the land) of the birth year, never by a state it was not.
+   */
+  earlierLabels?: readonly (readonly [number, string])[];
+  /** The year the present state began, for a row without `laterLabel`: `earlierLabels` apply before it. */
+  since?: number;
+  /** The land a figure of the country is born in before `since` (a generated person's is the birthplace). */
+  land?: string;
 }
+
+/**
+ * Present states younger than many of the people born in their lands, with
+ * the names they bore before, [code, year the state began, the land a figure
+ * is born in before it, earlier labels]: a past person is never labelled by a
+ * state that did not yet exist. An earlier label "" is the land itself.
+ */
+const youngStates: readonly (readonly [string, number, string, (readonly [number, string])[]?])[] = [
+  ["PK", 1947, "印度河流域"],
+  [
+    "BD",
+    1971,
+    "恒河平原",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [1947, "巴基斯坦"],
+    ],
+  ],
+  [
+    "TH",
+    1939,
+    "湄公河流域",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [1238, "暹罗"],
+    ],
+  ],
+  [
+    "VN",
+    1804,
+    "中南半岛",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [968, "大越"],
+    ],
+  ],
+  ["MY", 1963, "马来群岛"],
+  ["ID", 1945, "马来群岛"],
+  ["TZ", 1961, "东非沿岸"],
+  ["KE", 1963, "东非高原"],
+  ["UG", 1962, "东非大湖区"],
+  ["RW", 1962, "东非大湖区"],
+  ["BI", 1962, "东非大湖区"],
+  ["GH", 1957, "几内亚湾沿岸"],
+  ["NG", 1960, "几内亚湾沿岸"],
+  ["CI", 1960, "几内亚湾沿岸"],
+  ["BJ", 1960, "几内亚湾沿岸"],
+  ["ML", 1960, "尼日尔河流域"],
+  ["NE", 1960, "尼日尔河流域"],
+  ["BF", 1984, "西非草原"],
+  ["SN", 1960, "西非草原"],
+  ["IQ", 1921, "两河流域"],
+  ["JO", 1921, "黎凡特"],
+  ["LB", 1920, "黎凡特"],
+  ["SA", 1932, "阿拉伯半岛"],
+  ["DZ", 1962, "马格里布"],
+  ["LY", 1951, "马格里布"],
+  ["AF", 1747, "伊朗高原"],
+  ["MX", 1821, "墨西哥高原"],
+  ["GT", 1821, "中美洲"],
+  ["HN", 1821, "中美洲"],
+  ["SV", 1821, "中美洲"],
+  ["NI", 1821, "中美洲"],
+  ["HT", 1804, "加勒比海沿岸"],
+  ["DO", 1844, "加勒比海沿岸"],
+  ["US", 1776, "北美东岸"],
+  ["USN", 1776, "北美大陆"],
+  ["CA", 1867, "北美东岸"],
+  ["PE", 1542, "安第斯山地"],
+  ["BO", 1825, "安第斯山地"],
+  ["EC", 1830, "安第斯山地"],
+  ["CO", 1810, "安第斯山地"],
+  ["CL", 1541, "安第斯山地"],
+  ["GB", 1707, "不列颠群岛"],
+  ["KH", 550, "湄公河流域"],
+  [
+    "SK",
+    1993,
+    "多瑙河流域",
+    [
+      [Number.NEGATIVE_INFINITY, ""],
+      [1000, "匈牙利"],
+      [1918, ""],
+    ],
+  ],
+];
+
+/**
+ * Korea before the two states of 1948: the peninsula of the Three Kingdoms
+ * (and of the years before them), Silla, Goryeo, Joseon, the Korean Empire,
+ * and the peninsula again under Japanese rule. 朝鲜 alone is the North's
+ * state from 1948, so it never labels a Korean of an older age.
+ */
+const koreaBefore1948: readonly (readonly [number, string])[] = [
+  [Number.NEGATIVE_INFINITY, "朝鲜半岛"],
+  [668, "新罗"],
+  [918, "高丽"],
+  [1392, "朝鲜王朝"],
+  [1897, "大韩帝国"],
+  [1910, "朝鲜半岛"],
+];
 
 // code, label, era table key when not the code itself.
 const nationRows: readonly (readonly [string, string, string?])[] = [
@@ -118,7 +232,16 @@ const nationRows: readonly (readonly [string, string, string?])[] = [
 export const nationTable: ReadonlyMap<string, NationRow> = new Map(
   nationRows.map(([code, label, eraKey]): [string, NationRow] => {
     const row: NationRow = { label, eraKey: eraKey ?? code };
-    if (code === "KR") Object.assign(row, { laterLabel: "韩国", laterFrom: 1948 });
+    const young = youngStates.find(([c]) => c === code);
+    if (young) {
+      const [, since, land, earlier] = young;
+      Object.assign(row, { since, land, earlierLabels: earlier ?? [[Number.NEGATIVE_INFINITY, ""]] });
+    }
+    if (code === "KR") Object.assign(row, { laterLabel: "韩国", laterFrom: 1948, earlierLabels: koreaBefore1948 });
+    // The state of Israel from 1948; a person born there earlier was born in the Levant of its time.
+    if (code === "IL") Object.assign(row, { laterLabel: "以色列", laterFrom: 1948, earlierLabels: levantBefore1948 });
+    // The North's state from 1948; a figure of the North born earlier was born in the Korea of its time.
+    if (code === "KP") Object.assign(row, { laterLabel: "朝鲜", laterFrom: 1948, earlierLabels: koreaBefore1948 });
     return [code, row];
   }),
 );
@@ -423,6 +546,14 @@ export const placeCountries: ReadonlyMap<string, readonly PlaceCountryRow[]> = n
   ],
 ]);
 
+/**
+ * Where a country's era table speaks for another part of the country than
+ * the birthplace: [place, era table, until year, era]. The Harappan towns lay
+ * on the Indus and in Gujarat and Haryana; the Ganges plain before the Vedic
+ * age was a land of Neolithic villages.
+ */
+const placeEras: readonly (readonly [string, string, number, string])[] = [["恒河平原", "IN", -1500, "新石器时代"]];
+
 /** "旧石器时代" before 10000 BC, else "新石器时代". */
 export function stoneAgeLabel(year: number): string {
   return year < -10000 ? "旧石器时代" : "新石器时代";
@@ -478,10 +609,28 @@ export function nationAndEra(person: BasePerson): [nation: string, era: string] 
   const key = row?.eraKey ?? eraTableAliases.get(code) ?? code;
   const table = eraTables.get(key);
   if (!table) return [label, ""];
-  const nation = row?.laterLabel !== undefined && b >= row.laterFrom! ? row.laterLabel : label;
+  const nation = row ? labelInYear(row, b, person.historical ? undefined : person.place) : label;
   let era: string | null = null;
   for (let k = 0; k < table.length && table[k]![0] <= b; k++) era = table[k]![1];
+  for (const [place, eraKey, until, text] of placeEras) {
+    if (place === person.place && eraKey === key && b < until && b >= -3000) era = text;
+  }
   return [nation, era ?? (b < -3000 ? stoneAgeLabel(b) : "史前时期")];
+}
+
+/**
+ * The nation label of a row for a birth year. Before the state began, the
+ * label of the state or land of the year; an empty one stands for the land
+ * itself: the birthplace of a generated person (a land: the Indus valley, the
+ * Guinea coast) or the row's `land` for a figure, whose place is a country.
+ */
+export function labelInYear(row: NationRow, b: number, place?: string): string {
+  if (row.laterLabel !== undefined && b >= row.laterFrom!) return row.laterLabel;
+  const begins = row.laterFrom ?? row.since;
+  if (row.earlierLabels === undefined || begins === undefined || b >= begins) return row.label;
+  let label = row.label;
+  for (const [from, text] of row.earlierLabels) if (from <= b) label = text;
+  return label === "" ? (place ?? row.land ?? row.label) : label;
 }
 
 /**

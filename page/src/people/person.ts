@@ -5,7 +5,7 @@
 import { famousByNumber } from "../figures/lookup";
 import { clamp } from "../lib/numbers";
 import { pickWeighted, seededRandom } from "../lib/random";
-import { chooseCulture, refineCulture, regionNames, regionShares } from "./cultures";
+import { chooseCulture, formerlyForager, refineCulture, regionNames, regionShares } from "./cultures";
 import { birthEpochs, birthMonthOf, currentMonthIndex, epochOf } from "./epochs";
 import { historicalPerson } from "./historical";
 import { adultLifespan } from "./lifespan";
@@ -114,6 +114,20 @@ function regionWeights(epoch: number): readonly (readonly [number, string])[] {
 }
 
 const mainSalt = 608135816;
+/** The stream of the name's further draws for the farmers who were once drawn as foragers. */
+const nameRestSalt = 2052623187;
+
+/**
+ * A stream that gives a and b, then the values of `rest`. The farmers of the
+ * regions where earlier versions drew foragers take their name's first two
+ * draws from the main stream, as the foragers' names did, and any further
+ * draw of their culture's name form from a stream of their own, so the main
+ * stream's later draws (the lifespan) stay those of the card players hold.
+ */
+function twoDrawsThen(a: number, b: number, rest: () => number): () => number {
+  let used = 0;
+  return () => (used++ === 0 ? a : used === 2 ? b : rest());
+}
 const cultureSalt = 1850188227;
 
 /**
@@ -133,7 +147,10 @@ export function basePerson(n: number, quiet = false): BasePerson {
   const region = pickWeighted(regionWeights(k), main);
   const culture = refineCulture(chooseCulture(region, birth, main), region, birth, seededRandom(n, cultureSalt));
   const female = main() < 0.491;
-  const name = (quiet ? composeName : registerName)(culture, female, birth, main, n);
+  const compose = quiet ? composeName : registerName;
+  const name = formerlyForager(culture, region, birth)
+    ? compose(culture, female, birth, twoDrawsThen(main(), main(), seededRandom(n, nameRestSalt)), n)
+    : compose(culture, female, birth, main, n);
 
   const { epoch } = birthEpochs()[k]!;
   const deathClass = main();

@@ -3,7 +3,15 @@ import { test } from "node:test";
 import { talentIndexByName } from "../figures/talents";
 import { initModel } from "../model";
 import { cultureKeys } from "./nameTables";
-import { endedRoles, modernJobOverride, parseWeightedList, roleAtAge, talentJobs } from "./roles";
+import {
+  endedRoles,
+  menOnlyRoles,
+  modernJobOverride,
+  parseWeightedList,
+  roleAtAge,
+  roleBegun,
+  talentJobs,
+} from "./roles";
 import type { TalentTag } from "./types";
 
 initModel();
@@ -66,4 +74,43 @@ test("an occupation that had ended is never given after it ended, in any culture
   }
   assert.deepEqual([...givenBefore], [...endedRoles.keys()], "each ended role was given before it ended");
   assert.ok(rolesIn("russian", 1861).has("农民"), "the freed serfs farm on as peasants");
+});
+
+test("before the modern lists a woman is rarely drawn to the men's trades, with the same one draw", () => {
+  // Every culture's whole list walked by evenly spaced draws, for men and for women.
+  const steps = 2000;
+  for (const culture of ["europe", "chinaImperial", "africa", "westAncient"]) {
+    let men = 0;
+    let women = 0;
+    for (let k = 0; k < steps; k++) {
+      const draw = (k + 0.5) / steps;
+      const once = (value: number) => {
+        let used = 0;
+        return () => {
+          if (used++ > 0) throw new Error("a second draw");
+          return value;
+        };
+      };
+      if (menOnlyRoles.has(roleAtAge(culture, 1700, 300, once(draw), { female: false }))) men++;
+      if (menOnlyRoles.has(roleAtAge(culture, 1700, 300, once(draw), { female: true }))) women++;
+    }
+    assert.ok(men > 0, culture);
+    assert.ok(women > 0 && women < men / 10, `${culture}: women ${women}, men ${men}`);
+  }
+});
+
+test("roles not yet known in a year give way to what stood in their place", () => {
+  const cases: [string, number, string | undefined, string][] = [
+    ["咖啡农", 1217, "东非大湖区", "农人"],
+    ["咖啡农", 1899, "东非大湖区", "农人"],
+    ["咖啡农", 1900, "东非大湖区", "咖啡农"],
+    ["咖啡农", 1600, "东非高原", "咖啡农"],
+    ["咖啡农", 1700, "南美大西洋沿岸", "农人"],
+    ["司机", 1650, "墨西哥高原", "车夫"],
+    ["护士", 1850, "北美东岸", "医者"],
+    ["护士", 1880, "北美东岸", "护士"],
+    ["工厂工人", 1700, undefined, "手艺人"],
+    ["织工", 1000, undefined, "织工"],
+  ];
+  for (const [role, year, place, shown] of cases) assert.equal(roleBegun(role, year, place), shown, `${role} ${year}`);
 });

@@ -52,6 +52,51 @@ export const farmWorkPattern: readonly string[] = [
   "放羊",
 ];
 
+/**
+ * Trades that were men's work nearly everywhere before the modern lists take
+ * over: arms, the forge, the mine and the quarry, hauling and carrying, the
+ * boats and the draught animals, the hunt. A woman is drawn to them only
+ * rarely (`womenInMenRolesWeight`); a woman soldier stays possible.
+ */
+export const menOnlyRoles: ReadonlySet<string> = new Set([
+  "士兵",
+  "铁匠",
+  "铜匠",
+  "矿工",
+  "石匠",
+  "砖瓦匠",
+  "挑夫",
+  "搬运工",
+  "码头工",
+  "运粮人",
+  "船夫",
+  "船工",
+  "船员",
+  "水手",
+  "船匠",
+  "独木舟匠",
+  "樵夫",
+  "伐木工",
+  "烧炭工",
+  "屠夫",
+  "车夫",
+  "马车夫",
+  "赶车人",
+  "赶驼人",
+  "驼队帮工",
+  "象夫",
+  "守夜人",
+  "修渠人",
+  "猎手",
+  "制石人",
+  "盐工",
+  "木匠",
+  "泥砖匠",
+]);
+
+/** A woman's weight for a men's trade, as a share of a man's. */
+export const womenInMenRolesWeight = 0.04;
+
 /** Occupations from a year on, tried newest first. */
 const modernOccupationTexts: readonly (readonly [number, string])[] = [
   [
@@ -180,6 +225,8 @@ interface RoleTables {
   earlyModern: [number, string][];
   /** Culture key → its role lists, made on first use. */
   cultures: Map<string, CultureRoles>;
+  /** The same as a woman draws them. */
+  women: Map<string, CultureRoles>;
   town: Record<keyof typeof townTradeTexts, [number, string][]>;
 }
 
@@ -193,6 +240,7 @@ export function initRoleTables(): void {
     common: parseWeightedList(commonLabourText),
     earlyModern: parseWeightedList(earlyModernText),
     cultures: new Map(),
+    women: new Map(),
     town: {
       from2005: parseWeightedList(townTradeTexts.from2005),
       from1920: parseWeightedList(townTradeTexts.from1920),
@@ -252,16 +300,92 @@ function roleInYear(role: string, year: number): string {
   return ended !== undefined && year >= ended[0] ? ended[1] : role;
 }
 
-/** The role of an ordinary person at an age in a year; draws at most twice from `rng`. */
-export function roleAtAge(profile: string, year: number, ageMonths: number, rng: RandomSource): string {
+/**
+ * Occupations that did not yet exist in a year, with the one that stood in
+ * the place of each before it: drivers before motor cars were carters, nurses
+ * before nursing schools were healers, factory and technical work before the
+ * factories were crafts, and coffee was grown before 1500 nowhere (Ethiopia
+ * and Yemen first), by the Great Lakes before 1900 and in Brazil before 1727
+ * not at all. The drawn place in the list is kept, as for the ended roles.
+ */
+export const rolesFromYear: ReadonlyMap<string, readonly [from: number, before: string]> = new Map([
+  ["司机", [1900, "车夫"]],
+  ["护士", [1880, "医者"]],
+  ["工厂工人", [1780, "手艺人"]],
+  ["技术工", [1850, "手艺人"]],
+  ["咖啡农", [1500, "农人"]],
+]);
+
+/** Where a role began later than `rolesFromYear` says: [role, place, first year]. */
+const rolesFromYearByPlace: readonly (readonly [string, string, number])[] = [
+  ["咖啡农", "东非大湖区", 1900],
+  ["咖啡农", "南美大西洋沿岸", 1727],
+];
+
+/** The role as a year and place knew it: one that had not begun yet gives way to its stand-in. */
+export function roleBegun(role: string, year: number, place: string | undefined): string {
+  const from = rolesFromYear.get(role);
+  if (from === undefined) return role;
+  let first = from[0];
+  for (const [name, where, year0] of rolesFromYearByPlace) if (name === role && where === place) first = year0;
+  return year < first ? from[1] : role;
+}
+
+/** Who the role is drawn for, beyond the culture: sex, birthplace and region. */
+export interface RoleSubject {
+  female: boolean;
+  place?: string;
+  region?: string;
+}
+
+/**
+ * The share of children of 6 to 13 at school in a year: most of them in
+ * Europe, the Americas' settler nations and Japan from 1900; elsewhere a
+ * few in 1900, rising to most by 1970.
+ */
+export function schoolShare(year: number, profile: string, region: string | undefined): number {
+  const early = region === "欧洲" || profile === "north" || profile === "japan";
+  if (early || year >= 1970) return 0.8;
+  if (year < 1900) return 0;
+  if (year < 1950) return 0.15 + ((year - 1900) * 0.3) / 50;
+  return 0.45 + ((year - 1950) * 0.35) / 20;
+}
+
+/**
+ * The role of an ordinary person at an age in a year; draws at most twice
+ * from `rng`, and the sex and place change what a draw picks, never how many
+ * draws there are. Before the modern lists a woman is drawn to the men's
+ * trades at a small share of a man's weight.
+ */
+export function roleAtAge(
+  profile: string,
+  year: number,
+  ageMonths: number,
+  rng: RandomSource,
+  subject: RoleSubject = { female: false },
+): string {
+  if (ageMonths < 12) return "婴儿";
   if (ageMonths < 72) return "幼儿";
-  if (ageMonths < 168) return year >= 1900 && rng() < 0.8 ? "学生" : "孩童";
+  if (ageMonths < 168) return year >= 1900 && rng() < schoolShare(year, profile, subject.region) ? "学生" : "孩童";
   if (ageMonths < 216 && year >= 1950 && rng() < 0.73) return "学生";
   const t = roleTables();
   for (const [from, list] of t.modern) if (year >= from) return pickWeighted(list, rng);
-  const roles = cultureRoles(profile);
-  if (profile === "early" || year < -3000) return roleInYear(pickWeighted(roles.own, rng), year);
-  return roleInYear(pickWeighted(year >= 1500 ? roles.from1500 : roles.before1500, rng), year);
+  const roles = subject.female ? womenRoles(profile) : cultureRoles(profile);
+  const list = profile === "early" || year < -3000 ? roles.own : year >= 1500 ? roles.from1500 : roles.before1500;
+  return roleBegun(roleInYear(pickWeighted(list, rng), year), year, subject.place);
+}
+
+/** A culture's role lists as a woman draws them: the men's trades at `womenInMenRolesWeight`. */
+function womenRoles(profile: string): CultureRoles {
+  const t = roleTables();
+  let roles = t.women.get(profile);
+  if (roles) return roles;
+  const men = cultureRoles(profile);
+  const lighter = (list: [number, string][]) =>
+    list.map(([w, name]): [number, string] => [menOnlyRoles.has(name) ? w * womenInMenRolesWeight : w, name]);
+  roles = { own: lighter(men.own), before1500: lighter(men.before1500), from1500: lighter(men.from1500) };
+  t.women.set(profile, roles);
+  return roles;
 }
 
 /** The share of people living in towns in a year. */
@@ -341,7 +465,7 @@ export function modernJobOverride(tags: readonly TalentTag[], year: number, ageM
  */
 export function roleTexts(): string[] {
   const t = roleTables();
-  const texts = new Set<string>(["幼儿", "学生", "孩童"]);
+  const texts = new Set<string>(["婴儿", "幼儿", "学生", "孩童"]);
   const add = (list: readonly (readonly [number, string])[]) => {
     for (const [, name] of list) texts.add(name);
   };

@@ -6,6 +6,7 @@ import type { Talent } from "../figures/talents";
 import { seededRandom } from "../lib/random";
 import { rankListOf } from "../state/ranks";
 import { tierOfRank } from "../state/rarity";
+import { talentRegions, writingByPlace } from "./data/talentRegions";
 import type { BasePerson, TalentTag } from "./types";
 
 interface TalentEras {
@@ -82,6 +83,40 @@ export function lateTalent(person: BasePerson, ageMonths: number): TalentTag | n
   return best;
 }
 
+/** A skill is learnt: not before its youngest age, nor before the person's people had it. */
+function skillLearnt(talent: Talent, first: number | undefined, ageMonths: number, year: number): boolean {
+  return (talent.minAge === undefined || ageMonths >= talent.minAge) && (first === undefined || year >= first);
+}
+
+/** Whether an ordinary person of this age and year can hold the talent of this index. */
+export function talentHeld(person: BasePerson, i: number, ageMonths: number, year: number): boolean {
+  return skillLearnt(talentEras().table[i]!, talentFirstYears(person).get(i), ageMonths, year);
+}
+
+/** Culture key (and birthplace) → talent index → the first year the person's people had the skill. */
+const firstYearsByCulture = new Map<string, Map<number, number>>();
+
+function talentFirstYears(person: BasePerson): ReadonlyMap<number, number> {
+  const place = writingByPlace.find(([where]) => where === person.place);
+  const key = place ? `${person.profile}@${place[0]}` : person.profile;
+  let years = firstYearsByCulture.get(key);
+  if (years) return years;
+  const { table } = talentEras();
+  years = new Map();
+  for (const [names, cultures] of talentRegions) {
+    const own = cultures.find(([culture]) => culture === person.profile);
+    let first = own?.[1];
+    if (place && names.includes("书法")) first = place[1];
+    if (first === undefined) continue;
+    for (const name of names) {
+      const i = table.findIndex((talent) => talent.name === name);
+      if (i >= 0) years.set(i, first);
+    }
+  }
+  firstYearsByCulture.set(key, years);
+  return years;
+}
+
 /** The talent tags of an ordinary card, ascending by rank (a stable sort: equal ranks keep table order). */
 export function ordinaryTalentTags(person: BasePerson, ageMonths: number, year: number): TalentTag[] {
   const { table } = talentEras();
@@ -89,10 +124,12 @@ export function ordinaryTalentTags(person: BasePerson, ageMonths: number, year: 
   const tags: TalentTag[] = [];
   const inYear = talentsInYear(year);
   const ranks = rankListOf(table, n - 1);
+  const firstYears = talentFirstYears(person);
   for (let k = 0; k < inYear.length; k++) {
     const i = inYear[k]!;
     const rank = ranks[i]!;
-    if (rank <= 1e9) tags.push({ i, rank, tier: tierOfRank(rank) });
+    if (rank > 1e9 || !skillLearnt(table[i]!, firstYears.get(i), ageMonths, year)) continue;
+    tags.push({ i, rank, tier: tierOfRank(rank) });
   }
   const late = lateTalent(person, ageMonths);
   if (late) tags.push(late);

@@ -28,6 +28,7 @@ import {
   wishDigest,
   wishFitsCard,
   wishHistoryLength,
+  wishMisfit,
   wishPools,
   wishRegistry,
   wishTemplates,
@@ -640,4 +641,32 @@ describe("the owner's side", () => {
     assert.deepEqual(pushWishHistory([3], undefined), [3, 0]);
     assert.deepEqual(full.length, 99, "the history given is not changed");
   });
+});
+
+test("a wish foreign to the person's faith, land or time is a misfit, and the draw passes it by", () => {
+  const person = (profile: string, place: string, region: string, country?: string) => ({
+    profile,
+    place,
+    region,
+    ...(country ? { historical: { country } } : {}),
+  });
+  // [person, wish text, year, misfit kind or null]
+  const cases: [ReturnType<typeof person>, string, number, string | null][] = [
+    [person("west", "马格里布", "北非"), "想多养几头猪", 1039, "muslim"],
+    [person("turkish", "安纳托利亚", "西亚"), "想学好酿酒", 1500, "muslim"],
+    [person("southeast", "马来群岛", "东南亚"), "想多养几头猪", 1700, "muslim"],
+    [person("southeast", "马来群岛", "东南亚"), "想多养几头猪", 1200, null],
+    [person("europe", "莱茵河流域", "欧洲"), "想多养几头猪", 1200, null],
+    [person("southeast", "马来群岛", "东南亚"), "希望冬天别再长冻疮", 1700, "tropics"],
+    [person("russian", "东欧平原", "欧洲"), "希望冬天别再长冻疮", 1700, null],
+    [person("ocean", "波利尼西亚群岛", "大洋洲"), "希望新麦快点熟", 1500, "oceania"],
+    [person("north", "澳洲东岸", "大洋洲"), "希望新麦快点熟", 1900, null],
+    [person("north", "北美东岸", "美洲"), "想看飞机从头顶飞过", 1892, "year"],
+    [person("north", "北美东岸", "美洲"), "想看飞机从头顶飞过", 1920, null],
+    [person("mediterranean", "希腊", "欧洲", "GR"), "希望这份奏章能被采纳", -460, "court"],
+    [person("chinaImperial", "中国", "东亚", "CN"), "希望这份奏章能被采纳", 1070, null],
+    [person("europe", "英国", "欧洲", "GB"), "希望研究的钱能批下来", 1700, "year"],
+    [person("europe", "英国", "欧洲", "GB"), "希望研究的钱能批下来", 1900, null],
+  ];
+  for (const [who, text, year, kind] of cases) assert.equal(wishMisfit(who, text, year), kind, `${text} ${year}`);
 });

@@ -18,7 +18,19 @@ import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import { markEnd, markStart } from "../startupMarks";
 import { setWishIdCount } from "../state/cardStore";
 import { builtWishIdCount } from "./data/builtWishIdCount";
-import { wishAgeFloors, wordsAfterFarming } from "./data/wishFit";
+import {
+  eastAsianCourtCountries,
+  eastAsianCourtWords,
+  malayIslamYear,
+  muslimCultures,
+  tropicalPlaces,
+  wishAgeFloors,
+  wordsAfterFarming,
+  wordsFromYear,
+  wordsNotForMuslims,
+  wordsNotInOceania,
+  wordsOfCold,
+} from "./data/wishFit";
 import {
   commonWishTexts,
   courtWishText,
@@ -392,13 +404,65 @@ function speaksOfFarming(record: WishRecord): boolean {
   return farming === 1;
 }
 
+/** What of a person a wish's fit to their faith, land and time reads. */
+export interface WishReader {
+  profile: string;
+  place: string;
+  region: string;
+  historical?: { country: string } | undefined;
+}
+
+const muslimCultureSet = new Set(muslimCultures);
+const tropicalPlaceSet = new Set(tropicalPlaces);
+const courtCountrySet = new Set(eastAsianCourtCountries);
+
+function isMuslim(person: WishReader, year: number): boolean {
+  if (muslimCultureSet.has(person.profile)) return true;
+  return (
+    person.place === "马来群岛" &&
+    year >= malayIslamYear &&
+    (person.profile === "southeast" || person.profile === "indoModern")
+  );
+}
+
+function hasEastAsianCourt(person: WishReader): boolean {
+  if (person.historical) return courtCountrySet.has(person.historical.country);
+  return person.region === "东亚" || person.profile === "vietnam";
+}
+
+/**
+ * Why a wish is foreign to the person's faith, land or time, or null when it
+ * fits: pigs or brewing for a Muslim, frost in the lowland tropics, wheat,
+ * sheep or cattle in the old Pacific, a plane or a research grant before
+ * their time, a memorial to the throne outside the East Asian courts.
+ */
+export function wishMisfit(person: WishReader, text: string, year: number): string | null {
+  if (wordsNotForMuslims.some((word) => text.includes(word)) && isMuslim(person, year)) return "muslim";
+  if (tropicalPlaceSet.has(person.place) && wordsOfCold.some((word) => text.includes(word))) return "tropics";
+  if (
+    person.region === "大洋洲" &&
+    person.profile !== "north" &&
+    wordsNotInOceania.some((word) => text.includes(word))
+  ) {
+    return "oceania";
+  }
+  for (const [word, from] of wordsFromYear) if (year < from && text.includes(word)) return "year";
+  if (eastAsianCourtWords.some((word) => text.includes(word)) && !hasEastAsianCourt(person)) return "court";
+  return null;
+}
+
 /**
  * Whether a generated person can say the wish at this age (months) and in
  * this year: no parents' wishes from a child, no grandchildren before they
- * can be born, no grain, wells or houses before farming.
+ * can be born, no grain, wells or houses before farming, nothing foreign to
+ * the person's faith, land or time (`wishMisfit`).
  */
-export function wishFitsCard(record: WishRecord, age: number, year: number): boolean {
-  return age >= youngestAge(record) && !(year < farmingYear && speaksOfFarming(record));
+export function wishFitsCard(record: WishRecord, age: number, year: number, person?: WishReader): boolean {
+  return (
+    age >= youngestAge(record) &&
+    !(year < farmingYear && speaksOfFarming(record)) &&
+    (person === undefined || wishMisfit(person, record.text, year) === null)
+  );
 }
 
 // Kind → the foragers' wishes that stand in for a wish of that kind speaking of farming.
@@ -423,29 +487,35 @@ function standInsFor(kind: string): WishRecord[] | undefined {
  * to the next wish of the list that fits. A draw that fits takes exactly the
  * wish an unchecked draw takes.
  */
-function pickFitting(list: readonly WishRecord[], r: RandomSource, age: number, year: number): WishRecord {
+function pickFitting(
+  list: readonly WishRecord[],
+  r: RandomSource,
+  age: number,
+  year: number,
+  person: WishReader,
+): WishRecord {
   const scaled = r() * list.length;
   const at = Math.floor(scaled);
   const drawn = list[at]!;
-  if (wishFitsCard(drawn, age, year)) return drawn;
+  if (wishFitsCard(drawn, age, year, person)) return drawn;
   const standIns = year < farmingYear && speaksOfFarming(drawn) ? standInsFor(drawn.kind) : undefined;
   if (standIns) {
     const standIn = standIns[Math.floor((scaled - at) * standIns.length)]!;
-    if (wishFitsCard(standIn, age, year)) return standIn;
+    if (wishFitsCard(standIn, age, year, person)) return standIn;
   }
   for (let step = 1; step < list.length; step++) {
     const next = list[(at + step) % list.length]!;
-    if (wishFitsCard(next, age, year)) return next;
+    if (wishFitsCard(next, age, year, person)) return next;
   }
   return drawn;
 }
 
-function common(key: string, r: RandomSource, age: number, year: number): WishRecord {
-  return pickFitting(commonWishes.get(key)!, r, age, year);
+function common(key: string, r: RandomSource, age: number, year: number, person: WishReader): WishRecord {
+  return pickFitting(commonWishes.get(key)!, r, age, year, person);
 }
 
-function fromPool(name: string, r: RandomSource, age: number, year: number): WishRecord {
-  return pickFitting(poolOf(name), r, age, year);
+function fromPool(name: string, r: RandomSource, age: number, year: number, person: WishReader): WishRecord {
+  return pickFitting(poolOf(name), r, age, year, person);
 }
 
 const prehistoricPools = ["forage", "strength", "food", "travel"];
@@ -476,43 +546,43 @@ function wishPoolFor(
   const ill = body <= 20 ? 0.4 - 0.01 * body : body <= 40 ? 0.1 : 0.027;
   if (r() < ill) {
     if (!child && monetary) {
-      if (r() < 0.22) return common("health", r, age, year);
-      return fromPool(r() < 0.38 ? "care" : "health", r, age, year);
+      if (r() < 0.22) return common("health", r, age, year, person);
+      return fromPool(r() < 0.38 ? "care" : "health", r, age, year, person);
     }
-    return fromPool(child ? "healChild" : "health", r, age, year);
+    return fromPool(child ? "healChild" : "health", r, age, year, person);
   }
   const cherish = happy >= 80 ? 0.28 + Math.min(0.12, (happy - 80) * 0.006) : 0.065;
   if (r() < cherish) {
-    if (child) return fromPool("childCherish", r, age, year);
-    if (r() < 0.2) return common("cherish", r, age, year);
-    return fromPool("cherish", r, age, year);
+    if (child) return fromPool("childCherish", r, age, year, person);
+    if (r() < 0.2) return common("cherish", r, age, year, person);
+    return fromPool("cherish", r, age, year, person);
   }
   if (child) {
-    if (r() < 0.16) return common("child", r, age, year);
+    if (r() < 0.16) return common("child", r, age, year, person);
     if (r() < (prehistoric ? 0.24 : 0.09)) {
-      if (r() < 0.5) return common("food", r, age, year);
-      return fromPool("food", r, age, year);
+      if (r() < 0.5) return common("food", r, age, year, person);
+      return fromPool("food", r, age, year, person);
     }
-    return fromPool("child", r, age, year);
+    return fromPool("child", r, age, year, person);
   }
   if (!industrial && r() < (prehistoric ? 0.24 : 0.17)) {
-    if (r() < 0.52) return common("food", r, age, year);
-    return fromPool(prehistoric ? "food" : "farm", r, age, year);
+    if (r() < 0.52) return common("food", r, age, year, person);
+    return fromPool(prehistoric ? "food" : "farm", r, age, year, person);
   }
   if (monetary && r() < (industrial ? 0.18 : 0.11)) {
-    if (r() < 0.48) return common("money", r, age, year);
-    return fromPool("money", r, age, year);
+    if (r() < 0.48) return common("money", r, age, year, person);
+    return fromPool("money", r, age, year, person);
   }
-  if (elder && r() < 0.27) return fromPool("elder", r, age, year);
-  if (luck <= 16 && r() < 0.13) return fromPool("quiet", r, age, year);
-  if (fame >= 85 && r() < 0.22) return fromPool("quiet", r, age, year);
+  if (elder && r() < 0.27) return fromPool("elder", r, age, year, person);
+  if (luck <= 16 && r() < 0.13) return fromPool("quiet", r, age, year, person);
+  if (fame >= 85 && r() < 0.22) return fromPool("quiet", r, age, year, person);
   if (mind >= 80) {
     const learn = r();
-    if (learn < 0.15 && year >= -2500) return fromPool("learn", r, age, year);
+    if (learn < 0.15 && year >= -2500) return fromPool("learn", r, age, year, person);
   }
-  if (prehistoric) return fromPool(pickUniform(prehistoricPools, r), r, age, year);
+  if (prehistoric) return fromPool(pickUniform(prehistoricPools, r), r, age, year, person);
   const pools = industrial ? industrialPools : year >= -2500 ? agrarianPoolsWithLearning : agrarianPools;
-  return fromPool(pickUniform(pools, r), r, age, year);
+  return fromPool(pickUniform(pools, r), r, age, year, person);
 }
 
 function ageSalt(base: number, age: number, multiplier: number): number {
@@ -539,7 +609,7 @@ export function chooseWish(
     return first;
   }
   const pool = r() < 0.2 ? `direct-${first.kind}` : `variant-${first.kind}`;
-  return fromPool(pool, r, age, year);
+  return fromPool(pool, r, age, year, person);
 }
 
 /** The court figure's card number, found once by name. */
@@ -592,8 +662,17 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
     const own = famousStageWishes.get(n)?.[stage];
     pool = own ? `own-${n}-${stage}` : `famous-${famousWishGroup(info.categoryIndex, info.occupation)}-${stage}`;
   }
-  // A figure's pools are written for its life stages: its draw is unchecked.
-  const wish = pickUniform(poolOf(pool), seededRandom(n, ageSalt(3805637, age, 2654435769)));
+  // A figure's pools are written for its life stages, not for every land and
+  // time: a wish foreign to the figure's (a memorial to the throne outside the
+  // East Asian courts, a research grant before 1850) gives way to the next of
+  // the pool that fits, with no further draw.
+  const list = poolOf(pool);
+  const drawn = pickUniform(list, seededRandom(n, ageSalt(3805637, age, 2654435769)));
+  let wish = drawn;
+  for (let step = 1; step < list.length && wishMisfit(person, wish.text, year) !== null; step++) {
+    wish = list[(list.indexOf(drawn) + step) % list.length]!;
+  }
+  if (wishMisfit(person, wish.text, year) !== null) wish = drawn;
   return famousWishOverride(n, info, age, year, wish);
 }
 

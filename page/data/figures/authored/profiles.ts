@@ -674,32 +674,6 @@ export const authoredProfileSources: Readonly<Record<string, AuthoredProfile>> =
     "木匠之家出身，三十岁左右开始在加利利传道，以比喻教人，三年后在耶路撒冷被钉十字架。",
     wiki("Jesus"),
   ),
-  Muhammad: profile(
-    [108, 156, 62, null, 72, 112],
-    [
-      [0, 0, 108],
-      [0, 2, 36],
-      [300, 2, 74],
-      [480, 5, 60],
-      [588, 2, 44],
-      [624, 5, 140],
-    ],
-    [
-      ["感染力", 2, 480],
-      ["领导力", 4, 624],
-      ["纠纷调解", 6, 420],
-      ["协商", 20, 300],
-      ["交易", 2500, 240],
-    ],
-    [
-      [72, "想跟着伯父的商队去远方看看", "I want to travel far with my uncle's caravan"],
-      [300, "希望赫蒂彻和孩子们过得安稳", "I hope Khadija and the children live in peace"],
-      [480, "希望麦加的人愿意听我说的话", "I hope the people of Mecca will listen to what I say"],
-      [720, "希望各部落不再为世仇互相厮杀", "I hope the tribes stop killing each other over old feuds"],
-    ],
-    "出生前丧父，六岁丧母，由祖父和伯父抚养；早年经商，四十岁传教，迁居麦地那后统一阿拉伯半岛。",
-    wiki("Muhammad"),
-  ),
   "Gautama Buddha": profile(
     [100, 164, 80, null, 82, 110],
     [

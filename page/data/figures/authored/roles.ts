@@ -13,10 +13,16 @@ export const figureRoles = {
 /**
  * Figures whose rows stay in the table but who are kept out of play, as the
  * living are: no card, no place in the fame order, no draw, pool or count.
- * Showing the Prophet of Islam with a drawn face and a score for his looks
- * would offend a great many players.
+ * Showing the Prophet of Islam, his wives, his daughter or his grandson with
+ * a drawn face and a score for their looks would offend a great many players.
  */
-export const figuresOutOfPlay: readonly string[] = ["Muhammad"];
+export const figuresOutOfPlay: readonly string[] = [
+  "Muhammad",
+  "Khadija bint Khuwaylid",
+  "Aisha",
+  "Fatimah",
+  "Husayn ibn Ali",
+];
 
 /**
  * Displayed name → the occupation keyword that chooses the figure's talents in

@@ -400,6 +400,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
     "NP",
     [
       [-600, "十六雄国时期"],
+      [-322, "孔雀王朝"],
+      [-185, "列国并立时期"],
       [400, "李查维王朝"],
       [879, "塔库里时期"],
       [1200, "马拉王朝"],
@@ -767,7 +769,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [1810, "独立与建国时期"],
       [1876, "波菲里奥时期"],
       [1910, "革命时期"],
-      [1946, "现代"],
+      [1921, "现代"],
     ],
   ],
   [
@@ -779,6 +781,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [1524, "西班牙殖民时期"],
       [1821, "独立与联邦时期"],
       [1841, "诸共和国时期"],
+      [1945, "现代"],
     ],
   ],
   [

@@ -62,3 +62,53 @@ export const wordsAfterFarming: readonly string[] = [
   "家谱",
   "种一季",
 ];
+
+/** Cultures of Muslim peoples, who keep no pigs and brew nothing. */
+export const muslimCultures: readonly string[] = ["west", "turkish", "persian", "southasiaMuslim", "swahili"];
+
+/** From this year the peoples of the Malay islands are mostly Muslim. */
+export const malayIslamYear = 1500;
+
+/** Pigs and brewing. */
+export const wordsNotForMuslims: readonly string[] = ["猪", "酿酒"];
+
+/** Frostbite, snow, ice and frost, which the lowland tropics never see. */
+export const wordsOfCold: readonly string[] = ["冻疮", "雪", "冰", "霜"];
+
+/** Birthplaces in the lowland tropics. */
+export const tropicalPlaces: readonly string[] = [
+  "湄公河流域",
+  "马来群岛",
+  "菲律宾群岛",
+  "几内亚湾沿岸",
+  "尼日尔河流域",
+  "西非草原",
+  "东非沿岸",
+  "南印度沿岸",
+  "德干高原南缘",
+  "加勒比海沿岸",
+  "波利尼西亚群岛",
+];
+
+/**
+ * Wheat, sheep and cattle, which came to the Pacific islands and Australia
+ * only with the settlers: no Pacific Islander or Aboriginal person of the
+ * old cultures speaks of them.
+ */
+export const wordsNotInOceania: readonly string[] = ["麦", "羊", "牛"];
+
+/** [words, first year]: planes (in the sky over ordinary towns from 1910) and research grants (from 1850). */
+export const wordsFromYear: readonly (readonly [string, number])[] = [
+  ["飞机", 1910],
+  ["研究的钱", 1850],
+];
+
+/**
+ * A memorial to the throne, the written petition of the courts of China,
+ * Korea, Japan and Vietnam, and the strife "within the court" (朝中) of their
+ * officials.
+ */
+export const eastAsianCourtWords: readonly string[] = ["奏章", "朝中"];
+
+/** Countries of those courts. */
+export const eastAsianCourtCountries: readonly string[] = ["CN", "TW", "HK", "MO", "KR", "KP", "JP", "VN"];
