@@ -2,11 +2,13 @@
 // culture writes names. The draws taken from the caller's main stream are part
 // of every later property of the person, so their order is fixed.
 
+import { famousRows } from "../figures/lookup";
 import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
+import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { neverFullNames } from "./data/nameGroups";
-import { familyListFor, listsAt, middleNameCultures, pickFitting } from "./nameTables";
+import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
 import { rememberRomanized } from "./romanize";
 
 // Written in characters, family name first.
@@ -83,6 +85,43 @@ function feminineRussian(family: string): string {
   return family;
 }
 
+/**
+ * A byname naming a parent, in the form a daughter bears it: "daughter of the
+ * Potter" (陶工之女) for "son of the Potter" (陶工之子), Turkish "Hasan kızı"
+ * (哈桑克兹) for "Hasanoğlu" (哈桑奥卢).
+ */
+export function daughterForm(family: string): string {
+  if (family.endsWith("之子")) return family.slice(0, -2) + "之女";
+  if (family.endsWith("奥卢")) return family.slice(0, -2) + "克兹";
+  return family;
+}
+
+/** A name without its separators: 居鲁士·哈卡马尼什 and 居鲁士哈卡马尼什 are the same name. */
+function bareName(name: string): string {
+  return name.replaceAll("·", "");
+}
+
+let famous: ReadonlySet<string> | null = null;
+
+/**
+ * Whether a name is the full name of a well-known person: a figure of the
+ * game's table or one of the famous names listed apart. A name of one part
+ * is no one's in particular.
+ */
+function isFamousName(name: string): boolean {
+  if (!famous) {
+    const set = new Set<string>();
+    for (const line of famousFullNames) for (const full of line.split(" ")) set.add(bareName(full));
+    for (const row of famousRows) {
+      if (row[1].includes("·") || /^[\u4e00-\u9fff]{2,4}$/.test(row[1])) set.add(bareName(row[1]));
+    }
+    // The figures are loaded at start-up; a name built before them is checked again once they are.
+    if (famousRows.length === 0) return set.has(bareName(name));
+    famous = set;
+  }
+  return famous.has(bareName(name));
+}
+
 function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
 }
@@ -116,15 +155,45 @@ export function composeName(
   if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
   const family = secondName(key, given, groupList.fitting, pickFitting(groupList, familyDraw));
   const form = seededRandom(n, 1010492017);
+  const shape = nameShape(key, female, year, main, form, givenList);
+  let name = shape(given, family);
+  if (isFamousName(name) && shape(given, "") !== name) {
+    // Another person's famous full name: the next family name of the list, no further draw.
+    const list = groupList.fitting;
+    const at = list.indexOf(family);
+    for (let step = 1; step < list.length && isFamousName(name); step++) {
+      name = shape(given, list[(at + step) % list.length]!);
+    }
+  }
+  return name;
+}
 
-  if (familyFirst.has(key)) return family + chineseGiven(family, givenList.fitting, given);
-  if (key === "russian" && female) return given + "·" + feminineRussian(family);
-  if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
+/**
+ * How a culture joins a given name and a family name. The draws the form
+ * takes (from the main stream and the name-form stream) are taken here, once,
+ * so that the same shape can join the given name with another family name.
+ */
+function nameShape(
+  key: string,
+  female: boolean,
+  year: number,
+  main: RandomSource,
+  form: RandomSource,
+  givenList: YearList,
+): (given: string, family: string) => string {
+  const own = (family: string) => (female ? daughterForm(family) : family);
+  if (familyFirst.has(key)) return (given, family) => family + chineseGiven(family, givenList.fitting, given);
+  if (key === "russian" && female) return (given, family) => given + "·" + feminineRussian(family);
+  if (key === "japan") {
+    const givenFirst = year < 1875 && main() < 0.8;
+    return (given, family) => (givenFirst ? given + "·" + family : family + given);
+  }
   if (key === "early") {
-    return (year >= -3199 || main() < 0.55) && form() < 0.08 ? given : family + "·" + given;
+    const alone = (year >= -3199 || main() < 0.55) && form() < 0.08;
+    return (given, family) => (alone ? given : family + "·" + given);
   }
   if (key === "west" && year > 650 && year < 1860 && main() < 0.57) {
-    return given + (female ? "·宾特·" : "·本·") + lastPart(family);
+    return (given, family) => given + (female ? "·宾特·" : "·本·") + lastPart(family);
   }
   if (middleNameCultures.has(key)) {
     if (year <= 1500) {
@@ -132,10 +201,11 @@ export function composeName(
       main();
     } else if (middleNameOwners.has(key) && year >= 1650 && form() < 0.42) {
       const middle = pickFitting(givenList, form());
-      if (middle !== given) return given + "·" + middle + "·" + family;
+      return (given, family) =>
+        middle !== given ? given + "·" + middle + "·" + own(family) : given + "·" + own(family);
     }
   }
-  return given + "·" + (key === "west" ? lastPart(family) : family);
+  return (given, family) => given + "·" + (key === "west" ? lastPart(family) : own(family));
 }
 
 /** composeName, with the name's Latin form remembered for translation. */

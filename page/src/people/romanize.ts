@@ -147,7 +147,10 @@ export function localizedName(name: string, language: string): string | null {
   if (language === "ja" && (key.startsWith("china") || key.startsWith("korea") || key.startsWith("japan"))) {
     const traditional = toTraditional(name);
     if (key !== "japan") return traditional;
-    return traditional.replace(/阿(?!部)/g, "お").replaceAll("·", "・");
+    // Japanese writes the family name first, whatever order another language reads.
+    const at = traditional.lastIndexOf("·");
+    const ordered = at < 0 ? traditional : traditional.slice(at + 1) + traditional.slice(0, at);
+    return ordered.replace(/阿(?!部)/g, "お");
   }
   const map = nameTables().nativeNameMaps.get(language)?.get(key);
   if (map === undefined) return null;
