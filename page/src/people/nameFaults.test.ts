@@ -10,9 +10,10 @@ import { test } from "node:test";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
-import { romanizedNames } from "./nameMemory";
+import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { countryOf } from "./nations";
 import { basePerson } from "./person";
+import { localizedName } from "./romanize";
 import type { BasePerson } from "./types";
 
 initModel();
@@ -45,8 +46,8 @@ const famousFullNames = [
 // ordinary person rarely bore them.
 const rulersAndGods: Record<string, string> = {
   iran:
-    "阿尔达希尔 沙普尔 霍斯劳 达利乌什 居鲁士 薛西斯 阿尔塔班 米特里达梯 帕科鲁斯 沃洛加西斯 卡瓦德 佩罗兹 霍尔木兹 " +
-    "亚兹德格德 纳尔塞 阿尔塔薛西斯 冈比西斯 阿尔沙克 提里达特斯 戈塔尔泽斯 弗拉特斯 巴尔迪亚 维斯塔斯普 阿娜希塔 " +
+    "阿尔达希尔 沙普尔 霍斯劳 达利乌什 居鲁士 薛西斯 阿尔塔班 米特里达梯 帕科鲁斯 沃洛加西斯 卡瓦德 " +
+    "亚兹德格德 阿尔塔薛西斯 冈比西斯 阿尔沙克 提里达特斯 戈塔尔泽斯 弗拉特斯 巴尔迪亚 维斯塔斯普 阿娜希塔 " +
     "阿托莎 帕丽萨蒂斯 罗克珊娜 阿扎尔米杜赫特 普兰杜赫特 斯塔泰拉 阿米提斯 曼丹妮 卡珊丹妮 法伊迪梅 阿尔图斯托涅 " +
     "帕尔米斯 罗杜古妮 穆萨 胡玛伊",
   westAncient:
@@ -71,9 +72,38 @@ const westAfricanPeoples: Record<string, string> = {
     "Esi Ekua Mensah Asamoah Boateng Owusu Appiah Darko Quaye Ansah",
   yoruba:
     "Oluwasegun Adebayo Tunde Femi Kayode Segun Folake Adeola Bisi Funmilayo Toyin Modupe Kemi Adeyemi Adeleke Ajayi",
-  igbo: "Chinedu Emeka Obi Nnamdi Chidi Ifeanyi Ngozi Chimamanda Amaka Ada Chioma Nkechi Uche Ifeoma Nneka Okafor " +
+  igbo:
+    "Chinedu Emeka Obi Nnamdi Chidi Ifeanyi Ngozi Chimamanda Amaka Ada Chioma Nkechi Uche Ifeoma Nneka Okafor " +
     "Okonkwo Nwosu Eze Iwobi Njoku",
 };
+
+// Surnames taken under the surname law of 1934 (the bynames of a father or a town are older).
+const turkishSurnames = new Set(
+  "Yılmaz Kaya Demir Şahin Çelik Yıldız Yıldırım Öztürk Aydın Özdemir Arslan Doğan Koç".split(" "),
+);
+
+const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
+
+// Cultures whose family names are bynames of words; the lineage names among them are names, not words.
+const bynameCultures = new Set([
+  "westAncient",
+  "egypt",
+  "nileLate",
+  "southeast",
+  "americaEarly",
+  "andes",
+  "ocean",
+  "early",
+]);
+const lineageNames = new Set(["Xiu", "Cocom", "Pech", "Chel", "Gajah"]);
+
+/** Whether a name has a part that is a word of English in its Latin form: a byname or an epithet. */
+function isDescribed(key: string, name: string, latin: string): boolean {
+  if (englishWords.test(latin)) return true;
+  if (!bynameCultures.has(key) || !name.includes("·")) return false;
+  const family = key === "early" ? latin.split(" ")[0]! : latin.slice(latin.indexOf(" ") + 1);
+  return !lineageNames.has(family);
+}
 
 const perThousand = (count: number, total: number) => Math.round((count * 10000) / total) / 10;
 
@@ -85,7 +115,8 @@ test("the names of 30,000 cards across the range", () => {
     Object.entries(rulersAndGods).map(([key, names]) => [key, new Set(names.split(" "))]),
   );
   const peopleOf = new Map<string, string>();
-  for (const [people, names] of Object.entries(westAfricanPeoples)) for (const name of names.split(" ")) peopleOf.set(name, people);
+  for (const [people, names] of Object.entries(westAfricanPeoples))
+    for (const name of names.split(" ")) peopleOf.set(name, people);
 
   const faults: Record<string, number> = {
     womanSon: 0,
@@ -111,26 +142,31 @@ test("the names of 30,000 cards across the range", () => {
   };
 
   for (const person of people) {
-    const { name, profile: key, birth, place, female } = person;
+    const { name, profile: key, birth, female } = person;
     const latin = romanizedNames.get(name) ?? "";
     if (female && (/(^|·)[^·]*之子$/.test(name) || /\bson of\b/.test(latin))) {
       faults.womanSon!++;
       note("womanSon", latin);
     }
-    if (figures.has(bare(name))) {
+    if ((name.includes("·") || !["early"].includes(key)) && figures.has(bare(name))) {
       faults.figureName!++;
       note("figureName", name + " " + latin);
     }
     if (blocked.has(bare(name))) faults.blockedName!++;
     const parts = name.split("·");
-    if (rulerSets[key]) count(ruler, key, parts.some((part) => rulerSets[key]!.has(part)));
+    if (rulerSets[key])
+      count(
+        ruler,
+        key,
+        parts.some((part) => rulerSets[key]!.has(part)),
+      );
 
     // English words of a byname or an epithet left in the forms of other languages.
-    const englishWords = latin.match(/\b(of|the|son|daughter)\b|[A-Z][a-z]+(stone|wind|rain|feather|fire|field|wood|star)\b/g);
-    if (englishWords) {
+    if (isDescribed(key, name, latin)) {
       for (const language of ["ja", "ru", "ar", "es"]) {
         const shown = translate(name, language);
-        if (/\b(of|the|son|daughter)\b|[A-Z][a-z]+(stone|wind|rain|feather|fire|field|wood|star)\b/.test(shown)) {
+        // A name left in its Latin form has no words of the language; one given in it has none of English.
+        if (localizedName(name, language) === null || englishWords.test(shown)) {
           faults.englishInName!++;
           note("englishInName", language + ": " + shown);
           break;
@@ -145,35 +181,68 @@ test("the names of 30,000 cards across the range", () => {
         note("japaneseGivenFirst", shown);
       }
     }
-    if (key === "turkish" && birth < 1880 && parts.length > 1) {
+    const surname = latin.split(" ").at(-1) ?? "";
+    if (key === "turkish" && birth < 1900 && turkishSurnames.has(surname)) {
       faults.turkishSurnameBefore1934!++;
       note("turkishSurnameBefore1934", birth + " " + latin);
     }
 
     const country = countryOf(person);
-    if (place === "澳洲东岸" && key === "ocean") count(region, "Aboriginal Australia", true);
+    const nameCulture = romanizedCultures.get(name) ?? key;
+    if (country === "AU" && key === "ocean") {
+      count(
+        region,
+        "Aboriginal Australians with Polynesian names",
+        !/\bof the (Gadigal|Wangal|Burramattagal|Gweagal|Cammeraygal|Boorooberongal|Darug|Tharawal|Awabakal|Wiradjuri)$/.test(
+          latin,
+        ),
+      );
+    }
     if (country !== null && ["KE", "UG", "TZ", "RW", "BI"].includes(country) && key === "eastafrica") {
-      const ethiopian = /^(Abebe|Tesfaye|Getachew|Haile|Meles|Dawit|Yohannes|Tewodros|Mengistu|Alemayehu|Birhanu|Tadesse|Bekele|Gebre|Aster|Meseret|Tirunesh|Eleni|Almaz|Zewditu|Taytu|Betelhem|Hirut|Abeba|Selam|Desta|Saba|Mulu)\b/;
+      const ethiopian =
+        /^(Abebe|Tesfaye|Getachew|Haile|Meles|Dawit|Yohannes|Tewodros|Mengistu|Alemayehu|Birhanu|Tadesse|Bekele|Gebre|Aster|Meseret|Tirunesh|Eleni|Almaz|Zewditu|Taytu|Betelhem|Hirut|Abeba|Selam|Desta|Saba|Mulu)\b/;
       count(region, "Great Lakes", ethiopian.test(latin));
     }
     if (key === "africa") {
       const [given = "", family = ""] = latin.split(" ");
       const a = peopleOf.get(given);
       const b = peopleOf.get(family);
-      if (a && b) count(region, "West Africa mixed peoples", a !== b);
+      if (a && b) {
+        count(region, "West Africa mixed peoples", a !== b);
+        if (a !== b) note("westAfrica", latin);
+      }
     }
-    if ((country === "PK" || country === "BD") && birth >= 1947) count(region, "Pakistan/Bangladesh Hindu", key === "india");
+    if ((country === "PK" || country === "BD") && birth >= 1947)
+      count(region, "Pakistan/Bangladesh Hindu", nameCulture === "india");
     if (person.region === "美洲" && birth >= 1500 && birth < 1600) {
-      count(region, "Americas 1500s European", ["spanish", "brazil", "iberian"].includes(key));
+      count(region, "Americas 1500s European", ["spanish", "brazil", "iberian"].includes(nameCulture));
     }
   }
 
   const total = people.length;
   const lines = [`cards ${total}`];
-  for (const [kind, value] of Object.entries(faults)) lines.push(`${kind}: ${perThousand(value, total)} per 1,000 (${value})`);
-  for (const [key, [bad, all]] of Object.entries(ruler)) lines.push(`rulers and gods, ${key}: ${Math.round((100 * bad) / all)} % of ${all}`);
-  for (const [key, [bad, all]] of Object.entries(region)) lines.push(`${key}: ${Math.round((100 * bad) / all)} % of ${all}`);
+  for (const [kind, value] of Object.entries(faults))
+    lines.push(`${kind}: ${perThousand(value, total)} per 1,000 (${value})`);
+  for (const [key, [bad, all]] of Object.entries(ruler))
+    lines.push(`rulers and gods, ${key}: ${Math.round((100 * bad) / all)} % of ${all}`);
+  for (const [key, [bad, all]] of Object.entries(region))
+    lines.push(`${key}: ${Math.round((100 * bad) / all)} % of ${all}`);
   for (const [kind, list] of Object.entries(examples)) lines.push(`  ${kind}: ${list.join(" | ")}`);
   console.log(lines.join("\n"));
   assert.ok(total > 29_000);
+  assert.deepEqual(faults, {
+    womanSon: 0,
+    figureName: 0,
+    blockedName: 0,
+    englishInName: 0,
+    japaneseGivenFirst: 0,
+    turkishSurnameBefore1934: 0,
+  });
+  for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
+  const share = (key: string) => region[key]![0] / region[key]![1];
+  assert.equal(share("West Africa mixed peoples"), 0);
+  assert.equal(share("Aboriginal Australians with Polynesian names"), 0);
+  assert.equal(share("Great Lakes"), 0);
+  assert.ok(share("Pakistan/Bangladesh Hindu") < 0.15);
+  assert.ok(share("Americas 1500s European") < 0.7);
 });

@@ -8,8 +8,11 @@ import type { CultureChoice } from "./cultures";
 import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { neverFullNames } from "./data/nameGroups";
+import { peopleNames, peopleShares } from "./data/namePeoples";
 import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
+import { countryOf } from "./nations";
 import { rememberRomanized } from "./romanize";
+import type { BasePerson } from "./types";
 
 // Written in characters, family name first.
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
@@ -108,7 +111,7 @@ let famous: ReadonlySet<string> | null = null;
  * game's table or one of the famous names listed apart. A name of one part
  * is no one's in particular.
  */
-function isFamousName(name: string): boolean {
+export function isFamousName(name: string): boolean {
   if (!famous) {
     const set = new Set<string>();
     for (const line of famousFullNames) for (const full of line.split(" ")) set.add(bareName(full));
@@ -126,35 +129,140 @@ function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
 }
 
+const peopleSalt = 1540483477;
+
 /**
- * The name of a person of a culture, sex and birth year. Takes two to four
- * draws from the main stream `main`; the name-form stream of the card number
- * supplies at most two more. Each draw picks among the names that fit the
- * birth year (pickFitting), so the year changes what a draw picks but never
- * how many draws there are.
+ * The people whose names a person of a culture bears where the culture's
+ * lists hold several (namePeoples.ts): a people of the culture, "=key" for
+ * another culture's lists, or "" for the culture's own lists as they are.
+ * Chosen by the card's own people stream, so the main stream keeps its draws.
  */
-export function composeName(
+function peopleOf(key: string, place: string, year: number, n: number): string {
+  let country: string | null | undefined;
+  for (const [rowKey, countries, first, last, shares] of peopleShares) {
+    if (rowKey !== key || year < first || year > last) continue;
+    if (countries !== "") {
+      country ??= countryOf({
+        id: n,
+        name: "",
+        birth: year,
+        month: 0,
+        birthMonth: 12 * year,
+        maxAge: 0,
+        life: 0,
+        region: "",
+        place,
+        female: false,
+        profile: key,
+        birthPeriod: 0,
+      } satisfies BasePerson);
+      if (country === null || !countries.split(" ").includes(country)) continue;
+    }
+    let total = 0;
+    for (const [, weight] of shares) total += weight;
+    let u = seededRandom(n, peopleSalt)() * total;
+    for (const [people, weight] of shares) {
+      u -= weight;
+      if (u < 0) return people;
+    }
+    return shares[shares.length - 1]![0];
+  }
+  return "";
+}
+
+const peopleMembers = new Map<string, readonly [ReadonlySet<string>, ReadonlySet<string>, ReadonlySet<string>]>();
+const peopleCache = new WeakMap<YearList, Map<ReadonlySet<string>, YearList | null>>();
+
+/**
+ * The list cut to a people's names: a member that fits keeps its draws, the
+ * draws of every other name are spread over the fitting members (appended
+ * ones included). Null when no member fits.
+ */
+function withinPeople(list: YearList, members: ReadonlySet<string>): YearList | null {
+  let byMembers = peopleCache.get(list);
+  if (!byMembers) {
+    byMembers = new Map();
+    peopleCache.set(list, byMembers);
+  }
+  const cached = byMembers.get(members);
+  if (cached !== undefined) return cached;
+  const fits = (i: number) => (list.unfit?.[i] ?? -1) < 0;
+  let rank = 0;
+  const unfit = list.full.map((name, i) => (fits(i) && members.has(name) ? -1 : rank++));
+  const fitting = [
+    ...list.full.filter((name, i) => fits(i) && members.has(name)),
+    ...list.appended.filter((name) => members.has(name)),
+  ];
+  const cut: YearList | null =
+    fitting.length === 0 ? null : { full: list.full, fitting, unfit, unfitCount: rank, appended: list.appended };
+  byMembers.set(members, cut);
+  return cut;
+}
+
+/** The culture whose lists name the person, and the lists, cut to the person's people. */
+function namingLists(
+  culture: CultureChoice,
+  year: number,
+  n: number,
+): readonly [string, readonly [YearList, YearList, YearList] | undefined] {
+  const people = peopleOf(culture.key, culture.place, year, n);
+  if (people.startsWith("=")) return [people.slice(1), listsAt(people.slice(1), year)];
+  const lists = listsAt(culture.key, year);
+  const peoples = peopleNames[culture.key];
+  if (!lists || !peoples?.[people]) return [culture.key, lists];
+  // A people none of whose names fit the year yet gives way to the first of the culture's peoples that has some.
+  for (const candidate of [people, ...Object.keys(peoples)]) {
+    const cut = lists.map((list, i) => withinPeople(list, membersOf(culture.key, candidate)[i]!));
+    if (cut.every((list) => list !== null)) return [culture.key, cut as [YearList, YearList, YearList]];
+  }
+  return [culture.key, lists];
+}
+
+function membersOf(
+  key: string,
+  people: string,
+): readonly [ReadonlySet<string>, ReadonlySet<string>, ReadonlySet<string>] {
+  const id = key + " " + people;
+  let members = peopleMembers.get(id);
+  if (!members) {
+    const names = peopleNames[key]![people]!;
+    const set = (text: string) => new Set(text.split(" "));
+    members = [set(names.male), set(names.female), set(names.family)];
+    peopleMembers.set(id, members);
+  }
+  return members;
+}
+
+/**
+ * The name of a person of a culture, sex and birth year, and the culture
+ * whose lists it was drawn from. Takes two to four draws from the main stream
+ * `main`; the name-form stream of the card number supplies at most two more.
+ * Each draw picks among the names that fit the birth year (pickFitting), so
+ * the year changes what a draw picks but never how many draws there are.
+ */
+function composeNamed(
   culture: CultureChoice,
   female: boolean,
   year: number,
   main: RandomSource,
   n: number,
-): string {
+): readonly [name: string, key: string] {
   const { key } = culture;
-  const lists = listsAt(key, year);
+  const [nameKey, lists] = namingLists(culture, year, n);
   const givenList = lists?.[female ? 1 : 0];
   const familyList = lists?.[2];
   if (!givenList?.fitting.length || !familyList?.fitting.length) {
-    throw new Error("no names for culture " + key + " in " + year);
+    throw new Error("no names for culture " + nameKey + " in " + year);
   }
   const givenDraw = main();
   const familyDraw = main();
   const given = pickFitting(givenList, givenDraw);
   // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
-  const groupList = familyListFor(key, given, familyList);
+  const groupList = familyListFor(nameKey, given, familyList);
   if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
-  const family = secondName(key, given, groupList.fitting, pickFitting(groupList, familyDraw));
+  const family = secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw));
   const form = seededRandom(n, 1010492017);
+  // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
   const shape = nameShape(key, female, year, main, form, givenList);
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
@@ -165,7 +273,18 @@ export function composeName(
       name = shape(given, list[(at + step) % list.length]!);
     }
   }
-  return name;
+  return [name, nameKey];
+}
+
+/** The name of a person of a culture, sex and birth year (composeNamed). */
+export function composeName(
+  culture: CultureChoice,
+  female: boolean,
+  year: number,
+  main: RandomSource,
+  n: number,
+): string {
+  return composeNamed(culture, female, year, main, n)[0];
 }
 
 /**
@@ -208,7 +327,7 @@ function nameShape(
   return (given, family) => given + "·" + (key === "west" ? lastPart(family) : own(family));
 }
 
-/** composeName, with the name's Latin form remembered for translation. */
+/** composeName, with the name's Latin form remembered for translation (by the culture it was drawn from). */
 export function registerName(
   culture: CultureChoice,
   female: boolean,
@@ -216,5 +335,6 @@ export function registerName(
   main: RandomSource,
   n: number,
 ): string {
-  return rememberRomanized(composeName(culture, female, year, main, n), culture.key);
+  const [name, key] = composeNamed(culture, female, year, main, n);
+  return rememberRomanized(name, key);
 }

@@ -86,7 +86,9 @@ export const skippedChineseGivenNames = "含笑";
  * Full names the lists written in characters (Chinese, Korean, Vietnamese) can
  * form that belong to well-known people of our time or of their own age (金庾信
  * or the generals 金良图 and 金天存 for any Silla man, 陈守度 for any man of
- * the Trần), to a famous fictional adulteress (潘巧云), or make a joke or
+ * the Trần; the founders, generals and statesmen 朱元璋, 孙武, 郑和, 张良, 赵云,
+ * 郑成功, 李鸿章, 梁启超, 胡志明, 范文同 and 李明博 for anyone), to a famous
+ * fictional adulteress (潘巧云), or make a joke or
  * meme (杜子腾, "belly aches"; 刘华强; 洪吉东, the simplified spelling of the
  * novel's hero Hong Gil-dong, Korea's stand-in name on every sample form);
  * the name builder joins the family name with the next given name of the
@@ -95,17 +97,10 @@ export const skippedChineseGivenNames = "含笑";
  */
 export const neverChineseFullNames =
   "马云 余华 赵薇 李安 李宁 丁宁 贾庆林 孙春兰 胡春华 丁仲礼 杨元庆 余文乐 彭丽媛 赵丽颖 黄晓明 王俊凯 刘昊然 " +
-  "刘华强 何立峰 林俊杰 刘嘉玲 罗志祥 张家辉 梁家辉 张怡宁 刘诗雯 赵宏博 陈若琳 范志毅 潘建伟 杨振宁 赖清德 " +
-  "周永康 赵雅芝 王志文 余秋雨 许海峰 李嘉欣 陈建斌 曾志伟 孙宏斌 罗振宇 王石 王朔 杜子腾 潘巧云 " +
-  "洪吉东 金庾信 金春秋 金仁问 金良图 金天存 姜邯赞 李常杰 陈庆余 陈光启 陈光朝 陈守度 李佛金 陈玄珍 " +
-  "朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 李明博 李世民 赵匡胤 朱棣 岳飞 文天祥 曹操 刘备 关羽 张飞 " +
-  "孙权 周瑜 王安石 苏轼 王羲之 郑成功 林则徐 曾国藩 左宗棠 孙中山 孙文 袁世凯 蒋介石 " +
-  "毛泽东 周恩来 邓小平 刘少奇 朱德 江泽民 胡锦涛 习近平 李克强 温家宝 鲁迅 巴金 老舍 莫言 姚明 成龙 李小龙 " +
-  "周杰伦 刘德华 张学友 梅兰芳 杨利伟 屠呦呦 袁隆平 钱学森 马化腾 李彦宏 任正非 雷军 韩信 萧何 项羽 刘邦 " +
-  "李斯 白起 王翦 商鞅 管仲 伍子胥 范蠡 西施 王昭君 杨玉环 李清照 花木兰 秦良玉 林徽因 宋庆龄 宋美龄 " +
-  "邓颖超 郭沫若 林语堂 徐志摩 张爱玲 王菲 章子怡 巩俐 范冰冰 杨幂 赵本山 李白 杜甫 孔丘 孟轲 李舜臣 " +
-  "李成桂 朴正熙 金大中 金日成 金正日 金正恩 文在寅 尹锡悦 朴槿惠 卢武铉 李承晚 朴智星 孙兴慜 安重根 " +
-  "柳成龙 黎利 阮惠 阮攸 武元甲 吴廷琰 范文同 黎笋 阮富仲 陈兴道 李公蕴 吴权";
+  "刘华强 何立峰 林俊杰 刘嘉玲 罗志祥 张家辉 梁家辉 张怡宁 刘诗雯 赵宏博 陈若琳 范志毅 潘建伟 杨振宁 赖清德 周永康 赵雅芝 " +
+  "王志文 余秋雨 许海峰 李嘉欣 陈建斌 曾志伟 孙宏斌 罗振宇 王石 王朔 杜子腾 潘巧云 洪吉东 金庾信 金春秋 金仁问 金良图 " +
+  "金天存 姜邯赞 李常杰 陈庆余 陈光启 陈光朝 陈守度 李佛金 陈玄珍 朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 " +
+  "李明博 郑成功 范文同";
 
 /** Family names added to the family list of every Chinese culture. */
 export const extraChineseFamilyNames =
