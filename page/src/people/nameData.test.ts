@@ -41,7 +41,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   americaEarly: ["8/8/4", "25/23/23", "39/31/27", 97],
   andes: ["7/7/3", "24/23/23", "31/30/26", 87],
   spanish: ["9/9/8", "31/30/38", "40/39/46", 125],
-  north: ["8/8/7", "36/37/52", "44/45/59", 148],
+  north: ["8/8/7", "36/37/52", "44/55/59", 158],
   korea: ["32/30/30", "5/6/0", "53/44/36", 133],
   eastafrica: ["20/20/20", null, "43/40/44", 101],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
@@ -79,6 +79,7 @@ const appendedSizes: Record<string, string> = {
   americaEarly: "6/0/0",
   eastafrica: "23/20/24",
   ocean: "16/5/10",
+  north: "0/10/0",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");

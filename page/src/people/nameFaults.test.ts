@@ -82,6 +82,11 @@ const turkishSurnames = new Set(
   "Yılmaz Kaya Demir Şahin Çelik Yıldız Yıldırım Öztürk Aydın Özdemir Arslan Doğan Koç".split(" "),
 );
 
+// Girls' names of the United States and Australia whose fashion ended by the 1970s.
+const midCenturyGirls = new Set(
+  "Barbara Patricia Linda Betty Shirley Dorothy Carol Donna Sandra Nancy Sharon Deborah Pamela Brenda Susan".split(" "),
+);
+
 const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
 
 // Cultures whose family names are bynames of words; the lineage names among them are names, not words.
@@ -125,6 +130,7 @@ test("the names of 30,000 cards across the range", () => {
     englishInName: 0,
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
+    girlOf2000sWithMidCenturyName: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -187,6 +193,11 @@ test("the names of 30,000 cards across the range", () => {
       note("turkishSurnameBefore1934", birth + " " + latin);
     }
 
+    if (key === "north" && female && birth >= 2000 && midCenturyGirls.has(latin.split(" ")[0]!)) {
+      faults.girlOf2000sWithMidCenturyName!++;
+      note("girlOf2000sWithMidCenturyName", birth + " " + latin);
+    }
+
     const country = countryOf(person);
     const nameCulture = romanizedCultures.get(name) ?? key;
     if (country === "AU" && key === "ocean") {
@@ -237,6 +248,7 @@ test("the names of 30,000 cards across the range", () => {
     englishInName: 0,
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
+    girlOf2000sWithMidCenturyName: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];

@@ -409,6 +409,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "iran",
     "korea",
     "mediterranean",
+    "north",
     "ocean",
     "russian",
     "vietnam",
