@@ -87,6 +87,7 @@ const midCenturyGirls = new Set(
   "Barbara Patricia Linda Betty Shirley Dorothy Carol Donna Sandra Nancy Sharon Deborah Pamela Brenda Susan".split(" "),
 );
 
+const englishFunctionWords = /\b(of|the|son|daughter)\b/;
 const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
 
 // Cultures whose family names are bynames of words; the lineage names among them are names, not words.
@@ -169,10 +170,12 @@ test("the names of 30,000 cards across the range", () => {
 
     // English words of a byname or an epithet left in the forms of other languages.
     if (isDescribed(key, name, latin)) {
-      for (const language of ["ja", "ru", "ar", "es"]) {
+      for (const language of ["ja", "ru", "ar", "es", "pt", "fr", "it", "de"]) {
         const shown = translate(name, language);
         // A name left in its Latin form has no words of the language; one given in it has none of English.
-        if (localizedName(name, language) === null || englishWords.test(shown)) {
+        // (German compounds such as Ostwind share their endings with English ones.)
+        const english = language === "de" ? englishFunctionWords : englishWords;
+        if (localizedName(name, language) === null || english.test(shown)) {
           faults.englishInName!++;
           note("englishInName", language + ": " + shown);
           break;

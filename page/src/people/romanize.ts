@@ -210,30 +210,32 @@ function describedName(name: string, key: string, language: string): string | nu
 function describedPart(part: string, index: number): string | null {
   const byname = bynameForms[part] ?? epithetWholes[part];
   if (byname) return byname[index]!;
-  const word = epithetWords[part.charAt(0)];
-  const noun = epithetNouns[part.slice(1)];
-  if (part.length !== 2 || !word || !noun) return null;
-  const [wordJa, wordRu, wordEs, wordAr] = word;
-  const [nounJa, nounRu, nounEs, nounAr] = noun;
-  const [ruNoun, ruGender] = nounRu.split(" ") as [string, string];
-  const [esNoun, esGender] = nounEs.split(" ") as [string, string];
-  const [arNoun, arGender] = nounAr.split(" ") as [string, string];
-  const ruForms = wordRu.split("|");
-  const esForms = wordEs.split("|");
-  const arForms = wordAr.split("|");
-  switch (namePartLanguages[index]) {
-    case "ja":
-      return wordJa + nounJa;
+  const word = epithetWords[part.charAt(0)]?.[index];
+  const noun = epithetNouns[part.slice(1)]?.[index];
+  if (part.length !== 2 || word === undefined || noun === undefined) return null;
+  const language = namePartLanguages[index];
+  if (language === "ja") return word + noun;
+  const [nounWord = "", gender = "m"] = noun.split(" ");
+  const forms = word.split("|");
+  const byGender = (order: string) => forms[Math.max(0, order.indexOf(gender))]!;
+  switch (language) {
     case "ru":
-      return ruForms[ruGender === "m" ? 0 : ruGender === "f" ? 1 : 2] + " " + ruNoun;
-    case "es":
-      return esNoun + " " + (esForms.length === 1 ? esForms[0] : esForms[esGender === "m" ? 0 : 1]);
-    default: {
+      return byGender("mfn") + " " + nounWord;
+    case "de": {
+      // A compass point or the morning makes a compound (Südwind); an adjective takes the strong ending.
+      if (word.startsWith("+")) return word.slice(1) + nounWord.toLowerCase();
+      return word + (gender === "m" ? "er" : gender === "f" ? "e" : "es") + " " + nounWord;
+    }
+    case "ar": {
       // A genitive (the north, the dawn) follows the noun without its article; an adjective takes the article with it.
-      if (arForms.length === 1) return arNoun + " " + arForms[0];
+      if (forms.length === 1) return nounWord + " " + word;
       const definite = (text: string) => (text.startsWith("ال") ? text : "ال" + text);
-      const adjective = arForms[arGender === "m" ? 0 : 1]!;
-      return definite(arNoun) + " " + definite(adjective);
+      return definite(nounWord) + " " + definite(byGender("mf"));
+    }
+    default: {
+      if (forms.length === 1) return nounWord + " " + word;
+      const adjective = byGender("mf");
+      return adjective.startsWith("^") ? adjective.slice(1) + " " + nounWord : nounWord + " " + adjective;
     }
   }
 }
