@@ -25,7 +25,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
   japan: ["10/10/9", "40/36/52", "50/46/61", 157],
   india: ["10/10/7", "30/30/38", "40/40/45", 123],
-  indoModern: ["8/8/4", "24/24/24", "32/32/28", 91],
+  indoModern: ["8/8/4", "24/24/24", "32/32/28", 100],
   southeast: ["8/8/5", "20/20/20", "28/28/25", 80],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
   iran: ["8/8/3", "20/20/17", "40/35/20", 94],
@@ -54,7 +54,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   vietnam: ["18/16/16", "5/4/0", "37/28/16", 81],
   thai: ["16/15/14", "0/0/6", "16/15/20", 51],
   filipino: ["16/14/16", null, "16/14/16", 46],
-  southasiaMuslim: ["18/16/16", null, "18/16/16", 47],
+  southasiaMuslim: ["18/16/16", null, "25/20/23", 65],
   ocean: ["8/8/4", "27/27/25", "51/40/39", 130],
 };
 
@@ -80,6 +80,7 @@ const appendedSizes: Record<string, string> = {
   eastafrica: "23/20/24",
   ocean: "16/5/10",
   north: "0/10/0",
+  southasiaMuslim: "7/4/7",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");

@@ -169,7 +169,8 @@ test("the names of 30,000 cards across the range", () => {
       );
 
     // English words of a byname or an epithet left in the forms of other languages.
-    if (isDescribed(key, name, latin)) {
+    const nameCulture = romanizedCultures.get(name) ?? key;
+    if (isDescribed(nameCulture, name, latin)) {
       for (const language of ["ja", "ru", "ar", "es", "pt", "fr", "it", "de"]) {
         const shown = translate(name, language);
         // A name left in its Latin form has no words of the language; one given in it has none of English.
@@ -182,6 +183,7 @@ test("the names of 30,000 cards across the range", () => {
         }
       }
     }
+    if (key === "japan" && name.includes("·")) faults.japaneseGivenFirst!++;
     if (key === "japan" && name.includes("·")) {
       const shown = translate(name, "ja");
       const given = name.split("·")[0]!;
@@ -202,14 +204,14 @@ test("the names of 30,000 cards across the range", () => {
     }
 
     const country = countryOf(person);
-    const nameCulture = romanizedCultures.get(name) ?? key;
     if (country === "AU" && key === "ocean") {
       count(
         region,
         "Aboriginal Australians with Polynesian names",
-        !/\bof the (Gadigal|Wangal|Burramattagal|Gweagal|Cammeraygal|Boorooberongal|Darug|Tharawal|Awabakal|Wiradjuri)$/.test(
-          latin,
-        ),
+        nameCulture === "ocean" &&
+          !/\bof the (Gadigal|Wangal|Burramattagal|Gweagal|Cammeraygal|Boorooberongal|Darug|Tharawal|Awabakal|Wiradjuri)$/.test(
+            latin,
+          ),
       );
     }
     if (country !== null && ["KE", "UG", "TZ", "RW", "BI"].includes(country) && key === "eastafrica") {

@@ -450,6 +450,10 @@ function buildTables(): NameTables {
         }
       }
       for (const [name, , native] of parseEntries(source?.nativeParts ?? "")) nativeMap.set(name, native);
+      for (const item of source?.daughterForms ? source.daughterForms.split("/") : []) {
+        const [, daughter = "", latin = ""] = item.split("=");
+        latinMap.set(daughter, latin);
+      }
       // A daughter bears a parent's byname in her own form (names.ts, daughterForm).
       for (const [name, latin] of [...latinMap]) {
         if (name.endsWith("之子") && latin.startsWith("son of ")) {

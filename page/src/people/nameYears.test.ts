@@ -9,7 +9,7 @@ import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { nameGroups, neverFullNames } from "./data/nameGroups";
 import { peopleNames } from "./data/namePeoples";
 import { nameYears, retiredNames } from "./data/nameYears";
-import { composeName, daughterForm, isFamousName } from "./names";
+import { composeName, daughterForm, daughterFormsOf, isFamousName } from "./names";
 import {
   cultureKeys,
   familyListFor,
@@ -178,10 +178,11 @@ function partsOf(key: string, name: string, female: boolean, all: ReadonlySet<st
     if (female && parts.length > 1) {
       // A daughter's byname of a parent (陶工之女) stands in the lists in the son's form (陶工之子).
       const family = parts.at(-1)!;
-      const sons = [family.replace(/之女$/, "之子"), family.replace(/克兹$/, "奥卢")];
+      const forms = [...daughterFormsOf(key)].find(([, daughter]) => daughter === family);
+      const sons = [family.replace(/之女$/, "之子"), family.replace(/克兹$/, "奥卢"), forms?.[0] ?? family];
       const son = sons.find((form) => form !== family && all.has(form));
       if (son) {
-        assert.equal(daughterForm(son), family);
+        assert.equal(daughterForm(son, key), family);
         parts[parts.length - 1] = son;
       }
     }
@@ -412,6 +413,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "north",
     "ocean",
     "russian",
+    "southasiaMuslim",
     "vietnam",
     "westAncient",
   ]);

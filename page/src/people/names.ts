@@ -7,6 +7,7 @@ import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
 import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
 import { peopleNames, peopleShares } from "./data/namePeoples";
 import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
@@ -93,10 +94,23 @@ function feminineRussian(family: string): string {
  * Potter" (陶工之女) for "son of the Potter" (陶工之子), Turkish "Hasan kızı"
  * (哈桑克兹) for "Hasanoğlu" (哈桑奥卢).
  */
-export function daughterForm(family: string): string {
+export function daughterForm(family: string, key = ""): string {
   if (family.endsWith("之子")) return family.slice(0, -2) + "之女";
   if (family.endsWith("奥卢")) return family.slice(0, -2) + "克兹";
-  return family;
+  return daughterFormsOf(key).get(family) ?? family;
+}
+
+const daughterTables = new Map<string, ReadonlyMap<string, string>>();
+
+/** A culture's family names that are a man's → the forms its women bear (NameSource.daughterForms). */
+export function daughterFormsOf(key: string): ReadonlyMap<string, string> {
+  let table = daughterTables.get(key);
+  if (!table) {
+    const text = authoredNameSources[key]?.daughterForms ?? "";
+    table = new Map(text === "" ? [] : text.split("/").map((item) => item.split("=").slice(0, 2) as [string, string]));
+    daughterTables.set(key, table);
+  }
+  return table;
 }
 
 /** A name without its separators: 居鲁士·哈卡马尼什 and 居鲁士哈卡马尼什 are the same name. */
@@ -205,17 +219,18 @@ function namingLists(
   year: number,
   n: number,
 ): readonly [string, readonly [YearList, YearList, YearList] | undefined] {
-  const people = peopleOf(culture.key, culture.place, year, n);
-  if (people.startsWith("=")) return [people.slice(1), listsAt(people.slice(1), year)];
-  const lists = listsAt(culture.key, year);
-  const peoples = peopleNames[culture.key];
-  if (!lists || !peoples?.[people]) return [culture.key, lists];
+  let key = culture.key;
+  let people = peopleOf(key, culture.place, year, n);
+  if (people.startsWith("=")) [key = "", people = ""] = people.slice(1).split(":");
+  const lists = listsAt(key, year);
+  const peoples = peopleNames[key];
+  if (!lists || !peoples?.[people]) return [key, lists];
   // A people none of whose names fit the year yet gives way to the first of the culture's peoples that has some.
   for (const candidate of [people, ...Object.keys(peoples)]) {
-    const cut = lists.map((list, i) => withinPeople(list, membersOf(culture.key, candidate)[i]!));
-    if (cut.every((list) => list !== null)) return [culture.key, cut as [YearList, YearList, YearList]];
+    const cut = lists.map((list, i) => withinPeople(list, membersOf(key, candidate)[i]!));
+    if (cut.every((list) => list !== null)) return [key, cut as [YearList, YearList, YearList]];
   }
-  return [culture.key, lists];
+  return [key, lists];
 }
 
 function membersOf(
@@ -300,12 +315,14 @@ function nameShape(
   form: RandomSource,
   givenList: YearList,
 ): (given: string, family: string) => string {
-  const own = (family: string) => (female ? daughterForm(family) : family);
+  const own = (family: string) => (female ? daughterForm(family, key) : family);
   if (familyFirst.has(key)) return (given, family) => family + chineseGiven(family, givenList.fitting, given);
   if (key === "russian" && female) return (given, family) => given + "·" + feminineRussian(family);
   if (key === "japan") {
-    const givenFirst = year < 1875 && main() < 0.8;
-    return (given, family) => (givenFirst ? given + "·" + family : family + given);
+    // Before 1875 a draw once chose the given name first; it is still taken so that every later draw stays,
+    // and a Japanese name is written family name first whatever it gives.
+    if (year < 1875) main();
+    return (given, family) => family + given;
   }
   if (key === "early") {
     const alone = (year >= -3199 || main() < 0.55) && form() < 0.08;

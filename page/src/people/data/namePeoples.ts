@@ -90,6 +90,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "马桑贾 希贾 马布拉",
     },
   },
+  southasiaMuslim: {
+    bengali: {
+      male: "穆罕默德 阿卜杜勒 拉菲克 卡马尔 哈比卜 安瓦尔 米扎努尔 阿米努尔 贾汉吉尔",
+      female: "法蒂玛 阿伊莎 萨尔玛 娜丝琳 法尔哈娜 亚斯敏 帕尔文 苏尔塔娜 罗凯娅 塔斯利玛 沙尔明 纳兹玛",
+      family: "拉赫曼 侯赛因 伊斯拉姆 艾哈迈德 乌丁 米亚 萨卡尔",
+    },
+  },
   ocean: {
     polynesian: {
       male:
@@ -114,8 +121,8 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
 /**
  * Who bears a culture's names in a country and years: [culture key, country
  * codes, first and last birth year, [people, weight]...]. A people written as
- * "=key" is another culture whose whole lists are drawn from; "" the
- * culture's own lists as they are. The first row that holds a person decides.
+ * "=key" is another culture whose whole lists are drawn from ("=key:people",
+ * one people of it); "" the culture's own lists as they are. The first row that holds a person decides.
  */
 export type PeopleShare = readonly [
   key: string,
@@ -230,6 +237,10 @@ export const peopleShares: readonly PeopleShare[] = [
   ["eastafrica", "TZ", -999999, 9999, [["sukuma", 1]]],
   ["eastafrica", "RW BI", -999999, 9999, [["rwandaRundi", 1]]],
   ["eastafrica", "", -999999, 9999, [["ethiopian", 1]]],
+  // The names of the Sydney clans as the first colonial records wrote them; from
+  // the 1840s the Aboriginal people of the south-east were registered under
+  // English names.
+  ["ocean", "AU", 1840, 9999, [["=north", 1]]],
   ["ocean", "AU", -999999, 9999, [["aboriginal", 1]]],
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
   // After partition nearly every Pakistani and most Bangladeshis are Muslims.

@@ -279,7 +279,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // founding or rise.
   westAncient: [
     [ever, -1700, "卢南纳"],
-    [-2400, -201, "埃亚纳西尔 布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
+    [-2400, -201, "布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
     [-2200, -1900, "布尔辛"],
     [
       -2100,
@@ -696,7 +696,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       -1600,
       now,
-      "阿蒙摩斯 帕奈布 森奈杰姆 伊内尼 乌瑟尔哈特 拉摩斯 雷赫米尔 内巴蒙 门纳 胡伊 帕塞尔 卡埃姆瓦塞特 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 西塔蒙 图雅 巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊乌伊",
+      "阿蒙摩斯 帕奈布 森奈杰姆 乌瑟尔哈特 拉摩斯 内巴蒙 门纳 胡伊 帕塞尔 卡埃姆瓦塞特 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊乌伊",
     ],
     [-1600, now, "工匠村人"],
     [
@@ -772,20 +772,22 @@ export const retiredNames: Readonly<Record<string, string>> = {
   ocean:
     "卡美哈梅哈 凯奥瓦 卡赫基利 凯阿韦 利霍利霍 卡伊乌拉尼 卡皮奥拉尼 萨洛特 库佩 塔马特卡普阿 霍图罗阿 派凯阿 " +
     "恩加托罗 法通加 图里 图塔内凯 希内莫阿 洪伊 图帕伊亚 普雷阿 特菲蒂 鲁阿塔拉 阿胡托鲁",
-  // Egypt: the names of kings and queens (Thutmose, Senusret, Nefertari, Tiye),
-  // the god Khonsu, and Imhotep and Senenmut, whom every reader knows.
+  // Egypt: the names of kings and queens (Thutmose, Senusret, Nefertari, Tiye,
+  // Tuya, Sitamun, Neferu), the god Khonsu, and the officials every reader knows
+  // (Imhotep, Senenmut, the vizier Rekhmire, the architects Ineni and Kha).
   egypt:
     "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
-    "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特",
+    "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特 雷赫米尔 伊内尼 卡 图雅 西塔蒙 奈菲鲁",
   // Inti is the sun god.
   andes: "因蒂",
   // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the
   // title-name of Sargon's daughter as priestess of the moon god at Ur.
   // The kings and queens of Akkad, Ur, Lagash, Larsa and Babylon (Sargon,
-  // Hammurabi, Shulgi, Puabi) are no names of ordinary people either.
+  // Hammurabi, Shulgi, Puabi) are no names of ordinary people either, nor
+  // Ea-nasir, the copper merchant of the famous letter of complaint.
   westAncient:
     "伊娜娜 恩赫杜安娜 萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 " +
-    "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特",
+    "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 埃亚纳西尔",
   // Natasha is the pet form of Natalya, no name a child was registered with.
   russian: "娜塔莎",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
