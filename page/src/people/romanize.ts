@@ -200,7 +200,9 @@ function describedName(name: string, key: string, language: string): string | nu
     return language === "ja" && key === "early" && latin !== null ? katakanaOf(latin) : latin;
   };
   const joined = romanizeName(name, key, form, language === "ja" && key === "early" ? "・" : " ");
-  const result = described ? joined : null;
+  // Russian sets off a byname of a parent with a comma (Iltani, дочь гончара).
+  const result =
+    !described || joined === null ? null : language === "ru" ? joined.replace(/ (?=(сын|дочь) )/, ", ") : joined;
   if (localizedNameCache.size >= nameMemoryLimit) localizedNameCache.clear();
   localizedNameCache.set(cacheKey, result);
   return result;
