@@ -450,6 +450,18 @@ function buildTables(): NameTables {
         }
       }
       for (const [name, , native] of parseEntries(source?.nativeParts ?? "")) nativeMap.set(name, native);
+      for (const item of source?.daughterForms ? source.daughterForms.split("/") : []) {
+        const [, daughter = "", latin = ""] = item.split("=");
+        latinMap.set(daughter, latin);
+      }
+      // A daughter bears a parent's byname in her own form (names.ts, daughterForm).
+      for (const [name, latin] of [...latinMap]) {
+        if (name.endsWith("之子") && latin.startsWith("son of ")) {
+          latinMap.set(name.slice(0, -2) + "之女", "daughter of " + latin.slice("son of ".length));
+        } else if (name.endsWith("奥卢") && latin.endsWith("oğlu")) {
+          latinMap.set(name.slice(0, -2) + "克兹", latin.slice(0, -"oğlu".length) + " kızı");
+        }
+      }
       if (source) romanizationMaps.set(key, latinMap);
       if (nativeMap.size > 0) nativeByCulture.set(key, nativeMap);
     }

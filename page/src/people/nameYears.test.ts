@@ -7,8 +7,9 @@ import { test } from "node:test";
 import { type RandomSource, seededRandom } from "../lib/random";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { nameGroups, neverFullNames } from "./data/nameGroups";
+import { peopleNames } from "./data/namePeoples";
 import { nameYears, retiredNames } from "./data/nameYears";
-import { composeName } from "./names";
+import { composeName, daughterForm, daughterFormsOf, isFamousName } from "./names";
 import {
   cultureKeys,
   familyListFor,
@@ -173,6 +174,17 @@ function partsOf(key: string, name: string, female: boolean, all: ReadonlySet<st
       const joined = parts.length > 0 ? parts.at(-1) + "·" + piece : "";
       if (all.has(joined)) parts[parts.length - 1] = joined;
       else if (piece !== "本" && piece !== "宾特") parts.push(piece);
+    }
+    if (female && parts.length > 1) {
+      // A daughter's byname of a parent (陶工之女) stands in the lists in the son's form (陶工之子).
+      const family = parts.at(-1)!;
+      const forms = [...daughterFormsOf(key)].find(([, daughter]) => daughter === family);
+      const sons = [family.replace(/之女$/, "之子"), family.replace(/克兹$/, "奥卢"), forms?.[0] ?? family];
+      const son = sons.find((form) => form !== family && all.has(form));
+      if (son) {
+        assert.equal(daughterForm(son, key), family);
+        parts[parts.length - 1] = son;
+      }
     }
     if (key === "russian" && female) {
       const family = parts.at(-1)!;
@@ -346,7 +358,8 @@ test("the lists written in characters give no well-known person's full name and 
             const name = composeName({ key, place: "" }, isFemale, year, scripted([givenDraw, familyDraws[f]!]), 1);
             assert.ok(!never.has(name) && !skipped.has(name.slice(familyName.length)), `${key} gives ${name}`);
             // Any other name is given as drawn.
-            if (!never.has(full) && !skipped.has(g)) assert.equal(name, full);
+            assert.ok(!isFamousName(name), `${key} gives ${name}`);
+            if (!never.has(full) && !skipped.has(g) && !isFamousName(full)) assert.equal(name, full);
           }
         }
       }
@@ -390,7 +403,20 @@ function drawFor(list: YearList, name: string): number {
 
 test("names appended to a list change no draw where they do not fit, and are drawn where they do", () => {
   const { cultureNames, nameSpans, placedCounts, namePeriods } = nameTables();
-  assert.deepEqual(Object.keys(placedCounts).sort(), ["korea", "mediterranean", "russian", "vietnam"]);
+  assert.deepEqual(Object.keys(placedCounts).sort(), [
+    "americaEarly",
+    "eastafrica",
+    "egypt",
+    "iran",
+    "korea",
+    "mediterranean",
+    "north",
+    "ocean",
+    "russian",
+    "southasiaMuslim",
+    "vietnam",
+    "westAncient",
+  ]);
   for (const [key, placed] of Object.entries(placedCounts)) {
     const lists = cultureNames[key]!;
     const spans = nameSpans[key] ?? [];
@@ -417,8 +443,9 @@ test("names appended to a list change no draw where they do not fit, and are dra
       }
     }
     // Every appended name is drawn in some year of its culture (in a culture with
-    // name groups, through its group: the group test).
-    if (nameGroups[key]) continue;
+    // name groups, through its group: the group test; in one of several peoples,
+    // through its people: the people test).
+    if (nameGroups[key] || peopleNames[key]) continue;
     const appendedAll = lists.flatMap((list, i) => list.slice(placed[i]));
     assert.deepEqual(
       appendedAll.filter((name) => !reached.has(name)),
@@ -538,7 +565,7 @@ test("the Mediterranean lists give no well-known person's full name", () => {
             );
             assert.ok(!never.has(name), `${key} ${year} gives ${name}`);
             assert.ok(name.startsWith(g + "·") && seconds.fitting.includes(name.slice(g.length + 1)), name);
-            if (!never.has(full)) assert.equal(name, full);
+            if (!never.has(full) && !isFamousName(full)) assert.equal(name, full);
           }
         }
       }

@@ -2,12 +2,18 @@
 // culture writes names. The draws taken from the caller's main stream are part
 // of every later property of the person, so their order is fixed.
 
+import { famousRows } from "../figures/lookup";
 import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
+import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
-import { familyListFor, listsAt, middleNameCultures, pickFitting } from "./nameTables";
+import { peopleNames, peopleShares } from "./data/namePeoples";
+import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
+import { countryOf } from "./nations";
 import { rememberRomanized } from "./romanize";
+import type { BasePerson } from "./types";
 
 // Written in characters, family name first.
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
@@ -83,17 +89,209 @@ function feminineRussian(family: string): string {
   return family;
 }
 
+/**
+ * A byname naming a parent, in the form a daughter bears it: "daughter of the
+ * Potter" (陶工之女) for "son of the Potter" (陶工之子), Turkish "Hasan kızı"
+ * (哈桑克兹) for "Hasanoğlu" (哈桑奥卢).
+ */
+export function daughterForm(family: string, key = ""): string {
+  if (family.endsWith("之子")) return family.slice(0, -2) + "之女";
+  if (family.endsWith("奥卢")) return family.slice(0, -2) + "克兹";
+  return daughterFormsOf(key).get(family) ?? family;
+}
+
+const daughterTables = new Map<string, ReadonlyMap<string, string>>();
+
+/** A culture's family names that are a man's → the forms its women bear (NameSource.daughterForms). */
+export function daughterFormsOf(key: string): ReadonlyMap<string, string> {
+  let table = daughterTables.get(key);
+  if (!table) {
+    const text = authoredNameSources[key]?.daughterForms ?? "";
+    table = new Map(text === "" ? [] : text.split("/").map((item) => item.split("=").slice(0, 2) as [string, string]));
+    daughterTables.set(key, table);
+  }
+  return table;
+}
+
+/** A name without its separators: 居鲁士·哈卡马尼什 and 居鲁士哈卡马尼什 are the same name. */
+function bareName(name: string): string {
+  return name.replaceAll("·", "");
+}
+
+let famous: ReadonlySet<string> | null = null;
+
+/**
+ * Whether a name is the full name of a well-known person: a figure of the
+ * game's table or one of the famous names listed apart. A name of one part
+ * is no one's in particular.
+ */
+export function isFamousName(name: string): boolean {
+  if (!famous) {
+    const set = new Set<string>();
+    for (const line of famousFullNames) for (const full of line.split(" ")) set.add(bareName(full));
+    for (const row of famousRows) {
+      if (row[1].includes("·") || /^[\u4e00-\u9fff]{2,4}$/.test(row[1])) set.add(bareName(row[1]));
+    }
+    // The figures are loaded at start-up; a name built before them is checked again once they are.
+    if (famousRows.length === 0) return set.has(bareName(name));
+    famous = set;
+  }
+  return famous.has(bareName(name));
+}
+
 function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
 }
 
+const peopleSalt = 1540483477;
+
 /**
- * The name of a person of a culture, sex and birth year. Takes two to four
- * draws from the main stream `main`; the name-form stream of the card number
- * supplies at most two more. Each draw picks among the names that fit the
- * birth year (pickFitting), so the year changes what a draw picks but never
- * how many draws there are.
+ * The people whose names a person of a culture bears where the culture's
+ * lists hold several (namePeoples.ts): a people of the culture, "=key" for
+ * another culture's lists, or "" for the culture's own lists as they are.
+ * Chosen by the card's own people stream, so the main stream keeps its draws.
  */
+function peopleOf(key: string, place: string, year: number, n: number): string {
+  let country: string | null | undefined;
+  for (const [rowKey, countries, first, last, shares] of peopleShares) {
+    if (rowKey !== key || year < first || year > last) continue;
+    if (countries !== "") {
+      country ??= countryOf({
+        id: n,
+        name: "",
+        birth: year,
+        month: 0,
+        birthMonth: 12 * year,
+        maxAge: 0,
+        life: 0,
+        region: "",
+        place,
+        female: false,
+        profile: key,
+        birthPeriod: 0,
+      } satisfies BasePerson);
+      if (country === null || !countries.split(" ").includes(country)) continue;
+    }
+    let total = 0;
+    for (const [, weight] of shares) total += weight;
+    let u = seededRandom(n, peopleSalt)() * total;
+    for (const [people, weight] of shares) {
+      u -= weight;
+      if (u < 0) return people;
+    }
+    return shares[shares.length - 1]![0];
+  }
+  return "";
+}
+
+const peopleMembers = new Map<string, readonly [ReadonlySet<string>, ReadonlySet<string>, ReadonlySet<string>]>();
+const peopleCache = new WeakMap<YearList, Map<ReadonlySet<string>, YearList | null>>();
+
+/**
+ * The list cut to a people's names: a member that fits keeps its draws, the
+ * draws of every other name are spread over the fitting members (appended
+ * ones included). Null when no member fits.
+ */
+function withinPeople(list: YearList, members: ReadonlySet<string>): YearList | null {
+  let byMembers = peopleCache.get(list);
+  if (!byMembers) {
+    byMembers = new Map();
+    peopleCache.set(list, byMembers);
+  }
+  const cached = byMembers.get(members);
+  if (cached !== undefined) return cached;
+  const fits = (i: number) => (list.unfit?.[i] ?? -1) < 0;
+  let rank = 0;
+  const unfit = list.full.map((name, i) => (fits(i) && members.has(name) ? -1 : rank++));
+  const fitting = [
+    ...list.full.filter((name, i) => fits(i) && members.has(name)),
+    ...list.appended.filter((name) => members.has(name)),
+  ];
+  const cut: YearList | null =
+    fitting.length === 0 ? null : { full: list.full, fitting, unfit, unfitCount: rank, appended: list.appended };
+  byMembers.set(members, cut);
+  return cut;
+}
+
+/** The culture whose lists name the person, and the lists, cut to the person's people. */
+function namingLists(
+  culture: CultureChoice,
+  year: number,
+  n: number,
+): readonly [string, readonly [YearList, YearList, YearList] | undefined] {
+  let key = culture.key;
+  let people = peopleOf(key, culture.place, year, n);
+  if (people.startsWith("=")) [key = "", people = ""] = people.slice(1).split(":");
+  const lists = listsAt(key, year);
+  const peoples = peopleNames[key];
+  if (!lists || !peoples?.[people]) return [key, lists];
+  // A people none of whose names fit the year yet gives way to the first of the culture's peoples that has some.
+  for (const candidate of [people, ...Object.keys(peoples)]) {
+    const cut = lists.map((list, i) => withinPeople(list, membersOf(key, candidate)[i]!));
+    if (cut.every((list) => list !== null)) return [key, cut as [YearList, YearList, YearList]];
+  }
+  return [key, lists];
+}
+
+function membersOf(
+  key: string,
+  people: string,
+): readonly [ReadonlySet<string>, ReadonlySet<string>, ReadonlySet<string>] {
+  const id = key + " " + people;
+  let members = peopleMembers.get(id);
+  if (!members) {
+    const names = peopleNames[key]![people]!;
+    const set = (text: string) => new Set(text.split(" "));
+    members = [set(names.male), set(names.female), set(names.family)];
+    peopleMembers.set(id, members);
+  }
+  return members;
+}
+
+/**
+ * The name of a person of a culture, sex and birth year, and the culture
+ * whose lists it was drawn from. Takes two to four draws from the main stream
+ * `main`; the name-form stream of the card number supplies at most two more.
+ * Each draw picks among the names that fit the birth year (pickFitting), so
+ * the year changes what a draw picks but never how many draws there are.
+ */
+function composeNamed(
+  culture: CultureChoice,
+  female: boolean,
+  year: number,
+  main: RandomSource,
+  n: number,
+): readonly [name: string, key: string] {
+  const { key } = culture;
+  const [nameKey, lists] = namingLists(culture, year, n);
+  const givenList = lists?.[female ? 1 : 0];
+  const familyList = lists?.[2];
+  if (!givenList?.fitting.length || !familyList?.fitting.length) {
+    throw new Error("no names for culture " + nameKey + " in " + year);
+  }
+  const givenDraw = main();
+  const familyDraw = main();
+  const given = pickFitting(givenList, givenDraw);
+  // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
+  const groupList = familyListFor(nameKey, given, familyList);
+  if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
+  const family = secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw));
+  const form = seededRandom(n, 1010492017);
+  // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
+  const shape = nameShape(key, female, year, main, form, givenList);
+  let name = shape(given, family);
+  if (isFamousName(name) && shape(given, "") !== name) {
+    // Another person's famous full name: the next family name of the list, no further draw.
+    const list = groupList.fitting;
+    const at = list.indexOf(family);
+    for (let step = 1; step < list.length && isFamousName(name); step++) {
+      name = shape(given, list[(at + step) % list.length]!);
+    }
+  }
+  return [name, nameKey];
+}
+
+/** The name of a person of a culture, sex and birth year (composeNamed). */
 export function composeName(
   culture: CultureChoice,
   female: boolean,
@@ -101,30 +299,37 @@ export function composeName(
   main: RandomSource,
   n: number,
 ): string {
-  const { key } = culture;
-  const lists = listsAt(key, year);
-  const givenList = lists?.[female ? 1 : 0];
-  const familyList = lists?.[2];
-  if (!givenList?.fitting.length || !familyList?.fitting.length) {
-    throw new Error("no names for culture " + key + " in " + year);
-  }
-  const givenDraw = main();
-  const familyDraw = main();
-  const given = pickFitting(givenList, givenDraw);
-  // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
-  const groupList = familyListFor(key, given, familyList);
-  if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
-  const family = secondName(key, given, groupList.fitting, pickFitting(groupList, familyDraw));
-  const form = seededRandom(n, 1010492017);
+  return composeNamed(culture, female, year, main, n)[0];
+}
 
-  if (familyFirst.has(key)) return family + chineseGiven(family, givenList.fitting, given);
-  if (key === "russian" && female) return given + "·" + feminineRussian(family);
-  if (key === "japan") return year < 1875 && main() < 0.8 ? given + "·" + family : family + given;
+/**
+ * How a culture joins a given name and a family name. The draws the form
+ * takes (from the main stream and the name-form stream) are taken here, once,
+ * so that the same shape can join the given name with another family name.
+ */
+function nameShape(
+  key: string,
+  female: boolean,
+  year: number,
+  main: RandomSource,
+  form: RandomSource,
+  givenList: YearList,
+): (given: string, family: string) => string {
+  const own = (family: string) => (female ? daughterForm(family, key) : family);
+  if (familyFirst.has(key)) return (given, family) => family + chineseGiven(family, givenList.fitting, given);
+  if (key === "russian" && female) return (given, family) => given + "·" + feminineRussian(family);
+  if (key === "japan") {
+    // Before 1875 a draw once chose the given name first; it is still taken so that every later draw stays,
+    // and a Japanese name is written family name first whatever it gives.
+    if (year < 1875) main();
+    return (given, family) => family + given;
+  }
   if (key === "early") {
-    return (year >= -3199 || main() < 0.55) && form() < 0.08 ? given : family + "·" + given;
+    const alone = (year >= -3199 || main() < 0.55) && form() < 0.08;
+    return (given, family) => (alone ? given : family + "·" + given);
   }
   if (key === "west" && year > 650 && year < 1860 && main() < 0.57) {
-    return given + (female ? "·宾特·" : "·本·") + lastPart(family);
+    return (given, family) => given + (female ? "·宾特·" : "·本·") + lastPart(family);
   }
   if (middleNameCultures.has(key)) {
     if (year <= 1500) {
@@ -132,13 +337,14 @@ export function composeName(
       main();
     } else if (middleNameOwners.has(key) && year >= 1650 && form() < 0.42) {
       const middle = pickFitting(givenList, form());
-      if (middle !== given) return given + "·" + middle + "·" + family;
+      return (given, family) =>
+        middle !== given ? given + "·" + middle + "·" + own(family) : given + "·" + own(family);
     }
   }
-  return given + "·" + (key === "west" ? lastPart(family) : family);
+  return (given, family) => given + "·" + (key === "west" ? lastPart(family) : own(family));
 }
 
-/** composeName, with the name's Latin form remembered for translation. */
+/** composeName, with the name's Latin form remembered for translation (by the culture it was drawn from). */
 export function registerName(
   culture: CultureChoice,
   female: boolean,
@@ -146,5 +352,6 @@ export function registerName(
   main: RandomSource,
   n: number,
 ): string {
-  return rememberRomanized(composeName(culture, female, year, main, n), culture.key);
+  const [name, key] = composeNamed(culture, female, year, main, n);
+  return rememberRomanized(name, key);
 }

@@ -101,8 +101,8 @@ test("native-script and Japanese forms of remembered names", () => {
     ["法蒂玛·宾特·哈桑", "ar", "فاطمة بنت حسن"],
     ["娜塔莎·伊万诺娃", "ru", "Наташа Иванова"],
     ["奥尔加·瓦西里耶夫娜", "ru", "Ольга Васильевна"],
-    ["太郎·石井", "ja", "太郎・石井"],
-    ["阿菊·阿部", "ja", "お菊・阿部"],
+    ["太郎·石井", "ja", "石井太郎"],
+    ["阿菊·阿部", "ja", "阿部お菊"],
     ["陈云英", "ja", "陳雲英"],
     ["阮文雄", "ja", null],
     ["阮文雄", "ko", null],
@@ -162,7 +162,8 @@ test("name forms and their draws from the main stream", () => {
   const first = (key: string, list: number) => nameTables().cultureNames[key]![list]![0]!;
   const shape = (key: string, female: boolean, year: number, values: number[]) =>
     composeName({ key, place: "" }, female, year, source(values), 7);
-  assert.equal(shape("japan", false, 1700, [0, 0, 0.5]), first("japan", 0) + "·" + first("japan", 2));
+  // The draw that once put the given name first is taken, and the family name comes first either way.
+  assert.equal(shape("japan", false, 1700, [0, 0, 0.5]), first("japan", 2) + first("japan", 0));
   assert.equal(shape("japan", false, 1700, [0, 0, 0.9]), first("japan", 2) + first("japan", 0));
   assert.equal(shape("west", false, 900, [0, 0, 0.1]), "哈桑·本·哈桑");
   assert.equal(shape("west", true, 900, [0, 0, 0.1]), "法蒂玛·宾特·哈桑");

@@ -3,6 +3,7 @@
 // can stand for different names in different cultures (玛丽: Mary, Marie, Mali).
 
 import { pinyinSource } from "./data/given";
+import { bynameForms, epithetNouns, epithetWholes, epithetWords, namePartLanguages } from "./data/namePartForms";
 import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
 import { nameTables } from "./nameTables";
 import { toTraditional } from "./traditional";
@@ -147,10 +148,13 @@ export function localizedName(name: string, language: string): string | null {
   if (language === "ja" && (key.startsWith("china") || key.startsWith("korea") || key.startsWith("japan"))) {
     const traditional = toTraditional(name);
     if (key !== "japan") return traditional;
-    return traditional.replace(/阿(?!部)/g, "お").replaceAll("·", "・");
+    // Japanese writes the family name first, whatever order another language reads.
+    const at = traditional.lastIndexOf("·");
+    const ordered = at < 0 ? traditional : traditional.slice(at + 1) + traditional.slice(0, at);
+    return ordered.replace(/阿(?!部)/g, "お");
   }
   const map = nameTables().nativeNameMaps.get(language)?.get(key);
-  if (map === undefined) return null;
+  if (map === undefined) return describedName(name, key, language);
   const cacheKey = language + "|" + name;
   const cached = localizedNameCache.get(cacheKey);
   if (cached !== undefined) return cached;
@@ -171,4 +175,177 @@ export function localizedName(name: string, language: string): string | null {
   if (localizedNameCache.size >= nameMemoryLimit) localizedNameCache.clear();
   localizedNameCache.set(cacheKey, result);
   return result;
+}
+
+/**
+ * A name whose descriptive parts (a byname, a prehistoric epithet) are words
+ * of the language, the personal names in their Latin form (in Japanese the
+ * prehistoric names in katakana); null when the name has no such part or the
+ * language no forms, so that it shows in its Latin form.
+ */
+function describedName(name: string, key: string, language: string): string | null {
+  const index = namePartLanguages.indexOf(language);
+  if (index < 0) return null;
+  const cacheKey = language + "|" + name;
+  const cached = localizedNameCache.get(cacheKey);
+  if (cached !== undefined) return cached;
+  let described = false;
+  const form: PartForm = (part) => {
+    const words = describedPart(part, index);
+    if (words !== null) {
+      described = true;
+      return words;
+    }
+    const latin = romanizePart(part, key);
+    return language === "ja" && key === "early" && latin !== null ? katakanaOf(latin) : latin;
+  };
+  const joined = romanizeName(name, key, form, language === "ja" && key === "early" ? "・" : " ");
+  // Russian sets off a byname of a parent with a comma (Iltani, дочь гончара).
+  const result =
+    !described || joined === null ? null : language === "ru" ? joined.replace(/ (?=(сын|дочь) )/, ", ") : joined;
+  if (localizedNameCache.size >= nameMemoryLimit) localizedNameCache.clear();
+  localizedNameCache.set(cacheKey, result);
+  return result;
+}
+
+/** A byname or a prehistoric epithet in the language of `index` (namePartLanguages), or null. */
+function describedPart(part: string, index: number): string | null {
+  const byname = bynameForms[part] ?? epithetWholes[part];
+  if (byname) return byname[index]!;
+  const word = epithetWords[part.charAt(0)]?.[index];
+  const noun = epithetNouns[part.slice(1)]?.[index];
+  if (part.length !== 2 || word === undefined || noun === undefined) return null;
+  const language = namePartLanguages[index];
+  if (language === "ja") return word + noun;
+  const [nounWord = "", gender = "m"] = noun.split(" ");
+  const forms = word.split("|");
+  const byGender = (order: string) => forms[Math.max(0, order.indexOf(gender))]!;
+  switch (language) {
+    case "ru":
+      return byGender("mfn") + " " + nounWord;
+    case "de": {
+      // A compass point or the morning makes a compound (Südwind); an adjective takes the strong ending.
+      if (word.startsWith("+")) return word.slice(1) + nounWord.toLowerCase();
+      return word + (gender === "m" ? "er" : gender === "f" ? "e" : "es") + " " + nounWord;
+    }
+    case "ar": {
+      // A genitive (the north, the dawn) follows the noun without its article; an adjective takes the article with it.
+      if (forms.length === 1) return nounWord + " " + word;
+      const definite = (text: string) => (text.startsWith("ال") ? text : "ال" + text);
+      return definite(nounWord) + " " + definite(byGender("mf"));
+    }
+    default: {
+      if (forms.length === 1) return nounWord + " " + word;
+      const adjective = byGender("mf");
+      return adjective.startsWith("^") ? adjective.slice(1) + " " + nounWord : nounWord + " " + adjective;
+    }
+  }
+}
+
+const kana: Readonly<Record<string, string>> = {
+  a: "ア",
+  i: "イ",
+  u: "ウ",
+  e: "エ",
+  o: "オ",
+  ka: "カ",
+  ki: "キ",
+  ku: "ク",
+  ke: "ケ",
+  ko: "コ",
+  ga: "ガ",
+  gi: "ギ",
+  gu: "グ",
+  ge: "ゲ",
+  go: "ゴ",
+  sa: "サ",
+  si: "シ",
+  su: "ス",
+  se: "セ",
+  so: "ソ",
+  sha: "シャ",
+  shi: "シ",
+  shu: "シュ",
+  sho: "ショ",
+  za: "ザ",
+  zi: "ジ",
+  zu: "ズ",
+  ze: "ゼ",
+  zo: "ゾ",
+  ta: "タ",
+  ti: "ティ",
+  tu: "トゥ",
+  te: "テ",
+  to: "ト",
+  da: "ダ",
+  di: "ディ",
+  du: "ドゥ",
+  de: "デ",
+  do: "ド",
+  na: "ナ",
+  ni: "ニ",
+  nu: "ヌ",
+  ne: "ネ",
+  no: "ノ",
+  ha: "ハ",
+  hi: "ヒ",
+  hu: "フ",
+  he: "ヘ",
+  ho: "ホ",
+  fu: "フ",
+  ba: "バ",
+  bi: "ビ",
+  bu: "ブ",
+  be: "ベ",
+  bo: "ボ",
+  pa: "パ",
+  pi: "ピ",
+  pu: "プ",
+  pe: "ペ",
+  po: "ポ",
+  ma: "マ",
+  mi: "ミ",
+  mu: "ム",
+  me: "メ",
+  mo: "モ",
+  ya: "ヤ",
+  yu: "ユ",
+  yo: "ヨ",
+  ra: "ラ",
+  ri: "リ",
+  ru: "ル",
+  re: "レ",
+  ro: "ロ",
+  la: "ラ",
+  li: "リ",
+  lu: "ル",
+  le: "レ",
+  lo: "ロ",
+  wa: "ワ",
+  wi: "ウィ",
+  we: "ウェ",
+  kwa: "クワ",
+  kwe: "クウェ",
+};
+
+/** Katakana of a prehistoric name's Latin syllables (Yani → ヤニ, Nakun → ナクン); a consonant without a vowel takes u. */
+export function katakanaOf(latin: string): string {
+  let out = "";
+  for (const word of latin.toLowerCase().split(/[^a-z]+/)) {
+    let at = 0;
+    while (at < word.length) {
+      const match = /^(sh|kw|[bcdfghjklmnpqrstvwxyz])?([aeiou])?/.exec(word.slice(at))!;
+      const [whole, consonant = "", vowel = ""] = match;
+      if (whole === "") {
+        at++;
+        continue;
+      }
+      if (vowel !== "") out += kana[consonant + vowel] ?? kana[vowel]!;
+      else if (consonant === "n") out += "ン";
+      else if (consonant === "m") out += "ム";
+      else out += kana[consonant + "u"] ?? "";
+      at += whole.length;
+    }
+  }
+  return out;
 }

@@ -28,4 +28,10 @@ export const americaEarly: NameSource = {
       "翡翠=Jade/蓝鹦鹉=Blue Macaw/龙舌兰=Agave/仙人掌=Cactus/湖畔人=of the Lake/石镜=Stone Mirror/烟雾=Smoke/" +
       "夜风=Night Wind/晨星=Morning Star/红土=Red Earth/白花=White Flower/佩赫=Pech/切尔=Chel/蜂鸟=Hummingbird",
   },
+  // Nahuatl calendar names that ordinary men bore; they take the draws of the rulers' names retired in nameYears.ts.
+  appended: {
+    male: "米基斯特利=Miquiztli/奥林=Ollin/基亚维特尔=Quiahuitl/伊茨昆特利=Itzcuintli/卡利=Calli/西帕克特利=Cipactli",
+    female: "",
+    family: "",
+  },
 };

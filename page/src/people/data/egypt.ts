@@ -25,4 +25,10 @@ export const egypt: NameSource = {
       "工匠村人=of the Workmen's Village/三角洲人=of the Delta/瀑布人=of the Cataract/绿洲人=of the Oasis/" +
       "尼罗河人=of the Nile/沙漠边人=of the Desert Edge/渔夫之子=son of the Fisherman",
   },
+  // Names of the workmen of Deir el-Medina and the farmers and scribes of the letters, and of their wives; they take the draws of the kings', queens' and gods' names retired in nameYears.ts.
+  appended: {
+    male: "帕伊=Pay/内菲尔阿布=Neferabu/彭布伊=Penbuy/卡哈=Qaha/霍里=Hori/帕舍杜=Pashedu/伊恩赫尔卡=Inherkhau/纳赫特明=Nakhtmin/伊乌尼=Iuny/帕奈赫西=Panehsy",
+    female: "塔米特=Tamit/纳乌纳赫特=Naunakhte/赫里亚=Heria/瓦阿布特=Wabet/塔内赫西=Tanehsy/伊内特=Inet",
+    family: "",
+  },
 };

@@ -21,4 +21,10 @@ export const indoModern: NameSource = {
       "伊斯坎达尔=Iskandar/达乌德=Daud/马尔祖基=Marzuki/普尔诺莫=Purnomo/苏布罗托=Subroto/苏特里斯诺=Sutrisno/" +
       "苏吉亚尔托=Sugiarto",
   },
+  // Most Indonesians bear no family name: a second name that is a man's name or
+  // says "son" has a woman's counterpart, as parents name their daughters.
+  daughterForms:
+    "普特拉=普特丽=Putri/萨普特拉=萨普特丽=Saputri/普拉塔玛=普拉蒂维=Pratiwi/库尔尼亚万=库尔尼亚瓦蒂=Kurniawati/" +
+    "塞蒂亚万=塞蒂亚瓦蒂=Setiawati/努格罗霍=努格拉赫尼=Nugraheni/哈尔托诺=哈尔蒂尼=Hartini/桑托索=莱斯塔丽=Lestari/" +
+    "普尔诺莫=普尔纳玛萨丽=Purnamasari/苏布罗托=武兰达丽=Wulandari/苏特里斯诺=萨丽=Sari",
 };

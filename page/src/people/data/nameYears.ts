@@ -142,13 +142,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Met from 1003 in the islands. Christian names in their island forms only
   // after the missions (Tahiti 1797, New Zealand 1814, Hawaii 1820, Tonga and
   // Samoa in the 1820s and 1830s); the flower and sky names popular in the
-  // twentieth century from then; Kamehameha and Kaʻiulani after their bearers.
+  // twentieth century from then.
   ocean: [
-    [1760, now, "卡美哈梅哈"],
-    [1780, now, "卡皮奥拉尼"],
-    [1830, now, "西奥内 特维塔 维雷穆 拉维里 赫米 霍内 梅雷 阿妮 马利亚 洛萨 萨洛特 阿纳赫拉"],
+    [1830, now, "西奥内 特维塔 维雷穆 拉维里 赫米 霍内 梅雷 阿妮 马利亚 洛萨 阿纳赫拉 塔马蒂 霍赫帕"],
     [1850, now, "凯阿洛哈 特乌拉 胡伊阿"],
-    [1875, now, "卡伊乌拉尼"],
     [1900, now, "莱拉尼 诺埃拉尼 纳拉尼 拉尼 卡诺埃 蒂亚蕾 奈蕾 阿罗哈 莫阿娜 基里 图伊"],
     [1950, now, "卡伊 阿拉娜 特乌伊拉 瓦伊蒂亚雷 希纳诺"],
   ],
@@ -215,24 +212,19 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // conquest; Parthian names under the Arsacids; Middle Persian names under the
   // Sasanians; the great houses while they stood.
   iran: [
-    [ever, -300, "居鲁士 冈比西斯 维斯塔斯普 巴尔迪亚 阿托莎 阿米提斯 曼丹妮 卡珊丹妮 阿尔图斯托涅 哈卡马尼什"],
-    [-600, -200, "达利乌什"],
-    [-550, -300, "薛西斯 阿尔塔薛西斯 帕丽萨蒂斯 斯塔泰拉 法伊迪梅 帕尔米斯"],
-    [-550, 230, "阿尔塔班"],
-    [-500, -100, "罗杜古妮"],
-    [-400, -250, "罗克珊娜"],
-    [-300, 230, "米特里达梯 弗拉特斯"],
-    [-300, 350, "提里达特斯"],
-    [-250, 430, "阿尔沙克"],
     [-250, now, "苏伦 卡伦 帕提亚人"],
-    [-100, 230, "帕科鲁斯 戈塔尔泽斯 穆萨"],
     [-100, now, "米赫兰"],
-    [0, 230, "沃洛加西斯"],
-    [150, now, "阿尔达希尔 沙普尔 霍斯劳 巴赫拉姆 霍尔木兹 纳尔塞 巴巴克 梅赫达德 德娜格 萨珊 瓦拉兹 胡齐斯坦人"],
-    [300, now, "斯潘迪亚德 济克 亚兹德格德"],
-    [400, now, "卡瓦德 佩罗兹 伊斯帕赫布丹"],
-    [550, now, "阿扎尔米杜赫特 普兰杜赫特 希琳 古尔达亚"],
+    [150, now, "巴赫拉姆 霍尔木兹 纳尔塞 巴巴克 德娜格 瓦拉兹 胡齐斯坦人"],
+    [300, now, "斯潘迪亚德 济克"],
+    [400, now, "佩罗兹 伊斯帕赫布丹"],
+    [550, now, "希琳 古尔达亚"],
     [-550, now, "帕萨尔加德人"],
+    [ever, -300, "巴加达塔 达提亚 法尔纳达塔 伊尔达巴马"],
+    [
+      150,
+      now,
+      "阿杜尔巴德 法罗赫 马赫博德 布尔兹米赫尔 古什纳斯普 米赫拉格 达德贝 马赫达德 韦赫达德 阿诺沙格 马赫杜赫特 阿扎尔米格 米赫尔纳希德",
+    ],
   ],
 
   // Met from 650. Names of the imams and the early Islamic age from their first
@@ -286,23 +278,27 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // centuries; Neo-Babylonian names from the first millennium. Cities from their
   // founding or rise.
   westAncient: [
-    [ever, -1700, "卢南纳 恩美卡 普阿比 宁班达 库巴巴 巴拉南塔拉 沙格沙格 乌鲁卡基那"],
-    [-2400, -201, "萨尔贡 埃亚纳西尔 布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
-    [-2300, -1800, "纳拉姆辛"],
-    [-2200, -1900, "古地亚 舒尔吉 乌尔纳姆 伊比辛 舒辛 乌图赫加尔 布尔辛"],
+    [ever, -1700, "卢南纳"],
+    [-2400, -201, "布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
+    [-2200, -1900, "布尔辛"],
     [
       -2100,
       -1500,
-      "汉谟拉比 里姆辛 阿皮尔辛 苏穆阿布姆 伊什美达甘 努尔阿达德 伊丁辛 阿维勒辛 伊皮克伊什塔尔 瓦拉德辛 塔里布姆 " +
-        "伊丁纳姆 伊利伊丁纳姆 恩利尔巴尼 辛伊丁纳姆 辛马吉尔 希布图 伊尔塔尼 塔拉姆库比 阿哈图姆 拉玛西 伊什塔尔拉玛西 " +
-        "贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 伊丁图姆 萨比图姆",
+      "伊丁辛 阿维勒辛 伊皮克伊什塔尔 瓦拉德辛 塔里布姆 伊丁纳姆 伊利伊丁纳姆 恩利尔巴尼 辛伊丁纳姆 辛马吉尔 伊尔塔尼 塔拉姆库比 阿哈图姆 拉玛西 伊什塔尔拉玛西 贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 伊丁图姆 萨比图姆",
     ],
     // "Servant of" a god and "my lady" were women's names in every age of Akkadian.
     [-2100, -201, "阿玛特沙马什 阿玛特阿娅 阿玛特辛 贝勒蒂 贝勒图姆"],
-    [-900, -600, "萨穆拉玛特"],
     [-1000, -201, "努卜塔"],
     [-1000, -201, "纳布·伊丁 纳布纳西尔"],
     [-2100, -201, "伊辛人"],
+    [ever, -1700, "卢恩利尔 乌尔宁加尔 格梅巴乌 格梅拉玛"],
+    [-2200, -1800, "卢宁努尔塔 格梅辛"],
+    [-2100, -1500, "伊布尼阿穆鲁姆 辛雷梅尼 伊利巴尼 伊什梅伊卢姆 辛巴尼 纳比伊利舒 阿胡姆 贝勒塔尼 塔里巴图姆"],
+    [-2000, -1700, "拉玛萨图姆 阿哈苏努 胡扎拉图姆"],
+    [-2000, -201, "沙马什纳西尔"],
+    [-1500, -201, "马尔杜克纳西尔"],
+    [-1000, -201, "伊丁纳布"],
+    [-700, -201, "贝勒舒努"],
   ],
 
   // Met from -900 to 649. Roman praenomina from the sixth century BC, when
@@ -536,16 +532,27 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Dorothy, Deborah are in the earliest records); the names of each later American generation from the
   // decade in which they became usual.
   north: [
-    [1700, now, "南希 索菲亚 夏洛特"],
-    [1750, now, "艾米莉 苏珊"],
+    [1700, now, "索菲亚 夏洛特"],
+    [1700, 1985, "南希"],
+    [1750, now, "艾米莉"],
+    [1750, 1985, "苏珊"],
     [1800, now, "艾玛 劳拉 海伦"],
-    [1850, now, "凯瑟琳"],
+    [1850, 1990, "凯瑟琳"],
     [1870, now, "艾米 奥莉维亚"],
-    [1880, now, "唐纳德 肯尼斯 芭芭拉"],
+    [1880, now, "唐纳德 肯尼斯"],
+    [1880, 1975, "芭芭拉"],
     [1890, now, "罗纳德"],
-    [1900, now, "马克 埃里克 帕特里夏 琳达 贝蒂 雪莉"],
-    [1920, now, "史蒂文 凯文 布莱恩 加里 拉里 唐娜 卡罗尔 辛西娅 安吉拉"],
-    [1930, now, "杰弗里 斯科特 凯伦 桑德拉 莎伦 布伦达 帕梅拉"],
+    [1900, now, "马克 埃里克"],
+    [1900, 1985, "帕特里夏"],
+    [1900, 1980, "琳达"],
+    [1900, 1965, "贝蒂 雪莉"],
+    [1920, now, "史蒂文 凯文 布莱恩 安吉拉"],
+    [1920, 1980, "加里 唐娜"],
+    [1920, 1975, "拉里 卡罗尔"],
+    [1920, 1990, "辛西娅"],
+    [1930, now, "杰弗里 斯科特"],
+    [1930, 1990, "凯伦"],
+    [1930, 1985, "桑德拉 莎伦 布伦达 帕梅拉"],
     [1940, now, "詹妮弗 米歇尔"],
     [1945, now, "金伯利"],
     [1950, now, "杰森 瑞安 丽莎 斯蒂芬妮"],
@@ -554,6 +561,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1965, now, "阿什莉"],
     [1970, now, "布兰登"],
     [1990, now, "艾娃 伊莎贝拉"],
+    // Given to hardly a newborn since their age; the names of today's children
+    // from their fashion.
+    [ever, 1965, "多萝西"],
+    [ever, 1990, "黛博拉"],
+    [1970, now, "阿比盖尔"],
+    [1980, now, "麦迪逊 克洛伊 格蕾丝 莉莉 佐伊 汉娜 埃拉"],
+    [1990, now, "米娅"],
+    [2005, now, "哈珀"],
   ],
 
   // Met from 1100. Ottoman names from their first great bearers; modern names
@@ -577,7 +592,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1250, 1950, "卡拉曼勒"],
     [1326, 1950, "布尔萨勒"],
     [1453, 1950, "伊斯坦布卢"],
-    [1900, now, "耶尔马兹 卡亚 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 多安 凯末尔 科奇", "family"],
+    [
+      1900,
+      now,
+      "耶尔马兹 卡亚 德米尔 沙欣 切利克 耶尔德兹 耶尔德勒姆 厄兹图尔克 艾丁 厄兹德米尔 阿尔斯兰 多安 凯末尔 科奇",
+      "family",
+    ],
     [1880, now, "凯末尔", "given"],
   ],
 
@@ -666,55 +686,53 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // names with the rise of Amun; New Kingdom names, many borne on into the late
   // period; the queens' names in their dynasties.
   egypt: [
-    [-2700, -2000, "伊姆霍特普 萨布 海努特森 肯特卡乌斯"],
+    [-2700, -2000, "萨布 海努特森"],
     [-2600, -1700, "塞内布 普塔霍特普"],
     [-2400, -2100, "哈尔胡夫"],
     [-2300, -1800, "伊皮"],
     [-2400, now, "梅里拉"],
     [-2000, now, "赫卡纳赫特"],
-    [-2100, -1700, "森乌斯雷特 阿蒙涅姆赫特 卡维特 阿什艾特 萨特赫托尔 森妮特"],
-    [-1800, -1650, "尼菲尔霍特普"],
+    [-2100, -1700, "萨特赫托尔 森妮特"],
     [
       -1600,
       now,
-      "阿蒙摩斯 帕奈布 森奈杰姆 伊内尼 乌瑟尔哈特 阿蒙霍特普 图特摩斯 拉摩斯 森穆特 雷赫米尔 内巴蒙 门纳 胡伊 帕塞尔 " +
-        "卡埃姆瓦塞特 梅尔内普塔 塞提 奈菲尔塔丽 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 西塔蒙 蒂耶 图雅 " +
-        "巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊塞特诺弗雷特 奈菲鲁拉 伊乌伊 孔苏",
+      "阿蒙摩斯 帕奈布 森奈杰姆 乌瑟尔哈特 拉摩斯 内巴蒙 门纳 胡伊 帕塞尔 卡埃姆瓦塞特 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊乌伊",
     ],
-    [-1360, -1300, "安海森阿蒙"],
-    [-1250, -1150, "塔沃斯蕾特"],
     [-1600, now, "工匠村人"],
+    [
+      -1600,
+      now,
+      "帕伊 内菲尔阿布 彭布伊 卡哈 霍里 帕舍杜 伊恩赫尔卡 纳赫特明 伊乌尼 帕奈赫西 塔米特 纳乌纳赫特 赫里亚 瓦阿布特 塔内赫西 伊内特",
+    ],
   ],
 
   // Met from -1500 to 1499. Maya word names open; the names borne in the
   // Classic inscriptions from then; the lineage names of Yucatán (Xiu, Cocom,
   // Pech, Chel) in the thirteenth century. From 1300, when the people of this
-  // table live in the highlands of Mexico, Nahuatl names instead of Maya ones.
+  // table live in the highlands of Mexico, Nahuatl names instead of Maya ones,
+  // borne on by the native peoples under Spanish rule (namePeoples.ts) to 1599.
   americaEarly: [
-    [ever, 1299, "巴拉姆 帕卡尔 查克 卡安 亚什 阿赫普 伊金 伊克 穆万 萨克 伊什卡安"],
-    [250, 1299, "哈绍 努恩 雅舒恩 萨克库克 约尔伊克纳尔 卡巴尔舒克 乌嫩巴拉姆 伊什卡贝尔"],
+    [ever, 1299, "巴拉姆 查克 卡安 亚什 阿赫普 伊金 伊克 穆万 萨克 伊什卡安"],
+    [250, 1299, "努恩"],
     [1200, 1299, "修 科科姆 佩赫 切尔"],
     [
       1300,
-      1499,
-      "夸乌特莫克 伊茨科阿特尔 奎特拉瓦克 奥塞洛特尔 阿卡马皮奇特利 内萨瓦尔科约特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 " +
-        "特克帕特尔 夸乌特利 卡卡马 特拉卡埃莱尔 马克斯特拉 特索索莫克 奇马尔波波卡 阿维索特尔 蒂索克 阿沙亚卡特尔 " +
-        "维齐利维特尔 索奇特尔 西特拉莉 马利纳利 米亚瓦特尔 阿托托兹特利 特丘伊赫波 米亚瓦西维特尔 特奥特拉尔科 克察利 " +
-        "蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 基亚乌索奇特尔 帕潘钦 伊兰奎特尔 " +
-        "阿斯卡尔索奇钦 肖科 阿托托特尔 湖畔人",
+      1599,
+      "奥塞洛特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 特克帕特尔 夸乌特利 索奇特尔 西特拉莉 米亚瓦特尔 特奥特拉尔科 克察利 蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 基亚乌索奇特尔 肖科 阿托托特尔 湖畔人",
     ],
+    [1300, 1599, "米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利"],
   ],
 
-  // Met from -1500 to 1499. Quechua word names open; the names of the Inca
+  // Met from -1500 to 1599. Quechua word names open; the names of the Inca
   // house and its generals from the rise of Cusco; Cusco and its halves (hanan,
   // urin) from then.
   andes: [
-    [1200, 1499, "曼科 瓦伊纳 图帕克 柳基 乌尔库 奥克柳 瓦科 库斯科人 哈南人 乌林人"],
-    [1250, 1499, "罗卡 马伊塔"],
-    [1300, 1499, "尤潘基 蒂图 亚瓦尔 包卡尔 伊玛苏马克 瓦尔帕"],
-    [1400, 1499, "库尤奇 库西库伊柳尔 阿纳瓦尔克 库西里迈"],
-    [1450, 1499, "尼南 帕乌卢 基斯基斯 鲁米尼亚维 查尔库奇马克 萨伊里 阿塔瓦尔帕"],
-    [1480, 1499, "瓦斯卡尔"],
+    [1200, 1599, "曼科 瓦伊纳 图帕克 柳基 乌尔库 奥克柳 瓦科 库斯科人 哈南人 乌林人"],
+    [1250, 1599, "罗卡 马伊塔"],
+    [1300, 1599, "尤潘基 蒂图 亚瓦尔 包卡尔 伊玛苏马克 瓦尔帕"],
+    [1400, 1599, "库尤奇 库西库伊柳尔 阿纳瓦尔克 库西里迈"],
+    [1450, 1599, "尼南 帕乌卢 基斯基斯 鲁米尼亚维 查尔库奇马克 萨伊里 阿塔瓦尔帕"],
+    [1480, 1599, "瓦斯卡尔"],
   ],
 
   // Met from 500 to 1939. Sanskrit names of the Indianised kingdoms open; the
@@ -741,17 +759,47 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
 
 /** Per culture, names kept in their lists but never drawn. */
 export const retiredNames: Readonly<Record<string, string>> = {
-  // Ixchel is a goddess.
-  americaEarly: "伊什切尔",
+  // Ixchel is a goddess; the others are the names of the kings, queens and
+  // princesses of Tenochtitlan, Texcoco, Palenque, Tikal and Yaxchilan, and
+  // Malinalli the name of Cortés's interpreter.
+  americaEarly:
+    "伊什切尔 帕卡尔 夸乌特莫克 伊茨科阿特尔 奎特拉瓦克 特丘伊赫波 萨克库克 阿卡马皮奇特利 内萨瓦尔科约特尔 雅舒恩 " +
+    "哈绍 卡卡马 特拉卡埃莱尔 马克斯特拉 特索索莫克 奇马尔波波卡 阿维索特尔 蒂索克 阿沙亚卡特尔 维齐利维特尔 " +
+    "伊什卡贝尔 约尔伊克纳尔 伊兰奎特尔 乌嫩巴拉姆 马利纳利 米亚瓦西维特尔 阿托托兹特利 帕潘钦 阿斯卡尔索奇钦 卡巴尔舒克",
+  // The kings, queens and voyaging ancestors of Hawaiʻi, Tonga and Aotearoa,
+  // the lovers of the Rotorua legend, and the chiefs and navigators whose
+  // names every reader knows.
+  ocean:
+    "卡美哈梅哈 凯奥瓦 卡赫基利 凯阿韦 利霍利霍 卡伊乌拉尼 卡皮奥拉尼 萨洛特 库佩 塔马特卡普阿 霍图罗阿 派凯阿 " +
+    "恩加托罗 法通加 图里 图塔内凯 希内莫阿 洪伊 图帕伊亚 普雷阿 特菲蒂 鲁阿塔拉 阿胡托鲁",
+  // Egypt: the names of kings and queens (Thutmose, Senusret, Nefertari, Tiye,
+  // Tuya, Sitamun, Neferu), the god Khonsu, and the officials every reader knows
+  // (Imhotep, Senenmut, the vizier Rekhmire, the architects Ineni and Kha).
+  egypt:
+    "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
+    "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特 雷赫米尔 伊内尼 卡 图雅 西塔蒙 奈菲鲁",
   // Inti is the sun god.
   andes: "因蒂",
   // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the
   // title-name of Sargon's daughter as priestess of the moon god at Ur.
-  westAncient: "伊娜娜 恩赫杜安娜",
+  // The kings and queens of Akkad, Ur, Lagash, Larsa and Babylon (Sargon,
+  // Hammurabi, Shulgi, Puabi) are no names of ordinary people either, nor
+  // Ea-nasir, the copper merchant of the famous letter of complaint.
+  westAncient:
+    "伊娜娜 恩赫杜安娜 萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 " +
+    "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 埃亚纳西尔",
   // Natasha is the pet form of Natalya, no name a child was registered with.
   russian: "娜塔莎",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
   // Jamshid in the myth), no names of the Parthian and Sasanian ages; Pari and
   // Arash belong to the Islamic and modern ages; Anahita is the goddess.
-  iran: "法兰吉斯 塔赫米娜 鲁达贝 马尼热 苏达贝 卡塔云 帕丽 阿拉什 阿娜希塔 阿尔纳瓦兹 沙赫尔纳兹",
+  // The names of the Achaemenid, Parthian and Sasanian kings and queens
+  // (Cyrus, Xerxes, Atossa, Purandokht) and the royal houses (Hakhamanish,
+  // Sasan, Arshak), which ordinary people did not bear.
+  iran:
+    "法兰吉斯 塔赫米娜 鲁达贝 马尼热 苏达贝 卡塔云 帕丽 阿拉什 阿娜希塔 阿尔纳瓦兹 沙赫尔纳兹 " +
+    "阿尔达希尔 沙普尔 霍斯劳 达利乌什 居鲁士 薛西斯 阿尔塔班 米特里达梯 帕科鲁斯 沃洛加西斯 卡瓦德 亚兹德格德 " +
+    "阿尔塔薛西斯 冈比西斯 阿尔沙克 提里达特斯 戈塔尔泽斯 弗拉特斯 巴尔迪亚 维斯塔斯普 阿托莎 帕丽萨蒂斯 罗克珊娜 " +
+    "阿扎尔米杜赫特 普兰杜赫特 斯塔泰拉 阿米提斯 曼丹妮 卡珊丹妮 法伊迪梅 阿尔图斯托涅 帕尔米斯 罗杜古妮 穆萨 胡玛伊 " +
+    "萨珊 哈卡马尼什",
 };

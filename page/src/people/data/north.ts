@@ -28,4 +28,11 @@ export const north: NameSource = {
       "里德=Reed/凯利=Kelly/霍华德=Howard/考克斯=Cox/沃德=Ward/理查森=Richardson/伍德=Wood/沃森=Watson/" +
       "布鲁克斯=Brooks/班尼特=Bennett/格雷=Gray/休斯=Hughes/普莱斯=Price",
   },
+  // The names of the children of our century, reached by the draws of the names no longer given.
+  appended: {
+    male: "",
+    female:
+      "阿比盖尔=Abigail/麦迪逊=Madison/克洛伊=Chloe/格蕾丝=Grace/莉莉=Lily/佐伊=Zoe/汉娜=Hannah/埃拉=Ella/米娅=Mia/哈珀=Harper",
+    family: "",
+  },
 };

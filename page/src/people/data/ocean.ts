@@ -24,4 +24,11 @@ export const ocean: NameSource = {
       "海湾人=of the Bay/远洋人=of the Open Sea/群岛人=of the Islands/长浪=Long Swell/黑沙=Black Sand/露兜=Pandanus/" +
       "红羽=Red Feather/晨潮=Morning Tide/月光=Moonlight/海鸟=Seabird/渔网=Fishnet",
   },
+  // Names of the eastern Aboriginal peoples of Australia as the first colonial records wrote them, with the clan a person belonged to; ordinary Polynesian and Māori names. Drawn only where a people of their own is chosen (namePeoples.ts).
+  appended: {
+    male: "尼考=Nikau/凯奥拉=Keola/马科阿=Makoa/卡诺阿=Kanoa/特豪=Tehau/陶=Tau/塔马蒂=Tamati/霍赫帕=Hohepa/科尔比=Colebee/巴洛德里=Balloderry/耶洛蒙迪=Yellomundee/南巴里=Nanbaree/比吉比吉=Bidgee Bidgee/卡拉达=Carradah/戈姆比里=Gomebeeree/穆拉=Murrah",
+    female: "达林加=Daringa/瓦雷维尔=Warreweer/古鲁巴鲁布洛=Gooroobarooboolo/布龙=Boorong/库鲁巴拉布卢=Kurubarabulu",
+    family:
+      "加迪加尔人=of the Gadigal/旺加尔人=of the Wangal/布拉马塔加尔人=of the Burramattagal/格韦加尔人=of the Gweagal/卡梅雷加尔人=of the Cammeraygal/布鲁贝朗加尔人=of the Boorooberongal/达鲁格人=of the Darug/塔拉瓦尔人=of the Tharawal/阿瓦巴卡尔人=of the Awabakal/威拉朱里人=of the Wiradjuri",
+  },
 };

@@ -17,6 +17,11 @@ export interface NameSource {
    * they are reached by the draws that land on names unfit for the birth year.
    */
   appended?: { male: string; female: string; family: string };
+  /**
+   * The forms a woman bears of family names that are a man's (Putra, Putri):
+   * entries "man's form=woman's form=Latin form".
+   */
+  daughterForms?: string;
   /** Native-script forms of parts that are no list entry (the patronymic particles). */
   nativeParts?: string;
 }

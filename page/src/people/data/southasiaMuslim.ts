@@ -13,4 +13,10 @@ export const southasiaMuslim: NameSource = {
   family:
     "汗=Khan/谢赫=Sheikh/乔杜里=Chaudhry/马利克=Malik/库雷希=Qureshi/赛义德=Syed/米尔扎=Mirza/布特=Butt/巴格=Baig/" +
     "阿万=Awan/拉纳=Rana/西迪基=Siddiqui/安萨里=Ansari/阿里=Ali/沙希德=Shahid/拉希德=Rashid",
+  // Bengali Muslim names, drawn in Bangladesh only (namePeoples.ts).
+  appended: {
+    male: "拉菲克=Rafiq/卡马尔=Kamal/哈比卜=Habib/安瓦尔=Anwar/米扎努尔=Mizanur/阿米努尔=Aminul/贾汉吉尔=Jahangir",
+    female: "罗凯娅=Rokeya/塔斯利玛=Taslima/沙尔明=Sharmin/纳兹玛=Nazma",
+    family: "拉赫曼=Rahman/侯赛因=Hossain/伊斯拉姆=Islam/艾哈迈德=Ahmed/乌丁=Uddin/米亚=Miah/萨卡尔=Sarkar",
+  },
 };

@@ -31,4 +31,11 @@ export const westAncient: NameSource = {
       "祭司之子=son of the Priest/船夫之子=son of the Boatman/枣园人=of the Date Grove/河渠人=of the Canal/" +
       "芦苇荡人=of the Reed Marsh/泥砖匠之子=son of the Brickmaker/商人之子=son of the Merchant",
   },
+  // Names of scribes, merchants, farmers and their wives from the letters and contracts of Ur, Nippur, Sippar and Larsa; they take the draws of the kings', queens' and gods' names retired in nameYears.ts.
+  appended: {
+    male: "卢宁努尔塔=Lu-Ninurta/伊布尼阿穆鲁姆=Ibni-Amurrum/辛雷梅尼=Sin-remeni/沙马什纳西尔=Shamash-nasir/马尔杜克纳西尔=Marduk-nasir/伊丁纳布=Iddin-Nabu/乌尔宁加尔=Ur-Ningal/卢恩利尔=Lu-Enlil/贝勒舒努=Belshunu/伊利巴尼=Ili-bani/伊什梅伊卢姆=Ishme-ilum/辛巴尼=Sin-bani/纳比伊利舒=Nabi-ilishu/阿胡姆=Ahum",
+    female:
+      "贝勒塔尼=Beltani/格梅辛=Geme-Sin/拉玛萨图姆=Lamassatum/阿哈苏努=Ahassunu/胡扎拉图姆=Huzalatum/塔里巴图姆=Taribatum/格梅巴乌=Geme-Bau/格梅拉玛=Geme-Lamma",
+    family: "",
+  },
 };

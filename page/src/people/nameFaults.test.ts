@@ -1,0 +1,265 @@
+// A reading of the names of many cards, spread evenly over every card number,
+// counting the faults a reader of the region would see: a woman named as a
+// son, a famous person's full name on an ordinary card, a name of another
+// people than the place's, English words left in a name shown in another
+// language, a Japanese name with its given name first in Japanese, a Turkish
+// surname before surnames were taken. The counts are printed per 1,000 cards.
+
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
+import { translate } from "../i18n/translate";
+import { initModel } from "../model";
+import { romanizedCultures, romanizedNames } from "./nameMemory";
+import { countryOf } from "./nations";
+import { basePerson } from "./person";
+import { localizedName } from "./romanize";
+import type { BasePerson } from "./types";
+
+initModel();
+
+const sampleSize = 30_000;
+
+/** Card numbers spread evenly over the whole range, skipping the figures. */
+function sample(): BasePerson[] {
+  const people: BasePerson[] = [];
+  const step = (lastCardNumber - 1) / sampleSize;
+  for (let i = 0; i < sampleSize; i++) {
+    const n = 1 + Math.floor((i + 0.5) * step);
+    if (!famousByNumber.has(n)) people.push(basePerson(n));
+  }
+  return people;
+}
+
+/** A name without its separators, so that 居鲁士·哈卡马尼什 and 居鲁士哈卡马尼什 compare equal. */
+const bare = (name: string) => name.replaceAll("·", "").replaceAll(" ", "");
+
+// Full names of well-known people that the generator could form, written as
+// the lists write them; the figures of the game's own table are checked apart.
+const famousFullNames = [
+  "朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 李明博",
+  "汉谟拉比·巴比伦人 居鲁士·哈卡马尼什 松迪亚塔·凯塔 马库斯·奥勒留",
+  "迈克尔·杰克逊 艾玛·沃森 阿米特·沙阿 佩德罗·桑切斯",
+].join(" ");
+
+// Names of rulers and gods in the pools of the early states, by culture: an
+// ordinary person rarely bore them.
+const rulersAndGods: Record<string, string> = {
+  iran:
+    "阿尔达希尔 沙普尔 霍斯劳 达利乌什 居鲁士 薛西斯 阿尔塔班 米特里达梯 帕科鲁斯 沃洛加西斯 卡瓦德 " +
+    "亚兹德格德 阿尔塔薛西斯 冈比西斯 阿尔沙克 提里达特斯 戈塔尔泽斯 弗拉特斯 巴尔迪亚 维斯塔斯普 阿娜希塔 " +
+    "阿托莎 帕丽萨蒂斯 罗克珊娜 阿扎尔米杜赫特 普兰杜赫特 斯塔泰拉 阿米提斯 曼丹妮 卡珊丹妮 法伊迪梅 阿尔图斯托涅 " +
+    "帕尔米斯 罗杜古妮 穆萨 胡玛伊",
+  westAncient:
+    "萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 伊什美达甘 乌图赫加尔 " +
+    "恩美卡 努尔阿达德 乌鲁卡基那 伊娜娜 恩赫杜安娜 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特",
+  egypt:
+    "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
+    "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特",
+  americaEarly:
+    "帕卡尔 夸乌特莫克 伊茨科阿特尔 奎特拉瓦克 伊什切尔 特丘伊赫波 萨克库克 阿卡马皮奇特利 内萨瓦尔科约特尔 雅舒恩 哈绍 " +
+    "卡卡马 特拉卡埃莱尔 马克斯特拉 特索索莫克 奇马尔波波卡 阿维索特尔 蒂索克 阿沙亚卡特尔 维齐利维特尔 伊什卡贝尔 " +
+    "约尔伊克纳尔 伊兰奎特尔 乌嫩巴拉姆 马利纳利",
+  ocean:
+    "卡美哈梅哈 凯奥瓦 卡赫基利 凯阿韦 利霍利霍 卡伊乌拉尼 卡皮奥拉尼 萨洛特 库佩 图塔内凯 洪伊 图帕伊亚 普雷阿 " +
+    "塔马特卡普阿 霍图罗阿 派凯阿 恩加托罗 法通加 特菲蒂 鲁阿塔拉 希内莫阿",
+};
+
+// The peoples of West Africa whose names the lists hold, by Latin form.
+const westAfricanPeoples: Record<string, string> = {
+  akan:
+    "Kofi Kwame Kwasi Kwaku Kwabena Kouassi Yaw Kojo Kwadwo Ekow Kobina Ama Abena Akosua Adwoa Yaa Afia Akua Efia " +
+    "Esi Ekua Mensah Asamoah Boateng Owusu Appiah Darko Quaye Ansah",
+  yoruba:
+    "Oluwasegun Adebayo Tunde Femi Kayode Segun Folake Adeola Bisi Funmilayo Toyin Modupe Kemi Adeyemi Adeleke Ajayi",
+  igbo:
+    "Chinedu Emeka Obi Nnamdi Chidi Ifeanyi Ngozi Chimamanda Amaka Ada Chioma Nkechi Uche Ifeoma Nneka Okafor " +
+    "Okonkwo Nwosu Eze Iwobi Njoku",
+};
+
+// Surnames taken under the surname law of 1934 (the bynames of a father or a town are older).
+const turkishSurnames = new Set(
+  "Yılmaz Kaya Demir Şahin Çelik Yıldız Yıldırım Öztürk Aydın Özdemir Arslan Doğan Koç".split(" "),
+);
+
+// Girls' names of the United States and Australia whose fashion ended by the 1970s.
+const midCenturyGirls = new Set(
+  "Barbara Patricia Linda Betty Shirley Dorothy Carol Donna Sandra Nancy Sharon Deborah Pamela Brenda Susan".split(" "),
+);
+
+const englishFunctionWords = /\b(of|the|son|daughter)\b/;
+const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
+
+// Cultures whose family names are bynames of words; the lineage names among them are names, not words.
+const bynameCultures = new Set([
+  "westAncient",
+  "egypt",
+  "nileLate",
+  "southeast",
+  "americaEarly",
+  "andes",
+  "ocean",
+  "early",
+]);
+const lineageNames = new Set(["Xiu", "Cocom", "Pech", "Chel", "Gajah"]);
+
+/** Whether a name has a part that is a word of English in its Latin form: a byname or an epithet. */
+function isDescribed(key: string, name: string, latin: string): boolean {
+  if (englishWords.test(latin)) return true;
+  if (!bynameCultures.has(key) || !name.includes("·")) return false;
+  const family = key === "early" ? latin.split(" ")[0]! : latin.slice(latin.indexOf(" ") + 1);
+  return !lineageNames.has(family);
+}
+
+const perThousand = (count: number, total: number) => Math.round((count * 10000) / total) / 10;
+
+test("the names of 30,000 cards across the range", () => {
+  const people = sample();
+  const figures = new Set(famousRows.map((row) => bare(row[1])).filter((name) => name.length >= 2));
+  const blocked = new Set(famousFullNames.split(" ").map(bare));
+  const rulerSets = Object.fromEntries(
+    Object.entries(rulersAndGods).map(([key, names]) => [key, new Set(names.split(" "))]),
+  );
+  const peopleOf = new Map<string, string>();
+  for (const [people, names] of Object.entries(westAfricanPeoples))
+    for (const name of names.split(" ")) peopleOf.set(name, people);
+
+  const faults: Record<string, number> = {
+    womanSon: 0,
+    figureName: 0,
+    blockedName: 0,
+    englishInName: 0,
+    japaneseGivenFirst: 0,
+    turkishSurnameBefore1934: 0,
+    girlOf2000sWithMidCenturyName: 0,
+  };
+  const ruler: Record<string, [number, number]> = {};
+  const region: Record<string, [number, number]> = {};
+  const count = (table: Record<string, [number, number]>, key: string, bad: boolean) => {
+    const row = table[key] ?? [0, 0];
+    row[0] += bad ? 1 : 0;
+    row[1] += 1;
+    table[key] = row;
+  };
+  const examples: Record<string, string[]> = {};
+  const note = (kind: string, text: string) => {
+    const list = examples[kind] ?? [];
+    if (list.length < 4) list.push(text);
+    examples[kind] = list;
+  };
+
+  for (const person of people) {
+    const { name, profile: key, birth, female } = person;
+    const latin = romanizedNames.get(name) ?? "";
+    if (female && (/(^|·)[^·]*之子$/.test(name) || /\bson of\b/.test(latin))) {
+      faults.womanSon!++;
+      note("womanSon", latin);
+    }
+    if ((name.includes("·") || !["early"].includes(key)) && figures.has(bare(name))) {
+      faults.figureName!++;
+      note("figureName", name + " " + latin);
+    }
+    if (blocked.has(bare(name))) faults.blockedName!++;
+    const parts = name.split("·");
+    if (rulerSets[key])
+      count(
+        ruler,
+        key,
+        parts.some((part) => rulerSets[key]!.has(part)),
+      );
+
+    // English words of a byname or an epithet left in the forms of other languages.
+    const nameCulture = romanizedCultures.get(name) ?? key;
+    if (isDescribed(nameCulture, name, latin)) {
+      for (const language of ["ja", "ru", "ar", "es", "pt", "fr", "it", "de"]) {
+        const shown = translate(name, language);
+        // A name left in its Latin form has no words of the language; one given in it has none of English.
+        // (German compounds such as Ostwind share their endings with English ones.)
+        const english = language === "de" ? englishFunctionWords : englishWords;
+        if (localizedName(name, language) === null || english.test(shown)) {
+          faults.englishInName!++;
+          note("englishInName", language + ": " + shown);
+          break;
+        }
+      }
+    }
+    if (key === "japan" && name.includes("·")) faults.japaneseGivenFirst!++;
+    if (key === "japan" && name.includes("·")) {
+      const shown = translate(name, "ja");
+      const given = name.split("·")[0]!;
+      if (shown.startsWith(given.replace("阿", "お"))) {
+        faults.japaneseGivenFirst!++;
+        note("japaneseGivenFirst", shown);
+      }
+    }
+    const surname = latin.split(" ").at(-1) ?? "";
+    if (key === "turkish" && birth < 1900 && turkishSurnames.has(surname)) {
+      faults.turkishSurnameBefore1934!++;
+      note("turkishSurnameBefore1934", birth + " " + latin);
+    }
+
+    if (key === "north" && female && birth >= 2000 && midCenturyGirls.has(latin.split(" ")[0]!)) {
+      faults.girlOf2000sWithMidCenturyName!++;
+      note("girlOf2000sWithMidCenturyName", birth + " " + latin);
+    }
+
+    const country = countryOf(person);
+    if (country === "AU" && key === "ocean") {
+      count(
+        region,
+        "Aboriginal Australians with Polynesian names",
+        nameCulture === "ocean" &&
+          !/\bof the (Gadigal|Wangal|Burramattagal|Gweagal|Cammeraygal|Boorooberongal|Darug|Tharawal|Awabakal|Wiradjuri)$/.test(
+            latin,
+          ),
+      );
+    }
+    if (country !== null && ["KE", "UG", "TZ", "RW", "BI"].includes(country) && key === "eastafrica") {
+      const ethiopian =
+        /^(Abebe|Tesfaye|Getachew|Haile|Meles|Dawit|Yohannes|Tewodros|Mengistu|Alemayehu|Birhanu|Tadesse|Bekele|Gebre|Aster|Meseret|Tirunesh|Eleni|Almaz|Zewditu|Taytu|Betelhem|Hirut|Abeba|Selam|Desta|Saba|Mulu)\b/;
+      count(region, "Great Lakes", ethiopian.test(latin));
+    }
+    if (key === "africa") {
+      const [given = "", family = ""] = latin.split(" ");
+      const a = peopleOf.get(given);
+      const b = peopleOf.get(family);
+      if (a && b) {
+        count(region, "West Africa mixed peoples", a !== b);
+        if (a !== b) note("westAfrica", latin);
+      }
+    }
+    if ((country === "PK" || country === "BD") && birth >= 1947)
+      count(region, "Pakistan/Bangladesh Hindu", nameCulture === "india");
+    if (person.region === "美洲" && birth >= 1500 && birth < 1600) {
+      count(region, "Americas 1500s European", ["spanish", "brazil", "iberian"].includes(nameCulture));
+    }
+  }
+
+  const total = people.length;
+  const lines = [`cards ${total}`];
+  for (const [kind, value] of Object.entries(faults))
+    lines.push(`${kind}: ${perThousand(value, total)} per 1,000 (${value})`);
+  for (const [key, [bad, all]] of Object.entries(ruler))
+    lines.push(`rulers and gods, ${key}: ${Math.round((100 * bad) / all)} % of ${all}`);
+  for (const [key, [bad, all]] of Object.entries(region))
+    lines.push(`${key}: ${Math.round((100 * bad) / all)} % of ${all}`);
+  for (const [kind, list] of Object.entries(examples)) lines.push(`  ${kind}: ${list.join(" | ")}`);
+  console.log(lines.join("\n"));
+  assert.ok(total > 29_000);
+  assert.deepEqual(faults, {
+    womanSon: 0,
+    figureName: 0,
+    blockedName: 0,
+    englishInName: 0,
+    japaneseGivenFirst: 0,
+    turkishSurnameBefore1934: 0,
+    girlOf2000sWithMidCenturyName: 0,
+  });
+  for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
+  const share = (key: string) => region[key]![0] / region[key]![1];
+  assert.equal(share("West Africa mixed peoples"), 0);
+  assert.equal(share("Aboriginal Australians with Polynesian names"), 0);
+  assert.equal(share("Great Lakes"), 0);
+  assert.ok(share("Pakistan/Bangladesh Hindu") < 0.15);
+  assert.ok(share("Americas 1500s European") < 0.7);
+});
