@@ -20,18 +20,19 @@ import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw, storedPendingCard } from "./draw/init";
 import { installNameSheet } from "./draw/nameSheet";
-import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
+import { connectSession, type SessionViews, shownLevelMoved } from "./game/session";
+import { toggleSound } from "./game/settings";
 import { installGifts } from "./gifts/init";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
 import { translations } from "./i18n/records";
-import { cancelChestFlights, releaseChestTextures } from "./levels/chests";
+import { cancelChestFlights, releaseChestTextures, showArrivingPacks, updateChestBadge } from "./levels/chests";
 import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
 import { installProgression } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
 import { inDesktopShell } from "./lib/dom";
 import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
-import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket } from "./market/view";
+import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket, updateMarketBadge } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
@@ -41,7 +42,7 @@ import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
 import { resetReveal } from "./opening/reveal";
 import { installCardStack, paintCardBackArtWhenIdle } from "./opening/stack";
-import { renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
+import { refreshPileLine, renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
 import {
   cancelFacePreload,
   markPackFacesStale,
@@ -85,7 +86,6 @@ import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
 import { storageFlags } from "./state/storageFlags";
 import { installSaveTransfer } from "./transfer/runner";
 import { startTrophies } from "./trophies/trophies";
-import { checkTrophies } from "./trophies/trophyCheck";
 import { openTrophyScreen, renderTrophies } from "./trophies/trophyScreen";
 
 /** What the screens take from the areas above the page frame. */
@@ -109,6 +109,15 @@ export const screenNeeds: ScreenNeeds = {
   openBinder,
   openTrophyScreen,
   openMarketScreen,
+  toggleSound,
+};
+
+/** What the game's session step tells the views after every action. */
+export const sessionViews: SessionViews = {
+  homeLineChanged: updateHomeCount,
+  packsChanged: showArrivingPacks,
+  marketChanged: updateMarketBadge,
+  levelChanged: updateChestBadge,
 };
 
 /** After a language switch: the tray, then the level bar. */
@@ -249,7 +258,6 @@ export const startupSteps: readonly StartupStep[] = [
         showAttributeRank,
       });
       installNameSheet();
-      connectDrawViews({ updateHomeCount });
     },
   },
   // The batch button and the batch's visibility listener, connected before the pack opening: drawing the tray updates the
@@ -270,14 +278,17 @@ export const startupSteps: readonly StartupStep[] = [
         renderTray,
         syncCurrentPack,
         updatePileCount,
+        refreshPileLine,
         updateBatchButton,
-        checkTrophies: () => {
-          checkTrophies();
+        shownLevelMoved: () => {
+          shownLevelMoved();
         },
         cancelTearGesture,
         recoverOpening,
       }),
   },
+  // What every game action tells the views, once the views it tells are installed and before the first action.
+  { name: "game session", run: () => connectSession(sessionViews) },
   // The trophy record and view; the first check once the collection's statistics are counted.
   { name: "trophies", run: () => startTrophies({ packCardsLeft: () => remainingCards.length > 0 }) },
   {

@@ -6,6 +6,7 @@
 // and reloading the page. Every status and error is set as text.
 
 import { prepareImportedRows } from "../binder/binder";
+import { commitImport } from "../game/importing";
 import { byId, focusQuietly } from "../lib/dom";
 import { html } from "../lib/html";
 import { type SlicePacer, timedPacer } from "../lib/slices";
@@ -13,7 +14,7 @@ import { openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";
 import { setImportSheet, setTransferBusy, transferHoldsPage } from "../shell/uiState";
 import { type GameState, gameState } from "../state/gameState";
-import { localSave, maxJsonSaveBytes, replaceSave } from "../state/persistence";
+import { localSave, maxJsonSaveBytes } from "../state/persistence";
 import { utf8Length } from "./crc";
 import {
   chunkedSaveRecords,
@@ -449,7 +450,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
     cancel.disabled = true;
     replace.disabled = true;
     try {
-      await replaceSave(result.data, result.prefs, result.trophy);
+      await commitImport(result);
       await rows.store(() => setTransferStatus("正在整理图鉴…"));
       location.reload();
     } catch (error) {
