@@ -446,6 +446,8 @@ function landChestPack(key: string, target: ChestTarget, t: number): void {
     target.slot.classList.remove("landed");
     void target.slot.offsetWidth;
     target.slot.classList.add("landed");
+    // The chest that gave it is gone: the empty pile's line no longer names it.
+    progressionNeeds.needs.refreshPileLine();
   } else if (bigPack.packKey !== gameState.currentPack) {
     progressionNeeds.needs.syncCurrentPack();
   } else {
