@@ -260,6 +260,8 @@ export const startupSteps: readonly StartupStep[] = [
       installNameSheet();
     },
   },
+  // What every game action tells the views: from here on the page's actions may run (the market's first read is one).
+  { name: "game session", run: () => connectSession(sessionViews) },
   // The batch button and the batch's visibility listener, connected before the pack opening: drawing the tray updates the
   // batch button, and the level bar draws it later.
   { name: "batch opening", run: installBatchOpening },
@@ -287,8 +289,6 @@ export const startupSteps: readonly StartupStep[] = [
         recoverOpening,
       }),
   },
-  // What every game action tells the views, once the views it tells are installed and before the first action.
-  { name: "game session", run: () => connectSession(sessionViews) },
   // The trophy record and view; the first check once the collection's statistics are counted.
   { name: "trophies", run: () => startTrophies({ packCardsLeft: () => remainingCards.length > 0 }) },
   {
