@@ -29,12 +29,6 @@ export function todayGiftRecord(state: Pick<GameState, "giftDay">, now: Date = n
   return state.giftDay;
 }
 
-/** Today's record as it reads now, without turning over a stored record of another day (the views read this). */
-export function readGiftDay(state: Pick<GameState, "giftDay">, now: Date = new Date()): GiftDayCount {
-  const today = formatLocalDate(now);
-  return state.giftDay && state.giftDay.day === today ? state.giftDay : { day: today, count: 0 };
-}
-
 /** True while a gift is still free today. */
 export function giftFreeToday(record: GiftDayCount): boolean {
   return record.count < dailyGiftLimit;

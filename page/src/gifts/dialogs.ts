@@ -16,7 +16,7 @@ import { cardKeyOf } from "../people/card";
 import { closeDialog, openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";
 import { cardWithOverrides, gameState, hasNameOverride } from "../state/gameState";
-import { checkGiftCode, giftFreeToday, giftQuotaText, giftTexts, isGiftedCard, readGiftDay } from "./claims";
+import { checkGiftCode, giftFreeToday, giftQuotaText, giftTexts, isGiftedCard, todayGiftRecord } from "./claims";
 import { giftCodec } from "./codec";
 import { drawSharePicture, pictureName, whenPictureFontReady } from "./picture";
 import { readCodeFromPicture } from "./reader";
@@ -79,14 +79,14 @@ function setMessage(text: string): void {
 
 /** The quota test: true while a gift is free today; otherwise says so in the message line. */
 function quotaAllows(): boolean {
-  if (giftFreeToday(readGiftDay(gameState))) return true;
+  if (giftFreeToday(todayGiftRecord(gameState))) return true;
   setMessage(giftTexts.limit);
   return false;
 }
 
 function refreshQuotaLine(): void {
   const line = document.getElementById("giftQuota");
-  if (line) line.textContent = giftQuotaText(readGiftDay(gameState));
+  if (line) line.textContent = giftQuotaText(todayGiftRecord(gameState));
 }
 
 // ---------------------------------------------------------------------------
@@ -240,7 +240,7 @@ export function openGiftDialog(): void {
   pendingGift = null;
   openDialog(
     giftDialogTexts.title,
-    html`<p class="gift-lead">${giftDialogTexts.lead}</p><textarea class="gift-input" id="giftInput" rows="2" autocomplete="off" autocapitalize="characters" spellcheck="false" placeholder="${giftDialogTexts.placeholder}"></textarea><div class="share-actions"><button type="button" class="claim" data-gift="photo">${giftDialogTexts.photo}</button><button type="button" class="claim" data-gift="claim">${giftDialogTexts.claim}</button></div><p class="gift-quota" id="giftQuota">${giftQuotaText(readGiftDay(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p><input type="file" id="giftFile" accept="image/*" hidden>`,
+    html`<p class="gift-lead">${giftDialogTexts.lead}</p><textarea class="gift-input" id="giftInput" rows="2" autocomplete="off" autocapitalize="characters" spellcheck="false" placeholder="${giftDialogTexts.placeholder}"></textarea><div class="share-actions"><button type="button" class="claim" data-gift="photo">${giftDialogTexts.photo}</button><button type="button" class="claim" data-gift="claim">${giftDialogTexts.claim}</button></div><p class="gift-quota" id="giftQuota">${giftQuotaText(todayGiftRecord(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p><input type="file" id="giftFile" accept="image/*" hidden>`,
   );
 }
 
@@ -262,7 +262,7 @@ export function previewGift(text: string): void {
     playSound("flip");
     openDialog(
       giftDialogTexts.title,
-      html`<img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><div class="share-actions"><button type="button" class="claim" data-gift="confirm">${giftDialogTexts.confirm}</button></div><p class="gift-quota">${giftQuotaText(readGiftDay(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p>`,
+      html`<img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><div class="share-actions"><button type="button" class="claim" data-gift="confirm">${giftDialogTexts.confirm}</button></div><p class="gift-quota">${giftQuotaText(todayGiftRecord(gameState))}</p><p class="gift-message" id="giftMessage" role="status"></p>`,
     );
   });
 }
