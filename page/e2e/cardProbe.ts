@@ -40,7 +40,8 @@ import { observeTrophies } from "../src/trophies/trophyCheck";
 import { openTrophyScreen } from "../src/trophies/trophyScreen";
 
 const sounds: [string, number][] = [];
-let trophyChecks = 0;
+/** The times a shown card let the trophy banners its pack held back show. */
+let bannerReleases = 0;
 
 const card = (key: string) => cardFromKey(key) as unknown as CardView;
 
@@ -51,10 +52,11 @@ if (warmupDelay > 0) setSortRowWarmupDelay(warmupDelay);
 void runStartup().then((ok) => {
   observeSounds((name, arg) => sounds.push([name, arg]));
   observeTrophies({
-    checked: () => {
-      trophyChecks++;
-    },
+    checked: () => {},
     counted: () => {},
+    released: () => {
+      bannerReleases++;
+    },
   });
   // The way home of this probe: the stack emptied and the home screen, without the pack opening's own steps.
   const home = (): void => {
@@ -67,7 +69,7 @@ void runStartup().then((ok) => {
     kindredCards: {
       ready: ok,
       sounds,
-      trophyChecks: () => trophyChecks,
+      bannerReleases: () => bannerReleases,
       /** Shows a card key as a drawn card of `source`, with its entrance when `reveal`. */
       show: (key: string, source: "home" | "batch" | "binder" | "gift" = "home", reveal = true) =>
         showCard(source === "binder" ? (cardWithOverrides(key) as unknown as CardView) : card(key), source, reveal),

@@ -31,7 +31,7 @@ type Source = "home" | "batch" | "binder" | "gift";
 
 interface CardsHandle {
   sounds: [string, number][];
-  trophyChecks(): number;
+  bannerReleases(): number;
   show(key: string, source?: Source, reveal?: boolean): void;
   openPack(keys: string[]): void;
   own(keys: string[]): number;
@@ -183,16 +183,20 @@ describe("the reveal sequence on the page clock", () => {
       }
       await page.clock.runFor(Math.max(0, ready - 1 - Math.max(0, faceUp)));
       assert.ok(await waiting(), "still waiting just before");
-      assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
+      assert.equal(await cards(page, (h) => h.bannerReleases()), 0);
       await page.clock.runFor(1);
       assert.equal(await waiting(), false);
-      assert.equal(await cards(page, (h) => h.trophyChecks()), 1, "the last card of its pack checks the trophies");
+      assert.equal(
+        await cards(page, (h) => h.bannerReleases()),
+        1,
+        "the last card of its pack lets the held trophy banners show",
+      );
       await page.clock.runFor(12000);
       const sounds = await cards(page, (h) => h.sounds);
       const reveals = sounds.filter(([name]) => name === "reveal").map(([, arg]) => arg);
       assert.deepEqual(reveals, revealArg === null ? [] : [revealArg]);
       if (tier === 1) assert.deepEqual(sounds[0], ["flip", 0]);
-      assert.equal(await cards(page, (h) => h.trophyChecks()), 1);
+      assert.equal(await cards(page, (h) => h.bannerReleases()), 1);
       assert.deepEqual(errors, []);
       await closeGamePage(page);
     });
@@ -212,7 +216,7 @@ describe("the reveal sequence on the page clock", () => {
     assert.equal((await cards(page, (h) => h.sounds)).length, heard, "no sound after leaving");
     for (const id of ["#rays", "#urSplash", "#beat"]) assert.equal((await classes(page, id)).includes("go"), false, id);
     assert.equal(await page.locator("#dim").evaluate((e) => (e as HTMLElement).style.opacity), "0");
-    assert.equal(await cards(page, (h) => h.trophyChecks()), 0);
+    assert.equal(await cards(page, (h) => h.bannerReleases()), 0);
     assert.deepEqual(errors, []);
     await closeGamePage(page);
   });
@@ -282,12 +286,12 @@ describe("the reveal sequence on the page clock", () => {
     await closeGamePage(page);
   });
 
-  test("with reduced motion a card is lit at once and silent, and a last card checks the trophies at once", async () => {
+  test("with reduced motion a card is lit at once and silent, and a last card lets the trophy banners show at once", async () => {
     const { page } = await openPage({ reducedMotion: "reduce" });
     await cards(page, (h, k: string) => h.show(k, "home", true), generatedTierKeys[4]!);
     assert.deepEqual(await classes(page, "#personCard"), ["card", "rarity-frame", "UR"]);
     assert.ok((await classes(page, "#cardStage")).includes("lit"));
-    assert.equal(await cards(page, (h) => h.trophyChecks()), 1);
+    assert.equal(await cards(page, (h) => h.bannerReleases()), 1);
     assert.deepEqual(await cards(page, (h) => h.sounds), []);
     await closeGamePage(page);
   });

@@ -33,7 +33,7 @@ void runStartup().then((ok) => {
     renderTray: () => void calls.push("renderTray"),
     updatePileCount: () => void calls.push("updatePileCount"),
     syncCurrentPack: () => void calls.push("syncCurrentPack"),
-    checkTrophies: () => void calls.push("checkTrophies"),
+    shownLevelMoved: () => void calls.push("shownLevelMoved"),
   });
   connectScreens({ ...screenNeeds, backToHome: () => showScreen("home"), openBinder: () => showScreen("binder") });
   Object.assign(window, {

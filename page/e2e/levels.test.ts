@@ -188,7 +188,7 @@ describe("experience flights and the level-up", () => {
     assert.equal(s.badge, "1", "the chest of level 2 shows once level 2 is shown");
     assert.equal(s.market, true);
     assert.equal(s.gift, false);
-    assert.ok((await page.evaluate(() => window.kindredLevels.calls)).includes("checkTrophies"));
+    assert.ok((await page.evaluate(() => window.kindredLevels.calls)).includes("shownLevelMoved"));
     await advance(page, 1200);
     await page.screenshot({ path: join(shots, "level-up-dialog-desktop.png") });
 

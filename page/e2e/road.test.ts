@@ -675,6 +675,27 @@ describe("out of packs", () => {
     await closeGamePage(page);
   });
 
+  test("a chest won with the last pack: once the bar shows its level, the line names the chest", async () => {
+    const page = await openGame(
+      { packs: { "base:1": 1 }, draws: 12, level: { lv: 2, charge: 9 }, chests: 0 },
+      { reducedMotion: "reduce" },
+    );
+    await tapPack(page);
+    await storedWhen(page, (h) => h.raw.draws === 13, "the last pack opened");
+    // Home again; the level-up dialog that the bar's catching up opens is closed.
+    const line = await page.waitForFunction(() => {
+      const levelUp = document.getElementById("levelDialog");
+      if (levelUp && !levelUp.hidden) document.getElementById("levelDialogOk")?.click();
+      else if (!document.getElementById("resultView")!.hidden) document.getElementById("resultBack")!.click();
+      const hint = document.getElementById("noPacksHint")!;
+      const badge = document.getElementById("chestBadge")!;
+      return !hint.hidden && !badge.hidden && levelUp?.hidden !== false && hint.textContent;
+    });
+    assert.equal(await line.jsonValue(), "卡包用完了，打开宝箱可获得新卡包");
+    assert.equal(await page.getAttribute("#pouch", "aria-label"), "卡包用完了，打开宝箱可获得新卡包");
+    await closeGamePage(page);
+  });
+
   for (const [label, viewport] of [
     ["900x820", { width: 900, height: 820 }],
     ["390x844", { width: 390, height: 844 }],

@@ -1,30 +1,31 @@
 // A test build of the page script for the trophies: the real start-up, then a
 // handle on window that stands in for the pack opening's commit (the calls it
 // makes into the trophies) and reads the trophy record back.
-import { collectCard, pendingCard, preparePending, setPendingCard } from "../src/draw/packDraw";
+import { collectCard, pendingCard, setPendingCard } from "../src/draw/packDraw";
+import { preparePendingDraw } from "../src/game/drawing";
+import { endAction } from "../src/game/session";
 import { awardCardExperience } from "../src/levels/awards";
-import { updateHomeCount } from "../src/shell/screens";
 import { runStartup } from "../src/startup";
-import { gameState, saveState } from "../src/state/gameState";
-import { checkTrophies, trophiesReady, trophyBannerQueue } from "../src/trophies/trophyCheck";
+import { gameState } from "../src/state/gameState";
+import { releaseTrophyBanners, trophiesReady, trophyBannerQueue } from "../src/trophies/trophyCheck";
 import { openTrophyScreen } from "../src/trophies/trophyScreen";
 import { recordPackTrophies, updateStreak } from "../src/trophies/trophyState";
 
-/** One pack of the current kind opened and committed as the opening does it, then the check after its card. */
+/** One pack of the current kind opened and committed as the opening does it, then its card shown. */
 function openPack(): void {
-  preparePending();
+  preparePendingDraw();
   const card = pendingCard;
   const draw = gameState.pending;
   if (!card || !draw) throw new Error("no pending draw");
-  collectCard(card, draw.queue);
+  collectCard(gameState, card, draw.queue);
   setPendingCard(null);
   gameState.pending = null;
   gameState.draws += 1;
   updateStreak(gameState.trophy);
   recordPackTrophies(gameState.trophy, draw.pack, [card]);
   awardCardExperience([card.tier]);
-  saveState();
-  checkTrophies();
+  endAction({ homeLine: true, level: true }, { bannersNow: false });
+  releaseTrophyBanners();
 }
 
 void runStartup().then((ok) => {
@@ -34,7 +35,6 @@ void runStartup().then((ok) => {
       trophiesReady: () => trophiesReady(),
       openPacks: (count: number) => {
         for (let i = 0; i < count; i++) openPack();
-        updateHomeCount();
         return gameState.draws;
       },
       openScreen: () => openTrophyScreen(),

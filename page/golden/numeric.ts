@@ -6,7 +6,7 @@ import * as portable from "../src/lib/portableMath";
 import { seededRandom } from "../src/lib/random";
 import { setWishIdCount } from "../src/state/cardStore";
 import { wishMapFor } from "../src/state/collection";
-import { levelWeights } from "../src/state/levels";
+import { tierWeights } from "../src/state/levels";
 import {
   affineRank,
   attributeDefs,
@@ -126,7 +126,7 @@ export function numericLines(): string[] {
   }
 
   for (const level of [1, 2, 10, 50, 99, 100, 101, 102, 150, 200, 500, 1000, 10000]) {
-    out("levelWeights", level, ...levelWeights(level));
+    out("levelWeights", level, ...tierWeights(level));
   }
 
   // Planted variants over a stand-in talent list: the shuffles and the

@@ -59,7 +59,7 @@ const modelSteps: ModelStep[] = [
   // Roles, talents by year, attribute tables and the card builder behind the
   // rank model's planted-rank search; after the talents and the birth epochs.
   { name: "card builder", run: initCardModel },
-  // The pack catalogue holds the shared tierWeights array that the level tables rewrite.
+  // The pack catalogue: every kind of pack, its groups and its own tier weights where it has them.
   { name: "pack catalogue", run: initPackCatalogue },
   // The draw's rules for the game state's repair, before any state is loaded.
   // (The famous index is built at its first use, not here: see draw/famousIndex.ts.)

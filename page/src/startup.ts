@@ -20,18 +20,19 @@ import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { startCardDraw, storedPendingCard } from "./draw/init";
 import { installNameSheet } from "./draw/nameSheet";
-import { connectDrawViews } from "./draw/packDraw";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
+import { connectSession, type SessionViews, shownLevelMoved } from "./game/session";
+import { toggleSound } from "./game/settings";
 import { installGifts } from "./gifts/init";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
 import { translations } from "./i18n/records";
-import { cancelChestFlights, releaseChestTextures } from "./levels/chests";
+import { cancelChestFlights, releaseChestTextures, showArrivingPacks, updateChestBadge } from "./levels/chests";
 import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
 import { installProgression } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
 import { inDesktopShell } from "./lib/dom";
 import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
-import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket } from "./market/view";
+import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket, updateMarketBadge } from "./market/view";
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
@@ -41,7 +42,7 @@ import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
 import { resetReveal } from "./opening/reveal";
 import { installCardStack, paintCardBackArtWhenIdle } from "./opening/stack";
-import { renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
+import { refreshPileLine, renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
 import {
   cancelFacePreload,
   markPackFacesStale,
@@ -86,7 +87,6 @@ import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
 import { storageFlags } from "./state/storageFlags";
 import { installSaveTransfer } from "./transfer/runner";
 import { startTrophies } from "./trophies/trophies";
-import { checkTrophies } from "./trophies/trophyCheck";
 import { openTrophyScreen, renderTrophies } from "./trophies/trophyScreen";
 
 /** What the screens take from the areas above the page frame. */
@@ -110,6 +110,15 @@ export const screenNeeds: ScreenNeeds = {
   openBinder,
   openTrophyScreen,
   openMarketScreen,
+  toggleSound,
+};
+
+/** What the game's session step tells the views after every action. */
+export const sessionViews: SessionViews = {
+  homeLineChanged: updateHomeCount,
+  packsChanged: showArrivingPacks,
+  marketChanged: updateMarketBadge,
+  levelChanged: updateChestBadge,
 };
 
 /** After a language switch: the tray, then the level bar. */
@@ -252,9 +261,10 @@ export const startupSteps: readonly StartupStep[] = [
         showAttributeRank,
       });
       installNameSheet();
-      connectDrawViews({ updateHomeCount });
     },
   },
+  // What every game action tells the views: from here on the page's actions may run (the market's first read is one).
+  { name: "game session", run: () => connectSession(sessionViews) },
   // The batch button and the batch's visibility listener, connected before the pack opening: drawing the tray updates the
   // batch button, and the level bar draws it later.
   { name: "batch opening", run: installBatchOpening },
@@ -273,9 +283,10 @@ export const startupSteps: readonly StartupStep[] = [
         renderTray,
         syncCurrentPack,
         updatePileCount,
+        refreshPileLine,
         updateBatchButton,
-        checkTrophies: () => {
-          checkTrophies();
+        shownLevelMoved: () => {
+          shownLevelMoved();
         },
         cancelTearGesture,
         recoverOpening,

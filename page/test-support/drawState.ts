@@ -3,7 +3,8 @@
 // goes through the real loader and repair, and the pending draw is read back.
 
 import { startCardDraw } from "../src/draw/init";
-import { connectDrawViews, setPendingCard, setTypedName } from "../src/draw/packDraw";
+import { setPendingCard, setTypedName } from "../src/draw/packDraw";
+import { connectSession } from "../src/game/session";
 import { initModel } from "../src/model";
 import { type GameState, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
@@ -17,20 +18,21 @@ function storedValue(value: unknown): LocalSaveStore {
   } as unknown as LocalSaveStore;
 }
 
-/** The home line's redraws that the draws prepared since the last `startDrawState` asked for. */
-export let homeCountUpdates = 0;
+/** What the game's actions told the views since the last `startDrawState`, in order. */
+export const viewNotices: string[] = [];
 
 /**
  * Starts the page's game state from a stored value (undefined: a new player).
- * The draw's view (the home line) is a counter here: `homeCountUpdates`.
+ * The views the game's actions tell are stand-ins that list what they were told: `viewNotices`.
  */
 export function startDrawState(stored?: unknown): GameState {
   initModel();
-  homeCountUpdates = 0;
-  connectDrawViews({
-    updateHomeCount: () => {
-      homeCountUpdates++;
-    },
+  viewNotices.length = 0;
+  connectSession({
+    homeLineChanged: () => void viewNotices.push("home line"),
+    packsChanged: (arriving) => void viewNotices.push(`packs (${arriving.length} arriving)`),
+    marketChanged: () => void viewNotices.push("market"),
+    levelChanged: () => void viewNotices.push("level"),
   });
   setPendingCard(null);
   setTypedName("");

@@ -5,6 +5,7 @@
 import { playSound } from "../audio/recipes";
 import { burstParticles } from "../effects/effects";
 import { talentTable } from "../figures/talents";
+import { toggleFavourite } from "../game/settings";
 import { currentLanguage } from "../i18n/records";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { connection } from "../lib/connection";
@@ -14,9 +15,9 @@ import { Markup } from "../lib/html";
 import { cardKeyOf } from "../people/card";
 import { lifespanRank, type RankCount, rankOfScore } from "../people/rankStats";
 import { openDialog } from "../shell/dialog";
-import { updateHomeCount } from "../shell/screens";
 import { batchActive, shownCard } from "../shell/uiState";
-import { gameState, saveState } from "../state/gameState";
+import type { CardKey } from "../state/cardKey";
+import { gameState } from "../state/gameState";
 import { longevityMilestones } from "../state/rarity";
 import {
   ageText,
@@ -130,14 +131,11 @@ export function refreshFavoriteButton(): void {
   setFavoriteButton(byId("favoriteButton"), card !== null && gameState.favorites.includes(cardKeyOf(card)));
 }
 
-/** Marks or unmarks a card as a favourite; true when it is one now. */
+/** Marks or unmarks a card as a favourite (the game's action); true when it is one now. */
 export function toggleFavorite(key: string, button: HTMLElement | null = null): boolean {
   favouriteNeeds.needs.favouritesChanged();
-  const favorites = gameState.favorites;
-  const at = favorites.indexOf(key);
-  const added = at < 0;
+  const added = toggleFavourite(key as CardKey);
   if (added) {
-    favorites.push(key);
     playSound("fav");
     if (button) {
       button.classList.remove("pop");
@@ -155,11 +153,8 @@ export function toggleFavorite(key: string, button: HTMLElement | null = null): 
       });
     }
   } else {
-    favorites.splice(at, 1);
     playSound("unfav");
   }
-  saveState();
-  updateHomeCount();
   return added;
 }
 

@@ -15,7 +15,6 @@ import { avoidRecentWish, wishHistoryLength } from "../people/wishes";
 import type { CardKey } from "../state/cardKey";
 import { isCollection } from "../state/collection";
 import { isCardKey } from "../state/gameState";
-import { tierWeights } from "../state/levels";
 import { designatedHashForTier, designatedRanges } from "../state/ranks";
 import {
   acceptInGroup,
@@ -72,7 +71,7 @@ const rankTargetTries = 10;
 const ageFractions: readonly number[] = Object.freeze([0.3, 0.5, 0.7, 0.9]);
 
 /** The tier drawn from five weights N..UR (one draw); UR when nothing weighs. */
-export function pickTier(weights: readonly number[] = tierWeights, rng: () => number = random): number {
+export function pickTier(weights: readonly number[], rng: () => number = random): number {
   return pickWeighted(
     weights.map((weight, tier) => [weight, tier] as const),
     rng,
@@ -225,7 +224,7 @@ function belowTier(weights: readonly number[], tier: number): number[] {
 export function drawCard(
   storyline: StorylineState,
   wishHistory: readonly number[],
-  weights: readonly number[] = tierWeights,
+  weights: readonly number[],
   avoidNames: ReadonlySet<string> = noNames,
   owned: OwnedKeys = emptyOwned,
   groups: readonly number[] | null = null,

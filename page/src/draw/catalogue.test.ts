@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { tierWeights, writeLevelWeights } from "../state/levels";
+import { tierWeights } from "../state/levels";
 import {
   acceptInGroup,
   groupAcceptance,
@@ -12,6 +12,7 @@ import {
   packCountOf,
   packOfKey,
   packTierKeys,
+  packTierWeights,
   randomGroup,
   regionGroupOf,
 } from "./catalogue";
@@ -70,7 +71,7 @@ describe("the catalogue", () => {
   });
 
   test("gives the records their fields exactly", () => {
-    assert.deepEqual(packCatalogue.get("base"), { name: "基础包", groups: null, weights: tierWeights, lon: null });
+    assert.deepEqual(packCatalogue.get("base"), { name: "基础包", groups: null, lon: null });
     assert.deepEqual(packCatalogue.get("rare"), {
       name: "稀有包",
       groups: null,
@@ -117,16 +118,16 @@ describe("the catalogue", () => {
     }
   });
 
-  test("50 packs share tierWeights by identity and the name packs share namePackWeights", () => {
-    const sharing = [...packCatalogue].filter(([, record]) => record.weights === tierWeights).map(([id]) => id);
+  test("50 packs follow the level's tier weights and the name packs share namePackWeights", () => {
+    const sharing = [...packCatalogue]
+      .filter(([, record]) => record.weights === undefined && !record.famous)
+      .map(([id]) => id);
     assert.equal(sharing.length, 50);
     assert.ok(sharing.includes("base") && sharing.includes("warrior") && sharing.includes("modern"));
     assert.deepEqual(namePackWeights, [1222, 500, 100, 10, 1]);
     assert.equal(packCatalogue.get("past")!.weights, namePackWeights);
     assert.equal(packCatalogue.get("namesake")!.weights, namePackWeights);
-    const own = [...packCatalogue.values()].filter(
-      (record) => record.weights && record.weights !== tierWeights && record.weights !== namePackWeights,
-    );
+    const own = [...packCatalogue.values()].filter((record) => record.weights && record.weights !== namePackWeights);
     assert.equal(own.length, 32);
     assert.equal(new Set(own.map((record) => record.weights)).size, 32, "each fixed array is the pack's own");
   });
@@ -215,22 +216,21 @@ describe("pack keys", () => {
     for (const [key, keys] of cases) assert.deepEqual(packTierKeys(key), keys, key);
   });
 
-  test("a level change moves the level-following packs only", () => {
-    const before = [...tierWeights];
-    try {
-      writeLevelWeights(1);
-      assert.notDeepEqual([...tierWeights], before);
-      assert.equal(packOfKey("base:1").weights, tierWeights);
-      assert.equal(packOfKey("cn:1").weights, tierWeights);
-      assert.deepEqual(packOfKey("cnRare:1").weights, [0, 500, 100, 10, 1]);
-      assert.deepEqual(packOfKey("rare:1").weights, [0, 500, 100, 10, 1]);
-      assert.deepEqual(namePackWeights, [1222, 500, 100, 10, 1]);
-      tierWeights[3] = 0;
-      tierWeights[4] = 0;
-      assert.deepEqual(packTierKeys("base:1"), ["N", "R", "SR"], "read at the moment of the call");
-    } finally {
-      tierWeights.splice(0, 5, ...before);
+  test("a level change moves the level-following packs only, and the level's weights are values", () => {
+    const at1 = packTierWeights(packOfKey("base:1"), 1);
+    const at300 = packTierWeights(packOfKey("base:1"), 300);
+    assert.deepEqual(at1, tierWeights(1));
+    assert.deepEqual(packTierWeights(packOfKey("cn:1"), 300), tierWeights(300));
+    assert.notDeepEqual(at1, at300);
+    for (const level of [1, 300]) {
+      assert.deepEqual(packTierWeights(packOfKey("cnRare:1"), level), [0, 500, 100, 10, 1]);
+      assert.deepEqual(packTierWeights(packOfKey("rare:1"), level), [0, 500, 100, 10, 1]);
+      assert.equal(packTierWeights(packOfKey("past:1"), level), namePackWeights);
     }
+    // A caller that changes the weights it was given changes nothing that another draw reads.
+    (at1 as number[])[4] = 0;
+    assert.deepEqual(packTierWeights(packOfKey("base:1"), 1), tierWeights(1));
+    assert.notEqual(packTierWeights(packOfKey("base:1"), 1)[4], 0);
   });
 });
 

@@ -3,9 +3,9 @@
 // groups by which a draw is limited to a part of the world.
 //
 // Nothing here draws a card; the draw reads these records. The catalogue is
-// built once (initPackCatalogue, a model step) and never changes afterwards,
-// except that the shared `tierWeights` array, which 50 packs hold by identity,
-// is rewritten in place whenever the player's level changes.
+// built once (initPackCatalogue, a model step) and never changes afterwards:
+// the 50 packs without weights of their own draw with the tier weights of
+// the player's level (`packTierWeights`), computed at each draw.
 
 import { pickWeighted, type RandomSource } from "../lib/random";
 import { level100Weights, tierWeights } from "../state/levels";
@@ -52,8 +52,8 @@ export interface PackRecord {
   name: string;
   /** Region groups a card is drawn from, or null. */
   groups?: number[] | null;
-  /** Tier weights N..UR: `tierWeights` itself, `namePackWeights`, or an array of the pack's own. */
-  weights?: number[];
+  /** Tier weights N..UR of the pack's own (`namePackWeights` among them); none: the level's `tierWeights`. */
+  weights?: readonly number[];
   /** Longitude in degrees the face's globe turns to, or null. */
   lon?: number | null;
   /** Background style of the face; where absent the pack id is the style key. */
@@ -251,22 +251,30 @@ const themeRows: readonly (readonly [string, string, PackFilter])[] = [
   ["warrior", "战士包", { age: [192, 1500], test: (card) => warriorRolePattern.test(card.role) }],
 ];
 
+/** A pack without weights of its own: it draws with the tier weights of the player's level. */
+const byLevel = null;
+
+/** The tier weights N..UR a pack draws with at a player level: its own, else the level's. */
+export function packTierWeights(record: PackRecord, level: number): readonly number[] {
+  return record.weights ?? tierWeights(level);
+}
+
 /** Builds the catalogue and the group weights; runs once, later calls do nothing. */
 export function initPackCatalogue(): void {
   if (packCatalogue.size > 0) return;
   const add = (id: string, record: PackRecord) => packCatalogue.set(id, record);
-  const common = (name: string, groups: number[] | null, weights: number[], lon: number | null): PackRecord => ({
-    name,
-    groups,
-    weights,
-    lon,
-  });
-  add("base", common("基础包", null, tierWeights, null));
-  add("africa", common("非洲包", [0, 6, 10], tierWeights, 20));
-  add("asia", common("亚洲包", [1, 2, 3, 4, 8], tierWeights, 95));
-  add("europe", common("欧洲包", [5], tierWeights, 15));
-  add("americas", common("美洲包", [7], tierWeights, -75));
-  add("oceania", common("大洋洲包", [9], tierWeights, 145));
+  const common = (
+    name: string,
+    groups: number[] | null,
+    weights: readonly number[] | typeof byLevel,
+    lon: number | null,
+  ): PackRecord => (weights === byLevel ? { name, groups, lon } : { name, groups, weights, lon });
+  add("base", common("基础包", null, byLevel, null));
+  add("africa", common("非洲包", [0, 6, 10], byLevel, 20));
+  add("asia", common("亚洲包", [1, 2, 3, 4, 8], byLevel, 95));
+  add("europe", common("欧洲包", [5], byLevel, 15));
+  add("americas", common("美洲包", [7], byLevel, -75));
+  add("oceania", common("大洋洲包", [9], byLevel, 145));
   add("rare", common("稀有包", null, [0, 500, 100, 10, 1], null));
   add("gold", common("黄金包", null, [0, 0, 0, 1, 0], null));
   add("past", common("前世回忆包", null, namePackWeights, null));
@@ -279,7 +287,7 @@ export function initPackCatalogue(): void {
       places: row.places ? [...row.places] : null,
       countries: [...row.countries],
     });
-    add(row.id, { ...common(name, null, tierWeights, row.lon), sky: row.sky, filter: filter(), shelf: "normal" });
+    add(row.id, { ...common(name, null, byLevel, row.lon), sky: row.sky, filter: filter(), shelf: "normal" });
     add(row.id + "Rare", {
       ...common("稀有" + name, null, [0, 500, 100, 10, 1], row.lon),
       sky: "rare",
@@ -289,13 +297,13 @@ export function initPackCatalogue(): void {
   }
 
   for (const [id, name, sky, from, to] of eraRows) {
-    add(id, { ...common(name, null, tierWeights, null), sky, filter: { from, to }, shelf: "normal" });
+    add(id, { ...common(name, null, byLevel, null), sky, filter: { from, to }, shelf: "normal" });
   }
   add("superRare", { ...common("超稀有包", null, [0, 0, 100, 10, 1], null), sky: "rare", shelf: "purple" });
   add("mega", { ...common("超大稀有包", null, [0, 500, 100, 10, 1], null), sky: "rare", shelf: "purple" });
 
   for (const [id, name, filter] of themeRows) {
-    add(id, { ...common(name, null, tierWeights, null), sky: "base", filter, shelf: "normal" });
+    add(id, { ...common(name, null, byLevel, null), sky: "base", filter, shelf: "normal" });
   }
 
   for (const [id, codes] of extraCountries) {
@@ -377,7 +385,8 @@ export function packTierKeys(key: string): string[] {
   if (record.famous) {
     return [...record.famous.regularTiers.map((tier) => rarityTiers[tier]!.key), "UR"];
   }
-  const weights = record.weights ?? tierWeights;
+  // The level's tier weights are above 0 at every level: any level shows the same keys.
+  const weights = record.weights ?? level100Weights;
   const keys: string[] = [];
   weights.forEach((weight, tier) => {
     if (weight !== 0) keys.push(rarityTiers[tier]!.key);

@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { after, beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
+import { confirmTypedName, drawPendingPack, parkPending } from "../game/drawing";
 import { jsonClone } from "../lib/values";
 import { cardFromKey, cardKeyOf } from "../people/card";
 import { wishById } from "../people/wishes";
@@ -10,12 +11,9 @@ import { packCatalogue } from "./catalogue";
 import { replaceChance } from "./chance";
 import {
   collectCard,
-  confirmTypedName,
   drawPack,
-  parkPending,
   pendingCard,
   pendingTopTier,
-  preparePending,
   prerollRest,
   readPendingCard,
   setTypedName,
@@ -89,12 +87,12 @@ describe("collectCard", () => {
     const card = cardFromKey("123456789:400");
     const other = wishById.find((w) => w !== null && w.id !== card.wishId && w.kind === card.wishKind);
     own(cardKeyOf(card), other?.id ?? 1);
-    collectCard(card, []);
+    collectCard(gameState, card, []);
     assert.equal(gameState.keys.length, 1, "a card already owned is not added twice");
     assert.equal(Object.hasOwn(gameState.cardWishes, cardKeyOf(card)), false);
     assert.equal(gameState.wishHistory.at(-1), card.wishId);
     if (other) {
-      collectCard({ ...card, wishId: other.id }, ["5:0"]);
+      collectCard(gameState, { ...card, wishId: other.id }, ["5:0"]);
       assert.equal(gameState.cardWishes[cardKeyOf(card)], other.id);
     }
     assert.deepEqual((gameState.drama as { queue: string[] }).queue, other ? ["5:0"] : []);
@@ -143,16 +141,16 @@ describe("pending and parked draws", () => {
   test("switching A → B → A restores A's draw unchanged and parks it again under A only", () => {
     gameState.draws = 2;
     gameState.currentPack = "base:3";
-    preparePending();
+    drawPendingPack();
     const drawA = jsonClone(gameState.pending);
     assert.equal(drawA?.rest?.length, 2);
     assert.equal(pendingTopTier(), Math.max(pendingCard!.tier, ...drawA!.rest!.map((r) => r.tier)));
     gameState.currentPack = "rare:1";
-    preparePending();
+    drawPendingPack();
     assert.deepEqual(Object.keys(gameState.parked), ["base:3"]);
     assert.equal(gameState.pending?.pack, "rare:1");
     gameState.currentPack = "base:3";
-    preparePending();
+    drawPendingPack();
     assert.deepEqual(gameState.pending, drawA);
     assert.deepEqual(pendingCard, readPendingCard());
     assert.deepEqual(Object.keys(gameState.parked), ["rare:1"]);
@@ -166,15 +164,15 @@ describe("pending and parked draws", () => {
   test("a name draw keeps its name through a switch, and the name comes back with it", () => {
     gameState.currentPack = "past:1";
     setTypedName("Alice");
-    preparePending();
+    drawPendingPack();
     const drawn = jsonClone(gameState.pending);
     assert.equal(drawn?.name, "Alice");
     assert.deepEqual(drawn?.rest, []);
     gameState.currentPack = "base:1";
-    preparePending();
+    drawPendingPack();
     setTypedName("");
     gameState.currentPack = "past:1";
-    preparePending();
+    drawPendingPack();
     assert.deepEqual(gameState.pending, drawn);
     assert.equal(typedName, "Alice");
   });
@@ -185,9 +183,9 @@ describe("pending and parked draws", () => {
     gameState.parked = {};
     for (const key of keys.slice(0, parkedLimit)) gameState.parked[key] = { ...template, pack: key };
     gameState.currentPack = keys[parkedLimit]!;
-    preparePending();
+    drawPendingPack();
     gameState.currentPack = keys[0]!;
-    preparePending();
+    drawPendingPack();
     // Parking the 81st dropped the oldest but the one being switched to, which was then restored.
     const held = Object.keys(gameState.parked);
     assert.equal(held.length, parkedLimit - 1);
@@ -199,7 +197,7 @@ describe("pending and parked draws", () => {
   test("the name sheet's confirm takes a non-empty name and drops the pending draw without parking it", () => {
     gameState.currentPack = "namesake:1";
     setTypedName("Old");
-    preparePending();
+    drawPendingPack();
     assert.equal(confirmTypedName("   "), false);
     assert.notEqual(gameState.pending, null);
     assert.equal(confirmTypedName("  Ana María "), true);

@@ -1,13 +1,10 @@
-// The pack draw and the pending draws. `drawPack` turns a pack key into a
-// card; `preparePending` fixes the current pack's cards (the first drawn, the
-// rest pre-drawn) and stores them in the game state before anything is
-// shown, so a pack's cards never change once drawn: they are opened, parked
-// with their pack when the player switches, or dropped only by the name sheet
-// and the first-pack rule. `collectCard` is the one way a drawn card joins
-// the progress.
+// The pack draw. `drawPack` turns a pack key into a card, reading the
+// progress as a value (`DrawState`) and changing nothing; `prerollRest`
+// draws a pack's further cards from the value its earlier cards leave. The
+// pending card and the typed name are the page's copy of the stored draw,
+// which the game's drawing actions store (`game/drawing.ts`). `collectCard`
+// is the one way a drawn card joins the progress.
 
-import { connection } from "../lib/connection";
-import { jsonClone } from "../lib/values";
 import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
 import { rememberRomanized } from "../people/romanize";
@@ -15,19 +12,17 @@ import { applyStoredWish, avoidRecentWish, pushWishHistory, wishHistoryLength } 
 import type { CardKey } from "../state/cardKey";
 import {
   defaultPackKey,
+  type GameState,
   gameState,
-  type PendingDraw,
   type PendingRestCard,
-  parkedLimit,
-  saveState,
+  type StoredStoryline,
 } from "../state/gameState";
-import { tierWeights } from "../state/levels";
-import { type DrawResult, drawCard, drawFamousPack, ownedKeySet } from "./cardDraw";
-import { type PackRecord, packCountOf, packIdOf, packOfKey } from "./catalogue";
+import { type DrawResult, drawCard, drawFamousPack, type OwnedKeys, ownedKeySet } from "./cardDraw";
+import { type PackRecord, packCountOf, packIdOf, packOfKey, packTierWeights } from "./catalogue";
 import { random } from "./chance";
-import { applyCardToLevel, applyPity, applyUrPity, levelSnapshot } from "./pity";
+import { advanceLevel, applyPity, applyUrPity, levelSnapshot, nextUrPity } from "./pity";
 import { type StorylineState, updateStoryline } from "./storyline";
-import { pastLifeCard, searchFilteredPack, searchNamesake } from "./themedPacks";
+import { searchFilteredPack, searchNamesake } from "./themedPacks";
 
 /** The two name packs, whose card follows from the name the player types. */
 export type NamePackId = "past" | "namesake";
@@ -41,21 +36,6 @@ const firstPackTries = 12;
 export let pendingCard: CardRecord | null = null;
 /** The name typed on the name sheet; "" when none. */
 export let typedName = "";
-/** While `prerollRest` runs: each collected key's stored wish before it (undefined for none). */
-export let prerollWishJournal: Map<CardKey, number | undefined> | null = null;
-
-/** What the draw asks of the page's views above it. */
-export interface DrawViews {
-  /** Redraws the home line after a new pending draw. */
-  updateHomeCount(): void;
-}
-
-const drawViews = connection<DrawViews>("DrawViews", "connectDrawViews");
-
-/** The page connects the home line that a new pending draw updates; a draw prepared before it throws. */
-export function connectDrawViews(views: DrawViews): void {
-  drawViews.connect(views);
-}
 
 /** Sets the pending card (the opening screens clear and restore it). */
 export function setPendingCard(card: CardRecord | null): void {
@@ -94,19 +74,94 @@ export function pendingTopTier(): number {
   return best;
 }
 
-function currentStoryline(): StorylineState {
+export function currentStoryline(): StorylineState {
   return gameState.drama as unknown as StorylineState;
 }
 
+/** The collection as a draw reads it: its count, whether it holds a key, and the key at a place (oldest first). */
+export interface DrawKeys {
+  readonly length: number;
+  includes(key: string): boolean;
+  keyAt(index: number): CardKey;
+}
+
+/**
+ * What a draw reads of the progress, as a value. A draw changes none of it;
+ * `drawStateAfter` gives the value after one more collected card, so the
+ * later cards of a pack are drawn from the value the earlier ones leave.
+ */
+export interface DrawState {
+  readonly keys: DrawKeys;
+  readonly wishHistory: readonly number[];
+  readonly drama: StorylineState;
+  readonly urPity: number;
+  readonly pity: GameState["pity"];
+  readonly pitySR: GameState["pitySR"];
+  readonly draws: number;
+}
+
+/** The live collection, read through as it changes. */
+function collectionKeys(keys: GameState["keys"]): DrawKeys {
+  return {
+    get length() {
+      return keys.length;
+    },
+    includes: (key) => keys.includes(key as CardKey),
+    keyAt: (index) => keys[index]!,
+  };
+}
+
+/** The draw's view of a game state (the page's own by default); reading it copies nothing. */
+export function drawStateOf(state: GameState = gameState): DrawState {
+  return {
+    keys: collectionKeys(state.keys),
+    wishHistory: state.wishHistory,
+    drama: state.drama as unknown as StorylineState,
+    urPity: state.urPity,
+    pity: state.pity,
+    pitySR: state.pitySR,
+    draws: state.draws,
+  };
+}
+
+/** The keys with `added` after them (keys already held are not added twice). */
+function keysWith(keys: DrawKeys, added: CardKey): DrawKeys {
+  if (keys.includes(added)) return keys;
+  const length = keys.length;
+  return {
+    length: length + 1,
+    includes: (key) => key === added || keys.includes(key),
+    keyAt: (index) => (index === length ? added : keys.keyAt(index)),
+  };
+}
+
+/**
+ * The draw state after collecting one card at a level: its key, its wish in
+ * the history, the storyline moved on (which draws its own chance) and the
+ * UR pity counter. The state given stays as it was.
+ */
+export function drawStateAfter(from: DrawState, card: CardRecord, queue: readonly CardKey[], level: number): DrawState {
+  return {
+    ...from,
+    keys: keysWith(from.keys, cardKeyOf(card) as CardKey),
+    wishHistory: pushWishHistory(from.wishHistory, card.wishId),
+    drama: updateStoryline(from.drama, card, queue, random),
+    urPity: nextUrPity(from.urPity, level, card.tier),
+  };
+}
+
 /** The names of the persons of the last 99 collected keys (stored typed names play no part). */
-function recentNames(): Set<string> {
-  const keys = gameState.keys;
+function recentNames(keys: DrawKeys): Set<string> {
   const names = new Set<string>();
   for (let i = Math.max(0, keys.length - wishHistoryLength); i < keys.length; i++) {
-    const key = keys[i]!;
+    const key = keys.keyAt(i);
     names.add(personWithOverrides(Number(key.slice(0, key.indexOf(":"))), true).name);
   }
   return names;
+}
+
+function ownedOf(keys: DrawKeys): OwnedKeys {
+  return { has: (key) => keys.includes(key) };
 }
 
 function specialCardOf(n: number): CardRecord {
@@ -119,8 +174,12 @@ export function filteredPackCard(
   weights: readonly number[],
   level: number,
   urPityChanged: boolean,
+  from: DrawState = drawStateOf(),
 ): CardRecord {
-  return searchFilteredPack(pack, weights, urPityChanged) ?? drawPack(defaultPackKey, currentStoryline(), level).person;
+  return (
+    searchFilteredPack(pack, weights, urPityChanged, ownedOf(from.keys)) ??
+    drawPack(defaultPackKey, from.drama, level, from).person
+  );
 }
 
 /** The namesake pack's card for a name, or the base pack's card when its search finds none. */
@@ -133,58 +192,52 @@ export function namesakeCard(name: string): CardRecord {
  * forms (thousands of them would flush the bounded name memory); the card it
  * keeps has its name remembered, as every shown card's is.
  */
-function keepName(card: CardRecord): CardRecord {
+export function keepName(card: CardRecord): CardRecord {
   if (!card.historical) rememberRomanized(card.name, card.profile);
   return card;
 }
 
 /**
- * One card of a pack with the queue that goes with it. Reads the collection,
- * `draws`, `wishHistory` and the pity counters; changes nothing.
+ * One card of a pack with the queue that goes with it, drawn from `from`
+ * (the page's progress by default) at a level: the collection, `draws`, the
+ * wish history and the pity counters. Changes nothing.
  */
 export function drawPack(
   packKey: string,
   storyline: StorylineState = currentStoryline(),
   level: number = gameState.level.lv,
+  from: DrawState = drawStateOf(),
 ): DrawResult {
-  const result = drawFromPack(packKey, storyline, level);
+  const result = drawFromPack(packKey, storyline, level, from);
   keepName(result.person);
   return result;
 }
 
-function drawFromPack(packKey: string, storyline: StorylineState, level: number): DrawResult {
+function drawFromPack(packKey: string, storyline: StorylineState, level: number, from: DrawState): DrawResult {
   const record = packOfKey(packKey);
   if (record.famous) {
-    const card = drawFamousPack(record) ?? drawPack(defaultPackKey, storyline, level).person;
+    const card = drawFamousPack(record) ?? drawPack(defaultPackKey, storyline, level, from).person;
     return { person: card, queue: [...storyline.queue] };
   }
-  const pityWeights = applyPity(record.weights ?? tierWeights);
-  const weights = applyUrPity(pityWeights, level);
+  const pityWeights = applyPity(packTierWeights(record, level), from);
+  const weights = applyUrPity(pityWeights, level, from.urPity);
   const urPityChanged = weights !== pityWeights;
   if (record.filter) {
-    const card = filteredPackCard(record, weights, level, urPityChanged);
-    return { person: avoidRecentWish(card, new Set(gameState.wishHistory)), queue: [...storyline.queue] };
+    const card = filteredPackCard(record, weights, level, urPityChanged, { ...from, drama: storyline });
+    return { person: avoidRecentWish(card, new Set(from.wishHistory)), queue: [...storyline.queue] };
   }
-  const names = recentNames();
+  const names = recentNames(from.keys);
   const groups = record.groups ?? null;
   let result: DrawResult | null = null;
-  if (gameState.draws === 0 && gameState.keys.length === 0) {
+  if (from.draws === 0 && from.keys.length === 0) {
     for (let attempt = 0; attempt < firstPackTries && result === null; attempt++) {
-      const first = drawCard(storyline, gameState.wishHistory, [1, 0, 0, 0, 0], names, ownedKeySet([]), groups);
+      const first = drawCard(storyline, from.wishHistory, [1, 0, 0, 0, 0], names, ownedKeySet([]), groups);
       if (first.person.tier === 0) result = first;
     }
   }
-  result ??= drawCard(
-    storyline,
-    gameState.wishHistory,
-    weights,
-    names,
-    ownedKeySet(gameState.keys),
-    groups,
-    urPityChanged,
-  );
+  result ??= drawCard(storyline, from.wishHistory, weights, names, ownedOf(from.keys), groups, urPityChanged);
   if (result.person.tier === 4 && random() < urSwapChance) {
-    const candidates = urSwapNumbers.map(specialCardOf).filter((card) => !gameState.keys.includes(cardKeyOf(card)));
+    const candidates = urSwapNumbers.map(specialCardOf).filter((card) => !from.keys.includes(cardKeyOf(card)));
     if (candidates.length > 0) {
       result = { person: candidates[Math.floor(random() * candidates.length)]!, queue: result.queue };
     }
@@ -192,142 +245,44 @@ function drawFromPack(packKey: string, storyline: StorylineState, level: number)
   return result;
 }
 
-/** Adds a drawn card to the progress: the collection, the wish history, its stored wish and the storyline. */
-export function collectCard(card: CardRecord, queue: readonly CardKey[]): void {
+/**
+ * Adds a drawn card to a game state: the collection, the wish history, its
+ * stored wish and the storyline (the same steps as `drawStateAfter`, written).
+ */
+export function collectCard(state: GameState, card: CardRecord, queue: readonly CardKey[]): void {
   const key = cardKeyOf(card);
-  const wishes = gameState.cardWishes;
-  if (!gameState.keys.includes(key)) gameState.keys.push(key);
-  gameState.wishHistory = pushWishHistory(gameState.wishHistory, card.wishId);
-  if (prerollWishJournal && !prerollWishJournal.has(key)) {
-    prerollWishJournal.set(key, Object.hasOwn(wishes, key) ? wishes[key] : undefined);
-  }
+  const wishes = state.cardWishes;
+  if (!state.keys.includes(key)) state.keys.push(key);
+  state.wishHistory = pushWishHistory(state.wishHistory, card.wishId);
   if (card.wishId && card.wishId !== cardFromKey(key).wishId) wishes[key] = card.wishId;
   else delete wishes[key];
-  gameState.drama = updateStoryline(currentStoryline(), card, queue, random) as unknown as typeof gameState.drama;
+  state.drama = updateStoryline(
+    state.drama as unknown as StorylineState,
+    card,
+    queue,
+    random,
+  ) as unknown as StoredStoryline;
 }
 
 /**
- * Pre-draws the further cards of a pack exactly as the opening would draw
- * them (the earlier cards already collected, the storyline, wish history and
- * UR pity advanced card by card), then puts the game state back as it was,
- * also when a draw throws.
+ * Pre-draws the further cards of a pack exactly as the opening will collect
+ * them: each card is drawn from the draw state the cards before it leave
+ * (collection, storyline, wish history and UR pity moved on card by card, the
+ * level reached card by card). The game state is only read.
  */
 export function prerollRest(first: CardRecord, queue: readonly CardKey[], packKey: string): PendingRestCard[] {
   const count = packCountOf(packKey);
   if (count <= 1) return [];
-  const keys = gameState.keys;
-  const length = keys.length;
-  const history = [...gameState.wishHistory];
-  const drama = jsonClone(gameState.drama);
-  const urPity = gameState.urPity;
-  const journal = new Map<CardKey, number | undefined>();
-  prerollWishJournal = journal;
   const rest: PendingRestCard[] = [];
   const snapshot = levelSnapshot();
-  try {
-    collectCard(first, queue);
-    applyCardToLevel(snapshot, first.tier);
-    for (let i = 1; i < count; i++) {
-      const drawn = drawPack(packKey, currentStoryline(), snapshot.lv);
-      const card = avoidRecentWish(drawn.person, new Set(gameState.wishHistory));
-      collectCard(card, drawn.queue);
-      applyCardToLevel(snapshot, card.tier);
-      rest.push({ key: cardKeyOf(card), wishId: card.wishId, queue: drawn.queue, tier: card.tier });
-    }
-  } finally {
-    keys.length = length;
-    const wishes = gameState.cardWishes;
-    for (const [key, wishId] of journal) {
-      if (wishId === undefined) delete wishes[key];
-      else wishes[key] = wishId;
-    }
-    prerollWishJournal = null;
-    gameState.wishHistory = history;
-    gameState.drama = drama;
-    gameState.urPity = urPity;
+  let from = drawStateAfter(drawStateOf(), first, queue, snapshot.lv);
+  advanceLevel(snapshot, first.tier);
+  for (let i = 1; i < count; i++) {
+    const drawn = drawPack(packKey, from.drama, snapshot.lv, from);
+    const card = avoidRecentWish(drawn.person, new Set(from.wishHistory));
+    from = drawStateAfter(from, card, drawn.queue, snapshot.lv);
+    advanceLevel(snapshot, card.tier);
+    rest.push({ key: cardKeyOf(card), wishId: card.wishId, queue: drawn.queue, tier: card.tier });
   }
   return rest;
-}
-
-/**
- * Puts the pending draw aside under its pack. The parked draws stay within
- * the limit that loading and importing a save apply: parking one more drops
- * the oldest, never the current pack's (which is about to be restored).
- * Does not save; its callers do.
- */
-export function parkPending(): void {
-  const draw = gameState.pending;
-  if (!pendingCard || !draw) return;
-  const key = draw.pack || defaultPackKey;
-  gameState.parked ??= {};
-  const parked = gameState.parked;
-  // The newest park goes last, so a draw parked again is no longer the oldest.
-  if (Object.hasOwn(parked, key)) delete parked[key];
-  // The current pack's parked draw is about to be restored: never the one to go.
-  const held = Object.keys(parked).filter((pack) => pack !== gameState.currentPack);
-  const over = Object.keys(parked).length + 1 - parkedLimit;
-  for (let i = 0; i < over && i < held.length; i++) delete parked[held[i]!];
-  parked[key] = draw;
-  pendingCard = null;
-  gameState.pending = null;
-}
-
-function storeNameDraw(card: CardRecord): void {
-  pendingCard = keepName(card);
-  gameState.pending = {
-    cards: [cardKeyOf(card)],
-    queue: [...currentStoryline().queue],
-    wishId: card.wishId,
-    pack: gameState.currentPack,
-    name: typedName,
-    rest: [],
-  };
-}
-
-/** Makes sure the current pack has its pending draw: parks another pack's, restores this pack's, or draws. */
-export function preparePending(): void {
-  const current = gameState.currentPack;
-  if (pendingCard && (gameState.pending?.pack || defaultPackKey) !== current) parkPending();
-  if (pendingCard) return;
-  const parked = gameState.parked;
-  if (parked && Object.hasOwn(parked, current)) {
-    const draw = parked[current]!;
-    delete parked[current];
-    gameState.pending = draw;
-    pendingCard = readPendingCard();
-    if (draw.name !== undefined) typedName = draw.name;
-    finishPrepare();
-    return;
-  }
-  const namePack = currentNamePack();
-  if (namePack === "past") storeNameDraw(pastLifeCard(typedName));
-  else if (namePack === "namesake") storeNameDraw(namesakeCard(typedName));
-  else {
-    const drawn = drawPack(current);
-    pendingCard = drawn.person;
-    const draw: PendingDraw = {
-      cards: [cardKeyOf(drawn.person)],
-      queue: drawn.queue,
-      wishId: drawn.person.wishId,
-      pack: current,
-    };
-    gameState.pending = draw;
-    draw.rest = prerollRest(drawn.person, drawn.queue, current);
-  }
-  finishPrepare();
-}
-
-function finishPrepare(): void {
-  saveState();
-  drawViews.needs.updateHomeCount();
-}
-
-/** The name-sheet confirm: a non-empty name replaces the typed name and drops the pending draw (not parked). */
-export function confirmTypedName(text: string): boolean {
-  const name = text.trim();
-  if (name === "") return false;
-  typedName = name;
-  pendingCard = null;
-  gameState.pending = null;
-  return true;
 }

@@ -78,10 +78,10 @@ describe("level snapshots", () => {
     gameState.level = { lv: 99, charge: 9 };
     gameState.urPity = 0;
     const snapshot = levelSnapshot();
-    applyCardToLevel(snapshot, 2);
+    applyCardToLevel(gameState, snapshot, 2);
     assert.deepEqual(snapshot, { lv: 100, charge: 3 });
     assert.equal(gameState.urPity, 0, "the level before the card's own experience decides");
-    applyCardToLevel(snapshot, 0);
+    applyCardToLevel(gameState, snapshot, 0);
     assert.equal(gameState.urPity, 1);
     assert.deepEqual(gameState.level, { lv: 99, charge: 9 }, "the stored level is not touched");
   });
@@ -90,13 +90,13 @@ describe("level snapshots", () => {
     gameState.level = { lv: 100, charge: 0 };
     gameState.urPity = 495;
     const snapshot = levelSnapshot();
-    for (let i = 0; i < 10; i++) applyCardToLevel(snapshot, 0);
+    for (let i = 0; i < 10; i++) applyCardToLevel(gameState, snapshot, 0);
     assert.equal(gameState.urPity, 500);
     const low = { lv: 3, charge: 0 };
-    applyCardToLevel(low, 4);
+    applyCardToLevel(gameState, low, 4);
     assert.equal(gameState.urPity, -1);
     assert.deepEqual(low, { lv: 4, charge: 6 });
-    applyCardToLevel({ lv: 200, charge: 0 }, 0);
+    applyCardToLevel(gameState, { lv: 200, charge: 0 }, 0);
     assert.equal(gameState.urPity, -1);
   });
 });
@@ -105,7 +105,7 @@ describe("updatePity", () => {
   test("the first pack never raises a boost; later packs without the tier do, up to the cap", () => {
     const n = [{ tier: 0 }];
     gameState.draws = 1;
-    updatePity(n);
+    updatePity(gameState, n);
     assert.deepEqual(
       [gameState.pity, gameState.pitySR],
       [
@@ -115,7 +115,7 @@ describe("updatePity", () => {
     );
     for (let draws = 2; draws <= 6; draws++) {
       gameState.draws = draws;
-      updatePity(n);
+      updatePity(gameState, n);
     }
     assert.deepEqual(gameState.pity, { off: false, boost: 0.8 });
     assert.equal(gameState.pitySR.boost, 0.1);
@@ -123,12 +123,12 @@ describe("updatePity", () => {
 
   test("an R switches off the R pity only; an SR or better switches off both for good", () => {
     gameState.draws = 3;
-    updatePity([{ tier: 0 }, { tier: 1 }]);
+    updatePity(gameState, [{ tier: 0 }, { tier: 1 }]);
     assert.deepEqual(gameState.pity, { off: true, boost: 0 });
     assert.deepEqual(gameState.pitySR, { off: false, boost: 0.02 });
-    updatePity([{ tier: 3 }]);
+    updatePity(gameState, [{ tier: 3 }]);
     assert.deepEqual(gameState.pitySR, { off: true, boost: 0 });
-    updatePity([{ tier: 0 }]);
+    updatePity(gameState, [{ tier: 0 }]);
     assert.deepEqual([gameState.pity.off, gameState.pitySR.off], [true, true]);
   });
 });

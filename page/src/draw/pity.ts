@@ -11,7 +11,7 @@
 
 import { type CardRecord, cardAtAge, cardKeyOf } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
-import { gameState, type PityState } from "../state/gameState";
+import { type GameState, gameState, type PityState } from "../state/gameState";
 import { cellsPerLevel, pivotLevel, tierExperience } from "../state/levels";
 import { regionGroupOf } from "./catalogue";
 import { random } from "./chance";
@@ -46,14 +46,17 @@ export interface LevelSnapshot {
   charge: number;
 }
 
+/** The pity counters a draw reads. */
+export type PityCounters = Pick<GameState, "pity" | "pitySR" | "urPity">;
+
 /** The weights with the R and SR boosts moved out of N; the input itself when N weighs nothing. */
-export function applyPity(weights: readonly number[]): readonly number[] {
+export function applyPity(weights: readonly number[], counters: PityCounters = gameState): readonly number[] {
   if (weights[0] === 0) return weights;
   let total = 0;
   for (const weight of weights) total += weight;
   const out = [...weights];
   for (const rule of pityRules) {
-    const record: PityState | undefined = gameState[rule.field];
+    const record: PityState | undefined = counters[rule.field];
     if (!record || record.off || !record.boost) continue;
     const amount = Math.min(out[0]!, total * record.boost);
     out[0] = out[0]! - amount;
@@ -67,8 +70,11 @@ export function applyPity(weights: readonly number[]): readonly number[] {
  * total × urPity / 500 (at most everything else), the other tiers shrink in
  * proportion. The input itself when nothing moves.
  */
-export function applyUrPity(weights: readonly number[], level: number): readonly number[] {
-  const count = gameState.urPity;
+export function applyUrPity(
+  weights: readonly number[],
+  level: number,
+  count: number = gameState.urPity,
+): readonly number[] {
   if (level < pivotLevel || !(count > 0)) return weights;
   let total = 0;
   for (const weight of weights) total += weight;
@@ -107,29 +113,41 @@ export function randomUnownedUr(
 }
 
 /** A copy of the stored level. */
-export function levelSnapshot(): LevelSnapshot {
-  return { lv: gameState.level.lv, charge: gameState.level.charge };
+export function levelSnapshot(level: LevelSnapshot = gameState.level): LevelSnapshot {
+  return { lv: level.lv, charge: level.charge };
 }
 
-/** Adds one card of the tier to the snapshot and advances the UR pity counter of the game state. */
-export function applyCardToLevel(snapshot: LevelSnapshot, tier: number): void {
-  if (tier === 4) gameState.urPity = -1;
-  else if (snapshot.lv >= pivotLevel && gameState.urPity >= 0) {
-    gameState.urPity = Math.min(urPityFull, gameState.urPity + 1);
-  }
+/** The UR pity counter after one more card of the tier at a level. */
+export function nextUrPity(count: number, level: number, tier: number): number {
+  if (tier === 4) return -1;
+  if (level >= pivotLevel && count >= 0) return Math.min(urPityFull, count + 1);
+  return count;
+}
+
+/** Adds one card of the tier to the snapshot and advances the UR pity counter of `counters`. */
+export function applyCardToLevel(counters: { urPity: number }, snapshot: LevelSnapshot, tier: number): void {
+  counters.urPity = nextUrPity(counters.urPity, snapshot.lv, tier);
+  advanceLevel(snapshot, tier);
+}
+
+/** Adds one card of the tier's experience to the snapshot. */
+export function advanceLevel(snapshot: LevelSnapshot, tier: number): void {
   const charge = snapshot.charge + tierExperience[tier]!;
   snapshot.lv += Math.floor(charge / cellsPerLevel);
   snapshot.charge = charge % cellsPerLevel;
 }
 
 /** After an opened pack (whose `draws` is already counted): raises or switches off the R and SR pity. */
-export function updatePity(cards: readonly { tier: number }[]): void {
+export function updatePity(
+  state: Pick<GameState, "pity" | "pitySR" | "draws">,
+  cards: readonly { tier: number }[],
+): void {
   let best = 0;
   for (const card of cards) best = Math.max(best, card.tier);
   for (const rule of pityRules) {
-    const record = gameState[rule.field];
+    const record = state[rule.field];
     if (!record || record.off) continue;
-    if (best >= rule.tier) gameState[rule.field] = { off: true, boost: 0 };
-    else if (gameState.draws >= 2) record.boost = Math.min(rule.cap, (record.boost || 0) + rule.step);
+    if (best >= rule.tier) state[rule.field] = { off: true, boost: 0 };
+    else if (state.draws >= 2) record.boost = Math.min(rule.cap, (record.boost || 0) + rule.step);
   }
 }

@@ -15,6 +15,7 @@ import { countryOf } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
 import { gameState } from "../state/gameState";
+import { level100Weights } from "../state/levels";
 import { designatedNumber, hasDesignatedNumbers, type OwnedKeys, ownedKeySet, pickTier } from "./cardDraw";
 import { namePackWeights, type PackFilter, type PackRecord } from "./catalogue";
 import { random } from "./chance";
@@ -81,9 +82,9 @@ function figuresOfFilter(filter: PackFilter): readonly number[] {
   return numbers;
 }
 
-/** Whether a tier below t still has weight in the pack's own weights. */
+/** Whether a tier below t still has weight in the pack's weights (the level's weigh every tier at every level). */
 function lowerTierWeighs(pack: PackRecord, t: number): boolean {
-  const own = pack.weights ?? [];
+  const own = pack.weights ?? level100Weights;
   for (let tier = 0; tier < t; tier++) if ((own[tier] ?? 0) !== 0) return true;
   return false;
 }
@@ -93,9 +94,9 @@ export function searchFilteredPack(
   pack: PackRecord,
   weights: readonly number[],
   urPityChanged: boolean,
+  owned: OwnedKeys = ownedKeySet(gameState.keys),
 ): CardRecord | null {
   const filter = pack.filter!;
-  const owned = ownedKeySet(gameState.keys);
   const passes = (card: CardRecord) => !filter.test || filter.test(card);
   const budget = filter.test || filter.age ? testedFilterBudget : plainFilterBudget;
   for (let t = pickTier(weights); t >= 0; t--) {

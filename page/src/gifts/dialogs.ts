@@ -7,25 +7,16 @@
 // by their data attributes, so a body can be replaced at any time.
 
 import { playSound } from "../audio/recipes";
-import { awardCardExperience } from "../levels/awards";
+import { claimGift as claimGiftAction, countShare } from "../game/gifts";
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
 import { showCard, shownCardRecord } from "../opening/cardView";
 import { setOpenedPack } from "../opening/packRun";
 import { cardKeyOf } from "../people/card";
 import { closeDialog, openDialog } from "../shell/dialog";
-import { dialogElement, updateHomeCount } from "../shell/screens";
-import { cardWithOverrides, gameState, hasNameOverride, saveState } from "../state/gameState";
-import { countTrophyEvent } from "../trophies/trophyCheck";
-import {
-  addGiftToState,
-  checkGiftCode,
-  giftFreeToday,
-  giftQuotaText,
-  giftTexts,
-  isGiftedCard,
-  todayGiftRecord,
-} from "./claims";
+import { dialogElement } from "../shell/screens";
+import { cardWithOverrides, gameState, hasNameOverride } from "../state/gameState";
+import { checkGiftCode, giftFreeToday, giftQuotaText, giftTexts, isGiftedCard, todayGiftRecord } from "./claims";
 import { giftCodec } from "./codec";
 import { drawSharePicture, pictureName, whenPictureFontReady } from "./picture";
 import { readCodeFromPicture } from "./reader";
@@ -131,7 +122,7 @@ export function shareShownCard(): void {
       html`<p class="share-sub">${shareTexts.lead}</p><img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><p class="share-code">${code}</p><div class="share-actions"><button type="button" class="claim" data-share="save">${shareTexts.save}</button><button type="button" class="claim" data-share="copy" data-code="${code}">${shareTexts.copy}</button></div><p class="share-note">${shareTexts.note}</p>`,
     );
   });
-  countTrophyEvent("shares");
+  countShare();
 }
 
 /** True when the text reached the clipboard: the asynchronous clipboard first, the copy command second. */
@@ -277,22 +268,21 @@ export function previewGift(text: string): void {
   });
 }
 
-/** Adds the previewed card to the collection and shows it with its tier's entrance. */
+/** Claims the previewed card (the game's action) and shows it with its tier's entrance. */
 export function claimGift(button: HTMLButtonElement): void {
   const gift = pendingGift;
   if (!gift || button.disabled) return;
   button.disabled = true;
-  if (!quotaAllows()) return;
+  const result = claimGiftAction(gift.key, gift.wish);
+  if (!result.claimed && result.why === "limit") {
+    setMessage(giftTexts.limit);
+    return;
+  }
   pendingGift = null;
-  if (gameState.keys.includes(gift.key)) {
+  if (!result.claimed) {
     setMessage(giftTexts.owned);
     return;
   }
-  const tier = addGiftToState(gameState, gift.key, gift.wish);
-  countTrophyEvent("gifts");
-  awardCardExperience([tier]);
-  saveState();
-  updateHomeCount();
   closeDialog();
   setOpenedPack(0, []);
   showCard(cardWithOverrides(gift.key), "gift", true);

@@ -16,6 +16,7 @@ import {
   spawnRingSeries,
   tierPalettes,
 } from "../effects/effects";
+import { openChests as openChestPacks } from "../game/chests";
 import { byId } from "../lib/dom";
 import { motionTime } from "../lib/presence";
 import { packGlobeSpin } from "../packart/faces";
@@ -29,7 +30,7 @@ import { connectChestLayers, createPackLayer, type PackLayer } from "../packart/
 import { reducedMotionQuery } from "../shell/motion";
 import { dialogElement } from "../shell/screens";
 import { chestsCollecting, currentScreen, openingBusy, reservedPacks, setChestsCollectingFlag } from "../shell/uiState";
-import { gameState, saveState } from "../state/gameState";
+import { gameState } from "../state/gameState";
 import {
   availableChests,
   chestFlightMs,
@@ -37,7 +38,6 @@ import {
   chestsForTap,
   chestTierOf,
   formatPackCount,
-  rollChestPack,
 } from "./chestRules";
 import { displayLevel } from "./experience";
 import { levelDialogShown } from "./levelDialog";
@@ -113,6 +113,8 @@ export function updateChestBadge(): void {
     gotTimer = window.setTimeout(() => button.classList.remove("got"), 620);
   }
   shownChestCount = count;
+  // The empty pile's line names the chest while one waits, the market otherwise.
+  progressionNeeds.needs.refreshPileLine();
 }
 
 /**
@@ -158,26 +160,28 @@ export function openChests(): void {
   setChestsCollecting(true, n);
   chestsQueued = n;
   const earliest = now();
-  for (let i = 0; i < n; i++) {
-    const key = rollChestPack();
-    gameState.chests -= 1;
-    gameState.packs[key] = (gameState.packs[key] ?? 0) + 1;
-    reserve(key, 1);
-    chestFlightState.queue.push({ key, earliest });
-  }
-  saveState();
   try {
+    // The game's action stores the packs and saves; the views it tells hold them back until they land.
+    const keys = openChestPacks(n);
+    chestsQueued = keys.length;
+    for (const key of keys) chestFlightState.queue.push({ key, earliest });
     updateChestBadge();
-    if (bigPack.packKey !== gameState.currentPack || !((gameState.packs[gameState.currentPack] ?? 0) > 0)) {
-      progressionNeeds.needs.syncCurrentPack();
-    } else {
-      progressionNeeds.needs.updatePileCount();
-    }
     pumpChestQueue();
   } catch (error) {
     console.warn("Chest batch interrupted", error);
     cancelChestFlights();
   }
+}
+
+/**
+ * New packs are owned: those still `arriving` from a chest are held back
+ * from the pile and the tray until they land; the home screen then shows
+ * the current pack and its count (the pile's line among them).
+ */
+export function showArrivingPacks(arriving: readonly string[]): void {
+  for (const key of arriving) reserve(key, 1);
+  if (currentScreen === "home" && bigPack.packKey !== gameState.currentPack) progressionNeeds.needs.syncCurrentPack();
+  else progressionNeeds.needs.updatePileCount();
 }
 
 /** Launches the next queued pack when due, 500 ms after the one before. */
@@ -443,6 +447,8 @@ function landChestPack(key: string, target: ChestTarget, t: number): void {
     target.slot.classList.remove("landed");
     void target.slot.offsetWidth;
     target.slot.classList.add("landed");
+    // The chest that gave it is gone: the empty pile's line no longer names it.
+    progressionNeeds.needs.refreshPileLine();
   } else if (bigPack.packKey !== gameState.currentPack) {
     progressionNeeds.needs.syncCurrentPack();
   } else {

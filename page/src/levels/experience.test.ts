@@ -1,7 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
-import { levelWeights, tierWeights } from "../state/levels";
 import { addExperience, type ExpTag, makeExpTag, shownLevelOf } from "./experience";
 
 function withLevel(lv: number, charge: number, tints: number[], chests = 0) {
@@ -42,7 +41,6 @@ test("addExperience fills cells, levels up at the tenth and grants a chest per l
     for (const tier of c.tiers) addExperience(tier);
     assert.deepEqual([state.level.lv, state.level.charge, state.level.tints], c.to, c.name);
     assert.equal(state.chests, c.chests, c.name);
-    assert.deepEqual(tierWeights, levelWeights(c.to[0]), `${c.name}: weights follow the new level`);
   }
 });
 

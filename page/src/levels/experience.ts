@@ -6,7 +6,7 @@
 // derives the shown level from the two. It has no DOM: the bar, the flights
 // and the trophies build on it.
 
-import { applyLevelWeights, gameState, type LevelState } from "../state/gameState";
+import { gameState, type LevelState } from "../state/gameState";
 import { cellsPerLevel, tierExperience } from "../state/levels";
 
 /** Where an award's flight rises from: the binder entry for cards, the trophy entry for trophy steps. */
@@ -69,8 +69,7 @@ function levelUp(level: LevelState): void {
 /**
  * Adds a tier's cells to the stored level: the only writer of
  * `gameState.level` after start-up. Each level completed grants one chest;
- * the stored charge never rests at 10. Re-applies the tier weights even when
- * no level was gained. Does not save: the caller asks for a save.
+ * the stored charge never rests at 10. Does not save: the caller's action does.
  */
 export function addExperience(tier: number): void {
   const level = gameState.level;
@@ -82,7 +81,6 @@ export function addExperience(tier: number): void {
     level.tints.push(tier);
   }
   if (level.charge >= cellsPerLevel) levelUp(level);
-  applyLevelWeights();
 }
 
 /**

@@ -481,7 +481,7 @@ function cardRunStep(run: number): () => boolean {
       cardFlightsRunning = false;
       recomputeDisplayLevel();
       renderLevelBar();
-      progressionNeeds.needs.checkTrophies();
+      progressionNeeds.needs.shownLevelMoved();
       return false;
     }
     const target = cellCentre(targetCellIndex());
@@ -506,7 +506,7 @@ function finishCardRun(run: number): void {
   cardFlightsRunning = false;
   recomputeDisplayLevel();
   renderLevelBar();
-  progressionNeeds.needs.checkTrophies();
+  progressionNeeds.needs.shownLevelMoved();
   if (cardExpQueue.length > 0) runExpFlights();
   else levelUpDialog();
 }
@@ -529,7 +529,7 @@ export function runExpFlights(): void {
     cardExpQueue.length = 0;
     recomputeDisplayLevel();
     renderLevelBar();
-    progressionNeeds.needs.checkTrophies();
+    progressionNeeds.needs.shownLevelMoved();
     levelUpDialog();
     return;
   }
@@ -729,7 +729,7 @@ export function resetLevelVisuals(): void {
   for (const redraw of [
     recomputeDisplayLevel,
     renderLevelBar,
-    () => progressionNeeds.needs.checkTrophies(),
+    () => progressionNeeds.needs.shownLevelMoved(),
     levelUpDialog,
   ]) {
     try {

@@ -13,7 +13,7 @@ import { openDialog } from "../shell/dialog";
 import { returnFocus } from "../shell/screens";
 import { currentScreen, openingBusy } from "../shell/uiState";
 import { gameState } from "../state/gameState";
-import { levelWeights } from "../state/levels";
+import { tierWeights } from "../state/levels";
 import { rarityTiers } from "../state/rarity";
 import { displayLevel } from "./experience";
 import { oddsChange, oddsPercent } from "./odds";
@@ -59,8 +59,8 @@ function shownOdds(weights: readonly number[], tier: number): Markup {
 
 /** The dialog's content for a rise from `from` to `to`. */
 export function levelDialogMarkup(from: number, to: number): Markup {
-  const before = levelWeights(from);
-  const after = levelWeights(to);
+  const before = tierWeights(from);
+  const after = tierWeights(to);
   const rows = rarityTiers.map((tier, i) => {
     const change = oddsChange(before, after, i);
     return html`<div class="lu-row ${change}" style="--i:${i}"><span class="rarity ${tier.key}">${tier.key}</span><span class="lu-a">${shownOdds(before, i)}</span>${smallArrow}<b class="lu-b">${shownOdds(after, i)}</b></div>`;
@@ -110,7 +110,7 @@ export function closeLevelDialog(): void {
 
 /** The odds sheet: the chance of each tier at the stored level (already raised while experience flies). */
 export function openOddsSheet(): void {
-  const weights = levelWeights(gameState.level.lv);
+  const weights = tierWeights(gameState.level.lv);
   playSound("nav");
   const rows = rarityTiers.map(
     (tier, i) =>

@@ -10,10 +10,12 @@ export interface ProgressionNeeds {
   renderTray(): void;
   syncCurrentPack(): void;
   updatePileCount(): void;
+  /** Says anew what the empty pile's line says, by what gives packs now (a chest waiting, else the market). */
+  refreshPileLine(): void;
   /** Shows or hides the batch button for the current pack and level. */
   updateBatchButton(): void;
-  /** Updates the trophies after a level change. */
-  checkTrophies(): void;
+  /** The shown level moved: the trophies that read it are checked (the game's action; it saves what it awards). */
+  shownLevelMoved(): void;
   /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
   cancelTearGesture(): void;
   /** Puts the opening machinery back to an idle pack; never touches the game state. */

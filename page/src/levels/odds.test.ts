@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { levelWeights } from "../state/levels";
+import { tierWeights } from "../state/levels";
 import { oddsChange, oddsPercent } from "./odds";
 
 test("a tier's share is written with four decimals, and a tiny positive share never reads as zero", () => {
@@ -17,7 +17,7 @@ test("a tier's share is written with four decimals, and a tiny positive share ne
 
 test("the level-1 table gives its UR share as a fixed text", () => {
   // 1 of 50,421 weight.
-  assert.equal(oddsPercent(levelWeights(1), 4), "0.0020%");
+  assert.equal(oddsPercent(tierWeights(1), 4), "0.0020%");
 });
 
 test("a row is marked by its texts first, then by the unrounded shares", () => {

@@ -5,19 +5,16 @@ import { watchSaves } from "../../test-support/saveWatch";
 import { scriptedSource } from "../../test-support/scriptedRandom";
 import { observeSounds } from "../audio/recipes";
 import { packCatalogue } from "../draw/catalogue";
+import { claimBasePacks, claimFamousPack, claimOffer, currentMarket } from "../game/market";
 import type { GameState, MarketRecord } from "../state/gameState";
 import { observeTrophies } from "../trophies/trophyCheck";
 import {
-  claimFreeBase,
-  claimFreeFamous,
-  claimShelfOffer,
   drawMarketOffers,
   formatMarketClock,
   freeBaseWait,
   goldClaimThreshold,
   isGoldLocked,
   marketSlotKey,
-  marketState,
   nextSlotStart,
   openClaimCount,
   readGoldClaimLevel,
@@ -29,7 +26,7 @@ const slotStart = 1_800_000_000_000;
 // Uniform draws that land on each shelf of the 30/12/6/2 weights.
 const onShelf = { normal: 0.1, blue: 0.65, purple: 0.85, gold: 0.97 };
 
-/** Records the saves, sounds and trophy counts the market asks for. */
+/** Records the saves, sounds and trophy counts a market action asks for. */
 let calls: string[];
 let unwatchSaves: () => void;
 
@@ -108,12 +105,12 @@ describe("the market record", () => {
   test("a new player's first read draws a shelf and saves; the same slot reads it unchanged", () => {
     const state = playerAt(1);
     assert.equal(state.market, null);
-    const market = marketState(slotStart + 5);
+    const market = currentMarket(slotStart + 5);
     assert.equal(market.slot, "15m#2000000");
     assert.equal(market.offers.length, 6);
     assert.deepEqual(calls, ["save"]);
     const offers = [...market.offers];
-    assert.deepEqual(marketState(slotStart + 899_999).offers, offers);
+    assert.deepEqual(currentMarket(slotStart + 899_999).offers, offers);
     assert.deepEqual(calls, ["save"], "no second draw within the slot");
   });
 
@@ -132,7 +129,7 @@ describe("the market record", () => {
         baseAt: slotStart - 1_000,
         ...fields,
       });
-      const market = marketState(slotStart + 10);
+      const market = currentMarket(slotStart + 10);
       assert.equal(market, state.market, name);
       assert.equal(market.slot, "15m#2000000", name);
       assert.equal(market.offers.length, 6, name);
@@ -184,14 +181,15 @@ describe("the free famous pack", () => {
 
   test("at stored level 35 with no claim yet, three claims in a row, then it waits for 40", () => {
     const state = playerAt(35);
-    const market = marketState(slotStart);
+    const market = currentMarket(slotStart);
     calls = [];
-    const results = [1, 2, 3, 4].map(() => claimFreeFamous(market));
+    const results = [1, 2, 3, 4].map(() => claimFamousPack(market));
     assert.deepEqual(results, [true, true, true, false]);
     assert.equal(market.goldClaimLevel, 30);
     assert.equal(goldClaimThreshold(market), 40);
     assert.equal(state.packs["goldFamous:1"], 3);
-    const one = ["save", "sound:claim", "trophy:market"];
+    // The claim's sound is the view's; the action counts the trophy and saves once.
+    const one = ["trophy:market", "save"];
     assert.deepEqual(calls, [...one, ...one, ...one]);
   });
 });
@@ -199,37 +197,37 @@ describe("the free famous pack", () => {
 describe("the free basic packs", () => {
   test("five packs a claim, again from five minutes after it", () => {
     const state = playerAt(1);
-    const market = marketState(slotStart);
+    const market = currentMarket(slotStart);
     const owned = state.packs["base:1"] ?? 0;
     const t = slotStart + 1_000;
-    assert.equal(claimFreeBase(market, t), true);
+    assert.equal(claimBasePacks(market, t), true);
     assert.equal(state.packs["base:1"], owned + 5);
     assert.equal(freeBaseWait(market, t), 300_000);
-    assert.equal(claimFreeBase(market, t + 299_999), false);
+    assert.equal(claimBasePacks(market, t + 299_999), false);
     assert.equal(freeBaseWait(market, t + 299_999), 1);
-    assert.equal(claimFreeBase(market, t + 300_000), true);
+    assert.equal(claimBasePacks(market, t + 300_000), true);
     assert.equal(state.packs["base:1"], owned + 10);
   });
 
   test("a claim stamped in the future keeps them waiting until five minutes after it", () => {
     const market = playerAt(1, { baseAt: slotStart + 3_600_000 }).market!;
     assert.equal(freeBaseWait(market, slotStart), 3_900_000);
-    assert.equal(claimFreeBase(market, slotStart), false);
+    assert.equal(claimBasePacks(market, slotStart), false);
   });
 });
 
 describe("shelf claims", () => {
   test("each offer once, whatever packs it gives; past and namesake are remembered once", () => {
     const state = playerAt(1);
-    const market = marketState(slotStart);
+    const market = currentMarket(slotStart);
     market.offers = ["past:1", "past:1", "namesake:1", "cn:5", "mega:10", "cn:5"];
     calls = [];
-    assert.equal(claimShelfOffer(market, 0), "past:1");
-    assert.equal(claimShelfOffer(market, 0), null, "a second claim of one offer");
-    assert.equal(claimShelfOffer(market, 1), "past:1");
-    assert.equal(claimShelfOffer(market, 4), "mega:10");
-    assert.equal(claimShelfOffer(market, 3), "cn:5");
-    assert.equal(claimShelfOffer(market, 5), "cn:5");
+    assert.equal(claimOffer(market, 0), "past:1");
+    assert.equal(claimOffer(market, 0), null, "a second claim of one offer");
+    assert.equal(claimOffer(market, 1), "past:1");
+    assert.equal(claimOffer(market, 4), "mega:10");
+    assert.equal(claimOffer(market, 3), "cn:5");
+    assert.equal(claimOffer(market, 5), "cn:5");
     assert.deepEqual(market.claimed, [0, 1, 4, 3, 5]);
     assert.deepEqual(state.freeUsed, ["past"]);
     assert.deepEqual(
@@ -237,8 +235,8 @@ describe("shelf claims", () => {
       { past: 2, mega: 1, cn: 2 },
     );
     assert.equal(calls.filter((call) => call === "trophy:market").length, 5, "one trophy step per claim");
-    for (const k of [-1, 6, 1.5, Number.NaN]) assert.equal(claimShelfOffer(market, k), null, String(k));
-    assert.equal(claimShelfOffer(market, 2), "namesake:1");
+    for (const k of [-1, 6, 1.5, Number.NaN]) assert.equal(claimOffer(market, k), null, String(k));
+    assert.equal(claimOffer(market, 2), "namesake:1");
     assert.deepEqual(state.freeUsed, ["past", "namesake"]);
   });
 });
@@ -259,7 +257,7 @@ describe("open claims on the badge", () => {
     ];
     for (const [lv, fields, count] of cases) {
       playerAt(lv, { slot: "15m#2000000", offers: ["cn:3", "cn:5", "jp:3", "rare:3", "mega:10", "gold:1"], ...fields });
-      assert.equal(openClaimCount(marketState(slotStart), slotStart), count, `level ${lv} ${JSON.stringify(fields)}`);
+      assert.equal(openClaimCount(currentMarket(slotStart), slotStart), count, `level ${lv} ${JSON.stringify(fields)}`);
     }
   });
 });

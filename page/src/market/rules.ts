@@ -2,22 +2,22 @@
 // belongs to, the draw of a shelf of six packs, the free famous pack that
 // opens at every tenth stored level, the free basic packs every five
 // minutes, the count of open claims, and the claims themselves. Each claim
-// changes the game state at once and asks for a save; the view only shows
-// what happened.
+// changes the state it is given; the game's market actions run them and end
+// in the session step (one save, one trophy check); the view only shows what
+// happened.
 //
-// Every reader of the market record goes through `marketState`, which draws
-// a new shelf the first time the market is read in a new slot (never ahead
-// of time), so the record is always the shelf of the current slot.
+// Every reader of the market record goes through the game's `currentMarket`,
+// which draws a new shelf (`restockMarket`) the first time the market is
+// read in a new slot (never ahead of time), so the record is always the
+// shelf of the current slot.
 
-import { playSound } from "../audio/recipes";
 import { defaultPackKey } from "../draw/catalogue";
 import { random, type UnitSource } from "../draw/chance";
 import { shelfNames, shelfPacks, shelfWeights } from "../draw/shelves";
 import { pickUniform, pickWeighted } from "../lib/random";
 import { isSafeIntIn } from "../lib/values";
-import { gameState, type MarketRecord, saveState } from "../state/gameState";
+import { type GameState, gameState, type MarketRecord } from "../state/gameState";
 import { registerProgressionRepair } from "../state/repairServices";
-import { countTrophyEvent } from "../trophies/trophyCheck";
 
 /** A shelf stands for a quarter of an hour of UTC time. */
 export const marketSlotMs = 900_000;
@@ -74,24 +74,27 @@ export function drawMarketOffers(source: UnitSource = random): string[] {
 }
 
 /**
- * The record of the current slot: created on first use, restocked (and
- * saved) when its slot is not the slot of `now` or it does not hold a full
- * shelf. The famous pack's threshold and the basic packs' wait carry over.
+ * Makes the state's market record that of the slot of `now`: created on first
+ * use, restocked when its slot is not the slot of `now` or it does not hold a
+ * full shelf. The famous pack's threshold and the basic packs' wait carry
+ * over. True when the record changed (it then needs saving).
  */
-export function marketState(now: number = Date.now()): MarketRecord {
-  let market = gameState.market;
+export function restockMarket(state: Pick<GameState, "market">, now: number): boolean {
+  let market = state.market;
+  let changed = false;
   if (!market) {
     market = { slot: "", offers: [], claimed: [], goldClaimLevel: 0, baseAt: 0 };
-    gameState.market = market;
+    state.market = market;
+    changed = true;
   }
   const slot = marketSlotKey(now);
   if (market.slot !== slot || market.offers.length !== shelfSize) {
     market.slot = slot;
     market.offers = drawMarketOffers();
     market.claimed = [];
-    saveState();
+    changed = true;
   }
-  return market;
+  return changed;
 }
 
 /**
@@ -148,33 +151,26 @@ export function formatMarketClock(seconds: number): string {
   return two(Math.floor(s / 3600)) + ":" + two(Math.floor((s % 3600) / 60)) + ":" + two(s % 60);
 }
 
-function addPacks(key: string, count: number): void {
-  const packs = gameState.packs;
+type ClaimState = Pick<GameState, "packs" | "freeUsed" | "level">;
+
+function addPacks(state: ClaimState, key: string, count: number): void {
+  const packs = state.packs;
   packs[key] = (Object.hasOwn(packs, key) ? packs[key]! : 0) + count;
 }
 
-/** What every claim does once its packs are added: save, the claim sound, the trophy counter. */
-function claimed(): void {
-  saveState();
-  playSound("claim");
-  countTrophyEvent("market");
-}
-
 /** Claims the famous pack when it is open; its threshold (not the level) becomes the last claim. */
-export function claimFreeFamous(market: MarketRecord): boolean {
-  if (isGoldLocked(market)) return false;
+export function claimFreeFamous(state: ClaimState, market: MarketRecord): boolean {
+  if (isGoldLocked(market, state.level.lv)) return false;
   market.goldClaimLevel = goldClaimThreshold(market);
-  addPacks(freeFamousKey, 1);
-  claimed();
+  addPacks(state, freeFamousKey, 1);
   return true;
 }
 
 /** Claims the five basic packs unless they are still waiting; the wait starts again at `now`. */
-export function claimFreeBase(market: MarketRecord, now: number = Date.now()): boolean {
+export function claimFreeBase(state: ClaimState, market: MarketRecord, now: number): boolean {
   if (freeBaseWait(market, now) > 0) return false;
   market.baseAt = now;
-  addPacks(defaultPackKey, freeBaseCount);
-  claimed();
+  addPacks(state, defaultPackKey, freeBaseCount);
   return true;
 }
 
@@ -182,13 +178,12 @@ export function claimFreeBase(market: MarketRecord, now: number = Date.now()): b
 const rememberedIds: ReadonlySet<string> = new Set(["past", "namesake"]);
 
 /** Claims shelf offer `k` once; the offer's key, or null when there is no such open offer. */
-export function claimShelfOffer(market: MarketRecord, k: number): string | null {
+export function claimShelfOffer(state: ClaimState, market: MarketRecord, k: number): string | null {
   const key = market.offers[k];
   if (!Number.isInteger(k) || key === undefined || market.claimed.includes(k)) return null;
   market.claimed.push(k);
   const id = key.split(":", 1)[0]!;
-  if (rememberedIds.has(id) && !gameState.freeUsed.includes(id)) gameState.freeUsed.push(id);
-  addPacks(key, 1);
-  claimed();
+  if (rememberedIds.has(id) && !state.freeUsed.includes(id)) state.freeUsed.push(id);
+  addPacks(state, key, 1);
   return key;
 }

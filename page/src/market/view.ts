@@ -11,6 +11,7 @@ import { playSound } from "../audio/recipes";
 import { defaultPackKey, packOfKey } from "../draw/catalogue";
 import { shelfOfKey, shelfSparkleTier } from "../draw/shelves";
 import { spawnSparkles } from "../effects/effects";
+import { claimBasePacks, claimFamousPack, claimOffer, currentMarket } from "../game/market";
 import { byId } from "../lib/dom";
 import { prepareMiniPacks, registerMiniPack, unregisterMiniPack } from "../packart/miniPacks";
 import { endTouchHold } from "../packart/packEnvironment";
@@ -18,16 +19,12 @@ import { showScreen } from "../shell/screens";
 import { chestsCollecting, currentScreen, openingBusy } from "../shell/uiState";
 import type { MarketRecord } from "../state/gameState";
 import {
-  claimFreeBase,
-  claimFreeFamous,
-  claimShelfOffer,
   formatMarketClock,
   freeBaseCount,
   freeBaseWait,
   freeFamousKey,
   goldClaimThreshold,
   isGoldLocked,
-  marketState,
   nextSlotStart,
   openClaimCount,
 } from "./rules";
@@ -111,7 +108,7 @@ function renderFamousOffer(market: MarketRecord): void {
 
 /** The free basic packs, placed right after the famous pack; drawn again whenever their wait starts or ends. */
 export function renderBaseOffer(): void {
-  const wait = freeBaseWait(marketState());
+  const wait = freeBaseWait(currentMarket());
   let offer = document.getElementById("baseOffer");
   if (!offer) {
     offer = element("div");
@@ -163,7 +160,7 @@ function shelfOffer(
 }
 
 /** Builds the whole market screen from the record (the current slot's, by default). */
-export function renderMarket(market: MarketRecord = marketState()): void {
+export function renderMarket(market: MarketRecord = currentMarket()): void {
   const free = byId("marketFree");
   const grid = byId("marketGrid");
   unregisterCanvases(free);
@@ -183,7 +180,7 @@ export function renderMarket(market: MarketRecord = marketState()): void {
 /** Once a second on the market screen: a new slot redraws the screen; otherwise the two timers count down. */
 export function tickMarketClock(): void {
   const now = Date.now();
-  const market = marketState(now);
+  const market = currentMarket(now);
   if (byId("marketGrid").dataset.slot !== market.slot) {
     renderMarket(market);
     return;
@@ -200,7 +197,7 @@ export function tickMarketClock(): void {
 
 /** The dock button's count of open claims; the button nudges while there are any. */
 export function updateMarketBadge(): void {
-  const count = openClaimCount(marketState());
+  const count = openClaimCount(currentMarket());
   const button = byId("marketButton");
   let badge = button.querySelector<HTMLElement>("i.entry-badge");
   if (!badge) {
@@ -228,21 +225,23 @@ function claimEffect(button: HTMLElement, tier: number): HTMLElement | null {
 }
 
 function onFamousClaim(button: HTMLButtonElement, market: MarketRecord): void {
-  if (!claimFreeFamous(market)) return;
+  if (!claimFamousPack(market)) return;
+  playSound("claim");
   const offer = claimEffect(button, 3);
   button.disabled = true;
   const timer = document.getElementById("freeTimer");
   if (timer) timer.textContent = famousThresholdText(market);
   window.setTimeout(() => {
     offer?.classList.remove("claiming");
-    const locked = isGoldLocked(marketState());
+    const locked = isGoldLocked(currentMarket());
     offer?.classList.toggle("locked", locked);
     button.disabled = locked;
   }, claimSettleMs);
 }
 
 function onBaseClaim(button: HTMLButtonElement, market: MarketRecord): void {
-  if (!claimFreeBase(market)) return;
+  if (!claimBasePacks(market)) return;
+  playSound("claim");
   const offer = claimEffect(button, 0);
   button.disabled = true;
   labelTaken(button);
@@ -258,8 +257,9 @@ function onShelfClaim(button: HTMLButtonElement, market: MarketRecord): void {
     renderMarket(market);
     return;
   }
-  const key = claimShelfOffer(market, Number(button.dataset.claim));
+  const key = claimOffer(market, Number(button.dataset.claim));
   if (key === null) return;
+  playSound("claim");
   const offer = claimEffect(button, shelfSparkleTier(shelfOfKey(key)));
   button.disabled = true;
   labelTaken(button);
@@ -270,11 +270,10 @@ function onMarketClick(event: Event): void {
   const target = event.target instanceof Element ? event.target : null;
   const button = target?.closest<HTMLButtonElement>("[data-claim],[data-free],[data-base]");
   if (!button || button.disabled) return;
-  const market = marketState();
+  const market = currentMarket();
   if (button.hasAttribute("data-free")) onFamousClaim(button, market);
   else if (button.hasAttribute("data-base")) onBaseClaim(button, market);
   else onShelfClaim(button, market);
-  updateMarketBadge();
 }
 
 /** The market button: shows the market and runs its clock while it stays shown. */

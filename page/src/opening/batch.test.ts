@@ -160,7 +160,7 @@ beforeEach(() => {
   lastShown = null;
   connect();
   // The loop's own functions, as the pack opening connects them on the page.
-  connectOpening({ updateHomeCount: () => {}, stopBatch, stopBatchTracker, presentBatchCard });
+  connectOpening({ stopBatch, stopBatchTracker, presentBatchCard });
   connectTray({ updateBatchButton });
   player(3);
 });

@@ -13,7 +13,9 @@
 // (batchView.ts) and the tests replace.
 
 import type { CardView } from "../card/cardText";
-import { pendingCard, preparePending, readPendingCard, setPendingCard } from "../draw/packDraw";
+import { pendingCard, readPendingCard, setPendingCard } from "../draw/packDraw";
+import { drawPendingPack } from "../game/drawing";
+import { openBatchPack } from "../game/opening";
 import { connection } from "../lib/connection";
 import type { CardRecord } from "../people/types";
 import {
@@ -25,8 +27,8 @@ import {
   shownCardSource,
 } from "../shell/uiState";
 import { defaultPackKey, gameState } from "../state/gameState";
-import { checkTrophies } from "../trophies/trophyCheck";
-import { commitOpening, recoverOpening } from "./opening";
+import { recoverOpening } from "./opening";
+import { clearRemainingCards, setOpenedPack } from "./packRun";
 import type { RevealTracker } from "./reveal";
 import { autoTear, markGuideSeen } from "./tear";
 import { cancelTearFrame, tearDrag } from "./tearState";
@@ -154,7 +156,7 @@ export function startBatch(): void {
   try {
     markGuideSeen();
     cancelTearFrame();
-    preparePending();
+    drawPendingPack();
     // Nothing to tear (a draw that could not be made): the batch ends before it shows anything.
     if (!pendingCard) {
       stopBatch();
@@ -192,9 +194,8 @@ export function showBatchCard(card: CardView): void {
   views().showCard(card, tracker);
 }
 
-/** Every committed batch card: the trophies, whether a basic pack is left, then the card. */
+/** Every committed batch card (its opening checked the trophies): whether a basic pack is left, then the card. */
 export function presentBatchCard(card: CardRecord): void {
-  checkTrophies();
   setBatchActive(basicPacksOwned() > 0);
   // The last card is shown with its controls: the loop has ended before it renders.
   showBatchCard(card);
@@ -276,14 +277,15 @@ export function batchStep(): void {
     return;
   }
   try {
-    preparePending();
-    if (!pendingCard || (gameState.pending?.pack || gameState.currentPack) !== defaultPackKey) {
+    const opened = openBatchPack();
+    if (!opened) {
       stopBatch();
       return;
     }
-    const card = commitOpening(true);
+    clearRemainingCards();
+    setOpenedPack(opened.size, opened.others);
     setPendingCard(null);
-    presentBatchCard(card);
+    presentBatchCard(opened.card);
   } catch (error) {
     console.warn("Batch draw interrupted", error);
     // Whatever draw is still stored stays the pending card: committed cards are not opened again.

@@ -21,7 +21,7 @@ import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, personCardElement, showScreen, updateHomeCount } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, setShownCard } from "../shell/uiState";
 import { gameState, hasNameOverride } from "../state/gameState";
-import { checkTrophies } from "../trophies/trophyCheck";
+import { releaseTrophyBanners } from "../trophies/trophyCheck";
 import { followFlatTurns } from "./flatTurns";
 import { openedPackSize, remainingCards } from "./packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
@@ -181,7 +181,7 @@ export function showCard(
     tracker.soundsScheduled();
     tracker.visualDone(true);
   } else if (quick) batchSideSparks(card.tier);
-  else if (source === "home" && remainingCards.length === 0) checkTrophies();
+  else if (source === "home" && remainingCards.length === 0) releaseTrophyBanners();
 }
 
 /** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor), 25 the full size. */

@@ -6,7 +6,7 @@
 import { pendingTopTier } from "../draw/packDraw";
 import { byId } from "../lib/dom";
 import { connectHomePack } from "../packart/packEnvironment";
-import { dialogElement, updateHomeCount } from "../shell/screens";
+import { dialogElement } from "../shell/screens";
 import { presentBatchCard, stopBatch, stopBatchTracker, updateBatchButton } from "./batch";
 import { connectOpening } from "./opening";
 import { installTearGesture } from "./tear";
@@ -34,7 +34,7 @@ export function installOpening(): void {
     dialogOpen: () => dialogElement.open,
     pendingTopTier,
   });
-  connectOpening({ updateHomeCount, stopBatch, stopBatchTracker, presentBatchCard });
+  connectOpening({ stopBatch, stopBatchTracker, presentBatchCard });
   connectTray({ updateBatchButton });
   setTearProgress(tearProgress);
   syncCurrentPack();

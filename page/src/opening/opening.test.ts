@@ -1,13 +1,14 @@
 import assert from "node:assert/strict";
 import { after, afterEach, beforeEach, describe, type TestContext, test } from "node:test";
-import { startDrawState } from "../../test-support/drawState";
+import { startDrawState, viewNotices } from "../../test-support/drawState";
 import { ElementStandIn } from "../../test-support/elementStandIn";
 import { ManualClock } from "../../test-support/packArtDoubles";
 import { watchSaves } from "../../test-support/saveWatch";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
 import { connectTearStandIns } from "../../test-support/tearStandIns";
 import { generatedTierKeys } from "../../test-support/tierCards";
-import { pendingCard, preparePending, typedName } from "../draw/packDraw";
+import { pendingCard, typedName } from "../draw/packDraw";
+import { drawPendingPack } from "../game/drawing";
 import { cardExpQueue } from "../levels/experience";
 import { cardKeyOf } from "../people/card";
 import type { CardRecord } from "../people/types";
@@ -31,7 +32,6 @@ beforeEach(() => {
   cardExpQueue.length = 0;
   unwatchSaves = watchSaves(() => void saves++);
   connectOpening({
-    updateHomeCount: () => void asked.push("home count"),
     stopBatch: () => void asked.push("stop batch"),
     stopBatchTracker: () => void asked.push("stop tracker"),
     presentBatchCard: () => void asked.push("batch card"),
@@ -44,8 +44,9 @@ after(() => unscriptDraw());
 function withPendingPack(packs: Record<string, number>, current = Object.keys(packs)[0]!): void {
   startDrawState({ keys: ["12:0"], draws: 4, packs, currentPack: current, baseLimited: true });
   gameState.trophy = normaliseTrophyState(gameState.trophy);
-  preparePending();
+  drawPendingPack();
   saves = 0;
+  viewNotices.length = 0;
 }
 
 /** The trophy record after counting one opened pack of these tiers on `record` (the streak's day first). */
@@ -87,7 +88,8 @@ describe("committing an opened pack", () => {
       "every card's experience awarded, in order, each waiting for its flight",
     );
     assert.deepEqual(gameState.trophy, trophies, "the pack and its five cards counted for the trophies");
-    assert.deepEqual(asked, ["home count"]);
+    assert.deepEqual(asked, []);
+    assert.deepEqual(viewNotices, ["home line", "level"], "the home line and the chest badge are told once");
     assert.ok(pendingCard, "the open delay, not the commit, clears the pending card");
   });
 
@@ -266,7 +268,7 @@ describe("opening and recovering", () => {
     assert.equal(openDelayPending(), false);
     assert.equal(pendingCard, null, "the opened card is no longer waiting behind the pack");
     // The next tap draws a fresh card for the next pack.
-    preparePending();
+    drawPendingPack();
     const next: CardRecord | null = pendingCard;
     clock.advance(1000);
     assert.ok(next);

@@ -1,34 +1,26 @@
 // The pack opening: from the torn seal to the shown card, and back home.
 // The card was drawn and stored before the tear; when the tear completes,
-// `commitOpening` applies the whole pack to the progress in one synchronous
-// step and asks for a save before anything animates. Only then does the torn
+// the game's opening action applies the whole pack to the progress in one
+// synchronous step, saved before anything animates. Only then does the torn
 // strip fly off with its burst, and after the open delay the first card comes
 // up with its reveal. `recoverOpening` puts the machinery back to an idle
 // pack after an error without touching the game state: what was committed
 // stays committed.
 
 import { playSound } from "../audio/recipes";
-import { packCountOf, packIdOf } from "../draw/catalogue";
-import { collectCard, drawPack, pendingCard, readPendingCard, setPendingCard, setTypedName } from "../draw/packDraw";
-import { applyCardToLevel, levelSnapshot, updatePity } from "../draw/pity";
+import { pendingCard, readPendingCard, setPendingCard } from "../draw/packDraw";
 import { showPackBurst } from "../effects/effects";
-import { awardCardExperience } from "../levels/awards";
-import { addExperience } from "../levels/experience";
+import { openPendingPack } from "../game/opening";
 import { catchUpShownLevel, runExpFlights, runTrophyExpFlights } from "../levels/flights";
 import { connection } from "../lib/connection";
 import { updateMarketBadge } from "../market/view";
 import { bigPack, wakePackLoop } from "../packart/homePack";
-import { cardFromKey, cardKeyOf } from "../people/card";
 import type { CardRecord } from "../people/types";
-import { applyStoredWish, avoidRecentWish } from "../people/wishes";
 import { isTouchDevice } from "../portrait/device";
 import { showScreen } from "../shell/screens";
 import { batchActive, currentScreen, openingBusy, setOpeningBusy, shownCardSource } from "../shell/uiState";
-import type { CardKey } from "../state/cardKey";
-import { defaultPackKey, gameState, saveState } from "../state/gameState";
-import { checkTrophies, trophiesReady } from "../trophies/trophyCheck";
+import { releaseTrophyBanners, trophiesReady } from "../trophies/trophyCheck";
 import { showNextTrophyBanner } from "../trophies/trophyScreen";
-import { recordPackTrophies, updateStreak } from "../trophies/trophyState";
 import { showCard } from "./cardView";
 import { clearRemainingCards, remainingCards, setOpenedPack } from "./packRun";
 import { resetReveal } from "./reveal";
@@ -43,7 +35,7 @@ import {
   tearEnv,
   tearProgress,
 } from "./tearState";
-import { currentPackOwned, ownedPackKeys, syncCurrentPack } from "./tray";
+import { currentPackOwned, syncCurrentPack } from "./tray";
 
 /** Milliseconds from the completed tear to the shown card, with and without reduced motion. */
 export const openDelay = 470;
@@ -53,8 +45,6 @@ export const flightDelay = 350;
 
 /** What the pack opening asks of the home line and of the batch loop that drives it; connected at its start-up step. */
 export interface OpeningNeeds {
-  /** Redraws the home line after a commit. */
-  updateHomeCount(): void;
   /** Ends the batch loop and brings its controls back (the first step of the opening's recovery). */
   stopBatch(): void;
   /** Stops the sounds and tracker of the batch card on the result screen. */
@@ -73,76 +63,15 @@ export function connectOpening(needs: OpeningNeeds): void {
 let openTimer = 0;
 
 /**
- * Applies the opened pack to the progress, every change in a fixed order, and
- * asks for one save: the first card and the pre-drawn rest into the
- * collection, the counters, the pack count, pity and experience. Returns the
- * first card as shown (a namesake card carries the typed name).
+ * Opens the pending pack (the game's action: it saves and checks the
+ * trophies) and lays out its further cards for the stack. Returns the first
+ * card as shown (a namesake card carries the typed name).
  */
 export function commitOpening(batch = false): CardRecord {
-  const first = pendingCard;
-  if (!first) throw new Error("no pending card to open");
   clearRemainingCards();
-  const pending = gameState.pending;
-  const packKey = pending?.pack || gameState.currentPack;
-  const size = packCountOf(packKey);
-  const snapshot = levelSnapshot();
-  const rest = pending?.rest;
-  const packId = packIdOf(packKey);
-  const name = pending?.name;
-  let card = first;
-  const key = cardKeyOf(first) as CardKey;
-  if (name && packId === "past") {
-    gameState.pastLives ??= {};
-    gameState.pastLives[key] = name;
-    setTypedName("");
-  }
-  if (name && packId === "namesake") {
-    gameState.nameOverrides ??= {};
-    gameState.nameOverrides[key] = name;
-    card = { ...first, name };
-    setTypedName("");
-  }
-  gameState.draws += 1;
-  updateStreak(gameState.trophy);
-  const take = (taken: CardRecord, queue: readonly CardKey[]) => {
-    collectCard(taken, queue);
-    applyCardToLevel(snapshot, taken.tier);
-  };
-  take(card, pending?.queue ?? gameState.drama?.queue ?? []);
-  const others: CardRecord[] = [];
-  if (rest) {
-    for (const entry of rest) {
-      const other = applyStoredWish(cardFromKey(entry.key), entry.wishId as number);
-      take(other, entry.queue);
-      others.push(other);
-    }
-  } else {
-    // An older stored draw without its rest: the missing cards are drawn now, at the level reached card by card.
-    for (let i = 1; i < size; i++) {
-      const drawn = drawPack(packKey, undefined, snapshot.lv);
-      const other = avoidRecentWish(drawn.person, new Set(gameState.wishHistory));
-      take(other, drawn.queue);
-      others.push(other);
-    }
-  }
-  setOpenedPack(size, others);
-  const count = Object.hasOwn(gameState.packs, packKey) ? gameState.packs[packKey]! : 0;
-  if (count > 0) {
-    if (count - 1 > 0) gameState.packs[packKey] = count - 1;
-    else {
-      delete gameState.packs[packKey];
-      gameState.currentPack = ownedPackKeys()[0] ?? defaultPackKey;
-    }
-  }
-  gameState.pending = null;
-  const cards = [card, ...others];
-  recordPackTrophies(gameState.trophy, packKey, cards);
-  updatePity(cards);
-  if (batch) for (const each of cards) addExperience(each.tier);
-  else awardCardExperience(cards.map((each) => each.tier));
-  saveState();
-  openingNeeds.needs.updateHomeCount();
-  return card;
+  const opened = openPendingPack(batch ? "batch" : "single");
+  setOpenedPack(opened.size, opened.others);
+  return opened.card;
 }
 
 /** The completed tear: commit, fly-off and burst, and after the open delay the card. */
@@ -205,7 +134,8 @@ export function backToHome(): void {
     showNextTrophyBanner();
   }
   syncCurrentPack();
-  checkTrophies();
+  // Banners the opening held back for its reveal show now, even when the player left its cards early.
+  releaseTrophyBanners();
   if (trophiesReady()) {
     runTrophyExpFlights();
     updateMarketBadge();

@@ -17,7 +17,7 @@ import {
 import { byId } from "../lib/dom";
 import { cardStageElement, personCardElement } from "../shell/screens";
 import { currentScreen } from "../shell/uiState";
-import { checkTrophies } from "../trophies/trophyCheck";
+import { releaseTrophyBanners } from "../trophies/trophyCheck";
 import { remainingCards } from "./packRun";
 
 /** Every timer the running sequence scheduled, repeating steps included. */
@@ -314,13 +314,13 @@ const sequences: readonly Sequence[] = [
   },
 ];
 
-/** Starts the entrance of the card's tier; `source` decides the trophy check at its end. */
+/** Starts the entrance of the card's tier; `source` decides whether its end lets the held trophy banners show. */
 export function revealByTier(card: RevealCard, source: string, tracker: RevealTracker | null = null): void {
   const tier = Math.min(4, Math.max(0, card.tier));
   const s = Math.max(innerWidth, innerHeight);
   at(waitingEndByTier[tier]!, () => {
     ctaRow().classList.remove("waiting");
-    if (source !== "batch" && remainingCards.length === 0) checkTrophies();
+    if (source !== "batch" && remainingCards.length === 0) releaseTrophyBanners();
   });
   sequences[tier]!(tracker, s);
 }

@@ -44,7 +44,6 @@ beforeEach(() => {
   connect();
   startDrawState({ keys: ["12:0"], draws: 2, packs: { "base:1": 3 }, baseLimited: true });
   connectOpening({
-    updateHomeCount: () => {},
     stopBatch: () => {},
     stopBatchTracker: () => {},
     presentBatchCard: () => {},

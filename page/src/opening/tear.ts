@@ -7,12 +7,13 @@
 import { ensureAudio, startTearNoise, updateTearNoise } from "../audio/engine";
 import { playSound } from "../audio/recipes";
 import { askTypedName } from "../draw/nameSheet";
-import { pendingTopTier, preparePending } from "../draw/packDraw";
+import { pendingTopTier } from "../draw/packDraw";
 import { burstParticles, tierPalettes } from "../effects/effects";
+import { drawPendingPack } from "../game/drawing";
+import { markGuideSeen as markGuideSeenAction } from "../game/settings";
 import { wakePackLoop } from "../packart/homePack";
 import { dialogElement } from "../shell/screens";
 import { currentScreen, openingBusy, setOpeningBusy } from "../shell/uiState";
-import { gameState, saveState } from "../state/gameState";
 import { openPack, recoverOpening } from "./opening";
 import {
   cancelTearFrame,
@@ -46,10 +47,7 @@ function dialogOpen(): boolean {
 
 /** The first interaction: the drag hint goes for good. */
 export function markGuideSeen(): void {
-  if (gameState.guideSeen) return;
-  gameState.guideSeen = true;
-  tearEnv.packWrap?.classList.add("has-interacted");
-  saveState();
+  if (markGuideSeenAction()) tearEnv.packWrap?.classList.add("has-interacted");
 }
 
 /** The screen point of the tear front, where the sparks fly. */
@@ -159,7 +157,7 @@ export function tapOpenPack(event: { detail: number }): void {
   try {
     markGuideSeen();
     cancelTearFrame();
-    preparePending();
+    drawPendingPack();
     tearEnv.prepareFirstCard();
     autoTear();
   } catch (error) {
@@ -212,7 +210,7 @@ export function onPouchPointerMove(event: PointerEvent): void {
     if (!sideways || (dx < 0 && drag.start === 0)) return;
     drag.active = true;
     try {
-      preparePending();
+      drawPendingPack();
       tearEnv.prepareFirstCard();
     } catch (error) {
       recoverFromDrag(error);

@@ -6,7 +6,8 @@ import { ManualClock } from "../../test-support/packArtDoubles";
 import { watchSaves } from "../../test-support/saveWatch";
 import { connectTearStandIns } from "../../test-support/tearStandIns";
 import { packLabel } from "../draw/catalogue";
-import { pendingCard, preparePending } from "../draw/packDraw";
+import { pendingCard } from "../draw/packDraw";
+import { drawPendingPack } from "../game/drawing";
 import { textPatterns } from "../i18n/patterns";
 import { reservedPacks, resetInterfaceState } from "../shell/uiState";
 import { gameState } from "../state/gameState";
@@ -104,7 +105,7 @@ test("a swap with a drawn card stores the new pack and the parked card in one sa
   );
   try {
     startDrawState({ packs: { "base:1": 3, "gold:1": 1 }, baseLimited: true });
-    preparePending();
+    drawPendingPack();
     assert.ok(pendingCard, "a card is drawn for the basic pack");
     saved.length = 0;
     trayChoice({ target: button } as unknown as Event);

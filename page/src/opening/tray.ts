@@ -7,14 +7,19 @@
 
 import { playSound } from "../audio/recipes";
 import { packLabel } from "../draw/catalogue";
-import { parkPending, pendingCard } from "../draw/packDraw";
+import {
+  chooseOwnedPack,
+  currentPackOwned as currentOwned,
+  ownedPackKeys as ownedKeysOf,
+  switchPack,
+} from "../game/packs";
 import { chestsAvailable } from "../levels/chests";
 import { connection } from "../lib/connection";
 import { bigPack, preloadPackFaces, uploadPackFaces, wakePackLoop } from "../packart/homePack";
 import { findMiniPack, registerMiniPack, unregisterMiniPack, wakeMiniPacks } from "../packart/miniPacks";
 import { animatePackSwap, swapLayers } from "../packart/swap";
 import { openingBusy, reservedPacks } from "../shell/uiState";
-import { defaultPackKey, gameState, saveState } from "../state/gameState";
+import { gameState } from "../state/gameState";
 import { tearDrag, tearEnv, tearProgress } from "./tearState";
 
 /** A tray pack is being swapped with the current pack; tearing, chests and the batch wait. */
@@ -48,6 +53,11 @@ export const pouchLabel = "点击开包，或向右拖动封口";
 
 function noPacksText(): string {
   return chestsAvailable() > 0 ? noPacksTexts.chest : noPacksTexts.market;
+}
+
+/** The empty pile's line and the pack's name for the current pack's count, as what gives packs changes. */
+export function refreshPileLine(): void {
+  updateEmptyPile(availablePackCount(gameState.currentPack) < 1);
 }
 
 /** The Chinese source last written into the empty pile's line and the pack's name (the page shows them translated). */
@@ -95,19 +105,12 @@ export function formatPackCount(key: string): string {
 
 /** Keys with a count above 0, in the order they were added, the basic pack first. */
 export function ownedPackKeys(): string[] {
-  const keys = Object.keys(gameState.packs).filter((key) => gameState.packs[key]! > 0);
-  const base = keys.indexOf(defaultPackKey);
-  if (base > 0) {
-    keys.splice(base, 1);
-    keys.unshift(defaultPackKey);
-  }
-  return keys;
+  return ownedKeysOf(gameState);
 }
 
 /** The current pack is owned (packs still flying from a chest count). */
 export function currentPackOwned(): boolean {
-  const key = gameState.currentPack;
-  return Object.hasOwn(gameState.packs, key) && gameState.packs[key]! > 0;
+  return currentOwned(gameState);
 }
 
 function makeTrayButton(key: string): HTMLButtonElement {
@@ -194,13 +197,7 @@ export function updatePileCount(): void {
 
 /** Makes sure the current pack is owned, shows it on the big pack and rebuilds the tray. */
 export function syncCurrentPack(): void {
-  if (!currentPackOwned()) {
-    const next = ownedPackKeys()[0] ?? defaultPackKey;
-    if (next !== gameState.currentPack) {
-      gameState.currentPack = next;
-      saveState();
-    }
-  }
+  chooseOwnedPack();
   if (bigPack.packKey !== gameState.currentPack) {
     bigPack.packKey = gameState.currentPack;
     uploadPackFaces();
@@ -233,12 +230,8 @@ export function trayChoice(event: Event): void {
     const fromMini = { phase: mini?.phase ?? 0, roll: mini?.roll ?? 0 };
     const box = canvas?.getBoundingClientRect();
     const rect = { x: box?.left ?? 0, y: box?.top ?? 0, width: box?.width ?? 0, height: box?.height ?? 0 };
-    // One save for the whole swap: a save between the two steps would store the
-    // new pack with the old pack's card still pending.
-    gameState.currentPack = incoming;
-    // The card drawn for the old pack waits with it until it is opened.
-    if (pendingCard) parkPending();
-    saveState();
+    // The game's action: the new current pack, the old pack's card parked with it, one save.
+    switchPack(incoming);
     // The chosen button now stands for the pack that left the big place.
     button.dataset.pack = outgoing;
     if (canvas) canvas.dataset.mini = outgoing;

@@ -7,7 +7,7 @@ import { playSound } from "../audio/recipes";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { formatCount } from "../lib/format";
-import { gameState, saveState } from "../state/gameState";
+import { gameState } from "../state/gameState";
 import { makeIcon } from "./icons";
 import {
   type CardSource,
@@ -55,6 +55,8 @@ export interface ScreenNeeds {
   openBinder(): void;
   openTrophyScreen(): void;
   openMarketScreen(): void;
+  /** The sound button: the game's action turns the sound on or off; the new setting. */
+  toggleSound(): boolean;
 }
 
 const screenNeeds = connection<ScreenNeeds>("ScreenNeeds", "connectScreens");
@@ -235,12 +237,9 @@ export function updateSoundButton(): void {
   button.setAttribute("title", label);
 }
 
-function toggleSound(): void {
-  const on = !gameState.sound;
-  gameState.sound = on;
-  saveState();
+function switchSound(): void {
+  const on = screenNeeds.needs.toggleSound();
   updateSoundButton();
-  updateHomeCount();
   if (on) playSound("tick");
   else suspendAudio()?.catch(() => {});
 }
@@ -269,5 +268,5 @@ export function installNavigation(): void {
     playSound("nav");
     backFromResult(shownCardSource);
   });
-  byId("soundButton").addEventListener("click", toggleSound);
+  byId("soundButton").addEventListener("click", switchSound);
 }

@@ -19,7 +19,6 @@ import {
   isCollection,
   wishMapFor,
 } from "./collection";
-import { writeLevelWeights } from "./levels";
 import { firstUnits, ListRepair, takeRepaired } from "./ownedLists";
 import { type LocalSaveStore, localSave, progressSchemaKey } from "./persistence";
 import { type RepairCard, repairServices } from "./repairServices";
@@ -616,11 +615,6 @@ export function saveState(): void {
   }
 }
 
-/** Rewrites the shared tier weights for the stored level. */
-export function applyLevelWeights(): void {
-  writeLevelWeights(gameState.level.lv);
-}
-
 /** The typed namesake name of an owned card exists (even an empty one). */
 export function hasNameOverride(key: CardKey): boolean {
   return Object.hasOwn(gameState.nameOverrides, key);
@@ -636,8 +630,7 @@ export function cardWithOverrides<C extends RepairCard & { name: string }>(key: 
 
 /**
  * The start-up lines after the wait: load and repair the stored state, turn
- * its keys into the collection and its wishes into the wish map, and set the
- * tier weights for its level. When the repair of a stored state gave up,
+ * its keys into the collection and its wishes into the wish map. When the repair of a stored state gave up,
  * writing stops for this page so the defaults never replace what is stored.
  */
 export function startGameState(save: LocalSaveStore = localSave): GameState {
@@ -648,7 +641,6 @@ export function startGameState(save: LocalSaveStore = localSave): GameState {
   state.cardWishes = wishMapFor(state.keys, state.cardWishes);
   if (!state.level) state.level = { lv: 1, charge: 0 };
   gameState = state as GameState;
-  applyLevelWeights();
   return gameState;
 }
 

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { blendedWeights, level1Weights, level100Weights, levelWeights, tierWeights, writeLevelWeights } from "./levels";
+import { blendedWeights, level1Weights, level100Weights, tierWeights } from "./levels";
 
 const shares = (w: number[]) => {
   const sum = w.reduce((a, b) => a + b, 0);
@@ -8,10 +8,10 @@ const shares = (w: number[]) => {
 };
 
 test("levels 1 and 100 give their weight tables exactly, unnormalised", () => {
-  assert.deepEqual(levelWeights(1), [40000, 10000, 400, 20, 1]);
-  assert.deepEqual(levelWeights(100), [1000, 500, 100, 10, 1]);
-  assert.deepEqual(levelWeights(1), [...level1Weights]);
-  assert.deepEqual(levelWeights(100), [...level100Weights]);
+  assert.deepEqual(tierWeights(1), [40000, 10000, 400, 20, 1]);
+  assert.deepEqual(tierWeights(100), [1000, 500, 100, 10, 1]);
+  assert.deepEqual(tierWeights(1), [...level1Weights]);
+  assert.deepEqual(tierWeights(100), [...level100Weights]);
 });
 
 test("tier shares at sample levels", () => {
@@ -24,7 +24,7 @@ test("tier shares at sample levels", () => {
     [1000, [0.5868, 0.3115, 0.09126, 0.009485, 0.0009697]],
   ];
   for (const [level, expected] of samples) {
-    const got = shares(levelWeights(level));
+    const got = shares(tierWeights(level));
     got.forEach((share, i) => {
       assert.equal(Number(share.toPrecision(4)), expected[i], `level ${level} tier ${i}: ${share}`);
     });
@@ -33,29 +33,22 @@ test("tier shares at sample levels", () => {
 
 test("above level 100 the weights are shares that sum to 1 and continue the blend", () => {
   for (const level of [101, 150, 500, 5000]) {
-    const w = levelWeights(level);
+    const w = tierWeights(level);
     assert.ok(Math.abs(w.reduce((a, b) => a + b, 0) - 1) < 1e-12, `level ${level}`);
     assert.ok(w.every((x) => x > 0));
   }
-  const at101 = levelWeights(101);
+  const at101 = tierWeights(101);
   const blended = shares(blendedWeights(101));
   for (const tier of [2, 3, 4]) assert.ok(Math.abs(at101[tier]! - blended[tier]!) < 1e-15, `tier ${tier}`);
   assert.equal(at101[1], blended[1]);
   // Far above, the rare shares settle at 0.1, 0.01 and 0.001.
-  const far = levelWeights(1_000_000);
+  const far = tierWeights(1_000_000);
   assert.ok(Math.abs(far[2]! - 0.1) < 1e-9 && Math.abs(far[3]! - 0.01) < 1e-9 && Math.abs(far[4]! - 0.001) < 1e-9);
 });
 
-test("writeLevelWeights rewrites the shared array in place", () => {
-  const held = tierWeights; // what a pack record holds
-  writeLevelWeights(1);
-  assert.equal(held, tierWeights);
-  assert.deepEqual(held, [40000, 10000, 400, 20, 1]);
-  writeLevelWeights(300);
-  assert.deepEqual(held, levelWeights(300));
-  writeLevelWeights(100);
-  assert.deepEqual(held, [1000, 500, 100, 10, 1]);
-  const own = [0, 0, 0, 0, 0];
-  writeLevelWeights(1, own);
-  assert.deepEqual(own, [40000, 10000, 400, 20, 1]);
+test("tierWeights gives a new array at each call: changing one changes no other", () => {
+  const first = tierWeights(1);
+  first[0] = 0;
+  assert.deepEqual(tierWeights(1), [40000, 10000, 400, 20, 1]);
+  assert.notEqual(tierWeights(300), tierWeights(300));
 });

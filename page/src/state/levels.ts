@@ -12,15 +12,8 @@ export const cellsPerLevel = 10;
 export const tierExperience: readonly number[] = Object.freeze([1, 2, 4, 8, 16]);
 /** Tier weights N..UR at level 1. */
 export const level1Weights: readonly number[] = Object.freeze([40000, 10000, 400, 20, 1]);
-/** Tier weights N..UR at level 100: the initial content of tierWeights. */
+/** Tier weights N..UR at level 100. */
 export const level100Weights: readonly number[] = Object.freeze([1000, 500, 100, 10, 1]);
-
-/**
- * The one shared array of tier weights N..UR that most packs hold. It is
- * only ever rewritten in place (writeLevelWeights), so every pack record
- * holding it follows the player's level.
- */
-export const tierWeights: number[] = [...level100Weights];
 
 const blendRate = 0.045;
 const blendEnd = 1 - exp(-blendRate * 99);
@@ -65,11 +58,12 @@ function rareTierCurve(): RareTierCurve {
 }
 
 /**
- * The five tier weights N..UR at a player level: the unnormalised blend up
- * to level 100 (level 1 and level 100 give their tables exactly), shares
- * that sum to 1 above it.
+ * The five tier weights N..UR at a player level, a new array at each call:
+ * the unnormalised blend up to level 100 (level 1 and level 100 give their
+ * tables exactly), shares that sum to 1 above it. Every weight is above 0 at
+ * every level. The packs without weights of their own draw with these.
  */
-export function levelWeights(level: number): number[] {
+export function tierWeights(level: number): number[] {
   if (level <= pivotLevel) return blendedWeights(level);
   const { start, gap, rate } = rareTierCurve();
   const k = level - pivotLevel;
@@ -77,15 +71,6 @@ export function levelWeights(level: number): number[] {
   const rare = [2, 3, 4].map((i) => start[i]! - gap[i]! * expm1(rate[i]! * k));
   const n = 1 - r - (rare[0]! + rare[1]! + rare[2]!);
   return [n, r, rare[0]!, rare[1]!, rare[2]!];
-}
-
-/**
- * Rewrites the shared tier weights in place with those of the stored level.
- * The array object stays the same so every pack that holds it follows.
- */
-export function writeLevelWeights(level: number, weights: number[] = tierWeights): void {
-  const next = levelWeights(level);
-  for (let i = 0; i < 5; i++) weights[i] = next[i]!;
 }
 
 /** Builds the level-curve constants at once (start-up). */

@@ -6,6 +6,7 @@
 // and reloading the page. Every status and error is set as text.
 
 import { prepareImportedRows } from "../binder/binder";
+import { commitImport } from "../game/importing";
 import { byId, focusQuietly } from "../lib/dom";
 import { html } from "../lib/html";
 import { type SlicePacer, timedPacer } from "../lib/slices";
@@ -13,7 +14,7 @@ import { openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";
 import { setImportSheet, setTransferBusy, transferHoldsPage } from "../shell/uiState";
 import { type GameState, gameState } from "../state/gameState";
-import { localSave, maxJsonSaveBytes, PersistenceError, replaceSave } from "../state/persistence";
+import { localSave, maxJsonSaveBytes, PersistenceError } from "../state/persistence";
 import { fileProblemTexts, shellFailureKind, storageProblemTexts } from "../state/problemTexts";
 import { utf8Length } from "./crc";
 import {
@@ -528,7 +529,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
     cancel.disabled = true;
     replace.disabled = true;
     try {
-      await replaceSave(result.data, result.prefs, result.trophy);
+      await commitImport(result);
       await rows.store(() => setTransferStatus("正在整理图鉴…"));
       location.reload();
     } catch (error) {

@@ -4,6 +4,8 @@ import { startDrawState } from "../../test-support/drawState";
 import { installNoticeDocument } from "../../test-support/noticeDocument";
 import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard } from "../draw/packDraw";
+import { redrawFirstPack } from "../game/drawing";
+import { startTrophyRecord } from "../game/trophies";
 import { textPatterns } from "../i18n/patterns";
 import { translate } from "../i18n/translate";
 import { displayLevel, trophyAwards, trophyExpQueue } from "../levels/experience";
@@ -12,7 +14,7 @@ import { gameState } from "../state/gameState";
 import { trophySummaryMessage } from "../state/trophySummary";
 import type { SummaryHolder } from "./collectionStats";
 import { cupSvg } from "./cups";
-import { applyFirstPackRule, catchUpTrophyStats, type StatsScheduler } from "./trophies";
+import { catchUpTrophyStats, type StatsScheduler } from "./trophies";
 import {
   checkTrophies,
   connectTrophyViews,
@@ -201,6 +203,8 @@ describe("awarding trophy steps", () => {
     assert.equal(trophyExpQueue.length, 0);
     setTrophiesReady(true);
     for (let i = 0; i < 9; i++) countTrophyEvent("market");
+    assert.equal(seen("market"), 0, "counting checks nothing: the action's session step does");
+    checkTrophies();
     assert.equal(seen("market"), 1, "the tenth claim reaches the first step");
   });
 });
@@ -343,7 +347,9 @@ describe("the trophy record at start-up", () => {
       pending: { cards: [generatedTierKeys[2]], queue: [], wishId: 0, pack: "base:1" },
     });
     assert.equal(pendingCard?.tier, 2);
-    applyFirstPackRule();
+    // As at start-up: the record in its one form before the rule runs.
+    startTrophyRecord();
+    redrawFirstPack();
     assert.equal(pendingCard?.tier, 0);
     assert.equal(gameState.pending?.cards[0], `${pendingCard!.id}:${pendingCard!.age}`);
   });
@@ -359,7 +365,7 @@ describe("the trophy record at start-up", () => {
     ]) {
       startDrawState(stored);
       const before = gameState.pending;
-      applyFirstPackRule();
+      redrawFirstPack();
       assert.equal(gameState.pending, before);
     }
   });

@@ -8,15 +8,13 @@
 // many seconds. That count runs in slices between frames, and the trophies
 // become ready (the first check runs) when it has covered the collection.
 
-import { packOfKey } from "../draw/catalogue";
-import { pendingCard, preparePending, setPendingCard } from "../draw/packDraw";
+import { redrawFirstPack } from "../game/drawing";
+import { firstTrophyCheck, startTrophyRecord } from "../game/trophies";
 import { recomputeDisplayLevel } from "../levels/experience";
-import { currentScreen } from "../shell/uiState";
-import { gameState, saveState } from "../state/gameState";
+import { gameState } from "../state/gameState";
 import { extendTrophySummary, uncoveredCards } from "./collectionStats";
-import { checkTrophies, setTrophiesReady, trophySummaryHolder } from "./trophyCheck";
-import { installTrophyView, renderTrophies, type TrophyViewNeeds } from "./trophyScreen";
-import { isFirstTrophyRun, normaliseTrophyState } from "./trophyState";
+import { setTrophiesReady, trophySummaryHolder } from "./trophyCheck";
+import { installTrophyView, type TrophyViewNeeds } from "./trophyScreen";
 
 /** The longest the statistics count at a time: inside one frame, with room for the frame's own work. */
 export const statsSliceMs = 12;
@@ -59,34 +57,18 @@ export function catchUpTrophyStats(
     return;
   }
   setTrophiesReady(true);
-  const list = checkTrophies(firstRun);
   // A long count is kept with the progress at once, so the next start need not do it again;
-  // a short one goes with the next save.
-  if (counted >= savedCountThreshold) saveState();
-  if (currentScreen === "trophy") renderTrophies(list);
-}
-
-/**
- * A new player's first pack gives a plain card: a pack drawn before any was
- * opened whose card is above N (and is not a famous pack) is drawn again, once.
- */
-export function applyFirstPackRule(): void {
-  if (gameState.draws !== 0 || gameState.keys.length !== 0) return;
-  const card = pendingCard;
-  if (!card || card.tier <= 0 || packOfKey(gameState.currentPack).famous) return;
-  setPendingCard(null);
-  gameState.pending = null;
-  preparePending();
+  // a short one goes with the next save. The check shows its progress on the trophy screen when it is open.
+  firstTrophyCheck(firstRun, counted >= savedCountThreshold);
 }
 
 /** The trophy step of the page start-up. */
 export function startTrophies(needs: TrophyViewNeeds, scheduler: StatsScheduler = pageScheduler): void {
   setTrophiesReady(false);
-  const firstRun = isFirstTrophyRun(gameState.trophy);
-  gameState.trophy = normaliseTrophyState(gameState.trophy);
+  const firstRun = startTrophyRecord();
   installTrophyView(needs);
   // The level track reads the shown level; at start-up it is the stored one.
   recomputeDisplayLevel();
   catchUpTrophyStats(firstRun, scheduler);
-  applyFirstPackRule();
+  redrawFirstPack();
 }

@@ -4,11 +4,12 @@
 // from the trophy entry to the level bar) and one banner per track and check.
 // The banner, the trophy screen and the experience flights are the view's,
 // which connects itself here (`connectTrophyViews`); this module has no DOM.
+// It neither saves nor reads the screen: the game's session step runs the
+// check once after every action and asks for the one save.
 
 import { addExperience, displayLevel, makeExpTag, trophyAwards, trophyExpQueue } from "../levels/experience";
 import { connection } from "../lib/connection";
-import { currentScreen } from "../shell/uiState";
-import { gameState, saveState } from "../state/gameState";
+import { gameState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { collectionStats, type SummaryHolder } from "./collectionStats";
 import { type ReadyTrophyState, trophyCounter } from "./trophyState";
@@ -38,7 +39,7 @@ export function setTrophiesReady(value: boolean): void {
 export interface TrophyViews {
   /** Shows the next banner of `trophyBannerQueue` unless one is showing. */
   showNextBanner(): void;
-  /** Draws the trophy screen anew (called only while it is shown). */
+  /** The progress after a check: the trophy screen draws it anew when it is shown. */
   render(list: readonly TrophyProgress[]): void;
   /** Starts the flights of the queued trophy experience to the level bar, where the home screen allows. */
   flyExperience(): void;
@@ -91,6 +92,8 @@ export function currentTrophyProgress(): TrophyProgress[] {
 export interface TrophyObserver {
   checked(): void;
   counted(name: string): void;
+  /** The banners held back by a check were let go (the last card of a pack has been shown). */
+  released?(): void;
 }
 let observer: TrophyObserver | null = null;
 
@@ -101,11 +104,24 @@ export function observeTrophies(next: TrophyObserver | null): void {
 /**
  * Awards every step reached since the last check and returns the progress
  * list, or null before the trophies are ready. Silent records the steps
- * without experience, tags or banners (a first start).
+ * without experience, tags or banners (a first start). `banners` false keeps
+ * the new banners queued until `releaseTrophyBanners` (a pack's cards are
+ * still being revealed). Does not save: the caller's one save stores it.
  */
-export function checkTrophies(silent = false): TrophyProgress[] | null {
+export function checkTrophies(silent = false, banners = true): TrophyProgress[] | null {
+  return checkTrophySteps(silent, banners).list;
+}
+
+/** The check's progress list (null before the trophies are ready) and whether it recorded a new step. */
+export interface TrophyCheck {
+  list: TrophyProgress[] | null;
+  changed: boolean;
+}
+
+/** `checkTrophies`, telling also whether a step was newly reached (the record then needs saving). */
+export function checkTrophySteps(silent = false, banners = true): TrophyCheck {
   observer?.checked();
-  if (!ready) return null;
+  if (!ready) return { list: null, changed: false };
   const list = currentTrophyProgress();
   const seen = trophyRecord().seen;
   let changed = false;
@@ -126,20 +142,23 @@ export function checkTrophies(silent = false): TrophyProgress[] | null {
     trophyBannerQueue.push({ track: entry.track, level: entry.reached - 1 });
   }
   if (changed) {
-    saveState();
-    trophyViews.needs.showNextBanner();
+    if (banners) trophyViews.needs.showNextBanner();
     trophyViews.needs.flyExperience();
   }
-  if (currentScreen === "trophy") trophyViews.needs.render(list);
-  return list;
+  trophyViews.needs.render(list);
+  return { list, changed };
 }
 
-/** One more market claim or share: counted, saved and checked. Counted also while the statistics catch up. */
+/** Shows the banners a check held back (the pack's last card is up, or the player left its cards). */
+export function releaseTrophyBanners(): void {
+  observer?.released?.();
+  if (trophyBannerQueue.length > 0) trophyViews.needs.showNextBanner();
+}
+
+/** One more market claim, share or gift: counted, also while the statistics catch up. The caller saves and checks. */
 export function countTrophyEvent(name: string): void {
   observer?.counted(name);
   const record = gameState?.trophy;
   if (!record?.n) return;
   record.n[name] = trophyCounter(record, name) + 1;
-  saveState();
-  checkTrophies();
 }

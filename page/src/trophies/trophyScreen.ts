@@ -5,19 +5,14 @@
 // page as it changes) and numbers.
 
 import { playSound } from "../audio/recipes";
+import { shownLevelMoved } from "../game/session";
 import { runTrophyExpFlights } from "../levels/flights";
 import { byId } from "../lib/dom";
 import { formatCount } from "../lib/format";
 import { showScreen } from "../shell/screens";
 import { batchActive, chestsCollecting, currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
 import { cupSvg } from "./cups";
-import {
-  checkTrophies,
-  connectTrophyViews,
-  currentTrophyProgress,
-  trophiesReady,
-  trophyBannerQueue,
-} from "./trophyCheck";
+import { connectTrophyViews, currentTrophyProgress, trophiesReady, trophyBannerQueue } from "./trophyCheck";
 import { listedStepCount, stepCup, type TrophyProgress } from "./trophyTracks";
 
 /** How long a banner stays in, and how long it takes to leave. */
@@ -116,7 +111,8 @@ export function openTrophyScreen(): void {
   if (openingBusy || batchActive || chestsCollecting || currentScreen === "trophy") return;
   playSound("nav");
   showScreen("trophy");
-  renderTrophies(checkTrophies());
+  // The screen shows the level bar's level: a step it reaches is awarded now. A check draws the screen itself.
+  if (shownLevelMoved() === null) renderTrophies(null);
 }
 
 /** What the trophy view asks of the pack opening above it. */
@@ -133,7 +129,9 @@ export function installTrophyView(needs: TrophyViewNeeds): void {
   });
   connectTrophyViews({
     showNextBanner: showNextTrophyBanner,
-    render: renderTrophies,
+    render: (list) => {
+      if (currentScreen === "trophy") renderTrophies(list);
+    },
     flyExperience: runTrophyExpFlights,
   });
 }
