@@ -16,7 +16,8 @@ import { initNameLanguages, nameTokenLanguages } from "../../page/src/draw/nameL
 import { replaceChance } from "../../page/src/draw/chance";
 import { famousByTier, famousIndexBuilt } from "../../page/src/draw/famousIndex";
 import { preparePending, setPendingCard } from "../../page/src/draw/packDraw";
-import { cardFromKey, cardKeyOf, cardAtAge } from "../../page/src/people/card";
+import { cardFromKey, cardAtAge } from "../../page/src/people/card";
+import { cardKeyOf } from "../../page/src/state/cardKey";
 import { personWithOverrides } from "../../page/src/people/person";
 import { gameState } from "../../page/src/state/gameState";
 import { seededRandom } from "../../page/src/lib/random";

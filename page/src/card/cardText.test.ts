@@ -3,8 +3,9 @@ import { describe, test } from "node:test";
 import { figureTierKeys, generatedTierKeys, japaneseNameKey } from "../../test-support/tierCards";
 import { famousByNumber, numberOfOriginalName } from "../figures/lookup";
 import { initModel } from "../model";
-import { cardFromKey, cardKeyOf } from "../people/card";
+import { cardFromKey } from "../people/card";
 import type { AttributeEntry } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { binderTileMarkup, cardMarkup, talentRow } from "./cardMarkup";
 import {
   ageText,

@@ -11,6 +11,7 @@ import { seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
 import { toTraditional } from "../people/traditional";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { rarityTiers } from "../state/rarity";
 
 export { escapeHtml };
@@ -136,7 +137,7 @@ export function displayName(
 ): string {
   const historical = card.historical;
   if ((language === "zh" || language === "zh-Hant") && card.profile === "japan" && !historical) {
-    const key = card.id + ":" + card.age;
+    const key = cardKeyOf(card);
     const typed = Object.hasOwn(nameOverrides, key) ? nameOverrides[key] : undefined;
     if (typed !== card.name) {
       const parts = card.name.split("·");

@@ -11,11 +11,11 @@ import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { formatCount } from "../lib/format";
 import { Markup } from "../lib/html";
-import { cardKeyOf } from "../people/card";
 import { lifespanRank, type RankCount, rankOfScore } from "../people/rankStats";
 import { openDialog } from "../shell/dialog";
 import { updateHomeCount } from "../shell/screens";
 import { batchActive, shownCard } from "../shell/uiState";
+import { cardKeyOf } from "../state/cardKey";
 import { gameState, saveState } from "../state/gameState";
 import { longevityMilestones } from "../state/rarity";
 import {

@@ -10,10 +10,11 @@
 import { excludedNumbers, famousRows } from "../figures/lookup";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { seededRandom } from "../lib/random";
-import { type CardRecord, cardAtAge, cardKeyOf } from "../people/card";
+import { type CardRecord, cardAtAge } from "../people/card";
 import { countryOf } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import { designatedNumber, hasDesignatedNumbers, type OwnedKeys, ownedKeySet, pickTier } from "./cardDraw";
 import { namePackWeights, type PackFilter, type PackRecord } from "./catalogue";

@@ -12,9 +12,9 @@ import { byId } from "../lib/dom";
 import { html } from "../lib/html";
 import { showCard, shownCardRecord } from "../opening/cardView";
 import { setOpenedPack } from "../opening/packRun";
-import { cardKeyOf } from "../people/card";
 import { closeDialog, openDialog } from "../shell/dialog";
 import { dialogElement, updateHomeCount } from "../shell/screens";
+import { cardKeyOf } from "../state/cardKey";
 import { cardWithOverrides, gameState, hasNameOverride, saveState } from "../state/gameState";
 import { countTrophyEvent } from "../trophies/trophyCheck";
 import {

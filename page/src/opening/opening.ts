@@ -18,13 +18,13 @@ import { catchUpShownLevel, runExpFlights, runTrophyExpFlights } from "../levels
 import { connection } from "../lib/connection";
 import { updateMarketBadge } from "../market/view";
 import { bigPack, wakePackLoop } from "../packart/homePack";
-import { cardFromKey, cardKeyOf } from "../people/card";
+import { cardFromKey } from "../people/card";
 import type { CardRecord } from "../people/types";
 import { applyStoredWish, avoidRecentWish } from "../people/wishes";
 import { isTouchDevice } from "../portrait/device";
 import { showScreen } from "../shell/screens";
 import { batchActive, currentScreen, openingBusy, setOpeningBusy, shownCardSource } from "../shell/uiState";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardKeyOf } from "../state/cardKey";
 import { defaultPackKey, gameState, saveState } from "../state/gameState";
 import { checkTrophies, trophiesReady } from "../trophies/trophyCheck";
 import { showNextTrophyBanner } from "../trophies/trophyScreen";

@@ -3,6 +3,7 @@
 // timer that keeps the attached, visible portraits moving.
 
 import { lruPut } from "../lib/lru";
+import { cardKeyOf } from "../state/cardKey";
 import type { PortraitCard } from "./card";
 import { isTouchDevice } from "./device";
 import { makePainter, makeSceneBuffer, type PixelPainter, sceneHeight, sceneWidth } from "./painter";
@@ -176,7 +177,7 @@ function changedBox(
 
 /** The cached scene of a card at its age, composed on a miss. */
 export function sceneFor(card: PortraitCard): PixelScene {
-  const key = card.id + ":" + card.age;
+  const key = cardKeyOf(card);
   const cached = sceneCache.get(key);
   if (cached) return cached;
   return lruPut(sceneCache, key, composeScene(card), sceneCacheCapacity());
