@@ -4,6 +4,7 @@
 // (name, place, era, role, wish) goes through escapeHtml.
 
 import { famousByNumber } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { talentTable } from "../figures/talents";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { escapeHtml } from "../lib/html";
@@ -147,7 +148,7 @@ export function displayName(
   }
   if (language === "ja" && historical && japanOrderCountries.has(historical.country)) return toTraditional(card.name);
   if (!language.startsWith("zh") && historical) {
-    const ownScriptName = famousByNumber.get(card.id)?.[16];
+    const ownScriptName = famousByNumber.get(card.id)?.[FamousColumn.originalName];
     return typeof ownScriptName === "string" && ownScriptName !== "" ? ownScriptName : card.name;
   }
   return card.name;
