@@ -12,7 +12,13 @@ import { gameState, saveState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { collectionStats, type SummaryHolder } from "./collectionStats";
 import { type ReadyTrophyState, trophyCounter } from "./trophyState";
-import { computeTrophyProgress, type TrophyInputs, type TrophyProgress, type TrophyTrack } from "./trophyTracks";
+import {
+  computeTrophyProgress,
+  type TrophyEvent,
+  type TrophyInputs,
+  type TrophyProgress,
+  type TrophyTrack,
+} from "./trophyTracks";
 
 /** A banner waiting: the track and the step it names (its highest newly reached). */
 export interface TrophyBanner {
@@ -90,7 +96,7 @@ export function currentTrophyProgress(): TrophyProgress[] {
 /** What a browser probe records of the trophy calls: each check and each counted event. */
 export interface TrophyObserver {
   checked(): void;
-  counted(name: string): void;
+  counted(name: TrophyEvent): void;
 }
 let observer: TrophyObserver | null = null;
 
@@ -135,7 +141,7 @@ export function checkTrophies(silent = false): TrophyProgress[] | null {
 }
 
 /** One more market claim or share: counted, saved and checked. Counted also while the statistics catch up. */
-export function countTrophyEvent(name: string): void {
+export function countTrophyEvent(name: TrophyEvent): void {
   observer?.counted(name);
   const record = gameState?.trophy;
   if (!record?.n) return;
