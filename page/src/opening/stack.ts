@@ -5,11 +5,11 @@
 
 import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
+import { bitmapHeaders } from "../lib/bitmap";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { finishSteps, nextTask, whenIdle } from "../lib/slices";
 import { cardBackHeight, cardBackSteps, cardBackWidth } from "../packart/cardBack";
-import { bitmapHeaders } from "../portrait/bitmap";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";

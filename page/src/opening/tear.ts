@@ -6,13 +6,13 @@
 
 import { ensureAudio, startTearNoise, updateTearNoise } from "../audio/engine";
 import { playSound } from "../audio/recipes";
-import { askTypedName } from "../draw/nameSheet";
 import { pendingTopTier, preparePending } from "../draw/packDraw";
 import { burstParticles, tierPalettes } from "../effects/effects";
 import { wakePackLoop } from "../packart/homePack";
 import { dialogElement } from "../shell/screens";
 import { currentScreen, openingBusy, setOpeningBusy } from "../shell/uiState";
 import { gameState, saveState } from "../state/gameState";
+import { askTypedName } from "./nameSheet";
 import { openPack, recoverOpening } from "./opening";
 import {
   cancelTearFrame,

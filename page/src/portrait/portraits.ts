@@ -2,10 +2,10 @@
 // one shared buffer and copied into each canvas, and one page-wide 110 ms
 // timer that keeps the attached, visible portraits moving.
 
+import { isTouchDevice } from "../lib/device";
 import { lruPut } from "../lib/lru";
 import { cardKeyOf } from "../state/cardKey";
 import type { PortraitCard } from "./card";
-import { isTouchDevice } from "./device";
 import { makePainter, makeSceneBuffer, type PixelPainter, sceneHeight, sceneWidth } from "./painter";
 import { composeScene, type PixelScene } from "./scene";
 

@@ -2,8 +2,8 @@
 // and their mixes, letter-spaced canvas text and the paper grain behind the
 // page.
 
-import { seededRandom } from "../lib/random";
 import { bitmapDataUrl, rgbaBitmap } from "./bitmap";
+import { seededRandom } from "./random";
 
 /** The end angle of full arcs and ellipses. */
 export const fullTurn = Math.PI * 2;
