@@ -8,6 +8,7 @@
 //   median of batches, beside the floor of building the person alone; and
 //   where an ordinary card's time goes.
 
+import { FamousColumn } from "../../page/src/figures/numbers";
 import { initFigureTalentsAndWishes } from "../../page/src/figures/init";
 import { famousRows, loadFigureTables, numberOfOriginalName } from "../../page/src/figures/lookup";
 import { talentTable } from "../../page/src/figures/talents";
@@ -122,7 +123,7 @@ median("cardFromKey designated, planted ranks cached", designated.slice(0, 200).
 const historical: string[] = [];
 for (let k = 0; historical.length < 4000; k++) {
   const row = famousRows[(k * 37) % famousRows.length]!;
-  historical.push(`${row[0]}:${(k * 13) % 700}`);
+  historical.push(`${row[FamousColumn.id]}:${(k * 13) % 700}`);
 }
 median("cardFromKey historical", historical, (key) => cardFromKey(key).score);
 median("cardFromKey historical with a hand-made profile", Array(2000).fill(`${numberOfOriginalName("Isaac Newton")}:400`), (key) => cardFromKey(key).score);

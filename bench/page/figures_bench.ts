@@ -4,6 +4,7 @@
 // JavaScriptCore (bench/page/run.sh bundles this file and runs it in both);
 // repeated figures are the best of several batches. Nothing here is a test.
 
+import { FamousColumn } from "../../page/src/figures/numbers";
 import {
   fameOrderAll,
   famousByNumber,
@@ -50,7 +51,7 @@ write(`rest of the model start-up: ${(now() - startRest).toFixed(2)} ms`);
 const restoreMs = best(5, () => {
   const rows = storedFamousTable().map((stored) => {
     const row: unknown[] = stored.slice();
-    row[0] = restoreCardNumber(stored[0]);
+    row[0] = restoreCardNumber(stored[FamousColumn.id]);
     return row;
   });
   const byNumber = new Map<number, unknown>();
@@ -62,7 +63,7 @@ const restoreMs = best(5, () => {
 write(`restore ${storedFamousTable().length} rows and build the lookups: ${restoreMs.toFixed(3)} ms`);
 
 // Every person built asks whether its number is a figure: half the probes hit.
-const probes = famousRows.flatMap((row) => [row[0], row[0] + 1]);
+const probes = famousRows.flatMap((row) => [row[FamousColumn.id], row[FamousColumn.id] + 1]);
 const lookups = 1_000_000;
 const lookupMs = best(5, () => {
   let found = 0;
@@ -72,6 +73,6 @@ const lookupMs = best(5, () => {
 write(`${lookups} figure lookups by card number: ${lookupMs.toFixed(2)} ms`);
 
 const personsMs = best(5, () => {
-  for (const row of famousRows) basePerson(row[0]);
+  for (const row of famousRows) basePerson(row[FamousColumn.id]);
 }, 10);
 write(`persons of all ${famousRows.length} figures in play: ${personsMs.toFixed(2)} ms`);

@@ -70,6 +70,9 @@ struct CallOrigin {
   std::string page_url;
 };
 
+// The page names these commands in page/src/transfer/shellCommands.ts; a
+// page unit test holds that list and the names below alike.
+
 // The link opener's command: it opens one of the maker's links outside the
 // game, and only those (LinkOpenerAcceptsExactlyTheMakersLinks).
 inline constexpr std::string_view kOpenUrlCommand = "open_url";

@@ -3,15 +3,15 @@
 // browser tests. Served in place of game.min.js by buildProbeDist.
 import { audioContext } from "../src/audio/engine";
 import { observeSounds } from "../src/audio/recipes";
-import { askTypedName } from "../src/draw/nameSheet";
 import { typedName } from "../src/draw/packDraw";
 import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
 import { translations } from "../src/i18n/records";
 import { setChestsCollecting } from "../src/levels/chests";
 import { recomputeDisplayLevel } from "../src/levels/experience";
 import { renderLevelBar } from "../src/levels/levelBar";
+import { paperTextures } from "../src/lib/canvas";
 import { Markup } from "../src/lib/html";
-import { paperTextures } from "../src/portrait/canvas";
+import { askTypedName } from "../src/opening/nameSheet";
 import { sceneCacheCapacity } from "../src/portrait/portraits";
 import { openDialog } from "../src/shell/dialog";
 import { connectScreens, type ProgressView, showScreen } from "../src/shell/screens";

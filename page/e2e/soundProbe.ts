@@ -11,7 +11,7 @@ import {
   stopTearNoise,
   updateTearNoise,
 } from "../src/audio/engine";
-import { playSound } from "../src/audio/recipes";
+import { playSound, type SoundName } from "../src/audio/recipes";
 import {
   clearEffects,
   effectsRunning,
@@ -127,7 +127,7 @@ async function measure(context: OfflineAudioContext, tracker: BatchTracker | nul
 async function renderSound(name: string, arg: number, seconds: number): Promise<Rendered> {
   const context = offlineEngine(seconds);
   const tracker: BatchTracker = { sources: [], end: 0, finished: null };
-  playSound(name, arg, tracker);
+  playSound(name as SoundName, arg, tracker);
   const built = context();
   if (!built) throw new Error("no context for " + name);
   return measure(built, tracker);

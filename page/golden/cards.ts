@@ -6,6 +6,7 @@
 
 import { numberOfHiddenRank } from "../src/draw/hiddenRank";
 import { famousRows } from "../src/figures/lookup";
+import { FamousColumn } from "../src/figures/numbers";
 import { initModel } from "../src/model";
 import { cardFromKey, initCardModel } from "../src/people/card";
 import { birthEpochs } from "../src/people/epochs";
@@ -37,7 +38,8 @@ export function cardSnapshotKeys(): string[] {
   }
   // Every eighth figure in play and the two added ones, at birth, mid life and the greatest age.
   famousRows.forEach((row, k) => {
-    if (k % 8 === 0 || k >= famousRows.length - 2) keys.push(at(row[0], 0), at(row[0], 0.5), at(row[0], 1));
+    if (k % 8 === 0 || k >= famousRows.length - 2)
+      keys.push(at(row[FamousColumn.id], 0), at(row[FamousColumn.id], 0.5), at(row[FamousColumn.id], 1));
   });
   for (const [n, special] of specialCards) keys.push(`${n}:0`, `${n}:${special.age}`, at(n, 1));
   return [...new Set(keys)];

@@ -8,7 +8,7 @@ import { famousByTier, famousTierTotals, famousUrShare } from "../src/draw/famou
 import { foldLatinName, initNameLanguages, nameLanguage, nameProfiles } from "../src/draw/nameLanguage";
 import { pastLifeCard, pastLifeHash } from "../src/draw/themedPacks";
 import { initModel } from "../src/model";
-import { cardKeyOf } from "../src/people/card";
+import { cardKeyOf } from "../src/state/cardKey";
 
 const typedNames = [
   "Alice",

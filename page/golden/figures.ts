@@ -3,6 +3,7 @@
 // talent tags. Every engine must print exactly the same lines.
 
 import { fameOrder, famousRows, restoreCardNumber } from "../src/figures/lookup";
+import { FamousColumn } from "../src/figures/numbers";
 import { talentTable } from "../src/figures/talents";
 import { initModel } from "../src/model";
 import { fameIndexOf, fameTier, simplifyTitle } from "../src/people/historical";
@@ -23,7 +24,7 @@ export function figureLines(): string[] {
   // Every 25th figure in play and the two added ones, as the person generator builds them.
   const sample = famousRows.filter((_, k) => k % 25 === 0 || k >= famousRows.length - 2);
   for (const row of sample) {
-    const p = basePerson(row[0]);
+    const p = basePerson(row[FamousColumn.id]);
     const h = p.historical!;
     lines.push(
       [
@@ -33,7 +34,7 @@ export function figureLines(): string[] {
         p.maxAge,
         p.profile,
         h.title,
-        simplifyTitle(row[3]),
+        simplifyTitle(row[FamousColumn.title]),
         fameIndexOf(p.id),
         fameTier(p.id),
         tagText(h.tags),

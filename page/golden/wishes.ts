@@ -4,6 +4,7 @@
 // wishes. Every engine must print exactly the same lines.
 
 import { famousRows } from "../src/figures/lookup";
+import { FamousColumn } from "../src/figures/numbers";
 import { initModel } from "../src/model";
 import { birthEpochs } from "../src/people/epochs";
 import { personWithOverrides } from "../src/people/person";
@@ -43,7 +44,7 @@ export function wishLines(): string[] {
   // Every 40th figure in play at four ages: group, own and figure wishes.
   famousRows.forEach((row, k) => {
     if (k % 40 !== 0) return;
-    const p = personWithOverrides(row[0]);
+    const p = personWithOverrides(row[FamousColumn.id]);
     const shown = [100, 250, 500, 700].map((wanted) => {
       const age = Math.min(wanted, p.maxAge);
       const wish = chooseWish(p, age, p.birth + Math.floor((p.month + age) / 12), profiles[0]!);

@@ -47,7 +47,8 @@ export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /**
  * View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. The
- * folders of one entry are read as one, their files in name order (the order the key lists were made in).
+ * folders of one entry are read as one, their files in name order (the order the key lists were made in); a file
+ * listed among the single views is read there, not with its folder.
  */
 const viewFolders = [
   ["src/shell"],
@@ -58,7 +59,7 @@ const viewFolders = [
   ["src/transfer"],
 ];
 const viewFiles = [
-  "src/draw/nameSheet.ts",
+  "src/opening/nameSheet.ts",
   "src/trophies/trophyScreen.ts",
   "src/levels/experience.ts",
   "src/levels/levelDialog.ts",
@@ -167,7 +168,8 @@ function viewSources(): string[] {
     const named = group.flatMap((folder) => readdirSync(join(pageRoot, folder)).map((name) => ({ folder, name })));
     named.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
     for (const { folder, name } of named) {
-      if (name.endsWith(".ts") && !name.endsWith(".test.ts") && !untranslatedSources.has(name)) {
+      const single = viewFiles.includes(`${folder}/${name}`);
+      if (name.endsWith(".ts") && !name.endsWith(".test.ts") && !untranslatedSources.has(name) && !single) {
         files.push(join(pageRoot, folder, name));
       }
     }

@@ -18,18 +18,18 @@ import {
 } from "./card/favourites";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
-import { startCardDraw, storedPendingCard } from "./draw/init";
-import { installNameSheet } from "./draw/nameSheet";
+import { initDraw, storedPendingCard } from "./draw/init";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
 import { connectSession, type SessionViews, shownLevelMoved } from "./game/session";
 import { toggleSound } from "./game/settings";
-import { installGifts } from "./gifts/init";
+import { initGifts } from "./gifts/init";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
 import { translations } from "./i18n/records";
 import { cancelChestFlights, releaseChestTextures, showArrivingPacks, updateChestBadge } from "./levels/chests";
 import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
-import { installProgression } from "./levels/init";
+import { initLevels } from "./levels/init";
 import { renderLevelBar } from "./levels/levelBar";
+import { initTouchDevice } from "./lib/device";
 import { inDesktopShell } from "./lib/dom";
 import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
 import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket, updateMarketBadge } from "./market/view";
@@ -37,7 +37,8 @@ import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
 import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./opening/cardView";
-import { cancelTearGesture, installOpening } from "./opening/init";
+import { cancelTearGesture, initOpening } from "./opening/init";
+import { installNameSheet } from "./opening/nameSheet";
 import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
 import { resetReveal } from "./opening/reveal";
@@ -55,7 +56,6 @@ import { dropTranslatedPictures, initPackArt, startPackRenderer } from "./packar
 import { finishSwap } from "./packart/swap";
 import { preparePaperGrain, visualStartup } from "./packart/visualStartup";
 import { prepareWishRegistry } from "./people/wishes";
-import { initTouchDevice } from "./portrait/device";
 import { initPortraits } from "./portrait/portraits";
 import { installAboutButton, updateAboutButton } from "./shell/about";
 import { setupAuthorNote } from "./shell/authorNote";
@@ -213,7 +213,7 @@ export const startupSteps: readonly StartupStep[] = [
       startGameState();
     },
   },
-  { name: "pending draw", run: startCardDraw },
+  { name: "pending draw", run: initDraw },
   {
     name: "localisation",
     run: () => {
@@ -248,7 +248,7 @@ export const startupSteps: readonly StartupStep[] = [
   // Before the shell's language listeners: the binder's sort labels relabel first.
   { name: "card screens", run: installCardScreens },
   // The gift codec, the share button and the gift listeners; the quota lines join the tables before the language applies.
-  { name: "sharing and gifts", run: installGifts },
+  { name: "sharing and gifts", run: initGifts },
   {
     name: "navigation and dialog listeners",
     run: () => {
@@ -270,7 +270,7 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "batch opening", run: installBatchOpening },
   // The tear, the opening and the tray: after the dialog and the card screens they reach, and the batch loop that
   // the opening stops and presents through.
-  { name: "pack opening", run: installOpening },
+  { name: "pack opening", run: initOpening },
   { name: "visual start-up", run: () => visualStartup({ resizeFxCanvas }) },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
@@ -279,7 +279,7 @@ export const startupSteps: readonly StartupStep[] = [
   {
     name: "level bar and chests",
     run: () =>
-      installProgression({
+      initLevels({
         renderTray,
         syncCurrentPack,
         updatePileCount,

@@ -2,7 +2,7 @@
 // database: the model is built, the stored value (a new player's when none)
 // goes through the real loader and repair, and the pending draw is read back.
 
-import { startCardDraw } from "../src/draw/init";
+import { initDraw } from "../src/draw/init";
 import { setPendingCard, setTypedName } from "../src/draw/packDraw";
 import { connectSession } from "../src/game/session";
 import { initModel } from "../src/model";
@@ -37,6 +37,6 @@ export function startDrawState(stored?: unknown): GameState {
   setPendingCard(null);
   setTypedName("");
   const state = startGameState(storedValue(stored));
-  startCardDraw();
+  initDraw();
   return state;
 }

@@ -2,10 +2,10 @@
 // night, children, elders, babies and the fixed figures. Built and served by
 // the portrait browser test; not part of the game.
 
-import { paperTexture } from "../../src/portrait/canvas";
+import { paperTexture } from "../../src/lib/canvas";
+import { initTouchDevice } from "../../src/lib/device";
 import type { PortraitCard } from "../../src/portrait/card";
 import { fanHolderQid, lastCardNumber, specialFamousNumber, unseenFigureQid } from "../../src/portrait/card";
-import { initTouchDevice } from "../../src/portrait/device";
 import { drawPortrait, initPortraits, portraitTimerRunning } from "../../src/portrait/portraits";
 import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
 

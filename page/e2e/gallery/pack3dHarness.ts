@@ -5,6 +5,7 @@
 
 import { initPackCatalogue } from "../../src/draw/catalogue";
 import { setCurrentLanguage } from "../../src/i18n/records";
+import { initTouchDevice } from "../../src/lib/device";
 import { finishSteps } from "../../src/lib/slices";
 import { initModel } from "../../src/model";
 import { packGlobeSpin } from "../../src/packart/faces";
@@ -35,7 +36,6 @@ import {
   uploadTexture,
 } from "../../src/packart/renderer";
 import { animatePackSwap, ensureSwapLayers, swapLayers } from "../../src/packart/swap";
-import { initTouchDevice } from "../../src/portrait/device";
 import { compile, silhouette } from "./packProbes";
 
 let clock = 0;

@@ -5,6 +5,7 @@
 // the figures' cards against unintended change.
 
 import { famousRows } from "../../src/figures/lookup";
+import { FamousColumn } from "../../src/figures/numbers";
 import { authoredProfileOf } from "../../src/figures/profiles";
 import { famousOwnWishes } from "../../src/figures/wishes";
 import { fameIndexOf, fameTier, type TalentTag } from "../../src/people/historical";
@@ -16,7 +17,7 @@ const tags = (list: readonly TalentTag[] | null) =>
 /** The snapshot lines; the model must be initialised. */
 export function figureSnapshotLines(): string[] {
   return famousRows.map((row) => {
-    const p = basePerson(row[0]);
+    const p = basePerson(row[FamousColumn.id]);
     const h = p.historical!;
     return [
       p.id,

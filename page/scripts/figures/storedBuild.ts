@@ -6,7 +6,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { authoredProfileSources } from "../../data/figures/authored/profiles";
-import { addedFamousRows } from "../../src/figures/numbers";
+import { addedFamousRows, FamousColumn } from "../../src/figures/numbers";
 import { initBirthEpochs } from "../../src/people/epochs";
 import {
   applyCorrections,
@@ -61,7 +61,7 @@ export function buildStoredFigures(folder = figuresFolder): StoredBuild {
   const merged = mergeFigures(groups);
   initBirthEpochs();
   // The last card's talent rows are its authored talents; their ranks are taken.
-  const lastName = addedFamousRows[1]![16];
+  const lastName = addedFamousRows[1]![FamousColumn.originalName];
   const tables = buildTables(merged.figures, authoredProfileSources[lastName]?.[2] ?? []);
   return {
     text: renderStoredModule(tables),

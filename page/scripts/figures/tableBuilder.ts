@@ -8,6 +8,7 @@ import {
   addedFamousRows,
   categoryCounts,
   excludedNumberList,
+  FamousColumn,
   type FamousRow,
   famousCategories,
   isFigureInPlay,
@@ -326,7 +327,7 @@ export interface BuiltTables {
 export function mergeFigures(groups: readonly RawFigure[][]): { figures: RawFigure[]; notes: string[] } {
   const seen = new Map<string, RawFigure>();
   const notes: string[] = [];
-  const reserved = new Set(addedFamousRows.map((row) => row[16]));
+  const reserved = new Set(addedFamousRows.map((row) => row[FamousColumn.originalName]));
   for (const group of groups) {
     for (const figure of group) {
       const earlier = seen.get(figure.originalName);
@@ -537,7 +538,7 @@ export function buildTables(figures: readonly RawFigure[], heldRanks: readonly T
     unavailable.add(n);
     numberByName.set(f.originalName, n);
   }
-  for (const row of addedFamousRows) numberByName.set(row[16], row[0]);
+  for (const row of addedFamousRows) numberByName.set(row[FamousColumn.originalName], row[FamousColumn.id]);
 
   const byFame = fameOrderOf(ordered, birthOf);
   const fameAllPlace = new Map(byFame.map((f, i) => [f.originalName, i]));
@@ -595,13 +596,13 @@ export function buildTables(figures: readonly RawFigure[], heldRanks: readonly T
   }
   // The first added figure stands among the most famous; the second's rows are its authored talents.
   const special = addedFamousRows[0]!;
-  talentRows[String(special[0])] = figureTalentRows(
+  talentRows[String(special[FamousColumn.id])] = figureTalentRows(
     {
-      key: special[16],
-      category: special[2],
+      key: special[FamousColumn.originalName],
+      category: special[FamousColumn.categoryIndex],
       occupation: "MILITARY PERSONNEL",
-      birthYear: Math.floor(special[4] / 12),
-      maxAge: special[7]! - special[4] - 1,
+      birthYear: Math.floor(special[FamousColumn.birthMonthIndex] / 12),
+      maxAge: special[FamousColumn.deathMonthIndex]! - special[FamousColumn.birthMonthIndex] - 1,
     },
     0,
     used,
@@ -655,7 +656,7 @@ export function renderStoredModule(tables: BuiltTables): string {
   // The two large tables are read through functions: the page build parses them at their first call (scripts/data-as-json.mjs).
   lines.push("const famousTable: readonly FamousRow[] = [");
   for (const row of tables.rows) {
-    const stored = [restoreCardNumber(row[0]), ...row.slice(1)];
+    const stored = [restoreCardNumber(row[FamousColumn.id]), ...row.slice(1)];
     lines.push(`  ${JSON.stringify(stored)},`);
   }
   lines.push("];");

@@ -8,6 +8,7 @@ import {
   addedFamousRows,
   categoryCounts,
   excludedNumberList,
+  FamousColumn,
   type FamousRow,
   isFigureInPlay,
   isValidCardNumber,
@@ -77,7 +78,7 @@ export function rowProblems(row: FamousRow, columns: number): string[] {
     const limit = id === lastCardNumber ? currentMonthIndex + 1 : currentMonthIndex;
     if (!(life >= 1 && life <= 1464)) out.push(`life of ${life} months outside 1..1464`);
     if (death > limit) out.push(`death month ${death} after the present`);
-    checkDate(death - 12 * Math.floor(death / 12), deathDetail, row[19], "death", out);
+    checkDate(death - 12 * Math.floor(death / 12), deathDetail, row[FamousColumn.deathDay], "death", out);
   }
   if (!isText(place) || place === "") out.push("no place");
   if (!isText(region) || regionCounts[region] === undefined) out.push(`region "${region}" unknown`);
@@ -110,7 +111,7 @@ export function rowProblems(row: FamousRow, columns: number): string[] {
 export function figureDataProblems(data: FigureData): string[] {
   const out: string[] = [];
   const table = data.famousTable;
-  const label = (row: FamousRow) => `${row[16]} (${row[0]})`;
+  const label = (row: FamousRow) => `${row[FamousColumn.originalName]} (${row[FamousColumn.id]})`;
 
   if (table.length !== 2000) out.push(`${table.length} stored figures instead of 2000`);
   const categories = [0, 0, 0, 0, 0, 0, 0];
@@ -134,11 +135,13 @@ export function figureDataProblems(data: FigureData): string[] {
     if (isValidCardNumber(id) && id !== lastCardNumber && birthMonthOf(id, epochOf(id)) !== birth) {
       out.push(`${label(row)}: card number is not born in month ${birth}`);
     }
-    if (names.has(row[16])) out.push(`${label(row)}: originalName used twice`);
-    names.add(row[16]);
-    if (row[14] !== "" && qids.has(row[14])) out.push(`${label(row)}: qid ${row[14]} used twice`);
-    qids.add(row[14]);
-    if (index > 0 && birth < table[index - 1]![4]) out.push(`${label(row)}: out of birth order`);
+    if (names.has(row[FamousColumn.originalName])) out.push(`${label(row)}: originalName used twice`);
+    names.add(row[FamousColumn.originalName]);
+    if (row[FamousColumn.qid] !== "" && qids.has(row[FamousColumn.qid]))
+      out.push(`${label(row)}: qid ${row[FamousColumn.qid]} used twice`);
+    qids.add(row[FamousColumn.qid]);
+    if (index > 0 && birth < table[index - 1]![FamousColumn.birthMonthIndex])
+      out.push(`${label(row)}: out of birth order`);
     const occupation = data.famousOccupationIndex[index];
     if (!isInt(occupation) || occupation < 0 || occupation >= occupationLabels.length || occupation === 59) {
       out.push(`${label(row)}: occupation index ${occupation} unusable`);
@@ -155,10 +158,12 @@ export function figureDataProblems(data: FigureData): string[] {
     out.push(`living figures ${living} instead of 20 (1 scientist, 19 of category 6)`);
   }
   for (const row of addedFamousRows) {
-    for (const p of rowProblems(row, row[0] === lastCardNumber ? 20 : 19).filter((p) => !p.startsWith("talent"))) {
+    for (const p of rowProblems(row, row[FamousColumn.id] === lastCardNumber ? 20 : 19).filter(
+      (p) => !p.startsWith("talent"),
+    )) {
       out.push(`${label(row)}: ${p}`);
     }
-    if (names.has(row[16])) out.push(`${label(row)}: originalName also in the stored table`);
+    if (names.has(row[FamousColumn.originalName])) out.push(`${label(row)}: originalName also in the stored table`);
   }
 
   // The fame order is a permutation of the stored numbers.
@@ -169,8 +174,10 @@ export function figureDataProblems(data: FigureData): string[] {
 
   // Talent rows: one entry for every figure in play, ranks unique per talent.
   const inPlay = new Map<number, FamousRow>();
-  for (const row of table) if (isFigureInPlay(row[7] !== null, row[16])) inPlay.set(row[0], row);
-  for (const row of addedFamousRows) inPlay.set(row[0], row);
+  for (const row of table)
+    if (isFigureInPlay(row[FamousColumn.deathMonthIndex] !== null, row[FamousColumn.originalName]))
+      inPlay.set(row[FamousColumn.id], row);
+  for (const row of addedFamousRows) inPlay.set(row[FamousColumn.id], row);
   for (const n of inPlay.keys()) if (!data.famousTalentRows.has(n)) out.push(`${n}: no talent rows`);
   const held = new Map<string, number>();
   for (const [n, rows] of data.famousTalentRows) {
@@ -256,22 +263,22 @@ export function figureDataProblems(data: FigureData): string[] {
   // whom keeps his own wish: the table needs him and at least one other.
   const economists = table.filter(
     (row, index) =>
-      row[2] === 6 &&
-      isFigureInPlay(row[7] !== null, row[16]) &&
+      row[FamousColumn.categoryIndex] === 6 &&
+      isFigureInPlay(row[FamousColumn.deathMonthIndex] !== null, row[FamousColumn.originalName]) &&
       occupationLabels[data.famousOccupationIndex[index]!] === "ECONOMIST",
   );
-  if (!economists.some((row) => row[0] === data.excludedEconomistNumber)) {
+  if (!economists.some((row) => row[FamousColumn.id] === data.excludedEconomistNumber)) {
     out.push("the excluded economist is not an economist of category 6 in play");
   }
   if (economists.length < 2) out.push("the economist rule has no economist of category 6 to apply to");
-  const inPlayNames = new Set([...inPlay.values()].map((row) => row[1]));
+  const inPlayNames = new Set([...inPlay.values()].map((row) => row[FamousColumn.name]));
   const overrides = Object.entries(data.occupationOverrides);
   if (overrides.length !== 15) out.push(`${overrides.length} occupation overrides instead of 15`);
   for (const [name, keyword] of overrides) {
     if (!inPlayNames.has(name)) out.push(`occupation override for ${name}: no figure in play of that name`);
     if (!overrideKeywords.includes(keyword)) out.push(`occupation override for ${name}: keyword ${keyword} unknown`);
   }
-  const inPlayOriginal = new Set([...inPlay.values()].map((row) => row[16]));
+  const inPlayOriginal = new Set([...inPlay.values()].map((row) => row[FamousColumn.originalName]));
   const tierCounts = [0, 0, 0, 0, 0];
   for (const [name, tier] of Object.entries(data.fameTierByName)) {
     if (!inPlayOriginal.has(name)) out.push(`fame tier of ${name}: no figure in play of that name`);
@@ -293,26 +300,30 @@ export function figureDataSummary(data: FigureData): string[] {
   });
   const top = [...occupationCounts].sort((a, b) => b[1] - a[1] || (a[0] < b[0] ? -1 : 1)).slice(0, 6);
   lines.push(`occupations: ${top.map(([l, c]) => `${l} ${c}`).join(", ")}`);
-  const q = table.filter((r) => r[14].startsWith("Q")).length;
-  const x = table.filter((r) => r[14].startsWith("X")).length;
+  const q = table.filter((r) => r[FamousColumn.qid].startsWith("Q")).length;
+  const x = table.filter((r) => r[FamousColumn.qid].startsWith("X")).length;
   lines.push(`identifiers: ${q} Q, ${x} X, ${table.length - q - x} empty`);
   const nameCounts = new Map<string, number>();
-  for (const row of table) nameCounts.set(row[1], (nameCounts.get(row[1]) ?? 0) + 1);
+  for (const row of table) nameCounts.set(row[FamousColumn.name], (nameCounts.get(row[FamousColumn.name]) ?? 0) + 1);
   const twice = [...nameCounts.values()].filter((c) => c === 2).length;
   const thrice = [...nameCounts.values()].filter((c) => c >= 3).length;
   lines.push(`shared Chinese names: ${twice} twice, ${thrice} three or more times`);
-  lines.push(`places: ${new Set(table.map((r) => r[9])).size} distinct`);
-  const july = table.filter((r) => r[5] === 0 && r[4] - 12 * Math.floor(r[4] / 12) === 6).length;
+  lines.push(`places: ${new Set(table.map((r) => r[FamousColumn.place])).size} distinct`);
+  const july = table.filter(
+    (r) =>
+      r[FamousColumn.birthDetail] === 0 &&
+      r[FamousColumn.birthMonthIndex] - 12 * Math.floor(r[FamousColumn.birthMonthIndex] / 12) === 6,
+  ).length;
   lines.push(`birth month unknown: ${july} rows placed in July`);
-  lines.push(`women: ${table.filter((r) => r[12] === 1).length}`);
-  const years = table.map((r) => Math.floor(r[4] / 12));
+  lines.push(`women: ${table.filter((r) => r[FamousColumn.female] === 1).length}`);
+  const years = table.map((r) => Math.floor(r[FamousColumn.birthMonthIndex] / 12));
   lines.push(`birth years ${Math.min(...years)}..${Math.max(...years)}`);
   const economists = table.filter(
-    (r, i) => r[2] === 6 && occupationLabels[data.famousOccupationIndex[i]!] === "ECONOMIST",
+    (r, i) => r[FamousColumn.categoryIndex] === 6 && occupationLabels[data.famousOccupationIndex[i]!] === "ECONOMIST",
   ).length;
   lines.push(`economists of category 6: ${economists} (the wish rule for economists needs some, one of them excluded)`);
-  lines.push(`looks given: ${table.filter((r) => r[17] !== null).length}`);
-  lines.push(`happiness given: ${table.filter((r) => r[18] !== null).length}`);
+  lines.push(`looks given: ${table.filter((r) => r[FamousColumn.looksEstimate] !== null).length}`);
+  lines.push(`happiness given: ${table.filter((r) => r[FamousColumn.happyEstimate] !== null).length}`);
   const profiles = [...data.authoredProfiles.values()];
   const sum = (k: 1 | 2 | 3) => profiles.reduce((a, p) => a + p[k].length, 0);
   lines.push(`profile rows: ${sum(1)} changes, ${sum(2)} talents, ${sum(3)} wishes`);

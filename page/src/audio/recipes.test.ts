@@ -9,10 +9,12 @@ import {
 } from "../../test-support/fakeAudio";
 import { seededRandom } from "../lib/random";
 import { initSound } from "./engine";
-import { playSound, soundNames } from "./recipes";
+import { playSound, type SoundName, soundNames } from "./recipes";
 
 /** Plays one sound on a fresh engine with a fixed random stream; returns its context. */
-function play(name: string, arg?: number, options: FakeAudioOptions = {}): FakeAudioContext {
+/** Plays any text as a sound name: the refusal below is for names that reach the page from outside the compiler. */
+function play(text: string, arg?: number, options: FakeAudioOptions = {}): FakeAudioContext {
+  const name = text as SoundName;
   const audio = fakeAudio(options);
   initSound({
     soundOn: () => true,
@@ -49,6 +51,12 @@ describe("sound recipes", () => {
     for (const name of ["Tick", "unknown", "", "constructor", "__proto__", "toString"]) {
       assert.equal(play(name).sources().length, 0, JSON.stringify(name));
     }
+    // Inside the page a misspelt name does not compile.
+    const misspelt = () => {
+      // @ts-expect-error: not a sound name
+      playSound("Tick");
+    };
+    void misspelt;
   });
 
   test("arguments that select the same recipe schedule the same sounds", () => {

@@ -199,174 +199,141 @@ const urDrop: readonly Row[] = [
   pad(2, ["D3", "A3", "D4", "Fs4", "A4"], 3.6, 0.04),
 ];
 
-const recipes = new Map<string, Recipe>([
+const recipes = {
   // Interface sounds.
-  ["tick", [tone(0, [1568], 0.07, 0.05, { wet: 0.2 }), noise(0, 0.03, 0.03, { type: "highpass", f0: 5000 })]],
-  ["fav", [tone(0, ["D6"], 0.3, 0.07), tone(0.09, ["A6"], 0.45, 0.07)]],
-  ["unfav", [tone(0, ["A5"], 0.16, 0.04, { wet: 0.3 })]],
-  [
-    "claim",
-    [
-      sweep(0, 170, 70, 0.22, 0.42),
-      noise(0, 0.2, 0.09, { f0: 900, f1: 5200, q: 0.8 }),
-      tone(0.05, ["A5"], 0.28, 0.11),
-      tone(0.14, ["D6"], 0.34, 0.11),
-      tone(0.23, ["Fs6"], 0.7, 0.12),
-      tone(0.25, ["A6"], 0.9, 0.06),
-    ],
+  tick: [tone(0, [1568], 0.07, 0.05, { wet: 0.2 }), noise(0, 0.03, 0.03, { type: "highpass", f0: 5000 })],
+  fav: [tone(0, ["D6"], 0.3, 0.07), tone(0.09, ["A6"], 0.45, 0.07)],
+  unfav: [tone(0, ["A5"], 0.16, 0.04, { wet: 0.3 })],
+  claim: [
+    sweep(0, 170, 70, 0.22, 0.42),
+    noise(0, 0.2, 0.09, { f0: 900, f1: 5200, q: 0.8 }),
+    tone(0.05, ["A5"], 0.28, 0.11),
+    tone(0.14, ["D6"], 0.34, 0.11),
+    tone(0.23, ["Fs6"], 0.7, 0.12),
+    tone(0.25, ["A6"], 0.9, 0.06),
   ],
-  ["cell", [tone(0, [{ cell: 880 }], 0.22, 0.032), tone(0, [{ cell: 1760 }], 0.12, 0.01)]],
-  ["sheet", [noise(0, 0.14, 0.05, { type: "lowpass", f0: 900, f1: 300 }), tone(0, ["A5"], 0.22, 0.03)]],
-  ["nav", [noise(0, 0.13, 0.04, { f0: 700, f1: 1700, q: 0.7 })]],
+  cell: [tone(0, [{ cell: 880 }], 0.22, 0.032), tone(0, [{ cell: 1760 }], 0.12, 0.01)],
+  sheet: [noise(0, 0.14, 0.05, { type: "lowpass", f0: 900, f1: 300 }), tone(0, ["A5"], 0.22, 0.03)],
+  nav: [noise(0, 0.13, 0.04, { f0: 700, f1: 1700, q: 0.7 })],
   // Level sounds.
-  [
-    "levelUp",
-    [
-      sweep(0, 150, 48, 0.5, 0.5),
-      noise(0, 0.5, 0.05, { type: "highpass", f0: 1800, f1: 9000, attack: 0.3 }),
-      pad(0, ["D4", "A4", "D5", "Fs5"], 1.5, 0.05),
-      tone({ k: 0.07 }, ["D5", "Fs5", "A5", "D6", "Fs6", "A6", "D7"], 0.45, { c: 0.085, k: -0.004 }, { lastDur: 1.3 }),
-      tone(0.62, ["D6"], 1.4, 0.07),
-      tone(0.62, ["A6"], 1.4, 0.06),
-    ],
+  levelUp: [
+    sweep(0, 150, 48, 0.5, 0.5),
+    noise(0, 0.5, 0.05, { type: "highpass", f0: 1800, f1: 9000, attack: 0.3 }),
+    pad(0, ["D4", "A4", "D5", "Fs5"], 1.5, 0.05),
+    tone({ k: 0.07 }, ["D5", "Fs5", "A5", "D6", "Fs6", "A6", "D7"], 0.45, { c: 0.085, k: -0.004 }, { lastDur: 1.3 }),
+    tone(0.62, ["D6"], 1.4, 0.07),
+    tone(0.62, ["A6"], 1.4, 0.06),
   ],
-  [
-    "levelParty",
-    [
-      sweep(0, 140, 50, 0.4, 0.4),
-      sweep(0.98, 150, 46, 0.6, 0.5),
-      pad(0, ["D4", "A4", "Fs5"], 1, 0.045),
-      pad(0.5, ["A3", "E4", "Cs5"], 0.5, 0.04),
-      pad(0.98, ["D4", "A4", "D5", "Fs5"], 1.8, 0.055),
-      tone(0, ["A5"], 0.22, 0.085),
-      tone(0.13, ["A5"], 0.22, 0.085),
-      tone(0.26, ["D6"], 0.5, 0.085),
-      tone(0.52, ["Fs6"], 0.24, 0.085),
-      tone(0.65, ["E6"], 0.24, 0.085),
-      tone(0.78, ["Fs6"], 0.3, 0.085),
-      tone(0.98, ["A6"], 1.5, 0.1),
-      tone(1.1, ["D7"], 1.6, 0.1),
-      noise(0.7, 0.4, 0.05, { type: "highpass", f0: 2500, f1: 9000, attack: 0.25 }),
-      tone({ c: 1.05, k: 0.06, u: 0.03 }, ["A6", "D7", "Fs6", "E6"], 0.5, 0.02, { count: 12, doubleEvery: 3 }),
-    ],
+  levelParty: [
+    sweep(0, 140, 50, 0.4, 0.4),
+    sweep(0.98, 150, 46, 0.6, 0.5),
+    pad(0, ["D4", "A4", "Fs5"], 1, 0.045),
+    pad(0.5, ["A3", "E4", "Cs5"], 0.5, 0.04),
+    pad(0.98, ["D4", "A4", "D5", "Fs5"], 1.8, 0.055),
+    tone(0, ["A5"], 0.22, 0.085),
+    tone(0.13, ["A5"], 0.22, 0.085),
+    tone(0.26, ["D6"], 0.5, 0.085),
+    tone(0.52, ["Fs6"], 0.24, 0.085),
+    tone(0.65, ["E6"], 0.24, 0.085),
+    tone(0.78, ["Fs6"], 0.3, 0.085),
+    tone(0.98, ["A6"], 1.5, 0.1),
+    tone(1.1, ["D7"], 1.6, 0.1),
+    noise(0.7, 0.4, 0.05, { type: "highpass", f0: 2500, f1: 9000, attack: 0.25 }),
+    tone({ c: 1.05, k: 0.06, u: 0.03 }, ["A6", "D7", "Fs6", "E6"], 0.5, 0.02, { count: 12, doubleEvery: 3 }),
   ],
   // Opening sounds.
-  [
-    "tear",
-    [
-      noise(0, 0.72, 0.2, { f0: 1100, f1: 3600, q: 1.1, attack: 0.05 }),
-      noise(tearCrackleTimes, 0.035, { c: 0.1, u: 0.12 }, { f0: { c: 2500, u: 4000 }, q: 3, count: 24 }),
-      sweep(0, 160, 90, 0.12, 0.08),
-    ],
+  tear: [
+    noise(0, 0.72, 0.2, { f0: 1100, f1: 3600, q: 1.1, attack: 0.05 }),
+    noise(tearCrackleTimes, 0.035, { c: 0.1, u: 0.12 }, { f0: { c: 2500, u: 4000 }, q: 3, count: 24 }),
+    sweep(0, 160, 90, 0.12, 0.08),
   ],
-  [
-    "burst",
-    [
-      sweep(0, 120, 36, 0.55, 0.5),
-      noise(0, 0.5, 0.2, { type: "highpass", f0: 400, f1: 7000, attack: 0.03, wet: 0.4 }),
-      noise(0, 0.26, 0.18, { type: "lowpass", f0: 3000, f1: 200 }),
-      // High glints, three more for each tier of the best card.
-      tone({ c: 0.04, u: 0.4 }, [{ c: 2200, u: 3200 }], 0.4, 0.018, { count: { c: 4, a: 3 } }),
-    ],
+  burst: [
+    sweep(0, 120, 36, 0.55, 0.5),
+    noise(0, 0.5, 0.2, { type: "highpass", f0: 400, f1: 7000, attack: 0.03, wet: 0.4 }),
+    noise(0, 0.26, 0.18, { type: "lowpass", f0: 3000, f1: 200 }),
+    // High glints, three more for each tier of the best card.
+    tone({ c: 0.04, u: 0.4 }, [{ c: 2200, u: 3200 }], 0.4, 0.018, { count: { c: 4, a: 3 } }),
   ],
-  [
-    "flip",
-    [
-      noise(0, 0.22, 0.08, { f0: 500, f1: 2200, q: 0.8, attack: 0.07 }),
-      noise(0.34, 0.22, 0.06, { f0: 2400, f1: 600, q: 0.8, attack: 0.04 }),
-    ],
+  flip: [
+    noise(0, 0.22, 0.08, { f0: 500, f1: 2200, q: 0.8, attack: 0.07 }),
+    noise(0.34, 0.22, 0.06, { f0: 2400, f1: 600, q: 0.8, attack: 0.04 }),
   ],
   // Reveal accents; the argument is the card's tier.
-  [
-    "bloop",
-    [
-      {
-        p: "fsweep",
-        at: 0,
-        from: { pick: [392, 466, 523, 587, 698], a: 0.05 },
-        toRatio: 1.9,
-        dur: 0.16,
-        vol: 0.055,
-        wet: 0.4,
-        attack: 0.01,
-      },
-    ],
-  ],
-  [
-    "swell",
-    [
-      noise(0, 1.4, { c: 0.07, a: 0.01 }, { f0: 280, f1: 1900, q: 0.6, attack: 1, wet: 0.7 }),
-      pad(0, ["D3", "A3", "D4", "Fs4"], 1.8, 0.028),
-    ],
-  ],
-  [
-    "reveal",
+  bloop: [
     {
-      otherwise: 3,
-      byArg: [
-        [tone(0, ["A5"], 0.32, 0.05, { wet: 0.25 }), noise(0, 0.05, 0.03, { type: "highpass", f0: 4000 })],
-        [tone({ k: 0.085 }, ["D5", "Fs5", "A5", "D6"], 1.1, 0.08, { arpeggio: true })],
-        [
-          sweep(0, 110, 45, 0.5, 0.3),
-          pad(0, ["D3", "A3", "D4", "Fs4"], 2.6, 0.04),
-          tone({ k: 0.07 }, ["D5", "Fs5", "A5", "D6", "Fs6", "A6"], 1.5, 0.085, { arpeggio: true }),
-          tone(0.5, ["D6", "Fs6"], 1.8, 0.04, { wet: 0.8 }),
-        ],
-        [
-          pad(0, ["D3", "A3", "D4", "Fs4", "A4"], 3.6, 0.045),
-          tone({ k: 0.068 }, ["D5", "Fs5", "A5", "Cs6", "E6", "A6"], 1.7, 0.08, { arpeggio: true }),
-          tone(0.48, ["D6", "Fs6", "A6"], 2.4, 0.055, { wet: 0.85 }),
-          highAir(1.8),
-          sparkles(9, 1.8),
-        ],
-        [
-          pad(0, ["D2", "D3", "A3", "D4", "E4", "Fs4", "A4", "Cs5"], 5.2, 0.045),
-          tone({ k: 0.058 }, ["D5", "E5", "Fs5", "A5", "Cs6", "D6", "Fs6", "A6", "D7"], 1.7, 0.08, { arpeggio: true }),
-          tone(0.6, ["D6", "Fs6", "A6"], 2.4, 0.055, { wet: 0.85 }),
-          tone(1.15, ["E6", "A6", "D7"], 2.6, 0.045, { wet: 0.9 }),
-          highAir(3),
-          sparkles(26, 3.4),
-        ],
-      ],
+      p: "fsweep",
+      at: 0,
+      from: { pick: [392, 466, 523, 587, 698], a: 0.05 },
+      toRatio: 1.9,
+      dur: 0.16,
+      vol: 0.055,
+      wet: 0.4,
+      attack: 0.01,
     },
   ],
+  swell: [
+    noise(0, 1.4, { c: 0.07, a: 0.01 }, { f0: 280, f1: 1900, q: 0.6, attack: 1, wet: 0.7 }),
+    pad(0, ["D3", "A3", "D4", "Fs4"], 1.8, 0.028),
+  ],
+  reveal: {
+    otherwise: 3,
+    byArg: [
+      [tone(0, ["A5"], 0.32, 0.05, { wet: 0.25 }), noise(0, 0.05, 0.03, { type: "highpass", f0: 4000 })],
+      [tone({ k: 0.085 }, ["D5", "Fs5", "A5", "D6"], 1.1, 0.08, { arpeggio: true })],
+      [
+        sweep(0, 110, 45, 0.5, 0.3),
+        pad(0, ["D3", "A3", "D4", "Fs4"], 2.6, 0.04),
+        tone({ k: 0.07 }, ["D5", "Fs5", "A5", "D6", "Fs6", "A6"], 1.5, 0.085, { arpeggio: true }),
+        tone(0.5, ["D6", "Fs6"], 1.8, 0.04, { wet: 0.8 }),
+      ],
+      [
+        pad(0, ["D3", "A3", "D4", "Fs4", "A4"], 3.6, 0.045),
+        tone({ k: 0.068 }, ["D5", "Fs5", "A5", "Cs6", "E6", "A6"], 1.7, 0.08, { arpeggio: true }),
+        tone(0.48, ["D6", "Fs6", "A6"], 2.4, 0.055, { wet: 0.85 }),
+        highAir(1.8),
+        sparkles(9, 1.8),
+      ],
+      [
+        pad(0, ["D2", "D3", "A3", "D4", "E4", "Fs4", "A4", "Cs5"], 5.2, 0.045),
+        tone({ k: 0.058 }, ["D5", "E5", "Fs5", "A5", "Cs6", "D6", "Fs6", "A6", "D7"], 1.7, 0.08, { arpeggio: true }),
+        tone(0.6, ["D6", "Fs6", "A6"], 2.4, 0.055, { wet: 0.85 }),
+        tone(1.15, ["E6", "A6", "D7"], 2.6, 0.045, { wet: 0.9 }),
+        highAir(3),
+        sparkles(26, 3.4),
+      ],
+    ],
+  },
   // The SSR opening and the UR sequence.
-  [
-    "urIntro",
-    [
-      noise(0, 0.42, 0.22, { type: "highpass", f0: 1500, f1: 9000, attack: 0.38, wet: 0.5 }),
-      { p: "fsweep", at: 0, from: 110, to: 440, dur: 0.4, vol: 0.06, wet: 0.4, attack: 0.3 },
-      sweep(0.36, 120, 40, 1.4, 0.32),
-      noise(0.36, 1.2, 0.1, { f0: 400, f1: 2200, q: 0.6, attack: 0.5, wet: 0.7 }),
-      pad(0.36, ["D2", "A2", "D3", "A3", "D4", "Fs4", "A4"], 2.4, 0.05),
-      tone(0.36, ["D5", "Fs5", "A5", "D6", "Fs6"], 2.4, 0.05, { wet: 0.9 }),
-      tone({ c: 0.62, k: 0.052 }, runUp, 0.5, 0.04),
-      tone({ c: 1.24, k: 0.052 }, runDown, 0.5, 0.035),
-      noise(1.5, 0.6, 0.16, { type: "highpass", f0: 1200, f1: 9500, attack: 0.52, wet: 0.5 }),
-    ],
+  urIntro: [
+    noise(0, 0.42, 0.22, { type: "highpass", f0: 1500, f1: 9000, attack: 0.38, wet: 0.5 }),
+    { p: "fsweep", at: 0, from: 110, to: 440, dur: 0.4, vol: 0.06, wet: 0.4, attack: 0.3 },
+    sweep(0.36, 120, 40, 1.4, 0.32),
+    noise(0.36, 1.2, 0.1, { f0: 400, f1: 2200, q: 0.6, attack: 0.5, wet: 0.7 }),
+    pad(0.36, ["D2", "A2", "D3", "A3", "D4", "Fs4", "A4"], 2.4, 0.05),
+    tone(0.36, ["D5", "Fs5", "A5", "D6", "Fs6"], 2.4, 0.05, { wet: 0.9 }),
+    tone({ c: 0.62, k: 0.052 }, runUp, 0.5, 0.04),
+    tone({ c: 1.24, k: 0.052 }, runDown, 0.5, 0.035),
+    noise(1.5, 0.6, 0.16, { type: "highpass", f0: 1200, f1: 9500, attack: 0.52, wet: 0.5 }),
   ],
-  ["urBuild", urBuild],
-  ["urDrop", urDrop],
-  [
-    "urShimmer",
-    [
-      tone({ u: 1.3 }, [{ c: 3000, u: 5000 }], 0.25, 0.012, { count: 40, wet: 0.9 }),
-      noise(0, 1.3, 0.08, { type: "highpass", f0: 4000, f1: 9000, attack: 0.3, wet: 0.7 }),
-    ],
+  urBuild: urBuild,
+  urDrop: urDrop,
+  urShimmer: [
+    tone({ u: 1.3 }, [{ c: 3000, u: 5000 }], 0.25, 0.012, { count: 40, wet: 0.9 }),
+    noise(0, 1.3, 0.08, { type: "highpass", f0: 4000, f1: 9000, attack: 0.3, wet: 0.7 }),
   ],
-  [
-    "urLand",
-    [
-      sweep(0, 110, 36, 1.2, 1),
-      noise(0, 1.6, 0.14, { type: "highpass", f0: 6000, f1: 9500, attack: 0.01, wet: 0.8 }),
-      tone(0, ["D5", "Fs5", "A5", "D6", "A6"], 2.6, 0.045, { wet: 0.9 }),
-      pad(0, ["D3", "A3", "D4", "Fs4", "A4", "Cs5"], 3.2, 0.045),
-    ],
+  urLand: [
+    sweep(0, 110, 36, 1.2, 1),
+    noise(0, 1.6, 0.14, { type: "highpass", f0: 6000, f1: 9500, attack: 0.01, wet: 0.8 }),
+    tone(0, ["D5", "Fs5", "A5", "D6", "A6"], 2.6, 0.045, { wet: 0.9 }),
+    pad(0, ["D3", "A3", "D4", "Fs4", "A4", "Cs5"], 3.2, 0.045),
   ],
-]);
+} satisfies Record<string, Recipe>;
+
+/** The name of one of the game's sounds: a misspelt name fails the type check. */
+export type SoundName = keyof typeof recipes;
 
 /** Names of every sound, in the order of the tables above. */
-export const soundNames: readonly string[] = [...recipes.keys()];
+export const soundNames = Object.keys(recipes) as readonly SoundName[];
 
 // --- The interpreter ---
 
@@ -457,9 +424,9 @@ export function observeSounds(observer: SoundObserver | null): void {
  * none is given). With a tracker, every source it starts is registered there.
  * An unknown name (letter case counts) plays nothing. Never throws.
  */
-export function playSound(name: string, arg = 0, tracker: BatchTracker | null = null): void {
+export function playSound(name: SoundName, arg = 0, tracker: BatchTracker | null = null): void {
   soundObserver?.(name, arg);
-  const recipe = recipes.get(name);
+  const recipe: Recipe | undefined = Object.hasOwn(recipes, name) ? recipes[name] : undefined;
   const rows = recipe ? recipeRows(recipe, arg) : null;
   playScheduled(
     rows &&

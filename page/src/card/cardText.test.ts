@@ -2,9 +2,11 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { figureTierKeys, generatedTierKeys, japaneseNameKey } from "../../test-support/tierCards";
 import { famousByNumber, numberOfOriginalName } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { initModel } from "../model";
-import { cardFromKey, cardKeyOf } from "../people/card";
+import { cardFromKey } from "../people/card";
 import type { AttributeEntry } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { binderTileMarkup, cardMarkup, talentRow } from "./cardMarkup";
 import {
   ageText,
@@ -122,7 +124,7 @@ describe("names", () => {
 
   test("displayName by language, profile and typed name", () => {
     const [given, family] = japanese.name.split("·") as [string, string];
-    const latin = famousByNumber.get(figure.id)![16];
+    const latin = famousByNumber.get(figure.id)![FamousColumn.originalName];
     const china = card(`${numberOfOriginalName("Confucius")}:600`);
     const cases: [string, CardView, string, Record<string, string>, string][] = [
       ["zh reads a Japanese name family first", japanese, "zh", {}, family + given],

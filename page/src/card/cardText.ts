@@ -4,6 +4,7 @@
 // (name, place, era, role, wish) goes through escapeHtml.
 
 import { famousByNumber } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { talentTable } from "../figures/talents";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { escapeHtml } from "../lib/html";
@@ -11,6 +12,7 @@ import { seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
 import { toTraditional } from "../people/traditional";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { rarityTiers } from "../state/rarity";
 
 export { escapeHtml };
@@ -136,7 +138,7 @@ export function displayName(
 ): string {
   const historical = card.historical;
   if ((language === "zh" || language === "zh-Hant") && card.profile === "japan" && !historical) {
-    const key = card.id + ":" + card.age;
+    const key = cardKeyOf(card);
     const typed = Object.hasOwn(nameOverrides, key) ? nameOverrides[key] : undefined;
     if (typed !== card.name) {
       const parts = card.name.split("·");
@@ -146,7 +148,7 @@ export function displayName(
   }
   if (language === "ja" && historical && japanOrderCountries.has(historical.country)) return toTraditional(card.name);
   if (!language.startsWith("zh") && historical) {
-    const ownScriptName = famousByNumber.get(card.id)?.[16];
+    const ownScriptName = famousByNumber.get(card.id)?.[FamousColumn.originalName];
     return typeof ownScriptName === "string" && ownScriptName !== "" ? ownScriptName : card.name;
   }
   return card.name;

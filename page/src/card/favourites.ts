@@ -12,11 +12,10 @@ import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { formatCount } from "../lib/format";
 import { Markup } from "../lib/html";
-import { cardKeyOf } from "../people/card";
 import { lifespanRank, type RankCount, rankOfScore } from "../people/rankStats";
 import { openDialog } from "../shell/dialog";
 import { batchActive, shownCard } from "../shell/uiState";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardKeyOf } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import { longevityMilestones } from "../state/rarity";
 import {

@@ -2,9 +2,9 @@ import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
-import { cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
+import { cardAtAge, cardFromKey } from "../people/card";
 import { personWithOverrides } from "../people/person";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardKeyOf } from "../state/cardKey";
 import { toCollection } from "../state/saveCodec";
 import {
   drawCard,

@@ -9,10 +9,10 @@
 import { excludedNumbers } from "../figures/lookup";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { pickWeighted } from "../lib/random";
-import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf, randomAgeCard } from "../people/card";
+import { type CardRecord, cardAtAge, cardFromKey, randomAgeCard } from "../people/card";
 import { personWithOverrides } from "../people/person";
 import { avoidRecentWish, wishHistoryLength } from "../people/wishes";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardKeyOf } from "../state/cardKey";
 import { isCollection } from "../state/collection";
 import { isCardKey } from "../state/gameState";
 import { designatedHashForTier, designatedRanges } from "../state/ranks";

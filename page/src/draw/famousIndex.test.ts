@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { initModel } from "../model";
 import { cardAtAge } from "../people/card";
 import { buildFamousIndexInSlices, famousByTier, famousIndexBuilt, famousUrShare } from "./famousIndex";
@@ -35,7 +36,7 @@ test("built in slices, the index files every month of every figure once, under t
   });
   assert.equal(weightOf.size, famousRows.length);
   for (const row of famousRows) {
-    assert.ok(Math.abs(weightOf.get(row[0])! - 1) < 1e-12, `weights of ${row[0]}`);
+    assert.ok(Math.abs(weightOf.get(row[FamousColumn.id])! - 1) < 1e-12, `weights of ${row[FamousColumn.id]}`);
   }
   assert.ok(famousUrShare() > 0 && famousUrShare() < 1);
 });

@@ -10,6 +10,7 @@
 // it at once. The result is the same however it is built.
 
 import { excludedNumbers, famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { attributeBreakpoints } from "../people/attributes";
 import { cardAtAge } from "../people/card";
 import { personWithOverrides } from "../people/person";
@@ -54,7 +55,7 @@ function buildRows(enough: () => boolean): boolean {
   partial ??= { byTier: [[], [], [], [], []], next: 0 };
   const { byTier } = partial;
   while (partial.next < famousRows.length) {
-    const identity = personWithOverrides(famousRows[partial.next]![0]);
+    const identity = personWithOverrides(famousRows[partial.next]![FamousColumn.id]);
     const breaks = attributeBreakpoints(identity);
     for (let i = 1; i < breaks.length; i++) {
       const start = breaks[i - 1]!;

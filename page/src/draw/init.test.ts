@@ -2,13 +2,14 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { initModel } from "../model";
 import { isPackKey } from "../state/gameState";
 import { pendingCard, typedName } from "./packDraw";
 
 test("the game state's repair judges storylines, pack keys and pending draws by the draw's rules", () => {
   initModel();
-  const figure = `${famousRows[0]![0]}:300`;
+  const figure = `${famousRows[FamousColumn.id]![0]}:300`;
   const state = startDrawState({
     keys: ["12:0"],
     drama: { left: [2, 40], targets: [7, 3], queue: [figure, "12:0", "bad", figure] },

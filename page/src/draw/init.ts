@@ -26,7 +26,7 @@ export function initCardDraw(): void {
 }
 
 /** Start-up step after the game state: the pending card and typed name from the stored draw, and the name languages. */
-export function startCardDraw(): void {
+export function initDraw(): void {
   initPendingDraw();
   initNameLanguages(languageNameLists);
 }

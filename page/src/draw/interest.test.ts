@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { talentIndexByName } from "../figures/talents";
 import { initModel } from "../model";
 import { cardAtAge } from "../people/card";
@@ -82,13 +83,13 @@ describe("foldName and nameInterest", () => {
     assert.equal(foldName("ｱﾝﾅ・カ"), "アンナカ");
   });
 
-  const famousName = famousRows.find((row) => !row[1].includes("·"))![1];
+  const famousName = famousRows.find((row) => !row[FamousColumn.name].includes("·"))![FamousColumn.name];
   const cases: [string, Partial<CardRecord>, number][] = [
-    ["a historical card", { name: "阿·阿", historical: famousCardOf(famousRows[0]![0]).historical }, 0],
+    ["a historical card", { name: "阿·阿", historical: famousCardOf(famousRows[FamousColumn.id]![0]).historical }, 0],
     ["a namesake of a figure", { name: famousName }, 3],
     [
       "a namesake written with a different separator",
-      { name: famousRows.find((r) => r[1].includes("·"))![1].replaceAll("·", "・") },
+      { name: famousRows.find((r) => r[FamousColumn.name].includes("·"))![FamousColumn.name].replaceAll("·", "・") },
       3,
     ],
     ["two equal parts", { name: "约翰·彼得·约翰" }, 3],
@@ -142,7 +143,7 @@ describe("talentInterest", () => {
     assert.equal(talentInterest(fixture({ tags: [early(1), early(2)] })), 5);
     assert.equal(talentInterest(fixture({ tags: [early(4)] })), 6);
     assert.equal(talentInterest(fixture({ tags: [{ i: 0, rank: 5, tier: 4 }] })), 0);
-    const figure = famousCardOf(famousRows[0]![0]);
+    const figure = famousCardOf(famousRows[FamousColumn.id]![0]);
     assert.equal(talentInterest({ ...figure, tags: [early(4)] }), 0);
   });
 

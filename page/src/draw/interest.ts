@@ -8,6 +8,7 @@
 // draw is scored once.
 
 import { famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { matchesAny, modernJobOverride } from "../people/roles";
 import type { CardRecord } from "../people/types";
 
@@ -57,7 +58,7 @@ let famousNames: Set<string> | null = null;
 export function famousNameSet(): ReadonlySet<string> {
   if (famousNames === null) {
     if (famousRows.length === 0) throw new Error("famousNameSet: the figure table is not loaded");
-    famousNames = new Set(famousRows.map((row) => foldName(row[1])));
+    famousNames = new Set(famousRows.map((row) => foldName(row[FamousColumn.name])));
   }
   return famousNames;
 }

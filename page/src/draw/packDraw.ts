@@ -5,11 +5,11 @@
 // which the game's drawing actions store (`game/drawing.ts`). `collectCard`
 // is the one way a drawn card joins the progress.
 
-import { type CardRecord, cardAtAge, cardFromKey, cardKeyOf } from "../people/card";
+import { type CardRecord, cardAtAge, cardFromKey } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
 import { rememberRomanized } from "../people/romanize";
 import { applyStoredWish, avoidRecentWish, pushWishHistory, wishHistoryLength } from "../people/wishes";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardKeyOf, cardNumberOf } from "../state/cardKey";
 import {
   defaultPackKey,
   type GameState,
@@ -155,7 +155,7 @@ function recentNames(keys: DrawKeys): Set<string> {
   const names = new Set<string>();
   for (let i = Math.max(0, keys.length - wishHistoryLength); i < keys.length; i++) {
     const key = keys.keyAt(i);
-    names.add(personWithOverrides(Number(key.slice(0, key.indexOf(":"))), true).name);
+    names.add(personWithOverrides(cardNumberOf(key), true).name);
   }
   return names;
 }

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { beforeEach, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
-import { cardKeyOf } from "../people/card";
+import { cardKeyOf } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import { famousByTier } from "./famousIndex";
 import {

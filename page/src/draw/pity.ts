@@ -9,8 +9,9 @@
 // array, or their input itself when nothing moves, and callers tell the two
 // apart by identity.
 
-import { type CardRecord, cardAtAge, cardKeyOf } from "../people/card";
+import { type CardRecord, cardAtAge } from "../people/card";
 import { personWithOverrides, specialCards } from "../people/person";
+import { cardKeyOf } from "../state/cardKey";
 import { type GameState, gameState, type PityState } from "../state/gameState";
 import { cellsPerLevel, pivotLevel, tierExperience } from "../state/levels";
 import { regionGroupOf } from "./catalogue";

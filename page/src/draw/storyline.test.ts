@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { initModel } from "../model";
 import { cardAtAge } from "../people/card";
 import { personWithOverrides } from "../people/person";
@@ -41,7 +42,7 @@ function cardOfInterest(v: number): CardRecord {
   return cardsByInterest.get(v)!;
 }
 
-const famousKey = `${famousRows[0]![0]}:0`;
+const famousKey = `${famousRows[FamousColumn.id]![0]}:0`;
 
 describe("randomIntBetween", () => {
   test("spans a..b inclusive", () => {
@@ -140,8 +141,10 @@ describe("normalizeStoryline", () => {
 
 describe("validFamousKeys", () => {
   test("keeps keys of historical persons in order with repeats, drops everything else", () => {
-    const figure = famousRows[1]![0];
-    const generated = [...Array(50).keys()].map((i) => i + 2).find((n) => !famousRows.some((row) => row[0] === n))!;
+    const figure = famousRows[1]![FamousColumn.id];
+    const generated = [...Array(50).keys()]
+      .map((i) => i + 2)
+      .find((n) => !famousRows.some((row) => row[FamousColumn.id] === n))!;
     const value = [famousKey, `${generated}:12`, `${figure}:1464`, `${figure}:1463`, 7, famousKey, "x:1"];
     assert.deepEqual(validFamousKeys(value), [famousKey, `${figure}:1463`, famousKey]);
     assert.deepEqual(validFamousKeys("not a list"), []);

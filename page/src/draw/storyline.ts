@@ -11,7 +11,7 @@
 
 import { famousByNumber } from "../figures/lookup";
 import type { RandomSource } from "../lib/random";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardNumberOf } from "../state/cardKey";
 import { isCardKey } from "../state/gameState";
 import { random as chanceRandom, randomIntBetween } from "./chance";
 import { cardInterest } from "./interest";
@@ -45,9 +45,7 @@ export interface StorylineState {
 /** The entries of a list that are valid keys of historical persons, in order, repeats kept; [] for anything else. */
 export function validFamousKeys(value: unknown): CardKey[] {
   if (!Array.isArray(value)) return [];
-  return value.filter(
-    (key): key is CardKey => isCardKey(key) && famousByNumber.has(Number(key.slice(0, key.indexOf(":")))),
-  );
+  return value.filter((key): key is CardKey => isCardKey(key) && famousByNumber.has(cardNumberOf(key)));
 }
 
 function entryOf(record: unknown, field: string, index: number): unknown {

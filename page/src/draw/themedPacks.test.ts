@@ -3,10 +3,11 @@ import { after, before, describe, test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
 import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
 import { famousRows } from "../figures/lookup";
-import { cardKeyOf } from "../people/card";
+import { FamousColumn } from "../figures/numbers";
 import { countryOf } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import { packOfKey } from "./catalogue";
 import { drawPack } from "./packDraw";
@@ -75,7 +76,7 @@ describe("filters", () => {
       checked++;
       assert.equal(matchesFilter(us, p), ["US", "USN"].includes(countryOf(p) ?? ""), `number ${n}`);
     }
-    const figure = personWithOverrides(famousRows[0]![0]);
+    const figure = personWithOverrides(famousRows[FamousColumn.id]![0]);
     const byProfile = { profiles: [figure.profile], places: null, countries: ["ZZ"] };
     assert.equal(matchesFilter(byProfile, figure), true);
     assert.equal(matchesFilter({ ...byProfile, profiles: ["none"] }, figure), false);
@@ -106,9 +107,14 @@ describe("filters", () => {
 
 describe("famousNameLookup", () => {
   test("finds a figure by its Chinese name and by its own name, folded", () => {
-    const row = famousRows.find((r) => r[16] !== "" && /^[A-Za-z]+ [A-Za-z]+$/.test(r[16]))!;
-    assert.equal(famousNameLookup(row[1]), row[0]);
-    assert.equal(famousNameLookup(` ${row[16].toUpperCase().replace(" ", "-")} `), row[0]);
+    const row = famousRows.find(
+      (r) => r[FamousColumn.originalName] !== "" && /^[A-Za-z]+ [A-Za-z]+$/.test(r[FamousColumn.originalName]),
+    )!;
+    assert.equal(famousNameLookup(row[FamousColumn.name]), row[FamousColumn.id]);
+    assert.equal(
+      famousNameLookup(` ${row[FamousColumn.originalName].toUpperCase().replace(" ", "-")} `),
+      row[FamousColumn.id],
+    );
     assert.equal(famousNameLookup("无此人名字"), undefined);
   });
 });

@@ -8,12 +8,14 @@
 // back to the base pack.
 
 import { excludedNumbers, famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { seededRandom } from "../lib/random";
-import { type CardRecord, cardAtAge, cardKeyOf } from "../people/card";
+import { type CardRecord, cardAtAge } from "../people/card";
 import { countryOf } from "../people/nations";
 import { personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import { level100Weights } from "../state/levels";
 import { designatedNumber, hasDesignatedNumbers, type OwnedKeys, ownedKeySet, pickTier } from "./cardDraw";
@@ -74,9 +76,11 @@ function figuresOfFilter(filter: PackFilter): readonly number[] {
     const { profiles: _profiles, places: _places, ...rest } = filter;
     numbers = famousRows
       .filter((row) =>
-        filter.countries ? filter.countries.includes(row[11]) : matchesFilter(rest, personWithOverrides(row[0])),
+        filter.countries
+          ? filter.countries.includes(row[FamousColumn.countryCode])
+          : matchesFilter(rest, personWithOverrides(row[FamousColumn.id])),
       )
-      .map((row) => row[0]);
+      .map((row) => row[FamousColumn.id]);
     filterFigures.set(filter, numbers);
   }
   return numbers;
@@ -169,7 +173,7 @@ export function pastLifeCard(name: string): CardRecord {
   const tier = pickTier(namePackWeights, g);
   if (tier === 4) {
     const row = famousRows[Math.floor(g() * famousRows.length)]!;
-    const person = personWithOverrides(row[0]);
+    const person = personWithOverrides(row[FamousColumn.id]);
     return cardAtAge(person, Math.floor(g() * (person.maxAge + 1)));
   }
   const designated = hasDesignatedNumbers(tier);
@@ -206,9 +210,9 @@ export function famousNameLookup(name: string): number | undefined {
   if (!famousNames) {
     famousNames = new Map();
     for (const row of famousRows) {
-      for (const text of [row[1], row[16]]) {
+      for (const text of [row[FamousColumn.name], row[FamousColumn.originalName]]) {
         const folded = foldFigureName(text ?? "");
-        if (folded !== "" && !famousNames.has(folded)) famousNames.set(folded, row[0]);
+        if (folded !== "" && !famousNames.has(folded)) famousNames.set(folded, row[FamousColumn.id]);
       }
     }
   }

@@ -5,9 +5,9 @@
 // draw on the same canvas. The canvas is hidden whenever the loop is idle,
 // so an idle page spends no frames here.
 
+import { rgbaOf } from "../lib/canvas";
+import { isTouchDevice } from "../lib/device";
 import { pixelRatioBudget, ribbonColours } from "../packart/tierColours";
-import { rgbaOf } from "../portrait/canvas";
-import { isTouchDevice } from "../portrait/device";
 import { rarityTiers } from "../state/rarity";
 
 /** The canvas operations the layer uses (a 2D canvas context provides them all). */

@@ -11,6 +11,7 @@ import { basePerson } from "../people/person";
 import { famousTalentRows } from "./famousTalents";
 import { fameOrderAll, famousByNumber, famousOccupationIndex, famousRows, famousTable } from "./lookup";
 import type { FamousRow } from "./numbers";
+import { FamousColumn } from "./numbers";
 import { authoredProfiles } from "./profiles";
 import { excludedEconomistNumber, famousOwnWishes, overlandCardNumber } from "./wishes";
 
@@ -40,21 +41,28 @@ describe("figure data as loaded", () => {
 
   test("every figure in play builds its person at birth and at its greatest age", () => {
     for (const row of famousRows) {
-      const person = basePerson(row[0]);
+      const person = basePerson(row[FamousColumn.id]);
       const info = person.historical!;
-      assert.equal(person.birthMonth, row[4], row[16]);
-      assert.ok(person.maxAge >= 0 && person.maxAge === person.life - 1 && person.life <= 1464, row[16]);
+      assert.equal(person.birthMonth, row[FamousColumn.birthMonthIndex], row[FamousColumn.originalName]);
+      assert.ok(
+        person.maxAge >= 0 && person.maxAge === person.life - 1 && person.life <= 1464,
+        row[FamousColumn.originalName],
+      );
       for (const age of [0, person.maxAge]) {
-        assert.ok(age >= 0 && age <= 1463, `${row[16]} at ${age}`);
+        assert.ok(age >= 0 && age <= 1463, `${row[FamousColumn.originalName]} at ${age}`);
       }
       assert.ok(info.tags.length >= 8 && info.tags.every((tag, k) => k === 0 || tag.rank >= info.tags[k - 1]!.rank));
       assert.ok(
         info.tags.every((tag) => tag.i >= 0 && tag.tier >= 1),
-        row[16],
+        row[FamousColumn.originalName],
       );
       if (info.attributeTags !== null) {
-        assert.ok(info.attributeTags.length >= 3, row[16]);
-        assert.equal(new Set(info.attributeTags.map((tag) => tag.i)).size, info.attributeTags.length, row[16]);
+        assert.ok(info.attributeTags.length >= 3, row[FamousColumn.originalName]);
+        assert.equal(
+          new Set(info.attributeTags.map((tag) => tag.i)).size,
+          info.attributeTags.length,
+          row[FamousColumn.originalName],
+        );
       }
     }
   });
@@ -72,12 +80,12 @@ describe("the checks catch a broken copy", () => {
     const known = new Set(figureDataProblems(real));
     return figureDataProblems(broken).filter((p) => !known.has(p));
   };
-  const firstInPlay = () => famousTable.findIndex((row) => row[7] !== null);
+  const firstInPlay = () => famousTable.findIndex((row) => row[FamousColumn.deathMonthIndex] !== null);
 
   const cases: [string, () => FigureData, RegExp][] = [
     [
       "a card number used twice",
-      () => withRow(real, 1, (row) => (row[0] = famousTable[0]![0])),
+      () => withRow(real, 1, (row) => (row[0] = famousTable[FamousColumn.id]![0])),
       /card number taken twice/,
     ],
     ["an excluded card number", () => withRow(real, 0, (row) => (row[0] = 90189788103)), /card number is excluded/],
@@ -140,6 +148,8 @@ describe("the checks catch a broken copy", () => {
   }
 
   test("a living figure never becomes a card", () => {
-    for (const row of famousTable) if (row[7] === null) assert.equal(famousByNumber.has(row[0]), false, row[16]);
+    for (const row of famousTable)
+      if (row[FamousColumn.deathMonthIndex] === null)
+        assert.equal(famousByNumber.has(row[FamousColumn.id]), false, row[FamousColumn.originalName]);
   });
 });

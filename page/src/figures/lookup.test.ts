@@ -22,6 +22,7 @@ import {
   restoreCardNumber,
   specialFamousNumber,
 } from "./lookup";
+import { FamousColumn } from "./numbers";
 import { authoredProfileOf } from "./profiles";
 
 before(initModel);
@@ -66,15 +67,20 @@ describe("card numbers", () => {
 describe("lookups built at load", () => {
   // Out of play: the living, and the figures withheld from play whose rows stay in the table.
   const outOfPlay = new Set(
-    famousTable.filter((row) => row[7] === null || figuresOutOfPlay.includes(row[16])).map((row) => row[0]),
+    famousTable
+      .filter(
+        (row) =>
+          row[FamousColumn.deathMonthIndex] === null || figuresOutOfPlay.includes(row[FamousColumn.originalName]),
+      )
+      .map((row) => row[FamousColumn.id]),
   );
 
   test("figures in play: stored rows of the dead not withheld, in table order, then the two added rows", () => {
-    const stored = famousTable.filter((row) => !outOfPlay.has(row[0]));
+    const stored = famousTable.filter((row) => !outOfPlay.has(row[FamousColumn.id]));
     assert.equal(famousRows.length, stored.length + 2);
     assert.deepEqual(famousRows.slice(0, -2), stored);
     assert.deepEqual(
-      famousRows.slice(-2).map((row) => row[0]),
+      famousRows.slice(-2).map((row) => row[FamousColumn.id]),
       [specialFamousNumber, lastCardNumber],
     );
     assert.equal(famousByNumber.size, famousRows.length);
@@ -93,10 +99,10 @@ describe("lookups built at load", () => {
 
   test("a figure out of play, living or withheld, is neither a card nor in the fame order, but keeps its occupation", () => {
     assert.equal(outOfPlay.size, 25, "the 20 living, the Prophet and four of his household");
-    for (const row of famousTable.filter((r) => outOfPlay.has(r[0]))) {
-      assert.equal(famousByNumber.has(row[0]), false, row[16]);
-      assert.equal(fameOrder.includes(row[0]), false, row[16]);
-      assert.ok(famousOccupations.has(row[0]), row[16]);
+    for (const row of famousTable.filter((r) => outOfPlay.has(r[FamousColumn.id]))) {
+      assert.equal(famousByNumber.has(row[FamousColumn.id]), false, row[FamousColumn.originalName]);
+      assert.equal(fameOrder.includes(row[FamousColumn.id]), false, row[FamousColumn.originalName]);
+      assert.ok(famousOccupations.has(row[FamousColumn.id]), row[FamousColumn.originalName]);
     }
   });
 
@@ -104,13 +110,13 @@ describe("lookups built at load", () => {
     // His number is an ordinary person's: no figure, no profile, no talent rows, no fame place or tier.
     assert.deepEqual(figuresOutOfPlay, ["Muhammad", "Khadija bint Khuwaylid", "Aisha", "Fatimah", "Husayn ibn Ali"]);
     const n = numberOfOriginalName("Muhammad")!;
-    const row = famousTable.find((r) => r[0] === n)!;
-    assert.equal(row[1], "穆罕默德");
-    assert.notEqual(row[7], null, "he has a death month, yet is out of play");
+    const row = famousTable.find((r) => r[FamousColumn.id] === n)!;
+    assert.equal(row[FamousColumn.name], "穆罕默德");
+    assert.notEqual(row[FamousColumn.deathMonthIndex], null, "he has a death month, yet is out of play");
     assert.ok(famousOccupations.has(n));
     assert.equal(famousByNumber.has(n), false);
     assert.equal(
-      famousRows.some((r) => r[0] === n),
+      famousRows.some((r) => r[FamousColumn.id] === n),
       false,
     );
     assert.equal(fameOrder.includes(n), false);
@@ -120,7 +126,7 @@ describe("lookups built at load", () => {
     assert.equal(basePerson(n).historical, undefined);
     const card = cardFromKey(`${n}:400`);
     assert.equal(card.historical, undefined);
-    assert.notEqual(card.name, row[1]);
+    assert.notEqual(card.name, row[FamousColumn.name]);
   });
 
   test("the added figures: their occupations, lives and greatest ages", () => {
@@ -139,8 +145,8 @@ describe("lookups built at load", () => {
   test("no real person in play dies at or after the game's present", () => {
     // A figure who dies after the present is still alive in the real world; only the
     // game's own invented figures (identifiers "X" + 11 digits) may carry such a death.
-    const future = famousRows.filter((row) => row[7] !== null && row[7] >= currentMonthIndex);
-    assert.ok(future.some((row) => row[0] === lastCardNumber));
-    for (const row of future) assert.match(row[14], /^X\d{11}$/, row[16]);
+    const future = famousRows.filter((row) => (row[FamousColumn.deathMonthIndex] ?? -1) >= currentMonthIndex);
+    assert.ok(future.some((row) => row[FamousColumn.id] === lastCardNumber));
+    for (const row of future) assert.match(row[FamousColumn.qid], /^X\d{11}$/, row[FamousColumn.originalName]);
   });
 });

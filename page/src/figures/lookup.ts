@@ -10,6 +10,7 @@ import { famousOccupationIndex, storedFameOrder, storedFamousTable } from "../..
 import {
   addedFamousRows,
   excludedNumberList,
+  FamousColumn,
   type FamousRow,
   isFigureInPlay,
   lastCardNumber,
@@ -60,26 +61,29 @@ export function loadFigureTables(): void {
   // 50 ms at start-up, before its optimiser runs; a slice takes well under one.)
   for (const stored of storedFamousTable()) {
     const row = stored.slice() as unknown as [number, ...unknown[]];
-    row[0] = restoreCardNumber(stored[0]);
+    row[FamousColumn.id] = restoreCardNumber(stored[FamousColumn.id]);
     famousTable.push(row as unknown as FamousRow);
   }
   for (const stored of storedFameOrder) fameOrderAll.push(restoreCardNumber(stored));
   famousTable.forEach((row, index) => {
-    famousOccupations.set(row[0], occupationLabels[famousOccupationIndex[index]!]!);
+    famousOccupations.set(row[FamousColumn.id], occupationLabels[famousOccupationIndex[index]!]!);
   });
 
-  for (const row of famousTable) if (isFigureInPlay(row[7] !== null, row[16])) famousRows.push(row);
+  for (const row of famousTable)
+    if (isFigureInPlay(row[FamousColumn.deathMonthIndex] !== null, row[FamousColumn.originalName]))
+      famousRows.push(row);
   const [special, last] = addedFamousRows as [FamousRow, FamousRow];
   famousRows.push(special);
   famousOccupations.set(specialFamousNumber, "MILITARY PERSONNEL");
   famousRows.push(last);
   famousOccupations.set(lastCardNumber, "BUSINESSPERSON");
 
-  const inPlay = new Set(famousRows.map((row) => row[0]));
+  const inPlay = new Set(famousRows.map((row) => row[FamousColumn.id]));
   for (const n of fameOrderAll) if (inPlay.has(n)) fameOrder.push(n);
   fameOrder.push(specialFamousNumber);
 
-  for (const row of famousRows) famousByNumber.set(row[0], row);
+  for (const row of famousRows) famousByNumber.set(row[FamousColumn.id], row);
   for (const n of excludedNumberList) excludedNumbers.add(n);
-  for (const row of [...famousTable, special, last]) numberByOriginalName.set(row[16], row[0]);
+  for (const row of [...famousTable, special, last])
+    numberByOriginalName.set(row[FamousColumn.originalName], row[FamousColumn.id]);
 }

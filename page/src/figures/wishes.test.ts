@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { initModel } from "../model";
 import { famousByNumber, numberOfOriginalName } from "./lookup";
+import { FamousColumn } from "./numbers";
 import { authoredProfiles } from "./profiles";
 import {
   excludedEconomistNumber,
@@ -155,10 +156,10 @@ describe("figures' own dated wishes", () => {
     const lists = [...[...authoredProfiles].map(([key, profile]) => [key, profile[3]] as const), ...famousOwnWishes];
     for (const [key, rows] of lists) {
       const row = famousByNumber.get(Number(key))!;
-      const life = row[7]! - row[4];
+      const life = row[FamousColumn.deathMonthIndex]! - row[FamousColumn.birthMonthIndex];
       rows.forEach(([age], i) => {
-        assert.ok(age < life, `${row[16]}: a wish at ${age} months, life ${life}`);
-        if (i > 0) assert.ok(age > rows[i - 1]![0], `${row[16]}: row ${i} out of order`);
+        assert.ok(age < life, `${row[FamousColumn.originalName]}: a wish at ${age} months, life ${life}`);
+        if (i > 0) assert.ok(age > rows[i - 1]![0], `${row[FamousColumn.originalName]}: row ${i} out of order`);
       });
     }
   });

@@ -5,6 +5,7 @@
 import { famousOwnWishSources } from "../../data/figures/authored/ownWishes";
 import { figureRoles } from "../../data/figures/authored/roles";
 import { famousByNumber, numberOfOriginalName } from "./lookup";
+import { FamousColumn } from "./numbers";
 import { authoredProfiles, type WishRow } from "./profiles";
 
 /** The parts of a wish this module reads and returns. */
@@ -155,7 +156,7 @@ export function famousWishOverride<W extends { text: string }>(
   }
   if (!wish) return undefined;
   const text = wish.text;
-  const title = famousByNumber.get(n)?.[3] ?? historical.title;
+  const title = famousByNumber.get(n)?.[FamousColumn.title] ?? historical.title;
   const { occupation, country, categoryIndex: category } = historical;
   const elected =
     category === 2 &&

@@ -20,8 +20,8 @@ import {
   typedName,
 } from "../draw/packDraw";
 import { pastLifeCard } from "../draw/themedPacks";
-import { cardKeyOf } from "../people/card";
 import type { CardRecord } from "../people/types";
+import { cardKeyOf } from "../state/cardKey";
 import { defaultPackKey, type GameState, gameState, type PendingDraw, parkedLimit } from "../state/gameState";
 import { endAction } from "./session";
 

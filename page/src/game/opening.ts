@@ -8,10 +8,10 @@ import { collectCard, drawPack, pendingCard, setTypedName } from "../draw/packDr
 import { applyCardToLevel, levelSnapshot, updatePity } from "../draw/pity";
 import { awardCardExperience } from "../levels/awards";
 import { addExperience } from "../levels/experience";
-import { cardFromKey, cardKeyOf } from "../people/card";
+import { cardFromKey } from "../people/card";
 import type { CardRecord } from "../people/types";
 import { applyStoredWish, avoidRecentWish } from "../people/wishes";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, cardKeyOf } from "../state/cardKey";
 import { defaultPackKey, gameState } from "../state/gameState";
 import { recordPackTrophies, updateStreak } from "../trophies/trophyState";
 import { preparePendingDraw } from "./drawing";

@@ -7,7 +7,7 @@ import { personWithOverrides } from "../people/person";
 import type { CardRecord } from "../people/types";
 import { applyStoredWish } from "../people/wishes";
 import { formatLocalDate } from "../shell/format";
-import type { CardKey } from "../state/cardKey";
+import { type CardKey, formCardKey } from "../state/cardKey";
 import { type GameState, type GiftDayCount, isCardKey } from "../state/gameState";
 import { giftCodec } from "./codec";
 
@@ -67,7 +67,7 @@ export function checkGiftCode(text: unknown, state: Pick<GameState, "keys">): Ch
   } catch {
     return giftTexts.unreadable;
   }
-  const key = payload.id + ":" + payload.age;
+  const key = formCardKey(payload.id, payload.age);
   if (!isCardKey(key) || payload.age > maxAge) return giftTexts.unreadable;
   if (state.keys.includes(key)) return giftTexts.owned;
   const card = applyStoredWish(cardFromKey(key), payload.wish);

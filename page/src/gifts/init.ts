@@ -7,7 +7,7 @@ import { extendTranslations } from "../i18n/tables";
 import { initGiftCodec } from "./codec";
 import { installGiftListeners, installShareButton, probeHostBridge } from "./dialogs";
 
-export function installGifts(): void {
+export function initGifts(): void {
   initGiftCodec();
   installShareButton();
   probeHostBridge();

@@ -2,7 +2,7 @@
 // opened now, how many one tap opens, which pack a chest yields, the effect
 // tier of a flying pack, and the count text of a tray slot.
 
-import { shelfOfKey, shelfPacks, shelfSparkleTier } from "../draw/shelves";
+import { shelfOfKey, shelfPackCount, shelfPacks, shelfSparkleTier } from "../draw/shelves";
 import type { RandomSource } from "../lib/random";
 
 /** The shelves a chest rolls on, with their odds in percent, in this order. */
@@ -53,11 +53,7 @@ export function rollChestPack(random: RandomSource = Math.random): string {
   const ids = shelfPacks(shelf);
   if (ids.length === 0) return "base:1";
   const id = ids[Math.min(ids.length - 1, Math.floor(random() * ids.length))]!;
-  let count: number;
-  if (shelf === "normal") count = random() < 0.5 ? 3 : 5;
-  else if (shelf === "blue") count = 3;
-  else count = id === "mega" ? 10 : 1;
-  return id + ":" + count;
+  return id + ":" + shelfPackCount(shelf, id, random);
 }
 
 /** The effect tier of a flying pack: 0 for the base pack, else its shelf's sparkle tier (gold 3). */

@@ -9,9 +9,9 @@
 
 import { playSound } from "../audio/recipes";
 import { burstParticles, drawSpark, easeInOutCubic, frameCallbacks, startEffectsLoop } from "../effects/effects";
+import { mixHex } from "../lib/canvas";
+import { isTouchDevice } from "../lib/device";
 import { homeInputs } from "../packart/packEnvironment";
-import { mixHex } from "../portrait/canvas";
-import { isTouchDevice } from "../portrait/device";
 import { reducedMotionQuery } from "../shell/motion";
 import { batchActive, currentScreen, openingBusy, shownCardSource } from "../shell/uiState";
 import { gameState } from "../state/gameState";

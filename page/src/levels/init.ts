@@ -44,7 +44,7 @@ export function onVisibilityChange(): void {
 }
 
 /** The level block, then the chest block and the page's visibility handler, connected to the areas above. */
-export function installProgression(needs: ProgressionNeeds): void {
+export function initLevels(needs: ProgressionNeeds): void {
   progressionNeeds.connect(needs);
   resetFlightState();
   installLevelDialog();

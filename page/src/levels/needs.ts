@@ -1,7 +1,7 @@
 // What the progression (level bar, experience flights, chests and the page's
 // visibility handler) asks of the areas above it: the pack opening's tray and
 // tear, the batch button and the trophy check. Connected by
-// `installProgression` from the start-up.
+// `initLevels` from the start-up.
 
 import { connection } from "../lib/connection";
 
@@ -22,4 +22,4 @@ export interface ProgressionNeeds {
   recoverOpening(): void;
 }
 
-export const progressionNeeds = connection<ProgressionNeeds>("ProgressionNeeds", "installProgression");
+export const progressionNeeds = connection<ProgressionNeeds>("ProgressionNeeds", "initLevels");

@@ -13,7 +13,7 @@
 
 import { defaultPackKey } from "../draw/catalogue";
 import { random, type UnitSource } from "../draw/chance";
-import { shelfNames, shelfPacks, shelfWeights } from "../draw/shelves";
+import { shelfNames, shelfPackCount, shelfPacks, shelfWeights } from "../draw/shelves";
 import { pickUniform, pickWeighted } from "../lib/random";
 import { isSafeIntIn } from "../lib/values";
 import { type GameState, gameState, type MarketRecord } from "../state/gameState";
@@ -42,13 +42,6 @@ export function marketSlotKey(ms: number): string {
 /** The first moment of the slot after the one holding `ms`. */
 export function nextSlotStart(ms: number): number {
   return (marketSlotIndex(ms) + 1) * marketSlotMs;
-}
-
-/** How many cards a pack of this shelf comes with on the shelf; a "normal" pack tosses a coin. */
-function shelfPackCount(shelf: string, id: string, source: UnitSource): number {
-  if (shelf === "normal") return source() < 0.5 ? 3 : 5;
-  if (shelf === "blue") return 3;
-  return id === "mega" ? 10 : 1;
 }
 
 const weightedShelves = (): (readonly [number, string])[] => shelfNames.map((shelf, i) => [shelfWeights[i]!, shelf]);

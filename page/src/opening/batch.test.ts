@@ -7,7 +7,6 @@ import { connectTearStandIns } from "../../test-support/tearStandIns";
 import type { CardView } from "../card/cardText";
 import { replaceChance } from "../draw/chance";
 import { pendingCard } from "../draw/packDraw";
-import { cardKeyOf } from "../people/card";
 import {
   batchActive,
   currentScreen,
@@ -19,6 +18,7 @@ import {
   setOpeningBusy,
   setShownCard,
 } from "../shell/uiState";
+import { cardKeyOf } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import {
   awaitBatchSounds,

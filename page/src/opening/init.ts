@@ -21,7 +21,7 @@ import {
 } from "./tearState";
 import { connectTray, enableDragScroll, syncCurrentPack, trayChoice, traySwapBusy } from "./tray";
 
-export function installOpening(): void {
+export function initOpening(): void {
   setTearEnvironment();
   installTearGesture(byId("pouch"));
   const tray = byId("tray");

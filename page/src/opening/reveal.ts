@@ -4,7 +4,7 @@
 // once (a new card, leaving the result screen, a hidden batch).
 
 import type { BatchTracker } from "../audio/engine";
-import { playSound } from "../audio/recipes";
+import { playSound, type SoundName } from "../audio/recipes";
 import {
   burstParticles,
   clearEffects,
@@ -131,7 +131,7 @@ type Sequence = (tracker: RevealTracker | null, s: number) => void;
 
 const sound =
   (tracker: RevealTracker | null) =>
-  (name: string, arg = 0) =>
+  (name: SoundName, arg = 0) =>
     playSound(name, arg, tracker);
 
 /** The timed script of each tier; times are ms from the start. */

@@ -5,11 +5,11 @@
 
 import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
+import { bitmapHeaders } from "../lib/bitmap";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { finishSteps, nextTask, whenIdle } from "../lib/slices";
 import { cardBackHeight, cardBackSteps, cardBackWidth } from "../packart/cardBack";
-import { bitmapHeaders } from "../portrait/bitmap";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
@@ -108,7 +108,7 @@ function stepCardBackArt(all: boolean, idle = false): void {
  * WebKit encodes on the page's thread, took some 0.4 s in the desktop shell
  * for this picture, with the drawing left until then: it stopped the home
  * screen's motion once at every start. The bitmap is the same pixels
- * (`portrait/bitmap.ts`).
+ * (`lib/bitmap.ts`).
  */
 function* cardBackArtSteps(canvas: HTMLCanvasElement): Generator<void, string> {
   const context = canvas.getContext("2d");

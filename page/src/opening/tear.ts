@@ -6,7 +6,6 @@
 
 import { ensureAudio, startTearNoise, updateTearNoise } from "../audio/engine";
 import { playSound } from "../audio/recipes";
-import { askTypedName } from "../draw/nameSheet";
 import { pendingTopTier } from "../draw/packDraw";
 import { burstParticles, tierPalettes } from "../effects/effects";
 import { drawPendingPack } from "../game/drawing";
@@ -14,6 +13,7 @@ import { markGuideSeen as markGuideSeenAction } from "../game/settings";
 import { wakePackLoop } from "../packart/homePack";
 import { dialogElement } from "../shell/screens";
 import { currentScreen, openingBusy, setOpeningBusy } from "../shell/uiState";
+import { askTypedName } from "./nameSheet";
 import { openPack, recoverOpening } from "./opening";
 import {
   cancelTearFrame,

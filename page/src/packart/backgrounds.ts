@@ -4,9 +4,9 @@
 // the whole face. Random layers come from fixed seeded streams, so a ground
 // drawn with the same seed is the same picture every time.
 
+import { fullTurn, hexToRgb, rgbaOf } from "../lib/canvas";
 import { seededRandom } from "../lib/random";
 import { finishSteps } from "../lib/slices";
-import { fullTurn, hexToRgb, rgbaOf } from "../portrait/canvas";
 
 export type FoilName = "blue" | "purple" | "gold";
 

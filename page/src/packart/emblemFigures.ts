@@ -4,7 +4,7 @@
 // stroke already set to the figure colour; it may change any drawing state,
 // which the caller restores.
 
-import { fullTurn } from "../portrait/canvas";
+import { fullTurn } from "../lib/canvas";
 
 type Context = CanvasRenderingContext2D;
 type Point = readonly [number, number];

@@ -5,7 +5,7 @@
 // (104 × 150 units, y down); shadows are in canvas pixels.
 
 import type { PackRecord } from "../draw/catalogue";
-import { fullTurn, rgbaOf } from "../portrait/canvas";
+import { fullTurn, rgbaOf } from "../lib/canvas";
 import { fourPointSparkle, shadeHex } from "./backgrounds";
 import { emblemFigures, makeEmblemKit } from "./emblemFigures";
 

@@ -8,7 +8,7 @@
 import { cardCountText, type PackRecord, packCountOf, packIdOf, packOfKey, packTierKeys } from "../draw/catalogue";
 import { currentLanguage } from "../i18n/records";
 import { translate as translateText } from "../i18n/translate";
-import { fillSpacedText, rgbaOf, spacesLetters } from "../portrait/canvas";
+import { fillSpacedText, rgbaOf, spacesLetters } from "../lib/canvas";
 import { defaultGlobeLongitude, drawGlobe } from "../portrait/earth";
 import { canvasFontFamilies } from "../shell/gameFont";
 import {

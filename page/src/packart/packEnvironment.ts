@@ -5,7 +5,7 @@
 // the browser; tests and harnesses replace any part with `setPackArtEnvironment`.
 
 import { connection } from "../lib/connection";
-import { isTouchDevice } from "../portrait/device";
+import { isTouchDevice } from "../lib/device";
 import { reducedMotionQuery } from "../shell/motion";
 import { currentScreen, transferHoldsPage } from "../shell/uiState";
 

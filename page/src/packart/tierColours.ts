@@ -2,7 +2,7 @@
 // colours by tier (the effects layer draws its sparkles from the very same
 // lists) and the pixel-ratio budget of a full-window canvas.
 
-import { isTouchDevice } from "../portrait/device";
+import { isTouchDevice } from "../lib/device";
 
 /** Ribbon and confetti colours by tier 0..4 (N, R, SR, SSR, UR). */
 export const ribbonColours: readonly (readonly string[])[] = Object.freeze([

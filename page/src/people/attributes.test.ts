@@ -16,6 +16,7 @@ import {
   numberOfOriginalName,
   specialFamousNumber,
 } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { authoredProfileOf } from "../figures/profiles";
 import { talentIndexByName } from "../figures/talents";
 import { initModel } from "../model";
@@ -30,7 +31,7 @@ import type { BasePerson, HistoricalInfo, TalentTag } from "./types";
 
 initModel();
 
-const figureByQid = new Map(famousRows.map((row) => [row[14], row]));
+const figureByQid = new Map(famousRows.map((row) => [row[FamousColumn.qid], row]));
 
 test("curves: 257 ascending points through the fixed points; percentiles 0 and 100 outside them", () => {
   const fixed = [0, 1, 2, 64, 128, 192, 254, 255, 256];
@@ -82,20 +83,26 @@ test("authored data: overrides, warriors, timelines and fixed figures name figur
   for (const [qid, o] of attributeOverrides) {
     const row = figureByQid.get(qid);
     assert.ok(row, `${qid} is a figure in play`);
-    assert.equal(authoredProfileOf(row[0]), null, `${row[1]}: a hand-made profile would hide the override`);
+    assert.equal(
+      authoredProfileOf(row[FamousColumn.id]),
+      null,
+      `${row[FamousColumn.name]}: a hand-made profile would hide the override`,
+    );
     const scores = [typeof o.body === "number" ? o.body : o.body?.[1], o.mind, o.looks, o.luck];
-    for (const s of scores) if (s !== undefined) assert.ok(s >= 32 && s <= 154, `${row[1]} score ${s}`);
+    for (const s of scores) if (s !== undefined) assert.ok(s >= 32 && s <= 154, `${row[FamousColumn.name]} score ${s}`);
     if (o.why) {
-      assert.match(o.source ?? "", /^https:\/\//, `${row[1]} cites a source`);
+      assert.match(o.source ?? "", /^https:\/\//, `${row[FamousColumn.name]} cites a source`);
       for (const text of Object.values(o.why)) assert.match(text, /。$/);
     }
   }
 
   assert.equal(warriorNames.size, 40);
-  const generals = new Map(famousRows.filter((row) => row[2] === 3).map((row) => [row[1], row]));
+  const generals = new Map(
+    famousRows.filter((row) => row[FamousColumn.categoryIndex] === 3).map((row) => [row[FamousColumn.name], row]),
+  );
   for (const name of warriorNames) {
     assert.ok(generals.has(name), `${name} is a general in play`);
-    assert.equal(authoredProfileOf(generals.get(name)![0]), null, `${name} has no hand-made profile`);
+    assert.equal(authoredProfileOf(generals.get(name)![FamousColumn.id]), null, `${name} has no hand-made profile`);
   }
 
   for (const timeline of [specialRoleTimeline, courtRoleTimeline]) {
@@ -104,9 +111,16 @@ test("authored data: overrides, warriors, timelines and fixed figures name figur
   assert.equal(specialRoleTimeline.length, 8);
   assert.equal(courtRoleTimeline.length, 6);
   const court = figureByQid.get(courtFigureQid)!;
-  assert.equal(court[0], numberOfOriginalName(figureRoles.court), "the court roles and the court wish name one figure");
+  assert.equal(
+    court[FamousColumn.id],
+    numberOfOriginalName(figureRoles.court),
+    "the court roles and the court wish name one figure",
+  );
   const chiang = famousByNumber.get(specialFamousNumber)!;
-  assert.ok(specialRoleTimeline[0]![0] > Math.floor(chiang[4] / 12), "the timeline starts within the life");
+  assert.ok(
+    specialRoleTimeline[0]![0] > Math.floor(chiang[FamousColumn.birthMonthIndex] / 12),
+    "the timeline starts within the life",
+  );
   for (const name of fixedTargetFigureNames) assert.ok(famousByNumber.has(numberOfOriginalName(name)!), name);
 });
 
@@ -149,9 +163,12 @@ test("an override: looks held within 30..70 with the generic text before 16, the
 
   // Without an override the grown looks also change at 192 months when the estimate lies outside 30..70.
   const handsome = famousRows.find(
-    (row) => (row[17] ?? 0) > 75 && !attributeOverrides.has(row[14]) && authoredProfileOf(row[0]) === null,
+    (row) =>
+      (row[FamousColumn.looksEstimate] ?? 0) > 75 &&
+      !attributeOverrides.has(row[FamousColumn.qid]) &&
+      authoredProfileOf(row[FamousColumn.id]) === null,
   )!;
-  const person = personWithOverrides(handsome[0]);
+  const person = personWithOverrides(handsome[FamousColumn.id]);
   assert.ok(cardAtAge(person, 192).attributes[4]!.score > cardAtAge(person, 191).attributes[4]!.score);
   assert.ok(attributeBreakpoints(person).includes(192), "the famous index sees the change");
 

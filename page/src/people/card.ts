@@ -10,6 +10,7 @@ import { specialFamousNumber } from "../figures/lookup";
 import { talentIndexByName, talentTable } from "../figures/talents";
 import { clamp } from "../lib/numbers";
 import { seededRandom } from "../lib/random";
+import { cardAgeOf, cardNumberOf } from "../state/cardKey";
 import { combinedScore, connectCardModel } from "../state/ranks";
 import { levelFromScore, rarityTiers, scoreToRank, tierFromScore, tierOfRank, tierValueBounds } from "../state/rarity";
 import { registerCardRepair } from "../state/repairServices";
@@ -223,14 +224,8 @@ export function cardRankFactsAtAge(person: BasePerson, ageMonths: number): CardR
  * remembering the Latin form of its name, which only a shown card needs.
  */
 export function cardRankFactsFromKey(key: string): CardRankFacts {
-  const colon = key.indexOf(":");
-  const person = personWithOverrides(Number(key.slice(0, colon)), true);
-  return cardRankFactsAtAge(person, clamp(Number(key.slice(colon + 1)), 0, person.maxAge));
-}
-
-/** The key of a card: its number, ":", its age in months. */
-export function cardKeyOf(card: { id: number; age: number }): string {
-  return `${card.id}:${card.age}`;
+  const person = personWithOverrides(cardNumberOf(key), true);
+  return cardRankFactsAtAge(person, clamp(cardAgeOf(key), 0, person.maxAge));
 }
 
 /**
@@ -238,9 +233,8 @@ export function cardKeyOf(card: { id: number; age: number }): string {
  * import or the gift code); an age beyond the person's greatest is clamped.
  */
 export function cardFromKey(key: string): CardRecord {
-  const colon = key.indexOf(":");
-  const person = personWithOverrides(Number(key.slice(0, colon)));
-  return cardAtAge(person, clamp(Number(key.slice(colon + 1)), 0, person.maxAge));
+  const person = personWithOverrides(cardNumberOf(key));
+  return cardAtAge(person, clamp(cardAgeOf(key), 0, person.maxAge));
 }
 
 /** One uniform draw in [0, 1) from the cryptographic source. */

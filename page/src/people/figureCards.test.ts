@@ -1,9 +1,11 @@
 // Every historical figure checked as a finished card, at birth and at its
 // greatest age: the rules a card screen and the draws rely on.
+
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { fixedTargetFigureNames } from "../../data/figures/authored/cardFacts";
 import { famousRows, lastCardNumber, numberOfOriginalName, specialFamousNumber } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { initModel } from "../model";
 import { cardAtAge } from "./card";
 import { fameTier } from "./historical";
@@ -48,10 +50,10 @@ test("every figure in play is a sound card at birth and at its greatest age", ()
   const fixed = new Set([specialFamousNumber, lastCardNumber, ...fixedTargetFigureNames.map(numberOfOriginalName)]);
   const problems: string[] = [];
   for (const row of famousRows) {
-    const person = personWithOverrides(row[0]);
+    const person = personWithOverrides(row[FamousColumn.id]);
     for (const age of [0, person.maxAge]) {
       for (const problem of cardProblems(cardAtAge(person, age), fixed as Set<number>)) {
-        problems.push(`${row[1]} (${row[0]}) at ${age} months: ${problem}`);
+        problems.push(`${row[FamousColumn.name]} (${row[FamousColumn.id]}) at ${age} months: ${problem}`);
       }
     }
   }

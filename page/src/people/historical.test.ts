@@ -2,6 +2,7 @@ import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { storedFameTierByName } from "../../data/figures/stored";
 import { type FamousRow, fameOrder, famousRows, lastCardNumber, specialFamousNumber } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { talentIndexByName } from "../figures/talents";
 import { initModel } from "../model";
 import {
@@ -57,12 +58,22 @@ describe("fame", () => {
     assert.equal(fameTier(specialFamousNumber), 4);
     assert.equal(fameTier(lastCardNumber), 4);
     for (const row of famousRows.slice(0, -2)) {
-      const named = storedFameTierByName[row[16]];
-      const f = fameIndexOf(row[0]);
-      const c = row[2];
+      const named = storedFameTierByName[row[FamousColumn.originalName]];
+      const f = fameIndexOf(row[FamousColumn.id]);
+      const c = row[FamousColumn.categoryIndex];
       const rule =
-        row[16].startsWith("Pope ") || c === 4 ? 2 : c === 2 ? (f < 600 ? 3 : 2) : c === 3 ? (f < 1000 ? 3 : 2) : 3;
-      assert.equal(fameTier(row[0]), named ?? rule, row[16]);
+        row[FamousColumn.originalName].startsWith("Pope ") || c === 4
+          ? 2
+          : c === 2
+            ? f < 600
+              ? 3
+              : 2
+            : c === 3
+              ? f < 1000
+                ? 3
+                : 2
+              : 3;
+      assert.equal(fameTier(row[FamousColumn.id]), named ?? rule, row[FamousColumn.originalName]);
     }
     assert.equal(fameTier(1), 3, "a number without a row");
   });
@@ -86,8 +97,14 @@ describe("fame", () => {
       }
     }
     for (const row of famousRows) {
-      const [a, b] = historicalTalentTags(row[0], Math.floor(row[4] / 12), row[2], "WRITER", []);
-      assert.notEqual(a!.rank, b!.rank, row[16]);
+      const [a, b] = historicalTalentTags(
+        row[FamousColumn.id],
+        Math.floor(row[FamousColumn.birthMonthIndex] / 12),
+        row[FamousColumn.categoryIndex],
+        "WRITER",
+        [],
+      );
+      assert.notEqual(a!.rank, b!.rank, row[FamousColumn.originalName]);
     }
   });
 });
@@ -166,7 +183,7 @@ describe("historicalPerson", () => {
       const tags = info.attributeTags ?? [];
       assert.ok(
         tags.every((t, k) => k === 0 || t.rank >= tags[k - 1]!.rank),
-        row[16],
+        row[FamousColumn.originalName],
       );
     }
   });

@@ -16,6 +16,7 @@ import {
   lastCardNumber,
   specialFamousNumber,
 } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { authoredProfileOf, type TalentRow } from "../figures/profiles";
 import { talentIndexByName, talentTable } from "../figures/talents";
 import { seededRandom } from "../lib/random";
@@ -203,10 +204,10 @@ export function fameTier(n: number): number {
   let tier = 3;
   if (row) {
     const f = fameIndexOf(n);
-    const named = storedFameTierByName[row[16]];
-    const c = row[2];
+    const named = storedFameTierByName[row[FamousColumn.originalName]];
+    const c = row[FamousColumn.categoryIndex];
     if (named !== undefined) tier = named;
-    else if (row[16].startsWith("Pope ") || c === 4) tier = 2;
+    else if (row[FamousColumn.originalName].startsWith("Pope ") || c === 4) tier = 2;
     else if (c === 2) tier = f < 600 ? 3 : 2;
     else if (c === 3) tier = f < 1000 ? 3 : 2;
   }

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { famousRows, numberOfOriginalName } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { initModel } from "../model";
 import { eraTables } from "./data/eras";
 import { historicalPerson } from "./historical";
@@ -143,7 +144,7 @@ test("figures' birth periods as a historian dates them", () => {
   for (const [name, era] of cases) {
     const n = numberOfOriginalName(name);
     assert.ok(n !== undefined, name);
-    const row = famousRows.find((r) => r[0] === n)!;
+    const row = famousRows.find((r) => r[FamousColumn.id] === n)!;
     assert.equal(nationAndEra(historicalPerson(row))[1], era, name);
   }
 });

@@ -3,6 +3,7 @@
 // among everyone, generated people and historical figures together.
 
 import { fameOrder, famousRows } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { ordinaryCardCount } from "../lib/cardCount";
 import { clamp } from "../lib/numbers";
 import { birthEpochs } from "./epochs";
@@ -121,7 +122,8 @@ function lifespansOfFigures(): number[] {
   if (famousLifespans) return famousLifespans;
   famousLifespans = [];
   for (const row of famousRows) {
-    if (row[7] !== null) famousLifespans.push(Math.max(1, row[7] - row[4]));
+    const death = row[FamousColumn.deathMonthIndex];
+    if (death !== null) famousLifespans.push(Math.max(1, death - row[FamousColumn.birthMonthIndex]));
   }
   return famousLifespans;
 }

@@ -7,7 +7,7 @@
 // name is its Traditional form); page translation, above, uses it as well.
 
 import { storedFamousTable } from "../../data/figures/stored";
-import { addedFamousRows, isFigureInPlay } from "../figures/numbers";
+import { addedFamousRows, FamousColumn, isFigureInPlay } from "../figures/numbers";
 import { romanizedNames } from "./nameMemory";
 import { insideBefore, nameChars, traditionalCharPairs, traditionalWords } from "./traditionalData";
 
@@ -89,8 +89,10 @@ function convertText(text: string, conv: Converter): string {
  */
 function figureNames(): Set<string> {
   const names = new Set<string>();
-  for (const row of storedFamousTable()) if (isFigureInPlay(row[7] !== null, row[16])) names.add(row[1]);
-  for (const row of addedFamousRows) names.add(row[1]);
+  for (const row of storedFamousTable())
+    if (isFigureInPlay(row[FamousColumn.deathMonthIndex] !== null, row[FamousColumn.originalName]))
+      names.add(row[FamousColumn.name]);
+  for (const row of addedFamousRows) names.add(row[FamousColumn.name]);
   return names;
 }
 

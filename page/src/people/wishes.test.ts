@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { famousByNumber, famousOccupations, famousRows, numberOfOriginalName } from "../figures/lookup";
+import { FamousColumn } from "../figures/numbers";
 import { authoredProfileOf } from "../figures/profiles";
 import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
@@ -357,7 +358,7 @@ describe("figures' own stage wishes", () => {
     const growUp = wishById[4073]!;
     let card: WishCard | undefined;
     for (const row of famousRows) {
-      const person = basePerson(row[0]);
+      const person = basePerson(row[FamousColumn.id]);
       const info = person.historical!;
       if (famousWishGroup(info.categoryIndex, info.occupation) !== "other" || famousStageWishes.has(person.id))
         continue;

@@ -2,9 +2,9 @@
 // (the 3D packs wrap it round their globe), and a small lit globe ray-cast
 // from that map into 2D canvases (globe pack faces and the card back).
 
+import { fullTurn } from "../lib/canvas";
 import { seededRandom } from "../lib/random";
 import { finishSteps } from "../lib/slices";
-import { fullTurn } from "./canvas";
 
 export const earthWidth = 1024;
 export const earthHeight = 512;

@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
+import { FamousColumn } from "../figures/numbers";
 import { seededRandom } from "../lib/random";
 import { lastCardNumber, type PortraitCard, specialFamousNumber } from "./card";
 import { artCulture, designFigure, figureSalt, headStyles } from "./figure";
@@ -258,7 +259,7 @@ describe("figure design", () => {
     const { fanHolderQid, unseenFigureQid } = await import("./card");
     const { famousTable, loadFigureTables } = await import("../figures/lookup");
     loadFigureTables();
-    const nameOf = (qid: string) => famousTable.find((row) => row[14] === qid)?.[1];
+    const nameOf = (qid: string) => famousTable.find((row) => row[FamousColumn.qid] === qid)?.[FamousColumn.name];
     assert.equal(nameOf(fanHolderQid), "诸葛亮");
     assert.equal(nameOf(unseenFigureQid), "老子");
   });

@@ -4,10 +4,11 @@
 // motion clock (`lib/presence.ts`): while the player is elsewhere they slow
 // to a stop, and the timer stops once it has drawn them still.
 
+import { isTouchDevice } from "../lib/device";
 import { lruPut } from "../lib/lru";
 import { motionStill, motionTime, onPresenceWake } from "../lib/presence";
+import { cardKeyOf } from "../state/cardKey";
 import type { PortraitCard } from "./card";
-import { isTouchDevice } from "./device";
 import { makePainter, makeSceneBuffer, type PixelPainter, sceneHeight, sceneWidth } from "./painter";
 import { composeScene, type PixelScene } from "./scene";
 
@@ -184,7 +185,7 @@ function changedBox(
 
 /** The cached scene of a card at its age, composed on a miss. */
 export function sceneFor(card: PortraitCard): PixelScene {
-  const key = card.id + ":" + card.age;
+  const key = cardKeyOf(card);
   const cached = sceneCache.get(key);
   if (cached) return cached;
   return lruPut(sceneCache, key, composeScene(card), sceneCacheCapacity());

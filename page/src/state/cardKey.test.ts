@@ -1,6 +1,18 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { cardWordOf, keyOfWord, parseCardKey, readWord, twoPow32, writeWord } from "./cardKey";
+import {
+  cardAgeOf,
+  cardKeyColon,
+  cardKeyOf,
+  cardNumberOf,
+  cardWordOf,
+  formCardKey,
+  keyOfWord,
+  parseCardKey,
+  readWord,
+  twoPow32,
+  writeWord,
+} from "./cardKey";
 import { toCollection } from "./saveCodec";
 
 test("canonical keys and their words", () => {
@@ -56,4 +68,37 @@ test("every other spelling is refused by the parser and simply absent from a col
     assert.equal(owned.includes(value), false);
   }
   assert.equal(owned.includes("1:5"), true);
+});
+
+test("the key shape that the lenient readers share, and the parts of a key", () => {
+  // Leading zeros and any length pass the shape; the readers judge ranges themselves.
+  const shapes: [unknown, number][] = [
+    ["1:0", 1],
+    ["0001:0005", 4],
+    ["1234567890123:12345", 13],
+    [":5", -1],
+    ["5:", -1],
+    ["5", -1],
+    ["", -1],
+    ["1:5:6", -1],
+    ["1:-5", -1],
+    ["a:5", -1],
+    [" 1:5", -1],
+    ["１:5", -1],
+    [15, -1],
+    [null, -1],
+    [Symbol("1:5"), -1],
+  ];
+  for (const [value, colon] of shapes) assert.equal(cardKeyColon(value), colon, String(value));
+  for (const [number, age] of [
+    [1, 0],
+    [100_000_000_001, 1463],
+    [2097152, 7],
+  ] as const) {
+    const key = formCardKey(number, age);
+    assert.equal(key, cardKeyOf({ id: number, age }));
+    assert.equal(cardNumberOf(key), number);
+    assert.equal(cardAgeOf(key), age);
+    assert.equal(keyOfWord(parseCardKey(key)), key);
+  }
 });

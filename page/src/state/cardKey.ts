@@ -70,10 +70,47 @@ export function parseCardKey(text: unknown): CardWord {
   return word;
 }
 
+/** The card key of a number and an age. */
+export function formCardKey(number: number, age: number): CardKey {
+  return number + ":" + age;
+}
+
+/** The key of a card: its number, ":", its age in months. */
+export function cardKeyOf(card: { id: number; age: number }): CardKey {
+  return formCardKey(card.id, card.age);
+}
+
 /** The card key of a word. */
 export function keyOfWord(word: CardWord): CardKey {
   const age = word % 2048;
-  return (word - age) / 2048 + ":" + age;
+  return formCardKey((word - age) / 2048, age);
+}
+
+/**
+ * Where the colon stands in a text shaped digits ":" digits (at least one
+ * digit on each side, leading zeros and any length allowed), or -1 for
+ * anything else, a second colon included. The shape only: the callers judge
+ * lengths and ranges by their own rules. Never throws.
+ */
+export function cardKeyColon(value: unknown): number {
+  if (typeof value !== "string") return -1;
+  const colon = value.indexOf(":");
+  if (colon < 1 || colon === value.length - 1) return -1;
+  for (let i = 0; i < value.length; i++) {
+    const code = value.charCodeAt(i);
+    if (i !== colon && (code < 48 || code > 57)) return -1;
+  }
+  return colon;
+}
+
+/** The card number of a key already checked (the text before its colon). */
+export function cardNumberOf(key: CardKey): number {
+  return Number(key.slice(0, key.indexOf(":")));
+}
+
+/** The age in months of a key already checked (the text after its colon). */
+export function cardAgeOf(key: CardKey): number {
+  return Number(key.slice(key.indexOf(":") + 1));
 }
 
 /** Reads the word at a byte offset (6 bytes, big-endian). */

@@ -7,7 +7,7 @@
 // is the map from an owned card's key to its stored wish id. Both are live
 // views over one `CardStore`; neither stores any key text.
 
-import { type CardKey, keysPerPage } from "./cardKey";
+import { type CardKey, cardKeyColon, keysPerPage } from "./cardKey";
 import { CardStore, wishAt, wishIdCountLimit } from "./cardStore";
 import { collectionTexts } from "./collectionTexts";
 
@@ -189,14 +189,7 @@ export function wishEntries(store: CardStore, k: number): [number, number][] {
 
 /** True for text of the shape digits ":" digits; anything else never names a key. */
 function isKeyShaped(prop: string | symbol): prop is string {
-  if (typeof prop !== "string") return false;
-  const colon = prop.indexOf(":");
-  if (colon <= 0 || colon === prop.length - 1) return false;
-  for (let i = 0; i < prop.length; i++) {
-    const code = prop.charCodeAt(i);
-    if (i !== colon && (code < 48 || code > 57)) return false;
-  }
-  return true;
+  return cardKeyColon(prop) > 0;
 }
 
 function isWishId(id: unknown): id is number {

@@ -9,7 +9,7 @@
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { isValidCardNumber } from "../figures/numbers";
 import { defineMember, isInteger, isPlainObject, isSafeIntIn, jsonClone, membersOf, setMember } from "../lib/values";
-import { ageLimit, type CardKey, isCanonicalCardKey } from "./cardKey";
+import { ageLimit, type CardKey, cardAgeOf, cardKeyColon, cardNumberOf, isCanonicalCardKey } from "./cardKey";
 import { type CardStore, wishIdCountLimit } from "./cardStore";
 import {
   type CardWishMap,
@@ -128,17 +128,12 @@ export type LoadedState = Omit<GameState, "keys" | "cardWishes"> & {
  * pass; the stored key list adds the canonical test.
  */
 export function isCardKey(value: unknown): value is CardKey {
-  if (typeof value !== "string") return false;
-  const colon = value.indexOf(":");
-  const numberDigits = colon;
-  const ageDigits = value.length - colon - 1;
-  if (colon < 1 || numberDigits > 12 || ageDigits < 1 || ageDigits > 4) return false;
-  for (let i = 0; i < value.length; i++) {
-    const code = value.charCodeAt(i);
-    if (i !== colon && (code < 48 || code > 57)) return false;
-  }
-  const number = Number(value.slice(0, colon));
-  const age = Number(value.slice(colon + 1));
+  const colon = cardKeyColon(value);
+  if (colon < 0) return false;
+  const key = value as string;
+  if (colon > 12 || key.length - colon - 1 > 4) return false;
+  const number = cardNumberOf(key);
+  const age = cardAgeOf(key);
   return isValidCardNumber(number) && !excludedNumbers.has(number) && age < ageLimit;
 }
 
@@ -198,10 +193,6 @@ function validFamousKeys(value: unknown): CardKey[] {
 
 function normalizeStoryline(saved?: unknown): StoredStoryline {
   return repairServices.storyline.normalizeStoryline(saved) as StoredStoryline;
-}
-
-function numberOfKey(key: CardKey): number {
-  return Number(key.slice(0, key.indexOf(":")));
 }
 
 /** The new player's state, in its own field order. */
@@ -326,7 +317,7 @@ function rejudgeOlderPendingDraw(draw: PendingDraw, wishHistory: number[], drama
     (draw.rest === undefined || draw.rest.length === 0)
   ) {
     const queue = [...drama.queue, ...draw.queue];
-    if (famousByNumber.has(numberOfKey(drawn))) queue.push(drawn);
+    if (famousByNumber.has(cardNumberOf(drawn))) queue.push(drawn);
     drama.queue = uniqueInOrder(queue);
     return null;
   }

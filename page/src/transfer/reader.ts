@@ -21,11 +21,12 @@ import {
   maxShellChunk,
   type ReportCall,
 } from "./format";
+import type { ShellCommand } from "./shellCommands";
 import { refuse, transferTexts } from "./texts";
 import { checkEnvelope, type ImportResult, parseSaveJson, pause, validateSave } from "./validate";
 
 /** The shell's command call: a command name and its named arguments. */
-export type ShellInvoke = (command: string, args?: Record<string, unknown>) => Promise<unknown>;
+export type ShellInvoke = (command: ShellCommand, args?: Record<string, unknown>) => Promise<unknown>;
 
 /** A file opened by the shell's reader: its session handle and the bridge to read it through. */
 export interface ShellFile {

@@ -15,7 +15,7 @@ import { cardFromKey } from "../people/card";
 import { lifespanOf, personWithOverrides } from "../people/person";
 import type { BasePerson } from "../people/types";
 import { wishIdCount } from "../people/wishes";
-import { cardWordOf, keysPerPage } from "../state/cardKey";
+import { cardNumberOf, cardWordOf, keysPerPage } from "../state/cardKey";
 import { type CardWishMap, type CollectionProxy, pageBytesOf, wishMapFor } from "../state/collection";
 import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
@@ -430,10 +430,7 @@ function checkDraws(progress: Record<string, unknown>, shapes: ProgressShapes, l
     return lifespans.allows((word - age) / 2048, age);
   };
   const isQueue = (value: unknown): boolean =>
-    Array.isArray(value) &&
-    value.every(
-      (key) => isDrawKey(key) && famousByNumber.has(Number((key as string).slice(0, (key as string).indexOf(":")))),
-    );
+    Array.isArray(value) && value.every((key) => isDrawKey(key) && famousByNumber.has(cardNumberOf(key as string)));
   if (isPlainObject(drama) && !isQueue(drama.queue)) invalid();
   const currentPack = progress.currentPack;
   if (!isSavedPackKey(currentPack)) invalid();

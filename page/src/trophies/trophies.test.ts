@@ -27,7 +27,15 @@ import {
 import { forgetTrophyFaults } from "./trophyFaults";
 import { trophyCountMarkup, trophyListMarkup, trophyScreenOrder } from "./trophyScreen";
 import { isFirstTrophyRun, normaliseTrophyState, recordPackTrophies, trophyCounter, updateStreak } from "./trophyState";
-import { computeTrophyProgress, stepCup, stepThreshold, totalTrack, trophyTracks } from "./trophyTracks";
+import {
+  computeTrophyProgress,
+  stepCup,
+  stepThreshold,
+  type TrophyInputs,
+  totalTrack,
+  trophyEventNames,
+  trophyTracks,
+} from "./trophyTracks";
 
 let holder: SummaryHolder;
 let renders = 0;
@@ -102,6 +110,27 @@ describe("the track table", () => {
     assert.equal(translate(track("luck").goal(5), "en"), "5 cards with Luck at R");
     assert.equal(translate(track("sr").goal(1), "en"), "Own 1 SR card");
     assert.equal(translate(track("past").goal(1), "en"), "Recall 1 past life");
+  });
+
+  test("each counted event is the counter its own track reads, and nothing else reads it", () => {
+    // An event counted under a name no track reads would climb nowhere.
+    for (const event of trophyEventNames) {
+      const readers = trophyTracks.filter((t) => {
+        const read: string[] = [];
+        t.value({
+          stats: { tiers: [0, 0, 0, 0, 0], attr: [0, 0, 0, 0, 0, 0] },
+          counter: (name: string) => {
+            read.push(name);
+            return 0;
+          },
+        } as unknown as TrophyInputs);
+        return read.includes(event);
+      });
+      assert.deepEqual(
+        readers.map((t) => t.id),
+        [event],
+      );
+    }
   });
 });
 

@@ -13,7 +13,13 @@ import { gameState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { collectionStats, type SummaryHolder } from "./collectionStats";
 import { type ReadyTrophyState, trophyCounter } from "./trophyState";
-import { computeTrophyProgress, type TrophyInputs, type TrophyProgress, type TrophyTrack } from "./trophyTracks";
+import {
+  computeTrophyProgress,
+  type TrophyEvent,
+  type TrophyInputs,
+  type TrophyProgress,
+  type TrophyTrack,
+} from "./trophyTracks";
 
 /** A banner waiting: the track and the step it names (its highest newly reached). */
 export interface TrophyBanner {
@@ -91,7 +97,7 @@ export function currentTrophyProgress(): TrophyProgress[] {
 /** What a browser probe records of the trophy calls: each check and each counted event. */
 export interface TrophyObserver {
   checked(): void;
-  counted(name: string): void;
+  counted(name: TrophyEvent): void;
   /** The banners held back by a check were let go (the last card of a pack has been shown). */
   released?(): void;
 }
@@ -156,7 +162,7 @@ export function releaseTrophyBanners(): void {
 }
 
 /** One more market claim, share or gift: counted, also while the statistics catch up. The caller saves and checks. */
-export function countTrophyEvent(name: string): void {
+export function countTrophyEvent(name: TrophyEvent): void {
   observer?.counted(name);
   const record = gameState?.trophy;
   if (!record?.n) return;

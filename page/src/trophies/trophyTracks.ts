@@ -70,6 +70,14 @@ function attributeTrack(id: string, index: number, name: string, steps: readonly
   );
 }
 
+/**
+ * The counters that one event away from the opening advances by one: a pack
+ * claimed at the market, a card shared, a gift claimed. Each is read by the
+ * track of the same name.
+ */
+export const trophyEventNames = ["market", "shares", "gifts"] as const;
+export type TrophyEvent = (typeof trophyEventNames)[number];
+
 const ladder = (...steps: TrophyStep[]): readonly TrophyStep[] => Object.freeze(steps);
 const stat = (name: keyof TrophyStats) => (v: TrophyInputs) => v.stats[name] as number;
 const counter = (name: string) => (v: TrophyInputs) => v.counter(name);

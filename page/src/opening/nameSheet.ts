@@ -3,13 +3,13 @@
 // the typed name is read from the input's value and never placed into
 // markup, so whatever a player types stays text.
 
+import { currentNamePack, type NamePackId, pendingCard, typedName } from "../draw/packDraw";
 import { confirmTypedName } from "../game/drawing";
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
 import { closeDialog, openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";
 import { gameState } from "../state/gameState";
-import { currentNamePack, type NamePackId, pendingCard, typedName } from "./packDraw";
 
 /** The sheet title and lead line of each name pack. */
 export const namePackTexts: Readonly<Record<NamePackId, { title: string; lead: string }>> = Object.freeze({

@@ -2,8 +2,8 @@
 // and their mixes, letter-spaced canvas text and the paper grain behind the
 // page.
 
-import { seededRandom } from "../lib/random";
 import { bitmapDataUrl, rgbaBitmap } from "./bitmap";
+import { seededRandom } from "./random";
 
 /** The end angle of full arcs and ellipses. */
 export const fullTurn = Math.PI * 2;
@@ -186,7 +186,7 @@ export function paperTextures(strengths: readonly number[], makeCanvas: () => Gr
       context.stroke();
     });
   }
-  // The pixels read back and stored as they are (src/portrait/bitmap.ts): the canvas's own PNG compresses, which
+  // The pixels read back and stored as they are (src/lib/bitmap.ts): the canvas's own PNG compresses, which
   // took several times longer than the drawing, and decodes to the same pixels.
   return canvases.map((canvas, i) => {
     const context = contexts[i];

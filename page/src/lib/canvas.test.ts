@@ -1,9 +1,9 @@
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { test } from "node:test";
-import { lruGet, lruPut } from "../lib/lru";
 import { fillSpacedText, type GrainCanvas, hexToRgb, mixHex, paperTexture, paperTextures, rgbaOf } from "./canvas";
 import { detectTouchDevice } from "./device";
+import { lruGet, lruPut } from "./lru";
 
 test("colour texts: channels, mixes rounding halves up, shortest alpha", () => {
   const cases: [string, string][] = [

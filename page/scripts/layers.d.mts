@@ -1,0 +1,5 @@
+export const pageFloors: readonly (readonly string[])[];
+export function areaOf(pageDir: string, file: string): string | null;
+export function sourceFiles(folders: readonly string[]): string[];
+export function importsOf(file: string, text?: string): string[];
+export function layerFaults(pageDir: string, floors?: readonly (readonly string[])[]): string[];
