@@ -45,7 +45,14 @@ export const pageFloors = [
   // The game's actions: the only writers of the game state, under every view that calls them.
   ["game"],
   // Views of areas whose rules stand below the actions: they call an action and show its result.
-  ["card/favourites.ts", "levels/chests.ts", "levels/init.ts", "market/view.ts", "trophies/trophies.ts", "trophies/trophyScreen.ts"],
+  [
+    "card/favourites.ts",
+    "levels/chests.ts",
+    "levels/init.ts",
+    "market/view.ts",
+    "trophies/trophies.ts",
+    "trophies/trophyScreen.ts",
+  ],
   // The views of a pack's opening, the collection and the gifts; the headless model.
   ["opening", "model.ts"],
   ["binder", "gifts"],
