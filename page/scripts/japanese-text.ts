@@ -57,7 +57,7 @@ export function japaneseCharacters(): string {
   texts.push("お・");
   for (const row of famousByNumber.values()) {
     const person = historicalPerson(row);
-    texts.push(displayName(cardAtAge(person, Math.min(216, Math.max(0, person.life - 1))), "ja", {}));
+    texts.push(displayName(cardAtAge(person, Math.min(216, Math.max(0, person.life - 1))), "ja"));
   }
   const points = new Set<number>();
   for (const text of texts) for (const c of text) points.add(c.codePointAt(0)!);

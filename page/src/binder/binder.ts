@@ -323,17 +323,7 @@ function writeBinder(
     return;
   }
   list.innerHTML = cards
-    .map((card, u) =>
-      binderTileMarkup(
-        card,
-        keys[u]!,
-        u,
-        favourites.has(keys[u]!),
-        currentLanguage,
-        gameState.nameOverrides,
-        sortIndex(),
-      ),
-    )
+    .map((card, u) => binderTileMarkup(card, keys[u]!, u, favourites.has(keys[u]!), currentLanguage, sortIndex()))
     .join("");
   riseIn(list);
   const canvases = [...list.querySelectorAll<PortraitCanvas>(".thumb canvas")];

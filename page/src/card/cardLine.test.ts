@@ -57,7 +57,7 @@ describe("a card's line in each language", () => {
       assert.equal(first!.split(mark).length, 3, `${language}: ${first}`);
       assert.equal(second!.split(mark).length, 3, `${language}: ${second}`);
       if (mark !== " · ") assert.ok(!first!.includes("·") && !second!.includes("·"), `${language}: ${first} ${second}`);
-      const tile = shown(binderTileMarkup(card as unknown as CardView, "1:1", 0, false, language, {}), language);
+      const tile = shown(binderTileMarkup(card as unknown as CardView, "1:1", 0, false, language), language);
       assert.ok(tile.includes(mark), `${language} tile: ${tile}`);
     }
   });

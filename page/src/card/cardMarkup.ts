@@ -66,7 +66,7 @@ export function cardMarkup(card: CardView, options: CardMarkupOptions): string {
     '">' +
     tk +
     '</span><h2 id="personName" tabindex="-1">' +
-    escapeHtml(displayName(card, options.language, options.nameOverrides)) +
+    escapeHtml(displayName(card, options.language)) +
     '</h2><span class="card-score" aria-label="' +
     escapeHtml(card.score + " 分") +
     '">' +
@@ -143,7 +143,6 @@ export function binderTileMarkup(
   u: number,
   favourite: boolean,
   language: string,
-  nameOverrides: Readonly<Record<string, string>>,
   sorted = -1,
 ): string {
   const tk = tierKey(card.tier);
@@ -157,7 +156,7 @@ export function binderTileMarkup(
     '"><button type="button" class="binder-open" data-person="' +
     k +
     '"><span class="thumb"><canvas width="336" height="176" aria-hidden="true"></canvas></span><span class="binder-meta"><strong>' +
-    escapeHtml(displayName(card, language, nameOverrides)) +
+    escapeHtml(displayName(card, language)) +
     "</strong><small>" +
     birthplaceHtml(card) +
     escapeHtml(cardPartSeparator(language)) +

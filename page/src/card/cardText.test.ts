@@ -122,24 +122,21 @@ describe("names", () => {
     assert.equal(japanese.profile, "japan");
   });
 
-  test("displayName by language, profile and typed name", () => {
-    const [given, family] = japanese.name.split("·") as [string, string];
+  test("displayName by language and profile", () => {
     const latin = famousByNumber.get(figure.id)![FamousColumn.originalName];
     const china = card(`${numberOfOriginalName("Confucius")}:600`);
-    const cases: [string, CardView, string, Record<string, string>, string][] = [
-      ["zh reads a Japanese name family first", japanese, "zh", {}, family + given],
-      ["zh-Hant too", japanese, "zh-Hant", {}, family + given],
-      ["a typed namesake name stays as typed", japanese, "zh", { [japaneseNameKey]: japanese.name }, japanese.name],
-      ["en keeps a generated name (the page translates it)", japanese, "en", {}, japanese.name],
-      ["en shows a figure's Latin name", figure, "en", {}, latin],
-      ["zh shows a figure's Chinese name", figure, "zh", {}, figure.name],
-      ["ja writes an East Asian figure in Traditional characters", china, "ja", {}, "孔子"],
-      ["ja shows other figures by their Latin name", figure, "ja", {}, latin],
+    const cases: [string, CardView, string, string][] = [
+      ["zh reads a Japanese name as it is written, family first", japanese, "zh", japanese.name],
+      ["zh-Hant too", japanese, "zh-Hant", japanese.name],
+      ["en keeps a generated name (the page translates it)", japanese, "en", japanese.name],
+      ["en shows a figure's Latin name", figure, "en", latin],
+      ["zh shows a figure's Chinese name", figure, "zh", figure.name],
+      ["ja writes an East Asian figure in Traditional characters", china, "ja", "孔子"],
+      ["ja shows other figures by their Latin name", figure, "ja", latin],
     ];
-    for (const [what, c, language, overrides, expected] of cases) {
-      assert.equal(displayName(c, language, overrides), expected, what);
+    for (const [what, c, language, expected] of cases) {
+      assert.equal(displayName(c, language), expected, what);
     }
-    assert.notEqual(family + given, japanese.name);
   });
 });
 
@@ -156,7 +153,7 @@ describe("card markup", () => {
   const options = { held: false, language: "zh", nameOverrides: {}, urMotes: "" };
 
   test("card data never reaches the markup unescaped", () => {
-    for (const markup of [cardMarkup(poisoned, options), binderTileMarkup(poisoned, "5:1", 0, false, "zh", {})]) {
+    for (const markup of [cardMarkup(poisoned, options), binderTileMarkup(poisoned, "5:1", 0, false, "zh")]) {
       assert.doesNotMatch(markup, /<img/);
       assert.doesNotMatch(markup, /'/);
       assert.match(markup, /&lt;img src=x onerror=&quot;alert\(1\)&quot;&gt;&#39;/);
@@ -198,12 +195,9 @@ describe("card markup", () => {
 
   test("binder tiles show ages in years from a year on, else months", () => {
     const baby: CardView = { ...card(generatedTierKeys[0]!), age: 7 };
-    assert.match(binderTileMarkup(baby, "1:7", 0, false, "zh", {}), /<span>7个月<\/span>/);
-    assert.match(binderTileMarkup({ ...baby, age: 365 }, "1:7", 14, true, "zh", {}), /<span>30岁<\/span>/);
-    assert.match(
-      binderTileMarkup(baby, "1:7", 14, true, "zh", {}),
-      /--i:12.*aria-pressed="true" aria-label="取消收藏"/,
-    );
+    assert.match(binderTileMarkup(baby, "1:7", 0, false, "zh"), /<span>7个月<\/span>/);
+    assert.match(binderTileMarkup({ ...baby, age: 365 }, "1:7", 14, true, "zh"), /<span>30岁<\/span>/);
+    assert.match(binderTileMarkup(baby, "1:7", 14, true, "zh"), /--i:12.*aria-pressed="true" aria-label="取消收藏"/);
   });
 
   test("the UR motes are the same on every build", () => {

@@ -12,7 +12,6 @@ import { seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
 import { toTraditional } from "../people/traditional";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";
-import { cardKeyOf } from "../state/cardKey";
 import { rarityTiers } from "../state/rarity";
 
 export { escapeHtml };
@@ -126,26 +125,16 @@ export function cardTagCount(language: string): number {
 const japanOrderCountries = new Set(["CN", "JP", "KR", "KP", "TW", "HK", "MO"]);
 
 /**
- * The name to show for a card in `language`. Generated Japanese names are
- * stored given name first ("A·B") and read family name first in Chinese;
- * East Asian figures are written in Traditional characters in Japanese; other
- * languages show a figure under its name in Latin script.
+ * The name to show for a card in `language`. A generated name shows as it is
+ * written (a Japanese one family name first, in every language); East Asian
+ * figures are written in Traditional characters in Japanese; other languages
+ * show a figure under its name in Latin script.
  */
 export function displayName(
   card: Pick<CardView, "id" | "age" | "name" | "profile" | "historical">,
   language: string,
-  nameOverrides: Readonly<Record<string, string>>,
 ): string {
   const historical = card.historical;
-  if ((language === "zh" || language === "zh-Hant") && card.profile === "japan" && !historical) {
-    const key = cardKeyOf(card);
-    const typed = Object.hasOwn(nameOverrides, key) ? nameOverrides[key] : undefined;
-    if (typed !== card.name) {
-      const parts = card.name.split("·");
-      if (parts.length > 1 && parts[1] !== "") return parts[1]! + parts[0]!;
-    }
-    return card.name;
-  }
   if (language === "ja" && historical && japanOrderCountries.has(historical.country)) return toTraditional(card.name);
   if (!language.startsWith("zh") && historical) {
     const ownScriptName = famousByNumber.get(card.id)?.[FamousColumn.originalName];

@@ -138,7 +138,7 @@ function paintGrid(g: Canvas2D, code: string): void {
 
 /** The name a picture shows when given none: the card's display name in the current language. */
 export function pictureName(card: PictureCard): string {
-  return translate(displayName(card, currentLanguage, {}));
+  return translate(displayName(card, currentLanguage));
 }
 
 /**

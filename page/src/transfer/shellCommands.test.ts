@@ -37,7 +37,8 @@ test("the shell's header names exactly the commands the page calls", () => {
 
 test("the bridge script calls only listed commands", () => {
   const script = read("gtk/bridge_script.js");
-  const called = [...script.matchAll(/invoke\(\s*"([^"]*)"/g)].map((m) => m[1]);
+  // The bridge's own world sends the link opener's calls itself.
+  const called = [...script.matchAll(/(?:invoke|send)\(\s*"([^"]*)"/g)].map((m) => m[1]);
   assert.deepEqual(called, [linkOpenerCommand]);
 });
 
