@@ -49,10 +49,14 @@ check "the change is stored before the folder turns read-only" has_line "$work/s
 # The web view reads a database on a read-only folder when its last close
 # left nothing to recover, and fails the read otherwise: either way the page
 # says why and where, and offers to export only the player's own progress.
-if has_line "$out" "sound-label=开启音效"; then
-  check "read-only, progress read: the failed write says why and where" \
-    has_line "$out" "notice=本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。 存档文件夹是只读的。存档文件夹：$data"
-  check "read-only, progress read: the player's progress may be exported" has_line "$out" "export=存档已导出。"
+# The stored language pick may be read or not apart from the progress, so the
+# page speaks Chinese or the system's language (English here).
+either_line() { has_line "$1" "$2" || has_line "$1" "$3"; }
+if either_line "$out" "sound-label=开启音效" "sound-label=Turn sound on"; then
+  check "read-only, progress read: the failed write says why and where" either_line "$out" \
+    "notice=本机保存失败。当前进度仍在这个窗口，请在「关于」导出存档。 存档文件夹是只读的。存档文件夹：$data" \
+    "notice=Saving on this device failed. Your progress is still in this window: export a save from \"About\". The save folder is read-only.Save folder: $data"
+  check "read-only, progress read: the player's progress may be exported" either_line "$out" "export=存档已导出。" "export=Save exported."
 else
   # The stored language pick is unread as well: the page is in the system's language (English here) or Chinese.
   check "read-only, read failed: the page says what shows is not the player's, why and where" grep -qE \
