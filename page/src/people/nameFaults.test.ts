@@ -1,8 +1,8 @@
 // A reading of the names of many cards, spread evenly over every card number,
 // counting the faults a reader of the region would see: a woman named as a
 // son, a famous person's full name on an ordinary card, a name of another
-// people than the place's, English words left in a name shown in another
-// language, a Japanese name with its given name first in Japanese, a Turkish
+// people than the place's (or of its own people out of its land and years),
+// English words left in a name shown in another language, a Japanese name with its given name first in Japanese, a Turkish
 // surname before surnames were taken. The counts are printed per 1,000 cards.
 
 import assert from "node:assert/strict";
@@ -87,6 +87,46 @@ const midCenturyGirls = new Set(
   "Barbara Patricia Linda Betty Shirley Dorothy Carol Donna Sandra Nancy Sharon Deborah Pamela Brenda Susan".split(" "),
 );
 
+// Names of the peoples a region's cards must not take where they were not (by Latin form).
+const otherPeoples = {
+  // Malay and Javanese given names of the islands.
+  malayJavanese:
+    "Agung Hayam Gajah Wijaya Airlangga Hang Tuah Jebat Kasturi Lekir Lekiu Parameswara Mansur Darma Sura Bayu Arjo " +
+    "Karto Sastro Suto Awang Iskandar Muzaffar Ken Arok Dipa Made Wayan Nyoman Ketut Bujang Lanang Sri Dewi Ratna " +
+    "Siti Melati Tribhuwana Sudewi Dedes Indah Mawar Nur Padmi Ayu Putri Sari Intan Kusuma Wangi Manik Cempaka " +
+    "Lestari Dara Permata Citra Sekar Kemala Suri Laksmi",
+  iberian:
+    "João José Antônio Francisco Carlos Paulo Pedro Lucas Luiz Marcos Rafael Felipe Gustavo Sebastião Raimundo Manoel " +
+    "Maria Ana Francisca Antônia Adriana Juliana Márcia Fernanda Patrícia Aline Sandra Camila Beatriz Letícia",
+  nahuatl:
+    "Ocelotl Ácatl Tochtli Mazatl Cóatl Técpatl Cuauhtli Xóchitl Citlali Miyahuatl Teotlalco Quetzalli Tiacapan Tlaco " +
+    "Teicuh Yólotl Necahual Tonalli Atl Cihuaxóchitl Quiauhxóchitl Xoco Atotótl Miquiztli Ollin Quiahuitl Itzcuintli " +
+    "Calli Cipactli",
+  quechua:
+    "Manco Wayna Túpac Lluq'i Urqu Killa Kusi Sumaq Wayta Oqllu Chaska Nina Wallpa Ninan Roca Yupanqui Mayta Waman " +
+    "Amaru Paullu Titu Quisquis Rumiñahui Chalcuchímac Yawar Sayri Kuntur Pawqar Kuyuchi Kachi Uturunku Puma Quri " +
+    "Rumi Waku Urpi T'ika Ima Pillqu Sisa Anahuarque Chuki Kura Rawa Chikya Mikay Runtu Chimpu Qispi Yaku Tamya Taki " +
+    "Sami Wayra Inkill Huáscar Atahualpa Kusi",
+  // The names Sydney's clans bore in the first colonial records, and those clans.
+  sydney:
+    "Colebee Balloderry Yellomundee Nanbaree Bidgee Carradah Gomebeeree Murrah Daringa Warreweer Gooroobarooboolo Boorong Kurubarabulu",
+  sydneyClans: "Gadigal Wangal Burramattagal Gweagal Cammeraygal Boorooberongal Darug",
+  // Lineage names of the Mapuche (a family name, not a byname).
+  mapucheLineages: "Huenchumilla Catrileo Millapán Nahuelpán Painemal Huaiquimil Curiñanco Antilef Quidel Llancaqueo",
+  // Family names of the islands and Aotearoa since the missions (a father's name, not a byname).
+  islandFamilies:
+    "Tuilagi Leota Faleolo Sapolu Toleafoa Fifita Havili Fonua Latu Taufa Lolohea Kahale Kanahele Akana Naone " +
+    "Tetuanui Tehei Temauri Teai Parata Tamihana Hēnare Poutama Tipene Herewini Kereama Manihera",
+};
+const nameSet = (text: string) => new Set(text.split(" "));
+const malayJavanese = nameSet(otherPeoples.malayJavanese);
+const iberianGiven = nameSet(otherPeoples.iberian);
+const nahuatlGiven = nameSet(otherPeoples.nahuatl);
+const quechuaGiven = nameSet(otherPeoples.quechua);
+const sydneyNames = nameSet(otherPeoples.sydney);
+const sydneyByname = new RegExp(`\\bof the (${otherPeoples.sydneyClans.replaceAll(" ", "|")})$`);
+const islandFamilies = nameSet(otherPeoples.islandFamilies);
+
 const englishFunctionWords = /\b(of|the|son|daughter)\b/;
 const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
 
@@ -101,7 +141,15 @@ const bynameCultures = new Set([
   "ocean",
   "early",
 ]);
-const lineageNames = new Set(["Xiu", "Cocom", "Pech", "Chel", "Gajah"]);
+const lineageNames = new Set([
+  "Xiu",
+  "Cocom",
+  "Pech",
+  "Chel",
+  "Gajah",
+  ...otherPeoples.mapucheLineages.split(" "),
+  ...otherPeoples.islandFamilies.split(" "),
+]);
 
 /** Whether a name has a part that is a word of English in its Latin form: a byname or an epithet. */
 function isDescribed(key: string, name: string, latin: string): boolean {
@@ -204,15 +252,47 @@ test("the names of 30,000 cards across the range", () => {
     }
 
     const country = countryOf(person);
+    const given = latin.split(" ")[0] ?? "";
     if (country === "AU" && key === "ocean") {
       count(
         region,
         "Aboriginal Australians with Polynesian names",
         nameCulture === "ocean" &&
-          !/\bof the (Gadigal|Wangal|Burramattagal|Gweagal|Cammeraygal|Boorooberongal|Darug|Tharawal|Awabakal|Wiradjuri)$/.test(
+          !/\bof the (Gadigal|Wangal|Burramattagal|Gweagal|Cammeraygal|Boorooberongal|Darug|Tharawal|Awabakal|Wiradjuri|Kaurna)$/.test(
             latin,
           ),
       );
+      // Names recorded around Sydney in 1789-91 belong to Sydney's clans, on the east coast, before the colony's English names.
+      const sydney = nameCulture === "ocean" && sydneyNames.has(given);
+      count(
+        region,
+        "Sydney names outside Sydney's clans and years",
+        sydney && (person.place !== "澳洲东岸" || birth >= 1850 || !sydneyByname.test(latin)),
+      );
+    }
+    if (nameCulture === "ocean" && (country === "POLY" || country === "NZ") && birth >= 1850) {
+      // Since the missions a Christian name with a father's or family name, not a byname of the sea.
+      count(
+        region,
+        "Polynesia after 1850 with a byname",
+        latin.includes(" ") && !islandFamilies.has(latin.slice(latin.indexOf(" ") + 1)),
+      );
+    }
+    if (country === "MM" && key === "southeast")
+      count(region, "Myanmar with Malay or Javanese names", malayJavanese.has(given));
+    if (country !== null && ["CU", "HT", "DO", "JM", "BR"].includes(country) && birth >= 1500 && birth < 1550) {
+      const iberian =
+        ["spanish", "iberian"].includes(nameCulture) || (nameCulture === "brazil" && iberianGiven.has(given));
+      count(region, "Caribbean and Brazil 1500-1549 Iberian", iberian);
+    }
+    if (country === "GT" && nameCulture === "americaEarly")
+      count(region, "Guatemala with Nahuatl names", nahuatlGiven.has(given));
+    if (
+      nameCulture === "andes" &&
+      (country === "CO" || (country === "CL" && birth < 1470) || (country === "BO" && birth < 1450))
+    ) {
+      // The Inca reached Bolivia's altiplano about 1450, Chile about 1470, Colombia's south only at the end.
+      count(region, "Quechua outside the Inca's reach and years", quechuaGiven.has(given));
     }
     if (country !== null && ["KE", "UG", "TZ", "RW", "BI"].includes(country) && key === "eastafrica") {
       const ethiopian =
@@ -260,6 +340,13 @@ test("the names of 30,000 cards across the range", () => {
   assert.equal(share("West Africa mixed peoples"), 0);
   assert.equal(share("Aboriginal Australians with Polynesian names"), 0);
   assert.equal(share("Great Lakes"), 0);
+  assert.equal(share("Myanmar with Malay or Javanese names"), 0);
+  assert.equal(share("Guatemala with Nahuatl names"), 0);
+  assert.equal(share("Quechua outside the Inca's reach and years"), 0);
+  assert.equal(share("Sydney names outside Sydney's clans and years"), 0);
+  assert.equal(share("Polynesia after 1850 with a byname"), 0);
+  // The settlers and the baptised: a tenth of Brazil's coast, a quarter to a half of Hispaniola's people.
+  assert.ok(share("Caribbean and Brazil 1500-1549 Iberian") < 0.4);
   assert.ok(share("Pakistan/Bangladesh Hindu") < 0.15);
   assert.ok(share("Americas 1500s European") < 0.7);
 });

@@ -405,6 +405,8 @@ test("names appended to a list change no draw where they do not fit, and are dra
   const { cultureNames, nameSpans, placedCounts, namePeriods } = nameTables();
   assert.deepEqual(Object.keys(placedCounts).sort(), [
     "americaEarly",
+    "andes",
+    "brazil",
     "eastafrica",
     "egypt",
     "iran",
@@ -414,6 +416,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "ocean",
     "russian",
     "southasiaMuslim",
+    "southeast",
     "vietnam",
     "westAncient",
   ]);

@@ -147,7 +147,7 @@ const peopleSalt = 1540483477;
 
 /**
  * The people whose names a person of a culture bears where the culture's
- * lists hold several (namePeoples.ts): a people of the culture, "=key" for
+ * lists hold several (namePeoples.ts), by country or birthplace and year: a people of the culture, "=key" for
  * another culture's lists, or "" for the culture's own lists as they are.
  * Chosen by the card's own people stream, so the main stream keeps its draws.
  */
@@ -155,7 +155,8 @@ function peopleOf(key: string, place: string, year: number, n: number): string {
   let country: string | null | undefined;
   for (const [rowKey, countries, first, last, shares] of peopleShares) {
     if (rowKey !== key || year < first || year > last) continue;
-    if (countries !== "") {
+    // A row names countries, or a birthplace where one country holds peoples of several lands.
+    if (countries !== "" && !countries.split(" ").includes(place)) {
       country ??= countryOf({
         id: n,
         name: "",

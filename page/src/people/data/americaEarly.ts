@@ -29,9 +29,20 @@ export const americaEarly: NameSource = {
       "夜风=Night Wind/晨星=Morning Star/红土=Red Earth/白花=White Flower/佩赫=Pech/切尔=Chel/蜂鸟=Hummingbird",
   },
   // Nahuatl calendar names that ordinary men bore; they take the draws of the rulers' names retired in nameYears.ts.
+  // The calendar names (a number and a day) of the K'iche' and Kaqchikel
+  // Maya of the highlands, and the women's names in Ix-; the Taíno names of
+  // the Greater Antilles, words of their tongue as the chroniclers heard them
+  // (no cacique's name), with bynames of the islands. Each drawn only for
+  // its own people (namePeoples.ts).
   appended: {
-    male: "米基斯特利=Miquiztli/奥林=Ollin/基亚维特尔=Quiahuitl/伊茨昆特利=Itzcuintli/卡利=Calli/西帕克特利=Cipactli",
-    female: "",
-    family: "",
+    male:
+      "米基斯特利=Miquiztli/奥林=Ollin/基亚维特尔=Quiahuitl/伊茨昆特利=Itzcuintli/卡利=Calli/西帕克特利=Cipactli/" +
+      "霍布诺赫=Job' No'j/卡希布卡沃克=Kajib' Kawoq/瓦基布齐金=Waqib' Tz'ikin/拉胡赫阿卡巴尔=Lajuj Aq'ab'al/" +
+      "乌库布卡尼尔=Wuqub' Q'anil/贝莱赫布伊克=B'elejeb' Iq'/奥希布托赫=Oxib' Toj/卡布拉胡赫伊莫什=Kab'lajuj Imox/" +
+      "瓜拉瓜奥=Guaraguao/拜拉=Baira/瓜宁=Guanín/图雷=Turey/巴瓜=Bagua/瓜亚坎=Guayacán/卡雷=Carey",
+    female:
+      "伊什卡尼尔=Ixq'anil/伊什托赫=Ixtoj/伊什诺赫=Ixnoj/伊什凯赫=Ixkej/伊什伊莫什=Iximox/" +
+      "马罗娅=Maroya/卡拉娅=Karaya/亚雷=Yarey/伊瓜卡=Iguaca/哈瓜=Jagua/卡奥娜=Caona",
+    family: "群岛人=of the Islands/海湾人=of the Bay/海龟=Turtle",
   },
 };

@@ -2,7 +2,10 @@ import type { NameSource } from "./source";
 
 // Quechua names of the Andes before the conquest, as people bore them (no gods
 // or titles); bynames of the land and its animals, and the upper and lower halves
-// of a community (hanan, urin), in place of family names.
+// of a community (hanan, urin), in place of family names. Appended, each for
+// its own people (namePeoples.ts): Aymara word names of the altiplano; Muisca
+// (Chibcha) word names of the Colombian highlands; Mapuche names of Chile with
+// the lineage names a family bore.
 export const andes: NameSource = {
   male: "因蒂=Inti/曼科=Manco/瓦伊纳=Wayna/图帕克=Túpac/柳基=Lluq'i/乌尔库=Urqu/瓦斯卡尔=Huáscar",
   female: "基利亚=Killa/库西库伊柳尔=Kusi Quyllur/苏马克=Sumaq/瓦伊塔=Wayta/奥克柳=Oqllu/恰斯卡=Chaska/尼娜=Nina",
@@ -23,5 +26,17 @@ export const andes: NameSource = {
       "云雾林人=of the Cloud Forest/盐田人=of the Salt Pans/石墙=Stone Wall/金色山=Golden Mountain/彩虹=Rainbow/" +
       "冰川=Glacier/银山=Silver Mountain/风口人=of the Windy Pass/鹰巢=Eagle's Nest/星河=Star River/绳结=Knotted Cord/" +
       "黑湖=Black Lake/红崖=Red Cliff",
+  },
+  appended: {
+    male:
+      "马马尼=Mamani/昆图里=Kunturi/乔基=Ch'uqi/维拉=Wila/卡马基=Qamaqi/胡库=Juku/希卡=Hyca/菲巴=Fiba/加塔=Gata/" +
+      "尼米=Nymy/瑙埃尔=Nahuel/米利亚莱夫=Millalef/文丘曼=Huenchumán/库里莱夫=Curilef/尼扬库皮尔=Ñancupil/" +
+      "怀基潘=Huaiquipán/卡尔夫莱夫=Calfulef",
+    female:
+      "帕克西=Phaxsi/瓦拉=Wara/潘卡拉=Panqara/库尔基=Qullqi/谢=Sie/阿巴=Aba/基卡=Quyca/米利亚莱=Millaray/拉延=Rayen/" +
+      "艾伦=Aillen/雷尔穆=Relmu/卡尔夫莱=Calfuray",
+    family:
+      "文丘米利亚=Huenchumilla/卡特里莱奥=Catrileo/米利亚潘=Millapán/瑙埃尔潘=Nahuelpán/派内马尔=Painemal/" +
+      "怀基米尔=Huaiquimil/库里尼扬科=Curiñanco/安蒂莱夫=Antilef/基德尔=Quidel/扬卡克奥=Llancaqueo",
   },
 };

@@ -1437,6 +1437,17 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "di Ayutthaya",
     "aus Ayutthaya",
   ],
+  // The Kaurna of the Adelaide plains.
+  考尔纳人: [
+    "カウルナ族",
+    "из народа каурна",
+    "من قوم كاورنا",
+    "de los Kaurna",
+    "dos Kaurna",
+    "des Kaurna",
+    "dei Kaurna",
+    "von den Kaurna",
+  ],
 };
 
 /**

@@ -14,6 +14,9 @@ export interface PeopleNames {
   family: string;
 }
 
+/** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
+const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
+
 export const peopleNames: Readonly<Record<string, Readonly<Record<string, PeopleNames>>>> = {
   africa: {
     akan: {
@@ -97,6 +100,9 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "拉赫曼 侯赛因 伊斯拉姆 艾哈迈德 乌丁 米亚 萨卡尔",
     },
   },
+  // Before the missions a name and a byname of the sea or of one's people
+  // (no invented byname that reads as another continent's); since them a
+  // Christian or island given name with a father's or family name.
   ocean: {
     polynesian: {
       male:
@@ -107,20 +113,144 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "洛萨 费图 西娜 特乌伊拉 瓦伊蒂亚雷 希纳诺 特乌拉 凯阿洛哈 阿拉娜 卡诺埃 奈蕾 阿纳赫拉",
       family:
         "南风 白云 珊瑚 独木舟 礁湖 赖阿特阿人 恩加普希人 特阿拉瓦人 鲸鱼 海龟 军舰鸟 鲨鱼 星路 东风 信风 浪花 火山岛人 " +
-        "环礁人 海湾人 远洋人 群岛人 长浪 黑沙 露兜 红羽 晨潮 月光 海鸟 渔网",
+        "环礁人 海湾人 远洋人 群岛人 长浪 黑沙 露兜 晨潮 月光 海鸟 渔网",
     },
-    aboriginal: {
+    islandsChristian: {
+      male: "西奥内 特维塔 鲁阿 塔玛 拉塔 马努 卡胡 卡伊 托伊 马希内 马科阿 卡诺阿 特豪 凯奥拉",
+      female:
+        "马利亚 洛萨 阿妮 费图 西娜 特乌伊拉 莱拉尼 诺埃拉尼 纳拉尼 拉尼 凯阿洛哈 卡诺埃 阿拉娜 瓦伊蒂亚雷 希纳诺 特乌拉 " +
+        "蒂亚蕾 莫阿娜 普阿 马希娜 马拉玛",
+      family:
+        "图伊拉吉 莱奥塔 法莱奥洛 萨波卢 托莱阿福阿 菲菲塔 哈维利 福努阿 拉图 陶法 洛洛赫阿 卡哈莱 卡纳赫莱 阿卡纳 纳奥内 " +
+        "特图阿努伊 特海 特马乌里 特阿伊",
+    },
+    maoriChristian: {
+      male: "维雷穆 拉维里 赫米 霍内 塔马蒂 霍赫帕 雷瓦 卡胡 马努 托伊 鲁阿 塔玛 尼考 陶",
+      female: "梅雷 阿妮 阿纳赫拉 胡伊阿 基里 图伊 朗吉 阿罗哈 奈蕾 希内 马拉玛 莫阿娜",
+      family: "帕拉塔 塔米哈纳 赫纳雷 波乌塔马 蒂佩内 赫雷维尼 凯雷阿马 马尼赫拉",
+    },
+    // The names written down around Sydney in 1788-91, with the clans of Sydney and Botany Bay.
+    sydney: {
       male: "科尔比 巴洛德里 耶洛蒙迪 南巴里 比吉比吉 卡拉达 戈姆比里 穆拉",
       female: "达林加 瓦雷维尔 古鲁巴鲁布洛 布龙 库鲁巴拉布卢",
+      family: "加迪加尔人 旺加尔人 布拉马塔加尔人 格韦加尔人 卡梅雷加尔人 布鲁贝朗加尔人 达鲁格人",
+    },
+    kaurna: {
+      male: "卡尔塔梅鲁 瓦里蒂亚 库德努伊蒂亚 莫奈蒂亚 马鲁蒂亚",
+      female: "卡尔塔尼亚 瓦鲁伊亚 库德纳尔托 莫奈卡尼亚 马鲁卡尼亚",
+      family: "考尔纳人",
+    },
+  },
+  // The mainland's Austroasiatic farmers and the Khmer; the Pyu and Mon of
+  // Burma, and the Burmans from Pagan; the Javanese (with the Balinese) and
+  // the Malays. The names of kings, queens and the heroes of the Malacca
+  // tales stay out of every people.
+  southeast: {
+    khmer: {
+      male: "西通 西卓 西克茂 西克拉 西当雷 西特雷 西斯瓦 西古纳 西詹德拉",
+      female: "代普卡 代楚 代卓 代克茂 代索 代特雷 代拉特娜 代詹德丽",
+      family: mainlandBynames,
+    },
+    pyuMon: {
+      male: "苏马纳 南达卡 达玛达萨 桑伽达萨 蒂萨 米塔 贾亚",
+      female: "苏马娜 南达 乌塔拉 帕杜玛 索玛 苏万娜",
+      family: mainlandBynames,
+    },
+    burman: {
+      male: "额布 额丁 额貌 额纽",
+      female: "咪拉 咪努 咪彭 咪梭",
+      family: mainlandBynames,
+    },
+    javanese: {
+      male: "阿贡 巴古斯 贾卡 维查亚 达尔玛 苏拉 巴尤 阿尔乔 卡尔托 萨斯特罗 苏托 迪帕 马德 韦扬 尼奥曼 克图特 曼苏尔 伊斯坎达尔",
+      female:
+        "阿尤 旺吉 瑟卡尔 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
+        "苏丽 拉克斯米",
       family:
-        "加迪加尔人 旺加尔人 布拉马塔加尔人 格韦加尔人 卡梅雷加尔人 布鲁贝朗加尔人 达鲁格人 塔拉瓦尔人 阿瓦巴卡尔人 威拉朱里人",
+        "稻香 雨季 白鹭 木棉 芒果林 椰林 槟榔 竹林 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 淡目人 檀香 晨雾 岛民 大河",
+    },
+    malay: {
+      male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
+      female:
+        "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
+      family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 马六甲人 岛民 大河 晨雾",
+    },
+  },
+  // The Maya of Guatemala's highlands and the Nahua of central Mexico, El
+  // Salvador and Nicaragua; the Taíno of the Greater Antilles.
+  americaEarly: {
+    maya: {
+      male:
+        "巴拉姆 查克 卡安 亚什 阿赫普 伊金 伊克 穆万 努恩 霍布诺赫 卡希布卡沃克 瓦基布齐金 拉胡赫阿卡巴尔 乌库布卡尼尔 " +
+        "贝莱赫布伊克 奥希布托赫 卡布拉胡赫伊莫什",
+      female: "萨克 伊什卡安 伊什卡尼尔 伊什托赫 伊什诺赫 伊什凯赫 伊什伊莫什",
+      family:
+        "玉米 美洲豹 绿咬鹃 黑曜石 雨水 修 科科姆 鹿角 燧石 鹰 蛇 花 燕子 翡翠 蓝鹦鹉 湖畔人 夜风 晨星 红土 白花 佩赫 切尔 蜂鸟",
+    },
+    nahua: {
+      male: "奥塞洛特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 特克帕特尔 夸乌特利 米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利",
+      female:
+        "索奇特尔 西特拉莉 米亚瓦特尔 特奥特拉尔科 克察利 蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 " +
+        "基亚乌索奇特尔 肖科 阿托托特尔",
+      family:
+        "玉米 美洲豹 绿咬鹃 黑曜石 雨水 鹿角 燧石 鹰 蛇 花 燕子 翡翠 蓝鹦鹉 龙舌兰 仙人掌 湖畔人 石镜 烟雾 夜风 晨星 红土 白花 蜂鸟",
+    },
+    taino: {
+      male: "瓜拉瓜奥 拜拉 瓜宁 图雷 巴瓜 瓜亚坎 卡雷",
+      female: "马罗娅 卡拉娅 亚雷 伊瓜卡 哈瓜 卡奥娜",
+      family: "群岛人 海湾人 海龟 玉米 蛇 花 燕子 雨水 晨星 夜风 红土 白花 蜂鸟",
+    },
+  },
+  // The Quechua; the Aymara of the altiplano; the Muisca of the Colombian
+  // highlands; the Mapuche of Chile.
+  andes: {
+    quechua: {
+      male:
+        "曼科 瓦伊纳 图帕克 柳基 乌尔库 瓦尔帕 尼南 罗卡 尤潘基 马伊塔 库西 瓦曼 阿马鲁 帕乌卢 蒂图 亚瓦尔 萨伊里 昆图尔 包卡尔 " +
+        "库尤奇 卡奇 乌图伦库 普马 库里 鲁米",
+      female:
+        "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
+        "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
+      family:
+        "山谷 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 骆马 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
+    },
+    aymara: {
+      male: "马马尼 昆图里 乔基 维拉 卡马基 胡库",
+      female: "帕克西 瓦拉 潘卡拉 库尔基 伊拉",
+      family: "的的喀喀湖人 秃鹰 羊驼 骆马 雪峰 盐田人 白石 山谷 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
+    },
+    muisca: {
+      male: "希卡 菲巴 加塔 尼米",
+      female: "谢 阿巴 基卡",
+      family: "盐田人 黑湖 金色山 山谷 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
+    },
+    mapuche: {
+      male: "瑙埃尔 米利亚莱夫 文丘曼 库里莱夫 尼扬库皮尔 怀基潘 卡尔夫莱夫",
+      female: "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱",
+      family: "文丘米利亚 卡特里莱奥 米利亚潘 瑙埃尔潘 派内马尔 怀基米尔 库里尼扬科 安蒂莱夫 基德尔 扬卡克奥",
+    },
+  },
+  // The Tupi of the coast; the Portuguese and the Brazilians after them.
+  brazil: {
+    tupi: {
+      male: "雅瓜拉 伊塔 皮亚塔 乌比拉坦 塔图 伊塔乌纳 吉拉 阿拉",
+      female: "波蒂拉 朱雷马 阿拉茜 扬迪拉 阿玛纳",
+      family: "蓝鹦鹉 蜂鸟 雨水 河口人 海湾人 海龟 晨星 红土 燕子",
+    },
+    portuguese: {
+      male: "若昂 若泽 安东尼奥 弗朗西斯科 卡洛斯 保罗 佩德罗 卢卡斯 路易斯 马可斯 拉斐尔 费利佩 古斯塔沃 塞巴斯蒂昂 拉伊蒙多 曼努埃尔",
+      female:
+        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿琳 桑德拉 卡米拉 比阿特丽斯 莱蒂西娅",
+      family:
+        "席尔瓦 桑托斯 奥利维拉 索萨 罗德里格斯 费雷拉 阿尔维斯 佩雷拉 利马 戈麦斯 科斯塔 里贝罗 马丁斯 卡瓦略 阿尔梅达 洛佩斯",
     },
   },
 };
 
 /**
  * Who bears a culture's names in a country and years: [culture key, country
- * codes, first and last birth year, [people, weight]...]. A people written as
+ * codes (or a birthplace), first and last birth year, [people, weight]...]. A people written as
  * "=key" is another culture whose whole lists are drawn from ("=key:people",
  * one people of it); "" the culture's own lists as they are. The first row that holds a person decides.
  */
@@ -237,12 +367,120 @@ export const peopleShares: readonly PeopleShare[] = [
   ["eastafrica", "TZ", -999999, 9999, [["sukuma", 1]]],
   ["eastafrica", "RW BI", -999999, 9999, [["rwandaRundi", 1]]],
   ["eastafrica", "", -999999, 9999, [["ethiopian", 1]]],
-  // The names of the Sydney clans as the first colonial records wrote them; from
-  // the 1840s the Aboriginal people of the south-east were registered under
-  // English names.
-  ["ocean", "AU", 1840, 9999, [["=north", 1]]],
-  ["ocean", "AU", -999999, 9999, [["aboriginal", 1]]],
+  // Aboriginal Australians: the people of Sydney on the east coast, the Kaurna
+  // on the southern one (a row may name a birthplace instead of countries).
+  // A generation after each colony began (Sydney 1788, Adelaide 1836) half
+  // of the children were registered under English names, and from the next
+  // generation all of them.
+  [
+    "ocean",
+    "澳洲东岸",
+    1820,
+    1849,
+    [
+      ["=north", 1],
+      ["sydney", 1],
+    ],
+  ],
+  ["ocean", "澳洲东岸", 1850, 9999, [["=north", 1]]],
+  ["ocean", "澳洲东岸", -999999, 9999, [["sydney", 1]]],
+  [
+    "ocean",
+    "AU",
+    1840,
+    1869,
+    [
+      ["=north", 1],
+      ["kaurna", 1],
+    ],
+  ],
+  ["ocean", "AU", 1870, 9999, [["=north", 1]]],
+  ["ocean", "AU", -999999, 9999, [["kaurna", 1]]],
+  // The missions had baptised most islanders and Māori by the 1850s.
+  ["ocean", "NZ", 1850, 9999, [["maoriChristian", 1]]],
+  ["ocean", "POLY", 1850, 9999, [["islandsChristian", 1]]],
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
+  // The mainland before the Pyu cities took up Buddhism (and Khmer land
+  // always); the Pyu and Mon, and the Burmans from the founding of Pagan; the
+  // Javanese and the Malays of Sumatra and Borneo; the Malays of the peninsula.
+  ["southeast", "MM", -999999, 299, [["khmer", 1]]],
+  ["southeast", "MM", 300, 849, [["pyuMon", 1]]],
+  [
+    "southeast",
+    "MM",
+    850,
+    9999,
+    [
+      ["pyuMon", 2],
+      ["burman", 1],
+    ],
+  ],
+  ["southeast", "KH LA", -999999, 9999, [["khmer", 1]]],
+  [
+    "southeast",
+    "ID",
+    -999999,
+    9999,
+    [
+      ["javanese", 4],
+      ["malay", 1],
+    ],
+  ],
+  ["southeast", "", -999999, 9999, [["malay", 1]]],
+  // Central Mexico spoke Nahuatl from the thirteenth century; Mesoamerica
+  // before it, and Guatemala's highlands, Maya.
+  ["americaEarly", "MX", 1300, 9999, [["nahua", 1]]],
+  ["americaEarly", "", -999999, 9999, [["maya", 1]]],
+  // Bolivia's altiplano spoke Aymara, and largely still did under the Inca
+  // (from about 1450); Quechua came to Chile with the Inca about 1470; the
+  // Colombian highlands were Muisca.
+  ["andes", "BO", -999999, 1449, [["aymara", 1]]],
+  [
+    "andes",
+    "BO",
+    1450,
+    9999,
+    [
+      ["aymara", 3],
+      ["quechua", 1],
+    ],
+  ],
+  ["andes", "CO", -999999, 9999, [["muisca", 1]]],
+  ["andes", "CL", -999999, 1469, [["mapuche", 1]]],
+  [
+    "andes",
+    "CL",
+    1470,
+    9999,
+    [
+      ["mapuche", 3],
+      ["quechua", 1],
+    ],
+  ],
+  ["andes", "", -999999, 9999, [["quechua", 1]]],
+  // Brazil's coast was Tupi in the colony's first century: the settlers were
+  // a few hundred at first, a few thousand by 1550, and the planters' slaves
+  // mostly native until the 1570s.
+  [
+    "brazil",
+    "BR",
+    1500,
+    1549,
+    [
+      ["tupi", 9],
+      ["portuguese", 1],
+    ],
+  ],
+  [
+    "brazil",
+    "BR",
+    1550,
+    1599,
+    [
+      ["tupi", 13],
+      ["portuguese", 7],
+    ],
+  ],
   // After partition nearly every Pakistani and most Bangladeshis are Muslims.
   [
     "india",
@@ -265,24 +503,100 @@ export const peopleShares: readonly PeopleShare[] = [
     ],
   ],
   // In the first century of Spanish rule the people of Mexico, Central America
-  // and the Andes were still nearly all of the native peoples.
+  // and the Andes were still nearly all of the native peoples, each region's
+  // own. The Taíno of the Antilles were nearly all until each island's
+  // conquest (Hispaniola from the 1490s, Jamaica 1509, Cuba 1511) and few
+  // within a generation after it.
+  ["spanish", "CU", 1500, 1510, [["=americaEarly:taino", 1]]],
+  ["spanish", "JM", 1500, 1508, [["=americaEarly:taino", 1]]],
   [
     "spanish",
-    "MX GT HN SV NI",
+    "HT DO",
+    1500,
+    1509,
+    [
+      ["=americaEarly:taino", 3],
+      ["", 1],
+    ],
+  ],
+  [
+    "spanish",
+    "CU JM HT DO",
+    1500,
+    1529,
+    [
+      ["=americaEarly:taino", 1],
+      ["", 1],
+    ],
+  ],
+  [
+    "spanish",
+    "CU JM HT DO",
+    1530,
+    1599,
+    [
+      ["=americaEarly:taino", 1],
+      ["", 6],
+    ],
+  ],
+  [
+    "spanish",
+    "MX SV NI",
     1500,
     1599,
     [
-      ["=americaEarly", 88],
+      ["=americaEarly:nahua", 88],
       ["", 12],
     ],
   ],
   [
     "spanish",
-    "PE BO EC CO",
+    "GT HN",
     1500,
     1599,
     [
-      ["=andes", 88],
+      ["=americaEarly:maya", 88],
+      ["", 12],
+    ],
+  ],
+  [
+    "spanish",
+    "PE EC",
+    1500,
+    1599,
+    [
+      ["=andes:quechua", 88],
+      ["", 12],
+    ],
+  ],
+  [
+    "spanish",
+    "BO",
+    1500,
+    1599,
+    [
+      ["=andes:aymara", 60],
+      ["=andes:quechua", 28],
+      ["", 12],
+    ],
+  ],
+  [
+    "spanish",
+    "CO",
+    1500,
+    1599,
+    [
+      ["=andes:muisca", 88],
+      ["", 12],
+    ],
+  ],
+  [
+    "spanish",
+    "CL",
+    1500,
+    1599,
+    [
+      ["=andes:mapuche", 88],
       ["", 12],
     ],
   ],

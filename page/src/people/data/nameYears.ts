@@ -497,6 +497,13 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Met from 1500. Names that became usual in the nineteenth and twentieth
   // centuries from then.
   brazil: [
+    // The Tupi names of the coast in the colony's first century.
+    [
+      1500,
+      1599,
+      "雅瓜拉 伊塔 皮亚塔 乌比拉坦 塔图 伊塔乌纳 吉拉 阿拉 波蒂拉 朱雷马 阿拉茜 扬迪拉 阿玛纳 蓝鹦鹉 蜂鸟 雨水 河口人 海湾人 " +
+        "海龟 晨星 红土 燕子",
+    ],
     [1550, now, "塞巴斯蒂昂"],
     [1800, now, "古斯塔沃"],
     [1900, now, "茱莉安娜"],
@@ -721,6 +728,13 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       "奥塞洛特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 特克帕特尔 夸乌特利 索奇特尔 西特拉莉 米亚瓦特尔 特奥特拉尔科 克察利 蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 基亚乌索奇特尔 肖科 阿托托特尔 湖畔人",
     ],
     [1300, 1599, "米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利"],
+    // The K'iche' and Kaqchikel calendar names of the highland kingdoms; the Taíno names of the Antilles.
+    [
+      1200,
+      1599,
+      "霍布诺赫 卡希布卡沃克 瓦基布齐金 拉胡赫阿卡巴尔 乌库布卡尼尔 贝莱赫布伊克 奥希布托赫 卡布拉胡赫伊莫什 伊什卡尼尔 伊什托赫 " +
+        "伊什诺赫 伊什凯赫 伊什伊莫什 瓜拉瓜奥 拜拉 瓜宁 图雷 巴瓜 瓜亚坎 卡雷 马罗娅 卡拉娅 亚雷 伊瓜卡 哈瓜 卡奥娜 群岛人 海湾人 海龟",
+    ],
   ],
 
   // Met from -1500 to 1599. Quechua word names open; the names of the Inca
@@ -739,7 +753,19 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // names of Java's kings and heroes in their ages; Muslim names from the
   // conversions of the fourteenth century; the Javanese -o names of the modern
   // age; the Balinese birth-order names after the Majapahit conquest of Bali.
+  // The Sanskrit names of the islands from the first Indianised kingdoms
+  // (Kutai, Tarumanagara, about 400), of the Khmer from Funan; the Pali names
+  // of the Pyu and Mon with Buddhism; the Burmans' nga and mi names from Pagan.
   southeast: [
+    [
+      400,
+      now,
+      "维查亚 达尔玛 苏拉 巴尤 迪帕 斯丽 德维 拉特娜 梅拉蒂 帕德米 萨丽 库苏玛 玛尼克 切姆帕卡 佩尔马塔 琪特拉 " +
+        "克玛拉 苏丽 拉克斯米",
+    ],
+    [200, now, "西古纳 西詹德拉 代拉特娜 代詹德丽"],
+    [300, now, "苏马纳 南达卡 达玛达萨 桑伽达萨 蒂萨 米塔 贾亚 苏马娜 南达 乌塔拉 帕杜玛 索玛 苏万娜"],
+    [850, now, "额布 额丁 额貌 额纽 咪拉 咪努 咪彭 咪梭"],
     [900, 1200, "阿尔朗加"],
     [1100, 1300, "肯阿罗"],
     [1100, 1400, "肯德德斯"],

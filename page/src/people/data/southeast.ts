@@ -1,7 +1,11 @@
 import type { NameSource } from "./source";
 
-// Javanese, Balinese and Malay names of maritime Southeast Asia before the
-// 1940s; bynames of the land, its crops and creatures in place of family names.
+// Names of Southeast Asia before the 1940s, by people (namePeoples.ts):
+// Javanese, Balinese and Malay names of the islands; on the mainland the Khmer
+// (and the Austroasiatic farmers before them) with the si and tai of the
+// commoners of the Old Khmer inscriptions, the Pali names of the Buddhist Pyu
+// and Mon, and the nga and mi names of the first Burmans. Bynames of the land,
+// its crops and creatures in place of family names.
 export const southeast: NameSource = {
   male: "阿贡=Agung/哈扬=Hayam/加查=Gajah/维查亚=Wijaya/阿尔朗加=Airlangga/汉都亚=Hang Tuah/杰巴特=Jebat/卡斯图里=Kasturi",
   female:
@@ -21,5 +25,17 @@ export const southeast: NameSource = {
       "火山=Volcano/稻田人=of the Paddies/渔村人=of the Fishing Village/水牛=Buffalo/犀鸟=Hornbill/老虎=Tiger/" +
       "莲池=Lotus Pond/榕树=Banyan/马六甲人=of Malacca/淡目人=of Demak/檀香=Sandalwood/晨雾=Morning Mist/岛民=Islander/" +
       "大河=Great River",
+  },
+  // The mainland peoples' names: drawn only where their people is chosen.
+  appended: {
+    male:
+      "西通=Si Thom/西卓=Si Toch/西克茂=Si Khmau/西克拉=Si Kla/西当雷=Si Damrei/西特雷=Si Trey/西斯瓦=Si Sva/" +
+      "西古纳=Si Guna/西詹德拉=Si Candra/苏马纳=Sumana/南达卡=Nandaka/达玛达萨=Dhammadasa/桑伽达萨=Sanghadasa/" +
+      "蒂萨=Tissa/米塔=Mitta/贾亚=Jaya/额布=Nga Pu/额丁=Nga Tin/额貌=Nga Mauk/额纽=Nga Nyo/布江=Bujang/拉南=Lanang",
+    female:
+      "代普卡=Tai Phka/代楚=Tai Chhuk/代卓=Tai Toch/代克茂=Tai Khmau/代索=Tai Sar/代特雷=Tai Trey/" +
+      "代拉特娜=Tai Ratna/代詹德丽=Tai Candri/苏马娜=Sumana/南达=Nanda/乌塔拉=Uttara/帕杜玛=Paduma/索玛=Soma/" +
+      "苏万娜=Suvanna/咪拉=Mi Hla/咪努=Mi Nu/咪彭=Mi Pon/咪梭=Mi So",
+    family: "",
   },
 };
