@@ -22,6 +22,7 @@ import {
   eastAsianCourtCountries,
   eastAsianCourtWords,
   malayIslamYear,
+  muslimCountriesFrom,
   muslimCultures,
   tropicalPlaces,
   wishAgeFloors,
@@ -46,6 +47,8 @@ import {
 } from "./data/wishPhrases";
 import { forageExpansions, templateExpansions } from "./data/wishTemplates";
 import { cultureProfiles } from "./nameTables";
+import { countryOf } from "./nations";
+import { callingInYear } from "./offices";
 import type { BasePerson } from "./person";
 
 export type { WishKind };
@@ -416,8 +419,22 @@ const muslimCultureSet = new Set(muslimCultures);
 const tropicalPlaceSet = new Set(tropicalPlaces);
 const courtCountrySet = new Set(eastAsianCourtCountries);
 
+/** The country of a generated person's birth, where the reader is a whole person (a card or its person). */
+function birthCountry(person: WishReader): string | null {
+  const whole = person as Partial<BasePerson>;
+  if (person.historical || typeof whole.id !== "number" || typeof whole.birth !== "number") return null;
+  return countryOf(person as BasePerson);
+}
+
 function isMuslim(person: WishReader, year: number): boolean {
   if (muslimCultureSet.has(person.profile)) return true;
+  if (person.profile === "india") {
+    const birth = (person as Partial<BasePerson>).birth;
+    if (birth !== undefined && muslimCountriesFrom.some(([, from]) => birth >= from)) {
+      const country = birthCountry(person);
+      if (muslimCountriesFrom.some(([code, from]) => code === country && birth >= from)) return true;
+    }
+  }
   return (
     person.place === "马来群岛" &&
     year >= malayIslamYear &&
@@ -651,6 +668,9 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
   }
   const info = person.historical!;
   const stage = wishStage(age);
+  // Before an office the figure hoped as what it then was: a general, a
+  // statesman, a bishop; an heir not yet on the throne as a young prince.
+  const calling = callingInYear(info.originalName, info.categoryIndex, year);
   let pool: string | undefined;
   for (const [from, to, name] of famousStagePoolRanges.get(n) ?? []) {
     if (from <= age && age < to) {
@@ -660,7 +680,10 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
   }
   if (pool === undefined) {
     const own = famousStageWishes.get(n)?.[stage];
-    pool = own ? `own-${n}-${stage}` : `famous-${famousWishGroup(info.categoryIndex, info.occupation)}-${stage}`;
+    const groupStage = calling.heir ? Math.min(stage, 1) : stage;
+    pool = own
+      ? `own-${n}-${stage}`
+      : `famous-${famousWishGroup(calling.categoryIndex, info.occupation)}-${groupStage}`;
   }
   // A figure's pools are written for its life stages, not for every land and
   // time: a wish foreign to the figure's (a memorial to the throne outside the
@@ -673,7 +696,7 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
     wish = list[(list.indexOf(drawn) + step) % list.length]!;
   }
   if (wishMisfit(person, wish.text, year) !== null) wish = drawn;
-  return famousWishOverride(n, info, age, year, wish);
+  return famousWishOverride(n, { ...info, categoryIndex: calling.categoryIndex }, age, year, wish);
 }
 
 /**
@@ -691,7 +714,15 @@ export function applyStoredWish<C extends WishCard>(card: C, wishId: number): C 
   if (stored.kind !== "famous" && !wishFitsCard(stored, card.age, card.year)) return card;
   let wish: ShownWish = stored;
   if (card.historical && wish.kind === "famous") {
-    wish = famousWishOverride(card.id, card.historical, card.age, card.year, wish)!;
+    const { originalName, categoryIndex } = card.historical;
+    const calling = callingInYear(originalName, categoryIndex, card.year);
+    wish = famousWishOverride(
+      card.id,
+      { ...card.historical, categoryIndex: calling.categoryIndex },
+      card.age,
+      card.year,
+      wish,
+    )!;
   }
   return { ...card, wish: wish.text, wishId: wish.id };
 }
