@@ -11,6 +11,7 @@ import { figuresOutOfPlay } from "../../data/figures/authored/roles";
 import { famousByNumber, famousRows, numberOfOriginalName } from "../figures/lookup";
 import { initModel } from "../model";
 import { cardAtAge } from "./card";
+import { wordsAfterFarming } from "./data/wishFit";
 import { countryOf, nationTable } from "./nations";
 import { officeStartOf } from "./offices";
 import { personWithOverrides } from "./person";
@@ -152,6 +153,7 @@ interface Tally {
   eraPastItsYears: number;
   coastEraInland: number;
   reignWishBeforeThrone: number;
+  farmingWishAmongForagers: number;
 }
 
 function tally(cards: readonly CardRecord[]): Tally {
@@ -173,6 +175,7 @@ function tally(cards: readonly CardRecord[]): Tally {
     eraPastItsYears: 0,
     coastEraInland: 0,
     reignWishBeforeThrone: 0,
+    farmingWishAmongForagers: 0,
   };
   const reignWishes = new Set(
     [...wishPools.get("famous-ruler-2")!, ...wishPools.get("famous-ruler-3")!].map((w) => w.text),
@@ -213,6 +216,15 @@ function tally(cards: readonly CardRecord[]): Tally {
     ) {
       t.porkInMuslimCountry++;
     }
+    if (
+      !card.historical &&
+      card.profile === "early" &&
+      !farmedAtBirth(card) &&
+      card.wish !== undefined &&
+      wordsAfterFarming.some((word) => card.wish!.includes(word))
+    ) {
+      t.farmingWishAmongForagers++;
+    }
     const span = eraSpans.find(([label]) => label === card.era);
     if (span !== undefined && (card.birth < span[1] || card.birth >= span[2])) t.eraPastItsYears++;
     if (coastEras.has(card.era) && card.place !== "东非沿岸" && !card.historical) t.coastEraInland++;
@@ -252,7 +264,7 @@ test("a uniform sample of 30,000 cards: no past person in a later state, no fora
   assert.equal(t.household, 0, "the Prophet's household in play");
   // Per 1,000 cards before the tables were mended: forager roles among farmers 7.38, an era label
   // outside its years 8.85, a coast ruler's era inland 3.01, a ruler's reign wish before the
-  // throne 3.26, a printer before the presses 0.06.
+  // throne 3.26, a printer before the presses 0.06, a forager's wish of fields and villages 3.53.
   assert.equal(t.foragerRolesAmongFarmers, 0, "a gatherer, honey gatherer or fire keeper where people farmed");
   assert.equal(t.printerBeforePresses, 0, "a printer before the first press of the region");
   assert.equal(t.scribeWithoutWriting, 0, "a scribe or copyist among a people who did not write");
@@ -260,6 +272,7 @@ test("a uniform sample of 30,000 cards: no past person in a later state, no fora
   assert.equal(t.eraPastItsYears, 0, "an era label for a birth outside its years");
   assert.equal(t.coastEraInland, 0, "the East African coast's rulers named inland");
   assert.equal(t.reignWishBeforeThrone, 0, "a reigning ruler's wish before the office");
+  assert.equal(t.farmingWishAmongForagers, 0, "a forager's wish of fields, wells or villages");
   assert.equal(t.talentsUnheld, 0, "a skill before the person's age or before the person's people had it");
   // Women's share of the men's trades stays small: at most a tenth of the men's share.
   const womenShare = t.womenInMenRoles / t.adultWomenBefore1900;

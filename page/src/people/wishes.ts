@@ -18,6 +18,7 @@ import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import { markEnd, markStart } from "../startupMarks";
 import { setWishIdCount } from "../state/cardStore";
 import { builtWishIdCount } from "./data/builtWishIdCount";
+import { farmingFrom } from "./data/eras";
 import {
   eastAsianCourtCountries,
   eastAsianCourtWords,
@@ -380,7 +381,11 @@ function poolOf(name: string): WishRecord[] {
   return pool;
 }
 
-/** Before this year a card draws the foragers' pools, and no wish may speak of farming. */
+/**
+ * Before this year a card draws the foragers' pools, and no wish may speak of
+ * farming; a person whose birth is known forages until farming began where
+ * they were born (`foraging`).
+ */
 const farmingYear = -8000;
 
 // By wish id, filled at first use: the youngest age in months a wish fits, and
@@ -469,6 +474,18 @@ export function wishMisfit(person: WishReader, text: string, year: number): stri
 }
 
 /**
+ * Whether the person lived by foraging in the year: a person of the foragers'
+ * culture born before farming began in the birthplace (or where it never
+ * began before the culture gave way), anyone else before the first farms.
+ */
+function foraging(person: WishReader | undefined, year: number): boolean {
+  const birth = (person as Partial<BasePerson> | undefined)?.birth;
+  if (person === undefined || person.profile !== "early" || birth === undefined) return year < farmingYear;
+  const from = farmingFrom(person.region, person.place);
+  return from === null || birth < from;
+}
+
+/**
  * Whether a generated person can say the wish at this age (months) and in
  * this year: no parents' wishes from a child, no grandchildren before they
  * can be born, no grain, wells or houses before farming, nothing foreign to
@@ -477,7 +494,7 @@ export function wishMisfit(person: WishReader, text: string, year: number): stri
 export function wishFitsCard(record: WishRecord, age: number, year: number, person?: WishReader): boolean {
   return (
     age >= youngestAge(record) &&
-    !(year < farmingYear && speaksOfFarming(record)) &&
+    !(foraging(person, year) && speaksOfFarming(record)) &&
     (person === undefined || wishMisfit(person, record.text, year) === null)
   );
 }
@@ -515,7 +532,7 @@ function pickFitting(
   const at = Math.floor(scaled);
   const drawn = list[at]!;
   if (wishFitsCard(drawn, age, year, person)) return drawn;
-  const standIns = year < farmingYear && speaksOfFarming(drawn) ? standInsFor(drawn.kind) : undefined;
+  const standIns = foraging(person, year) && speaksOfFarming(drawn) ? standInsFor(drawn.kind) : undefined;
   if (standIns) {
     const standIn = standIns[Math.floor((scaled - at) * standIns.length)]!;
     if (wishFitsCard(standIn, age, year, person)) return standIn;
@@ -555,7 +572,7 @@ function wishPoolFor(
   const luck = attributes[5]!.score;
   const child = age < 168;
   const elder = age >= 720;
-  const prehistoric = year < -8000;
+  const prehistoric = foraging(person, year);
   const industrial = year >= 1880;
   const art = cultureProfiles()[person.profile]?.art;
   const monetary = year >= -500 && (industrial || (art !== "tribal" && art !== "woven"));
