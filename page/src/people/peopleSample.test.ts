@@ -127,7 +127,7 @@ const eraSpans: readonly (readonly [string, number, number])[] = [
   ["嚈哒与诸王国时期", 440, 570],
   ["莫卧儿与尼扎姆时期", 1687, 1858],
   ["镀金时代", 1865, 1901],
-  ["阿曼统治时期", 1690, 1890],
+  ["阿曼统治时期", 1690, 1896],
 ];
 
 /** Labels of the East African coast's rulers, which never reached the highlands and the lakes. */
