@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Chalukya- und Rashtrakuta-Zeit", // 遮娄其与拉什特拉库塔时期
     "Yadava- und Kakatiya-Zeit", // 雅达瓦与卡卡提亚时期
     "Bahmani- und Dekkan-Sultanate", // 巴赫曼尼与德干诸苏丹国时期
+    "Mogulherrschaft", // 莫卧儿统治时期
     "Mogul- und Nizam-Zeit", // 莫卧儿与尼扎姆时期
     "Indo-griechische und Kuschan-Zeit", // 印度-希腊与贵霜时期
     "Hephthaliten und Regionalreiche", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Durrani- und Sikh-Herrschaft", // 杜兰尼与锡克统治时期
     "Pala- und Sena-Dynastie", // 波罗与犀那王朝
     "Sultanate Delhi und Bengalen", // 德里与孟加拉苏丹国时期
-    "Mogulherrschaft", // 莫卧儿统治时期
     "Ostpakistan", // 东巴基斯坦时期
     "Licchavi-Dynastie", // 李查维王朝
     "Thakuri-Zeit", // 塔库里时期

@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Chalukya and Rashtrakuta era", // 遮娄其与拉什特拉库塔时期
     "Yadava and Kakatiya era", // 雅达瓦与卡卡提亚时期
     "Bahmani and Deccan sultanates", // 巴赫曼尼与德干诸苏丹国时期
+    "Mughal rule", // 莫卧儿统治时期
     "Mughal and Nizam era", // 莫卧儿与尼扎姆时期
     "Indo-Greek and Kushan era", // 印度-希腊与贵霜时期
     "Hephthalites and regional kingdoms", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Durrani and Sikh rule", // 杜兰尼与锡克统治时期
     "Pala and Sena dynasties", // 波罗与犀那王朝
     "Delhi and Bengal sultanates", // 德里与孟加拉苏丹国时期
-    "Mughal rule", // 莫卧儿统治时期
     "East Pakistan", // 东巴基斯坦时期
     "Licchavi dynasty", // 李查维王朝
     "Thakuri period", // 塔库里时期

@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Época chalukya y rashtrakuta", // 遮娄其与拉什特拉库塔时期
     "Época yadava y kakatiya", // 雅达瓦与卡卡提亚时期
     "Sultanatos bahmaní y del Decán", // 巴赫曼尼与德干诸苏丹国时期
+    "Dominio mogol", // 莫卧儿统治时期
     "Época mogol y del nizam", // 莫卧儿与尼扎姆时期
     "Época indogriega y kushana", // 印度-希腊与贵霜时期
     "Heftalitas y reinos regionales", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Dominio durrani y sij", // 杜兰尼与锡克统治时期
     "Dinastías pala y sena", // 波罗与犀那王朝
     "Sultanatos de Delhi y de Bengala", // 德里与孟加拉苏丹国时期
-    "Dominio mogol", // 莫卧儿统治时期
     "Pakistán Oriental", // 东巴基斯坦时期
     "Dinastía licchavi", // 李查维王朝
     "Período thakuri", // 塔库里时期

@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Chalukya et Rashtrakuta", // 遮娄其与拉什特拉库塔时期
     "Yadava et Kakatiya", // 雅达瓦与卡卡提亚时期
     "Bahmanides et sultanats du Deccan", // 巴赫曼尼与德干诸苏丹国时期
+    "Domination moghole", // 莫卧儿统治时期
     "Moghols et Nizams", // 莫卧儿与尼扎姆时期
     "Indo-Grecs et Kouchans", // 印度-希腊与贵霜时期
     "Hephtalites et royaumes régionaux", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Durrani et domination sikhe", // 杜兰尼与锡克统治时期
     "Dynasties Pala et Sena", // 波罗与犀那王朝
     "Sultanats de Delhi et du Bengale", // 德里与孟加拉苏丹国时期
-    "Domination moghole", // 莫卧儿统治时期
     "Pakistan oriental", // 东巴基斯坦时期
     "Dynastie Licchavi", // 李查维王朝
     "Période Thakuri", // 塔库里时期

@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Masa Chalukya dan Rashtrakuta", // 遮娄其与拉什特拉库塔时期
     "Masa Yadawa dan Kakatiya", // 雅达瓦与卡卡提亚时期
     "Kesultanan Bahmani dan Dekan", // 巴赫曼尼与德干诸苏丹国时期
+    "Masa Kekuasaan Mughal", // 莫卧儿统治时期
     "Masa Mughal dan Nizam", // 莫卧儿与尼扎姆时期
     "Masa Indo-Yunani dan Kushan", // 印度-希腊与贵霜时期
     "Heftalit dan Kerajaan-Kerajaan Daerah", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Masa Kekuasaan Durrani dan Sikh", // 杜兰尼与锡克统治时期
     "Dinasti Pala dan Sena", // 波罗与犀那王朝
     "Kesultanan Delhi dan Benggala", // 德里与孟加拉苏丹国时期
-    "Masa Kekuasaan Mughal", // 莫卧儿统治时期
     "Pakistan Timur", // 东巴基斯坦时期
     "Dinasti Licchawi", // 李查维王朝
     "Masa Thakuri", // 塔库里时期

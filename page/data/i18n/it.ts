@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Epoca Chalukya e Rashtrakuta", // 遮娄其与拉什特拉库塔时期
     "Epoca Yadava e Kakatiya", // 雅达瓦与卡卡提亚时期
     "Sultanati bahmanide e del Deccan", // 巴赫曼尼与德干诸苏丹国时期
+    "Dominio moghul", // 莫卧儿统治时期
     "Epoca moghul e del Nizam", // 莫卧儿与尼扎姆时期
     "Epoca indo-greca e kushana", // 印度-希腊与贵霜时期
     "Eftaliti e regni locali", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Dominio durrani e sikh", // 杜兰尼与锡克统治时期
     "Dinastie Pala e Sena", // 波罗与犀那王朝
     "Sultanati di Delhi e del Bengala", // 德里与孟加拉苏丹国时期
-    "Dominio moghul", // 莫卧儿统治时期
     "Pakistan orientale", // 东巴基斯坦时期
     "Dinastia Licchavi", // 李查维王朝
     "Periodo Thakuri", // 塔库里时期

@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Época chalukya e rashtrakuta", // 遮娄其与拉什特拉库塔时期
     "Época yadava e kakatiya", // 雅达瓦与卡卡提亚时期
     "Sultanatos bahmani e do Decão", // 巴赫曼尼与德干诸苏丹国时期
+    "Domínio mogol", // 莫卧儿统治时期
     "Época mogol e do nizam", // 莫卧儿与尼扎姆时期
     "Época indo-grega e kushana", // 印度-希腊与贵霜时期
     "Heftalitas e reinos regionais", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Domínio durrani e sikh", // 杜兰尼与锡克统治时期
     "Dinastias Pala e Sena", // 波罗与犀那王朝
     "Sultanatos de Délhi e de Bengala", // 德里与孟加拉苏丹国时期
-    "Domínio mogol", // 莫卧儿统治时期
     "Paquistão Oriental", // 东巴基斯坦时期
     "Dinastia Licchavi", // 李查维王朝
     "Período thakuri", // 塔库里时期

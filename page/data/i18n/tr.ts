@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Chalukya ve Rashtrakuta dönemi", // 遮娄其与拉什特拉库塔时期
     "Yadava ve Kakatiya dönemi", // 雅达瓦与卡卡提亚时期
     "Bahmani ve Dekken sultanlıkları", // 巴赫曼尼与德干诸苏丹国时期
+    "Babür yönetimi", // 莫卧儿统治时期
     "Babür ve Nizam dönemi", // 莫卧儿与尼扎姆时期
     "Hint-Yunan ve Kuşan dönemi", // 印度-希腊与贵霜时期
     "Akhunlar ve bölgesel krallıklar", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Durrani ve Sih yönetimi", // 杜兰尼与锡克统治时期
     "Pala ve Sena hanedanları", // 波罗与犀那王朝
     "Delhi ve Bengal sultanlıkları", // 德里与孟加拉苏丹国时期
-    "Babür yönetimi", // 莫卧儿统治时期
     "Doğu Pakistan", // 东巴基斯坦时期
     "Licchavi Hanedanı", // 李查维王朝
     "Thakuri dönemi", // 塔库里时期

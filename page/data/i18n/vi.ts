@@ -1443,6 +1443,7 @@ export const language: LanguageData = {
     "Thời Chalukya và Rashtrakuta", // 遮娄其与拉什特拉库塔时期
     "Thời Yadava và Kakatiya", // 雅达瓦与卡卡提亚时期
     "Thời Bahmani và các vương quốc Hồi giáo Deccan", // 巴赫曼尼与德干诸苏丹国时期
+    "Thời Mogul cai trị", // 莫卧儿统治时期
     "Thời Mogul và Nizam", // 莫卧儿与尼扎姆时期
     "Thời Ấn-Hy Lạp và Quý Sương", // 印度-希腊与贵霜时期
     "Thời Hephthalite và các vương quốc", // 嚈哒与诸王国时期
@@ -1450,7 +1451,6 @@ export const language: LanguageData = {
     "Thời Durrani và Sikh cai trị", // 杜兰尼与锡克统治时期
     "Vương triều Pala và Sena", // 波罗与犀那王朝
     "Thời các vương quốc Hồi giáo Delhi và Bengal", // 德里与孟加拉苏丹国时期
-    "Thời Mogul cai trị", // 莫卧儿统治时期
     "Thời Đông Pakistan", // 东巴基斯坦时期
     "Vương triều Licchavi", // 李查维王朝
     "Thời Thakuri", // 塔库里时期

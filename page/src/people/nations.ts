@@ -3,7 +3,7 @@
 // its history. All of it depends on the birth, never on the card's age.
 
 import { seededRandom } from "../lib/random";
-import { eraTables } from "./data/eras";
+import { eraTables, placeEras } from "./data/eras";
 import type { BasePerson } from "./types";
 
 /** Before the state of Israel: the land by its neutral name. */
@@ -546,14 +546,6 @@ export const placeCountries: ReadonlyMap<string, readonly PlaceCountryRow[]> = n
   ],
 ]);
 
-/**
- * Where a country's era table speaks for another part of the country than
- * the birthplace: [place, era table, until year, era]. The Harappan towns lay
- * on the Indus and in Gujarat and Haryana; the Ganges plain before the Vedic
- * age was a land of Neolithic villages.
- */
-const placeEras: readonly (readonly [string, string, number, string])[] = [["恒河平原", "IN", -1500, "新石器时代"]];
-
 /** "旧石器时代" before 10000 BC, else "新石器时代". */
 export function stoneAgeLabel(year: number): string {
   return year < -10000 ? "旧石器时代" : "新石器时代";
@@ -612,8 +604,8 @@ export function nationAndEra(person: BasePerson): [nation: string, era: string] 
   const nation = row ? labelInYear(row, b, person.historical ? undefined : person.place) : label;
   let era: string | null = null;
   for (let k = 0; k < table.length && table[k]![0] <= b; k++) era = table[k]![1];
-  for (const [place, eraKey, until, text] of placeEras) {
-    if (place === person.place && eraKey === key && b < until && b >= -3000) era = text;
+  for (const [place, eraKey, from, until, text] of placeEras) {
+    if (place === person.place && eraKey === key && b >= from && b < until) era = text;
   }
   return [nation, era ?? (b < -3000 ? stoneAgeLabel(b) : "史前时期")];
 }

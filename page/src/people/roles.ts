@@ -4,7 +4,10 @@
 // the order of every list are part of every card's data.
 
 import { pickWeighted, type RandomSource, seededRandom } from "../lib/random";
+import { farmingFrom } from "./data/eras";
+import { roleSkillGates, writingByCountry, writingByPlace } from "./data/talentRegions";
 import { cultureProfiles, splitSlash } from "./nameTables";
+import { countryOf } from "./nations";
 import type { BasePerson, TalentTag } from "./types";
 
 /** Weighted pairs [weight, name] of a "name*weight/…" text, in text order; no "*" means weight 1. */
@@ -331,11 +334,99 @@ export function roleBegun(role: string, year: number, place: string | undefined)
   return year < first ? from[1] : role;
 }
 
-/** Who the role is drawn for, beyond the culture: sex, birthplace and region. */
+/** Who the role is drawn for, beyond the culture: sex, birthplace, region and birth year. */
 export interface RoleSubject {
   female: boolean;
   place?: string;
   region?: string;
+  birth?: number;
+}
+
+/**
+ * The foragers' roles of a culture and what a person drawn to one was where
+ * people had taken to farming: the gatherers of the first villages farmed,
+ * the honey gatherers herded and the keepers of the fire made pots. Among
+ * the maize, potato and taro farmers of the Americas and the Pacific islands
+ * a gatherer was a farmer too; only the Aboriginal Australians gathered on.
+ * The drawn place in the list is kept, as for the ended roles.
+ */
+const foragerStandIns: ReadonlyMap<string, ReadonlyMap<string, string>> = new Map([
+  [
+    "early",
+    new Map([
+      ["采集者", "农人"],
+      ["采蜜人", "牧人"],
+      ["火种照看者", "陶工"],
+    ]),
+  ],
+  ["americaEarly", new Map([["采集者", "玉米农"]])],
+  ["andes", new Map([["采集者", "梯田农人"]])],
+  ["ocean", new Map([["采集者", "种植者"]])],
+]);
+
+/** Whether a person of the culture, born in the region, place and year, lived among farmers. */
+function amongFarmers(profile: string, region: string | undefined, place: string | undefined, birth: number): boolean {
+  if (profile === "early") {
+    const from = region === undefined ? null : farmingFrom(region, place ?? region);
+    return from !== null && birth >= from;
+  }
+  if (profile === "ocean") return place !== "澳洲东岸";
+  return profile === "americaEarly" || profile === "andes";
+}
+
+/** The role as the person's people knew it: a forager's role among farmers gives way to a farmer's. */
+function foragerRoleAmongFarmers(role: string, profile: string, subject: RoleSubject, year: number): string {
+  const standIn = foragerStandIns.get(profile)?.get(role);
+  if (standIn === undefined) return role;
+  return amongFarmers(profile, subject.region, subject.place, subject.birth ?? year) ? standIn : role;
+}
+
+/** Where and when a role that needs writing or a press is found: the person's culture, birthplace and country. */
+export interface SkillPlace {
+  profile: string;
+  place?: string | undefined;
+  /** The country of the birth, asked only for the few roles whose gate depends on it. */
+  country: () => string | null;
+}
+
+/** The first year a role that needs writing or a press was held among the person's people, or null for any role. */
+export function roleSkillYear(role: string, where: SkillPlace): number | null {
+  for (const [gated, cultures, unlisted, _before] of roleSkillGates) {
+    if (gated !== role) continue;
+    let first = cultures.find(([culture]) => culture === where.profile)?.[1] ?? unlisted;
+    if (role !== "印刷工") {
+      const byPlace = writingByPlace.find(([place]) => place === where.place);
+      if (byPlace !== undefined) first = byPlace[1];
+      for (const [country, place, from] of writingByCountry) {
+        if (place === where.place && where.country() === country) first = from;
+      }
+    }
+    return first;
+  }
+  return null;
+}
+
+/**
+ * The role as the person's people could hold it in the year: a printer
+ * before the first press there was a copyist (or a craftsman where no one
+ * wrote), a scribe or copyist where no one wrote a craftsman.
+ */
+export function roleWhereHeld(role: string, year: number, where: SkillPlace): string {
+  let held = role;
+  for (let step = 0; step < 2; step++) {
+    const first = roleSkillYear(held, where);
+    if (first === null || year >= first) return held;
+    held = roleSkillGates.find(([gated]) => gated === held)![3];
+  }
+  return held;
+}
+
+function isPerson(subject: RoleSubject): subject is RoleSubject & BasePerson {
+  return typeof (subject as Partial<BasePerson>).id === "number" && typeof subject.birth === "number";
+}
+
+function skillPlaceOf(profile: string, subject: RoleSubject): SkillPlace {
+  return { profile, place: subject.place, country: () => (isPerson(subject) ? countryOf(subject) : null) };
 }
 
 /**
@@ -372,7 +463,8 @@ export function roleAtAge(
   for (const [from, list] of t.modern) if (year >= from) return pickWeighted(list, rng);
   const roles = subject.female ? womenRoles(profile) : cultureRoles(profile);
   const list = profile === "early" || year < -3000 ? roles.own : year >= 1500 ? roles.from1500 : roles.before1500;
-  return roleBegun(roleInYear(pickWeighted(list, rng), year), year, subject.place);
+  const role = roleBegun(roleInYear(pickWeighted(list, rng), year), year, subject.place);
+  return roleWhereHeld(foragerRoleAmongFarmers(role, profile, subject, year), year, skillPlaceOf(profile, subject));
 }
 
 /** A culture's role lists as a woman draws them: the men's trades at `womenInMenRolesWeight`. */
@@ -423,7 +515,8 @@ export function cityLife(person: BasePerson, year: number, ageMonths: number, ro
   const urban = rng() < share;
   if (ageMonths < 216 || !urban) return { role, urban };
   if (rng() > 0.43) return { role, urban };
-  return { role: pickWeighted(townTrades(year, person.profile), rng), urban: true };
+  const trade = pickWeighted(townTrades(year, person.profile), rng);
+  return { role: roleWhereHeld(trade, year, skillPlaceOf(person.profile, person)), urban: true };
 }
 
 export interface JobOverride {

@@ -422,11 +422,13 @@ describe("chooseWish for generated people", () => {
     const industrialNever = inPools(["farm", "forage"]);
     for (const n of people) {
       const person = basePerson(n);
-      const child = chooseWish(person, 120, -1000, scores(50, 90))!;
+      // A child of a farming village in 1000 BC.
+      const villager = { ...person, region: "西亚", place: "西亚", birth: -1010 };
+      const child = chooseWish(villager, 120, -1000, scores(50, 90))!;
       assert.ok(childIds.has(child.id), `child ${n}: ${child.text}`);
       const early = chooseWish(person, 400, -20000, scores(50, 90))!;
       assert.ok(!stoneAge.has(early.id), `stone age ${n}: ${early.text}`);
-      const modern = chooseWish(person, 400, 1990, scores(50, 90))!;
+      const modern = chooseWish({ ...villager, birth: 1957 }, 400, 1990, scores(50, 90))!;
       assert.ok(!industrialNever.has(modern.id), `1990 ${n}: ${modern.text}`);
     }
   });
@@ -563,10 +565,14 @@ describe("a wish fits the card's age and time", () => {
     const standIns = new Set(forage.map((wish) => wish.id));
     let drawn = 0;
     for (let n = 1_000_003; n < 1_000_003 + 4_000 * 7_919; n += 7_919) {
-      const person = basePerson(n);
-      for (const [year, expected] of [
-        [-20000, true],
-        [1200, false],
+      const forager = basePerson(n);
+      // The same person born where farming had begun: in the Fertile Crescent of 7000 BC, or in 1200.
+      const farmer = { ...forager, region: "西亚", place: "西亚", birth: -7000 };
+      for (const [person, year, expected] of [
+        [forager, -20000, true],
+        [farmer, -6970, false],
+        [forager, 1200, true],
+        [{ ...forager, profile: "europe", birth: 1170 }, 1200, false],
       ] as const) {
         const wish = chooseWish(person, 400, year, scores(50, 50))!;
         if (standIns.has(wish.id)) {

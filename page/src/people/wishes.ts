@@ -18,10 +18,12 @@ import { pickUniform, type RandomSource, seededRandom } from "../lib/random";
 import { markEnd, markStart } from "../startupMarks";
 import { setWishIdCount } from "../state/cardStore";
 import { builtWishIdCount } from "./data/builtWishIdCount";
+import { farmingFrom } from "./data/eras";
 import {
   eastAsianCourtCountries,
   eastAsianCourtWords,
   malayIslamYear,
+  muslimCountriesFrom,
   muslimCultures,
   tropicalPlaces,
   wishAgeFloors,
@@ -46,6 +48,8 @@ import {
 } from "./data/wishPhrases";
 import { forageExpansions, templateExpansions } from "./data/wishTemplates";
 import { cultureProfiles } from "./nameTables";
+import { countryOf } from "./nations";
+import { callingInYear } from "./offices";
 import type { BasePerson } from "./person";
 
 export type { WishKind };
@@ -377,7 +381,11 @@ function poolOf(name: string): WishRecord[] {
   return pool;
 }
 
-/** Before this year a card draws the foragers' pools, and no wish may speak of farming. */
+/**
+ * Before this year a card draws the foragers' pools, and no wish may speak of
+ * farming; a person whose birth is known forages until farming began where
+ * they were born (`foraging`).
+ */
 const farmingYear = -8000;
 
 // By wish id, filled at first use: the youngest age in months a wish fits, and
@@ -416,8 +424,22 @@ const muslimCultureSet = new Set(muslimCultures);
 const tropicalPlaceSet = new Set(tropicalPlaces);
 const courtCountrySet = new Set(eastAsianCourtCountries);
 
+/** The country of a generated person's birth, where the reader is a whole person (a card or its person). */
+function birthCountry(person: WishReader): string | null {
+  const whole = person as Partial<BasePerson>;
+  if (person.historical || typeof whole.id !== "number" || typeof whole.birth !== "number") return null;
+  return countryOf(person as BasePerson);
+}
+
 function isMuslim(person: WishReader, year: number): boolean {
   if (muslimCultureSet.has(person.profile)) return true;
+  if (person.profile === "india") {
+    const birth = (person as Partial<BasePerson>).birth;
+    if (birth !== undefined && muslimCountriesFrom.some(([, from]) => birth >= from)) {
+      const country = birthCountry(person);
+      if (muslimCountriesFrom.some(([code, from]) => code === country && birth >= from)) return true;
+    }
+  }
   return (
     person.place === "马来群岛" &&
     year >= malayIslamYear &&
@@ -452,6 +474,18 @@ export function wishMisfit(person: WishReader, text: string, year: number): stri
 }
 
 /**
+ * Whether the person lived by foraging in the year: a person of the foragers'
+ * culture born before farming began in the birthplace (or where it never
+ * began before the culture gave way), anyone else before the first farms.
+ */
+function foraging(person: WishReader | undefined, year: number): boolean {
+  const birth = (person as Partial<BasePerson> | undefined)?.birth;
+  if (person === undefined || person.profile !== "early" || birth === undefined) return year < farmingYear;
+  const from = farmingFrom(person.region, person.place);
+  return from === null || birth < from;
+}
+
+/**
  * Whether a generated person can say the wish at this age (months) and in
  * this year: no parents' wishes from a child, no grandchildren before they
  * can be born, no grain, wells or houses before farming, nothing foreign to
@@ -460,7 +494,7 @@ export function wishMisfit(person: WishReader, text: string, year: number): stri
 export function wishFitsCard(record: WishRecord, age: number, year: number, person?: WishReader): boolean {
   return (
     age >= youngestAge(record) &&
-    !(year < farmingYear && speaksOfFarming(record)) &&
+    !(foraging(person, year) && speaksOfFarming(record)) &&
     (person === undefined || wishMisfit(person, record.text, year) === null)
   );
 }
@@ -498,7 +532,7 @@ function pickFitting(
   const at = Math.floor(scaled);
   const drawn = list[at]!;
   if (wishFitsCard(drawn, age, year, person)) return drawn;
-  const standIns = year < farmingYear && speaksOfFarming(drawn) ? standInsFor(drawn.kind) : undefined;
+  const standIns = foraging(person, year) && speaksOfFarming(drawn) ? standInsFor(drawn.kind) : undefined;
   if (standIns) {
     const standIn = standIns[Math.floor((scaled - at) * standIns.length)]!;
     if (wishFitsCard(standIn, age, year, person)) return standIn;
@@ -538,7 +572,7 @@ function wishPoolFor(
   const luck = attributes[5]!.score;
   const child = age < 168;
   const elder = age >= 720;
-  const prehistoric = year < -8000;
+  const prehistoric = foraging(person, year);
   const industrial = year >= 1880;
   const art = cultureProfiles()[person.profile]?.art;
   const monetary = year >= -500 && (industrial || (art !== "tribal" && art !== "woven"));
@@ -651,6 +685,9 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
   }
   const info = person.historical!;
   const stage = wishStage(age);
+  // Before an office the figure hoped as what it then was: a general, a
+  // statesman, a bishop; an heir not yet on the throne as a young prince.
+  const calling = callingInYear(info.originalName, info.categoryIndex, year);
   let pool: string | undefined;
   for (const [from, to, name] of famousStagePoolRanges.get(n) ?? []) {
     if (from <= age && age < to) {
@@ -660,7 +697,10 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
   }
   if (pool === undefined) {
     const own = famousStageWishes.get(n)?.[stage];
-    pool = own ? `own-${n}-${stage}` : `famous-${famousWishGroup(info.categoryIndex, info.occupation)}-${stage}`;
+    const groupStage = calling.heir ? Math.min(stage, 1) : stage;
+    pool = own
+      ? `own-${n}-${stage}`
+      : `famous-${famousWishGroup(calling.categoryIndex, info.occupation)}-${groupStage}`;
   }
   // A figure's pools are written for its life stages, not for every land and
   // time: a wish foreign to the figure's (a memorial to the throne outside the
@@ -673,7 +713,7 @@ export function historicalWish(person: BasePerson, age: number, year: number): S
     wish = list[(list.indexOf(drawn) + step) % list.length]!;
   }
   if (wishMisfit(person, wish.text, year) !== null) wish = drawn;
-  return famousWishOverride(n, info, age, year, wish);
+  return famousWishOverride(n, { ...info, categoryIndex: calling.categoryIndex }, age, year, wish);
 }
 
 /**
@@ -691,7 +731,15 @@ export function applyStoredWish<C extends WishCard>(card: C, wishId: number): C 
   if (stored.kind !== "famous" && !wishFitsCard(stored, card.age, card.year)) return card;
   let wish: ShownWish = stored;
   if (card.historical && wish.kind === "famous") {
-    wish = famousWishOverride(card.id, card.historical, card.age, card.year, wish)!;
+    const { originalName, categoryIndex } = card.historical;
+    const calling = callingInYear(originalName, categoryIndex, card.year);
+    wish = famousWishOverride(
+      card.id,
+      { ...card.historical, categoryIndex: calling.categoryIndex },
+      card.age,
+      card.year,
+      wish,
+    )!;
   }
   return { ...card, wish: wish.text, wishId: wish.id };
 }

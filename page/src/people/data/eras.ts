@@ -7,6 +7,68 @@
 
 export type EraRow = readonly [from: number, label: string];
 
+/**
+ * Where a country's era table speaks for another part of the country than
+ * the birthplace: [place, era table, from year, until year, era] for births
+ * from the first year up to (not including) the second. The Harappan towns
+ * lay on the Indus and in Gujarat and Haryana; the Ganges plain before the
+ * Vedic age was a land of Neolithic villages. The Swahili towns, the
+ * Portuguese forts and the Omani sultanate held the East African coast, never
+ * the highlands and the lakes behind it, which no outside power ruled before
+ * the colonial partition.
+ */
+export const placeEras: readonly (readonly [
+  place: string,
+  eraKey: string,
+  from: number,
+  until: number,
+  era: string,
+])[] = [
+  ["恒河平原", "IN", -3000, -1500, "新石器时代"],
+  ["东非高原", "KE", 800, 1895, "前殖民时期"],
+  ["东非大湖区", "KE", 800, 1895, "前殖民时期"],
+  ["东非大湖区", "TZ", 800, 1885, "前殖民时期"],
+];
+
+/**
+ * The birth year from which the people of a region (or of a birthplace within
+ * it) lived by farming and herding rather than by foraging: wheat and barley
+ * in the Fertile Crescent and the Zagros by 8500 BC, millet on the Yellow River
+ * and rice on the Yangtze by 7000 BC, the farmers of the Balkans and of the
+ * Danube across central Europe by 5500 BC, the herders of the green Sahara and
+ * the Nile villages by 5500 BC, the villages of the Indus and then the whole
+ * subcontinent by 3200 BC, the millet farmers of the Sahel and the rice
+ * farmers of mainland Southeast Asia by 2000 BC, the maize villages of
+ * Mesoamerica by 2000 BC and the farmers of the Andean valleys by 2500 BC, the
+ * Ethiopian highlands by 2000 BC and the Great Lakes with the Bantu by 500 BC.
+ * Australia and the northern American forests kept foraging: they have no row.
+ */
+export const farmingBegan: readonly (readonly [region: string, place: string | null, from: number])[] = [
+  ["西亚", null, -8500],
+  ["东亚", null, -7000],
+  ["欧洲", null, -5500],
+  ["北非", null, -5500],
+  ["南亚", null, -3200],
+  ["西非", null, -2000],
+  ["东南亚", null, -2000],
+  ["东非", "东非高原", -2000],
+  ["东非", "东非大湖区", -500],
+  ["美洲", "中美洲", -2000],
+  ["美洲", "墨西哥高原", -2000],
+  ["美洲", "安第斯山地", -2500],
+];
+
+/** The first birth year of farming where a person was born, or null where people foraged on. */
+export function farmingFrom(region: string, place: string): number | null {
+  let regionWide: number | null = null;
+  for (const [where, within, from] of farmingBegan) {
+    if (where !== region) continue;
+    if (within === place) return from;
+    if (within === null) regionWide = from;
+  }
+  return regionWide;
+}
+
 export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, label: string])[]> = new Map<
   string,
   readonly EraRow[]
@@ -362,8 +424,10 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [543, "遮娄其与拉什特拉库塔时期"],
       [1190, "雅达瓦与卡卡提亚时期"],
       [1347, "巴赫曼尼与德干诸苏丹国时期"],
-      [1687, "莫卧儿与尼扎姆时期"],
-      [1948, "现代"],
+      [1687, "莫卧儿统治时期"],
+      [1724, "莫卧儿与尼扎姆时期"],
+      [1858, "英属印度时期"],
+      [1947, "现代"],
     ],
   ],
   [
@@ -375,6 +439,7 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [-322, "孔雀王朝"],
       [-185, "印度-希腊与贵霜时期"],
       [450, "嚈哒与诸王国时期"],
+      [560, "列国并立时期"],
       [1001, "伽色尼与德里苏丹国时期"],
       [1526, "莫卧儿帝国"],
       [1747, "杜兰尼与锡克统治时期"],
@@ -835,7 +900,8 @@ export const eraTables: ReadonlyMap<string, readonly (readonly [from: number, la
       [1776, "建国初期"],
       [1861, "内战与重建时期"],
       [1877, "镀金时代"],
-      [1917, "现代"],
+      [1901, "世界大战时期"],
+      [1946, "现代"],
     ],
   ],
   [

@@ -7,7 +7,7 @@
 const never = Number.POSITIVE_INFINITY;
 
 /** Writing: the cultures and the year their people first wrote. */
-const writingCultures: readonly (readonly [string, number])[] = [
+export const writingCultures: readonly (readonly [string, number])[] = [
   ["early", never],
   ["chinaEarly", -1250],
   ["korea", 0],
@@ -84,7 +84,7 @@ const paperCultures: readonly (readonly [string, number])[] = [
 ];
 
 /** Printing: woodblocks in East Asia; in Europe from Gutenberg's press; elsewhere with the presses of the 18th century. */
-const printingCultures: readonly (readonly [string, number])[] = [
+export const printingCultures: readonly (readonly [string, number])[] = [
   ["early", never],
   ["mediterranean", never],
   ["iran", never],
@@ -116,6 +116,8 @@ const printingCultures: readonly (readonly [string, number])[] = [
   ["americaEarly", never],
   ["andes", never],
   ["ocean", 1830],
+  ["north", 1640],
+  ["brazil", 1808],
 ];
 
 /** [talent names, the cultures' first years]. */
@@ -131,4 +133,32 @@ export const talentRegions: readonly (readonly [readonly string[], readonly (rea
 export const writingByPlace: readonly (readonly [string, number])[] = [
   ["东非大湖区", 1850],
   ["东非高原", -500],
+];
+
+/**
+ * Roles that need writing or a press where a person lived, the skill table
+ * that dates them, the year for a culture that table does not list, and the
+ * role that stood in their place before: the scribes and copyists of a people
+ * without writing were craftsmen; before the first press, a printer's work was
+ * the copyist's where people wrote and a craftsman's where they did not. Block
+ * printing spread from Tang China (a culture of China has it from 700).
+ */
+export const roleSkillGates: readonly (readonly [
+  role: string,
+  cultures: readonly (readonly [string, number])[],
+  unlisted: number,
+  before: string,
+])[] = [
+  ["印刷工", printingCultures, 700, "抄写员"],
+  ["书吏", writingCultures, -3300, "手艺人"],
+  ["抄写员", writingCultures, -3300, "手艺人"],
+];
+
+/**
+ * Countries within a birthplace whose people wrote later than the place's
+ * row says: the Kenyan highlands share the place with the Ethiopian ones,
+ * but their peoples wrote only with the mission schools, about 1900.
+ */
+export const writingByCountry: readonly (readonly [country: string, place: string, from: number])[] = [
+  ["KE", "东非高原", 1900],
 ];

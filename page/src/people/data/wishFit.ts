@@ -66,6 +66,18 @@ export const wordsAfterFarming: readonly string[] = [
 /** Cultures of Muslim peoples, who keep no pigs and brew nothing. */
 export const muslimCultures: readonly string[] = ["west", "turkish", "persian", "southasiaMuslim", "swahili"];
 
+/**
+ * Countries whose people born from the year on are nearly all Muslims though
+ * their culture's lists are shared with Hindus: Pakistan (96 %) and
+ * Bangladesh (nine in ten) after partition. Their people keep the Muslim
+ * customs whatever names they bear; the few Hindus and Christians among them
+ * lose no wish by it, as pork and brewing are no part of their customs there.
+ */
+export const muslimCountriesFrom: readonly (readonly [country: string, from: number])[] = [
+  ["PK", 1947],
+  ["BD", 1947],
+];
+
 /** From this year the peoples of the Malay islands are mostly Muslim. */
 export const malayIslamYear = 1500;
 
