@@ -10,8 +10,9 @@
 // is not seen here (the actions are the ones that hand it over).
 
 import assert from "node:assert/strict";
-import { readdirSync, readFileSync } from "node:fs";
-import { join, relative, sep } from "node:path";
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, relative, resolve, sep } from "node:path";
 import { describe, test } from "node:test";
 import ts from "typescript";
 
@@ -92,27 +93,50 @@ function boundNames(name: ts.BindingName, into: string[] = []): string[] {
   return into;
 }
 
-/** The writes to the game state in one module's text. */
-function stateWritesIn(text: string, fileName = "module.ts"): Omit<StateWrite, "file">[] {
+/** What one module does with the game state: its writes, and its functions that return a part of it. */
+interface ModuleReach {
+  readonly writes: Omit<StateWrite, "file">[];
+  readonly getters: ReadonlySet<string>;
+}
+
+/** No module's functions return a part of the state (a module read on its own). */
+const noGetters = (): ReadonlySet<string> => new Set();
+
+/**
+ * The writes to the game state in one module's text. `gettersOf` names the
+ * functions of an imported module (by its import text) that return a part of
+ * the state: their results count as reached here too.
+ */
+function moduleReach(
+  text: string,
+  fileName = "module.ts",
+  gettersOf: (specifier: string) => ReadonlySet<string> = noGetters,
+): ModuleReach {
   const source = ts.createSourceFile(fileName, text, ts.ScriptTarget.Latest, true, ts.ScriptKind.TS);
   /** Local names of the state itself, and of modules whose `gameState` it is. */
   const roots = new Set<string>();
   const namespaces = new Set<string>();
-  for (const statement of source.statements) {
-    if (!ts.isImportDeclaration(statement) || !ts.isStringLiteral(statement.moduleSpecifier)) continue;
-    if (!/(^|\/)gameState$/.test(statement.moduleSpecifier.text)) continue;
-    const bindings = statement.importClause?.namedBindings;
-    if (!bindings) continue;
-    if (ts.isNamespaceImport(bindings)) namespaces.add(bindings.name.text);
-    else
-      for (const element of bindings.elements)
-        if ((element.propertyName ?? element.name).text === "gameState") roots.add(element.name.text);
-  }
-  if (roots.size === 0 && namespaces.size === 0) return [];
-
-  /** Locals bound to a reached value, and the file's functions that return one. */
+  /** Locals bound to a reached value, and the functions (the file's own or imported) that return one. */
   const aliases = new Set<string>();
   const getters = new Set<string>();
+  for (const statement of source.statements) {
+    if (!ts.isImportDeclaration(statement) || !ts.isStringLiteral(statement.moduleSpecifier)) continue;
+    const specifier = statement.moduleSpecifier.text;
+    const bindings = statement.importClause?.namedBindings;
+    if (!bindings) continue;
+    const ofState = /(^|\/)gameState$/.test(specifier);
+    if (ts.isNamespaceImport(bindings)) {
+      if (ofState) namespaces.add(bindings.name.text);
+      continue;
+    }
+    const imported = gettersOf(specifier);
+    for (const element of bindings.elements) {
+      const name = (element.propertyName ?? element.name).text;
+      if (ofState && name === "gameState") roots.add(element.name.text);
+      else if (imported.has(name)) getters.add(element.name.text);
+    }
+  }
+  if (roots.size === 0 && namespaces.size === 0 && getters.size === 0) return { writes: [], getters };
 
   const reached = (node: ts.Expression): boolean => {
     const at = bare(node);
@@ -224,7 +248,12 @@ function stateWritesIn(text: string, fileName = "module.ts"): Omit<StateWrite, "
     ts.forEachChild(node, visit);
   };
   visit(source);
-  return writes;
+  return { writes, getters };
+}
+
+/** The writes to the game state in one module's text, read on its own. */
+function stateWritesIn(text: string): Omit<StateWrite, "file">[] {
+  return moduleReach(text).writes;
 }
 
 /** Every module of a source folder, tests left out. */
@@ -240,11 +269,33 @@ function sourceFiles(dir: string, found: string[] = []): string[] {
 
 /** The writes to the game state in every module below `srcDir`, except those of the folders allowed to write. */
 function stateWritesOutside(srcDir: string, allowed: readonly string[]): StateWrite[] {
+  const texts = new Map(sourceFiles(srcDir).map((path) => [path, readFileSync(path, "utf8")]));
+  // Each module's getters, found again until none is new: a getter may return another module's getter's result.
+  let getters = new Map<string, ReadonlySet<string>>();
+  let reach = new Map<string, ModuleReach>();
+  for (let found = -1; ; ) {
+    const known = getters;
+    reach = new Map();
+    for (const [path, text] of texts) {
+      const gettersOf = (specifier: string) => {
+        if (!specifier.startsWith(".")) return new Set<string>();
+        const base = resolve(dirname(path), specifier);
+        for (const candidate of [`${base}.ts`, `${base}.mts`, `${base}.tsx`, join(base, "index.ts")])
+          if (known.has(candidate)) return known.get(candidate)!;
+        return new Set<string>();
+      };
+      reach.set(path, moduleReach(text, path, gettersOf));
+    }
+    getters = new Map([...reach].map(([path, module]) => [path, module.getters]));
+    const count = [...getters.values()].reduce((sum, names) => sum + names.size, 0);
+    if (count === found) break;
+    found = count;
+  }
   const writes: StateWrite[] = [];
-  for (const path of sourceFiles(srcDir)) {
+  for (const [path, module] of reach) {
     const file = relative(srcDir, path).split(sep).join("/");
     if (allowed.some((folder) => file.startsWith(`${folder}/`))) continue;
-    for (const write of stateWritesIn(readFileSync(path, "utf8"), file)) writes.push({ file, ...write });
+    for (const write of module.writes) writes.push({ file, ...write });
   }
   return writes;
 }
@@ -289,6 +340,30 @@ describe("who writes the game state", () => {
       const text = body.startsWith("import") ? body : header + body;
       const found = stateWritesIn(text).map((w) => w.line);
       assert.deepEqual(found, lines, what);
+    }
+  });
+
+  test("a part of the state returned by another module's function is followed there", () => {
+    const dir = mkdtempSync(join(tmpdir(), "state-writers-"));
+    try {
+      const files: Record<string, string> = {
+        "state/gameState.ts": "export let gameState = { drama: { queue: [] as number[] } };",
+        "draw/story.ts":
+          'import { gameState } from "../state/gameState";\nexport function story() { return gameState.drama; }',
+        "draw/again.ts": 'import { story as s } from "./story";\nexport const storyAgain = () => s();',
+        "opening/view.ts":
+          'import { storyAgain } from "../draw/again";\nimport { story } from "../draw/story";\nstory().queue.push(1);\nconst q = storyAgain().queue;\nq.length = 0;',
+      };
+      for (const [path, text] of Object.entries(files)) {
+        mkdirSync(dirname(join(dir, path)), { recursive: true });
+        writeFileSync(join(dir, path), text);
+      }
+      assert.deepEqual(
+        stateWritesOutside(dir, ["state"]).map((w) => `${w.file}:${w.line}`),
+        ["opening/view.ts:3", "opening/view.ts:5"],
+      );
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
     }
   });
 
