@@ -5,9 +5,10 @@
 // `sort`, a map's `set`...), `Object.assign` and its kin. "Reached" follows
 // the import however it is named, property and index reads, locals bound to a
 // reached value (`const s = gameState`, `const { level } = gameState`, the
-// items of a loop over one), and the file's own functions that return one.
-// It reads syntax, not types: a rule handed the state as an argument by a view
-// is not seen here (the actions are the ones that hand it over).
+// items of a loop over one), and the functions, the file's own or imported,
+// that return one. It reads syntax, not types, and names, not scopes: a rule
+// handed the state as an argument is not followed (the actions are the ones
+// that hand it over), and a local that shadows an alias counts as the alias.
 
 import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
