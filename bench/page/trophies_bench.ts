@@ -12,12 +12,8 @@
 import { cardFromKey } from "../../page/src/people/card";
 import { extendTrophySummary, type SummaryHolder } from "../../page/src/trophies/collectionStats";
 import { statsSliceMs } from "../../page/src/trophies/trophies";
-import {
-  checkTrophies,
-  connectTrophyViews,
-  setTrophiesReady,
-  useSummaryHolder,
-} from "../../page/src/trophies/trophyCheck";
+import { checkTrophies } from "../../page/src/game/trophies";
+import { connectTrophyViews, setTrophiesReady, useSummaryHolder } from "../../page/src/trophies/trophyCheck";
 import { normaliseTrophyState } from "../../page/src/trophies/trophyState";
 import { gameState } from "../../page/src/state/gameState";
 import { startDrawState } from "../../page/test-support/drawState";

@@ -15,6 +15,7 @@ import { showCard } from "../src/opening/cardView";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";
 import { wishById } from "../src/people/wishes";
+import { formatLocalDate } from "../src/shell/format";
 import { currentScreen, shownCardSource } from "../src/shell/uiState";
 import { runStartup } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
@@ -55,8 +56,9 @@ void runStartup().then((ok) => {
       /** Shows an owned card as from the binder, aged past what any code holds: a share cannot make its code. */
       showUncodable: (key: string) =>
         showCard({ ...cardWithOverrides(key), age: 1500 } as unknown as CardView, "binder", false),
+      /** Today's claims as if made meanwhile (in another window, say). */
       setGiftCount: (count: number) => {
-        if (gameState.giftDay) gameState.giftDay.count = count;
+        gameState.giftDay = { day: formatLocalDate(), count };
       },
       setNameOverride: (key: string, name: string) => {
         gameState.nameOverrides[key] = name;

@@ -414,7 +414,8 @@ describe("the gift dialog", () => {
       await typeCode(page, code);
       assert.equal(await message(page), expected, name);
     }
-    assert.deepEqual((await gifts(page, (h) => h.state())).giftDay, { day: "2026-12-13", count: 0 });
+    // Nothing was claimed, so no day's record was stored: reading the quota writes nothing.
+    assert.equal((await gifts(page, (h) => h.state())).giftDay, null);
     assert.deepEqual(errors, []);
     await closeGamePage(page);
   });

@@ -5,7 +5,7 @@
 // game.min.js by the level tests.
 
 import { observeSounds } from "../src/audio/recipes";
-import { awardCardExperience } from "../src/levels/awards";
+import { awardCardExperience } from "../src/game/experience";
 import { displayLevel, recomputeDisplayLevel } from "../src/levels/experience";
 import { runExpFlights } from "../src/levels/flights";
 import { renderLevelBar } from "../src/levels/levelBar";
@@ -54,7 +54,7 @@ void runStartup().then((ok) => {
       },
       /** An opening's commit: each card's experience, stored and saved before anything moves. */
       award: (tiers: number[]) => {
-        awardCardExperience(tiers);
+        awardCardExperience(gameState, tiers);
         saveState();
       },
       /** The return home runs the flights 350 ms after it. */

@@ -3,8 +3,8 @@
 // makes into the trophies) and reads the trophy record back.
 import { collectCard, pendingCard, setPendingCard } from "../src/draw/packDraw";
 import { preparePendingDraw } from "../src/game/drawing";
+import { awardCardExperience } from "../src/game/experience";
 import { endAction } from "../src/game/session";
-import { awardCardExperience } from "../src/levels/awards";
 import { runStartup } from "../src/startup";
 import { gameState } from "../src/state/gameState";
 import { releaseTrophyBanners, trophiesReady, trophyBannerQueue } from "../src/trophies/trophyCheck";
@@ -23,7 +23,7 @@ function openPack(): void {
   gameState.draws += 1;
   updateStreak(gameState.trophy);
   recordPackTrophies(gameState.trophy, draw.pack, [card]);
-  awardCardExperience([card.tier]);
+  awardCardExperience(gameState, [card.tier]);
   endAction({ homeLine: true, level: true }, { bannersNow: false });
   releaseTrophyBanners();
 }

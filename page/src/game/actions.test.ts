@@ -6,7 +6,7 @@ import { scriptDraw, unscriptDraw } from "../../test-support/scriptedRandom";
 import { generatedTierKeys } from "../../test-support/tierCards";
 import { type DrawKeys, type DrawState, drawPack, drawStateAfter, drawStateOf, pendingCard } from "../draw/packDraw";
 import type { StorylineState } from "../draw/storyline";
-import { cardExpQueue, displayLevel, trophyExpQueue } from "../levels/experience";
+import { cardExpQueue, displayLevel, experienceAfter, trophyExpQueue } from "../levels/experience";
 import { jsonClone } from "../lib/values";
 import { cardFromKey } from "../people/card";
 import type { CardKey } from "../state/cardKey";
@@ -21,7 +21,7 @@ import { claimBasePacks, claimFamousPack, claimOffer, currentMarket } from "./ma
 import { openBatchPack, openPendingPack } from "./opening";
 import { switchPack } from "./packs";
 import { toggleFavourite, toggleSound } from "./settings";
-import { startTrophyRecord } from "./trophies";
+import { checkTrophies, startTrophyRecord } from "./trophies";
 
 /** What one action asked for: saves (the stored save replaced counts as one), trophy checks and banners shown. */
 let saves = 0;
@@ -171,6 +171,30 @@ describe("every action saves once and checks the trophies once", () => {
     gameState.draws = 50;
     claimBasePacks(gameState.market!);
     assert.ok(bannersShown > 0);
+  });
+});
+
+describe("a gift claim", () => {
+  test("stores the card's cells before those of the trophy steps it reaches, in the order the awards fly", () => {
+    player({ "base:1": 1 });
+    // Steps the player had already reached are recorded first, so the claim's check finds only its own.
+    checkTrophies(true);
+    gameState.level = { lv: 40, charge: 0, tints: [] };
+    trophyExpQueue.length = 0;
+    const key = generatedTierKeys[2] as CardKey;
+    const claim = claimGift(key, 0);
+    assert.equal(claim.claimed, true);
+    const tier = cardFromKey(key).tier;
+    const cups = trophyExpQueue.map((tag) => tag.tier);
+    assert.ok(cups.length > 0, "the first gift reaches a step of the gifts track");
+    const start = { lv: 40, charge: 0, tints: [] };
+    const cardFirst = experienceAfter(start, [tier, ...cups]).level;
+    assert.notDeepEqual(cardFirst, experienceAfter(start, [...cups, tier]).level, "the two orders differ here");
+    assert.deepEqual(gameState.level, cardFirst);
+    assert.deepEqual(
+      cardExpQueue.map((tag) => tag.tier),
+      [tier],
+    );
   });
 });
 

@@ -4,11 +4,11 @@
 // the session step. No DOM.
 
 import { addGiftToState, giftFreeToday, todayGiftRecord } from "../gifts/claims";
-import { awardCardExperience } from "../levels/awards";
 import type { CardKey } from "../state/cardKey";
 import { gameState } from "../state/gameState";
-import { countTrophyEvent } from "../trophies/trophyCheck";
+import { awardCardExperience } from "./experience";
 import { endAction } from "./session";
+import { countTrophyEvent } from "./trophies";
 
 /** What a gift claim did: the card's tier when claimed, else why not. */
 export type GiftClaim =
@@ -22,7 +22,7 @@ export function claimGift(key: CardKey, wish: number, now: Date = new Date()): G
   if (state.keys.includes(key)) return { claimed: false, why: "owned" };
   const tier = addGiftToState(state, key, wish, now);
   countTrophyEvent("gifts");
-  awardCardExperience([tier]);
+  awardCardExperience(state, [tier]);
   endAction({ homeLine: true, level: true });
   return { claimed: true, tier };
 }

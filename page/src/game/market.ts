@@ -6,9 +6,9 @@
 
 import { claimFreeBase, claimFreeFamous, claimShelfOffer, restockMarket } from "../market/rules";
 import { gameState, type MarketRecord } from "../state/gameState";
-import { countTrophyEvent } from "../trophies/trophyCheck";
 import { settleCurrentPack } from "./packs";
 import { endAction } from "./session";
+import { countTrophyEvent } from "./trophies";
 
 /** The market record of the slot of `now`; a new slot's shelf is drawn and saved first. */
 export function currentMarket(now: number = Date.now()): MarketRecord {

@@ -6,8 +6,6 @@
 import { packCountOf, packIdOf } from "../draw/catalogue";
 import { collectCard, drawPack, pendingCard, setTypedName } from "../draw/packDraw";
 import { applyCardToLevel, levelSnapshot, updatePity } from "../draw/pity";
-import { awardCardExperience } from "../levels/awards";
-import { addExperience } from "../levels/experience";
 import { cardFromKey } from "../people/card";
 import type { CardRecord } from "../people/types";
 import { applyStoredWish, avoidRecentWish } from "../people/wishes";
@@ -15,6 +13,7 @@ import { type CardKey, cardKeyOf } from "../state/cardKey";
 import { defaultPackKey, gameState } from "../state/gameState";
 import { recordPackTrophies, updateStreak } from "../trophies/trophyState";
 import { preparePendingDraw } from "./drawing";
+import { awardCardExperience, gainExperience } from "./experience";
 import { ownedPackKeys } from "./packs";
 import { endAction } from "./session";
 
@@ -103,8 +102,9 @@ export function openPendingPack(mode: OpeningMode): OpenedPack {
   const cards = [card, ...others];
   recordPackTrophies(state.trophy, packKey, cards);
   updatePity(state, cards);
-  if (mode === "batch") for (const each of cards) addExperience(each.tier);
-  else awardCardExperience(cards.map((each) => each.tier));
+  const tiers = cards.map((each) => each.tier);
+  if (mode === "batch") gainExperience(state, tiers);
+  else awardCardExperience(state, tiers);
   const levelAfter = state.level.lv;
   // The pile and the tray catch up when the player is back home; the chest badge follows the shown level.
   endAction({ homeLine: true, level: true }, { bannersNow: mode === "batch" });

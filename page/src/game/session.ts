@@ -6,8 +6,8 @@
 
 import { connection } from "../lib/connection";
 import { saveState } from "../state/gameState";
-import { checkTrophySteps } from "../trophies/trophyCheck";
 import type { TrophyProgress } from "../trophies/trophyTracks";
+import { checkTrophySteps } from "./trophies";
 
 /** What an action changed that a view shows. */
 export interface ActionChanges {

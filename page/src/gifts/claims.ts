@@ -22,20 +22,23 @@ export const giftTexts = Object.freeze({
   limit: "今日礼物已领完",
 });
 
-/** Today's record; a record of another day (or none) is replaced by a fresh one, stored with the next save. */
-export function todayGiftRecord(state: Pick<GameState, "giftDay">, now: Date = new Date()): GiftDayCount {
+/**
+ * Today's record as it reads now: the stored one when it is today's, else a
+ * fresh count of 0 for today. A read: the views show it and the claim tests
+ * it; only a claim stores a record (`addGiftToState`).
+ */
+export function todayGiftRecord(state: Pick<GameState, "giftDay">, now: Date = new Date()): Readonly<GiftDayCount> {
   const today = formatLocalDate(now);
-  if (!state.giftDay || state.giftDay.day !== today) state.giftDay = { day: today, count: 0 };
-  return state.giftDay;
+  return state.giftDay && state.giftDay.day === today ? state.giftDay : { day: today, count: 0 };
 }
 
 /** True while a gift is still free today. */
-export function giftFreeToday(record: GiftDayCount): boolean {
+export function giftFreeToday(record: Readonly<GiftDayCount>): boolean {
   return record.count < dailyGiftLimit;
 }
 
 /** The quota line; the count never shows above the limit. */
-export function giftQuotaText(record: GiftDayCount): string {
+export function giftQuotaText(record: Readonly<GiftDayCount>): string {
   return "今日已领取 " + Math.min(record.count, dailyGiftLimit) + " / " + dailyGiftLimit + " 份礼物";
 }
 
@@ -77,7 +80,8 @@ export function checkGiftCode(text: unknown, state: Pick<GameState, "keys">): Ch
 /**
  * Adds a claimed gift to the state, in this order: the key to the
  * collection, the wish when it differs from the card's own, the key to the
- * gifted list, and one more claim today. Returns the base card's tier.
+ * gifted list, and one more claim today (a record of another day, or none,
+ * starts again as today's). Returns the base card's tier.
  */
 export function addGiftToState(state: GameState, key: CardKey, wish: number, now: Date = new Date()): number {
   const base = cardFromKey(key);
@@ -85,6 +89,7 @@ export function addGiftToState(state: GameState, key: CardKey, wish: number, now
   if (wish !== 0 && wish !== base.wishId) state.cardWishes[key] = wish;
   if (!Array.isArray(state.gifted)) state.gifted = [];
   state.gifted.push(key);
-  todayGiftRecord(state, now).count++;
+  const today = todayGiftRecord(state, now);
+  state.giftDay = { day: today.day, count: today.count + 1 };
   return applyStoredWish(base, wish).tier;
 }

@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startDrawState } from "../../test-support/drawState";
-import { awardCardExperience } from "./awards";
+import { awardCardExperience } from "../game/experience";
 import { cardExpQueue, cardFlightsInAir, displayLevel, recomputeDisplayLevel } from "./experience";
 
 test("a pack's experience is stored at once while the bar keeps showing the level before it", () => {
@@ -10,7 +10,7 @@ test("a pack's experience is stored at once while the bar keeps showing the leve
   state.chests = 0;
   cardExpQueue.length = 0;
   cardFlightsInAir.length = 0;
-  awardCardExperience([3, 0]);
+  awardCardExperience(state, [3, 0]);
   assert.deepEqual(state.level, { lv: 2, charge: 4, tints: [3, 3, 3, 0] });
   assert.equal(state.chests, 1);
   assert.deepEqual(

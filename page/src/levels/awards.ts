@@ -1,12 +1,10 @@
-// Card experience as an opening or a gift claim earns it: the stored level
-// rises at once, and each card's award waits in the queue for its flight.
+// Card experience as an opening or a gift claim earns it: the action adds it
+// to the stored level at once, and each card's award waits in the queue for
+// its flight to the level bar.
 
-import { addExperience, cardExpQueue, makeExpTag } from "./experience";
+import { cardExpQueue, makeExpTag } from "./experience";
 
-/** Adds each card's experience to the stored level and queues its tag, the first card first. Does not save. */
-export function awardCardExperience(tiers: readonly number[]): void {
-  for (const tier of tiers) {
-    addExperience(tier);
-    cardExpQueue.push(makeExpTag(tier, "pack"));
-  }
+/** Queues one award tag per card for the flights, the first card first. */
+export function queueCardAwards(tiers: readonly number[]): void {
+  for (const tier of tiers) cardExpQueue.push(makeExpTag(tier, "pack"));
 }

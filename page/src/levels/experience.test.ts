@@ -1,16 +1,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { startDrawState } from "../../test-support/drawState";
-import { addExperience, type ExpTag, makeExpTag, shownLevelOf } from "./experience";
+import { type ExpTag, experienceAfter, makeExpTag, shownLevelOf } from "./experience";
 
-function withLevel(lv: number, charge: number, tints: number[], chests = 0) {
-  const state = startDrawState();
-  state.level = { lv, charge, tints };
-  state.chests = chests;
-  return state;
-}
-
-test("addExperience fills cells, levels up at the tenth and grants a chest per level", () => {
+test("experience fills cells, levels up at the tenth and grants a chest per level", () => {
   const cases: {
     name: string;
     from: [number, number, number[]];
@@ -37,18 +29,17 @@ test("addExperience fills cells, levels up at the tenth and grants a chest per l
     },
   ];
   for (const c of cases) {
-    const state = withLevel(...c.from);
-    for (const tier of c.tiers) addExperience(tier);
-    assert.deepEqual([state.level.lv, state.level.charge, state.level.tints], c.to, c.name);
-    assert.equal(state.chests, c.chests, c.name);
+    const [lv, charge, tints] = c.from;
+    const given = { lv, charge, tints: [...tints] };
+    const gain = experienceAfter(given, c.tiers);
+    assert.deepEqual([gain.level.lv, gain.level.charge, gain.level.tints], c.to, c.name);
+    assert.equal(gain.chests, c.chests, c.name);
+    assert.deepEqual(given, { lv, charge, tints }, `${c.name}: the level handed in is not changed`);
   }
 });
 
 test("a stored level without tints gets a list before the first cell", () => {
-  const state = startDrawState();
-  state.level = { lv: 1, charge: 0 };
-  addExperience(0);
-  assert.deepEqual(state.level.tints, [0]);
+  assert.deepEqual(experienceAfter({ lv: 1, charge: 0 }, [0]).level.tints, [0]);
 });
 
 test("experience tags carry the tier's name and cells", () => {

@@ -1,10 +1,10 @@
 // The player's level twice over: the stored level in the game state, which
 // changes the moment experience is earned and drives the draws, and the shown
 // level of the home screen's bar, which lags behind while experience is still
-// flying to the bar. This module holds the one writer of the stored level,
-// the award records that say how far the shown level lags, and the rule that
-// derives the shown level from the two. It has no DOM: the bar, the flights
-// and the trophies build on it.
+// flying to the bar. This module holds the rule that adds experience to the
+// stored level (the game's actions write its result), the award records that
+// say how far the shown level lags, and the rule that derives the shown level
+// from the two. It has no DOM: the bar, the flights and the trophies build on it.
 
 import { gameState, type LevelState } from "../state/gameState";
 import { cellsPerLevel, tierExperience } from "../state/levels";
@@ -59,28 +59,40 @@ export const trophyAwards = { levelRise: false };
 /** The level the bar shows; never saved. Its charge may rest at 10 until the next shown cell rolls it over. */
 export const displayLevel: { lv: number; charge: number; tints: number[] } = { lv: 1, charge: 0, tints: [] };
 
-function levelUp(level: LevelState): void {
-  level.charge = 0;
-  level.lv += 1;
-  level.tints = [];
-  gameState.chests = (gameState.chests || 0) + 1;
+/** The stored level after an award, and the chests its level-ups grant. */
+export interface ExperienceGain {
+  readonly level: LevelState & { tints: number[] };
+  /** Level chests earned: one per level completed. */
+  readonly chests: number;
 }
 
 /**
- * Adds a tier's cells to the stored level: the only writer of
- * `gameState.level` after start-up. Each level completed grants one chest;
- * the stored charge never rests at 10. Does not save: the caller's action does.
+ * The stored level after the cells of these tiers, added in order: each
+ * level completed grants one chest, and the charge never rests at 10. A
+ * pure rule: the game's actions write its result into the game state (the
+ * only writers of the stored level after start-up) and save it.
  */
-export function addExperience(tier: number): void {
-  const level = gameState.level;
-  if (!Array.isArray(level.tints)) level.tints = [];
-  const cells = tierCells(tier);
-  for (let i = 0; i < cells; i++) {
-    if (level.charge >= cellsPerLevel) levelUp(level);
-    level.charge += 1;
-    level.tints.push(tier);
+export function experienceAfter(level: Readonly<LevelState>, tiers: readonly number[]): ExperienceGain {
+  let lv = level.lv;
+  let charge = level.charge;
+  let tints = Array.isArray(level.tints) ? [...level.tints] : [];
+  let chests = 0;
+  const levelUp = () => {
+    charge = 0;
+    lv += 1;
+    tints = [];
+    chests += 1;
+  };
+  for (const tier of tiers) {
+    const cells = tierCells(tier);
+    for (let i = 0; i < cells; i++) {
+      if (charge >= cellsPerLevel) levelUp();
+      charge += 1;
+      tints.push(tier);
+    }
+    if (charge >= cellsPerLevel) levelUp();
   }
-  if (level.charge >= cellsPerLevel) levelUp(level);
+  return { level: { lv, charge, tints }, chests };
 }
 
 /**

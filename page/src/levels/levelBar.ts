@@ -175,8 +175,8 @@ export function celebrateLevelUp(): void {
 }
 
 /**
- * The level block of the start-up: the ten cells, the stored tints as a
- * list, the shown level as a copy of the stored one, and the first drawing.
+ * The level block of the start-up: the ten cells, the shown level as a copy
+ * of the stored one (its own list of tints), and the first drawing.
  * `badge` redraws the chest badge (the chest block passes it once it is set up).
  */
 export function initLevelBar(): void {
@@ -192,10 +192,9 @@ export function initLevelBar(): void {
   bar.replaceChildren(...made);
   cells = made;
   const level = gameState.level;
-  if (!Array.isArray(level.tints)) level.tints = [];
   displayLevel.lv = level.lv;
   displayLevel.charge = level.charge;
-  displayLevel.tints = level.tints.slice();
+  displayLevel.tints = level.tints?.slice() ?? [];
   renderLevelBar();
 }
 

@@ -631,6 +631,8 @@ export function startGameState(save: LocalSaveStore = localSave): GameState {
   state.keys = toCollection(state.keys);
   state.cardWishes = wishMapFor(state.keys, state.cardWishes);
   if (!state.level) state.level = { lv: 1, charge: 0 };
+  // A new player's level has no cell colours yet: the bar and the level rule read a list from the start.
+  if (!Array.isArray(state.level.tints)) state.level.tints = [];
   gameState = state as GameState;
   return gameState;
 }

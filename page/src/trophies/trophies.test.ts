@@ -5,7 +5,7 @@ import { installNoticeDocument } from "../../test-support/noticeDocument";
 import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard } from "../draw/packDraw";
 import { redrawFirstPack } from "../game/drawing";
-import { startTrophyRecord } from "../game/trophies";
+import { checkTrophies, countTrophyEvent, startTrophyRecord } from "../game/trophies";
 import { textPatterns } from "../i18n/patterns";
 import { translate } from "../i18n/translate";
 import { displayLevel, trophyAwards, trophyExpQueue } from "../levels/experience";
@@ -16,9 +16,7 @@ import type { SummaryHolder } from "./collectionStats";
 import { cupSvg } from "./cups";
 import { catchUpTrophyStats, type StatsScheduler } from "./trophies";
 import {
-  checkTrophies,
   connectTrophyViews,
-  countTrophyEvent,
   setTrophiesReady,
   trophiesReady,
   trophyBannerQueue,

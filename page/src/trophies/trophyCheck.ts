@@ -1,15 +1,16 @@
-// The trophy check: reads every track from the collection statistics and the
-// game state, and awards each step the first time it is reached, once:
-// experience like a card of the step's cup tier (with its tag queued to fly
-// from the trophy entry to the level bar) and one banner per track and check.
+// The trophy check's rules: the inputs every track reads from the collection
+// statistics and the game state, the steps reached past the record's counts
+// and what they award (experience like a card of the step's cup tier, its tag
+// queued to fly from the trophy entry to the level bar, one banner per track
+// and check), and the counters of market claims, shares and gifts. It writes
+// no game state: the game's check action stores what these rules find, and
+// the session step runs it once after every action and asks for the one save.
 // The banner, the trophy screen and the experience flights are the view's,
 // which connects itself here (`connectTrophyViews`); this module has no DOM.
-// It neither saves nor reads the screen: the game's session step runs the
-// check once after every action and asks for the one save.
 
-import { addExperience, displayLevel, makeExpTag, trophyAwards, trophyExpQueue } from "../levels/experience";
+import { displayLevel, makeExpTag, trophyExpQueue } from "../levels/experience";
 import { connection } from "../lib/connection";
-import { gameState } from "../state/gameState";
+import { gameState, type TrophyState } from "../state/gameState";
 import { localSave } from "../state/persistence";
 import { collectionStats, type SummaryHolder } from "./collectionStats";
 import { type ReadyTrophyState, trophyCounter } from "./trophyState";
@@ -107,52 +108,61 @@ export function observeTrophies(next: TrophyObserver | null): void {
   observer = next;
 }
 
+/** What a check found: the progress list and what the steps newly reached award. */
+export interface TrophyFindings {
+  readonly list: TrophyProgress[];
+  /** Track id → steps reached, for each track past its recorded count: the record's `seen` entries to write. */
+  readonly seen: Readonly<Record<string, number>>;
+  /** The cup tier of each newly reached step, track by track and step by step (none when silent). */
+  readonly cups: readonly number[];
+  /** One banner per track that reached a step, naming its highest (none when silent). */
+  readonly banners: readonly TrophyBanner[];
+}
+
 /**
- * Awards every step reached since the last check and returns the progress
- * list, or null before the trophies are ready. Silent records the steps
- * without experience, tags or banners (a first start). `banners` false keeps
- * the new banners queued until `releaseTrophyBanners` (a pack's cards are
- * still being revealed). Does not save: the caller's one save stores it.
+ * The steps reached past the record's counts in a progress list: a pure
+ * rule. A step is awarded once, as `seen` never decreases. Silent finds the
+ * steps without awards or banners (a first start records them quietly).
  */
-export function checkTrophies(silent = false, banners = true): TrophyProgress[] | null {
-  return checkTrophySteps(silent, banners).list;
-}
-
-/** The check's progress list (null before the trophies are ready) and whether it recorded a new step. */
-export interface TrophyCheck {
-  list: TrophyProgress[] | null;
-  changed: boolean;
-}
-
-/** `checkTrophies`, telling also whether a step was newly reached (the record then needs saving). */
-export function checkTrophySteps(silent = false, banners = true): TrophyCheck {
-  observer?.checked();
-  if (!ready) return { list: null, changed: false };
-  const list = currentTrophyProgress();
-  const seen = trophyRecord().seen;
-  let changed = false;
+export function findTrophySteps(
+  list: TrophyProgress[],
+  seen: Readonly<Record<string, number>>,
+  silent: boolean,
+): TrophyFindings {
+  const reached: Record<string, number> = {};
+  const cups: number[] = [];
+  const banners: TrophyBanner[] = [];
   for (const entry of list) {
     const id = entry.track.id;
     const old = Object.hasOwn(seen, id) ? seen[id]! : 0;
     if (entry.reached <= old) continue;
-    seen[id] = entry.reached;
-    changed = true;
+    reached[id] = entry.reached;
     if (silent) continue;
-    for (let k = old; k < entry.reached; k++) {
-      const cup = entry.track.steps[k]![1];
-      const before = gameState.level.lv;
-      addExperience(cup);
-      if (gameState.level.lv > before) trophyAwards.levelRise = true;
-      trophyExpQueue.push(makeExpTag(cup, "dock", "奖杯"));
-    }
-    trophyBannerQueue.push({ track: entry.track, level: entry.reached - 1 });
+    for (let k = old; k < entry.reached; k++) cups.push(entry.track.steps[k]![1]);
+    banners.push({ track: entry.track, level: entry.reached - 1 });
   }
-  if (changed) {
+  return { list, seen: reached, cups, banners };
+}
+
+/** Every check is told to the browser probe, also before the trophies are ready. */
+export function noteTrophyCheck(): void {
+  observer?.checked();
+}
+
+/**
+ * Shows what a check found, once the action has stored it: each award's tag
+ * queued to fly from the trophy entry, the banners queued (shown now unless
+ * `banners` is false: a pack's cards are still being revealed), and the
+ * trophy screen given the new list.
+ */
+export function showTrophySteps(found: TrophyFindings, banners: boolean): void {
+  for (const cup of found.cups) trophyExpQueue.push(makeExpTag(cup, "dock", "奖杯"));
+  trophyBannerQueue.push(...found.banners);
+  if (Object.keys(found.seen).length > 0) {
     if (banners) trophyViews.needs.showNextBanner();
     trophyViews.needs.flyExperience();
   }
-  trophyViews.needs.render(list);
-  return { list, changed };
+  trophyViews.needs.render(found.list);
 }
 
 /** Shows the banners a check held back (the pack's last card is up, or the player left its cards). */
@@ -161,10 +171,13 @@ export function releaseTrophyBanners(): void {
   if (trophyBannerQueue.length > 0) trophyViews.needs.showNextBanner();
 }
 
-/** One more market claim, share or gift: counted, also while the statistics catch up. The caller saves and checks. */
-export function countTrophyEvent(name: TrophyEvent): void {
+/**
+ * One more market claim, share or gift: the counter's new value, or null
+ * while the record has no counters (the trophies have not started). Counted
+ * also while the statistics catch up; the action stores it, saves and checks.
+ */
+export function countAfterEvent(record: TrophyState | null, name: TrophyEvent): number | null {
   observer?.counted(name);
-  const record = gameState?.trophy;
-  if (!record?.n) return;
-  record.n[name] = trophyCounter(record, name) + 1;
+  if (!record?.n) return null;
+  return trophyCounter(record, name) + 1;
 }
