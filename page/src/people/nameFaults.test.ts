@@ -7,6 +7,7 @@
 
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { languageData } from "../../data/i18n/index";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
@@ -111,6 +112,9 @@ function isDescribed(key: string, name: string, latin: string): boolean {
   return !lineageNames.has(family);
 }
 
+// Every language the game translates in full, but English (the Latin forms) and Chinese (the names' own writing).
+const fullLanguages = Object.keys(languageData).filter((code) => code !== "en");
+
 const perThousand = (count: number, total: number) => Math.round((count * 10000) / total) / 10;
 
 test("the names of 30,000 cards across the range", () => {
@@ -151,7 +155,7 @@ test("the names of 30,000 cards across the range", () => {
   for (const person of people) {
     const { name, profile: key, birth, female } = person;
     const latin = romanizedNames.get(name) ?? "";
-    if (female && (/(^|·)[^·]*之子$/.test(name) || /\bson of\b/.test(latin))) {
+    if (female && (name.includes("之子") || /\bson of\b/.test(latin))) {
       faults.womanSon!++;
       note("womanSon", latin);
     }
@@ -171,12 +175,13 @@ test("the names of 30,000 cards across the range", () => {
     // English words of a byname or an epithet left in the forms of other languages.
     const nameCulture = romanizedCultures.get(name) ?? key;
     if (isDescribed(nameCulture, name, latin)) {
-      for (const language of ["ja", "ru", "ar", "es", "pt", "fr", "it", "de"]) {
+      for (const language of fullLanguages) {
         const shown = translate(name, language);
-        // A name left in its Latin form has no words of the language; one given in it has none of English.
+        // A name left in its Latin form has no words of the language; one given in it has none of English,
+        // nor a form missing from the tables.
         // (German compounds such as Ostwind share their endings with English ones.)
         const english = language === "de" ? englishFunctionWords : englishWords;
-        if (localizedName(name, language) === null || english.test(shown)) {
+        if (localizedName(name, language) === null || english.test(shown) || /undefined|null/.test(shown)) {
           faults.englishInName!++;
           note("englishInName", language + ": " + shown);
           break;
