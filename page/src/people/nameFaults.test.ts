@@ -3,7 +3,8 @@
 // son, a famous person's full name on an ordinary card, a name of another
 // people than the place's, English words left in a name shown in another
 // language, a Japanese name with its given name first in Japanese, a Turkish
-// surname before surnames were taken. The counts are printed per 1,000 cards.
+// surname before surnames were taken, a byname written after the name in
+// Chinese as if it were a family name. The counts are printed per 1,000 cards.
 
 import assert from "node:assert/strict";
 import { test } from "node:test";
@@ -11,6 +12,7 @@ import { languageData } from "../../data/i18n/index";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
+import { bynameForms } from "./data/namePartForms";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { countryOf } from "./nations";
 import { basePerson } from "./person";
@@ -136,6 +138,7 @@ test("the names of 30,000 cards across the range", () => {
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
+    chineseBynameAfterName: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -187,6 +190,16 @@ test("the names of 30,000 cards across the range", () => {
           break;
         }
       }
+    }
+    // Chinese puts a byname of a parent, a place or a people before the name (肯特的伊迪丝, 祭司之女瓦阿布特),
+    // never after it as if it were a surname (伊迪丝·肯特人, 埃米内·哈桑克兹).
+    const lastPart = parts.at(-1)!;
+    if (
+      parts.length > 1 &&
+      (/之[子女]$|克兹$/.test(lastPart) || (lastPart.endsWith("人") && lastPart in bynameForms))
+    ) {
+      faults.chineseBynameAfterName!++;
+      note("chineseBynameAfterName", name);
     }
     if (key === "japan" && name.includes("·")) faults.japaneseGivenFirst!++;
     if (key === "japan" && name.includes("·")) {
@@ -259,6 +272,7 @@ test("the names of 30,000 cards across the range", () => {
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
+    chineseBynameAfterName: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];
