@@ -293,7 +293,8 @@ function withByname(
   const parent = /之[子女]$/.test(byname);
   switch (language) {
     case "ja":
-      return (parent ? words : words.replace(/出身$/, "") + "の") + rest;
+      // ケント出身 and 森の者 (one from the woods) stand alone; before a name they read ケントの, 森の.
+      return (parent ? words : words.replace(/(出身|の者)$/, "") + "の") + rest;
     case "ko":
     case "tr":
       return words + " " + rest;
