@@ -309,11 +309,19 @@ function withByname(
   }
 }
 
-/** Whether a name's given name (its first part) is a woman's name of the culture and no man's. */
+/**
+ * Whether a name's given name (its first part) is a woman's name and no man's, in the culture's lists or, for a
+ * name remembered under the card's culture but drawn from another's, in the first lists that hold it.
+ */
 function isWomansName(name: string, key: string): boolean {
   const given = name.split("·")[0]!;
-  const lists = nameTables().cultureNames[key];
-  return lists?.[1].includes(given) === true && !lists[0].includes(given);
+  const all = nameTables().cultureNames;
+  for (const lists of [all[key], ...Object.values(all)]) {
+    const woman = lists?.[1].includes(given) === true;
+    const man = lists?.[0].includes(given) === true;
+    if (woman || man) return woman && !man;
+  }
+  return false;
 }
 
 /** A byname or a prehistoric epithet in the language of `index` (namePartLanguages), or null. */
