@@ -2,14 +2,18 @@
 // counting the faults a reader of the region would see: a woman named as a
 // son, a famous person's full name on an ordinary card, a name of another
 // people than the place's (or of its own people out of its land and years),
-// English words left in a name shown in another language, a Japanese name with its given name first in Japanese, a Turkish
-// surname before surnames were taken. The counts are printed per 1,000 cards.
+// English words left in a name shown in another language, a Japanese name with
+// its given name first in Japanese, a Turkish surname before surnames were
+// taken, a byname written after the name in Chinese as if it were a family
+// name. The counts are printed per 1,000 cards.
 
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { languageData } from "../../data/i18n/index";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
+import { bynameForms } from "./data/namePartForms";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { countryOf } from "./nations";
 import { basePerson } from "./person";
@@ -159,6 +163,9 @@ function isDescribed(key: string, name: string, latin: string): boolean {
   return !lineageNames.has(family);
 }
 
+// Every language the game translates in full, but English (the Latin forms) and Chinese (the names' own writing).
+const fullLanguages = Object.keys(languageData).filter((code) => code !== "en");
+
 const perThousand = (count: number, total: number) => Math.round((count * 10000) / total) / 10;
 
 test("the names of 30,000 cards across the range", () => {
@@ -180,6 +187,7 @@ test("the names of 30,000 cards across the range", () => {
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
+    chineseBynameAfterName: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -199,7 +207,7 @@ test("the names of 30,000 cards across the range", () => {
   for (const person of people) {
     const { name, profile: key, birth, female } = person;
     const latin = romanizedNames.get(name) ?? "";
-    if (female && (/(^|·)[^·]*之子$/.test(name) || /\bson of\b/.test(latin))) {
+    if (female && (name.includes("之子") || /\bson of\b/.test(latin))) {
       faults.womanSon!++;
       note("womanSon", latin);
     }
@@ -219,17 +227,28 @@ test("the names of 30,000 cards across the range", () => {
     // English words of a byname or an epithet left in the forms of other languages.
     const nameCulture = romanizedCultures.get(name) ?? key;
     if (isDescribed(nameCulture, name, latin)) {
-      for (const language of ["ja", "ru", "ar", "es", "pt", "fr", "it", "de"]) {
+      for (const language of fullLanguages) {
         const shown = translate(name, language);
-        // A name left in its Latin form has no words of the language; one given in it has none of English.
+        // A name left in its Latin form has no words of the language; one given in it has none of English,
+        // nor a form missing from the tables.
         // (German compounds such as Ostwind share their endings with English ones.)
         const english = language === "de" ? englishFunctionWords : englishWords;
-        if (localizedName(name, language) === null || english.test(shown)) {
+        if (localizedName(name, language) === null || english.test(shown) || /undefined|null/.test(shown)) {
           faults.englishInName!++;
           note("englishInName", language + ": " + shown);
           break;
         }
       }
+    }
+    // Chinese puts a byname of a parent, a place or a people before the name (肯特的伊迪丝, 祭司之女瓦阿布特),
+    // never after it as if it were a surname (伊迪丝·肯特人, 埃米内·哈桑克兹).
+    const lastPart = parts.at(-1)!;
+    if (
+      parts.length > 1 &&
+      (/之[子女]$|克兹$/.test(lastPart) || (lastPart.endsWith("人") && lastPart in bynameForms))
+    ) {
+      faults.chineseBynameAfterName!++;
+      note("chineseBynameAfterName", name);
     }
     if (key === "japan" && name.includes("·")) faults.japaneseGivenFirst!++;
     if (key === "japan" && name.includes("·")) {
@@ -334,6 +353,7 @@ test("the names of 30,000 cards across the range", () => {
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
+    chineseBynameAfterName: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];

@@ -22,7 +22,7 @@ import {
   pickFitting,
   type YearList,
 } from "./nameTables";
-import { longestFamilyPrefix } from "./romanize";
+import { leadingByname, longestFamilyPrefix } from "./romanize";
 
 // Culture → the first and last birth year in which a person is of it (the
 // culture choice and its refinement), to the present.
@@ -165,8 +165,15 @@ test("every culture has names to draw in every year it is met", () => {
   }
 });
 
+/** A name with a byname Chinese writes first (肯特的伊迪丝) in the order it was drawn (伊迪丝·肯特人). */
+function asDrawn(name: string, key: string): string {
+  const leading = leadingByname(name, key);
+  return leading === null ? name : leading[1] + "·" + leading[0];
+}
+
 /** The given and family parts of a generated name, the family part in its list form. */
-function partsOf(key: string, name: string, female: boolean, all: ReadonlySet<string>): string[] {
+function partsOf(key: string, drawn: string, female: boolean, all: ReadonlySet<string>): string[] {
+  const name = asDrawn(drawn, key);
   if (name.includes("·")) {
     const parts: string[] = [];
     // A compound entry (纳布·伊丁) is one part; the patronymic particles are none.
@@ -179,7 +186,7 @@ function partsOf(key: string, name: string, female: boolean, all: ReadonlySet<st
       // A daughter's byname of a parent (陶工之女) stands in the lists in the son's form (陶工之子).
       const family = parts.at(-1)!;
       const forms = [...daughterFormsOf(key)].find(([, daughter]) => daughter === family);
-      const sons = [family.replace(/之女$/, "之子"), family.replace(/克兹$/, "奥卢"), forms?.[0] ?? family];
+      const sons = [family.replace(/之女$/, "之子"), family.replace(/之女$/, "奥卢"), forms?.[0] ?? family];
       const son = sons.find((form) => form !== family && all.has(form));
       if (son) {
         assert.equal(daughterForm(son, key), family);
@@ -539,7 +546,8 @@ test("a given name of a group takes a family name of its group", () => {
     scripted([drawFor(male, "狄翁"), athens, 0]),
     1,
   );
-  assert.equal(greek, "狄翁·雅典人");
+  // Chinese writes the place first.
+  assert.equal(greek, "雅典的狄翁");
 });
 
 test("the Mediterranean lists give no well-known person's full name", () => {
@@ -559,12 +567,15 @@ test("the Mediterranean lists give no well-known person's full name", () => {
           for (const second of seconds.fitting) {
             const full = g + "·" + second;
             if (never.has(full)) formable.add(full);
-            const name = composeName(
-              { key, place: "" },
-              isFemale,
-              year,
-              scripted([drawFor(given, g), drawFor(seconds, second), 0]),
-              1,
+            const name = asDrawn(
+              composeName(
+                { key, place: "" },
+                isFemale,
+                year,
+                scripted([drawFor(given, g), drawFor(seconds, second), 0]),
+                1,
+              ),
+              key,
             );
             assert.ok(!never.has(name), `${key} ${year} gives ${name}`);
             assert.ok(name.startsWith(g + "·") && seconds.fitting.includes(name.slice(g.length + 1)), name);

@@ -12,7 +12,7 @@ import { neverFullNames } from "./data/nameGroups";
 import { peopleNames, peopleShares } from "./data/namePeoples";
 import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
 import { countryOf } from "./nations";
-import { rememberRomanized } from "./romanize";
+import { bynameFirst, rememberRomanized } from "./romanize";
 import type { BasePerson } from "./types";
 
 // Written in characters, family name first.
@@ -92,11 +92,11 @@ function feminineRussian(family: string): string {
 /**
  * A byname naming a parent, in the form a daughter bears it: "daughter of the
  * Potter" (陶工之女) for "son of the Potter" (陶工之子), Turkish "Hasan kızı"
- * (哈桑克兹) for "Hasanoğlu" (哈桑奥卢).
+ * (哈桑之女, as Chinese writes any daughter's byname) for "Hasanoğlu" (哈桑奥卢).
  */
 export function daughterForm(family: string, key = ""): string {
   if (family.endsWith("之子")) return family.slice(0, -2) + "之女";
-  if (family.endsWith("奥卢")) return family.slice(0, -2) + "克兹";
+  if (family.endsWith("奥卢")) return family.slice(0, -2) + "之女";
   return daughterFormsOf(key).get(family) ?? family;
 }
 
@@ -289,7 +289,7 @@ function composeNamed(
       name = shape(given, list[(at + step) % list.length]!);
     }
   }
-  return [name, nameKey];
+  return [bynameFirst(name), nameKey];
 }
 
 /** The name of a person of a culture, sex and birth year (composeNamed). */

@@ -49,6 +49,12 @@ test("names romanise by their culture's rules", () => {
     ["奥尔加·瓦西里耶夫娜", "russian", "Olga Vasilyevna"],
     ["纳布·伊丁·陶工之子", "westAncient", "Nabu-iddin son of the Potter"],
     ["阿波罗·河湾人", "nileLate", "Apollo of the River Bend"],
+    // Chinese writes a byname of a parent, a place or a people first; the Latin form keeps it after the name.
+    ["陶工之子纳布·伊丁", "westAncient", "Nabu-iddin son of the Potter"],
+    ["肯特的伊迪丝", "british", "Edith of Kent"],
+    ["的的喀喀湖的瓦伊拉", "andes", "Wayra of Lake Titicaca"],
+    ["达鲁格人布龙", "ocean", "Boorong of the Darug"],
+    ["哈桑之女埃米内", "turkish", "Emine Hasan kızı"],
     // A part missing from the culture's map is looked up in the other cultures' maps.
     ["伊万·石井", "russian", "Ivan Ishii"],
   ];
@@ -115,6 +121,68 @@ test("native-script and Japanese forms of remembered names", () => {
   for (const [name, language, form] of cases) assert.equal(localizedName(name, language), form, name + " " + language);
   assert.equal(localizedNameCache.get("ko|金敏洙"), "김민수");
   assert.equal(localizedNameCache.has("ja|太郎·石井"), false, "Japanese forms are not cached");
+  forget();
+});
+
+test("bynames and epithets in the words and the word order of each language", () => {
+  forget();
+  const names: [string, string][] = [
+    ["肯特的伊迪丝", "british"],
+    ["基什的乌尔宁加尔", "westAncient"],
+    ["祭司之女瓦阿布特", "egypt"],
+    ["达鲁格人布龙", "ocean"],
+    ["青风·娅尼", "early"],
+    ["素可泰的颂猜", "thai"],
+    ["哈桑之女埃米内", "turkish"],
+  ];
+  for (const [name, key] of names) rememberRomanized(name, key);
+  // The byname stands before the name in Japanese, Korean, Hindi and Turkish, after it elsewhere; Hindi joins a
+  // place with का or की by the person's sex; a parent's byname is set off with a comma in Russian, Indonesian and
+  // Vietnamese; an epithet agrees with its noun (नीली हवा) or takes the compound's ending (Güney Rüzgârı).
+  const cases: [string, Record<string, string | null>][] = [
+    [
+      "肯特的伊迪丝",
+      {
+        ja: "ケントのEdith",
+        ko: "켄트의 Edith",
+        hi: "केंट की Edith",
+        id: "Edith dari Kent",
+        tr: "Kentli Edith",
+        vi: "Edith xứ Kent",
+        th: "Edith แห่งเคนต์",
+        ru: "Edith из Кента",
+      },
+    ],
+    ["基什的乌尔宁加尔", { hi: "किश का Ur-Ningal", tr: "Kişli Ur-Ningal", ja: "キシュのUr-Ningal" }],
+    [
+      "祭司之女瓦阿布特",
+      {
+        ja: "祭司の娘Wabet",
+        ko: "사제의 딸 Wabet",
+        hi: "पुजारी की बेटी Wabet",
+        id: "Wabet, putri pendeta",
+        tr: "Kâhinin kızı Wabet",
+        vi: "Wabet, con gái thầy tế",
+        th: "Wabet บุตรสาวนักบวช",
+        ru: "Wabet, дочь жреца",
+        es: "Wabet hija del sacerdote",
+      },
+    ],
+    ["达鲁格人布龙", { ja: "ダルグ族のBoorong", ko: "다루그족 Boorong", vi: "Boorong người Darug" }],
+    [
+      "青风·娅尼",
+      { ko: "푸른 바람 Yani", hi: "नीली हवा Yani", id: "Angin Biru Yani", tr: "Gök Rüzgâr Yani", th: "ลมคราม Yani" },
+    ],
+    // A culture with a table of its own script in the language reads its byname from it.
+    ["素可泰的颂猜", { th: "สมชาย ชาวสุโขทัย", ko: "수코타이의 Somchai" }],
+    // A Turkish father's name is the person's own name, shown in Latin letters like the rest.
+    ["哈桑之女埃米内", { ko: null, tr: null }],
+  ];
+  for (const [name, forms] of cases) {
+    for (const [language, form] of Object.entries(forms)) {
+      assert.equal(localizedName(name, language), form, name + " " + language);
+    }
+  }
   forget();
 });
 

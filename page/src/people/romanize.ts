@@ -3,7 +3,14 @@
 // can stand for different names in different cultures (玛丽: Mary, Marie, Mali).
 
 import { pinyinSource } from "./data/given";
-import { bynameForms, epithetNouns, epithetWholes, epithetWords, namePartLanguages } from "./data/namePartForms";
+import {
+  bynameForms,
+  epithetNouns,
+  epithetWholes,
+  epithetWords,
+  namePartLanguages,
+  peopleBynames,
+} from "./data/namePartForms";
 import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
 import { nameTables } from "./nameTables";
 import { toTraditional } from "./traditional";
@@ -79,11 +86,59 @@ export function longestFamilyPrefix(name: string, key: string): string {
 }
 
 /**
- * The form of a whole name: "·" names part by part (a compound of the
- * culture's map, such as 本·哈桑, as one unit), Chinese names as family and
- * given name in pinyin, other family-first names split at their family name.
+ * A name as Chinese writes it when it ends in a byname of a parent, a place or
+ * a people (given·byname as drawn): the byname first, since Chinese puts what
+ * qualifies a name before it: 祭司之女瓦阿布特, 肯特的伊迪丝 (a place takes 的
+ * for its 人), 达鲁格人布龙 (a people stays as it is). Other names stay as they are.
+ */
+export function bynameFirst(name: string): string {
+  const at = name.lastIndexOf("·");
+  if (at < 0) return name;
+  const byname = name.slice(at + 1);
+  const rest = name.slice(0, at);
+  if (/之[子女]$/.test(byname)) return byname + rest;
+  if (!byname.endsWith("人") || bynameForms[byname] === undefined) return name;
+  return (peopleBynames.has(byname) ? byname : byname.slice(0, -1) + "的") + rest;
+}
+
+const bynameMark = /[的人]|之[子女]/;
+
+/**
+ * The byname a name written byname first (bynameFirst) begins with, as the
+ * tables hold it (肯特的伊迪丝 → 肯特人), and the rest of the name; null for
+ * any other name. A parent's byname is one of the tables' or of the culture's
+ * own (Turkish 哈桑之女, "Hasan kızı").
+ */
+export function leadingByname(name: string, key: string): readonly [byname: string, rest: string] | null {
+  if (!bynameMark.test(name)) return null;
+  for (let at = name.length - 1; at > 0; at--) {
+    const lead = name.slice(0, at);
+    const rest = name.slice(at);
+    if (/之[子女]$/.test(lead)) {
+      if (bynameForms[lead] !== undefined || nameTables().romanizationMaps.get(key)?.has(lead)) return [lead, rest];
+    } else if (lead.endsWith("的")) {
+      const place = lead.slice(0, -1) + "人";
+      if (bynameForms[place] !== undefined && !peopleBynames.has(place)) return [place, rest];
+    } else if (peopleBynames.has(lead)) {
+      return [lead, rest];
+    }
+  }
+  return null;
+}
+
+/**
+ * The form of a whole name: a leading byname after the rest of the name
+ * (Edith of Kent), "·" names part by part (a compound of the culture's map,
+ * such as 本·哈桑, as one unit), Chinese names as family and given name in
+ * pinyin, other family-first names split at their family name.
  */
 export function romanizeName(name: string, key: string, part: PartForm = romanizePart, joiner = " "): string | null {
+  const leading = leadingByname(name, key);
+  if (leading !== null) {
+    const rest = romanizeRest(leading[1], key, part, joiner);
+    const byname = rest === null ? null : part(leading[0], key);
+    return rest === null || byname === null ? null : rest + joiner + byname;
+  }
   if (name.includes("·")) {
     const map = nameTables().romanizationMaps.get(key);
     const parts = name.split("·");
@@ -117,6 +172,11 @@ export function romanizeName(name: string, key: string, part: PartForm = romaniz
     if (familyForm !== null && restForm !== null) return familyForm + joiner + restForm;
   }
   return part(name, key);
+}
+
+/** The names a leading byname stands before: the given name as one part (never split at a family name), or given·middle. */
+function romanizeRest(rest: string, key: string, part: PartForm, joiner: string): string | null {
+  return rest.includes("·") ? romanizeName(rest, key, part, joiner) : part(rest, key);
 }
 
 /**
@@ -199,28 +259,103 @@ function describedName(name: string, key: string, language: string): string | nu
     const latin = romanizePart(part, key);
     return language === "ja" && key === "early" && latin !== null ? katakanaOf(latin) : latin;
   };
-  const joined = romanizeName(name, key, form, language === "ja" && key === "early" ? "・" : " ");
-  // Russian sets off a byname of a parent with a comma (Iltani, дочь гончара).
-  const result =
-    !described || joined === null ? null : language === "ru" ? joined.replace(/ (?=(сын|дочь) )/, ", ") : joined;
+  const joiner = language === "ja" && key === "early" ? "・" : " ";
+  const leading = leadingByname(name, key);
+  const words = leading === null ? null : describedPart(leading[0], index);
+  let joined: string | null;
+  if (leading !== null && words !== null) {
+    const rest = romanizeRest(leading[1], key, form, joiner);
+    joined = rest === null ? null : withByname(rest, words, leading, key, language);
+    described = true;
+  } else {
+    joined = romanizeName(name, key, form, joiner);
+  }
+  const result = described ? joined : null;
   if (localizedNameCache.size >= nameMemoryLimit) localizedNameCache.clear();
   localizedNameCache.set(cacheKey, result);
   return result;
 }
 
+/**
+ * A name with its byname in the language's words, where the language puts it:
+ * before the name in Japanese (ケントのEdith, 祭司の娘Wabet), Korean, Hindi and
+ * Turkish, after it elsewhere; Russian, Indonesian and Vietnamese set off a
+ * parent's byname with a comma (Iltani, дочь гончара). Hindi joins a place to
+ * the name with का or की by the person's sex (केंट की Edith).
+ */
+function withByname(
+  rest: string,
+  words: string,
+  [byname, restSource]: readonly [string, string],
+  key: string,
+  language: string,
+): string {
+  const parent = /之[子女]$/.test(byname);
+  switch (language) {
+    case "ja":
+      // ケント出身 and 森の者 (one from the woods) stand alone; before a name they read ケントの, 森の.
+      return (parent ? words : words.replace(/(出身|の者)$/, "") + "の") + rest;
+    case "ko":
+    case "tr":
+      return words + " " + rest;
+    case "hi":
+      return (parent ? words : words + (isWomansName(restSource, key) ? " की" : " का")) + " " + rest;
+    case "ru":
+    case "id":
+    case "vi":
+      return rest + (parent ? ", " : " ") + words;
+    default:
+      return rest + " " + words;
+  }
+}
+
+/**
+ * Whether a name's given name (its first part) is a woman's name and no man's, in the culture's lists or, for a
+ * name remembered under the card's culture but drawn from another's, in the first lists that hold it.
+ */
+function isWomansName(name: string, key: string): boolean {
+  const given = name.split("·")[0]!;
+  const all = nameTables().cultureNames;
+  for (const lists of [all[key], ...Object.values(all)]) {
+    const woman = lists?.[1].includes(given) === true;
+    const man = lists?.[0].includes(given) === true;
+    if (woman || man) return woman && !man;
+  }
+  return false;
+}
+
 /** A byname or a prehistoric epithet in the language of `index` (namePartLanguages), or null. */
 function describedPart(part: string, index: number): string | null {
   const byname = bynameForms[part] ?? epithetWholes[part];
-  if (byname) return byname[index]!;
+  // An entry without this language's form leaves the part in its Latin form.
+  if (byname) return byname[index] ?? null;
   const word = epithetWords[part.charAt(0)]?.[index];
   const noun = epithetNouns[part.slice(1)]?.[index];
   if (part.length !== 2 || word === undefined || noun === undefined) return null;
   const language = namePartLanguages[index];
-  if (language === "ja") return word + noun;
+  switch (language) {
+    case "ja":
+      return word + noun;
+    case "ko":
+      return word + " " + noun;
+    case "id":
+    case "vi":
+      return noun + " " + word;
+    case "th":
+      return noun + word;
+    case "tr": {
+      // A compass point or the dawn makes a compound whose noun takes its possessive ending (Güney Rüzgârı).
+      const [bare = "", compound = bare] = noun.split("|");
+      return word.startsWith("+") ? word.slice(1) + " " + compound : word + " " + bare;
+    }
+  }
   const [nounWord = "", gender = "m"] = noun.split(" ");
   const forms = word.split("|");
   const byGender = (order: string) => forms[Math.max(0, order.indexOf(gender))]!;
   switch (language) {
+    case "hi":
+      // Only an adjective ending in -ā (नीला, नीली) agrees; लाल and श्वेत have one form.
+      return forms[gender === "f" ? forms.length - 1 : 0] + " " + nounWord;
     case "ru":
       return byGender("mfn") + " " + nounWord;
     case "de": {
