@@ -3563,6 +3563,12 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "des Kaurna",
     "dei Kaurna",
     "von den Kaurna",
+    "카우르나족",
+    "कौर्ना जनजाति",
+    "dari suku Kaurna",
+    "Kaurna halkından",
+    "người Kaurna",
+    "ชาวเคาร์นา",
   ],
 };
 
