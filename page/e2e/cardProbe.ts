@@ -12,6 +12,8 @@ import {
   sortRowWarmup,
 } from "../src/binder/binder";
 import type { CardView } from "../src/card/cardText";
+import { showCard } from "../src/card/views/cardView";
+import { revealTimers } from "../src/card/views/reveal";
 import { particles } from "../src/effects/effects";
 import { openGiftDialog } from "../src/gifts/dialogs";
 import { setLanguage } from "../src/i18n/page";
@@ -25,9 +27,7 @@ import {
 import { renderLevelBar } from "../src/levels/levelBar";
 import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/levelDialog";
 import { openMarketScreen } from "../src/market/view";
-import { showCard } from "../src/opening/cardView";
 import { setOpenedPack } from "../src/opening/packRun";
-import { revealTimers } from "../src/opening/reveal";
 import { connectCardStack, renderCardStack } from "../src/opening/stack";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";

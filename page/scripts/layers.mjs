@@ -47,6 +47,7 @@ export const pageFloors = [
   // Views of areas whose rules stand below the actions: they call an action and show its result.
   [
     "card/favourites.ts",
+    "card/views",
     "levels/chests.ts",
     "levels/init.ts",
     "market/view.ts",
@@ -76,6 +77,7 @@ export function areaOf(pageDir, file, floors = pageFloors) {
   if (path[0] === "data") return "data";
   if (path[0] !== "src" || path.length < 2) return null;
   if (path.length === 3 && floors.some((row) => row.includes(`${path[1]}/${path[2]}`))) return `${path[1]}/${path[2]}`;
+  if (path.length > 3 && path[2] === "views") return `${path[1]}/views`;
   return path[1];
 }
 

@@ -16,6 +16,8 @@ import {
   showLifespanRank,
   showTalent,
 } from "./card/favourites";
+import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./card/views/cardView";
+import { resetReveal } from "./card/views/reveal";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { initDraw, storedPendingCard } from "./draw/init";
@@ -36,13 +38,11 @@ import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket, u
 import { initStartupModel, initStartupModelInSlices } from "./model";
 import { updateBatchButton } from "./opening/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
-import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./opening/cardView";
 import { cancelTearGesture, initOpening } from "./opening/init";
 import { installNameSheet } from "./opening/nameSheet";
 import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
-import { resetReveal } from "./opening/reveal";
-import { installCardStack, paintCardBackArtWhenIdle } from "./opening/stack";
+import { installCardStack, packCardStage, paintCardBackArtWhenIdle } from "./opening/stack";
 import { refreshPileLine, renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
 import {
   cancelFacePreload,
@@ -147,7 +147,7 @@ function renderShownScreen(screen: ScreenKey): void {
  */
 function installCardScreens(): void {
   installBinder();
-  installCardView();
+  installCardView(packCardStage);
   installCardStack({ showNextCard: (card) => showCard(card, "home", true), backToHome });
   // The binder's listing is cached by the favourites' count, so any change of them drops it.
   installFavoriteButton({ favouritesChanged: dropBinderPageCache });

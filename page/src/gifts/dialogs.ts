@@ -7,10 +7,10 @@
 // by their data attributes, so a body can be replaced at any time.
 
 import { playSound } from "../audio/recipes";
+import { showCard, shownCardRecord } from "../card/views/cardView";
 import { claimGift as claimGiftAction, countShare } from "../game/gifts";
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
-import { showCard, shownCardRecord } from "../opening/cardView";
 import { setOpenedPack } from "../opening/packRun";
 import { closeDialog, openDialog } from "../shell/dialog";
 import { dialogElement } from "../shell/screens";

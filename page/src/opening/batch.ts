@@ -13,6 +13,7 @@
 // (batchView.ts) and the tests replace.
 
 import type { CardView } from "../card/cardText";
+import type { RevealTracker } from "../card/views/reveal";
 import { pendingCard, readPendingCard, setPendingCard } from "../draw/packDraw";
 import { drawPendingPack } from "../game/drawing";
 import { openBatchPack } from "../game/opening";
@@ -29,7 +30,6 @@ import {
 import { defaultPackKey, gameState } from "../state/gameState";
 import { recoverOpening } from "./opening";
 import { clearRemainingCards, setOpenedPack } from "./packRun";
-import type { RevealTracker } from "./reveal";
 import { autoTear, markGuideSeen } from "./tear";
 import { cancelTearFrame, tearDrag } from "./tearState";
 import { availablePackCount, currentPackOwned, traySwapBusy } from "./tray";

@@ -4,6 +4,8 @@
 // the loop (batch.ts) to the page. `rerenderBatchCard` is the language
 // switch's re-render of a batch card on the result screen.
 
+import { showCard, shownCardRecord } from "../card/views/cardView";
+import { resetReveal } from "../card/views/reveal";
 import { levelDialogShown } from "../levels/levelDialog";
 import { byId } from "../lib/dom";
 import { dialogElement, personCardElement } from "../shell/screens";
@@ -17,8 +19,6 @@ import {
   startBatch,
   updateBatchButton,
 } from "./batch";
-import { showCard, shownCardRecord } from "./cardView";
-import { resetReveal } from "./reveal";
 
 function ctaRow(): HTMLElement | null {
   return byId("resultView").querySelector<HTMLElement>(".cta-row");

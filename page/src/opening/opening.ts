@@ -8,6 +8,8 @@
 // stays committed.
 
 import { playSound } from "../audio/recipes";
+import { showCard } from "../card/views/cardView";
+import { resetReveal } from "../card/views/reveal";
 import { pendingCard, readPendingCard, setPendingCard } from "../draw/packDraw";
 import { showPackBurst } from "../effects/effects";
 import { openPendingPack } from "../game/opening";
@@ -21,9 +23,7 @@ import { showScreen } from "../shell/screens";
 import { batchActive, currentScreen, openingBusy, setOpeningBusy, shownCardSource } from "../shell/uiState";
 import { releaseTrophyBanners, trophiesReady } from "../trophies/trophyCheck";
 import { showNextTrophyBanner } from "../trophies/trophyScreen";
-import { showCard } from "./cardView";
 import { clearRemainingCards, remainingCards, setOpenedPack } from "./packRun";
-import { resetReveal } from "./reveal";
 import { renderCardStack } from "./stack";
 import {
   cancelTearFrame,

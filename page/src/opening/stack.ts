@@ -5,11 +5,15 @@
 
 import { playSound } from "../audio/recipes";
 import type { CardView } from "../card/cardText";
+import { cancelCardWarmup } from "../card/views/cardView";
+import type { CardStageNeeds } from "../card/views/stage";
+import { pendingCard } from "../draw/packDraw";
 import { bitmapHeaders } from "../lib/bitmap";
 import { connection } from "../lib/connection";
 import { byId } from "../lib/dom";
 import { finishSteps, nextTask, whenIdle } from "../lib/slices";
 import { cardBackHeight, cardBackSteps, cardBackWidth } from "../packart/cardBack";
+import { sceneFor } from "../portrait/portraits";
 import { reducedMotionQuery } from "../shell/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../shell/screens";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../shell/uiState";
@@ -183,6 +187,37 @@ export function renderResultFooter(source: CardSource): void {
     dots.replaceChildren();
   }
 }
+
+/**
+ * Gets the pack's first card ready between the tasks of the tear, for a pack
+ * whose cards are drawn and about to open: the card back is painted a step
+ * per task, and the card's portrait scene is composed in the page's next
+ * task (5 to 20 ms that the first card's own task then finds done). The
+ * card's idle warm-up is called off: the card comes sooner than it would help.
+ */
+export function prepareFirstCardAhead(): void {
+  cancelCardWarmup();
+  paintCardBackArtAhead();
+  const card = pendingCard;
+  if (!card) return;
+  nextTask(() => {
+    try {
+      sceneFor(card);
+    } catch {
+      // The portrait's own drawing meets the same fault and reports it.
+    }
+  });
+}
+
+/** What the pack's opening shows around the result card: its stack, the card back and the footer's way on. */
+export const packCardStage: CardStageNeeds = {
+  setStage(source, held, tier) {
+    renderCardStack(source === "home" && openedPackSize > 1 ? openedPackSize : 0, held);
+    if (held && tier > 0) prepareCardBackArt();
+    renderResultFooter(source);
+  },
+  cardsLeftInPack: () => remainingCards.length,
+};
 
 function ctaWaiting(): boolean {
   return byId("resultView").querySelector(".cta-row")?.classList.contains("waiting") ?? false;

@@ -8,7 +8,7 @@ import { stopTearNoise } from "../audio/engine";
 import { pendingTopTier } from "../draw/packDraw";
 import { bigPack, tierGlow, wakePackLoop } from "../packart/homePack";
 import { reducedMotionQuery } from "../shell/motion";
-import { prepareFirstCardAhead } from "./cardView";
+import { prepareFirstCardAhead } from "./stack";
 
 /** A pointer holding the seal, from its press until it is let go. */
 export interface TearDrag {

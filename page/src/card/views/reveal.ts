@@ -3,8 +3,8 @@
 // timer kept in `revealTimers`, so `resetReveal` cancels a running sequence at
 // once (a new card, leaving the result screen, a hidden batch).
 
-import type { BatchTracker } from "../audio/engine";
-import { playSound, type SoundName } from "../audio/recipes";
+import type { BatchTracker } from "../../audio/engine";
+import { playSound, type SoundName } from "../../audio/recipes";
 import {
   burstParticles,
   clearEffects,
@@ -13,12 +13,12 @@ import {
   spawnSparkles,
   spawnWave,
   tierPalettes,
-} from "../effects/effects";
-import { byId } from "../lib/dom";
-import { cardStageElement, personCardElement } from "../shell/screens";
-import { currentScreen } from "../shell/uiState";
-import { releaseTrophyBanners } from "../trophies/trophyCheck";
-import { remainingCards } from "./packRun";
+} from "../../effects/effects";
+import { byId } from "../../lib/dom";
+import { cardStageElement, personCardElement } from "../../shell/screens";
+import { currentScreen } from "../../shell/uiState";
+import { releaseTrophyBanners } from "../../trophies/trophyCheck";
+import { cardStage } from "./stage";
 
 /** Every timer the running sequence scheduled, repeating steps included. */
 export const revealTimers: number[] = [];
@@ -320,7 +320,7 @@ export function revealByTier(card: RevealCard, source: string, tracker: RevealTr
   const s = Math.max(innerWidth, innerHeight);
   at(waitingEndByTier[tier]!, () => {
     ctaRow().classList.remove("waiting");
-    if (source !== "batch" && remainingCards.length === 0) releaseTrophyBanners();
+    if (source !== "batch" && cardStage.needs.cardsLeftInPack() === 0) releaseTrophyBanners();
   });
   sequences[tier]!(tracker, s);
 }

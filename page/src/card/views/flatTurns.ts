@@ -5,7 +5,7 @@
 // mirrored; the style then shows the back (or the plain stock) instead of the
 // face, as composed layers do by hiding back faces.
 
-import { mirroredWhenFlat } from "../lib/flatTransform";
+import { mirroredWhenFlat } from "../../lib/flatTransform";
 
 /** The card body's animations that turn it about its vertical axis. */
 const turns = new Set(["reveal-soft-flip", "reveal-float-spin", "reveal-bloom-spin", "batch-flip"]);

@@ -1,33 +1,34 @@
 // The result card: `showCard` renders a card record into `personCard`,
 // fits its text, tilts it under a hovering pointer and presents it as its
 // source asks (held for the reveal, flipped in for a batch, or lit at once).
-// It is the only way a card reaches the result screen.
+// It is the only way a card reaches the result screen, from a pack, the
+// binder or a gift; what the pack's opening shows around it comes through
+// the card stage's connection (`stage.ts`).
 
-import { playSound } from "../audio/recipes";
-import { cardMarkup } from "../card/cardMarkup";
-import { buildUrMoteMarkup, type CardView, tierKey } from "../card/cardText";
-import { refreshFavoriteButton } from "../card/favourites";
-import { pendingCard } from "../draw/packDraw";
-import { burstParticles, sparkPalettes } from "../effects/effects";
-import { translateDom } from "../i18n/page";
-import { currentLanguage } from "../i18n/records";
-import { isTouchDevice } from "../lib/device";
-import { byId, drawsFlat3d, focusQuietly } from "../lib/dom";
-import { clamp } from "../lib/numbers";
-import { nextTask, whenIdle } from "../lib/slices";
-import { cardFromKey } from "../people/card";
-import { drawPortrait, type PortraitCanvas, sceneFor } from "../portrait/portraits";
-import { reducedMotionQuery } from "../shell/motion";
-import { cardStageElement, personCardElement, showScreen, updateHomeCount } from "../shell/screens";
-import { batchActive, type CardSource, currentScreen, setShownCard } from "../shell/uiState";
-import { cardKeyOf } from "../state/cardKey";
-import { gameState, hasNameOverride } from "../state/gameState";
-import { releaseTrophyBanners } from "../trophies/trophyCheck";
+import { playSound } from "../../audio/recipes";
+import { pendingCard } from "../../draw/packDraw";
+import { burstParticles, sparkPalettes } from "../../effects/effects";
+import { translateDom } from "../../i18n/page";
+import { currentLanguage } from "../../i18n/records";
+import { isTouchDevice } from "../../lib/device";
+import { byId, drawsFlat3d, focusQuietly } from "../../lib/dom";
+import { clamp } from "../../lib/numbers";
+import { whenIdle } from "../../lib/slices";
+import { largestFittingStep, type TextMeasure } from "../../lib/textFit";
+import { cardFromKey } from "../../people/card";
+import { drawPortrait, type PortraitCanvas, sceneFor } from "../../portrait/portraits";
+import { reducedMotionQuery } from "../../shell/motion";
+import { cardStageElement, personCardElement, showScreen, updateHomeCount } from "../../shell/screens";
+import { batchActive, type CardSource, currentScreen, setShownCard } from "../../shell/uiState";
+import { cardKeyOf } from "../../state/cardKey";
+import { gameState, hasNameOverride } from "../../state/gameState";
+import { releaseTrophyBanners } from "../../trophies/trophyCheck";
+import { cardMarkup } from "../cardMarkup";
+import { buildUrMoteMarkup, type CardView, tierKey } from "../cardText";
+import { refreshFavoriteButton } from "../favourites";
 import { followFlatTurns } from "./flatTurns";
-import { openedPackSize, remainingCards } from "./packRun";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
-import { paintCardBackArtAhead, prepareCardBackArt, renderCardStack, renderResultFooter } from "./stack";
-import { largestFittingStep, type TextMeasure } from "./textFit";
+import { type CardStageNeeds, cardStage, connectCardStage } from "./stage";
 
 /** The card shown on the result screen, with its full record (the shell keeps only its number). */
 export let shownCardRecord: CardView | null = null;
@@ -109,25 +110,9 @@ function warmResultCard(): void {
   }
 }
 
-/**
- * Gets the pack's first card ready between the tasks of the tear, for a pack
- * whose cards are drawn and about to open: the card back is painted a step
- * per task, and the card's portrait scene is composed in the page's next
- * task (5 to 20 ms that the first card's own task then finds done). The
- * idle warm-up is called off: the card comes sooner than it would help.
- */
-export function prepareFirstCardAhead(): void {
+/** Calls off the idle warm-up: a pack's card is about to show, sooner than the warm-up would help. */
+export function cancelCardWarmup(): void {
   cardWarmup = "over";
-  paintCardBackArtAhead();
-  const card = pendingCard;
-  if (!card) return;
-  nextTask(() => {
-    try {
-      sceneFor(card);
-    } catch {
-      // The portrait's own drawing meets the same fault and reports it.
-    }
-  });
 }
 
 /** Renders `card` on the result screen and presents it; `reveal` asks for its tier's entrance. */
@@ -156,13 +141,11 @@ export function showCard(
   const tk = tierKey(card.tier);
   cardStageElement.className = "card-stage " + tk + (held ? "" : " lit") + (quick ? " batch-rarity" : "");
   personCardElement.className = "card rarity-frame " + tk + (held ? " hold" : "") + (quick ? " batch-flip" : "");
-  renderCardStack(source === "home" && openedPackSize > 1 ? openedPackSize : 0, held);
+  cardStage.needs.setStage(source, held, card.tier);
   writeCardMarkup(personCardElement, card, held);
-  if (held && card.tier > 0) prepareCardBackArt();
   const canvas = personCardElement.querySelector<PortraitCanvas>(".portrait canvas");
   if (canvas) drawPortrait(canvas, card);
   byId("resultBackLabel").textContent = source === "binder" ? "返回图鉴" : source === "gift" ? "返回" : "返回开包";
-  renderResultFooter(source);
   const batchRunning = batchActive;
   ctaRow().hidden = source === "binder" || source === "gift" || batchRunning;
   personCardElement.inert = batchRunning;
@@ -182,7 +165,7 @@ export function showCard(
     tracker.soundsScheduled();
     tracker.visualDone(true);
   } else if (quick) batchSideSparks(card.tier);
-  else if (source === "home" && remainingCards.length === 0) releaseTrophyBanners();
+  else if (source === "home" && cardStage.needs.cardsLeftInPack() === 0) releaseTrophyBanners();
 }
 
 /** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor), 25 the full size. */
@@ -290,8 +273,9 @@ function releaseTilt(): void {
   }, 460);
 }
 
-/** The card's tilt, its text fitting on resize and font loading, and the next-card presenter. */
-export function installCardView(): void {
+/** The card's tilt, its text fitting on resize and font loading; `stage` is what the pack's opening shows around it. */
+export function installCardView(stage: CardStageNeeds): void {
+  connectCardStage(stage);
   urMoteMarkup = buildUrMoteMarkup();
   cardWarmup = "waiting";
   tiltRestTimer = 0;
