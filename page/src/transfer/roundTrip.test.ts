@@ -11,8 +11,8 @@ import { checkTrophies, connectTrophyViews, setTrophiesReady, useSummaryHolder }
 import { normaliseTrophyState } from "../trophies/trophyState";
 import { chunkedSaveRecords, makeEnvelope, singleSaveFile } from "./format";
 import { readChunkedSave } from "./reader";
-import { transferSummary } from "./runner";
 import { readJsonSave } from "./validate";
+import { transferSummary } from "./views/runner";
 
 before(() => initModel());
 

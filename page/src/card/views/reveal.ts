@@ -13,10 +13,10 @@ import {
   spawnSparkles,
   spawnWave,
   tierPalettes,
-} from "../../effects/effects";
-import { byId } from "../../lib/dom";
-import { cardStageElement, personCardElement } from "../../shell/screens";
+} from "../../effects/views/effects";
+import { byId } from "../../lib/views/dom";
 import { currentScreen } from "../../shell/uiState";
+import { cardStageElement, personCardElement } from "../../shell/views/screens";
 import { releaseTrophyBanners } from "../../trophies/trophyCheck";
 import { cardStage } from "./stage";
 
