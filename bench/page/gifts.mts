@@ -24,11 +24,11 @@ await mkdir(dir, { recursive: true });
 await writeFile(
 	join(dir, "entry.ts"),
 	`import { initModel } from ${src("model")};
-import { initPortraits } from ${src("portrait/portraits")};
+import { initPortraits } from ${src("portrait/views/portraits")};
 import { cardFromKey } from ${src("people/card")};
 import { giftCodec } from ${src("gifts/codec")};
-import { drawSharePicture } from ${src("gifts/picture")};
-import { readCodeFromPicture } from ${src("gifts/reader")};
+import { drawSharePicture } from ${src("gifts/views/picture")};
+import { readCodeFromPicture } from ${src("gifts/views/reader")};
 import { generatedTierKeys } from ${support("tierCards")};
 
 function median(times: number[]): number {

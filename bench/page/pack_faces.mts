@@ -25,12 +25,12 @@ await writeFile(
   `import { initPackCatalogue } from ${src("draw/catalogue")};
 import { setCurrentLanguage } from ${src("i18n/records")};
 import { initModel } from ${src("model")};
-import { drawPackFace } from ${src("packart/faces")};
-import { drawFacePair, drawFaceTexture, faceCanvasCache, faceLayerBytes, faceRowsSince, faceVersion, refreshFaceTexts } from ${src("packart/faceTextures")};
-import { setPackArtEnvironment } from ${src("packart/packEnvironment")};
-import { uploadTexture, uploadTextureRows } from ${src("packart/renderer")};
-import { drawCardBack } from ${src("packart/cardBack")};
-import { drawGlobe, earthTexture } from ${src("portrait/earth")};
+import { drawPackFace } from ${src("packart/views/faces")};
+import { drawFacePair, drawFaceTexture, faceCanvasCache, faceLayerBytes, faceRowsSince, faceVersion, refreshFaceTexts } from ${src("packart/views/faceTextures")};
+import { setPackArtEnvironment } from ${src("packart/views/packEnvironment")};
+import { uploadTexture, uploadTextureRows } from ${src("packart/views/renderer")};
+import { drawCardBack } from ${src("packart/views/cardBack")};
+import { drawGlobe, earthTexture } from ${src("portrait/views/earth")};
 
 const canvasOf = (w: number, h: number) => Object.assign(document.createElement("canvas"), { width: w, height: h });
 /** Median of the per-call time over rounds, ms; every round reads back one pixel so the drawing is finished. */

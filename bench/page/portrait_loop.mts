@@ -17,7 +17,7 @@ const dir = join(tmpdir(), "portrait-loop-bench");
 await mkdir(dir, { recursive: true });
 await writeFile(
   join(dir, "entry.ts"),
-  `import { drawPortrait, initPortraits } from ${JSON.stringify(join(import.meta.dirname, "../../page/src/portrait/portraits"))};
+  `import { drawPortrait, initPortraits } from ${JSON.stringify(join(import.meta.dirname, "../../page/src/portrait/views/portraits"))};
 import { allCultures, cultureCard } from ${JSON.stringify(join(import.meta.dirname, "../../page/src/portrait/testCards"))};
 initPortraits();
 const grid = document.getElementById("grid")!;

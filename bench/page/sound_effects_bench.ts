@@ -5,7 +5,7 @@
 // scheduling of "urDrop" against a recording stand-in of the audio context.
 // The same work with a real canvas and audio context is sound_effects.mts.
 
-import type { FxCanvas } from "../../page/src/effects/effects";
+import type { FxCanvas } from "../../page/src/effects/views/effects";
 import { fakeAudio } from "../../page/test-support/fakeAudio";
 import { FakeCanvas, FakeContext } from "../../page/test-support/fakeCanvas";
 import { effectsFrameCost, urDropCost } from "./sound_effects_work";

@@ -1,5 +1,5 @@
 // The Chromium side of the sound and effects benchmark, bundled onto a blank page.
-import { type FxCanvas, fxContext } from "../../page/src/effects/effects";
+import { type FxCanvas, fxContext } from "../../page/src/effects/views/effects";
 import { effectsFrameCost, urDropCost } from "./sound_effects_work";
 
 function effects(flush: boolean): number {

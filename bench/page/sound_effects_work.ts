@@ -17,7 +17,7 @@ import {
   spawnWave,
   tierPalettes,
   waves,
-} from "../../page/src/effects/effects";
+} from "../../page/src/effects/views/effects";
 import { playSound } from "../../page/src/audio/recipes";
 
 declare const monotonicNow: (() => number) | undefined;

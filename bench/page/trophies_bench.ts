@@ -11,7 +11,7 @@
 
 import { cardFromKey } from "../../page/src/people/card";
 import { extendTrophySummary, type SummaryHolder } from "../../page/src/trophies/collectionStats";
-import { statsSliceMs } from "../../page/src/trophies/trophies";
+import { statsSliceMs } from "../../page/src/trophies/views/trophies";
 import { checkTrophies } from "../../page/src/game/trophies";
 import { connectTrophyViews, setTrophiesReady, useSummaryHolder } from "../../page/src/trophies/trophyCheck";
 import { normaliseTrophyState } from "../../page/src/trophies/trophyState";

@@ -10,11 +10,13 @@ import {
   prepareImportedRows,
   setSortRowWarmupDelay,
   sortRowWarmup,
-} from "../src/binder/binder";
+} from "../src/binder/views/binder";
 import type { CardView } from "../src/card/cardText";
-import { particles } from "../src/effects/effects";
-import { openGiftDialog } from "../src/gifts/dialogs";
-import { setLanguage } from "../src/i18n/page";
+import { showCard } from "../src/card/views/cardView";
+import { revealTimers } from "../src/card/views/reveal";
+import { particles } from "../src/effects/views/effects";
+import { openGiftDialog } from "../src/gifts/views/dialogs";
+import { setLanguage } from "../src/i18n/views/page";
 import {
   cardExpQueue,
   cardFlightsInAir,
@@ -22,22 +24,20 @@ import {
   trophyExpQueue,
   trophyFlights,
 } from "../src/levels/experience";
-import { renderLevelBar } from "../src/levels/levelBar";
-import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/levelDialog";
-import { openMarketScreen } from "../src/market/view";
-import { showCard } from "../src/opening/cardView";
+import { renderLevelBar } from "../src/levels/views/levelBar";
+import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/views/levelDialog";
+import { openMarketScreen } from "../src/market/views/market";
 import { setOpenedPack } from "../src/opening/packRun";
-import { revealTimers } from "../src/opening/reveal";
-import { connectCardStack, renderCardStack } from "../src/opening/stack";
+import { connectCardStack, renderCardStack } from "../src/opening/views/stack";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";
-import { connectScreens, showScreen, updateHomeCount } from "../src/shell/screens";
 import { currentScreen, setBatchActive, shownCardSource } from "../src/shell/uiState";
+import { connectScreens, showScreen, updateHomeCount } from "../src/shell/views/screens";
 import { runStartup, screenNeeds } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
 import { localSave } from "../src/state/persistence";
 import { observeTrophies } from "../src/trophies/trophyCheck";
-import { openTrophyScreen } from "../src/trophies/trophyScreen";
+import { openTrophyScreen } from "../src/trophies/views/trophyScreen";
 
 const sounds: [string, number][] = [];
 /** The times a shown card let the trophy banners its pack held back show. */

@@ -5,13 +5,13 @@
 
 import { observeSounds } from "../src/audio/recipes";
 import type { CardView } from "../src/card/cardText";
+import { showCard } from "../src/card/views/cardView";
 import { excludedNumbers } from "../src/figures/lookup";
 import { isGiftedCard } from "../src/gifts/claims";
 import { giftCodec } from "../src/gifts/codec";
-import { codeGrid, drawSharePicture, gridCells } from "../src/gifts/picture";
-import { readCodeFromPicture } from "../src/gifts/reader";
+import { codeGrid, drawSharePicture, gridCells } from "../src/gifts/views/picture";
+import { readCodeFromPicture } from "../src/gifts/views/reader";
 import { cardExpQueue, type ExpTag } from "../src/levels/experience";
-import { showCard } from "../src/opening/cardView";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";
 import { wishById } from "../src/people/wishes";

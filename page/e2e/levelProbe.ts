@@ -7,11 +7,11 @@
 import { observeSounds } from "../src/audio/recipes";
 import { awardCardExperience } from "../src/game/experience";
 import { displayLevel, recomputeDisplayLevel } from "../src/levels/experience";
-import { runExpFlights } from "../src/levels/flights";
-import { renderLevelBar } from "../src/levels/levelBar";
 import { progressionNeeds } from "../src/levels/needs";
-import { connectScreens, showScreen } from "../src/shell/screens";
+import { runExpFlights } from "../src/levels/views/flights";
+import { renderLevelBar } from "../src/levels/views/levelBar";
 import { chestsCollecting, currentScreen, reservedPacks, type ScreenKey } from "../src/shell/uiState";
+import { connectScreens, showScreen } from "../src/shell/views/screens";
 import { runStartup, screenNeeds } from "../src/startup";
 import { gameState, saveState } from "../src/state/gameState";
 import { localSave } from "../src/state/persistence";

@@ -5,14 +5,14 @@
 
 import { observeSounds } from "../src/audio/recipes";
 import { defaultPackKey } from "../src/draw/catalogue";
-import { setLanguage } from "../src/i18n/page";
+import { setLanguage } from "../src/i18n/views/page";
 import { recomputeDisplayLevel } from "../src/levels/experience";
-import { renderLevelBar } from "../src/levels/levelBar";
+import { renderLevelBar } from "../src/levels/views/levelBar";
 import { freeFamousKey } from "../src/market/rules";
-import { renderMarket, updateMarketBadge } from "../src/market/view";
-import { findMiniPack, miniPacks } from "../src/packart/miniPacks";
-import { connectScreens, showScreen } from "../src/shell/screens";
+import { renderMarket, updateMarketBadge } from "../src/market/views/market";
+import { findMiniPack, miniPacks } from "../src/packart/views/miniPacks";
 import { currentScreen, setOpeningBusy } from "../src/shell/uiState";
+import { connectScreens, showScreen } from "../src/shell/views/screens";
 import { afterStartup, observeStartup, runStartup, screenNeeds } from "../src/startup";
 import { gameState, type MarketRecord } from "../src/state/gameState";
 import { observeTrophies } from "../src/trophies/trophyCheck";

@@ -4,18 +4,18 @@
 import { audioContext } from "../src/audio/engine";
 import { observeSounds } from "../src/audio/recipes";
 import { typedName } from "../src/draw/packDraw";
-import { clearEffects, particles, showPackBurst } from "../src/effects/effects";
+import { clearEffects, particles, showPackBurst } from "../src/effects/views/effects";
 import { translations } from "../src/i18n/records";
-import { setChestsCollecting } from "../src/levels/chests";
 import { recomputeDisplayLevel } from "../src/levels/experience";
-import { renderLevelBar } from "../src/levels/levelBar";
-import { paperTextures } from "../src/lib/canvas";
+import { setChestsCollecting } from "../src/levels/views/chests";
+import { renderLevelBar } from "../src/levels/views/levelBar";
 import { Markup } from "../src/lib/html";
-import { askTypedName } from "../src/opening/nameSheet";
-import { sceneCacheCapacity } from "../src/portrait/portraits";
-import { openDialog } from "../src/shell/dialog";
-import { connectScreens, type ProgressView, showScreen } from "../src/shell/screens";
+import { paperTextures } from "../src/lib/views/canvas";
+import { askTypedName } from "../src/opening/views/nameSheet";
+import { sceneCacheCapacity } from "../src/portrait/views/portraits";
 import { currentScreen, type ScreenKey } from "../src/shell/uiState";
+import { openDialog } from "../src/shell/views/dialog";
+import { connectScreens, type ProgressView, showScreen } from "../src/shell/views/screens";
 import { observeStartup, runStartup, screenNeeds } from "../src/startup";
 import { gameState } from "../src/state/gameState";
 

@@ -6,7 +6,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, BrowserContextOptions, CDPSession, Page } from "playwright-core";
-import { lateClickWindow } from "../src/shell/guards";
+import { lateClickWindow } from "../src/shell/views/guards";
 import { startupSteps } from "../src/startup";
 import {
   animationsSettled,

@@ -20,7 +20,7 @@ import {
   spawnMotes,
   spawnWave,
   tierPalettes,
-} from "../src/effects/effects";
+} from "../src/effects/views/effects";
 
 const sampleRate = 44100;
 

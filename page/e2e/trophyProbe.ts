@@ -8,8 +8,8 @@ import { endAction } from "../src/game/session";
 import { runStartup } from "../src/startup";
 import { gameState } from "../src/state/gameState";
 import { releaseTrophyBanners, trophiesReady, trophyBannerQueue } from "../src/trophies/trophyCheck";
-import { openTrophyScreen } from "../src/trophies/trophyScreen";
 import { recordPackTrophies, updateStreak } from "../src/trophies/trophyState";
+import { openTrophyScreen } from "../src/trophies/views/trophyScreen";
 
 /** One pack of the current kind opened and committed as the opening does it, then its card shown. */
 function openPack(): void {

@@ -4,7 +4,7 @@
 // data/i18n/keys.ts, and a test compares the two, so a changed or new
 // Chinese text shows up as a missing key.
 
-import { readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { attributeOverrides, courtRoleTimeline, specialRoleTimeline } from "../data/figures/authored/cardFacts";
@@ -47,8 +47,8 @@ export const talentLabels: readonly string[] = ["生得太早", "可体现于"];
 
 /**
  * View sources whose Chinese strings are shown to players, scanned in this order: folders, then single views. The
- * folders of one entry are read as one, their files in name order (the order the key lists were made in); a file
- * listed among the single views is read there, not with its folder.
+ * folders of one entry, each with its views folder, are read as one, their files in name order (the order the key
+ * lists were made in); a file listed among the single views is read there, not with its folder.
  */
 const viewFolders = [
   ["src/shell"],
@@ -59,10 +59,10 @@ const viewFolders = [
   ["src/transfer"],
 ];
 const viewFiles = [
-  "src/opening/nameSheet.ts",
-  "src/trophies/trophyScreen.ts",
+  "src/opening/views/nameSheet.ts",
+  "src/trophies/views/trophyScreen.ts",
   "src/levels/experience.ts",
-  "src/levels/levelDialog.ts",
+  "src/levels/views/levelDialog.ts",
 ];
 
 /** View sources whose texts are shown as they stand in every language. */
@@ -165,7 +165,10 @@ export function stringLiterals(source: string): string[] {
 function viewSources(): string[] {
   const files: string[] = [];
   for (const group of viewFolders) {
-    const named = group.flatMap((folder) => readdirSync(join(pageRoot, folder)).map((name) => ({ folder, name })));
+    const named = group
+      .flatMap((area) => [area, `${area}/views`])
+      .filter((folder) => existsSync(join(pageRoot, folder)))
+      .flatMap((folder) => readdirSync(join(pageRoot, folder)).map((name) => ({ folder, name })));
     named.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
     for (const { folder, name } of named) {
       const single = viewFiles.includes(`${folder}/${name}`);

@@ -1,8 +1,12 @@
 // The page's layering, checked: every area of page/src (a folder, or a file at
 // its top) and page/data stands on one floor, and an import may only run to
-// its own floor or one below. Also refused: a circle of files, and a circle of
-// areas (two areas on one floor that import each other). Tests are left out:
-// they may reach anything they test.
+// its own floor or one below. An area's views (the files under its `views`
+// folder) are an area of their own, with a floor of their own above the
+// area's rules; a rules file (an area's file outside `views`, or a data file)
+// that uses the document, its elements, canvases, WebGL, the frame clock or a
+// stylesheet is refused, so the rules stay runnable in Node. Also refused: a
+// circle of files, and a circle of areas (two areas on one floor that import
+// each other). Tests are left out: they may reach anything they test.
 //
 // Run: node scripts/layers.mjs   (prints each fault and exits 1 when there is one)
 
@@ -19,45 +23,43 @@ import ts from "typescript";
 export const pageFloors = [
   // Generic helpers, and the lists the build and the start-up marks share.
   ["lib", "dataFileList.ts", "startupMarks.ts"],
+  // The generic helpers that reach the page: element lookup, canvases, the touch check.
+  ["lib/views"],
   // Authored data outside the sources; the sound engine; fetching the data files.
   ["data", "audio", "dataFiles.ts"],
   // The historical figures and their lookups.
   ["figures"],
-  // The player's state and its storage; the pixel portraits.
+  // The player's state and its storage; the pixel portraits; the store's notice, the portraits' canvases.
   ["state", "portrait"],
+  ["state/views", "portrait/views"],
   // The person and the card; the page's first script.
   ["people", "early.ts"],
-  // The page's texts in every language.
+  // The page's texts in every language, and the observer that keeps the page in one.
   ["i18n"],
+  ["i18n/views"],
   // The page frame.
   ["shell"],
+  ["shell/views"],
   // The card draw.
   ["draw"],
   // The pack faces and 3D packs; the full-window effects.
   ["packart"],
-  ["effects"],
-  // The card as shown; experience, the level bar and the chests.
+  ["packart/views"],
+  ["effects/views"],
+  // The rules of the card as shown, the levels, the trophies, the market and the gifts.
   ["card", "levels"],
   ["trophies"],
   ["market"],
-  // The gifts' rules: the code, its checks and the day's quota.
-  ["gifts/claims.ts", "gifts/codec.ts"],
+  ["gifts"],
   // The game's actions: the only writers of the game state, under every view that calls them.
   ["game"],
-  // Views of areas whose rules stand below the actions: they call an action and show its result.
-  [
-    "card/favourites.ts",
-    "levels/chests.ts",
-    "levels/init.ts",
-    "market/view.ts",
-    "trophies/trophies.ts",
-    "trophies/trophyScreen.ts",
-  ],
+  // The views of areas whose rules stand below the actions: they call an action and show its result.
+  ["card/views", "levels/views", "market/views", "trophies/views"],
   // The views of a pack's opening, the collection and the gifts; the headless model.
-  ["opening", "model.ts"],
-  ["binder", "gifts"],
+  ["opening", "opening/views", "model.ts"],
+  ["binder", "binder/views", "gifts/views"],
   // Save export and import.
-  ["transfer"],
+  ["transfer", "transfer/views"],
   // The start-up in its fixed order, and the entry that runs it.
   ["startup.ts"],
   ["main.ts"],
@@ -66,17 +68,84 @@ export const pageFloors = [
 const sourceExtensions = [".ts", ".mts", ".tsx"];
 
 /**
- * The area of a file below the page folder: "data", a folder of src, or a file
- * at src's top; null outside both. A file of a folder that the floors name on
- * its own ("market/view.ts") is an area of its own: the views of an area can
- * stand above the actions that its rules stand below.
+ * The area of a file below the page folder: "data", a folder of src, the views
+ * folder of one ("market/views"), or a file at src's top; null outside them.
+ * An area's views are an area of their own: they can stand above the game's
+ * actions while the area's rules stand below them.
  */
-export function areaOf(pageDir, file, floors = pageFloors) {
+export function areaOf(pageDir, file) {
   const path = relative(pageDir, file).split(sep);
   if (path[0] === "data") return "data";
   if (path[0] !== "src" || path.length < 2) return null;
-  if (path.length === 3 && floors.some((row) => row.includes(`${path[1]}/${path[2]}`))) return `${path[1]}/${path[2]}`;
+  if (path.length > 3 && path[2] === "views") return `${path[1]}/views`;
   return path[1];
+}
+
+/** Whether a file holds rules: a data file, or an area's file outside its views folder (src's top files are the page's start). */
+export function isRulesFile(pageDir, file) {
+  const path = relative(pageDir, file).split(sep);
+  if (path[0] === "data") return true;
+  return path[0] === "src" && path.length > 2 && path[2] !== "views";
+}
+
+/** The browser's page: the document and window, their elements and events, canvases, WebGL and the frame clock. */
+const domGlobals = new Set([
+  "document",
+  "window",
+  "Element",
+  "Node",
+  "NodeFilter",
+  "Image",
+  "ImageData",
+  "Path2D",
+  "DOMRect",
+  "CanvasRenderingContext2D",
+  "OffscreenCanvas",
+  "requestAnimationFrame",
+  "cancelAnimationFrame",
+  "getComputedStyle",
+  "matchMedia",
+  "MutationObserver",
+  "ResizeObserver",
+  "IntersectionObserver",
+  "PointerEvent",
+  "MouseEvent",
+  "KeyboardEvent",
+  "TouchEvent",
+  "AnimationEvent",
+]);
+const domPatterns = [/^HTML\w*Element$/, /^SVG\w*Element$/, /^WebGL\w+$/];
+
+/** Whether an identifier stands for a global: not a property's name, nor the name a declaration gives. */
+function readsGlobal(node) {
+  const parent = node.parent;
+  if (
+    (ts.isPropertyAccessExpression(parent) || ts.isQualifiedName(parent)) &&
+    (parent.name === node || parent.right === node)
+  ) {
+    return false;
+  }
+  if (ts.isShorthandPropertyAssignment(parent)) return true;
+  if ("name" in parent && parent.name === node) return false;
+  return !(ts.isImportSpecifier(parent) || ts.isExportSpecifier(parent) || ts.isImportClause(parent));
+}
+
+/** The page's DOM that a source names (each name once, in order of first use), and its stylesheet imports. */
+export function domUses(file, text = readFileSync(file, "utf8")) {
+  const source = ts.createSourceFile(file, text, ts.ScriptTarget.Latest, true);
+  const found = new Set();
+  const visit = (node) => {
+    if (ts.isIdentifier(node) && readsGlobal(node)) {
+      const name = node.text;
+      if (domGlobals.has(name) || domPatterns.some((pattern) => pattern.test(name))) found.add(name);
+    }
+    ts.forEachChild(node, visit);
+  };
+  visit(source);
+  for (const { fileName } of ts.preProcessFile(text, true, true).importedFiles) {
+    if (fileName.endsWith(".css")) found.add(fileName);
+  }
+  return [...found];
 }
 
 function isSource(name) {
@@ -183,12 +252,20 @@ export function layerFaults(pageDir, floors = pageFloors) {
   const areaGraph = new Map();
   const name = (file) => relative(pageDir, file).split(sep).join("/");
   for (const file of files) {
-    const from = areaOf(pageDir, file, floors);
+    if (isRulesFile(pageDir, file)) {
+      const uses = domUses(file);
+      if (uses.length > 0) {
+        faults.push(
+          `${name(file)} is a rules file but uses the page (${uses.join(", ")}): move it, or that part, into views/`,
+        );
+      }
+    }
+    const from = areaOf(pageDir, file);
     if (!floorOf.has(from)) unplaced.add(from);
-    const targets = importsOf(file).filter((target) => areaOf(pageDir, target, floors) !== null && isSource(target));
+    const targets = importsOf(file).filter((target) => areaOf(pageDir, target) !== null && isSource(target));
     fileGraph.set(name(file), targets.map(name));
     for (const target of targets) {
-      const to = areaOf(pageDir, target, floors);
+      const to = areaOf(pageDir, target);
       if (!floorOf.has(to)) unplaced.add(to);
       if (to === from) continue;
       if (!areaGraph.has(from)) areaGraph.set(from, new Set());

@@ -55,4 +55,45 @@ describe("the layer check", () => {
       "files import each other in a circle: src/opening/one.ts, src/opening/two.ts",
     ]);
   });
+
+  test("an area's views are an area of their own, above its rules", () => {
+    const floors = [["lib"], ["market"], ["game"], ["market/views"], ["main.ts"]];
+    const dir = page({
+      "src/market/rules.ts": "export const price = 3;",
+      "src/game/claim.ts": 'import { price } from "../market/rules";\nexport const claim = () => price;',
+      "src/market/views/shelf.ts":
+        'import { claim } from "../../game/claim";\nexport const show = () => { document.title = String(claim()); };',
+      "src/market/badge.ts": 'import { show } from "./views/shelf";\nexport const badge = show;',
+      "src/main.ts": 'import "./market/views/shelf";\ndocument.body.hidden = false;',
+    });
+    assert.deepEqual(layerFaults(dir, floors), [
+      "src/market/badge.ts imports src/market/views/shelf.ts: market (floor 2) must not import market/views (floor 4)",
+      "areas import each other in a circle: game, market, market/views",
+    ]);
+  });
+
+  test("a rules file that uses the page is named with what it uses; the same names as properties pass", () => {
+    const floors = [["lib"], ["lib/views"], ["state"]];
+    const dir = page({
+      "src/lib/clean.ts": [
+        "const box = { document: 1, window: 2 };",
+        "export const read = (doc: { body: unknown }, frame: { window: number }) => [box.document, frame.window, doc];",
+        "export interface Page { document: string; window(): void }",
+      ].join("\n"),
+      "src/lib/views/page.ts": "export const root = (): HTMLElement => document.body;",
+      "src/state/dirty.ts": [
+        "export const hidden = () => document.visibilityState === 'hidden';",
+        "export const later = (run: () => void) => requestAnimationFrame(run);",
+        "export function paint(canvas: HTMLCanvasElement) { return canvas.getContext('2d') as CanvasRenderingContext2D; }",
+        "const seen = { window };",
+        "export { seen };",
+      ].join("\n"),
+      "src/state/styled.ts": 'import "./state.css";\nexport const styled = true;',
+      "src/state/state.css": "body { margin: 0 }",
+    });
+    assert.deepEqual(layerFaults(dir, floors), [
+      "src/state/dirty.ts is a rules file but uses the page (document, requestAnimationFrame, HTMLCanvasElement, CanvasRenderingContext2D, window): move it, or that part, into views/",
+      "src/state/styled.ts is a rules file but uses the page (./state.css): move it, or that part, into views/",
+    ]);
+  });
 });

@@ -7,68 +7,75 @@
 // shows a fixed notice and logs the error, and stored progress stays as it was.
 
 import { initSound, installSoundListeners, prepareAudioAhead } from "./audio/engine";
-import { installBinder, openBinder, renderBinder, startSortRowWarmup } from "./binder/binder";
 import { dropBinderPageCache } from "./binder/binderPager";
+import { installBinder, openBinder, renderBinder, startSortRowWarmup } from "./binder/views/binder";
+import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./card/views/cardView";
 import {
   installFavoriteButton,
   showAllTalents,
   showAttributeRank,
   showLifespanRank,
   showTalent,
-} from "./card/favourites";
+} from "./card/views/favourites";
+import { resetReveal } from "./card/views/reveal";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { initDraw, storedPendingCard } from "./draw/init";
-import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/effects";
+import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/views/effects";
 import { connectSession, type SessionViews, shownLevelMoved } from "./game/session";
 import { toggleSound } from "./game/settings";
-import { initGifts } from "./gifts/init";
-import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/page";
+import { initGifts } from "./gifts/views/init";
 import { translations } from "./i18n/records";
-import { cancelChestFlights, releaseChestTextures, showArrivingPacks, updateChestBadge } from "./levels/chests";
-import { clearTrophyTags, resetLevelVisuals } from "./levels/flights";
-import { initLevels } from "./levels/init";
-import { renderLevelBar } from "./levels/levelBar";
-import { initTouchDevice } from "./lib/device";
-import { inDesktopShell } from "./lib/dom";
+import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/views/page";
+import { cancelChestFlights, releaseChestTextures, showArrivingPacks, updateChestBadge } from "./levels/views/chests";
+import { clearTrophyTags, resetLevelVisuals } from "./levels/views/flights";
+import { initLevels } from "./levels/views/init";
+import { renderLevelBar } from "./levels/views/levelBar";
 import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
-import { installMarket, openMarketScreen, prepareMarketPictures, renderMarket, updateMarketBadge } from "./market/view";
+import { initTouchDevice } from "./lib/views/device";
+import { inDesktopShell } from "./lib/views/dom";
+import {
+  installMarket,
+  openMarketScreen,
+  prepareMarketPictures,
+  renderMarket,
+  updateMarketBadge,
+} from "./market/views/market";
 import { initStartupModel, initStartupModelInSlices } from "./model";
-import { updateBatchButton } from "./opening/batch";
-import { installBatchOpening, rerenderBatchCard } from "./opening/batchView";
-import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./opening/cardView";
-import { cancelTearGesture, initOpening } from "./opening/init";
-import { installNameSheet } from "./opening/nameSheet";
-import { backToHome, recoverOpening } from "./opening/opening";
 import { remainingCards } from "./opening/packRun";
-import { resetReveal } from "./opening/reveal";
-import { installCardStack, paintCardBackArtWhenIdle } from "./opening/stack";
-import { refreshPileLine, renderTray, syncCurrentPack, updatePileCount } from "./opening/tray";
+import { updateBatchButton } from "./opening/views/batch";
+import { installBatchOpening, rerenderBatchCard } from "./opening/views/batchView";
+import { cancelTearGesture, initOpening } from "./opening/views/init";
+import { installNameSheet } from "./opening/views/nameSheet";
+import { backToHome, recoverOpening } from "./opening/views/opening";
+import { installCardStack, packCardStage, paintCardBackArtWhenIdle } from "./opening/views/stack";
+import { refreshPileLine, renderTray, syncCurrentPack, updatePileCount } from "./opening/views/tray";
 import {
   cancelFacePreload,
   markPackFacesStale,
   replayPackSpin,
   resetRibbonState,
   wakePackLoop,
-} from "./packart/homePack";
-import { wakeMiniPacks } from "./packart/miniPacks";
-import { dropTranslatedPictures, initPackArt, startPackRenderer } from "./packart/packArt";
-import { finishSwap } from "./packart/swap";
-import { preparePaperGrain, visualStartup } from "./packart/visualStartup";
+} from "./packart/views/homePack";
+import { wakeMiniPacks } from "./packart/views/miniPacks";
+import { dropTranslatedPictures, initPackArt, startPackRenderer } from "./packart/views/packArt";
+import { finishSwap } from "./packart/views/swap";
+import { preparePaperGrain, visualStartup } from "./packart/views/visualStartup";
 import { prepareWishRegistry } from "./people/wishes";
-import { initPortraits } from "./portrait/portraits";
-import { installAboutButton, updateAboutButton } from "./shell/about";
-import { setupAuthorNote } from "./shell/authorNote";
-import { initDialog, installDialogListeners } from "./shell/dialog";
-import { initEndlessAnimations } from "./shell/endlessAnimations";
-import { fitEntryLabels, fitTitle, installFitting } from "./shell/fit";
-import { requestChineseFaces } from "./shell/gameFont";
-import { installInputGuards, installKeyboardMode } from "./shell/guards";
-import { fillEntryIcons, fillIcons } from "./shell/icons";
-import { installLanguageButton, installLanguageListeners, updateLanguageButton } from "./shell/language";
-import { initReducedMotion, reducedMotionQuery } from "./shell/motion";
-import { installPlayerPresence } from "./shell/playerPresence";
-import { showStartupFailure } from "./shell/ready";
+import { initPortraits } from "./portrait/views/portraits";
+import { currentScreen, type ScreenKey, shownCardSource } from "./shell/uiState";
+import { installAboutButton, updateAboutButton } from "./shell/views/about";
+import { setupAuthorNote } from "./shell/views/authorNote";
+import { initDialog, installDialogListeners } from "./shell/views/dialog";
+import { initEndlessAnimations } from "./shell/views/endlessAnimations";
+import { fitEntryLabels, fitTitle, installFitting } from "./shell/views/fit";
+import { requestChineseFaces } from "./shell/views/gameFont";
+import { installInputGuards, installKeyboardMode } from "./shell/views/guards";
+import { fillEntryIcons, fillIcons } from "./shell/views/icons";
+import { installLanguageButton, installLanguageListeners, updateLanguageButton } from "./shell/views/language";
+import { initReducedMotion, reducedMotionQuery } from "./shell/views/motion";
+import { installPlayerPresence } from "./shell/views/playerPresence";
+import { showStartupFailure } from "./shell/views/ready";
 import {
   applyTabLayout,
   connectScreens,
@@ -78,16 +85,16 @@ import {
   installNavigation,
   type ScreenNeeds,
   updateHomeCount,
-} from "./shell/screens";
-import { currentScreen, type ScreenKey, shownCardSource } from "./shell/uiState";
+} from "./shell/views/screens";
 import { whenShown } from "./shell/whenShown";
 import { markEnd, markStart } from "./startupMarks";
 import { finishGameStartup, gameState, startGameState } from "./state/gameState";
-import { hasRevision, loadedSave, openLocalSave } from "./state/persistence";
+import { connectStorageViews, hasRevision, loadedSave, openLocalSave } from "./state/persistence";
 import { storageFlags } from "./state/storageFlags";
-import { installSaveTransfer } from "./transfer/runner";
-import { startTrophies } from "./trophies/trophies";
-import { openTrophyScreen, renderTrophies } from "./trophies/trophyScreen";
+import { markPageReady, showNoticeBanner } from "./state/views/notice";
+import { installSaveTransfer } from "./transfer/views/runner";
+import { startTrophies } from "./trophies/views/trophies";
+import { openTrophyScreen, renderTrophies } from "./trophies/views/trophyScreen";
 
 /** What the screens take from the areas above the page frame. */
 export const screenNeeds: ScreenNeeds = {
@@ -147,7 +154,7 @@ function renderShownScreen(screen: ScreenKey): void {
  */
 function installCardScreens(): void {
   installBinder();
-  installCardView();
+  installCardView(packCardStage);
   installCardStack({ showNextCard: (card) => showCard(card, "home", true), backToHome });
   // The binder's listing is cached by the favourites' count, so any change of them drops it.
   installFavoriteButton({ favouritesChanged: dropBinderPageCache });
@@ -168,6 +175,8 @@ export const startupSteps: readonly StartupStep[] = [
   {
     name: "model tables",
     run: async () => {
+      // The store's notices can show from its first read of the preferences on.
+      connectStorageViews({ showNotice: showNoticeBanner, markReady: markPageReady });
       // The shell builds the model at once: given turns between the steps, WebKit lays out and paints the static
       // page there (again as each font face arrives), and the start-up took more processor time and reached ready
       // later (bench/shell_startup.sh); in one task the model is built while the stored save is still being read.
@@ -235,8 +244,8 @@ export const startupSteps: readonly StartupStep[] = [
     name: "sound and effects",
     run: () => {
       // The sound unlock goes in before the chest input block so that it still sees every gesture.
-      initSound({ soundOn: () => gameState.sound });
-      installSoundListeners();
+      initSound({ soundOn: () => gameState.sound, pageHidden: () => document.visibilityState === "hidden" });
+      installSoundListeners(document, window);
       initEffects({ reducedMotion: () => reducedMotionQuery.matches, resetRibbonState, resetLevelVisuals });
     },
   },

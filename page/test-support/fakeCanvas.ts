@@ -1,7 +1,7 @@
 // A recording stand-in for the effects canvas, its 2D context and the flash
 // element, for tests and benchmarks in Node.
 
-import type { FlashElement, FxCanvas, FxContext } from "../src/effects/effects";
+import type { FlashElement, FxCanvas, FxContext } from "../src/effects/views/effects";
 
 export type Call = [string, ...unknown[]];
 

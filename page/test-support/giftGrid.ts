@@ -1,7 +1,7 @@
 // A grayscale picture of a gift code's grid for the reader's tests in Node:
 // white quiet zone, black ring one cell wide and the data cells, drawn with
 // whole-pixel cells at any place on a light background.
-import type { LumaImage } from "../src/gifts/reader";
+import type { LumaImage } from "../src/gifts/views/reader";
 
 export interface GridPlacement {
   /** Left and top of the ring's outer edge. */

@@ -3,7 +3,7 @@
 // the test sets, and a pack-art environment built from them. Canvases have
 // no WebGL here, so every pack falls back to its picture.
 
-import { type PackArtEnvironment, replacePackArtEnvironment } from "../src/packart/packEnvironment";
+import { type PackArtEnvironment, replacePackArtEnvironment } from "../src/packart/views/packEnvironment";
 
 /** Frames and timers on one clock that moves only when the test moves it. */
 export class ManualClock {

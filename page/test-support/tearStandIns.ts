@@ -1,7 +1,7 @@
 // The tear's page for the pack opening's tests in Node: stand-in elements and
 // a manual clock in place of the page's frames, timers and time.
 
-import { setTearEnvironment } from "../src/opening/tearState";
+import { setTearEnvironment } from "../src/opening/views/tearState";
 import { ElementStandIn } from "./elementStandIn";
 import type { ManualClock } from "./packArtDoubles";
 

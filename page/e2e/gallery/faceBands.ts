@@ -7,7 +7,7 @@
 
 import { setCurrentLanguage } from "../../src/i18n/records";
 import { initModel } from "../../src/model";
-import { drawPackFace } from "../../src/packart/faces";
+import { drawPackFace } from "../../src/packart/views/faces";
 import {
   drawFacePair,
   drawFaceTexture,
@@ -15,9 +15,9 @@ import {
   faceRowsSince,
   faceVersion,
   refreshFaceTexts,
-} from "../../src/packart/faceTextures";
-import { setPackArtEnvironment } from "../../src/packart/packEnvironment";
-import { uploadTexture, uploadTextureRows } from "../../src/packart/renderer";
+} from "../../src/packart/views/faceTextures";
+import { setPackArtEnvironment } from "../../src/packart/views/packEnvironment";
+import { uploadTexture, uploadTextureRows } from "../../src/packart/views/renderer";
 
 /** One face compared: where it came from and how many of its pixels differ from the whole drawing. */
 export interface FaceComparison {

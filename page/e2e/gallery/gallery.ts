@@ -2,11 +2,11 @@
 // night, children, elders, babies and the fixed figures. Built and served by
 // the portrait browser test; not part of the game.
 
-import { paperTexture } from "../../src/lib/canvas";
-import { initTouchDevice } from "../../src/lib/device";
+import { paperTexture } from "../../src/lib/views/canvas";
+import { initTouchDevice } from "../../src/lib/views/device";
 import type { PortraitCard } from "../../src/portrait/card";
 import { fanHolderQid, lastCardNumber, specialFamousNumber, unseenFigureQid } from "../../src/portrait/card";
-import { drawPortrait, initPortraits, portraitTimerRunning } from "../../src/portrait/portraits";
+import { drawPortrait, initPortraits, portraitTimerRunning } from "../../src/portrait/views/portraits";
 import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
 
 interface GalleryEntry {

@@ -5,12 +5,12 @@
 
 import { initPackCatalogue } from "../../src/draw/catalogue";
 import { setCurrentLanguage } from "../../src/i18n/records";
-import { initTouchDevice } from "../../src/lib/device";
 import { finishSteps } from "../../src/lib/slices";
+import { initTouchDevice } from "../../src/lib/views/device";
 import { initModel } from "../../src/model";
-import { packGlobeSpin } from "../../src/packart/faces";
-import { drawFacePair, faceTagRect, packFaceCanvases } from "../../src/packart/faceTextures";
 import { bigPackPose, packHalfHeight, poseMatrix } from "../../src/packart/geometry";
+import { packGlobeSpin } from "../../src/packart/views/faces";
+import { drawFacePair, faceTagRect, packFaceCanvases } from "../../src/packart/views/faceTextures";
 import {
   bigPack,
   hidePackFallback,
@@ -24,9 +24,15 @@ import {
   tierGlow,
   uploadPackFaces,
   wakePackLoop,
-} from "../../src/packart/homePack";
-import { findMiniPack, initMiniPacks, miniPacks, registerMiniPack, wakeMiniPacks } from "../../src/packart/miniPacks";
-import { connectHomePack, setPackArtEnvironment } from "../../src/packart/packEnvironment";
+} from "../../src/packart/views/homePack";
+import {
+  findMiniPack,
+  initMiniPacks,
+  miniPacks,
+  registerMiniPack,
+  wakeMiniPacks,
+} from "../../src/packart/views/miniPacks";
+import { connectHomePack, setPackArtEnvironment } from "../../src/packart/views/packEnvironment";
 import {
   drawPackPass,
   loseContext,
@@ -34,8 +40,8 @@ import {
   packContext,
   packRendererSteps,
   uploadTexture,
-} from "../../src/packart/renderer";
-import { animatePackSwap, ensureSwapLayers, swapLayers } from "../../src/packart/swap";
+} from "../../src/packart/views/renderer";
+import { animatePackSwap, ensureSwapLayers, swapLayers } from "../../src/packart/views/swap";
 import { compile, silhouette } from "./packProbes";
 
 let clock = 0;

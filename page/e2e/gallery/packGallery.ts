@@ -3,11 +3,11 @@
 // back. Built and served by the pack-art browser test; not part of the game.
 
 import { initPackCatalogue, packCatalogue } from "../../src/draw/catalogue";
-import { gradientBackground, shadeHex } from "../../src/packart/backgrounds";
-import { drawCardBack } from "../../src/packart/cardBack";
-import { drawNationEmblem, emblemColours } from "../../src/packart/emblems";
-import { drawPackFace, packDescriptor } from "../../src/packart/faces";
-import { drawGlobe, earthTexture } from "../../src/portrait/earth";
+import { gradientBackground, shadeHex } from "../../src/packart/views/backgrounds";
+import { drawCardBack } from "../../src/packart/views/cardBack";
+import { drawNationEmblem, emblemColours } from "../../src/packart/views/emblems";
+import { drawPackFace, packDescriptor } from "../../src/packart/views/faces";
+import { drawGlobe, earthTexture } from "../../src/portrait/views/earth";
 
 function section(title: string): HTMLElement {
   const heading = document.createElement("h2");

@@ -2,7 +2,7 @@
 // the desktop shell's probe: the program compiles and links, and the alpha
 // of a drawn pack where its surface lies (or does not).
 
-import { drawFacePair } from "../../src/packart/faceTextures";
+import { drawFacePair } from "../../src/packart/views/faceTextures";
 import {
   drawPackPass,
   linkPackProgram,
@@ -10,7 +10,7 @@ import {
   packContext,
   setupPackRenderer,
   uploadTexture,
-} from "../../src/packart/renderer";
+} from "../../src/packart/views/renderer";
 
 /** Draws one pack on its own canvas and reads the alpha at surface points (u, v) of a square-on pack. */
 export function silhouette(options: {

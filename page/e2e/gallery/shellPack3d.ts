@@ -5,7 +5,7 @@
 // one "name=value" line.
 
 import { initPackCatalogue } from "../../src/draw/catalogue";
-import { setPackArtEnvironment } from "../../src/packart/packEnvironment";
+import { setPackArtEnvironment } from "../../src/packart/views/packEnvironment";
 import { compile, silhouette } from "./packProbes";
 
 interface ShellReport {

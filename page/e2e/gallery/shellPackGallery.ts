@@ -6,7 +6,7 @@
 // elements stay, hidden: the game's work after start-up (the level bar's and
 // the market's, the notes' checks) still finds them on a slow machine.
 
-import { canvasFilterWorks } from "../../src/portrait/earth";
+import { canvasFilterWorks } from "../../src/portrait/views/earth";
 
 interface ShellReport {
   webkit?: { messageHandlers?: { testReport?: { postMessage(text: string): void } } };

@@ -117,18 +117,20 @@ function platformAudio(): (new () => AudioContext) | null {
 }
 
 /**
- * Starts the engine with the sound switch; whatever else is not given is read
+ * Starts the engine with the sound switch and the page's visibility; whatever else is not given is read
  * from the browser. No context is built here: the first sound, press or
  * gesture builds it. Called again, it drops the earlier context first.
  */
-export function initSound(environment: Pick<SoundEnvironment, "soundOn"> & Partial<SoundEnvironment>): void {
+export function initSound(
+  environment: Pick<SoundEnvironment, "soundOn" | "pageHidden"> & Partial<SoundEnvironment>,
+): void {
   dropAudio();
   rebuildAudioPending = false;
   buildFailureLogged = false;
   currentTracker = null;
   env = {
     soundOn: environment.soundOn,
-    pageHidden: environment.pageHidden ?? (() => document.visibilityState === "hidden"),
+    pageHidden: environment.pageHidden,
     audioConstructor: environment.audioConstructor ?? platformAudio,
     random: environment.random ?? Math.random,
     later: environment.later ?? pageTimer,
@@ -931,8 +933,8 @@ function onPageShown(): void {
   if (!env.pageHidden() && env.soundOn()) resumeAudio();
 }
 
-/** Installs the gesture unlock and the lifecycle listeners; called once by the page start-up. */
-export function installSoundListeners(doc: EventTarget = document, win: EventTarget = window): void {
+/** Installs the gesture unlock and the lifecycle listeners on the page's document and window; called once by the start-up. */
+export function installSoundListeners(doc: EventTarget, win: EventTarget): void {
   const gesture = { capture: true, passive: true };
   for (const type of ["pointerdown", "touchend", "keydown"]) doc.addEventListener(type, unlockAudio, gesture);
   doc.addEventListener("visibilitychange", onVisibilityChange);

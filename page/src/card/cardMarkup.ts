@@ -5,7 +5,7 @@ import { cardPartSeparator } from "../i18n/translate";
 import { escapeHtml } from "../lib/html";
 import { yearLabel } from "../people/epochs";
 import { formatSerial } from "../shell/format";
-import { makeIcon } from "../shell/icons";
+import { makeIcon } from "../shell/views/icons";
 import { longevityMilestones } from "../state/rarity";
 import {
   ageText,

@@ -9,7 +9,7 @@
 // loops stop asking for frames. Input or focus brings the rate back (a short
 // ease) from the time where it stood, so nothing jumps.
 //
-// No DOM here: the page connects the events (`shell/playerPresence.ts`);
+// No DOM here: the page connects the events (`shell/views/playerPresence.ts`);
 // tests drive it with a clock of their own.
 
 /** The page's clock and timers (performance.now and setTimeout in a page). */

@@ -8,8 +8,8 @@
 // from the scene's, so a figure does not change when its scene does; the
 // order of its draws is fixed (ten always, then the conditional ones).
 
-import { mixHex } from "../lib/canvas";
 import { seededRandom } from "../lib/random";
+import { mixHex } from "../lib/views/canvas";
 import { fanHolderQid, lastCardNumber, type PortraitCard, type PortraitHistory, specialFamousNumber } from "./card";
 import { pickOne, type Stream } from "./painter";
 import type { Palette } from "./sprites";

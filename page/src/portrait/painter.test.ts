@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
-import { mixHex } from "../lib/canvas";
 import { seededRandom } from "../lib/random";
+import { mixHex } from "../lib/views/canvas";
 import { boxColours, makePainter, makeSceneBuffer, type PixelPainter, roofColours } from "./painter";
 import { type SceneContext, scenePrimitives } from "./primitives";
 import { spritePalettes, spriteRows } from "./sprites";

@@ -4,7 +4,7 @@
 // pyramid roofs). No canvas calls: a portrait is pure bytes until it is put
 // on a canvas, so the same card paints the same bytes on every engine.
 
-import { mixHex } from "../lib/canvas";
+import { mixHex } from "../lib/views/canvas";
 
 export const sceneWidth = 84;
 export const sceneHeight = 44;

@@ -8,7 +8,7 @@
 // slots, the mud house's upper room, lit tower windows at night, a stall's
 // awning colour, flowers): every later draw of the scene depends on that.
 
-import { mixHex } from "../lib/canvas";
+import { mixHex } from "../lib/views/canvas";
 import {
   type BoxFaces,
   boxColours,

@@ -1,8 +1,8 @@
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { allCultures, cultureCard, numberWithSky } from "../../test-support/testCards";
-import { mixHex } from "../lib/canvas";
 import { seededRandom } from "../lib/random";
+import { mixHex } from "../lib/views/canvas";
 import { unseenFigureQid } from "./card";
 import { type ArtCulture, designFigure } from "./figure";
 import { makePainter, makeSceneBuffer, type Stream } from "./painter";

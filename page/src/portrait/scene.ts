@@ -8,8 +8,8 @@
 // more or less anywhere changes every later pixel, so the order below is part
 // of every portrait.
 
-import { mixHex } from "../lib/canvas";
 import { seededRandom } from "../lib/random";
+import { mixHex } from "../lib/views/canvas";
 import { type PortraitCard, unseenFigureQid } from "./card";
 import { designFigure, type FigureDesign, type FigureSprite, hatSprites, itemSprites } from "./figure";
 import {

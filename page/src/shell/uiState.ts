@@ -30,8 +30,13 @@ export let batchActive = false;
 export let chestsCollecting = false;
 /** An export or import runs. */
 let transferBusy = false;
+/** An element as the state reads it: whether it is still on the page. */
+interface OnPage {
+  readonly isConnected: boolean;
+}
+
 /** While it is on the page, an import's sheet shows (its rows are made, its commit runs). */
-let importSheet: Element | null = null;
+let importSheet: OnPage | null = null;
 
 /** Written only by showScreen. */
 export function setCurrentScreen(key: ScreenKey): void {
@@ -72,7 +77,7 @@ export function setTransferBusy(busy: boolean): void {
 }
 
 /** Written by the save transfer: the import's sheet, held while it stays on the page. */
-export function setImportSheet(sheet: Element | null): void {
+export function setImportSheet(sheet: OnPage | null): void {
   importSheet = sheet;
 }
 

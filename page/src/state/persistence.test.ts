@@ -24,12 +24,12 @@ import {
   legacyDatabaseName,
   persistenceTexts,
   progressSchemaKey,
-  showNoticeBanner,
 } from "./persistence";
 import type { StorageState } from "./problemTexts";
 import { encodeKeyWords, encodeWishPage } from "./saveCodec";
 import { beginEarlySaveRead, readSave, takeEarlySaveRead } from "./saveRead";
 import { storedTrophySummary, type TrophySummarySaved } from "./trophySummary";
+import { showNoticeBanner } from "./views/notice";
 
 before(() => {
   initTalentTable();

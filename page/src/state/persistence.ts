@@ -18,6 +18,7 @@
 // and an older database and a JSON text in local storage, which are never
 // changed or deleted.
 
+import { connection } from "../lib/connection";
 import { type SlicePacer, timedPacer } from "../lib/slices";
 import { defineMember, isPlainObject, isSafeIntIn, jsonClone, sameJsonData } from "../lib/values";
 import { keysPerPage } from "./cardKey";
@@ -52,13 +53,7 @@ import {
   pagedListNames,
 } from "./listPages";
 import { ListRepair, markRepaired } from "./ownedLists";
-import {
-  type ProblemKind,
-  readStorageState,
-  type StorageState,
-  storageFolderLabel,
-  storageProblemTexts,
-} from "./problemTexts";
+import { type ProblemKind, readStorageState, type StorageState } from "./problemTexts";
 import { decodeWishPage, encodeWishPage, toCollection } from "./saveCodec";
 import {
   databaseName,
@@ -1065,41 +1060,23 @@ export function checkTrophySummary(summary: unknown, keys: { length: number }): 
 // ---------------------------------------------------------------------------
 // The page's one store
 
-const noticeStyle =
-  "position:fixed;z-index:99999;bottom:6rem;left:5%;right:5%;background:#422;color:white;padding:.7rem;border-radius:.5rem;text-align:center";
+/** The page's own showing of the store's notices and of its ready mark, which the start-up connects. */
+export interface StorageViews {
+  /** Shows the notice banner with this text (and what stands in the way, where known); hides it for the empty text. */
+  showNotice(text: string, trouble?: StorageState): void;
+  /** Sets the root element's ready marker. */
+  markReady(): void;
+}
 
-/**
- * The notice banner: created on first use at the end of the body; its text is
- * set as text, never as markup. With `trouble`, the sentence of its kind
- * follows, and the data folder's path, which is never translated.
- */
-export function showNoticeBanner(text: string, trouble?: StorageState): void {
-  if (typeof document === "undefined" || document.body === null) return;
-  let banner = document.getElementById("kindredPersistenceNotice");
-  if (banner === null) {
-    banner = document.createElement("div");
-    banner.id = "kindredPersistenceNotice";
-    banner.setAttribute("role", "alert");
-    banner.setAttribute("style", noticeStyle);
-    document.body.append(banner);
-  }
-  banner.textContent = text;
-  if (trouble !== undefined && trouble.problem !== "" && text !== "") {
-    const reason = document.createElement("span");
-    reason.textContent = storageProblemTexts[trouble.problem];
-    // The folder on a line of its own, after its label.
-    const label = document.createElement("div");
-    label.textContent = storageFolderLabel;
-    const folder = document.createElement("span");
-    folder.setAttribute("translate", "no");
-    folder.dir = "ltr";
-    // A long path breaks anywhere rather than run out of a narrow window.
-    folder.style.overflowWrap = "anywhere";
-    folder.textContent = trouble.folder;
-    label.append(folder);
-    banner.append(" ", reason, label);
-  }
-  banner.hidden = text === "";
+const storageViews = connection<StorageViews>("StorageViews", "connectStorageViews");
+
+export function connectStorageViews(views: StorageViews): void {
+  storageViews.connect(views);
+}
+
+/** Shows a notice on the store's banner that is not the store's own (the store's notice, if any, goes first). */
+export function showStorageNotice(text: string): void {
+  storageViews.needs.showNotice(text);
 }
 
 /** The desktop shell's storage check; undefined in a browser. */
@@ -1113,11 +1090,9 @@ function shellStorageCheck(): Promise<StorageState | undefined> {
 const pageEnvironment: PersistenceEnvironment = {
   indexedDB: () => (typeof indexedDB === "undefined" ? undefined : indexedDB),
   localStorage: () => localStorage,
-  showNotice: showNoticeBanner,
+  showNotice: (text, trouble) => storageViews.needs.showNotice(text, trouble),
   checkStorage: shellStorageCheck,
-  markReady: () => {
-    if (typeof document !== "undefined") document.documentElement.dataset.kindredReady = "true";
-  },
+  markReady: () => storageViews.needs.markReady(),
   flags: storageFlags,
   earlySaveRead: takeEarlySaveRead,
 };

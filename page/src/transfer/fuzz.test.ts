@@ -9,9 +9,9 @@ import { initModel } from "../model";
 import type { GameState } from "../state/gameState";
 import { crc32Update, crcHex, saveChecksum } from "./crc";
 import { chunkedSaveRecords, makeEnvelope, singleSaveFile } from "./format";
-import { importSave } from "./runner";
 import { transferTexts } from "./texts";
 import type { ImportedProgress } from "./validate";
+import { importSave } from "./views/runner";
 
 const codecTexts = [
   "卡片数据不是有效的紧凑编码。",

@@ -12,8 +12,8 @@ import { connectTrophyViews, setTrophiesReady, useSummaryHolder } from "../troph
 import { normaliseTrophyState } from "../trophies/trophyState";
 import { chunkedSaveRecords, makeEnvelope, singleSaveFile } from "./format";
 import { readChunkedSave } from "./reader";
-import { transferSummary } from "./runner";
 import { readJsonSave } from "./validate";
+import { transferSummary } from "./views/runner";
 
 before(() => initModel());
 

@@ -11,8 +11,8 @@ import { wishById } from "../people/wishes";
 import type { GameState } from "../state/gameState";
 import { crc32Update, crcHex, saveChecksum } from "./crc";
 import { assembleSingleFile, chunkedSaveRecords, singleSaveFile } from "./format";
-import { importSave } from "./runner";
 import { transferTexts } from "./texts";
+import { importSave } from "./views/runner";
 
 // biome-ignore lint/suspicious/noExplicitAny: fixtures edit parsed files freely
 type Json = Record<string, any>;

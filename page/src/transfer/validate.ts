@@ -4,7 +4,7 @@
 // what the game's own loader makes of it. Nothing here writes the live game
 // state or the stored save; a refusal is an error with a fixed text.
 
-import { checkedCardRows } from "../binder/binder";
+import { checkedCardRows } from "../binder/views/binder";
 import { exactPackKeyPattern, packCatalogue, packCountOf, packIdOf } from "../draw/catalogue";
 import { excludedNumbers, famousByNumber } from "../figures/lookup";
 import { languageList } from "../i18n/languages";

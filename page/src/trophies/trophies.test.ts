@@ -14,7 +14,6 @@ import { gameState } from "../state/gameState";
 import { trophySummaryMessage } from "../state/trophySummary";
 import type { SummaryHolder } from "./collectionStats";
 import { cupSvg } from "./cups";
-import { catchUpTrophyStats, type StatsScheduler } from "./trophies";
 import {
   connectTrophyViews,
   setTrophiesReady,
@@ -23,7 +22,6 @@ import {
   useSummaryHolder,
 } from "./trophyCheck";
 import { forgetTrophyFaults } from "./trophyFaults";
-import { trophyCountMarkup, trophyListMarkup, trophyScreenOrder } from "./trophyScreen";
 import { isFirstTrophyRun, normaliseTrophyState, recordPackTrophies, trophyCounter, updateStreak } from "./trophyState";
 import {
   computeTrophyProgress,
@@ -34,6 +32,8 @@ import {
   trophyEventNames,
   trophyTracks,
 } from "./trophyTracks";
+import { catchUpTrophyStats, type StatsScheduler } from "./views/trophies";
+import { trophyCountMarkup, trophyListMarkup, trophyScreenOrder } from "./views/trophyScreen";
 
 let holder: SummaryHolder;
 let renders = 0;

@@ -6,7 +6,7 @@
 // the console, with the card key or track id and what went wrong, and the
 // player sees the storage notice that the trophy statistics are incomplete.
 
-import { localSave, showNoticeBanner } from "../state/persistence";
+import { localSave, showStorageNotice } from "../state/persistence";
 import { trophySummaryMessage } from "../state/trophySummary";
 
 /** Card keys told on the console at most: a builder broken for every card names a few, not the whole collection. */
@@ -17,7 +17,7 @@ const toldTracks = new Set<string>();
 
 function showTrophyNotice(): void {
   // A notice of the storage itself (a failed read or write) says more and is never covered.
-  if (localSave.noticeText === "") showNoticeBanner(trophySummaryMessage);
+  if (localSave.noticeText === "") showStorageNotice(trophySummaryMessage);
 }
 
 /** A card of the collection that cannot be built, counted with the neutral facts. */
