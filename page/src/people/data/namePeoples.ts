@@ -698,12 +698,13 @@ export const peopleShares: readonly PeopleShare[] = [
     "west",
     "EG",
     1300,
-    9999,
+    1799,
     [
       ["=nileLate:coptic", 1],
       ["arabic", 9],
     ],
   ],
+  ["west", "EG", 1800, 9999, [["arabic", 1]]],
   ["west", "SD", -999999, 1399, [["=nileLate:nubian", 1]]],
   [
     "west",
@@ -817,16 +818,7 @@ export const peopleShares: readonly PeopleShare[] = [
       ["", 5],
     ],
   ],
-  [
-    "turkish",
-    "EG",
-    1831,
-    9999,
-    [
-      ["=nileLate:coptic", 1],
-      ["=west:arabicPlain", 9],
-    ],
-  ],
+  ["turkish", "EG", 1831, 9999, [["=west:arabicPlain", 1]]],
   ["turkish", "SD", -999999, 1399, [["=nileLate:nubian", 1]]],
   [
     "turkish",
