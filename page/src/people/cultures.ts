@@ -170,7 +170,9 @@ export function refineCulture(choice: CultureChoice, region: string, year: numbe
     return choice;
   }
   if (key === "spanish" && place === "南美大西洋沿岸") return { key: "brazil", place };
-  if (key === "west" && year >= 1100 && t < 0.3) return { key: "turkish", place: "安纳托利亚" };
+  // Turkish-named people of North Africa stay where they were born (their names come from its peoples).
+  if (key === "west" && year >= 1100 && t < 0.3)
+    return { key: "turkish", place: region === "北非" ? place : "安纳托利亚" };
   if ((key === "southeast" || key === "indoModern") && year >= 900) {
     if (place === "中南半岛") return { key: "vietnam", place };
     if (place === "湄公河流域") return { key: "thai", place };

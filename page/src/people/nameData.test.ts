@@ -31,11 +31,11 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   iran: ["8/8/3", "20/20/17", "40/35/20", 94],
   persian: ["8/8/5", "25/24/23", "33/32/28", 93],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
-  nileLate: ["6/7/3", "20/20/18", "26/27/21", 77],
+  nileLate: ["6/7/3", "20/20/18", "33/30/23", 89],
   westAncient: ["8/8/4", "29/24/21", "51/40/25", 126],
-  west: ["11/10/4", "28/28/30", "39/38/34", 92],
-  mediterranean: ["9/9/4", "25/24/28", "34/33/66", 111],
-  europe: ["12/11/9", "40/39/62", "52/50/71", 173],
+  west: ["11/10/4", "28/28/30", "48/46/40", 115],
+  mediterranean: ["9/9/4", "25/24/28", "47/40/80", 145],
+  europe: ["12/11/9", "40/39/62", "99/87/99", 299],
   egypt: ["8/8/3", "24/20/20", "42/34/23", 105],
   africa: ["10/10/5", "29/28/30", "39/38/35", 110],
   americaEarly: ["8/8/4", "25/23/23", "54/42/30", 126],
@@ -45,8 +45,8 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   korea: ["32/30/30", "5/6/0", "53/44/36", 133],
   eastafrica: ["20/20/20", null, "43/40/44", 101],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
-  russian: ["18/16/16", "6/5/0", "24/21/25", 70],
-  british: ["18/16/18", "4/5/4", "22/21/22", 65],
+  russian: ["18/16/16", "6/5/0", "49/43/57", 149],
+  british: ["18/16/18", "4/5/4", "53/45/65", 163],
   iberian: ["16/14/16", "0/5/4", "16/19/20", 55],
   italian: ["16/14/16", "0/5/4", "16/19/20", 55],
   french: ["16/14/16", "2/4/4", "18/18/20", 55],
@@ -61,18 +61,18 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
   ["ko", "korea", 133, /^[\uac00-\ud7a3]+$/],
-  ["ru", "russian", 70, /^[\u0400-\u04ff]+$/],
+  ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 51, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
-  ["ar", "west", 94, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.
 const appendedSizes: Record<string, string> = {
   korea: "16/8/6",
   vietnam: "14/8/0",
-  russian: "0/0/9",
-  mediterranean: "0/0/34",
+  russian: "25/22/41",
+  mediterranean: "13/7/48",
   iran: "12/7/0",
   westAncient: "14/8/0",
   egypt: "10/6/0",
@@ -84,6 +84,10 @@ const appendedSizes: Record<string, string> = {
   andes: "17/12/10",
   brazil: "8/5/9",
   southeast: "22/18/0",
+  europe: "47/37/28",
+  british: "31/24/43",
+  nileLate: "7/3/2",
+  west: "9/8/6",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
@@ -259,7 +263,15 @@ test("each culture's names take its own shape", () => {
     if (isAuthored(key)) return;
     for (const name of cultureNames[key]![list]) assert.ok(rule(name), key + " " + name + ": " + what);
   };
-  check("russian", 2, (name) => name.endsWith("夫") || name.endsWith("维奇"), "family names end in 夫 or 维奇");
+  // A Russian family name takes a woman's ending (-ova, -ovna); the Ukrainian and Belarusian surnames
+  // in -enko, -uk and of a trade are the same for a woman.
+  const unchanging = /(科|卡|克|尔|茨|普)$/;
+  check(
+    "russian",
+    2,
+    (name) => name.endsWith("夫") || name.endsWith("维奇") || unchanging.test(name),
+    "family names end in 夫 or 维奇, or are a surname a woman bears unchanged",
+  );
   check("korea", 2, (name) => name.length === 1, "one-character family names");
   check("korea", 0, (name) => name.length === 2, "two-character given names");
   check("korea", 1, (name) => name.length === 2, "two-character given names");
@@ -275,11 +287,13 @@ test("each culture's names take its own shape", () => {
     assert.deepEqual(patronymics, ["本·哈桑", "本·优素福", "本·穆萨", "本·萨利姆"]);
     for (const name of patronymics) assert.ok(cultureNames.west![0].includes(name.slice(2)), name);
   }
-  // Only the two compound keys of the given data hold "·".
+  // A name holds "·" only as a compound of particle and name read as one (bar Yohannan, Ó Briain).
+  const { romanizationMaps } = nameTables();
   for (const key of cultureKeys) {
     if (isAuthored(key) || key === "west") continue;
     for (const name of cultureNames[key]!.flat()) {
-      assert.ok(!name.includes("·") || name === "纳布·伊丁", key + " " + name);
+      const compound = /^(巴尔|布拉特|麦克|因根|奥|尼|尼克)·/.test(name) && romanizationMaps.get(key)?.has(name);
+      assert.ok(!name.includes("·") || name === "纳布·伊丁" || compound, key + " " + name);
     }
   }
   // The nature words the interest score looks for stand in the lists as bynames.

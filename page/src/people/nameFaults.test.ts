@@ -14,7 +14,9 @@ import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
 import { bynameForms } from "./data/namePartForms";
+import { peopleNames } from "./data/namePeoples";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
+import { daughterFormsOf } from "./names";
 import { countryOf } from "./nations";
 import { basePerson } from "./person";
 import { localizedName } from "./romanize";
@@ -130,6 +132,28 @@ const quechuaGiven = nameSet(otherPeoples.quechua);
 const sydneyNames = nameSet(otherPeoples.sydney);
 const sydneyByname = new RegExp(`\\bof the (${otherPeoples.sydneyClans.replaceAll(" ", "|")})$`);
 const islandFamilies = nameSet(otherPeoples.islandFamilies);
+// Central Europe: the people whose names each land's people bear.
+const europeanPeopleOf: Record<string, string> = {
+  DE: "german",
+  AT: "german",
+  CH: "german",
+  NL: "dutch",
+  PL: "polish",
+  CZ: "czech",
+  SK: "czech",
+  HU: "hungarian",
+  RO: "romanian",
+  RS: "serbian",
+};
+const nordicNames = new Set(
+  (
+    "Olaf Erik Sven Lars Knut Björn Harald Gustav Magnus Anders Ingrid Karin Astrid Sigrid Ingeborg Kerstin Birgitta " +
+    "Johansson Andersson Hansen Nilsson Larsen Jensen Pettersson Sørensen Petersen"
+  ).split(" "),
+);
+/** A people's names of a culture, given and family, by their Chinese form. */
+const membersOf = (key: string, people: string) =>
+  new Set(Object.values(peopleNames[key]![people]!).join(" ").split(" "));
 
 const englishFunctionWords = /\b(of|the|son|daughter)\b/;
 const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
@@ -329,6 +353,47 @@ test("the names of 30,000 cards across the range", () => {
     }
     if ((country === "PK" || country === "BD") && birth >= 1947)
       count(region, "Pakistan/Bangladesh Hindu", nameCulture === "india");
+    // Europe, the Levant and North Africa: each land's own peoples.
+    if (key === "europe" && country !== null && europeanPeopleOf[country]) {
+      // The Slavs of the Danube plain before the Magyars; the Franks of the Low Countries before the towns.
+      const people =
+        country === "HU" && birth < 900
+          ? "czech"
+          : country === "NL" && birth < 1200
+            ? "german"
+            : europeanPeopleOf[country]!;
+      const own = membersOf("europe", people);
+      const feminine = new Map([...daughterFormsOf("europe")].map(([man, woman]) => [woman, man]));
+      const foreign = parts.some((part) => !own.has(feminine.get(part) ?? part));
+      count(region, "Central Europe: a name of another people than the land's", foreign);
+      if (foreign) note("europe", country + " " + birth + " " + latin);
+      count(
+        region,
+        "Central Europe: Nordic names",
+        latin.split(" ").some((word) => nordicNames.has(word)),
+      );
+    }
+    if (key === "british" && country === "IE" && birth < 1600) {
+      const english = parts.some((part) => membersOf("british", "english").has(part));
+      count(region, "Ireland before 1600: English names", english);
+      if (birth < 1170) count(region, "Ireland before the Normans: English names", english);
+    }
+    if (key === "russian" && (country === "UA" || country === "BY")) {
+      const russianSurname = /(夫|娃)$/.test(parts.at(-1) ?? "");
+      count(region, "Ukraine/Belarus: Russian surnames", russianSurname);
+      if (birth < 1800) count(region, "Ukraine/Belarus before 1800: Russian surnames", russianSurname);
+    }
+    if (["SY", "LB", "JO", "PS", "IL"].includes(country ?? "") && birth < 650) {
+      count(region, "Roman and Byzantine Levant: Iranian names", nameCulture === "iran");
+    }
+    if (person.region === "北非") {
+      count(region, "North Africa: born in Anatolia", person.place === "安纳托利亚");
+      if (birth >= 1517 && birth < 1912)
+        count(region, "Ottoman North Africa: Turkish names", nameCulture === "turkish");
+      if (country === "SD" && birth >= 640 && birth < 1400) {
+        count(region, "Christian Nubia: Arabic names", nameCulture === "west");
+      }
+    }
     if (person.region === "美洲" && birth >= 1500 && birth < 1600) {
       count(region, "Americas 1500s European", ["spanish", "brazil", "iberian"].includes(nameCulture));
     }
@@ -369,4 +434,16 @@ test("the names of 30,000 cards across the range", () => {
   assert.ok(share("Caribbean and Brazil 1500-1549 Iberian") < 0.4);
   assert.ok(share("Pakistan/Bangladesh Hindu") < 0.15);
   assert.ok(share("Americas 1500s European") < 0.7);
+  assert.equal(share("Central Europe: a name of another people than the land's"), 0);
+  assert.equal(share("Central Europe: Nordic names"), 0);
+  // The Pale and the Anglo-Norman towns from 1170, the plantations from 1600.
+  assert.ok(share("Ireland before 1600: English names") < 0.25);
+  assert.equal(share("Ireland before the Normans: English names"), 0);
+  assert.equal(share("Ukraine/Belarus before 1800: Russian surnames"), 0);
+  assert.ok(share("Ukraine/Belarus: Russian surnames") < 0.1);
+  assert.equal(share("Roman and Byzantine Levant: Iranian names"), 0);
+  assert.equal(share("North Africa: born in Anatolia"), 0);
+  // The Ottoman garrisons and officials of Algiers, Tunis, Tripoli and Cairo.
+  assert.ok(share("Ottoman North Africa: Turkish names") < 0.05);
+  assert.equal(share("Christian Nubia: Arabic names"), 0);
 });

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import { type RandomSource, seededRandom } from "../lib/random";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { nameGroups, neverFullNames } from "./data/nameGroups";
-import { peopleNames } from "./data/namePeoples";
+import { peopleNames, peopleShares } from "./data/namePeoples";
 import { nameYears, retiredNames } from "./data/nameYears";
 import { composeName, daughterForm, daughterFormsOf, isFamousName } from "./names";
 import {
@@ -414,17 +414,21 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "americaEarly",
     "andes",
     "brazil",
+    "british",
     "eastafrica",
     "egypt",
+    "europe",
     "iran",
     "korea",
     "mediterranean",
+    "nileLate",
     "north",
     "ocean",
     "russian",
     "southasiaMuslim",
     "southeast",
     "vietnam",
+    "west",
     "westAncient",
   ]);
   for (const [key, placed] of Object.entries(placedCounts)) {
@@ -554,6 +558,10 @@ test("the Mediterranean lists give no well-known person's full name", () => {
   for (const [key, names] of Object.entries(neverFullNames)) {
     const never = new Set(names.split(" "));
     const formable = new Set<string>();
+    // A person of no country is named from the culture's people for other lands: only its names are composed.
+    const people = peopleShares.find(([rowKey, countries]) => rowKey === key && countries === "")?.[4][0]?.[0];
+    const held = people ? Object.values(peopleNames[key]![people]!).join(" ").split(" ") : null;
+    const bornWith = (name: string) => held === null || held.includes(name);
     const periodYears = yearsOf(key).filter((year) => nameTables().namePeriods[key]!.starts.includes(year));
     for (const year of [cultureYears[key]![0], ...periodYears]) {
       const [male, female, family] = listsAt(key, year)!;
@@ -562,9 +570,11 @@ test("the Mediterranean lists give no well-known person's full name", () => {
         [true, female],
       ] as const) {
         for (const g of given.fitting) {
+          if (!bornWith(g)) continue;
           // Every given name with every second name its group can give it, drawn as the builder draws them.
           const seconds = familyListFor(key, g, family);
           for (const second of seconds.fitting) {
+            if (!bornWith(second)) continue;
             const full = g + "·" + second;
             if (never.has(full)) formable.add(full);
             const name = asDrawn(

@@ -279,7 +279,7 @@ function composeNamed(
   const family = secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw));
   const form = seededRandom(n, 1010492017);
   // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
-  const shape = nameShape(key, female, year, main, form, givenList);
+  const shape = nameShape(key, female, year, main, form, givenList, nameKey);
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.
@@ -315,8 +315,12 @@ function nameShape(
   main: RandomSource,
   form: RandomSource,
   givenList: YearList,
+  nameKey = key,
 ): (given: string, family: string) => string {
   const own = (family: string) => (female ? daughterForm(family, key) : family);
+  // Arabic lists give the father's name with ibn (本·哈桑); a person of an Arabic-named culture named
+  // from another people's lists (a Copt, a Nubian) bears that people's byname as it stands.
+  const arabicForm = key === "west" && nameKey === "west";
   if (familyFirst.has(key)) return (given, family) => family + chineseGiven(family, givenList.fitting, given);
   if (key === "russian" && female) return (given, family) => given + "·" + feminineRussian(family);
   if (key === "japan") {
@@ -330,6 +334,7 @@ function nameShape(
     return (given, family) => (alone ? given : family + "·" + given);
   }
   if (key === "west" && year > 650 && year < 1860 && main() < 0.57) {
+    if (!arabicForm) return (given, family) => given + "·" + own(family);
     return (given, family) => given + (female ? "·宾特·" : "·本·") + lastPart(family);
   }
   if (middleNameCultures.has(key)) {
@@ -342,7 +347,7 @@ function nameShape(
         middle !== given ? given + "·" + middle + "·" + own(family) : given + "·" + own(family);
     }
   }
-  return (given, family) => given + "·" + (key === "west" ? lastPart(family) : own(family));
+  return (given, family) => given + "·" + (arabicForm ? lastPart(family) : own(family));
 }
 
 /** composeName, with the name's Latin form remembered for translation (by the culture it was drawn from). */

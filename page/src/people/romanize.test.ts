@@ -2,9 +2,10 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
+import { peopleNames } from "./data/namePeoples";
 import { localizedNameCache, romanizedCultures, romanizedNames } from "./nameMemory";
 import { composeName } from "./names";
-import { nameTables } from "./nameTables";
+import { namesAt, nameTables } from "./nameTables";
 import { localizedName, pinyinOf, rememberRomanized, romanizeName } from "./romanize";
 
 initModel();
@@ -242,11 +243,19 @@ test("name forms and their draws from the main stream", () => {
 });
 
 test("a middle name is drawn from the name-form stream, and dropped when it repeats the given name", () => {
-  const male = nameTables().cultureNames.europe![0];
+  // The names that take a draw's place (the appended ones come after).
+  const male = nameTables().cultureNames.europe![0].slice(0, nameTables().placedCounts.europe![0]);
   const family = nameTables().cultureNames.europe![2][0]!;
+  // A person of no country bears German names: the draws are taken where they land on German names.
+  const german = new Set(
+    peopleNames.europe!.german!.male.split(" ").filter((name) => namesAt("europe", 1600)![0].includes(name)),
+  );
   // Card numbers whose name-form stream allows a middle name (first draw below 0.42).
   const open: number[] = [];
-  for (let n = 1; open.length < 2; n++) if (seededRandom(n, 1010492017)() < 0.42) open.push(n);
+  for (let n = 1; open.length < 2; n++) {
+    const form = seededRandom(n, 1010492017);
+    if (form() < 0.42 && german.has(male[Math.floor(form() * male.length)]!)) open.push(n);
+  }
   for (const n of open) {
     const form = seededRandom(n, 1010492017);
     form();
@@ -255,7 +264,8 @@ test("a middle name is drawn from the name-form stream, and dropped when it repe
     // The given name drawn equals the middle one: the plain form.
     const same = composeName({ key: "europe", place: "" }, false, 1700, source(pickGiven(middleIndex)), n);
     assert.equal(same, male[middleIndex] + "·" + family);
-    const other = (middleIndex + 1) % male.length;
+    let other = (middleIndex + 1) % male.length;
+    while (!german.has(male[other]!)) other = (other + 1) % male.length;
     const differs = composeName({ key: "europe", place: "" }, false, 1700, source(pickGiven(other)), n);
     assert.equal(differs, male[other] + "·" + male[middleIndex] + "·" + family);
     // Before 1650 no middle name is considered.

@@ -20,4 +20,33 @@ export const british: NameSource = {
     female: "埃尔夫吉富=Aelfgifu/埃塞尔弗莱德=Aethelflaed/希尔达=Hilda/戈德吉富=Godgifu/米尔德丽德=Mildred",
     family: "肯特人=of Kent/约克人=of York/威塞克斯人=of Wessex/麦西亚人=of Mercia",
   },
+  // Irish names (namePeoples.ts), appended so that no draw of the lists above
+  // moves: Old Irish names and the father's name (mac, a daughter's ingen)
+  // before surnames; the Gaelic names and surnames (Ó, Mac; a woman's Ní, Nic)
+  // from the eleventh century; and the English forms most Irish people were
+  // registered under from the nineteenth.
+  appended: {
+    male:
+      "多姆纳尔=Domnall/孔霍瓦尔=Conchobar/艾德=Áed/穆尔哈德=Murchad/东哈德=Donnchad/凯拉赫=Cellach/" +
+      "菲亚赫纳=Fiachna/弗加尔=Fergal/迪亚尔米德=Diarmait/科尔马克=Cormac/洛尔坎=Lorcán/泰格=Tadhg/布赖恩=Brian/" +
+      "卡哈尔=Cathal/尼尔=Niall/肖恩=Seán/多纳尔=Domhnall/东哈=Donnchadh/迪亚梅德=Diarmaid/孔胡瓦尔=Conchobhar/" +
+      "艾欧=Aodh/谢默斯=Séamus/帕德莱格=Pádraig/托伊尔德尔巴赫=Toirdhealbhach/帕特里克=Patrick/迈克尔=Michael/" +
+      "丹尼斯=Denis/蒂莫西=Timothy/丹尼尔=Daniel/利亚姆=Liam/基兰=Ciarán",
+    female:
+      "戈尔姆莱斯=Gormlaith/奥尔莱斯=Órlaith/穆伊伦=Muirenn/埃斯尼=Eithne/萨德芙=Sadb/莫尔=Mór/贝芬=Bébinn/" +
+      "芬努阿拉=Finnguala/梅雷=Máire/西沃恩=Siobhán/赛芙=Sadhbh/乌娜=Úna/梅里德=Mairéad/格兰妮=Gráinne/" +
+      "布里德=Bríd/凯特林=Caitlín/艾伯林=Eibhlín/奥诺拉=Onóra/布丽吉德=Bridget/艾伦=Ellen/诺拉=Nora/" +
+      "莫拉=Maura/尼芙=Niamh/伊法=Aoife",
+    family:
+      "麦克·多姆奈尔=mac Domnaill/麦克·艾达=mac Áeda/麦克·尼尔=mac Néill/麦克·凯莱格=mac Cellaig/" +
+      "麦克·穆尔哈达=mac Murchada/因根·多姆奈尔=ingen Domnaill/因根·艾达=ingen Áeda/因根·尼尔=ingen Néill/" +
+      "因根·凯莱格=ingen Cellaig/因根·穆尔哈达=ingen Murchada/奥·布里安=Ó Briain/奥·凯拉=Ó Ceallaigh/" +
+      "奥·孔胡瓦尔=Ó Conchobhair/奥·多奈尔=Ó Dónaill/奥·苏利文=Ó Súilleabháin/奥·穆尔哈=Ó Murchadha/" +
+      "奥·弗拉赫尔蒂=Ó Flaithbheartaigh/奥·鲁尔克=Ó Ruairc/麦克·卡尔希=Mac Carthaigh/麦克·马洪=Mac Mathúna/" +
+      "尼·布里安=Ní Bhriain/尼·凯拉=Ní Cheallaigh/尼·孔胡瓦尔=Ní Chonchobhair/尼·多奈尔=Ní Dhónaill/" +
+      "尼·苏利文=Ní Shúilleabháin/尼·穆尔哈=Ní Mhurchadha/尼·弗拉赫尔蒂=Ní Fhlaithbheartaigh/尼·鲁尔克=Ní Ruairc/" +
+      "尼克·卡尔希=Nic Carthaigh/尼克·马洪=Nic Mathúna/墨菲=Murphy/凯利=Kelly/奥布赖恩=O'Brien/奥沙利文=O'Sullivan/" +
+      "沃尔什=Walsh/伯恩=Byrne/瑞安=Ryan/奥康纳=O'Connor/多伊尔=Doyle/麦卡锡=McCarthy/加拉格尔=Gallagher/林奇=Lynch/" +
+      "奎因=Quinn",
+  },
 };

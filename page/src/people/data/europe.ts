@@ -39,4 +39,38 @@ export const europe: NameSource = {
       "索伦森=Sørensen/彼得森=Petersen/莱茵河人=of the Rhine/多瑙河人=of the Danube/林地人=of the Woodland/" +
       "沼地人=of the Fen",
   },
+  // Names of each people of the lands these lists serve (namePeoples.ts),
+  // appended so that no draw of the lists above moves: early medieval German
+  // and Dutch names, Polish, Czech and Hungarian names beside the ones above,
+  // Romanian and Serbian names, and the bynames of a river before surnames.
+  appended: {
+    male:
+      "格哈德=Gerhard/埃伯哈德=Eberhard/阿达尔贝特=Adalbert/柳多尔夫=Liudolf/赫里特=Gerrit/迪尔克=Dirk/皮特=Pieter/" +
+      "约斯特=Joost/泰斯=Thijs/约泽夫=Józef/安杰伊=Andrzej/克日什托夫=Krzysztof/皮奥特尔=Piotr/帕维乌=Paweł/" +
+      "马切伊=Maciej/耶日=Jerzy/弗朗季谢克=František/卡雷尔=Karel/雅罗斯拉夫=Jaroslav/沃伊捷赫=Vojtěch/" +
+      "拉多斯拉夫=Radoslav/博胡斯拉夫=Bohuslav/兹比涅克=Zbyněk/亚诺什=János/费伦茨=Ferenc/久尔吉=György/" +
+      "约热夫=József/米哈伊=Mihály/伊姆雷=Imre/勒文特=Levente/博通德=Botond/扬恩=Ion/格奥尔基=Gheorghe/瓦西莱=Vasile/康斯坦丁=Constantin/" +
+      "尼古拉耶=Nicolae/米哈伊尔=Mihail/德拉戈米尔=Dragomir/米兰=Milan/德拉甘=Dragan/尼科拉=Nikola/武克=Vuk/" +
+      "马尔科=Marko/斯特凡=Stefan/拉多万=Radovan/拉多斯瓦夫=Radosław/博古斯瓦夫=Bogusław",
+    female:
+      "阿德尔海德=Adelheid/伊尔姆加德=Irmgard/希尔德加德=Hildegard/吉塞拉=Gisela/库尼贡德=Kunigunde/奥达=Oda/" +
+      "柳特加德=Liutgard/赫尔特勒伊德=Geertruida/马赫特尔德=Machteld/阿尔特=Aaltje/奈尔提耶=Neeltje/" +
+      "阿格涅什卡=Agnieszka/克雷斯蒂娜=Krystyna/埃尔日别塔=Elżbieta/万达=Wanda/达努塔=Danuta/玛丽耶=Marie/" +
+      "卡特日娜=Kateřina/姆拉达=Mlada/弗拉斯塔=Vlasta/多布罗斯拉娃=Dobroslava/尤迪特=Judit/玛尔吉特=Margit/" +
+      "约兰=Jolán/雷卡=Réka/埃梅谢=Emese/约阿娜=Ioana/埃列娜=Elena/弗洛阿雷=Floarea/斯坦卡=Stanca/米莉察=Milica/耶莲娜=Jelena/" +
+      "德拉加娜=Dragana/韦斯娜=Vesna/玛拉=Mara/斯塔娜=Stana/多布罗斯瓦娃=Dobrosława",
+    family:
+      "马祖尔=Mazur/克拉夫奇克=Krawczyk/卡奇马雷克=Kaczmarek/皮奥特罗夫斯基=Piotrowski/格拉博夫斯基=Grabowski/" +
+      "帕夫拉克=Pawlak/库切拉=Kučera/韦塞利=Veselý/霍拉克=Horák/瓦尔加=Varga/基什=Kiss/莫尔纳=Molnár/" +
+      "内梅特=Németh/法卡什=Farkas/波佩斯库=Popescu/约内斯库=Ionescu/波帕=Popa/斯坦=Stan/杜米特鲁=Dumitru/" +
+      "约万诺维奇=Jovanović/彼得罗维奇=Petrović/尼科利奇=Nikolić/马尔科维奇=Marković/斯托亚诺维奇=Stojanović/" +
+      "维斯瓦河人=of the Vistula/伏尔塔瓦河人=of the Vltava/蒂萨河人=of the Tisza/摩拉瓦河人=of the Morava",
+  },
+  // A Polish or Czech woman bears her family name in its feminine form.
+  daughterForms:
+    "科瓦尔斯基=科瓦尔斯卡=Kowalska/维希涅夫斯基=维希涅夫斯卡=Wiśniewska/卡明斯基=卡明斯卡=Kamińska/" +
+    "莱万多夫斯基=莱万多夫斯卡=Lewandowska/皮奥特罗夫斯基=皮奥特罗夫斯卡=Piotrowska/" +
+    "格拉博夫斯基=格拉博夫斯卡=Grabowska/诺沃特尼=诺沃特娜=Novotná/德沃夏克=德沃夏科娃=Dvořáková/" +
+    "斯沃博达=斯沃博多娃=Svobodová/切尔尼=切尔娜=Černá/普罗哈兹卡=普罗哈兹科娃=Procházková/" +
+    "库切拉=库切罗娃=Kučerová/韦塞利=韦塞拉=Veselá/霍拉克=霍拉科娃=Horáková",
 };

@@ -60,4 +60,9 @@ export const famousFullNames: readonly string[] = [
     "穆罕默德·尤努斯 努斯拉特·法塔赫 萨拉丁·阿尤布 哈伦·拉希德 奥马尔·海亚姆 " +
     "穆斯塔法·凯末尔 凯末尔·阿塔图尔克 雷杰普·埃尔多安 奥尔汗·帕慕克 苏莱曼·卡努尼 " +
     "穆罕默德·萨拉赫 穆罕默德·阿里 阿里·哈梅内伊 哈桑·鲁哈尼 礼萨·巴列维 阿亚图拉·霍梅尼",
+  // Central and Eastern Europe, Ireland and North Africa, from the lists of their peoples: a chancellor
+  // and a painter, a prime minister and a playwright, a footballer, the Ukrainian poet and a striker, Red
+  // Hugh O'Donnell and Brian O'Rourke, and a Kabyle writer.
+  "格哈德·施罗德 格哈德·里希特 伊姆雷·纳吉 费伦茨·莫尔纳 格奥尔基·波佩斯库 塔拉斯·舍甫琴科 安德里·舍甫琴科 " +
+    "艾欧·奥·多奈尔 布赖恩·奥·鲁尔克 塔乌斯·阿姆鲁什",
 ];

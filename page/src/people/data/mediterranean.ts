@@ -34,15 +34,26 @@ export const mediterranean: NameSource = {
   // A Roman woman's second name (nameGroups.ts): the birth-order names and
   // the personal cognomina after her gens's name (Aemilia Tertia), and the
   // gens's name after a woman's own first name (Tertia Aemilia).
+  //
+  // After them, the Aramaic names of Syria, Palmyra, Edessa and Judaea
+  // (namePeoples.ts), with the father's name (bar; a daughter's brat), and
+  // the bynames of the Greek cities of the East.
   appended: {
-    male: "",
-    female: "",
+    male:
+      "亚尔海=Yarhai/马尔库=Malku/扎卜迪博勒=Zabdibol/海兰=Hairan/舍姆翁=Shemon/约哈南=Yohannan/阿卜达=Abda/" +
+      "马拉=Mara/约瑟=Yosef/耶胡达=Yehuda/以利亚撒=Eleazar/塞尔吉斯=Sergis/雅各布=Yaqob",
+    female:
+      "阿克玛特=Aqmat/阿玛塔拉特=Amatallat/玛尔塔=Martha/玛丽亚姆=Maryam/汉娜=Hanna/谢拉姆齐永=Shelamzion/" +
+      "什穆尼=Shmuni",
     family:
       "普丽玛=Prima/塞孔达=Secunda/特尔蒂娅=Tertia/夸尔塔=Quarta/昆塔=Quinta/马约尔=Maior/米诺尔=Minor/保拉=Paulla/" +
       "鲁菲娜=Rufina/马塞拉=Marcella/普罗库拉=Procula/普丽斯卡=Prisca/马克西玛=Maxima/塞维拉=Severa/卢基拉=Lucilla/" +
       "尤利娅=Julia/科尔内利娅=Cornelia/克劳迪娅=Claudia/瓦莱里娅=Valeria/李维娅=Livia/奥克塔维娅=Octavia/" +
       "安东尼娅=Antonia/图利娅=Tullia/埃米利娅=Aemilia/法比娅=Fabia/卡西娅=Cassia/塞尔维利娅=Servilia/" +
       "波尔基娅=Porcia/霍滕西娅=Hortensia/卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/" +
-      "卢克雷蒂娅=Lucretia/维吉尼娅=Verginia",
+      "卢克雷蒂娅=Lucretia/维吉尼娅=Verginia/巴尔·亚尔海=bar Yarhai/巴尔·马尔库=bar Malku/巴尔·阿卜达=bar Abda/" +
+      "巴尔·舍姆翁=bar Shemon/巴尔·约哈南=bar Yohannan/巴尔·约瑟=bar Yosef/布拉特·亚尔海=brat Yarhai/" +
+      "布拉特·马尔库=brat Malku/布拉特·阿卜达=brat Abda/布拉特·舍姆翁=brat Shemon/布拉特·约哈南=brat Yohannan/" +
+      "布拉特·约瑟=brat Yosef/安条克人=of Antioch/大马士革人=of Damascus",
   },
 };

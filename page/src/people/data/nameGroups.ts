@@ -4,12 +4,37 @@
 // number of draws stays. [given names, family names], separated by spaces.
 
 export const nameGroups: Readonly<Record<string, readonly (readonly [given: string, family: string])[]>> = {
+  // A Gaelic man bears his father's name with mac and a surname with Ó or
+  // Mac; a woman hers with ingen and Ní or Nic; an English or English-form
+  // name goes with an English or anglicised surname.
+  british: [
+    [
+      "多姆纳尔 孔霍瓦尔 艾德 穆尔哈德 东哈德 凯拉赫 菲亚赫纳 弗加尔 迪亚尔米德 科尔马克 洛尔坎 泰格 布赖恩 卡哈尔 尼尔 " +
+        "肖恩 多纳尔 东哈 迪亚梅德 孔胡瓦尔 艾欧 谢默斯 帕德莱格 托伊尔德尔巴赫",
+      "麦克·多姆奈尔 麦克·艾达 麦克·尼尔 麦克·凯莱格 麦克·穆尔哈达 奥·布里安 奥·凯拉 奥·孔胡瓦尔 奥·多奈尔 奥·苏利文 " +
+        "奥·穆尔哈 奥·弗拉赫尔蒂 奥·鲁尔克 麦克·卡尔希 麦克·马洪",
+    ],
+    [
+      "戈尔姆莱斯 奥尔莱斯 穆伊伦 埃斯尼 萨德芙 莫尔 贝芬 芬努阿拉 梅雷 西沃恩 赛芙 乌娜 梅里德 格兰妮 布里德 凯特林 " +
+        "艾伯林 奥诺拉",
+      "因根·多姆奈尔 因根·艾达 因根·尼尔 因根·凯莱格 因根·穆尔哈达 尼·布里安 尼·凯拉 尼·孔胡瓦尔 尼·多奈尔 尼·苏利文 " +
+        "尼·穆尔哈 尼·弗拉赫尔蒂 尼·鲁尔克 尼克·卡尔希 尼克·马洪",
+    ],
+    [
+      "约翰 威廉 托马斯 理查德 亨利 爱德华 乔治 詹姆斯 罗伯特 查尔斯 休 沃尔特 杰弗里 拉尔夫 塞缪尔 本杰明 亚瑟 阿尔弗雷德 " +
+        "埃德蒙 奥斯瓦尔德 戈德温 利奥弗里克 帕特里克 迈克尔 丹尼斯 蒂莫西 丹尼尔 利亚姆 基兰 玛丽 伊丽莎白 安妮 简 玛格丽特 " +
+        "凯瑟琳 爱丽丝 艾格尼丝 琼 艾米莉 夏洛特 萨拉 汉娜 埃莉诺 伊迪丝 玛蒂尔达 埃尔夫吉富 埃塞尔弗莱德 希尔达 戈德吉富 " +
+        "米尔德丽德 布丽吉德 艾伦 诺拉 莫拉 尼芙 伊法",
+      "史密斯 琼斯 泰勒 布朗 威廉斯 威尔逊 约翰逊 戴维斯 赖特 沃克 怀特 格林 霍尔 伍德 休斯 克拉克 库珀 贝克 肯特人 约克人 " +
+        "威塞克斯人 麦西亚人 墨菲 凯利 奥布赖恩 奥沙利文 沃尔什 伯恩 瑞安 奥康纳 多伊尔 麦卡锡 加拉格尔 林奇 奎因",
+    ],
+  ],
   // A Roman praenomen with a Roman gentile name; a Roman woman's name, the
   // feminine of her gens's, with a birth-order name or a cognomen (Aemilia
   // Tertia, Claudia Rufina), never a man's gentile name; a woman's own first
   // name before her gens's name (Tertia Aemilia); a Greek name with the byname
-  // of a Greek city. A woman's second names are appended to the family list
-  // and so drawn only here.
+  // of a Greek city; an Aramaic name with the father's. A woman's second
+  // names are appended to the family list and so drawn only here.
   mediterranean: [
     [
       "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 " +
@@ -32,7 +57,16 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
       "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 " +
         "利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆 阿斯帕西娅 卡莉斯特 赫吉索 塞奥多特 " +
         "菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
-      "雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人",
+      "雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 安条克人 大马士革人",
+    ],
+    // An Aramaic name with the father's: bar for a son, brat for a daughter.
+    [
+      "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布",
+      "巴尔·亚尔海 巴尔·马尔库 巴尔·阿卜达 巴尔·舍姆翁 巴尔·约哈南 巴尔·约瑟",
+    ],
+    [
+      "阿克玛特 阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
+      "布拉特·亚尔海 布拉特·马尔库 布拉特·阿卜达 布拉特·舍姆翁 布拉特·约哈南 布拉特·约瑟",
     ],
   ],
 };

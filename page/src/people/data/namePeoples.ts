@@ -93,6 +93,240 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "马桑贾 希贾 马布拉",
     },
   },
+  europe: {
+    german: {
+      male:
+        "托马斯 约翰内斯 海因里希 弗里德里希 卡尔 奥托 康拉德 威廉 汉斯 彼得 马蒂亚斯 格奥尔格 路德维希 恩斯特 赫尔曼 弗朗茨 " +
+        "约瑟夫 雅各布 米夏埃尔 沃尔夫冈 鲁道夫 阿尔布雷希特 迪特里希 贝恩哈德 彼得鲁斯 瓦尔特 格哈德 埃伯哈德 阿达尔贝特 柳多尔夫",
+      female:
+        "安娜 玛丽亚 伊丽莎白 玛格丽塔 卡塔琳娜 索菲 芭芭拉 格特鲁德 海德维希 阿格内斯 克里斯蒂娜 乌尔苏拉 多罗特娅 海伦妮 " +
+        "约翰娜 玛尔塔 埃尔莎 弗丽达 汉内洛蕾 乌特 莫妮卡 克拉拉 洛特 贝尔塔 阿德尔海德 伊尔姆加德 希尔德加德 吉塞拉 库尼贡德 " +
+        "奥达 柳特加德",
+      family:
+        "米勒 施密特 施耐德 菲舍尔 韦伯 迈尔 瓦格纳 贝克尔 霍夫曼 舒尔茨 科赫 鲍尔 里希特 克莱因 沃尔夫 施罗德 诺伊曼 施瓦茨 " +
+        "齐默尔曼 布劳恩 克吕格尔 哈特曼 朗格 施密茨 维尔纳 克劳斯 莱曼 科勒 凯泽 福克斯 沃格尔 贝格曼 莱茵河人 多瑙河人 " +
+        "林地人 沼地人",
+    },
+    dutch: {
+      male: "扬 亨德里克 科内利斯 维莱姆 克拉斯 约翰内斯 彼得鲁斯 赫里特 迪尔克 皮特 约斯特 泰斯",
+      female:
+        "安娜 玛丽亚 伊丽莎白 莉斯贝特 扬蒂耶 格里特 亨德丽卡 科内利娅 约翰娜 赫尔特勒伊德 马赫特尔德 阿尔特 奈尔提耶",
+      family: "德扬 扬森 德弗里斯 范德贝格 范戴克 巴克 菲瑟 斯米特 梅耶尔 德布尔 莱茵河人 沼地人",
+    },
+    polish: {
+      male: "斯坦尼斯瓦夫 卡齐米日 沃伊切赫 托马什 扬 约泽夫 安杰伊 克日什托夫 皮奥特尔 帕维乌 马切伊 耶日 拉多斯瓦夫 博古斯瓦夫",
+      female:
+        "雅德维加 玛乌戈热塔 卡塔日娜 佐菲亚 哈莉娜 安娜 玛丽亚 芭芭拉 阿格涅什卡 克雷斯蒂娜 埃尔日别塔 万达 达努塔 多布罗斯瓦娃",
+      family:
+        "诺瓦克 科瓦尔斯基 维希涅夫斯基 沃伊奇克 卡明斯基 莱万多夫斯基 马祖尔 克拉夫奇克 卡奇马雷克 皮奥特罗夫斯基 格拉博夫斯基 " +
+        "帕夫拉克 维斯瓦河人 林地人 沼地人",
+    },
+    czech: {
+      male: "瓦茨拉夫 伊日 普热米斯尔 扬 约瑟夫 弗朗季谢克 卡雷尔 雅罗斯拉夫 沃伊捷赫 拉多斯拉夫 博胡斯拉夫 兹比涅克",
+      female: "亚娜 卢德米拉 博热娜 丽布谢 安娜 玛丽耶 卡特日娜 姆拉达 弗拉斯塔 多布罗斯拉娃",
+      family: "诺沃特尼 德沃夏克 斯沃博达 切尔尼 普罗哈兹卡 库切拉 韦塞利 霍拉克 伏尔塔瓦河人 摩拉瓦河人 林地人",
+    },
+    hungarian: {
+      male: "拉约什 伊什特万 拉斯洛 山多尔 亚诺什 费伦茨 久尔吉 约热夫 米哈伊 伊姆雷 勒文特 博通德",
+      female: "艾尔热别特 伊洛娜 卡塔琳 茹饶 埃娃 尤迪特 玛尔吉特 约兰 雷卡 埃梅谢",
+      family: "纳吉 科瓦奇 托特 萨博 霍瓦特 瓦尔加 基什 莫尔纳 内梅特 法卡什 蒂萨河人 多瑙河人",
+    },
+    romanian: {
+      male: "扬恩 格奥尔基 瓦西莱 康斯坦丁 尼古拉耶 米哈伊尔 德拉戈米尔",
+      female: "玛丽亚 约阿娜 埃列娜 弗洛阿雷 斯坦卡",
+      family: "波佩斯库 约内斯库 波帕 斯坦 杜米特鲁 多瑙河人",
+    },
+    serbian: {
+      male: "米兰 德拉甘 尼科拉 武克 马尔科 斯特凡 拉多万",
+      female: "米莉察 耶莲娜 德拉加娜 韦斯娜 玛拉 斯塔娜",
+      family: "约万诺维奇 彼得罗维奇 尼科利奇 马尔科维奇 斯托亚诺维奇 摩拉瓦河人 多瑙河人",
+    },
+  },
+  british: {
+    english: {
+      male:
+        "约翰 威廉 托马斯 理查德 亨利 爱德华 乔治 詹姆斯 罗伯特 查尔斯 休 沃尔特 杰弗里 拉尔夫 塞缪尔 本杰明 亚瑟 阿尔弗雷德 " +
+        "埃德蒙 奥斯瓦尔德 戈德温 利奥弗里克",
+      female:
+        "玛丽 伊丽莎白 安妮 简 玛格丽特 凯瑟琳 爱丽丝 艾格尼丝 琼 艾米莉 夏洛特 萨拉 汉娜 埃莉诺 伊迪丝 玛蒂尔达 埃尔夫吉富 " +
+        "埃塞尔弗莱德 希尔达 戈德吉富 米尔德丽德",
+      family:
+        "史密斯 琼斯 泰勒 布朗 威廉斯 威尔逊 约翰逊 戴维斯 赖特 沃克 怀特 格林 霍尔 伍德 休斯 克拉克 库珀 贝克 肯特人 约克人 " +
+        "威塞克斯人 麦西亚人",
+    },
+    gaelic: {
+      male:
+        "多姆纳尔 孔霍瓦尔 艾德 穆尔哈德 东哈德 凯拉赫 菲亚赫纳 弗加尔 迪亚尔米德 科尔马克 洛尔坎 泰格 布赖恩 卡哈尔 尼尔 " +
+        "肖恩 多纳尔 东哈 迪亚梅德 孔胡瓦尔 艾欧 谢默斯 帕德莱格 托伊尔德尔巴赫",
+      female:
+        "戈尔姆莱斯 奥尔莱斯 穆伊伦 埃斯尼 萨德芙 莫尔 贝芬 芬努阿拉 梅雷 西沃恩 赛芙 乌娜 梅里德 格兰妮 布里德 凯特林 " +
+        "艾伯林 奥诺拉",
+      family:
+        "麦克·多姆奈尔 麦克·艾达 麦克·尼尔 麦克·凯莱格 麦克·穆尔哈达 因根·多姆奈尔 因根·艾达 因根·尼尔 因根·凯莱格 " +
+        "因根·穆尔哈达 奥·布里安 奥·凯拉 奥·孔胡瓦尔 奥·多奈尔 奥·苏利文 奥·穆尔哈 奥·弗拉赫尔蒂 奥·鲁尔克 麦克·卡尔希 " +
+        "麦克·马洪 尼·布里安 尼·凯拉 尼·孔胡瓦尔 尼·多奈尔 尼·苏利文 尼·穆尔哈 尼·弗拉赫尔蒂 尼·鲁尔克 尼克·卡尔希 尼克·马洪",
+    },
+    // The Irish as the registers of the nineteenth and twentieth centuries
+    // write them: English forms of their names, the Gaelic ones revived.
+    irish: {
+      male: "帕特里克 迈克尔 约翰 詹姆斯 托马斯 丹尼斯 蒂莫西 丹尼尔 利亚姆 基兰",
+      female: "玛丽 布丽吉德 玛格丽特 凯瑟琳 艾伦 诺拉 安妮 莫拉 尼芙 伊法",
+      family: "墨菲 凯利 奥布赖恩 奥沙利文 沃尔什 伯恩 瑞安 奥康纳 多伊尔 麦卡锡 加拉格尔 林奇 奎因",
+    },
+  },
+  russian: {
+    // The lists of the Rus' and of Russia as they were before the Ukrainian
+    // and Belarusian names were added.
+    rus: {
+      male:
+        "伊万 彼得 尼古拉 谢尔盖 阿列克谢 德米特里 米哈伊尔 安德烈 弗拉基米尔 瓦西里 费奥多尔 亚历山大 鲍里斯 格里戈里 雅科夫 " +
+        "斯捷潘 帕维尔 康斯坦丁 斯维亚托斯拉夫 雅罗斯拉夫 姆斯季斯拉夫 多布雷尼亚 奥列格 伊戈尔",
+      female:
+        "娜塔莎 安娜 玛丽亚 叶莲娜 奥尔加 塔季扬娜 伊琳娜 斯维特兰娜 柳德米拉 叶卡捷琳娜 索菲娅 达丽娅 瓦连京娜 加林娜 尼娜 " +
+        "薇拉 娜塔莉娅 普列德斯拉娃 马卢莎 兹韦尼斯拉娃 罗格涅达",
+      family:
+        "伊万诺夫 彼得罗夫 斯米尔诺夫 库兹涅佐夫 波波夫 索科洛夫 列别捷夫 科兹洛夫 诺维科夫 莫罗佐夫 沃尔科夫 索洛维约夫 " +
+        "瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫 米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇 伊万诺维奇 彼得罗维奇 " +
+        "瓦西里耶维奇 费奥多罗维奇 米哈伊洛维奇",
+    },
+    ukrainian: {
+      male:
+        "伊凡 塔拉斯 博格丹 奥斯塔普 米科拉 彼得罗 瓦西尔 安德里 米哈伊洛 谢缅 达尼洛 尤里 奥列克桑德尔 赫里霍里 帕夫洛 " +
+        "伊万科 费季科 赫里茨科 瓦西科 斯捷潘",
+      female:
+        "奥莲娜 奥克萨娜 甘娜 玛丽娅 卡捷琳娜 马林娜 帕拉斯卡 娜塔利娅 哈利娜 捷佳娜 奥列克桑德拉 雅夫多哈 乌利亚娜 " +
+        "赫里斯季娜 伊丽娜 斯维特拉娜 瓦连蒂娜",
+      family:
+        "伊凡诺维奇 费多罗维奇 瓦西洛维奇 达尼洛维奇 谢缅诺维奇 赫里霍罗维奇 博格达诺维奇 科瓦连科 邦达连科 舍甫琴科 " +
+        "特卡琴科 克拉夫琴科 马尔琴科 萨夫琴科 鲁坚科 帕夫连科 科瓦尔丘克 克拉夫丘克 波利舒克 萨夫丘克 梅尔尼克 博伊科 " +
+        "奥利伊尼克 什韦茨 科瓦尔",
+    },
+    belarusian: {
+      male: "伊凡 扬卡 阿列西 米哈西 瓦西利 亚泽普 米卡莱",
+      female: "甘娜 阿列霞 卡齐亚里娜 沃利加 娜斯塔霞 亚尼娜",
+      family: "科瓦连卡 梅利尼克 茹克 什帕克 萨夫琴卡 克拉夫琴卡 卡扎克",
+    },
+  },
+  mediterranean: {
+    // The lists as they were before the Aramaic names were added.
+    classical: {
+      male:
+        "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 " +
+        "塞尔维乌斯 阿皮乌斯 努梅里乌斯 狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 " +
+        "尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
+      female:
+        "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 阿斯帕西娅 卡莉斯特 赫吉索 " +
+        "塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      family:
+        "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 " +
+        "奥克塔维乌斯 安东尼乌斯 弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 " +
+        "多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维吉尼乌斯 雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 普丽玛 " +
+        "塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 马塞拉 普罗库拉 普丽斯卡 马克西玛 塞维拉 卢基拉 尤利娅 " +
+        "科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 霍滕西娅 " +
+        "卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+    },
+    roman: {
+      male:
+        "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 " +
+        "塞尔维乌斯 阿皮乌斯 努梅里乌斯",
+      female:
+        "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡",
+      family:
+        "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 " +
+        "奥克塔维乌斯 安东尼乌斯 弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 " +
+        "多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维吉尼乌斯 普丽玛 塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 " +
+        "马塞拉 普罗库拉 普丽斯卡 马克西玛 塞维拉 卢基拉 尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 " +
+        "埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+    },
+    // Greeks of the eastern cities.
+    greekEast: {
+      male:
+        "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 " +
+        "狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
+      female: "阿斯帕西娅 卡莉斯特 赫吉索 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      family: "米利都人 罗得岛人 安条克人 大马士革人",
+    },
+    aramaic: {
+      male: "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布",
+      female: "阿克玛特 阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
+      family:
+        "巴尔·亚尔海 巴尔·马尔库 巴尔·阿卜达 巴尔·舍姆翁 巴尔·约哈南 巴尔·约瑟 布拉特·亚尔海 布拉特·马尔库 布拉特·阿卜达 " +
+        "布拉特·舍姆翁 布拉特·约哈南 布拉特·约瑟",
+    },
+  },
+  west: {
+    // The lists as they were before the Berber names were added.
+    arabic: {
+      male:
+        "哈桑 奥马尔 阿里 优素福 穆萨 萨利姆 易卜拉欣 艾哈迈德 穆罕默德 哈立德 阿卜杜拉 侯赛因 " +
+        "马哈茂德 赛义德 法里斯 贾法尔 哈姆扎 伊斯梅尔 易斯哈格 叶海亚 尤努斯 苏莱曼 达伍德 努尔丁 " +
+        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈米德 " +
+        "巴希尔 法伊萨尔",
+      female:
+        "法蒂玛 阿伊莎 扎伊纳布 玛利亚姆 哈蒂嘉 萨勒玛 莱拉 努尔 哈利玛 阿斯玛 鲁卡娅 苏阿德 萨菲娅 " +
+        "哈芙莎 苏梅娅 拉比娅 贾米拉 娜迪娅 哈娜 拉妮娅 达莉娅 雅斯敏 阿米娜 萨拉 哈吉尔 巴斯玛 穆娜 " +
+        "瓦法 萨米拉 纳伊玛 卡丽玛 阿卜拉 露布娜 加达 莱米丝 拉蒂法 扎赫拉 曼苏拉",
+      family:
+        "本·哈桑 本·优素福 本·穆萨 本·萨利姆 哈立德 阿卜杜拉 侯赛因 马哈茂德 易卜拉欣 艾哈迈德 阿里 " +
+        "奥马尔 赛义德 贾法尔 苏莱曼 达伍德 哈米德 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈希米 " +
+        "库拉希 塔米米 巴格达迪 马斯里 哈拉比 安萨里 沙米 祖拜迪 法西 卡蒂卜",
+    },
+    // The same without the father's names in ibn, for the people named after the form of another culture.
+    arabicPlain: {
+      male:
+        "哈桑 奥马尔 阿里 优素福 穆萨 萨利姆 易卜拉欣 艾哈迈德 穆罕默德 哈立德 阿卜杜拉 侯赛因 " +
+        "马哈茂德 赛义德 法里斯 贾法尔 哈姆扎 伊斯梅尔 易斯哈格 叶海亚 尤努斯 苏莱曼 达伍德 努尔丁 " +
+        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈米德 " +
+        "巴希尔 法伊萨尔",
+      female:
+        "法蒂玛 阿伊莎 扎伊纳布 玛利亚姆 哈蒂嘉 萨勒玛 莱拉 努尔 哈利玛 阿斯玛 鲁卡娅 苏阿德 萨菲娅 " +
+        "哈芙莎 苏梅娅 拉比娅 贾米拉 娜迪娅 哈娜 拉妮娅 达莉娅 雅斯敏 阿米娜 萨拉 哈吉尔 巴斯玛 穆娜 " +
+        "瓦法 萨米拉 纳伊玛 卡丽玛 阿卜拉 露布娜 加达 莱米丝 拉蒂法 扎赫拉 曼苏拉",
+      family:
+        "哈立德 阿卜杜拉 侯赛因 马哈茂德 易卜拉欣 艾哈迈德 阿里 奥马尔 赛义德 贾法尔 苏莱曼 达伍德 " +
+        "哈米德 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈希米 库拉希 塔米米 巴格达迪 马斯里 哈拉比 " +
+        "安萨里 沙米 祖拜迪 法西 卡蒂卜",
+    },
+    berber: {
+      male: "塔什芬 齐里 巴迪斯 伊迪尔 梅纳德 莫哈 拉赫森 卜拉欣 姆巴雷克 优素福 穆萨 阿里",
+      female: "塔萨迪特 达赫比亚 瓦尔迪亚 法德玛 伊托 蒂齐丽 亚米娜 塔乌斯 扎伊纳布",
+      family: "阿里 艾哈迈德 奥马尔 阿伊特阿里 阿伊特艾哈迈德 阿梅拉勒 阿莫克兰 乌勒哈吉 阿姆鲁什",
+    },
+  },
+  nileLate: {
+    // The lists as they were before the Nubian names were added.
+    hellenistic: {
+      male:
+        "阿波罗 托勒密 赫拉克利德斯 狄奥多罗斯 帕科米乌斯 荷鲁斯 阿蒙尼奥斯 狄俄尼修斯 萨拉皮翁 赫隆 " +
+        "佩托西里斯 帕努提乌斯 申努特 安东尼奥斯 马卡里奥斯 伊西多罗斯 阿波罗尼奥斯 泽农 卡斯托尔 奥勒留 " +
+        "菲利蒙 塞奥多西奥斯 帕西翁 彼得罗斯 约安尼斯 维克托",
+      female:
+        "赫拉伊斯 塔伊斯 伊西多拉 贝蕾妮丝 阿尔西诺伊 特尔穆提斯 狄奥多拉 阿波罗尼娅 狄俄尼西娅 萨拉皮娅 " +
+        "克莱奥帕特拉 托勒迈斯 赫拉克利娅 塔埃西丝 玛丽亚 安娜 索菲亚 海伦娜 尤多西娅 狄迪美 阿琳 " +
+        "德美特里娅 塔比忒 玛尔塔 苏珊娜 伊莱妮 泰克拉",
+      family:
+        "河湾人 纸草坊人 法尤姆人 菲莱人 亚历山大里亚人 孟菲斯人 底比斯人 俄克喜林库斯人 赫尔莫波利斯人 " +
+        "船夫之子 织工之子 陶工之子 磨坊人 三角洲人 瀑布人 绿洲人 枣林人 渡口人 修道院人 尼罗河人 " +
+        "码头人",
+    },
+    // The Copts, Egypt's Christians, in the centuries after the Arab conquest.
+    coptic: {
+      male:
+        "阿波罗 帕科米乌斯 申努特 安东尼奥斯 马卡里奥斯 伊西多罗斯 菲利蒙 塞奥多西奥斯 彼得罗斯 约安尼斯 " +
+        "维克托 帕努提乌斯",
+      female: "玛丽亚 安娜 索菲亚 海伦娜 尤多西娅 塔比忒 玛尔塔 苏珊娜 伊莱妮 泰克拉 狄奥多拉",
+      family:
+        "亚历山大里亚人 俄克喜林库斯人 赫尔莫波利斯人 法尤姆人 三角洲人 绿洲人 枣林人 渡口人 修道院人 " +
+        "尼罗河人 码头人 河湾人 磨坊人 船夫之子 织工之子 陶工之子",
+    },
+    nubian: {
+      male: "乔治奥斯 撒迦利亚斯 墨丘里奥斯 基里亚科斯 伊耶苏 伊斯拉埃尔 科卢托斯 彼得罗斯 约安尼斯 " + "马卡里奥斯",
+      female: "玛丽娅姆 基拉 埃伊西 玛丽亚 玛尔塔 安娜 伊莱妮 狄奥多拉",
+      family: "栋古拉人 法拉斯人 瀑布人 尼罗河人 枣林人 渡口人 船夫之子 织工之子",
+    },
+  },
   southasiaMuslim: {
     bengali: {
       male: "穆罕默德 阿卜杜勒 拉菲克 卡马尔 哈比卜 安瓦尔 米扎努尔 阿米努尔 贾汉吉尔",
@@ -600,4 +834,419 @@ export const peopleShares: readonly PeopleShare[] = [
       ["", 12],
     ],
   ],
+  // Central Europe: each land its own people's names (there are no Nordic
+  // birthplaces, so the Nordic names stay in the lists undrawn). Before the Magyars
+  // settled the Danube plain (895) its people were Slavs; the Czech lists
+  // hold the West Slavic names of those centuries.
+  ["europe", "DE AT CH", -999999, 9999, [["german", 1]]],
+  // The Franks and Saxons of the Low Countries bore the Frankish names until the Dutch ones of the towns.
+  ["europe", "NL", -999999, 1199, [["german", 1]]],
+  ["europe", "NL", 1200, 9999, [["dutch", 1]]],
+  ["europe", "PL", -999999, 9999, [["polish", 1]]],
+  ["europe", "CZ SK", -999999, 9999, [["czech", 1]]],
+  ["europe", "HU", -999999, 899, [["czech", 1]]],
+  ["europe", "HU", 900, 9999, [["hungarian", 1]]],
+  ["europe", "RO", -999999, 9999, [["romanian", 1]]],
+  ["europe", "RS", -999999, 9999, [["serbian", 1]]],
+  ["europe", "", -999999, 9999, [["german", 1]]],
+  // Ireland: Gaelic outside the Pale and the Anglo-Norman towns until the
+  // plantations; the settlers' English names then a third; from the
+  // nineteenth century most Irish registered under English forms.
+  ["british", "IE", -999999, 1169, [["gaelic", 1]]],
+  [
+    "british",
+    "IE",
+    1170,
+    1599,
+    [
+      ["gaelic", 85],
+      ["english", 15],
+    ],
+  ],
+  [
+    "british",
+    "IE",
+    1600,
+    1799,
+    [
+      ["gaelic", 65],
+      ["english", 35],
+    ],
+  ],
+  [
+    "british",
+    "IE",
+    1800,
+    9999,
+    [
+      ["irish", 80],
+      ["english", 20],
+    ],
+  ],
+  ["british", "", -999999, 9999, [["english", 1]]],
+  // Ukraine and Belarus: the Rus' names the lists hold until the Mongol
+  // conquest; the Ruthenians of the Grand Duchy and the Commonwealth, then
+  // the Ukrainians and Belarusians, with a Russian share from the nineteenth
+  // century.
+  ["russian", "UA BY", -999999, 1299, [["rus", 1]]],
+  ["russian", "UA BY", 1300, 1599, [["ukrainian", 1]]],
+  ["russian", "UA", 1600, 1799, [["ukrainian", 1]]],
+  ["russian", "BY", 1600, 1799, [["belarusian", 1]]],
+  [
+    "russian",
+    "UA",
+    1800,
+    9999,
+    [
+      ["ukrainian", 85],
+      ["rus", 15],
+    ],
+  ],
+  [
+    "russian",
+    "BY",
+    1800,
+    9999,
+    [
+      ["belarusian", 85],
+      ["rus", 15],
+    ],
+  ],
+  ["russian", "", -999999, 9999, [["rus", 1]]],
+  // Syria, Palestine and the Levant under the Seleucids, Rome and Byzantium:
+  // Aramaic-speaking people with Greek townsmen, and Roman citizens' names
+  // from the Roman conquest (64 BC); Anatolia Greek, with Romans from the
+  // province of Asia (133 BC). The Mesopotamians of the Parthian and Sasanian
+  // ages were largely Aramaic-speaking too, the Syrians of the Euphrates all.
+  [
+    "mediterranean",
+    "SY LB JO PS IL",
+    -999999,
+    -65,
+    [
+      ["aramaic", 2],
+      ["greekEast", 1],
+    ],
+  ],
+  [
+    "mediterranean",
+    "SY LB JO PS IL",
+    -64,
+    399,
+    [
+      ["aramaic", 6],
+      ["greekEast", 3],
+      ["roman", 1],
+    ],
+  ],
+  // The praenomen gone, a citizen is named as any Greek of the East.
+  [
+    "mediterranean",
+    "SY LB JO PS IL",
+    400,
+    9999,
+    [
+      ["aramaic", 2],
+      ["greekEast", 1],
+    ],
+  ],
+  ["mediterranean", "TR", -999999, -134, [["greekEast", 1]]],
+  [
+    "mediterranean",
+    "TR",
+    -133,
+    399,
+    [
+      ["greekEast", 17],
+      ["roman", 3],
+    ],
+  ],
+  ["mediterranean", "TR", 400, 9999, [["greekEast", 1]]],
+  ["mediterranean", "", -999999, 9999, [["classical", 1]]],
+  [
+    "iran",
+    "SY",
+    -999999,
+    9999,
+    [
+      ["=mediterranean:aramaic", 3],
+      ["=mediterranean:greekEast", 2],
+    ],
+  ],
+  [
+    "iran",
+    "IQ",
+    -999999,
+    9999,
+    [
+      ["=mediterranean:aramaic", 1],
+      ["", 1],
+    ],
+  ], // Egypt and the Sudan after the Arab conquest: the Copts the greater part
+  // of Egypt's people for three centuries and a tenth by the fourteenth; the
+  // Nubian kingdoms Christian until the Funj age. The Maghreb Berber, with
+  // Arabic names spreading after the Hilalian migrations (11th century). The
+  // same for the people whose names take the Turkish form, with a small
+  // share of Turkish names where the Ottomans ruled.
+  [
+    "west",
+    "EG",
+    -999999,
+    999,
+    [
+      ["=nileLate:coptic", 6],
+      ["arabic", 4],
+    ],
+  ],
+  [
+    "west",
+    "EG",
+    1000,
+    1299,
+    [
+      ["=nileLate:coptic", 3],
+      ["arabic", 7],
+    ],
+  ],
+  [
+    "west",
+    "EG",
+    1300,
+    1799,
+    [
+      ["=nileLate:coptic", 1],
+      ["arabic", 9],
+    ],
+  ],
+  ["west", "EG", 1800, 9999, [["arabic", 1]]],
+  ["west", "SD", -999999, 1399, [["=nileLate:nubian", 1]]],
+  [
+    "west",
+    "SD",
+    1400,
+    1599,
+    [
+      ["=nileLate:nubian", 1],
+      ["arabic", 1],
+    ],
+  ],
+  ["west", "SD", 1600, 9999, [["arabic", 1]]],
+  [
+    "west",
+    "MA",
+    -999999,
+    1049,
+    [
+      ["berber", 4],
+      ["arabic", 1],
+    ],
+  ],
+  [
+    "west",
+    "MA",
+    1050,
+    9999,
+    [
+      ["berber", 1],
+      ["arabic", 1],
+    ],
+  ],
+  [
+    "west",
+    "DZ",
+    -999999,
+    1049,
+    [
+      ["berber", 4],
+      ["arabic", 1],
+    ],
+  ],
+  [
+    "west",
+    "DZ",
+    1050,
+    9999,
+    [
+      ["berber", 2],
+      ["arabic", 3],
+    ],
+  ],
+  [
+    "west",
+    "TN LY",
+    -999999,
+    1049,
+    [
+      ["berber", 2],
+      ["arabic", 1],
+    ],
+  ],
+  [
+    "west",
+    "TN LY",
+    1050,
+    9999,
+    [
+      ["berber", 1],
+      ["arabic", 6],
+    ],
+  ],
+  [
+    "turkish",
+    "EG",
+    -999999,
+    999,
+    [
+      ["=nileLate:coptic", 6],
+      ["=west:arabicPlain", 4],
+    ],
+  ],
+  [
+    "turkish",
+    "EG",
+    1000,
+    1299,
+    [
+      ["=nileLate:coptic", 3],
+      ["=west:arabicPlain", 7],
+    ],
+  ],
+  [
+    "turkish",
+    "EG",
+    1300,
+    1516,
+    [
+      ["=nileLate:coptic", 1],
+      ["=west:arabicPlain", 9],
+    ],
+  ],
+  [
+    "turkish",
+    "EG",
+    1517,
+    1830,
+    [
+      ["=nileLate:coptic", 10],
+      ["=west:arabicPlain", 85],
+      ["", 5],
+    ],
+  ],
+  ["turkish", "EG", 1831, 9999, [["=west:arabicPlain", 1]]],
+  ["turkish", "SD", -999999, 1399, [["=nileLate:nubian", 1]]],
+  [
+    "turkish",
+    "SD",
+    1400,
+    1599,
+    [
+      ["=nileLate:nubian", 1],
+      ["=west:arabicPlain", 1],
+    ],
+  ],
+  ["turkish", "SD", 1600, 9999, [["=west:arabicPlain", 1]]],
+  [
+    "turkish",
+    "MA",
+    -999999,
+    1049,
+    [
+      ["=west:berber", 4],
+      ["=west:arabicPlain", 1],
+    ],
+  ],
+  [
+    "turkish",
+    "MA",
+    1050,
+    9999,
+    [
+      ["=west:berber", 1],
+      ["=west:arabicPlain", 1],
+    ],
+  ],
+  [
+    "turkish",
+    "DZ",
+    -999999,
+    1049,
+    [
+      ["=west:berber", 4],
+      ["=west:arabicPlain", 1],
+    ],
+  ],
+  [
+    "turkish",
+    "DZ",
+    1050,
+    1519,
+    [
+      ["=west:berber", 2],
+      ["=west:arabicPlain", 3],
+    ],
+  ],
+  [
+    "turkish",
+    "DZ",
+    1520,
+    1830,
+    [
+      ["=west:berber", 36],
+      ["=west:arabicPlain", 54],
+      ["", 10],
+    ],
+  ],
+  [
+    "turkish",
+    "DZ",
+    1831,
+    9999,
+    [
+      ["=west:berber", 2],
+      ["=west:arabicPlain", 3],
+    ],
+  ],
+  [
+    "turkish",
+    "TN LY",
+    -999999,
+    1049,
+    [
+      ["=west:berber", 2],
+      ["=west:arabicPlain", 1],
+    ],
+  ],
+  [
+    "turkish",
+    "TN LY",
+    1050,
+    1550,
+    [
+      ["=west:berber", 1],
+      ["=west:arabicPlain", 6],
+    ],
+  ],
+  [
+    "turkish",
+    "TN LY",
+    1551,
+    1830,
+    [
+      ["=west:berber", 12],
+      ["=west:arabicPlain", 78],
+      ["", 10],
+    ],
+  ],
+  [
+    "turkish",
+    "TN LY",
+    1831,
+    9999,
+    [
+      ["=west:berber", 1],
+      ["=west:arabicPlain", 6],
+    ],
+  ],
+  ["west", "", -999999, 9999, [["arabic", 1]]],
+  ["nileLate", "", -999999, 9999, [["hellenistic", 1]]],
 ];

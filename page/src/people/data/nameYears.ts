@@ -137,6 +137,33 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1500, now, "斯米尔诺夫 库兹涅佐夫 波波夫 索科洛夫 列别捷夫 科兹洛夫 诺维科夫 莫罗佐夫 沃尔科夫 索洛维约夫"],
     [ever, 1399, "米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇"],
     [1020, 1499, "伊万诺维奇 彼得罗维奇 瓦西里耶维奇 费奥多罗维奇 米哈伊洛维奇"],
+    // Ukrainian and Belarusian names: the church names in their Ruthenian
+    // forms from the conversion; the pet forms (Ivanko, Fedko) that the
+    // charters and registers of the fourteenth to eighteenth centuries write;
+    // fathers' names until surnames were fixed; the Cossack surnames in -enko
+    // from the sixteenth century, -chuk and a trade's from the seventeenth.
+    [1000, now, "伊凡 彼得罗 米哈伊洛 谢缅 达尼洛 尤里 赫里霍里 帕夫洛 奥莲娜 玛丽娅 甘娜"],
+    [
+      1300,
+      now,
+      "塔拉斯 博格丹 米科拉 瓦西尔 安德里 奥列克桑德尔 卡捷琳娜 马林娜 娜塔利娅 捷佳娜 乌利亚娜 赫里斯季娜 伊丽娜",
+    ],
+    [1400, now, "奥斯塔普 赫里茨科"],
+    [1300, 1799, "伊万科 费季科 瓦西科"],
+    [1300, 1900, "帕拉斯卡 雅夫多哈"],
+    [1500, now, "奥克萨娜 奥列克桑德拉"],
+    [1800, now, "哈利娜"],
+    [1880, now, "斯维特拉娜"],
+    [1900, now, "瓦连蒂娜"],
+    [1600, now, "扬卡 阿列西 米哈西 瓦西利 亚泽普 米卡莱 阿列霞 卡齐亚里娜 沃利加 娜斯塔霞 亚尼娜"],
+    [1000, 1699, "伊凡诺维奇 费多罗维奇 瓦西洛维奇 达尼洛维奇 谢缅诺维奇 赫里霍罗维奇 博格达诺维奇"],
+    [1550, now, "科瓦连科 邦达连科 舍甫琴科 特卡琴科 克拉夫琴科 马尔琴科 萨夫琴科 鲁坚科 帕夫连科"],
+    [
+      1600,
+      now,
+      "科瓦尔丘克 克拉夫丘克 波利舒克 萨夫丘克 梅尔尼克 博伊科 奥利伊尼克 什韦茨 科瓦尔 科瓦连卡 梅利尼克 茹克 什帕克 " +
+        "萨夫琴卡 克拉夫琴卡 卡扎克",
+    ],
   ],
 
   // Met from 1003 in the islands. Christian names in their island forms only
@@ -330,6 +357,15 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-100, now, "鲁菲娜 马塞拉 普罗库拉 马克西玛 塞维拉 卢基拉"],
     [-600, now, "普丽斯卡", "given"],
     [-100, now, "普丽斯卡", "family"],
+    // Palmyrene and other pagan Aramaic names until the churches' age; the
+    // Syriac saints' names from then; Shelamzion while Judaea was Jewish.
+    [
+      ever,
+      450,
+      "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特 巴尔·亚尔海 巴尔·马尔库 布拉特·亚尔海 布拉特·马尔库",
+    ],
+    [ever, 200, "谢拉姆齐永"],
+    [300, now, "塞尔吉斯 什穆尼"],
   ],
 
   // Met from 640. Names formed after a bearer or an honorific from then; the
@@ -343,6 +379,15 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1300, now, "穆斯塔法"],
     [1900, now, "娜迪娅 哈娜 巴斯玛 萨米拉"],
     [1950, now, "拉妮娅 达莉娅 莱米丝"],
+    // Berber names: the medieval dynasts' names of the Zirid and Almoravid
+    // ages among their people; the Maghrebi forms of Muslim names; lineage
+    // surnames from the French registers (1882) and later.
+    [ever, 1600, "塔什芬 齐里 巴迪斯"],
+    [1300, now, "拉赫森 卜拉欣 姆巴雷克 伊托"],
+    [1500, now, "莫哈"],
+    [1000, now, "塔萨迪特 达赫比亚 瓦尔迪亚 法德玛 亚米娜 塔乌斯"],
+    [1970, now, "蒂齐丽"],
+    [1850, now, "阿伊特阿里 阿伊特艾哈迈德 阿梅拉勒 阿莫克兰 乌勒哈吉 阿姆鲁什"],
   ],
 
   // Met from 500. Germanic and Norse names open; saints' and biblical names
@@ -393,6 +438,42 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "哈莉娜 莫妮卡"],
     [1920, now, "汉内洛蕾"],
     [1930, now, "乌特"],
+    // The peoples' own names (namePeoples.ts): Frankish and Saxon names of the
+    // early Middle Ages, Dutch names from the towns' records, Polish, Czech,
+    // Hungarian, Romanian and Serbian names as the saints' cults and fashions
+    // reached each; the Old Slavic names open. Surnames as each land took them:
+    // Polish and Czech from the fifteenth and sixteenth centuries, the Serbian
+    // -ić from the fourteenth, the Romanian -escu from the eighteenth.
+    [800, 1300, "柳多尔夫 奥达 柳特加德"],
+    [900, 1700, "库尼贡德"],
+    [900, now, "迪尔克"],
+    [1200, now, "赫里特 皮特 约斯特 泰斯"],
+    [1200, 1900, "赫尔特勒伊德 马赫特尔德"],
+    [1500, 1950, "阿尔特 奈尔提耶"],
+    [1100, now, "安杰伊 皮奥特尔 帕维乌"],
+    [1300, now, "马切伊 阿格涅什卡 埃尔日别塔"],
+    [1400, now, "克日什托夫 耶日 克雷斯蒂娜"],
+    [1500, now, "约泽夫 马祖尔 克拉夫奇克 卡奇马雷克 帕夫拉克 皮奥特罗夫斯基 格拉博夫斯基"],
+    [1800, now, "万达"],
+    [1900, now, "达努塔"],
+    [1300, now, "弗朗季谢克 玛丽耶 卡特日娜"],
+    [1400, now, "卡雷尔 库切拉 韦塞利 霍拉克"],
+    [900, now, "沃伊捷赫"],
+    [1000, now, "雅罗斯拉夫"],
+    [1000, now, "亚诺什 久尔吉 米哈伊 伊姆雷 尤迪特 玛尔吉特"],
+    [1300, now, "费伦茨 约兰"],
+    [1500, now, "约热夫 瓦尔加 基什 莫尔纳 内梅特 法卡什"],
+    [900, now, "康斯坦丁"],
+    [1000, now, "扬恩 格奥尔基 瓦西莱 尼古拉耶 米哈伊尔 约阿娜 埃列娜"],
+    [1500, now, "弗洛阿雷 波帕 斯坦 杜米特鲁"],
+    [1700, now, "波佩斯库 约内斯库"],
+    [900, now, "尼科拉"],
+    [1000, now, "马尔科 耶莲娜"],
+    [1100, now, "斯特凡"],
+    [1300, now, "米莉察 玛拉 约万诺维奇 彼得罗维奇 尼科利奇 马尔科维奇 斯托亚诺维奇"],
+    [1900, now, "韦斯娜"],
+    [ever, 1500, "维斯瓦河人 伏尔塔瓦河人 蒂萨河人"],
+    [ever, 1700, "摩拉瓦河人"],
   ],
 
   // Met from 500. Old English names open; Norman and saints' names from the
@@ -416,6 +497,35 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1200, now, "史密斯 泰勒 布朗 赖特 沃克 怀特 格林 霍尔 伍德 克拉克 库珀 贝克"],
     [500, 1066, "威塞克斯人"],
     [550, 1066, "麦西亚人"],
+    // Irish names: the Old Irish forms until the twelfth century, the Early
+    // Modern Irish spellings from the thirteenth; the father's name before
+    // surnames, the surnames from the eleventh century (among the first in
+    // Europe); English-form names from the nineteenth century, the revived
+    // Gaelic names of the twentieth in their decades.
+    [ever, 1199, "多姆纳尔 孔霍瓦尔 艾德 穆尔哈德 东哈德 凯拉赫 菲亚赫纳 迪亚尔米德 洛尔坎"],
+    [ever, 1199, "戈尔姆莱斯 奥尔莱斯 穆伊伦 萨德芙 贝芬 芬努阿拉"],
+    [1100, now, "托伊尔德尔巴赫"],
+    [1200, now, "肖恩 多纳尔 东哈 迪亚梅德 孔胡瓦尔 艾欧 梅雷 赛芙 乌娜 格兰妮"],
+    [1300, now, "西沃恩 凯特林 艾伯林 奥诺拉"],
+    [1400, now, "梅里德"],
+    [1500, now, "谢默斯"],
+    [1600, now, "帕德莱格"],
+    [ever, 1199, "麦克·多姆奈尔 麦克·艾达 麦克·尼尔 麦克·凯莱格 麦克·穆尔哈达"],
+    [ever, 1199, "因根·多姆奈尔 因根·艾达 因根·尼尔 因根·凯莱格 因根·穆尔哈达"],
+    [
+      1000,
+      now,
+      "奥·布里安 奥·凯拉 奥·孔胡瓦尔 奥·多奈尔 奥·苏利文 奥·穆尔哈 奥·弗拉赫尔蒂 奥·鲁尔克 麦克·卡尔希 麦克·马洪 " +
+        "尼·布里安 尼·凯拉 尼·孔胡瓦尔 尼·多奈尔 尼·苏利文 尼·穆尔哈 尼·弗拉赫尔蒂 尼·鲁尔克 尼克·卡尔希 尼克·马洪",
+    ],
+    [
+      1700,
+      now,
+      "帕特里克 迈克尔 丹尼斯 蒂莫西 丹尼尔 布丽吉德 艾伦 诺拉 莫拉 墨菲 凯利 奥布赖恩 奥沙利文 沃尔什 伯恩 瑞安 奥康纳 " +
+        "多伊尔 麦卡锡 加拉格尔 林奇 奎因",
+    ],
+    [1920, now, "利亚姆 基兰"],
+    [1950, now, "尼芙 伊法"],
   ],
 
   // Met from 500. Visigothic names while the kingdom stood; the names of the

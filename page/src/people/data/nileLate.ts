@@ -25,4 +25,14 @@ export const nileLate: NameSource = {
       "瀑布人=of the Cataract/绿洲人=of the Oasis/枣林人=of the Palm Grove/渡口人=of the Ferry/" +
       "修道院人=of the Monastery/尼罗河人=of the Nile/码头人=of the Quay",
   },
+  // The Christian Nubians of Nobadia and Makuria (namePeoples.ts), appended
+  // so that no draw of the lists above moves: the saints' names their
+  // letters and graves show, and the bynames of their towns.
+  appended: {
+    male:
+      "乔治奥斯=Georgios/撒迦利亚斯=Zacharias/墨丘里奥斯=Merkourios/基里亚科斯=Kyriakos/伊耶苏=Iesou/" +
+      "伊斯拉埃尔=Israel/科卢托斯=Kollouthos",
+    female: "玛丽娅姆=Mariam/基拉=Kyra/埃伊西=Eiessi",
+    family: "栋古拉人=of Dongola/法拉斯人=of Faras",
+  },
 };

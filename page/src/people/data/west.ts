@@ -119,5 +119,20 @@ export const west: NameSource = {
       "卡蒂卜=al-Khatib=الخطيب",
     ].join("/"),
   },
+  // The Berbers of the Maghreb (namePeoples.ts), appended so that no draw of
+  // the lists above moves: medieval Berber names, the Maghrebi forms of the
+  // Muslim names, and the lineage surnames the civil registers fixed from the
+  // late nineteenth century.
+  appended: {
+    male:
+      "塔什芬=Tashfin=تاشفين/齐里=Ziri=زيري/巴迪斯=Badis=باديس/伊迪尔=Idir=إيدير/梅纳德=Menad=مناد/莫哈=Moha=موحى/" +
+      "拉赫森=Lahcen=لحسن/卜拉欣=Brahim=ابراهيم/姆巴雷克=Mbarek=امبارك",
+    female:
+      "塔萨迪特=Tassadit=تسعديت/达赫比亚=Dahbia=ذهبية/瓦尔迪亚=Ouardia=وردية/法德玛=Fadma=فاضمة/伊托=Itto=إيطو/" +
+      "蒂齐丽=Tiziri=تيزيري/亚米娜=Yamina=يمينة/塔乌斯=Taous=طاووس",
+    family:
+      "阿伊特阿里=Aït Ali=آيت علي/阿伊特艾哈迈德=Aït Ahmed=آيت أحمد/阿梅拉勒=Amellal=أملال/阿莫克兰=Amokrane=أمقران/" +
+      "乌勒哈吉=Oulhadj=أولحاج/阿姆鲁什=Amrouche=عمروش",
+  },
   nativeParts: "本==بن/宾特==بنت",
 };
