@@ -180,7 +180,10 @@ test("bynames and epithets in the words and the word order of each language", ()
     ],
     // Indonesian and Thai put the epithet after the name (before it, Indonesian reads it as the name's owner);
     // Vietnamese keeps it first. Hindi's stream is धारा, never नाला (a drain).
-    ["冷溪·娅尼", { id: "Yani Kali Dingin", th: "Yani ลำธารเย็น", vi: "Suối Lạnh Yani", hi: "शीतल धारा Yani", ko: "찬내 Yani" }],
+    [
+      "冷溪·娅尼",
+      { id: "Yani Kali Dingin", th: "Yani ลำธารเย็น", vi: "Suối Lạnh Yani", hi: "शीतल धारा Yani", ko: "찬내 Yani" },
+    ],
     // A Korean prefix joins its noun as one word; a Turkish one makes a compound with the possessive ending.
     ["野雀·娅尼", { ko: "들참새 Yani", tr: "Yaban Serçesi Yani", id: "Yani Pipit Liar" }],
     // An epithet whose words alone read wrongly has a whole form (a heron of the shallows).
