@@ -4485,4 +4485,6 @@ export const epithetPairForms: Readonly<Record<string, Readonly<Record<string, s
   斜松: { ko: "굽은소나무" },
   新雨: { ko: "첫비", hi: "पहली बारिश" },
   长雨: { vi: "Mưa Dầm", th: "ฝนพรำ" },
+  野原: { ko: "들판" },
+  初原: { ko: "첫 들판" },
 };
