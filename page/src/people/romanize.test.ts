@@ -133,6 +133,11 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["祭司之女瓦阿布特", "egypt"],
     ["达鲁格人布龙", "ocean"],
     ["青风·娅尼", "early"],
+    ["冷溪·娅尼", "early"],
+    ["野雀·娅尼", "early"],
+    ["浅鹭·娅尼", "early"],
+    ["瀑布的阿波罗", "nileLate"],
+    ["码头的阿波罗", "nileLate"],
     ["素可泰的颂猜", "thai"],
     ["哈桑之女埃米内", "turkish"],
   ];
@@ -163,7 +168,7 @@ test("bynames and epithets in the words and the word order of each language", ()
         hi: "पुजारी की बेटी Wabet",
         id: "Wabet, putri pendeta",
         tr: "Kâhinin kızı Wabet",
-        vi: "Wabet, con gái thầy tế",
+        vi: "Wabet, con gái thầy tế lễ",
         th: "Wabet บุตรสาวนักบวช",
         ru: "Wabet, дочь жреца",
         es: "Wabet hija del sacerdote",
@@ -172,8 +177,21 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["达鲁格人布龙", { ja: "ダルグ族のBoorong", ko: "다루그족 Boorong", vi: "Boorong người Darug" }],
     [
       "青风·娅尼",
-      { ko: "푸른 바람 Yani", hi: "नीली हवा Yani", id: "Angin Biru Yani", tr: "Gök Rüzgâr Yani", th: "ลมคราม Yani" },
+      { ko: "푸른 바람 Yani", hi: "नीली हवा Yani", id: "Yani Angin Biru", tr: "Gök Rüzgâr Yani", th: "Yani ลมคราม" },
     ],
+    // Indonesian and Thai put the epithet after the name (before it, Indonesian reads it as the name's owner);
+    // Vietnamese keeps it first. Hindi's stream is धारा, never नाला (a drain).
+    [
+      "冷溪·娅尼",
+      { id: "Yani Kali Dingin", th: "Yani ลำธารเย็น", vi: "Suối Lạnh Yani", hi: "शीतल धारा Yani", ko: "찬내 Yani" },
+    ],
+    // A Korean prefix joins its noun as one word; a Turkish one makes a compound with the possessive ending.
+    ["野雀·娅尼", { ko: "들참새 Yani", tr: "Yaban Serçesi Yani", id: "Yani Pipit Liar" }],
+    // An epithet whose words alone read wrongly has a whole form (a heron of the shallows).
+    ["浅鹭·娅尼", { ko: "여울왜가리 Yani", id: "Yani Kuntul Beting", vi: "Diệc Bãi Yani", th: "Yani นกกระสาน้ำตื้น" }],
+    // A Turkish place that is a common noun reads "from" it (-li would read "having"); Vietnamese drops ở (is at).
+    ["瀑布的阿波罗", { tr: "Çağlayandan Apollo", vi: "Apollo vùng thác" }],
+    ["码头的阿波罗", { vi: "Apollo bến cảng", hi: "बंदरगाह का Apollo" }],
     // A culture with a table of its own script in the language reads its byname from it.
     ["素可泰的颂猜", { th: "สมชาย ชาวสุโขทัย", ko: "수코타이의 Somchai" }],
     // A Turkish father's name is the person's own name, shown in Latin letters like the rest.

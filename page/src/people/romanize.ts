@@ -6,6 +6,7 @@ import { pinyinSource } from "./data/given";
 import {
   bynameForms,
   epithetNouns,
+  epithetPairForms,
   epithetWholes,
   epithetWords,
   namePartLanguages,
@@ -267,6 +268,13 @@ function describedName(name: string, key: string, language: string): string | nu
     const rest = romanizeRest(leading[1], key, form, joiner);
     joined = rest === null ? null : withByname(rest, words, leading, key, language);
     described = true;
+  } else if (key === "early" && epithetFollows.has(language) && leadingEpithet(name, index) !== null) {
+    // Indonesian reads an epithet before a personal name as its owner (Kali Dingin Aini: Aini's cold river), and
+    // Thai puts the given name first: the epithet follows the name (Aini Kali Dingin, Aini ลำธารเย็น).
+    const [epithet, rest] = leadingEpithet(name, index)!;
+    const restForm = romanizeRest(rest, key, form, joiner);
+    joined = restForm === null ? null : restForm + joiner + epithet;
+    described = true;
   } else {
     joined = romanizeName(name, key, form, joiner);
   }
@@ -274,6 +282,17 @@ function describedName(name: string, key: string, language: string): string | nu
   if (localizedNameCache.size >= nameMemoryLimit) localizedNameCache.clear();
   localizedNameCache.set(cacheKey, result);
   return result;
+}
+
+/** Languages that write a prehistoric epithet after the personal name. */
+const epithetFollows: ReadonlySet<string> = new Set(["id", "th"]);
+
+/** A prehistoric name's leading epithet in the language of `index`, with the names after it; null when it has none. */
+function leadingEpithet(name: string, index: number): [string, string] | null {
+  const cut = name.indexOf("·");
+  if (cut < 0) return null;
+  const words = describedPart(name.slice(0, cut), index);
+  return words === null ? null : [words, name.slice(cut + 1)];
 }
 
 /**
@@ -332,12 +351,15 @@ function describedPart(part: string, index: number): string | null {
   const word = epithetWords[part.charAt(0)]?.[index];
   const noun = epithetNouns[part.slice(1)]?.[index];
   if (part.length !== 2 || word === undefined || noun === undefined) return null;
-  const language = namePartLanguages[index];
+  const language = namePartLanguages[index]!;
+  const whole = epithetPairForms[part]?.[language];
+  if (whole !== undefined) return whole;
   switch (language) {
     case "ja":
       return word + noun;
     case "ko":
-      return word + " " + noun;
+      // With "+" the word is a prefix written with its noun as one word (들참새, 첫비).
+      return word.startsWith("+") ? word.slice(1) + noun : word + " " + noun;
     case "id":
     case "vi":
       return noun + " " + word;
