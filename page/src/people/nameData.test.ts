@@ -26,7 +26,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   japan: ["10/10/9", "40/36/52", "50/46/61", 157],
   india: ["10/10/7", "30/30/38", "40/40/45", 123],
   indoModern: ["8/8/4", "24/24/24", "32/32/28", 100],
-  southeast: ["8/8/5", "20/20/20", "50/46/25", 120],
+  southeast: ["8/8/5", "20/20/20", "55/49/25", 128],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
   iran: ["8/8/3", "20/20/17", "40/35/20", 94],
   persian: ["8/8/5", "25/24/23", "33/32/28", 93],
@@ -38,8 +38,8 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   europe: ["12/11/9", "40/39/62", "52/50/71", 173],
   egypt: ["8/8/3", "24/20/20", "42/34/23", 105],
   africa: ["10/10/5", "29/28/30", "39/38/35", 110],
-  americaEarly: ["8/8/4", "25/23/23", "54/42/30", 126],
-  andes: ["7/7/3", "24/23/23", "48/42/36", 126],
+  americaEarly: ["8/8/4", "25/23/23", "69/55/46", 156],
+  andes: ["7/7/3", "24/23/23", "56/50/36", 134],
   spanish: ["9/9/8", "31/30/38", "40/39/46", 125],
   north: ["8/8/7", "36/37/52", "44/55/59", 158],
   korea: ["32/30/30", "5/6/0", "53/44/36", 133],
@@ -55,7 +55,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   thai: ["16/15/14", "0/0/6", "16/15/20", 51],
   filipino: ["16/14/16", null, "16/14/16", 46],
   southasiaMuslim: ["18/16/16", null, "25/20/23", 65],
-  ocean: ["8/8/4", "27/27/25", "56/45/67", 168],
+  ocean: ["8/8/4", "27/27/25", "53/45/67", 165],
 };
 
 // Native-script tables: language, culture, size and the script every form is written in.
@@ -76,14 +76,14 @@ const appendedSizes: Record<string, string> = {
   iran: "12/7/0",
   westAncient: "14/8/0",
   egypt: "10/6/0",
-  americaEarly: "21/11/3",
+  americaEarly: "36/24/19",
   eastafrica: "23/20/24",
-  ocean: "21/10/38",
+  ocean: "18/10/38",
   north: "0/10/0",
   southasiaMuslim: "7/4/7",
-  andes: "17/12/10",
+  andes: "25/20/10",
   brazil: "8/5/9",
-  southeast: "22/18/0",
+  southeast: "27/21/0",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
