@@ -298,6 +298,17 @@ test("the names of 30,000 cards across the range", () => {
       // "Si" and "Tai" before a word are the names of Cambodia's inscriptions.
       count(region, "Myanmar with Khmer names", /^(Si|Tai) /.test(latin));
     }
+    if (country === "MY" && key === "indoModern") {
+      // Javanese and Indonesian names, and a Malay without bin or binti.
+      count(
+        region,
+        "Malaysia with Indonesian names",
+        /\b(Subroto|Kurniawan|Susilo|Nugroho|Santoso|Wijaya|Hartono|Setiawan|Pratama|Saputra|Sutrisno|Purnomo|Rizki)\b/.test(
+          latin,
+        ) ||
+          (/^(Muhammad|Mohd|Ahmad|Nur|Siti)\b/.test(latin) && !/ binti? /.test(latin)),
+      );
+    }
     if ((country === "JM" && birth >= 1655) || (country === "HT" && birth >= 1697))
       count(region, "Jamaica and Haiti under England and France with Spanish names", nameCulture === "spanish");
     if (country === "NI" && nameCulture === "americaEarly")
@@ -387,6 +398,7 @@ test("the names of 30,000 cards across the range", () => {
     "Myanmar with Khmer names",
     "Jamaica and Haiti under England and France with Spanish names",
     "Nicaragua with Maya names",
+    "Malaysia with Indonesian names",
     "Mesoamerica with a god's epithet",
     "Andean place byname outside its land",
   ])

@@ -142,6 +142,22 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "考尔纳人",
     },
   },
+  // Malaysia's Malays (a daughter's binti is the woman's form of her
+  // father's bin) and Tamils (the father's name after one's own).
+  indoModern: {
+    malaysianMalay: {
+      male: "穆罕默德哈菲兹 艾哈迈德法赫米 莫哈末法伊扎尔 穆罕默德阿米鲁尔 艾哈迈德扎基 莫哈末阿兹兰 穆罕默德哈齐克 凯鲁尔阿努亚尔 莫哈末里扎尔 艾哈迈德西亚菲克 穆罕默德艾曼 阿卜杜勒拉希姆 艾哈迈德 哈菲兹 伊尔凡 法伊扎尔 尤素夫 阿兹万 伊克巴尔",
+      female:
+        "努尔艾莎 西蒂阿米娜 努尔西亚菲卡 努鲁尔胡达 西蒂哈吉尔 努尔阿米拉 法拉纳迪亚 西蒂祖莱卡 诺赖尼 罗斯娜 扎丽娜 法蒂玛",
+      family:
+        "宾伊斯梅尔 宾阿卜杜拉 宾阿卜杜勒拉赫曼 宾易卜拉欣 宾哈米德 宾尤索夫 宾奥斯曼 宾艾哈迈德 宾哈桑 宾穆罕默德 宾阿布巴卡尔 宾扎卡里亚 宾萨勒 宾奥马尔 宾哈伦",
+    },
+    malaysianTamil: {
+      male: "库马尔 拉维 苏雷什 加内桑 拉詹 穆鲁甘 塞尔瓦姆 普拉卡什",
+      female: "卡维塔 黛薇 普丽娅 萨拉斯瓦蒂 玛拉尔 拉克希米 瓦妮",
+      family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
+    },
+  },
   // The mainland's Austroasiatic farmers and the Khmer; the Pyu and Mon of
   // Burma, and the Burmans from Pagan; the Javanese (with the Balinese) and
   // the Malays. The names of kings, queens and the heroes of the Malacca
@@ -466,6 +482,18 @@ export const peopleShares: readonly PeopleShare[] = [
     ],
   ],
   ["southeast", "", -999999, 9999, [["malay", 1]]],
+  // Malaysia since independence: Malays with bin or binti, and its Tamils.
+  // (Its Chinese, about a quarter, have no list of their own here yet.)
+  [
+    "indoModern",
+    "MY",
+    -999999,
+    9999,
+    [
+      ["malaysianMalay", 8],
+      ["malaysianTamil", 1],
+    ],
+  ],
   // Central Mexico spoke Nahuatl from the thirteenth century; Mesoamerica
   // before it, and Guatemala's highlands, Maya.
   ["americaEarly", "MX", 1300, 9999, [["nahua", 1]]],
