@@ -25,7 +25,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
   japan: ["10/10/9", "40/36/52", "50/46/61", 157],
   india: ["10/10/7", "30/30/38", "40/40/45", 123],
-  indoModern: ["8/8/4", "24/24/24", "32/32/28", 100],
+  indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "55/49/25", 128],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
   iran: ["8/8/3", "20/20/17", "40/35/20", 94],
@@ -84,6 +84,7 @@ const appendedSizes: Record<string, string> = {
   andes: "25/20/10",
   brazil: "8/5/9",
   southeast: "27/21/0",
+  indoModern: "20/18/38",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");

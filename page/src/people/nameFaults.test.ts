@@ -40,6 +40,7 @@ const famousFullNames = [
   "朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 李明博",
   "汉谟拉比·巴比伦人 居鲁士·哈卡马尼什 松迪亚塔·凯塔 马库斯·奥勒留",
   "迈克尔·杰克逊 艾玛·沃森 阿米特·沙阿 佩德罗·桑切斯",
+  "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
 ].join(" ");
 
 // Names of rulers and gods in the pools of the early states, by culture: an

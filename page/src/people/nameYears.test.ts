@@ -409,6 +409,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "brazil",
     "eastafrica",
     "egypt",
+    "indoModern",
     "iran",
     "korea",
     "mediterranean",
