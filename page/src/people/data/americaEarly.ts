@@ -48,7 +48,7 @@ export const americaEarly: NameSource = {
       "伊什卡尼尔=Ixq'anil/伊什托赫=Ixtoj/伊什诺赫=Ixnoj/伊什凯赫=Ixkej/伊什伊莫什=Iximox/" +
       "马罗娅=Maroya/卡拉娅=Karaya/亚雷=Yarey/伊瓜卡=Iguaca/哈瓜=Jagua/卡奥娜=Caona/" +
       "玛丽亚=María/胡安娜=Juana/安娜=Ana/卡塔利娜=Catalina/伊莎贝尔=Isabel/弗朗西斯卡=Francisca/" +
-      "玛格达莱娜=Magdalena/路易莎=Luisa/长女=Eldest Daughter/次女=Second Daughter/三女=Third Daughter/四女=Fourth Daughter/幺女=Youngest Daughter",
+      "玛格达莱娜=Magdalena/路易莎=Luisa/伊什萨克=Ix Sak/伊什埃克=Ix Ek'/伊什亚什=Ix Yax/伊什穆万=Ix Muwan/长女=Eldest Daughter/次女=Second Daughter/三女=Third Daughter/四女=Fourth Daughter/幺女=Youngest Daughter",
     family:
       "群岛人=of the Islands/海湾人=of the Bay/海龟=Turtle/" +
       "卡利=Calli/托奇特利=Tochtli/特克帕特尔=Técpatl/马萨特尔=Mazatl/科阿特尔=Cóatl/夸乌特利=Cuauhtli/" +
