@@ -46,6 +46,7 @@ const famousFullNames = [
   "朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 李明博",
   "汉谟拉比·巴比伦人 居鲁士·哈卡马尼什 松迪亚塔·凯塔 马库斯·奥勒留",
   "迈克尔·杰克逊 艾玛·沃森 阿米特·沙阿 佩德罗·桑切斯",
+  "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
 ].join(" ");
 
 // Names of rulers and gods in the pools of the early states, by culture: an
@@ -113,10 +114,16 @@ const otherPeoples = {
     "Amaru Paullu Titu Quisquis Rumiñahui Chalcuchímac Yawar Sayri Kuntur Pawqar Kuyuchi Kachi Uturunku Puma Quri " +
     "Rumi Waku Urpi T'ika Ima Pillqu Sisa Anahuarque Chuki Kura Rawa Chikya Mikay Runtu Chimpu Qispi Yaku Tamya Taki " +
     "Sami Wayra Inkill Huáscar Atahualpa Kusi",
-  // The names Sydney's clans bore in the first colonial records, and those clans.
+  // Names of individuals the first colonial records wrote down around Sydney
+  // (many families avoid the names of the dead), and Sydney's clans.
   sydney:
     "Colebee Balloderry Yellomundee Nanbaree Bidgee Carradah Gomebeeree Murrah Daringa Warreweer Gooroobarooboolo Boorong Kurubarabulu",
   sydneyClans: "Gadigal Wangal Burramattagal Gweagal Cammeraygal Boorooberongal Darug",
+  // Maya given names (Classic and Postclassic, and the highland calendar names).
+  maya: "Balam Pakal Chak K'an Yax Ajpu Yik'in Ik' Muwan Nuun Sak Ix Job' Kajib' Waqib' Lajuj Wuqub' B'elejeb' Oxib' Kab'lajuj Ixq'anil Ixtoj Ixnoj Ixkej Iximox",
+  // Native names the baptised Nahuas kept after the Christian one (a name, not a word).
+  nahuaKept:
+    "Calli Tochtli Técpatl Mazatl Cóatl Cuauhtli Ocelotl Ollin Xóchitl Cipactli Quiahuitl Itzcuintli Ácatl Miquiztli",
   // Lineage names of the Mapuche (a family name, not a byname).
   mapucheLineages: "Huenchumilla Catrileo Millapán Nahuelpán Painemal Huaiquimil Curiñanco Antilef Quidel Llancaqueo",
   // Family names of the islands and Aotearoa since the missions (a father's name, not a byname).
@@ -154,6 +161,14 @@ const nordicNames = new Set(
 /** A people's names of a culture, given and family, by their Chinese form. */
 const membersOf = (key: string, people: string) =>
   new Set(Object.values(peopleNames[key]![people]!).join(" ").split(" "));
+const mayaGiven = nameSet(otherPeoples.maya);
+// Epithets of gods (Tezcatlipoca's Night Wind and Smoking Mirror, Venus's Morning Star) that no one bore.
+const godsEpithets = /\b(Night Wind|Stone Mirror|Smoke|Morning Star)$/;
+// Bynames naming a place, and the countries the place lies in.
+const placeBynames: readonly (readonly [RegExp, readonly string[]])[] = [
+  [/\bof Lake Titicaca$/, ["PE", "BO"]],
+  [/\bof (Cuzco|Hanan|Urin)$/, ["PE"]],
+];
 
 const englishFunctionWords = /\b(of|the|son|daughter)\b/;
 const englishWords = /\b(of|the|son|daughter)\b|[a-z](stone|wind|rain|feather|fire|field|wood|star|mist|cloud)\b/;
@@ -177,6 +192,7 @@ const lineageNames = new Set([
   "Gajah",
   ...otherPeoples.mapucheLineages.split(" "),
   ...otherPeoples.islandFamilies.split(" "),
+  ...otherPeoples.nahuaKept.split(" "),
 ]);
 
 /** Whether a name has a part that is a word of English in its Latin form: a byname or an epithet. */
@@ -305,12 +321,12 @@ test("the names of 30,000 cards across the range", () => {
             latin,
           ),
       );
-      // Names recorded around Sydney in 1789-91 belong to Sydney's clans, on the east coast, before the colony's English names.
-      const sydney = nameCulture === "ocean" && sydneyNames.has(given);
+      count(region, "Sydney: a recorded individual's name", nameCulture === "ocean" && sydneyNames.has(given));
+      // Sydney's clans on the east coast, before the colony's English names.
       count(
         region,
-        "Sydney names outside Sydney's clans and years",
-        sydney && (person.place !== "澳洲东岸" || birth >= 1850 || !sydneyByname.test(latin)),
+        "Sydney clans outside the east coast and its years",
+        sydneyByname.test(latin) && (person.place !== "澳洲东岸" || birth >= 1850),
       );
     }
     if (nameCulture === "ocean" && (country === "POLY" || country === "NZ") && birth >= 1850) {
@@ -321,8 +337,39 @@ test("the names of 30,000 cards across the range", () => {
         latin.includes(" ") && !islandFamilies.has(latin.slice(latin.indexOf(" ") + 1)),
       );
     }
-    if (country === "MM" && key === "southeast")
+    if (country === "MM" && key === "southeast") {
       count(region, "Myanmar with Malay or Javanese names", malayJavanese.has(given));
+      // "Si" and "Tai" before a word are the names of Cambodia's inscriptions.
+      count(region, "Myanmar with Khmer names", /^(Si|Tai) /.test(latin));
+    }
+    if (country === "MY" && key === "indoModern") {
+      // Javanese and Indonesian names, and a Malay without bin or binti.
+      count(
+        region,
+        "Malaysia with Indonesian names",
+        /\b(Subroto|Kurniawan|Susilo|Nugroho|Santoso|Wijaya|Hartono|Setiawan|Pratama|Saputra|Sutrisno|Purnomo|Rizki)\b/.test(
+          latin,
+        ) ||
+          (/^(Muhammad|Mohd|Ahmad|Nur|Siti)\b/.test(latin) && !/ binti? /.test(latin)),
+      );
+    }
+    if ((country === "JM" && birth >= 1655) || (country === "HT" && birth >= 1697))
+      count(region, "Jamaica and Haiti under England and France with Spanish names", nameCulture === "spanish");
+    if (country === "NI" && nameCulture === "americaEarly")
+      count(region, "Nicaragua with Maya names", mayaGiven.has(given) || /^Ix/.test(given));
+    if (nameCulture === "americaEarly") count(region, "Mesoamerica with a god's epithet", godsEpithets.test(latin));
+    if (country === "MX" && key === "spanish" && birth >= 1535 && birth < 1600) {
+      // Baptised within a generation of the conquest: a native name alone is the rare unbaptised.
+      count(
+        region,
+        "Mexico 1535-1599 without a Christian name",
+        nameCulture === "americaEarly" && nahuatlGiven.has(given),
+      );
+    }
+    if (nameCulture === "andes" || nameCulture === "spanish") {
+      for (const [byname, lands] of placeBynames)
+        if (byname.test(latin)) count(region, "Andean place byname outside its land", !lands.includes(country ?? ""));
+    }
     if (country !== null && ["CU", "HT", "DO", "JM", "BR"].includes(country) && birth >= 1500 && birth < 1550) {
       const iberian =
         ["spanish", "iberian"].includes(nameCulture) || (nameCulture === "brazil" && iberianGiven.has(given));
@@ -332,9 +379,12 @@ test("the names of 30,000 cards across the range", () => {
       count(region, "Guatemala with Nahuatl names", nahuatlGiven.has(given));
     if (
       nameCulture === "andes" &&
-      (country === "CO" || (country === "CL" && birth < 1470) || (country === "BO" && birth < 1450))
+      (country === "CO" ||
+        (country === "CL" && birth < 1470) ||
+        (country === "EC" && birth < 1470) ||
+        (country === "BO" && birth < 1450))
     ) {
-      // The Inca reached Bolivia's altiplano about 1450, Chile about 1470, Colombia's south only at the end.
+      // The Inca reached Bolivia's altiplano about 1450, Ecuador and Chile about 1470, Colombia's south only at the end.
       count(region, "Quechua outside the Inca's reach and years", quechuaGiven.has(given));
     }
     if (country !== null && ["KE", "UG", "TZ", "RW", "BI"].includes(country) && key === "eastafrica") {
@@ -428,7 +478,19 @@ test("the names of 30,000 cards across the range", () => {
   assert.equal(share("Myanmar with Malay or Javanese names"), 0);
   assert.equal(share("Guatemala with Nahuatl names"), 0);
   assert.equal(share("Quechua outside the Inca's reach and years"), 0);
-  assert.equal(share("Sydney names outside Sydney's clans and years"), 0);
+  for (const kind of [
+    "Sydney: a recorded individual's name",
+    "Sydney clans outside the east coast and its years",
+    "Myanmar with Khmer names",
+    "Jamaica and Haiti under England and France with Spanish names",
+    "Nicaragua with Maya names",
+    "Malaysia with Indonesian names",
+    "Mesoamerica with a god's epithet",
+    "Andean place byname outside its land",
+  ])
+    assert.equal(share(kind), 0, kind);
+  // A few cards in the sample: the draws give about a tenth.
+  assert.ok(share("Mexico 1535-1599 without a Christian name") < 0.4);
   assert.equal(share("Polynesia after 1850 with a byname"), 0);
   // The settlers and the baptised: a tenth of Brazil's coast, a quarter to a half of Hispaniola's people.
   assert.ok(share("Caribbean and Brazil 1500-1549 Iberian") < 0.4);

@@ -418,6 +418,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "eastafrica",
     "egypt",
     "europe",
+    "indoModern",
     "iran",
     "korea",
     "mediterranean",

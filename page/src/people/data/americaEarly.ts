@@ -33,16 +33,26 @@ export const americaEarly: NameSource = {
   // Maya of the highlands, and the women's names in Ix-; the Taíno names of
   // the Greater Antilles, words of their tongue as the chroniclers heard them
   // (no cacique's name), with bynames of the islands. Each drawn only for
-  // its own people (namePeoples.ts).
+  // its own people (namePeoples.ts). The Christian names the Nahuas took at
+  // baptism, with the native names they kept after them as family names; the
+  // birth-order names of peoples whose own names are lost.
   appended: {
     male:
       "米基斯特利=Miquiztli/奥林=Ollin/基亚维特尔=Quiahuitl/伊茨昆特利=Itzcuintli/卡利=Calli/西帕克特利=Cipactli/" +
       "霍布诺赫=Job' No'j/卡希布卡沃克=Kajib' Kawoq/瓦基布齐金=Waqib' Tz'ikin/拉胡赫阿卡巴尔=Lajuj Aq'ab'al/" +
       "乌库布卡尼尔=Wuqub' Q'anil/贝莱赫布伊克=B'elejeb' Iq'/奥希布托赫=Oxib' Toj/卡布拉胡赫伊莫什=Kab'lajuj Imox/" +
-      "瓜拉瓜奥=Guaraguao/拜拉=Baira/瓜宁=Guanín/图雷=Turey/巴瓜=Bagua/瓜亚坎=Guayacán/卡雷=Carey",
+      "瓜拉瓜奥=Guaraguao/拜拉=Baira/瓜宁=Guanín/图雷=Turey/巴瓜=Bagua/瓜亚坎=Guayacán/卡雷=Carey/" +
+      "胡安=Juan/佩德罗=Pedro/弗朗西斯科=Francisco/马丁=Martín/迭戈=Diego/安德烈斯=Andrés/托里维奥=Toribio/" +
+      "巴尔塔萨尔=Baltasar/加斯帕尔=Gaspar/托马斯=Tomás/长男=Eldest Son/次男=Second Son/三男=Third Son/四男=Fourth Son/幺男=Youngest Son",
     female:
       "伊什卡尼尔=Ixq'anil/伊什托赫=Ixtoj/伊什诺赫=Ixnoj/伊什凯赫=Ixkej/伊什伊莫什=Iximox/" +
-      "马罗娅=Maroya/卡拉娅=Karaya/亚雷=Yarey/伊瓜卡=Iguaca/哈瓜=Jagua/卡奥娜=Caona",
-    family: "群岛人=of the Islands/海湾人=of the Bay/海龟=Turtle",
+      "马罗娅=Maroya/卡拉娅=Karaya/亚雷=Yarey/伊瓜卡=Iguaca/哈瓜=Jagua/卡奥娜=Caona/" +
+      "玛丽亚=María/胡安娜=Juana/安娜=Ana/卡塔利娜=Catalina/伊莎贝尔=Isabel/弗朗西斯卡=Francisca/" +
+      "玛格达莱娜=Magdalena/路易莎=Luisa/伊什萨克=Ix Sak/伊什埃克=Ix Ek'/伊什亚什=Ix Yax/伊什穆万=Ix Muwan/长女=Eldest Daughter/次女=Second Daughter/三女=Third Daughter/四女=Fourth Daughter/幺女=Youngest Daughter",
+    family:
+      "群岛人=of the Islands/海湾人=of the Bay/海龟=Turtle/" +
+      "卡利=Calli/托奇特利=Tochtli/特克帕特尔=Técpatl/马萨特尔=Mazatl/科阿特尔=Cóatl/夸乌特利=Cuauhtli/" +
+      "奥塞洛特尔=Ocelotl/奥林=Ollin/索奇特尔=Xóchitl/西帕克特利=Cipactli/基亚维特尔=Quiahuitl/" +
+      "伊茨昆特利=Itzcuintli/阿卡特尔=Ácatl/米基斯特利=Miquiztli/大湖人=of the Great Lake/山丘人=of the Hills",
   },
 };

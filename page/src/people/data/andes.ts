@@ -22,7 +22,7 @@ export const andes: NameSource = {
       "基斯皮=Qispi/亚库=Yaku/塔米娅=Tamya/塔基=Taki/萨米=Sami/瓦伊拉=Wayra/因基尔=Inkill",
     family:
       "库斯科人=of Cusco/的的喀喀湖人=of Lake Titicaca/梯田人=of the Terraces/秃鹰=Condor/羊驼=Alpaca/美洲狮=Puma/" +
-      "骆马=Llama/哈南人=of Hanan/乌林人=of Urin/河源人=of the Headwaters/" +
+      "美洲驼=Llama/哈南人=of Hanan/乌林人=of Urin/河源人=of the Headwaters/" +
       "云雾林人=of the Cloud Forest/盐田人=of the Salt Pans/石墙=Stone Wall/金色山=Golden Mountain/彩虹=Rainbow/" +
       "冰川=Glacier/银山=Silver Mountain/风口人=of the Windy Pass/鹰巢=Eagle's Nest/星河=Star River/绳结=Knotted Cord/" +
       "黑湖=Black Lake/红崖=Red Cliff",
@@ -31,10 +31,12 @@ export const andes: NameSource = {
     male:
       "马马尼=Mamani/昆图里=Kunturi/乔基=Ch'uqi/维拉=Wila/卡马基=Qamaqi/胡库=Juku/希卡=Hyca/菲巴=Fiba/加塔=Gata/" +
       "尼米=Nymy/瑙埃尔=Nahuel/米利亚莱夫=Millalef/文丘曼=Huenchumán/库里莱夫=Curilef/尼扬库皮尔=Ñancupil/" +
-      "怀基潘=Huaiquipán/卡尔夫莱夫=Calfulef",
+      "怀基潘=Huaiquipán/卡尔夫莱夫=Calfulef/" +
+      "杜马=Duma/尊尼奥=Zhunio/特内马萨=Tenemaza/莱马=Lema/坎多=Cando/瓜拉卡=Guaraca/皮拉蒙加=Pilamunga/平杜伊萨卡=Pinduisaca",
     female:
       "帕克西=Phaxsi/瓦拉=Wara/潘卡拉=Panqara/库尔基=Qullqi/谢=Sie/阿巴=Aba/基卡=Quyca/米利亚莱=Millaray/拉延=Rayen/" +
-      "艾伦=Aillen/雷尔穆=Relmu/卡尔夫莱=Calfuray",
+      "艾伦=Aillen/雷尔穆=Relmu/卡尔夫莱=Calfuray/" +
+      "杜马=Duma/尊尼奥=Zhunio/特内马萨=Tenemaza/莱马=Lema/坎多=Cando/瓜拉卡=Guaraca/皮拉蒙加=Pilamunga/平杜伊萨卡=Pinduisaca",
     family:
       "文丘米利亚=Huenchumilla/卡特里莱奥=Catrileo/米利亚潘=Millapán/瑙埃尔潘=Nahuelpán/派内马尔=Painemal/" +
       "怀基米尔=Huaiquimil/库里尼扬科=Curiñanco/安蒂莱夫=Antilef/基德尔=Quidel/扬卡克奥=Llancaqueo",

@@ -26,5 +26,36 @@ export const indoModern: NameSource = {
   daughterForms:
     "普特拉=普特丽=Putri/萨普特拉=萨普特丽=Saputri/普拉塔玛=普拉蒂维=Pratiwi/库尔尼亚万=库尔尼亚瓦蒂=Kurniawati/" +
     "塞蒂亚万=塞蒂亚瓦蒂=Setiawati/努格罗霍=努格拉赫尼=Nugraheni/哈尔托诺=哈尔蒂尼=Hartini/桑托索=莱斯塔丽=Lestari/" +
-    "普尔诺莫=普尔纳玛萨丽=Purnamasari/苏布罗托=武兰达丽=Wulandari/苏特里斯诺=萨丽=Sari",
+    "普尔诺莫=普尔纳玛萨丽=Purnamasari/苏布罗托=武兰达丽=Wulandari/苏特里斯诺=萨丽=Sari/" +
+    "宾伊斯梅尔=宾蒂伊斯梅尔=binti Ismail/宾阿卜杜拉=宾蒂阿卜杜拉=binti Abdullah/" +
+    "宾阿卜杜勒拉赫曼=宾蒂阿卜杜勒拉赫曼=binti Abdul Rahman/宾易卜拉欣=宾蒂易卜拉欣=binti Ibrahim/宾哈米德=宾蒂哈米德=binti Hamid/" +
+    "宾尤索夫=宾蒂尤索夫=binti Yusof/宾奥斯曼=宾蒂奥斯曼=binti Osman/宾艾哈迈德=宾蒂艾哈迈德=binti Ahmad/" +
+    "宾哈桑=宾蒂哈桑=binti Hassan/宾穆罕默德=宾蒂穆罕默德=binti Mohamad/宾阿布巴卡尔=宾蒂阿布巴卡尔=binti Abu Bakar/" +
+    "宾扎卡里亚=宾蒂扎卡里亚=binti Zakaria/宾萨勒=宾蒂萨勒=binti Salleh/宾奥马尔=宾蒂奥马尔=binti Omar/" +
+    "宾哈伦=宾蒂哈伦=binti Harun",
+  // The Malays of Malaysia: a given name of one or two parts with the father's
+  // name after bin (a son) or binti (a daughter); the Tamils of Malaysia, the
+  // father's name after one's own. Drawn only where their people is chosen
+  // (namePeoples.ts).
+  appended: {
+    male:
+      "穆罕默德哈菲兹=Muhammad Hafiz/艾哈迈德法赫米=Ahmad Fahmi/莫哈末法伊扎尔=Mohd Faizal/穆罕默德阿米鲁尔=Muhammad Amirul/" +
+      "艾哈迈德扎基=Ahmad Zaki/莫哈末阿兹兰=Mohd Azlan/穆罕默德哈齐克=Muhammad Haziq/凯鲁尔阿努亚尔=Khairul Anuar/" +
+      "莫哈末里扎尔=Mohd Rizal/艾哈迈德西亚菲克=Ahmad Syafiq/穆罕默德艾曼=Muhammad Aiman/阿卜杜勒拉希姆=Abdul Rahim/" +
+      "库马尔=Kumar/拉维=Ravi/苏雷什=Suresh/加内桑=Ganesan/拉詹=Rajan/穆鲁甘=Murugan/塞尔瓦姆=Selvam/普拉卡什=Prakash",
+    female:
+      "努尔艾莎=Nur Aisyah/西蒂阿米娜=Siti Aminah/努尔西亚菲卡=Nur Syafiqah/努鲁尔胡达=Nurul Huda/西蒂哈吉尔=Siti Hajar/" +
+      "努尔阿米拉=Nur Amira/法拉纳迪亚=Farah Nadia/西蒂祖莱卡=Siti Zulaikha/诺赖尼=Noraini/罗斯娜=Rosnah/扎丽娜=Zarina/" +
+      "卡维塔=Kavitha/黛薇=Devi/普丽娅=Priya/萨拉斯瓦蒂=Saraswathy/玛拉尔=Malar/拉克希米=Lakshmi/瓦妮=Vani",
+    family:
+      "宾伊斯梅尔=bin Ismail/宾阿卜杜拉=bin Abdullah/宾阿卜杜勒拉赫曼=bin Abdul Rahman/宾易卜拉欣=bin Ibrahim/" +
+      "宾哈米德=bin Hamid/宾尤索夫=bin Yusof/宾奥斯曼=bin Osman/宾艾哈迈德=bin Ahmad/宾哈桑=bin Hassan/" +
+      "宾穆罕默德=bin Mohamad/宾阿布巴卡尔=bin Abu Bakar/宾扎卡里亚=bin Zakaria/宾萨勒=bin Salleh/宾奥马尔=bin Omar/" +
+      "宾哈伦=bin Harun/宾蒂伊斯梅尔=binti Ismail/宾蒂阿卜杜拉=binti Abdullah/宾蒂阿卜杜勒拉赫曼=binti Abdul Rahman/" +
+      "宾蒂易卜拉欣=binti Ibrahim/宾蒂哈米德=binti Hamid/宾蒂尤索夫=binti Yusof/宾蒂奥斯曼=binti Osman/" +
+      "宾蒂艾哈迈德=binti Ahmad/宾蒂哈桑=binti Hassan/宾蒂穆罕默德=binti Mohamad/宾蒂阿布巴卡尔=binti Abu Bakar/" +
+      "宾蒂扎卡里亚=binti Zakaria/宾蒂萨勒=binti Salleh/宾蒂奥马尔=binti Omar/宾蒂哈伦=binti Harun/穆图=Muthu/" +
+      "苏布拉马尼亚姆=Subramaniam/克里什南=Krishnan/拉马萨米=Ramasamy/阿鲁穆甘=Arumugam/" +
+      "戈文达萨米=Govindasamy/马尼亚姆=Maniam/拉朱=Raju",
+  },
 };

@@ -363,16 +363,33 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female: "梅雷 阿妮 阿纳赫拉 胡伊阿 基里 图伊 朗吉 阿罗哈 奈蕾 希内 马拉玛 莫阿娜",
       family: "帕拉塔 塔米哈纳 赫纳雷 波乌塔马 蒂佩内 赫雷维尼 凯雷阿马 马尼赫拉",
     },
-    // The names written down around Sydney in 1788-91, with the clans of Sydney and Botany Bay.
+    // The clans of Sydney and Botany Bay, each person named by birth order
+    // among the sons or daughters (no recorded individual's name).
     sydney: {
-      male: "科尔比 巴洛德里 耶洛蒙迪 南巴里 比吉比吉 卡拉达 戈姆比里 穆拉",
-      female: "达林加 瓦雷维尔 古鲁巴鲁布洛 布龙 库鲁巴拉布卢",
-      family: "加迪加尔人 旺加尔人 布拉马塔加尔人 格韦加尔人 卡梅雷加尔人 布鲁贝朗加尔人 达鲁格人",
+      male: "长男 次男 三男 四男 幺男",
+      female: "长女 次女 三女 四女 幺女",
+      family: "加迪加尔人 旺加尔人 布拉马塔加尔人 格韦加尔人 卡梅雷加尔人 布鲁贝朗加尔人",
     },
     kaurna: {
       male: "卡尔塔梅鲁 瓦里蒂亚 库德努伊蒂亚 莫奈蒂亚 马鲁蒂亚",
       female: "卡尔塔尼亚 瓦鲁伊亚 库德纳尔托 莫奈卡尼亚 马鲁卡尼亚",
       family: "考尔纳人",
+    },
+  },
+  // Malaysia's Malays (a daughter's binti is the woman's form of her
+  // father's bin) and Tamils (the father's name after one's own).
+  indoModern: {
+    malaysianMalay: {
+      male: "穆罕默德哈菲兹 艾哈迈德法赫米 莫哈末法伊扎尔 穆罕默德阿米鲁尔 艾哈迈德扎基 莫哈末阿兹兰 穆罕默德哈齐克 凯鲁尔阿努亚尔 莫哈末里扎尔 艾哈迈德西亚菲克 穆罕默德艾曼 阿卜杜勒拉希姆 艾哈迈德 哈菲兹 伊尔凡 法伊扎尔 尤素夫 阿兹万 伊克巴尔",
+      female:
+        "努尔艾莎 西蒂阿米娜 努尔西亚菲卡 努鲁尔胡达 西蒂哈吉尔 努尔阿米拉 法拉纳迪亚 西蒂祖莱卡 诺赖尼 罗斯娜 扎丽娜 法蒂玛",
+      family:
+        "宾伊斯梅尔 宾阿卜杜拉 宾阿卜杜勒拉赫曼 宾易卜拉欣 宾哈米德 宾尤索夫 宾奥斯曼 宾艾哈迈德 宾哈桑 宾穆罕默德 宾阿布巴卡尔 宾扎卡里亚 宾萨勒 宾奥马尔 宾哈伦",
+    },
+    malaysianTamil: {
+      male: "库马尔 拉维 苏雷什 加内桑 拉詹 穆鲁甘 塞尔瓦姆 普拉卡什",
+      female: "卡维塔 黛薇 普丽娅 萨拉斯瓦蒂 玛拉尔 拉克希米 瓦妮",
+      family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
   // The mainland's Austroasiatic farmers and the Khmer; the Pyu and Mon of
@@ -383,6 +400,12 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     khmer: {
       male: "西通 西卓 西克茂 西克拉 西当雷 西特雷 西斯瓦 西古纳 西詹德拉",
       female: "代普卡 代楚 代卓 代克茂 代索 代特雷 代拉特娜 代詹德丽",
+      family: mainlandBynames,
+    },
+    // The Mon of the south before the Pyu cities: Nai for a man, Mi for a woman.
+    monEarly: {
+      male: "奈巴 奈潘 奈拉 奈吞 奈基",
+      female: "咪盛 咪潘 咪拉 咪努 咪基",
       family: mainlandBynames,
     },
     pyuMon: {
@@ -415,24 +438,38 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
   americaEarly: {
     maya: {
       male:
-        "巴拉姆 查克 卡安 亚什 阿赫普 伊金 伊克 穆万 努恩 霍布诺赫 卡希布卡沃克 瓦基布齐金 拉胡赫阿卡巴尔 乌库布卡尼尔 " +
+        "巴拉姆 卡安 亚什 阿赫普 伊金 伊克 穆万 努恩 霍布诺赫 卡希布卡沃克 瓦基布齐金 拉胡赫阿卡巴尔 乌库布卡尼尔 " +
         "贝莱赫布伊克 奥希布托赫 卡布拉胡赫伊莫什",
-      female: "萨克 伊什卡安 伊什卡尼尔 伊什托赫 伊什诺赫 伊什凯赫 伊什伊莫什",
+      female: "伊什卡安 伊什萨克 伊什埃克 伊什亚什 伊什穆万 伊什卡尼尔 伊什托赫 伊什诺赫 伊什凯赫 伊什伊莫什",
       family:
-        "玉米 美洲豹 绿咬鹃 黑曜石 雨水 修 科科姆 鹿角 燧石 鹰 蛇 花 燕子 翡翠 蓝鹦鹉 湖畔人 夜风 晨星 红土 白花 佩赫 切尔 蜂鸟",
+        "玉米 美洲豹 绿咬鹃 黑曜石 雨水 修 科科姆 鹿角 燧石 鹰 蛇 花 燕子 翡翠 蓝鹦鹉 湖畔人 红土 白花 佩赫 切尔 蜂鸟",
     },
     nahua: {
       male: "奥塞洛特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 特克帕特尔 夸乌特利 米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利",
       female:
         "索奇特尔 西特拉莉 米亚瓦特尔 特奥特拉尔科 克察利 蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 " +
         "基亚乌索奇特尔 肖科 阿托托特尔",
-      family:
-        "玉米 美洲豹 绿咬鹃 黑曜石 雨水 鹿角 燧石 鹰 蛇 花 燕子 翡翠 蓝鹦鹉 龙舌兰 仙人掌 湖畔人 石镜 烟雾 夜风 晨星 红土 白花 蜂鸟",
+      family: "玉米 美洲豹 绿咬鹃 黑曜石 雨水 鹿角 燧石 鹰 蛇 花 燕子 翡翠 蓝鹦鹉 龙舌兰 仙人掌 湖畔人 红土 白花 蜂鸟",
     },
     taino: {
       male: "瓜拉瓜奥 拜拉 瓜宁 图雷 巴瓜 瓜亚坎 卡雷",
       female: "马罗娅 卡拉娅 亚雷 伊瓜卡 哈瓜 卡奥娜",
-      family: "群岛人 海湾人 海龟 玉米 蛇 花 燕子 雨水 晨星 夜风 红土 白花 蜂鸟",
+      family: "群岛人 海湾人 海龟 玉米 蛇 花 燕子 雨水 红土 白花 蜂鸟",
+    },
+    // The Nahuas baptised after the conquest: a Christian name and a native one.
+    nahuaBaptised: {
+      male: "胡安 佩德罗 弗朗西斯科 马丁 迭戈 安德烈斯 托里维奥 巴尔塔萨尔 加斯帕尔 托马斯",
+      female: "玛丽亚 胡安娜 安娜 卡塔利娜 伊莎贝尔 弗朗西斯卡 玛格达莱娜 路易莎",
+      family:
+        "卡利 托奇特利 特克帕特尔 马萨特尔 科阿特尔 夸乌特利 奥塞洛特尔 奥林 索奇特尔 西帕克特利 基亚维特尔 伊茨昆特利 阿卡特尔 米基斯特利",
+    },
+    // Nicaragua's Chibchan and Chorotega peoples before the Nicarao came,
+    // whose own names the records kept too few of: a child's birth order,
+    // with a byname of the lake or the hills.
+    isthmus: {
+      male: "长男 次男 三男 四男 幺男",
+      female: "长女 次女 三女 四女 幺女",
+      family: "大湖人 山丘人",
     },
   },
   // The Quechua; the Aymara of the altiplano; the Muisca of the Colombian
@@ -446,13 +483,32 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
         "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
       family:
-        "山谷 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 骆马 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "山谷 白石 雪峰 梯田人 秃鹰 羊驼 美洲狮 美洲驼 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
         "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
+    },
+    // The Quechua of Peru, where Cuzco, its halves and Lake Titicaca lie.
+    quechuaPeru: {
+      male:
+        "曼科 瓦伊纳 图帕克 柳基 乌尔库 瓦尔帕 尼南 罗卡 尤潘基 马伊塔 库西 瓦曼 阿马鲁 帕乌卢 蒂图 亚瓦尔 萨伊里 昆图尔 包卡尔 " +
+        "库尤奇 卡奇 乌图伦库 普马 库里 鲁米",
+      female:
+        "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
+        "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
+      family:
+        "山谷 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 美洲驼 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
+    },
+    // Ecuador's Cañari and Puruhá before the Inca: the few of their names that
+    // lived on as family names, with a byname of the land.
+    ecuadorEarly: {
+      male: "杜马 尊尼奥 特内马萨 莱马 坎多 瓜拉卡 皮拉蒙加 平杜伊萨卡",
+      female: "杜马 尊尼奥 特内马萨 莱马 坎多 瓜拉卡 皮拉蒙加 平杜伊萨卡",
+      family: "山谷 白石 雪峰 梯田人 秃鹰 美洲狮 河源人 云雾林人 石墙 彩虹 冰川 风口人 鹰巢 星河 黑湖 红崖",
     },
     aymara: {
       male: "马马尼 昆图里 乔基 维拉 卡马基 胡库",
       female: "帕克西 瓦拉 潘卡拉 库尔基 伊拉",
-      family: "的的喀喀湖人 秃鹰 羊驼 骆马 雪峰 盐田人 白石 山谷 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
+      family: "的的喀喀湖人 秃鹰 羊驼 美洲驼 雪峰 盐田人 白石 山谷 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
     },
     muisca: {
       male: "希卡 菲巴 加塔 尼米",
@@ -634,10 +690,9 @@ export const peopleShares: readonly PeopleShare[] = [
   ["ocean", "NZ", 1850, 9999, [["maoriChristian", 1]]],
   ["ocean", "POLY", 1850, 9999, [["islandsChristian", 1]]],
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
-  // The mainland before the Pyu cities took up Buddhism (and Khmer land
-  // always); the Pyu and Mon, and the Burmans from the founding of Pagan; the
+  // The Mon before the Pyu cities took up Buddhism; Khmer land always; the Pyu and Mon, and the Burmans from the founding of Pagan; the
   // Javanese and the Malays of Sumatra and Borneo; the Malays of the peninsula.
-  ["southeast", "MM", -999999, 299, [["khmer", 1]]],
+  ["southeast", "MM", -999999, 299, [["monEarly", 1]]],
   ["southeast", "MM", 300, 849, [["pyuMon", 1]]],
   [
     "southeast",
@@ -661,9 +716,25 @@ export const peopleShares: readonly PeopleShare[] = [
     ],
   ],
   ["southeast", "", -999999, 9999, [["malay", 1]]],
+  // Malaysia since independence: Malays with bin or binti, and its Tamils.
+  // (Its Chinese, about a quarter, have no list of their own here yet.)
+  [
+    "indoModern",
+    "MY",
+    -999999,
+    9999,
+    [
+      ["malaysianMalay", 8],
+      ["malaysianTamil", 1],
+    ],
+  ],
   // Central Mexico spoke Nahuatl from the thirteenth century; Mesoamerica
   // before it, and Guatemala's highlands, Maya.
   ["americaEarly", "MX", 1300, 9999, [["nahua", 1]]],
+  // Nicaragua was never Maya: the Nicarao, a Nahua people, came in the
+  // thirteenth century (their names from 1300, as in Mexico).
+  ["americaEarly", "NI", 1300, 9999, [["nahua", 1]]],
+  ["americaEarly", "NI", -999999, 1299, [["isthmus", 1]]],
   ["americaEarly", "", -999999, 9999, [["maya", 1]]],
   // Bolivia's altiplano spoke Aymara, and largely still did under the Inca
   // (from about 1450); Quechua came to Chile with the Inca about 1470; the
@@ -691,6 +762,9 @@ export const peopleShares: readonly PeopleShare[] = [
       ["quechua", 1],
     ],
   ],
+  // Ecuador came under the Inca about 1460-1470.
+  ["andes", "EC", -999999, 1469, [["ecuadorEarly", 1]]],
+  ["andes", "PE", -999999, 9999, [["quechuaPeru", 1]]],
   ["andes", "", -999999, 9999, [["quechua", 1]]],
   // Brazil's coast was Tupi in the colony's first century: the settlers were
   // a few hundred at first, a few thousand by 1550, and the planters' slaves
@@ -773,6 +847,33 @@ export const peopleShares: readonly PeopleShare[] = [
       ["", 6],
     ],
   ],
+  // Jamaica was English from 1655, Saint-Domingue (Haiti) French from 1697.
+  ["spanish", "JM", 1655, 9999, [["=british", 1]]],
+  ["spanish", "HT", 1697, 9999, [["=french", 1]]],
+  // Central Mexico was baptised within a generation of the conquest (1521):
+  // a Christian name before the native one, in a share rising through the century.
+  [
+    "spanish",
+    "MX",
+    1521,
+    1534,
+    [
+      ["=americaEarly:nahua", 44],
+      ["=americaEarly:nahuaBaptised", 44],
+      ["", 12],
+    ],
+  ],
+  [
+    "spanish",
+    "MX",
+    1535,
+    1599,
+    [
+      ["=americaEarly:nahua", 8],
+      ["=americaEarly:nahuaBaptised", 80],
+      ["", 12],
+    ],
+  ],
   [
     "spanish",
     "MX SV NI",
@@ -795,7 +896,17 @@ export const peopleShares: readonly PeopleShare[] = [
   ],
   [
     "spanish",
-    "PE EC",
+    "PE",
+    1500,
+    1599,
+    [
+      ["=andes:quechuaPeru", 88],
+      ["", 12],
+    ],
+  ],
+  [
+    "spanish",
+    "EC",
     1500,
     1599,
     [

@@ -24,15 +24,18 @@ export const ocean: NameSource = {
       "海湾人=of the Bay/远洋人=of the Open Sea/群岛人=of the Islands/长浪=Long Swell/黑沙=Black Sand/露兜=Pandanus/" +
       "红羽=Red Feather/晨潮=Morning Tide/月光=Moonlight/海鸟=Seabird/渔网=Fishnet",
   },
-  // Names of the eastern Aboriginal peoples of Australia as the first colonial records wrote them, with the clan a person belonged to; ordinary Polynesian and Māori names. Drawn only where a people of their own is chosen (namePeoples.ts).
+  // Ordinary Polynesian and Māori names; for the Sydney clans a child's place
+  // among its parents' sons or daughters, with the clan (no name of a person
+  // the colonial records wrote down: many families avoid the names of the
+  // dead). Drawn only where a people of their own is chosen (namePeoples.ts).
   // Then the birth-order names of the Kaurna of the Adelaide plains as the first
   // colonial records wrote them (the first-, second-, third-born son and
   // daughter...); the family names the islanders and the Māori took from a
   // father's name or the family's since the missions.
   appended: {
-    male: "尼考=Nikau/凯奥拉=Keola/马科阿=Makoa/卡诺阿=Kanoa/特豪=Tehau/陶=Tau/塔马蒂=Tamati/霍赫帕=Hohepa/科尔比=Colebee/巴洛德里=Balloderry/耶洛蒙迪=Yellomundee/南巴里=Nanbaree/比吉比吉=Bidgee Bidgee/卡拉达=Carradah/戈姆比里=Gomebeeree/穆拉=Murrah/卡尔塔梅鲁=Kartammeru/瓦里蒂亚=Warritya/库德努伊蒂亚=Kudnuitya/莫奈蒂亚=Monaitya/马鲁蒂亚=Marrutya",
+    male: "尼考=Nikau/凯奥拉=Keola/马科阿=Makoa/卡诺阿=Kanoa/特豪=Tehau/陶=Tau/塔马蒂=Tamati/霍赫帕=Hohepa/长男=Eldest Son/次男=Second Son/三男=Third Son/四男=Fourth Son/幺男=Youngest Son/卡尔塔梅鲁=Kartammeru/瓦里蒂亚=Warritya/库德努伊蒂亚=Kudnuitya/莫奈蒂亚=Monaitya/马鲁蒂亚=Marrutya",
     female:
-      "达林加=Daringa/瓦雷维尔=Warreweer/古鲁巴鲁布洛=Gooroobarooboolo/布龙=Boorong/库鲁巴拉布卢=Kurubarabulu/卡尔塔尼亚=Kartanya/瓦鲁伊亚=Warruia/库德纳尔托=Kudnarto/莫奈卡尼亚=Monaikanya/马鲁卡尼亚=Marrukanya",
+      "长女=Eldest Daughter/次女=Second Daughter/三女=Third Daughter/四女=Fourth Daughter/幺女=Youngest Daughter/卡尔塔尼亚=Kartanya/瓦鲁伊亚=Warruia/库德纳尔托=Kudnarto/莫奈卡尼亚=Monaikanya/马鲁卡尼亚=Marrukanya",
     family:
       "加迪加尔人=of the Gadigal/旺加尔人=of the Wangal/布拉马塔加尔人=of the Burramattagal/格韦加尔人=of the Gweagal/卡梅雷加尔人=of the Cammeraygal/布鲁贝朗加尔人=of the Boorooberongal/达鲁格人=of the Darug/塔拉瓦尔人=of the Tharawal/阿瓦巴卡尔人=of the Awabakal/威拉朱里人=of the Wiradjuri/" +
       "考尔纳人=of the Kaurna/图伊拉吉=Tuilagi/莱奥塔=Leota/法莱奥洛=Faleolo/萨波卢=Sapolu/托莱阿福阿=Toleafoa/菲菲塔=Fifita/哈维利=Havili/福努阿=Fonua/拉图=Latu/陶法=Taufa/洛洛赫阿=Lolohea/卡哈莱=Kahale/卡纳赫莱=Kanahele/阿卡纳=Akana/纳奥内=Naone/特图阿努伊=Tetuanui/特海=Tehei/特马乌里=Temauri/特阿伊=Teai/帕拉塔=Parata/塔米哈纳=Tamihana/赫纳雷=Hēnare/波乌塔马=Poutama/蒂佩内=Tipene/赫雷维尼=Herewini/凯雷阿马=Kereama/马尼赫拉=Manihera",
