@@ -19,7 +19,7 @@ import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { daughterFormsOf } from "./names";
 import { countryOf } from "./nations";
 import { basePerson } from "./person";
-import { localizedName } from "./romanize";
+import { leadingByname, localizedName } from "./romanize";
 import type { BasePerson } from "./types";
 
 initModel();
@@ -256,7 +256,9 @@ test("the names of 30,000 cards across the range", () => {
       note("figureName", name + " " + latin);
     }
     if (blocked.has(bare(name))) faults.blockedName!++;
-    const parts = name.split("·");
+    // The name's parts in the order they were drawn: Chinese writes a byname before the name (肯特的伊迪丝).
+    const leading = leadingByname(name, key);
+    const parts = (leading === null ? name : leading[1] + "·" + leading[0]).split("·");
     if (rulerSets[key])
       count(
         ruler,
@@ -282,9 +284,10 @@ test("the names of 30,000 cards across the range", () => {
     }
     // Chinese puts a byname of a parent, a place or a people before the name (肯特的伊迪丝, 祭司之女瓦阿布特),
     // never after it as if it were a surname (伊迪丝·肯特人, 埃米内·哈桑克兹).
-    const lastPart = parts.at(-1)!;
+    const written = name.split("·");
+    const lastPart = written.at(-1)!;
     if (
-      parts.length > 1 &&
+      written.length > 1 &&
       (/之[子女]$|克兹$/.test(lastPart) || (lastPart.endsWith("人") && lastPart in bynameForms))
     ) {
       faults.chineseBynameAfterName!++;

@@ -54,7 +54,7 @@ test("names romanise by their culture's rules", () => {
     ["陶工之子纳布·伊丁", "westAncient", "Nabu-iddin son of the Potter"],
     ["肯特的伊迪丝", "british", "Edith of Kent"],
     ["的的喀喀湖的瓦伊拉", "andes", "Wayra of Lake Titicaca"],
-    ["达鲁格人布龙", "ocean", "Boorong of the Darug"],
+    ["考尔纳人卡尔塔尼亚", "ocean", "Kartanya of the Kaurna"],
     ["哈桑之女埃米内", "turkish", "Emine Hasan kızı"],
     // A part missing from the culture's map is looked up in the other cultures' maps.
     ["伊万·石井", "russian", "Ivan Ishii"],
@@ -131,7 +131,7 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["肯特的伊迪丝", "british"],
     ["基什的乌尔宁加尔", "westAncient"],
     ["祭司之女瓦阿布特", "egypt"],
-    ["达鲁格人布龙", "ocean"],
+    ["考尔纳人卡尔塔尼亚", "ocean"],
     ["青风·娅尼", "early"],
     ["冷溪·娅尼", "early"],
     ["野雀·娅尼", "early"],
@@ -174,7 +174,7 @@ test("bynames and epithets in the words and the word order of each language", ()
         es: "Wabet hija del sacerdote",
       },
     ],
-    ["达鲁格人布龙", { ja: "ダルグ族のBoorong", ko: "다루그족 Boorong", vi: "Boorong người Darug" }],
+    ["考尔纳人卡尔塔尼亚", { ja: "カウルナ族のKartanya", ko: "카우르나족 Kartanya", vi: "Kartanya người Kaurna" }],
     [
       "青风·娅尼",
       { ko: "푸른 바람 Yani", hi: "नीली हवा Yani", id: "Yani Angin Biru", tr: "Gök Rüzgâr Yani", th: "Yani ลมคราม" },

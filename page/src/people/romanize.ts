@@ -90,7 +90,7 @@ export function longestFamilyPrefix(name: string, key: string): string {
  * A name as Chinese writes it when it ends in a byname of a parent, a place or
  * a people (given·byname as drawn): the byname first, since Chinese puts what
  * qualifies a name before it: 祭司之女瓦阿布特, 肯特的伊迪丝 (a place takes 的
- * for its 人), 达鲁格人布龙 (a people stays as it is). Other names stay as they are.
+ * for its 人), 考尔纳人卡尔塔尼亚 (a people stays as it is). Other names stay as they are.
  */
 export function bynameFirst(name: string): string {
   const at = name.lastIndexOf("·");
