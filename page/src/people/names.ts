@@ -118,6 +118,9 @@ function bareName(name: string): string {
   return name.replaceAll("·", "");
 }
 
+/** The names listed apart, bare; built at the first check. */
+let listedFamous: ReadonlySet<string> | null = null;
+/** The listed names with the figures' names, once the figures are loaded. */
 let famous: ReadonlySet<string> | null = null;
 
 /**
@@ -126,16 +129,20 @@ let famous: ReadonlySet<string> | null = null;
  * is no one's in particular.
  */
 export function isFamousName(name: string): boolean {
-  if (!famous) {
+  if (famous) return famous.has(bareName(name));
+  if (!listedFamous) {
     const set = new Set<string>();
     for (const line of famousFullNames) for (const full of line.split(" ")) set.add(bareName(full));
-    for (const row of famousRows) {
-      if (row[1].includes("·") || /^[\u4e00-\u9fff]{2,4}$/.test(row[1])) set.add(bareName(row[1]));
-    }
-    // The figures are loaded at start-up; a name built before them is checked again once they are.
-    if (famousRows.length === 0) return set.has(bareName(name));
-    famous = set;
+    listedFamous = set;
   }
+  // The figures are loaded at start-up; a name built before them is checked against the listed names alone,
+  // and checked again once they are.
+  if (famousRows.length === 0) return listedFamous.has(bareName(name));
+  const set = new Set(listedFamous);
+  for (const row of famousRows) {
+    if (row[1].includes("·") || /^[\u4e00-\u9fff]{2,4}$/.test(row[1])) set.add(bareName(row[1]));
+  }
+  famous = set;
   return famous.has(bareName(name));
 }
 
