@@ -455,6 +455,10 @@ test("the names of 30,000 cards across the range", () => {
           /^(Paneb|Pashedu|Inherkhau|Neferabu|Penbuy|Qaha)\b/.test(latin),
         );
     }
+    if (["africa", "eastafrica", "swahili"].includes(key)) {
+      const words = latin.split(" ");
+      count(region, "Africa: a father's name the same as the own", words.length > 1 && words[0] === words.at(-1));
+    }
     if (key === "swahili" && birth < 1900) {
       count(region, "Swahili before 1900 without bin or binti", !/ bin(ti)? /.test(latin));
     }
@@ -575,6 +579,7 @@ test("the names of 30,000 cards across the range", () => {
     "Egypt: Khaemwaset, or a byname of the Nile",
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
+    "Africa: a father's name the same as the own",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.

@@ -83,6 +83,18 @@ function secondName(key: string, given: string, list: readonly string[], drawn: 
   return list[at]!;
 }
 
+/** Cultures whose second name is the father's given name, drawn from a list that holds the given names too. */
+const fathersNameCultures = new Set(["eastafrica", "swahili", "africa"]);
+
+/**
+ * A father's name that is not the child's own: where the draw gives the
+ * given name again (Hagos Hagos), the next name of the list (no further draw).
+ */
+function fathersName(key: string, given: string, list: readonly string[], drawn: string): string {
+  if (drawn !== given || !fathersNameCultures.has(key) || list.length < 2) return drawn;
+  return list[(list.indexOf(drawn) + 1) % list.length]!;
+}
+
 /** A Russian family name or father's name as a woman bears it: -ov → -ova, -vich → -vna. */
 function feminineRussian(family: string): string {
   if (family.endsWith("夫")) return family.slice(0, -1) + "娃";
@@ -282,7 +294,12 @@ function composeNamed(
   // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
   const groupList = familyListFor(nameKey, given, familyList);
   if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
-  const family = secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw));
+  const family = fathersName(
+    nameKey,
+    given,
+    groupList.fitting,
+    secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw)),
+  );
   const form = seededRandom(n, 1010492017);
   // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
   const drawnShape = nameShape(key, female, year, main, form, givenList, nameKey);

@@ -750,10 +750,12 @@ export const peopleShares: readonly PeopleShare[] = [
       ["wolof", 1],
     ],
   ],
-  // The Ethiopian highlands: Ge'ez names before the conversion of Aksum (about
-  // 330), Christian Ge'ez ones after it, Amharic ones from the Solomonic
-  // dynasty (1270) beside the Ge'ez ones the north kept.
-  ["eastafrica", "ET", -999999, 329, [["aksumite", 1]]],
+  // The Ethiopian highlands: the early style before writing, Ge'ez names from
+  // D'mt (about 800 BC) to the conversion of Aksum (about 330), Christian
+  // Ge'ez ones after it, Amharic ones from the Solomonic dynasty (1270) beside
+  // the Ge'ez ones the north kept.
+  ["eastafrica", "ET", -999999, -801, [["=early", 1]]],
+  ["eastafrica", "ET", -800, 329, [["aksumite", 1]]],
   ["eastafrica", "ET", 330, 1269, [["geez", 1]]],
   [
     "eastafrica",
