@@ -84,6 +84,20 @@ const westAfricanPeoples: Record<string, string> = {
     "Okonkwo Nwosu Eze Iwobi Njoku",
 };
 
+// Africa, by Latin form: the names of Kush's own people (a Nubian of the
+// Egyptian records, a Meroite); the Amharic names of the Solomonic age and
+// the Christian ones of Aksum after its conversion.
+const kushNames = new Set("Panehsy Nehesy Awawa Pennut Tanehsy Abratoye Wayekiye Manitawawi Adeqetali".split(" "));
+const amharicNames =
+  /\b(Abebe|Tesfaye|Getachew|Meles|Tewodros|Mengistu|Alemayehu|Birhanu|Tadesse|Bekele|Aster|Meseret|Tirunesh|Almaz|Zewditu|Taytu|Betelhem|Hirut|Abeba|Selam|Desta|Mulu|Shiferaw|Asfaw|Mekonnen)\b/;
+const christianEthiopian = /\b(Haile|Gebre|Tekle|Wolde|Walda|Yohannes|Dawit|Maryam|Eleni|Giyorgis|Kristos)/;
+// Egyptian and Coptic names of Egypt under the Ptolemies and Rome.
+const nativeEgyptian = new Set(
+  "Horos Petosiris Pasis Harpaesis Petesouchos Onnophris Harsiesis Pamoun Shenoute Pachomios Paphnutios Thermouthis Taesis Taous Tathotis Senamounis Tsia".split(
+    " ",
+  ),
+);
+
 // Surnames taken under the surname law of 1934 (the bynames of a father or a town are older).
 const turkishSurnames = new Set(
   "Yılmaz Kaya Demir Şahin Çelik Yıldız Yıldırım Öztürk Aydın Özdemir Arslan Doğan Koç".split(" "),
@@ -404,6 +418,50 @@ test("the names of 30,000 cards across the range", () => {
         if (a !== b) note("westAfrica", latin);
       }
     }
+    if (key === "africa") {
+      const yoruba = westAfricanPeoples.yoruba!.split(" ").includes(given);
+      count(
+        region,
+        "West Africa: Yoruba names outside south-west Nigeria and Benin",
+        yoruba && !((country === "NG" && person.place === "几内亚湾沿岸") || country === "BJ"),
+      );
+      // Before the towns of the nineteenth century a Yoruba, Igbo or Hausa person bore one name.
+      if (birth < 1800) {
+        const own = (people: string) => westAfricanPeoples[people]!.split(" ").includes(given);
+        count(
+          region,
+          "West Africa before 1800: a Yoruba or Igbo name with a family name",
+          (own("yoruba") || own("igbo")) && latin.includes(" "),
+        );
+      }
+    }
+    if (country === "ET" && key === "eastafrica") {
+      if (birth < 1270) count(region, "Ethiopia before 1270: Amharic names", amharicNames.test(latin));
+      if (birth < 330) count(region, "Ethiopia before 330: Christian names", christianEthiopian.test(latin));
+      if (female) count(region, "Ethiopian women named after the empresses", /^(Taytu|Zewditu)\b/.test(latin));
+    }
+    if (country === "SD" && (key === "egypt" || key === "nileLate") && birth < 540) {
+      count(region, "Kush: Egyptian or Greek names", nameCulture !== "early" && !kushNames.has(given));
+    }
+    if (country === "EG" && key === "nileLate" && birth < 300) {
+      count(region, "Ptolemaic and Roman Egypt: Egyptian names", nativeEgyptian.has(given));
+    }
+    if (key === "egypt") {
+      count(region, "Egypt: Khaemwaset, or a byname of the Nile", /^Khaemwaset\b|\bof the Nile$/.test(latin));
+      if (birth >= -1070)
+        count(
+          region,
+          "Egypt after 1070 BC: names of Deir el-Medina",
+          /^(Paneb|Pashedu|Inherkhau|Neferabu|Penbuy|Qaha)\b/.test(latin),
+        );
+    }
+    if (["africa", "eastafrica", "swahili"].includes(key)) {
+      const words = latin.split(" ");
+      count(region, "Africa: a father's name the same as the own", words.length > 1 && words[0] === words.at(-1));
+    }
+    if (key === "swahili" && birth < 1900) {
+      count(region, "Swahili before 1900 without bin or binti", !/ bin(ti)? /.test(latin));
+    }
     if ((country === "PK" || country === "BD") && birth >= 1947)
       count(region, "Pakistan/Bangladesh Hindu", nameCulture === "india");
     // Europe, the Levant and North Africa: each land's own peoples.
@@ -511,4 +569,19 @@ test("the names of 30,000 cards across the range", () => {
   // The Ottoman garrisons and officials of Algiers, Tunis, Tripoli and Cairo.
   assert.ok(share("Ottoman North Africa: Turkish names") < 0.05);
   assert.equal(share("Christian Nubia: Arabic names"), 0);
+  for (const kind of [
+    "West Africa: Yoruba names outside south-west Nigeria and Benin",
+    "West Africa before 1800: a Yoruba or Igbo name with a family name",
+    "Ethiopia before 1270: Amharic names",
+    "Ethiopia before 330: Christian names",
+    "Ethiopian women named after the empresses",
+    "Kush: Egyptian or Greek names",
+    "Egypt: Khaemwaset, or a byname of the Nile",
+    "Egypt after 1070 BC: names of Deir el-Medina",
+    "Swahili before 1900 without bin or binti",
+    "Africa: a father's name the same as the own",
+  ])
+    assert.equal(share(kind), 0, kind);
+  // Two of three in the papyri; the Greek names of the towns and the settlers the rest.
+  assert.ok(share("Ptolemaic and Roman Egypt: Egyptian names") > 0.5);
 });

@@ -180,7 +180,7 @@ function partsOf(key: string, drawn: string, female: boolean, all: ReadonlySet<s
     for (const piece of name.split("·")) {
       const joined = parts.length > 0 ? parts.at(-1) + "·" + piece : "";
       if (all.has(joined)) parts[parts.length - 1] = joined;
-      else if (piece !== "本" && piece !== "宾特") parts.push(piece);
+      else if (!["本", "宾特", "宾", "宾蒂"].includes(piece)) parts.push(piece);
     }
     if (female && parts.length > 1) {
       // A daughter's byname of a parent (陶工之女) stands in the lists in the son's form (陶工之子).
@@ -411,6 +411,7 @@ function drawFor(list: YearList, name: string): number {
 test("names appended to a list change no draw where they do not fit, and are drawn where they do", () => {
   const { cultureNames, nameSpans, placedCounts, namePeriods } = nameTables();
   assert.deepEqual(Object.keys(placedCounts).sort(), [
+    "africa",
     "americaEarly",
     "andes",
     "brazil",

@@ -10,6 +10,7 @@ import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
 import { peopleNames, peopleShares } from "./data/namePeoples";
+import { singleNameRows } from "./data/singleNames";
 import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
 import { countryOf } from "./nations";
 import { bynameFirst, rememberRomanized } from "./romanize";
@@ -80,6 +81,18 @@ function secondName(key: string, given: string, list: readonly string[], drawn: 
   let at = list.indexOf(drawn);
   for (let tries = 0; tries < list.length && never.has(list[at]!); tries++) at = (at + 1) % list.length;
   return list[at]!;
+}
+
+/** Cultures whose second name is the father's given name, drawn from a list that holds the given names too. */
+const fathersNameCultures = new Set(["eastafrica", "swahili", "africa"]);
+
+/**
+ * A father's name that is not the child's own: where the draw gives the
+ * given name again (Hagos Hagos), the next name of the list (no further draw).
+ */
+function fathersName(key: string, given: string, list: readonly string[], drawn: string): string {
+  if (drawn !== given || !fathersNameCultures.has(key) || list.length < 2) return drawn;
+  return list[(list.indexOf(drawn) + 1) % list.length]!;
 }
 
 /** A Russian family name or father's name as a woman bears it: -ov → -ova, -vich → -vna. */
@@ -221,24 +234,29 @@ function withinPeople(list: YearList, members: ReadonlySet<string>): YearList | 
   return cut;
 }
 
-/** The culture whose lists name the person, and the lists, cut to the person's people. */
+/** The culture whose lists name the person, the lists, cut to the person's people, and that people ("" for none). */
 function namingLists(
   culture: CultureChoice,
   year: number,
   n: number,
-): readonly [string, readonly [YearList, YearList, YearList] | undefined] {
+): readonly [string, readonly [YearList, YearList, YearList] | undefined, string] {
   let key = culture.key;
   let people = peopleOf(key, culture.place, year, n);
   if (people.startsWith("=")) [key = "", people = ""] = people.slice(1).split(":");
   const lists = listsAt(key, year);
   const peoples = peopleNames[key];
-  if (!lists || !peoples?.[people]) return [key, lists];
+  if (!lists || !peoples?.[people]) return [key, lists, ""];
   // A people none of whose names fit the year yet gives way to the first of the culture's peoples that has some.
   for (const candidate of [people, ...Object.keys(peoples)]) {
     const cut = lists.map((list, i) => withinPeople(list, membersOf(key, candidate)[i]!));
-    if (cut.every((list) => list !== null)) return [key, cut as [YearList, YearList, YearList]];
+    if (cut.every((list) => list !== null)) return [key, cut as [YearList, YearList, YearList], candidate];
   }
-  return [key, lists];
+  return [key, lists, ""];
+}
+
+/** Whether a person of this people and birth year bore one name alone (singleNames.ts). */
+function bearsOneName(key: string, people: string, year: number): boolean {
+  return singleNameRows.some(([rowKey, rowPeople, last]) => rowKey === key && rowPeople === people && year <= last);
 }
 
 function membersOf(
@@ -271,7 +289,7 @@ function composeNamed(
   n: number,
 ): readonly [name: string, key: string] {
   const { key } = culture;
-  const [nameKey, lists] = namingLists(culture, year, n);
+  const [nameKey, lists, people] = namingLists(culture, year, n);
   const givenList = lists?.[female ? 1 : 0];
   const familyList = lists?.[2];
   if (!givenList?.fitting.length || !familyList?.fitting.length) {
@@ -283,10 +301,17 @@ function composeNamed(
   // Where names go in groups (Roman with Roman, Greek with Greek), the given name's group holds the family name.
   const groupList = familyListFor(nameKey, given, familyList);
   if (groupList.fitting.length === 0) throw new Error("no family names for " + given + " of " + key + " in " + year);
-  const family = secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw));
+  const family = fathersName(
+    nameKey,
+    given,
+    groupList.fitting,
+    secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw)),
+  );
   const form = seededRandom(n, 1010492017);
   // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
-  const shape = nameShape(key, female, year, main, form, givenList, nameKey);
+  const drawnShape = nameShape(key, female, year, main, form, givenList, nameKey);
+  // The family name is drawn all the same, so that every later draw stays where it was.
+  const shape = bearsOneName(nameKey, people, year) ? (one: string) => one : drawnShape;
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.
@@ -354,6 +379,8 @@ function nameShape(
         middle !== given ? given + "·" + middle + "·" + own(family) : given + "·" + own(family);
     }
   }
+  // On the Swahili coast a father's name followed bin or binti until names were registered as surnames.
+  if (key === "swahili" && year < 1900) return (given, family) => given + (female ? "·宾蒂·" : "·宾·") + family;
   return (given, family) => given + "·" + (arabicForm ? lastPart(family) : own(family));
 }
 

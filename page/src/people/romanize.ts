@@ -59,6 +59,8 @@ export function romanizePart(part: string, key: string): string | null {
   if (direct !== undefined) return direct;
   if (part === "本") return "ibn";
   if (part === "宾特") return "bint";
+  if (part === "宾") return "bin";
+  if (part === "宾蒂") return "binti";
   if (part.endsWith("娃")) {
     const masculine = own?.get(part.slice(0, -1) + "夫");
     if (masculine !== undefined) return masculine + "a";

@@ -26,4 +26,24 @@ export const africa: NameSource = {
       "库利巴利=Coulibaly/西塞=Cissé/恩迪亚耶=Ndiaye/迪奥普=Diop/法尔=Fall/索乌=Sow/卡马拉=Camara/科纳特=Konaté/" +
       "桑加雷=Sangaré/达科=Darko/夸耶=Quaye/安萨=Ansah/伊沃比=Iwobi/恩乔库=Njoku/迪亚基特=Diakité",
   },
+  // Names of the Ga and Ewe of the Gold Coast, the Fon of Dahomey, the Soninke
+  // of the old Ghana empire and the Songhai and Zarma of the middle Niger, and
+  // the Hausa names of birth and the week; drawn only for a people of their own
+  // (namePeoples.ts), so no draw of the lists above moves.
+  appended: {
+    male:
+      "泰泰=Tetteh/拉尔泰=Lartey/阿乔=Adjei/阿雄=Ashong/奥多伊=Odoi/科焦=Kodjo/科姆拉=Komla/科库=Kokou/亚奥=Yao/" +
+      "科西=Kossi/科米=Komi/多苏=Dossou/阿戈苏=Agossou/津苏=Zinsou/胡埃努=Houénou/登巴=Demba/" +
+      "苏马纳=Soumana/吉博=Djibo/哈马=Hama/伊萨卡=Issaka/哈米杜=Hamidou/坦科=Tanko/甘博=Gambo/多戈=Dogo/巴瓦=Bawa/奥杜=Audu",
+    female:
+      "德德=Dede/科尔科尔=Korkor/阿多莱=Adoley/阿奎莱=Akweley/阿耶莱=Ayeley/阿布拉=Abla/亚瓦=Yawa/阿菲=Afi/阿米=Ami/" +
+      "科西瓦=Kossiwa/多西=Dossi/阿戈西=Agossi/津西=Zinsi/彭达=Penda/西拉=Sira/阿萨=Assa/卡迪亚图=Kadiatou/" +
+      "哈乌瓦=Haoua/法蒂=Fati/泽伊纳布=Zeinabou/阿伊萨塔=Aïssata/拉迪=Ladi/塔拉图=Talatu/朱迈=Jummai/阿萨贝=Asabe/" +
+      "坎德=Kande/塔尼=Tani",
+    family:
+      "泰泰=Tetteh/拉尔泰=Lartey/阿乔=Adjei/阿雄=Ashong/奥多伊=Odoi/诺泰=Nortey/拉里亚=Laryea/阿格贝科=Agbeko/" +
+      "克波多=Kpodo/阿梅加希=Amegashie/格贝霍=Gbeho/阿希亚布勒=Ahiable/多格贝=Dogbe/洪贝吉=Houngbédji/" +
+      "克帕多努=Kpadonou/阿万苏=Ahouansou/锡拉=Sylla/图雷=Touré/德拉梅=Dramé/迪亚瓦拉=Diawara/杜库雷=Doucouré/" +
+      "巴蒂利=Bathily/萨科=Sakho/坦迪亚=Tandia/迈加=Maïga/哈马尼=Hamani/塞尼=Seyni/多戈=Dogo/甘博=Gambo",
+  },
 };

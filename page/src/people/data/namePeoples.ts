@@ -22,7 +22,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     akan: {
       male: "科菲 夸梅 夸西 夸库 夸贝纳 库阿西 亚乌 科乔 夸多 埃克 科比纳",
       female: "阿玛 阿比娜 阿科苏娅 阿杜乔阿 亚阿 阿菲娅 阿库阿 埃菲娅 埃西 埃库亚",
-      family: "门萨 阿萨莫阿 博阿滕 奥乌苏 阿皮亚 达科 安萨 夸耶",
+      family: "门萨 阿萨莫阿 博阿滕 奥乌苏 阿皮亚 达科 安萨",
     },
     yoruba: {
       male: "奥卢瓦塞贡 阿德巴约 图德 费米 卡约德 塞贡",
@@ -35,9 +35,9 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "奥卡福 奥孔库沃 恩沃苏 埃泽 伊沃比 恩乔库",
     },
     hausa: {
-      male: "阿布巴卡尔 穆萨 阿米努 巴拉 乌斯曼 丹朱马",
-      female: "哈迪扎 扎伊纳布 阿伊莎图",
-      family: "阿布巴卡尔 贝洛 易卜拉欣 加尔巴",
+      male: "阿布巴卡尔 穆萨 阿米努 巴拉 乌斯曼 丹朱马 坦科 甘博 多戈 巴瓦 奥杜",
+      female: "哈迪扎 扎伊纳布 阿伊莎图 拉迪 塔拉图 朱迈 阿萨贝 坎德 塔尼",
+      family: "阿布巴卡尔 贝洛 易卜拉欣 加尔巴 多戈 甘博",
     },
     mande: {
       male: "萨利夫 巴卡里 塞杜 莫迪博 松迪亚塔 马马杜 易卜拉希马 穆萨",
@@ -54,13 +54,56 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female: "法图 阿瓦 昆巴 阿米纳塔 马里亚马",
       family: "恩迪亚耶 迪奥普 法尔 西塞",
     },
+    // The Ga of the Accra plains: birth-order names and the names a father gives.
+    ga: {
+      male: "泰泰 拉尔泰 阿乔 阿雄 奥多伊",
+      female: "德德 科尔科尔 阿多莱 阿奎莱 阿耶莱",
+      family: "泰泰 拉尔泰 夸耶 阿乔 阿雄 奥多伊 诺泰 拉里亚",
+    },
+    // The Ewe of the Volta: the day names in their Ewe forms.
+    ewe: {
+      male: "科焦 科姆拉 科库 亚奥 科西 科米",
+      female: "阿布拉 亚瓦 阿菲 阿米 科西瓦",
+      family: "阿格贝科 克波多 阿梅加希 格贝霍 阿希亚布勒 多格贝",
+    },
+    // The Fon of Dahomey: a name of the birth, and a father's name.
+    fon: {
+      male: "多苏 阿戈苏 津苏 胡埃努",
+      female: "多西 阿戈西 津西",
+      family: "洪贝吉 克帕多努 阿万苏",
+    },
+    // The Soninke of Wagadu: the names of birth order, then Muslim ones, with the clan name (jamu).
+    soninke: {
+      male: "萨姆巴 登巴 马马杜 穆萨",
+      female: "昆巴 彭达 西拉 阿萨 卡迪亚图",
+      family: "西塞 锡拉 图雷 德拉梅 迪亚瓦拉 杜库雷 巴蒂利 萨科 坦迪亚",
+    },
+    // The Songhai of Gao and the Zarma of the river's bend.
+    songhai: {
+      male: "苏马纳 吉博 哈马 伊萨卡 哈米杜 穆萨",
+      female: "哈乌瓦 法蒂 泽伊纳布 阿伊萨塔 马里亚马",
+      family: "迈加 图雷 西塞 吉博 哈马尼 塞尼",
+    },
   },
   eastafrica: {
+    // Amharic names, from the Solomonic age; the two empresses' names (Taytu, Zewditu) are left to them.
     ethiopian: {
       male: "阿贝贝 特斯法耶 格塔丘 海尔 梅莱斯 达维特 约哈内斯 特沃德罗斯 门吉斯图 阿莱马耶胡 比尔哈努 塔德塞 贝凯莱 格布雷",
-      female:
-        "阿斯特 梅塞雷特 蒂鲁内什 埃莱尼 阿尔马兹 泽维迪图 塔伊图 贝特勒海姆 海鲁特 阿贝巴 赛拉姆 德斯塔 萨巴 穆卢",
+      female: "阿斯特 梅塞雷特 蒂鲁内什 埃莱尼 阿尔马兹 贝特勒海姆 海鲁特 阿贝巴 赛拉姆 德斯塔 萨巴 穆卢",
       family: "特斯法耶 格塔丘 海尔 塔德塞 贝凯莱 沃尔德马里亚姆 格布雷梅丁 阿斯法 特克莱 希费拉 梅康嫩",
+    },
+    // The Ge'ez names of D'mt and Aksum before the church: a name and the father's name.
+    aksumite: {
+      male: "哈戈斯 贝尔汉 特斯法 阿莱姆 内加",
+      female: "梅布拉特 策加 希沃特 贝尔哈内 萨巴",
+      family: "哈戈斯 贝尔汉 特斯法 阿莱姆 内加",
+    },
+    // Christian Aksum and the Zagwe age: the church's Ge'ez compounds and the Bible's names.
+    geez: {
+      male: "格布雷克里斯托斯 沃尔德吉奥尔吉斯 海尔米卡埃尔 特克莱马里亚姆 费塞哈 约哈内斯 达维特",
+      female: "瓦莱塔马里亚姆 阿马塔吉奥尔吉斯 马里亚姆 埃赫特马里亚姆 梅布拉特 策加 希沃特",
+      family:
+        "格布雷克里斯托斯 沃尔德吉奥尔吉斯 海尔米卡埃尔 特克莱马里亚姆 费塞哈 约哈内斯 达维特 沃尔德马里亚姆 格布雷梅丁",
     },
     kikuyu: {
       male: "卡马乌 姆万吉 基马尼 吉廷吉",
@@ -295,7 +338,30 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "阿里 艾哈迈德 奥马尔 阿伊特阿里 阿伊特艾哈迈德 阿梅拉勒 阿莫克兰 乌勒哈吉 阿姆鲁什",
     },
   },
+  egypt: {
+    // The people of Kush between the Cataracts and the Bayuda: the names
+    // Egyptian records give them, and the bynames of their towns.
+    kushite: {
+      male: "帕奈赫西 内赫西 阿瓦瓦 彭努特",
+      female: "塔内赫西",
+      family: "克尔玛人 纳帕塔人 瀑布人",
+    },
+  },
   nileLate: {
+    // Egyptians of the papyri: native names and the towns of the valley.
+    egyptian: {
+      male: "荷鲁斯 佩托西里斯 帕西斯 哈尔帕埃西斯 佩特苏科斯 翁诺弗里斯 哈尔西埃西斯 帕蒙 申努特 帕科米乌斯 帕努提乌斯",
+      female: "特尔穆提斯 塔埃西丝 塔乌斯 塔托蒂斯 森阿蒙尼斯 采亚",
+      family:
+        "俄克喜林库斯人 赫尔莫波利斯人 法尤姆人 孟菲斯人 底比斯人 菲莱人 三角洲人 绿洲人 枣林人 渡口人 " +
+        "船夫之子 织工之子 陶工之子",
+    },
+    // Meroitic Kush.
+    meroitic: {
+      male: "阿布拉托耶 瓦耶基耶 马尼塔瓦维",
+      female: "阿德克塔利",
+      family: "麦罗埃人 纳帕塔人 法拉斯人 瀑布人",
+    },
     // The lists as they were before the Nubian names were added.
     hellenistic: {
       male:
@@ -553,7 +619,22 @@ export type PeopleShare = readonly [
 ];
 
 export const peopleShares: readonly PeopleShare[] = [
-  ["africa", "GH", -999999, 9999, [["akan", 1]]],
+  // West Africa by land and age: the Gold Coast's Akan, Ga and Ewe; Dahomey's
+  // Fon with the Yoruba of its east; on Nigeria's coast the Yoruba and the
+  // Igbo, inland the Hausa; the Soninke of the Ghana empire, then the Mande of
+  // Mali beside them; the Songhai and the Zarma of the middle Niger. The Fula
+  // spread over the savanna from the eleventh century.
+  [
+    "africa",
+    "GH",
+    -999999,
+    9999,
+    [
+      ["akan", 7],
+      ["ewe", 2],
+      ["ga", 1],
+    ],
+  ],
   [
     "africa",
     "CI",
@@ -566,51 +647,88 @@ export const peopleShares: readonly PeopleShare[] = [
   ],
   [
     "africa",
-    "NG",
+    "BJ",
     -999999,
     9999,
     [
-      ["yoruba", 3],
-      ["igbo", 3],
+      ["fon", 3],
+      ["yoruba", 1],
+    ],
+  ],
+  // A row may name a birthplace: Nigeria's coast here, its Niger lands below.
+  [
+    "africa",
+    "几内亚湾沿岸",
+    -999999,
+    9999,
+    [
+      ["yoruba", 1],
+      ["igbo", 1],
+    ],
+  ],
+  ["africa", "NG", -999999, 999, [["hausa", 1]]],
+  [
+    "africa",
+    "NG",
+    1000,
+    9999,
+    [
       ["hausa", 3],
       ["fula", 1],
     ],
   ],
-  ["africa", "BJ", -999999, 9999, [["yoruba", 1]]],
+  ["africa", "ML", -999999, 999, [["soninke", 1]]],
   [
     "africa",
     "ML",
-    -999999,
-    9999,
+    1000,
+    1199,
     [
-      ["mande", 3],
+      ["soninke", 3],
+      ["songhai", 1],
       ["fula", 1],
     ],
   ],
   [
     "africa",
+    "ML",
+    1200,
+    9999,
+    [
+      ["mande", 4],
+      ["soninke", 1],
+      ["songhai", 1],
+      ["fula", 1],
+    ],
+  ],
+  ["africa", "BF", -999999, 999, [["soninke", 1]]],
+  [
+    "africa",
     "BF",
-    -999999,
+    1000,
     9999,
     [
       ["mande", 1],
       ["fula", 1],
     ],
   ],
+  ["africa", "NE", -999999, 999, [["hausa", 1]]],
   [
     "africa",
     "NE",
-    -999999,
+    1000,
     9999,
     [
-      ["hausa", 3],
+      ["hausa", 4],
+      ["songhai", 3],
       ["fula", 1],
     ],
   ],
+  ["africa", "SN", -999999, 999, [["soninke", 1]]],
   [
     "africa",
     "SN",
-    -999999,
+    1000,
     9999,
     [
       ["wolof", 3],
@@ -632,7 +750,23 @@ export const peopleShares: readonly PeopleShare[] = [
       ["wolof", 1],
     ],
   ],
-  ["eastafrica", "ET", -999999, 9999, [["ethiopian", 1]]],
+  // The Ethiopian highlands: the early style before writing, Ge'ez names from
+  // D'mt (about 800 BC) to the conversion of Aksum (about 330), Christian
+  // Ge'ez ones after it, Amharic ones from the Solomonic dynasty (1270) beside
+  // the Ge'ez ones the north kept.
+  ["eastafrica", "ET", -999999, -801, [["=early", 1]]],
+  ["eastafrica", "ET", -800, 329, [["aksumite", 1]]],
+  ["eastafrica", "ET", 330, 1269, [["geez", 1]]],
+  [
+    "eastafrica",
+    "ET",
+    1270,
+    9999,
+    [
+      ["ethiopian", 4],
+      ["geez", 1],
+    ],
+  ],
   [
     "eastafrica",
     "KE",
@@ -1359,5 +1493,34 @@ export const peopleShares: readonly PeopleShare[] = [
     ],
   ],
   ["west", "", -999999, 9999, [["arabic", 1]]],
+  // Kush: Egypt's garrisons were few, the people Kushite; Meroitic names
+  // before the kingdoms turned Christian (about 540), Christian Nubian ones
+  // after. In Egypt two of three bore Egyptian names under the Ptolemies and
+  // Rome, and the Copts theirs from the fourth century.
+  ["egypt", "SD", -999999, -2001, [["=early", 1]]],
+  ["egypt", "SD", -2000, 9999, [["kushite", 1]]],
+  ["nileLate", "SD", -999999, 539, [["meroitic", 1]]],
+  ["nileLate", "SD", 540, 9999, [["nubian", 1]]],
+  [
+    "nileLate",
+    "EG",
+    -999999,
+    299,
+    [
+      ["egyptian", 2],
+      ["hellenistic", 1],
+    ],
+  ],
+  [
+    "nileLate",
+    "EG",
+    300,
+    9999,
+    [
+      ["egyptian", 1],
+      ["coptic", 1],
+      ["hellenistic", 1],
+    ],
+  ],
   ["nileLate", "", -999999, 9999, [["hellenistic", 1]]],
 ];

@@ -283,12 +283,13 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   ],
 
   // Met from 952. Swahili word names (gift, luck, hope, faith) as given names
-  // from the twentieth century; the family names of the Mazrui from their rule
-  // at Mombasa, the others that are no father's name from the colonial age.
+  // from the twentieth century; the names that are no father's name from the
+  // colonial age.
   swahili: [
-    [1500, now, "巴瓦兹尔"],
-    [1700, now, "马兹鲁伊"],
-    [1900, now, "扎乌迪 巴哈蒂 图马伊尼 伊玛尼 阿马尼 舒库鲁 姆韦尼 马卡姆巴 姆苏亚 恩戈马"],
+    // The clan names of Hadrami and Omani families, borne after bin or binti
+    // no more than a father's name is, as surnames once names were registered.
+    [1900, now, "巴瓦兹尔 马兹鲁伊 谢里夫"],
+    [1900, now, "扎乌迪 巴哈蒂 图马伊尼 伊玛尼 阿马尼 舒库鲁 姆维尼 马卡姆巴 姆苏亚 恩戈马"],
   ],
 
   // Met from -300 to 638. Christian names from the age of the church in Egypt;
@@ -297,7 +298,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [100, now, "约安尼斯 彼得罗斯 玛丽亚 安娜 塔比忒 玛尔塔 苏珊娜"],
     [200, now, "帕努提乌斯 维克托 奥勒留 索菲亚 泰克拉"],
     [280, now, "帕科米乌斯"],
-    [300, now, "申努特 塞奥多西奥斯 尤多西娅 修道院人"],
+    [300, now, "申努特 塞奥多西奥斯 尤多西娅 修道院人 帕蒙 采亚"],
   ],
 
   // Met from -3199 to -201. Sumerian names while Sumerian was spoken; Akkadian
@@ -783,20 +784,28 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1950, now, "梅莱斯 贝特勒海姆 赛拉姆"],
   ],
 
-  // Met from 300 (West Africa). Muslim names from the conversions of the
-  // eleventh century; Akan day names and lineage names from the Akan states;
-  // Mande clan names from the empire of Mali; a few modern coinages from then.
+  // Met from -2000 (West Africa). Muslim names from the conversions of the
+  // eleventh century; Mande clan names from the empire of Mali; a few modern
+  // coinages from then. The Akan day names and a father's names are older than
+  // any record; before the states a person bore one name (singleNames.ts).
   africa: [
     [
       1000,
       now,
-      "科菲 夸梅 夸西 夸库 夸贝纳 库阿西 亚乌 科乔 夸多 埃克 科比纳 阿玛 阿比娜 阿科苏娅 阿杜乔阿 亚阿 阿菲娅 阿库阿 " +
-        "埃菲娅 埃西 埃库亚 易卜拉希马 萨利夫 阿布巴卡尔 马马杜 穆萨 阿米努 乌斯曼 谢赫 巴卡里 塞杜 莫迪博 阿马杜 " +
-        "哈迪扎 扎伊纳布 阿伊莎图 法图 法图玛塔 马里亚马 阿瓦 宾塔 阿米纳塔 门萨 迪亚洛 西塞 恩迪亚耶 迪奥普 法尔 索乌 " +
-        "贝洛 易卜拉欣 加尔巴 阿萨莫阿 博阿滕 奥乌苏 阿皮亚 达科 夸耶 安萨",
+      "易卜拉希马 萨利夫 阿布巴卡尔 马马杜 穆萨 阿米努 乌斯曼 谢赫 巴卡里 塞杜 莫迪博 阿马杜 " +
+        "哈迪扎 扎伊纳布 阿伊莎图 法图 法图玛塔 马里亚马 阿瓦 宾塔 阿米纳塔 迪亚洛 恩迪亚耶 迪奥普 法尔 索乌 " +
+        "贝洛 易卜拉欣 加尔巴",
     ],
     [1200, now, "松迪亚塔 特劳雷 凯塔 库利巴利 卡马拉 科纳特 桑加雷 迪亚基特"],
     [1950, now, "奇玛曼达"],
+    // Muslim names of the Songhai and the Soninke from the conversions; the
+    // Hausa names of the weekdays and of Friday with Islam in Kano; the Yoruba
+    // names of the crown from the towns of the nineteenth century, those of
+    // God and their short forms with the missions.
+    [1000, now, "伊萨卡 哈米杜 哈乌瓦 法蒂 泽伊纳布 阿伊萨塔 卡迪亚图"],
+    [1350, now, "丹朱马 奥杜 拉迪 塔拉图 朱迈 阿萨贝"],
+    [1800, now, "阿德巴约 阿代奥拉 阿德耶米 阿德莱凯"],
+    [1900, now, "奥卢瓦塞贡 托伊因 塞贡 比西 凯米"],
   ],
 
   // Met from -3099 to -301. Old Kingdom names in their age; Middle Kingdom
@@ -813,14 +822,19 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       -1600,
       now,
-      "阿蒙摩斯 帕奈布 森奈杰姆 乌瑟尔哈特 拉摩斯 内巴蒙 门纳 胡伊 帕塞尔 卡埃姆瓦塞特 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊乌伊",
+      "阿蒙摩斯 森奈杰姆 乌瑟尔哈特 拉摩斯 内巴蒙 门纳 胡伊 帕塞尔 伊塞特 塔卡特 穆特诺弗雷特 赫努特塔维 梅丽塔蒙 巴克塔蒙 奈贝塔赫 萨蒂亚赫 伊乌伊",
     ],
-    [-1600, now, "工匠村人"],
-    [
-      -1600,
-      now,
-      "帕伊 内菲尔阿布 彭布伊 卡哈 霍里 帕舍杜 伊恩赫尔卡 纳赫特明 伊乌尼 帕奈赫西 塔米特 纳乌纳赫特 赫里亚 瓦阿布特 塔内赫西 伊内特",
-    ],
+    // The workmen's village of Deir el-Medina and its Ramesside names until it
+    // was left (about 1070 BC); the names of the Late Period from then.
+    [-1550, -1071, "工匠村人 帕奈布 内菲尔阿布 彭布伊 卡哈 帕舍杜 伊恩赫尔卡"],
+    [-1600, now, "帕伊 霍里 纳赫特明 伊乌尼 塔米特 纳乌纳赫特 赫里亚 瓦阿布特 伊内特"],
+    [-1070, now, "帕迪埃塞 杰德霍尔 内斯敏 安赫哈皮 帕迪阿蒙 内斯穆特 塔迪埃塞"],
+    // "The Nubian", a name Egyptian records give the people of Kush from the
+    // Middle Kingdom; Pennut of Aniba under the Ramessides; Napata from the
+    // Egyptian conquest.
+    [-2000, now, "帕奈赫西 塔内赫西 内赫西"],
+    [-1200, now, "彭努特"],
+    [-1450, now, "纳帕塔人"],
   ],
 
   // Met from -1500 to 1499. Maya word names open; the names borne in the
@@ -911,9 +925,13 @@ export const retiredNames: Readonly<Record<string, string>> = {
   // Egypt: the names of kings and queens (Thutmose, Senusret, Nefertari, Tiye,
   // Tuya, Sitamun, Neferu), the god Khonsu, and the officials every reader knows
   // (Imhotep, Senenmut, the vizier Rekhmire, the architects Ineni and Kha).
+  // Khaemwaset, the son of Ramesses II every reader of Egypt knows; "of the
+  // Nile" names no place, as every Egyptian lived by the river.
   egypt:
+    "卡埃姆瓦塞特 尼罗河人 " +
     "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
     "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特 雷赫米尔 伊内尼 卡 图雅 西塔蒙 奈菲鲁",
+  nileLate: "尼罗河人",
   // Inti is the sun god.
   andes: "因蒂",
   // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the

@@ -27,12 +27,17 @@ export const nileLate: NameSource = {
   },
   // The Christian Nubians of Nobadia and Makuria (namePeoples.ts), appended
   // so that no draw of the lists above moves: the saints' names their
-  // letters and graves show, and the bynames of their towns.
+  // letters and graves show, and the bynames of their towns. Then the
+  // Egyptian names the papyri show most farmers and priests bore, Coptic ones
+  // of the monasteries' age, and the Meroitic names of Kush.
   appended: {
     male:
       "乔治奥斯=Georgios/撒迦利亚斯=Zacharias/墨丘里奥斯=Merkourios/基里亚科斯=Kyriakos/伊耶苏=Iesou/" +
-      "伊斯拉埃尔=Israel/科卢托斯=Kollouthos",
-    female: "玛丽娅姆=Mariam/基拉=Kyra/埃伊西=Eiessi",
-    family: "栋古拉人=of Dongola/法拉斯人=of Faras",
+      "伊斯拉埃尔=Israel/科卢托斯=Kollouthos/帕西斯=Pasis/哈尔帕埃西斯=Harpaesis/佩特苏科斯=Petesouchos/" +
+      "翁诺弗里斯=Onnophris/哈尔西埃西斯=Harsiesis/帕蒙=Pamoun/阿布拉托耶=Abratoye/瓦耶基耶=Wayekiye/马尼塔瓦维=Manitawawi",
+    female:
+      "玛丽娅姆=Mariam/基拉=Kyra/埃伊西=Eiessi/塔乌斯=Taous/塔托蒂斯=Tathotis/森阿蒙尼斯=Senamounis/采亚=Tsia/" +
+      "阿德克塔利=Adeqetali",
+    family: "栋古拉人=of Dongola/法拉斯人=of Faras/麦罗埃人=of Meroë/纳帕塔人=of Napata",
   },
 };

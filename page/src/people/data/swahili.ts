@@ -16,7 +16,7 @@ export const swahili: NameSource = {
       "图马伊尼=Tumaini/阿伊沙=Aisha/萨菲娅=Safia/舒库鲁=Shukuru/拉赫玛=Rahma/贾米拉=Jamila/莎基拉=Shakila/" +
       "哈比巴=Habiba/扎基娅=Zakia/纳西拉=Nasra/伊玛尼=Imani/姆瓦纳哈米西=Mwanahamisi/阿比达=Abida",
     family:
-      "朱玛=Juma/哈米西=Hamisi/阿卜杜=Abdu/赛义迪=Saidi/拉希迪=Rashidi/巴卡里=Bakari/姆韦尼=Mwinyi/马卡姆巴=Makamba/" +
+      "朱玛=Juma/哈米西=Hamisi/阿卜杜=Abdu/赛义迪=Saidi/拉希迪=Rashidi/巴卡里=Bakari/姆维尼=Mwinyi/马卡姆巴=Makamba/" +
       "阿姆里=Amri/姆苏亚=Msuya/纳索罗=Nassoro/恩戈马=Ngoma/卡西姆=Kassim/阿瓦迪=Awadh/巴瓦兹尔=Bawazir/萨伊夫=Seif/" +
       "哈米德=Hamid/阿布巴卡里=Abubakari/伊萨=Issa/拉贾布=Rajabu",
   },

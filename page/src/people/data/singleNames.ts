@@ -1,0 +1,20 @@
+// The peoples who bore one name, with no family or father's name after it, up
+// to a year: the name drawn for the second place is not shown. Where a people
+// named a person by clan (the Mande jamu, the Wolof sant) the clan name is no
+// family name in this sense and stays.
+
+/** [culture key, people (namePeoples.ts), last birth year of a single name]. */
+export const singleNameRows: readonly (readonly [key: string, people: string, last: number])[] = [
+  // Before the Akan states (Bono, from about 1000) the day name alone.
+  ["africa", "akan", 999],
+  ["africa", "ga", 999],
+  ["africa", "ewe", 999],
+  // Before the towns of the nineteenth century fixed a family name, a Yoruba,
+  // Igbo, Hausa or Fon person was known by the own name.
+  ["africa", "yoruba", 1799],
+  ["africa", "igbo", 1799],
+  ["africa", "hausa", 1799],
+  ["africa", "fon", 1799],
+  // The Soninke clans are known from the rise of Wagadu (the Ghana empire).
+  ["africa", "soninke", 299],
+];
