@@ -19,3 +19,5 @@ export function packedExports(
 export const dataAsJson: Plugin;
 export function singleQuoted(text: string): string;
 export function evaluateModule(path: string, options?: { alone?: boolean }): Promise<Record<string, unknown> | null>;
+export const firstUseModules: readonly string[];
+export function firstUseModuleSource(exports: Record<string, unknown>): string;

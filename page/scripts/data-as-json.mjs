@@ -15,12 +15,20 @@
 // keeps the value. The script's evaluation, one task the page cannot divide,
 // then leaves that parse to the start-up step that first reads the table.
 //
+// A data module may also give the exports of another data module through one
+// function of no arguments (`import * as table from "./x"; export function
+// name() { return table; }`, listed in firstUseModules): the exports are then
+// bundled as one JSON text, beside that function, which parses it at its first
+// call, and the module it reads stays out of the script. Its callers read the
+// tables through the function, so a name or a card that needs them reads them
+// whenever it comes, before or after the page is ready.
+//
 // The largest such tables are bundled packed instead of as JSON
 // (scripts/packed-tables.mjs lists them): a shorter text that the module's
 // unpack function reads at the first call. Each is checked against its source
 // while it is bundled.
 
-import { dirname, join, relative } from "node:path";
+import { dirname, join, relative, resolve } from "node:path";
 import { isDeepStrictEqual } from "node:util";
 import * as esbuild from "esbuild";
 import { packedTables } from "./packed-tables.mjs";
@@ -131,6 +139,71 @@ export function jsonModuleSource(exports, packed = {}, files = {}) {
 }
 
 /**
+ * Data modules that give another data module's exports through one function
+ * (see above), by their path in the page folder.
+ */
+export const firstUseModules = [
+  "src/people/data/readNamePartForms.ts",
+  "src/people/data/readNamePeoples.ts",
+  "src/people/data/readNameYears.ts",
+];
+
+/**
+ * The source of a module that gives another module's exports through its one
+ * function export: the exports as one JSON text, parsed at the function's first
+ * call (a Set of texts or numbers travels as an array and is made a Set again).
+ * Throws when there is not exactly one such function, when the exports are not
+ * plain data, or when they do not come back the same from their text.
+ */
+export function firstUseModuleSource(exports) {
+  const entries = Object.entries(exports);
+  const [name, read] = entries[0] ?? [];
+  if (entries.length !== 1 || typeof read !== "function" || read.length !== 0) {
+    throw new Error("a module read at first use exports one function of no arguments");
+  }
+  const table = read();
+  if (table === null || typeof table !== "object" || read() !== table) {
+    throw new Error(`${name}: does not give the same table at every call`);
+  }
+  const plain = {};
+  const sets = [];
+  for (const [key, value] of Object.entries(table)) {
+    // A Set's members are compared by identity: only texts and numbers come back as the same members.
+    if (value instanceof Set && ![...value].every((item) => typeof item === "string" || typeof item === "number")) {
+      throw new Error(`${name}: ${key} is a Set of tables, which its text cannot carry`);
+    }
+    if (value instanceof Set) sets.push(key);
+    plain[key] = value instanceof Set ? [...value] : value;
+  }
+  if (!isPlainJson(plain)) throw new Error(`${name}: the table is not plain JSON data`);
+  const text = JSON.stringify(plain);
+  const back = JSON.parse(text);
+  for (const key of sets) back[key] = new Set(back[key]);
+  if (
+    !isDeepStrictEqual(back, { ...table }) ||
+    JSON.stringify(Object.keys(back)) !== JSON.stringify(Object.keys(table))
+  ) {
+    throw new Error(`${name}: the table does not come back the same from its JSON text`);
+  }
+  const json = `${name}$json`;
+  const cache = `${name}$parsed`;
+  const lines = [
+    // Outside the function, as for the tables above: read once, with the rest of the script.
+    `const ${json} = ${singleQuoted(text)};`,
+    `let ${cache} = null;`,
+    `export function ${name}() {`,
+    `  if (${cache} === null) {`,
+    `    const table = JSON.parse(${json});`,
+    ...sets.map((key) => `    table[${JSON.stringify(key)}] = new Set(table[${JSON.stringify(key)}]);`),
+    `    ${cache} = table;`,
+    "  }",
+    `  return ${cache};`,
+    "}",
+  ];
+  return `${lines.join("\n")}\n`;
+}
+
+/**
  * The table a function export stands for: a function of no arguments that
  * gives the same plain JSON object at every call. Undefined for any other
  * function, which the module's own code must keep.
@@ -157,6 +230,12 @@ export function singleQuoted(text) {
  * Node); with `alone`, null when it imports another module at run time.
  */
 export async function evaluateModule(path, { alone = false } = {}) {
+  const { exports, inputs } = await evaluateWithInputs(path);
+  return alone && inputs.length !== 1 ? null : exports;
+}
+
+/** The module's exports, with every module it imports bundled in (run in Node), and the paths of those modules. */
+async function evaluateWithInputs(path) {
   const built = await esbuild.build({
     entryPoints: [path],
     bundle: true,
@@ -166,10 +245,9 @@ export async function evaluateModule(path, { alone = false } = {}) {
     metafile: true,
     logLevel: "silent",
   });
-  if (alone && Object.keys(built.metafile.inputs).length !== 1) return null;
   const module = { exports: {} };
   new Function("module", "exports", built.outputFiles[0].text)(module, module.exports);
-  return module.exports;
+  return { exports: module.exports, inputs: Object.keys(built.metafile.inputs).map((input) => resolve(input)) };
 }
 
 const root = join(dirname(new URL(import.meta.url).pathname), "..");
@@ -203,7 +281,30 @@ export async function packedExports(path, exports) {
 export const dataAsJson = {
   name: "data-as-json",
   setup(build) {
+    // The modules read through a first-use module, and every other data module bundled: one module in both would
+    // be in the script twice, once evaluated with it.
+    const readThrough = new Map();
+    const bundled = new Set();
+    build.onStart(() => {
+      readThrough.clear();
+      bundled.clear();
+    });
+    build.onEnd((result) => {
+      if (result.errors.length > 0) return;
+      const twice = [...bundled].filter((path) => readThrough.has(path));
+      if (twice.length > 0) {
+        const names = twice.map((path) => `${relative(root, path)} (read through ${readThrough.get(path)})`);
+        throw new Error(`data-as-json: imported directly as well as at first use: ${names.join(", ")}`);
+      }
+    });
     build.onLoad({ filter: dataModule }, async ({ path }) => {
+      const name = relative(root, path).split("\\").join("/");
+      if (firstUseModules.includes(name)) {
+        const { exports, inputs } = await evaluateWithInputs(path);
+        for (const input of inputs) if (input !== path) readThrough.set(input, name);
+        return { contents: firstUseModuleSource(exports), loader: "js", resolveDir: dirname(path) };
+      }
+      bundled.add(path);
       const exports = await evaluateModule(path, { alone: true });
       const source = exports && jsonModuleSource(exports, await packedExports(path, exports));
       return source ? { contents: source, loader: "js", resolveDir: dirname(path) } : undefined;

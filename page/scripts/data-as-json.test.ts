@@ -1,6 +1,18 @@
 import assert from "node:assert/strict";
+import { dirname, join } from "node:path";
 import { test } from "node:test";
-import { isPlainJson, jsonModuleSource } from "./data-as-json.mjs";
+import { fileURLToPath } from "node:url";
+import * as esbuild from "esbuild";
+import {
+  dataAsJson,
+  evaluateModule,
+  firstUseModuleSource,
+  firstUseModules,
+  isPlainJson,
+  jsonModuleSource,
+} from "./data-as-json.mjs";
+
+const pageRoot = join(dirname(fileURLToPath(import.meta.url)), "..");
 
 test("only values that JSON gives back equal and unshared count as plain data", () => {
   const shared = [1, 2];
@@ -97,4 +109,102 @@ test("a table moved to a data file is parsed from its text at the first call, an
   assert.deepEqual(first, rows);
   assert.equal(module.storedRows(), first, "every call gives the same table");
   assert.deepEqual(taken, ["rows.json", "rows.json"], "taken until it has arrived, then kept");
+});
+
+/** Runs a module's source made by firstUseModuleSource, with a JSON whose parses are counted. */
+function runFirstUse(source: string, name: string): { read: () => Record<string, unknown>; parses: () => number } {
+  let parses = 0;
+  const counting = {
+    parse: (text: string) => {
+      parses++;
+      return JSON.parse(text);
+    },
+  };
+  const read = new Function("JSON", `${source.replaceAll("export function", "function")}; return ${name};`)(counting);
+  return { read, parses: () => parses };
+}
+
+test("a module read at first use is one JSON text, parsed at the first call, its Sets made again", () => {
+  const names = { 陶工之子: ["son of the potter", "it's \\ \u2028"], 2: ["a key that is a number"] };
+  const tables = { words: new Set(["考尔纳人", "达鲁格人"]), names, languages: ["ja", "ru"], limit: 3 };
+  const source = firstUseModuleSource({ partForms: () => tables });
+  const module = runFirstUse(source, "partForms");
+  assert.equal(module.parses(), 0, "nothing is parsed while the module is evaluated");
+  const first = module.read();
+  assert.deepEqual(first, { ...tables });
+  assert.ok(first.words instanceof Set);
+  assert.deepEqual(Object.keys(first.names as object), Object.keys(names), "keys in the sources' order");
+  assert.equal(module.read(), first, "every call gives the same object");
+  assert.equal(module.parses(), 1);
+});
+
+test("a module read at first use that its text cannot carry exactly is refused while it is bundled", () => {
+  const shared = ["a"];
+  const same = { rows: [1] };
+  const cases: [string, Record<string, unknown>, RegExp][] = [
+    ["two exports", { a: () => same, b: () => same }, /one function/],
+    ["a table for its export", { a: same }, /one function/],
+    ["a function taking an argument", { a: (n: number) => [n] }, /one function/],
+    ["a new table at every call", { a: () => ({ rows: [1] }) }, /same table/],
+    ["a Map inside", { a: () => ({ map: new Map([[1, 2]]) }) }, /not plain JSON/],
+    ["a Set holding tables", { a: () => ({ set: new Set([[1]]) }) }, /Set of tables/],
+    ["one table under two names", { a: () => ({ one: shared, two: shared }) }, /not plain JSON/],
+    ["negative zero", { a: () => ({ zero: -0 }) }, /not plain JSON/],
+  ];
+  for (const [name, exports, error] of cases) {
+    const fixed = Object.fromEntries(
+      Object.entries(exports).map(([key, value]) => {
+        if (typeof value !== "function" || value.length !== 0) return [key, value];
+        const table = name === "a new table at every call" ? null : value();
+        return [key, table === null ? value : () => table];
+      }),
+    );
+    assert.throws(() => firstUseModuleSource(fixed), error, name);
+  }
+});
+
+/** A page module bundled for Node with the page build's data plugin, and its exports. */
+async function bundledWithPlugin(entry: { path: string } | { contents: string }) {
+  const built = await esbuild.build({
+    ...("path" in entry
+      ? { entryPoints: [entry.path] }
+      : { stdin: { contents: entry.contents, resolveDir: pageRoot } }),
+    bundle: true,
+    format: "cjs",
+    platform: "neutral",
+    write: false,
+    logLevel: "silent",
+    plugins: [dataAsJson],
+  });
+  const module = { exports: {} as Record<string, unknown> };
+  new Function("module", "exports", built.outputFiles[0]!.text)(module, module.exports);
+  return { exports: module.exports, text: built.outputFiles[0]!.text };
+}
+
+/** A table as text with its Sets as lists, so that two tables compare in their keys' order too. */
+const ordered = (table: unknown) => JSON.stringify(table, (_key, value) => (value instanceof Set ? [...value] : value));
+
+test("every module read at first use gives, bundled, exactly the tables of its sources", async () => {
+  for (const file of firstUseModules) {
+    const path = join(pageRoot, file);
+    const sources = (await evaluateModule(path)) ?? {};
+    const [name, read] = Object.entries(sources)[0] as [string, () => Record<string, unknown>];
+    const bundled = await bundledWithPlugin({ path });
+    const table = (bundled.exports[name] as () => Record<string, unknown>)();
+    assert.deepEqual(table, { ...read() }, file);
+    assert.equal(ordered(table), ordered(read()), `${file}: in the same order`);
+    assert.equal((bundled.exports[name] as () => unknown)(), table, `${file}: the same object at every call`);
+    assert.match(bundled.text, new RegExp(`${name}\\$json = [\x60"']`), `${file}: carried as a JSON text`);
+  }
+});
+
+test("a module read at first use and imported directly too fails the build", async () => {
+  const both = [
+    'import { namePeoples } from "./src/people/data/readNamePeoples";',
+    'import { peopleShares } from "./src/people/data/namePeoples";',
+    "export const rows = [namePeoples, peopleShares];",
+  ].join("\n");
+  await assert.rejects(bundledWithPlugin({ contents: both }), /namePeoples\.ts \(read through/);
+  const once = 'import { namePeoples } from "./src/people/data/readNamePeoples";\nexport const rows = [namePeoples];';
+  await bundledWithPlugin({ contents: once });
 });

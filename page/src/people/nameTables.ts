@@ -14,7 +14,8 @@ import {
 import { authoredNameSources } from "./data/index";
 import { nameGroups as authoredNameGroups } from "./data/nameGroups";
 import type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
-import { type NamePeriod, nameYears, retiredNames } from "./data/nameYears";
+import type { NamePeriod } from "./data/nameYears";
+import { nameYears } from "./data/readNameYears";
 import { parseEntries } from "./data/source";
 
 export type { CultureProfile, StoredNameTables } from "./data/nameTableTypes";
@@ -246,7 +247,8 @@ function buildNameSpans(): Record<string, NameSpan[]> {
     for (const name of names.split(" "))
       if (name !== "") list.push(only ? [name, first, last, only] : [name, first, last]);
   };
-  for (const [key, periods] of Object.entries(nameYears)) {
+  const { nameYears: dated, retiredNames } = nameYears();
+  for (const [key, periods] of Object.entries(dated)) {
     for (const [first, last, names, only] of periods as readonly NamePeriod[]) add(key, names, first, last, only);
   }
   for (const [key, names] of Object.entries(retiredNames)) add(key, names, 1, 0);

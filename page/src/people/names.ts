@@ -9,7 +9,7 @@ import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
-import { peopleNames, peopleShares } from "./data/namePeoples";
+import { namePeoples } from "./data/readNamePeoples";
 import { singleNameRows } from "./data/singleNames";
 import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
 import { countryOf } from "./nations";
@@ -173,7 +173,7 @@ const peopleSalt = 1540483477;
  */
 function peopleOf(key: string, place: string, year: number, n: number): string {
   let country: string | null | undefined;
-  for (const [rowKey, countries, first, last, shares] of peopleShares) {
+  for (const [rowKey, countries, first, last, shares] of namePeoples().peopleShares) {
     if (rowKey !== key || year < first || year > last) continue;
     // A row names countries, or a birthplace where one country holds peoples of several lands.
     if (countries !== "" && !countries.split(" ").includes(place)) {
@@ -244,7 +244,7 @@ function namingLists(
   let people = peopleOf(key, culture.place, year, n);
   if (people.startsWith("=")) [key = "", people = ""] = people.slice(1).split(":");
   const lists = listsAt(key, year);
-  const peoples = peopleNames[key];
+  const peoples = namePeoples().peopleNames[key];
   if (!lists || !peoples?.[people]) return [key, lists, ""];
   // A people none of whose names fit the year yet gives way to the first of the culture's peoples that has some.
   for (const candidate of [people, ...Object.keys(peoples)]) {
@@ -266,7 +266,7 @@ function membersOf(
   const id = key + " " + people;
   let members = peopleMembers.get(id);
   if (!members) {
-    const names = peopleNames[key]![people]!;
+    const names = namePeoples().peopleNames[key]![people]!;
     const set = (text: string) => new Set(text.split(" "));
     members = [set(names.male), set(names.female), set(names.family)];
     peopleMembers.set(id, members);

@@ -3,15 +3,7 @@
 // can stand for different names in different cultures (玛丽: Mary, Marie, Mali).
 
 import { pinyinSource } from "./data/given";
-import {
-  bynameForms,
-  epithetNouns,
-  epithetPairForms,
-  epithetWholes,
-  epithetWords,
-  namePartLanguages,
-  peopleBynames,
-} from "./data/namePartForms";
+import { namePartForms } from "./data/readNamePartForms";
 import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
 import { nameTables } from "./nameTables";
 import { toTraditional } from "./traditional";
@@ -100,6 +92,7 @@ export function bynameFirst(name: string): string {
   const byname = name.slice(at + 1);
   const rest = name.slice(0, at);
   if (/之[子女]$/.test(byname)) return byname + rest;
+  const { bynameForms, peopleBynames } = namePartForms();
   if (!byname.endsWith("人") || bynameForms[byname] === undefined) return name;
   return (peopleBynames.has(byname) ? byname : byname.slice(0, -1) + "的") + rest;
 }
@@ -114,6 +107,7 @@ const bynameMark = /[的人]|之[子女]/;
  */
 export function leadingByname(name: string, key: string): readonly [byname: string, rest: string] | null {
   if (!bynameMark.test(name)) return null;
+  const { bynameForms, peopleBynames } = namePartForms();
   for (let at = name.length - 1; at > 0; at--) {
     const lead = name.slice(0, at);
     const rest = name.slice(at);
@@ -247,7 +241,7 @@ export function localizedName(name: string, language: string): string | null {
  * language no forms, so that it shows in its Latin form.
  */
 function describedName(name: string, key: string, language: string): string | null {
-  const index = namePartLanguages.indexOf(language);
+  const index = namePartForms().namePartLanguages.indexOf(language);
   if (index < 0) return null;
   const cacheKey = language + "|" + name;
   const cached = localizedNameCache.get(cacheKey);
@@ -265,17 +259,18 @@ function describedName(name: string, key: string, language: string): string | nu
   const joiner = language === "ja" && key === "early" ? "・" : " ";
   const leading = leadingByname(name, key);
   const words = leading === null ? null : describedPart(leading[0], index);
+  // Indonesian reads an epithet before a personal name as its owner (Kali Dingin Aini: Aini's cold river), and
+  // Thai puts the given name first: the epithet follows the name (Aini Kali Dingin, Aini ลำธารเย็น).
+  const epithet = key === "early" && epithetFollows.has(language) ? leadingEpithet(name, index) : null;
   let joined: string | null;
   if (leading !== null && words !== null) {
     const rest = romanizeRest(leading[1], key, form, joiner);
     joined = rest === null ? null : withByname(rest, words, leading, key, language);
     described = true;
-  } else if (key === "early" && epithetFollows.has(language) && leadingEpithet(name, index) !== null) {
-    // Indonesian reads an epithet before a personal name as its owner (Kali Dingin Aini: Aini's cold river), and
-    // Thai puts the given name first: the epithet follows the name (Aini Kali Dingin, Aini ลำธารเย็น).
-    const [epithet, rest] = leadingEpithet(name, index)!;
+  } else if (epithet !== null) {
+    const [epithetForm, rest] = epithet;
     const restForm = romanizeRest(rest, key, form, joiner);
-    joined = restForm === null ? null : restForm + joiner + epithet;
+    joined = restForm === null ? null : restForm + joiner + epithetForm;
     described = true;
   } else {
     joined = romanizeName(name, key, form, joiner);
@@ -347,6 +342,8 @@ function isWomansName(name: string, key: string): boolean {
 
 /** A byname or a prehistoric epithet in the language of `index` (namePartLanguages), or null. */
 function describedPart(part: string, index: number): string | null {
+  const { bynameForms, epithetNouns, epithetPairForms, epithetWholes, epithetWords, namePartLanguages } =
+    namePartForms();
   const byname = bynameForms[part] ?? epithetWholes[part];
   // An entry without this language's form leaves the part in its Latin form.
   if (byname) return byname[index] ?? null;
