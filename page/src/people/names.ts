@@ -10,7 +10,7 @@ import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
 import { peopleNames, peopleShares } from "./data/namePeoples";
-import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
+import { familyListFor, listsAt, middleNameCultures, nameTables, pickFitting, type YearList } from "./nameTables";
 import { countryOf } from "./nations";
 import { bynameFirst, rememberRomanized } from "./romanize";
 import type { BasePerson } from "./types";
@@ -141,6 +141,17 @@ export function isFamousName(name: string): boolean {
 
 function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
+}
+
+/** Before the registers of the twentieth century an Arab bore a father's name with ibn or bint, or a nisba. */
+const arabSurnamesFrom = 1900;
+
+let westFathers: ReadonlySet<string> | null = null;
+
+/** Whether an Arabic family name is a father's given name (本·哈桑, or 哈桑 as a later surname), not a nisba. */
+function isFathersName(family: string): boolean {
+  westFathers ??= new Set(nameTables().cultureNames.west?.[0] ?? []);
+  return westFathers.has(lastPart(family));
 }
 
 const peopleSalt = 1540483477;
@@ -279,7 +290,16 @@ function composeNamed(
   const family = secondName(nameKey, given, groupList.fitting, pickFitting(groupList, familyDraw));
   const form = seededRandom(n, 1010492017);
   // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
-  const shape = nameShape(key, female, year, main, form, givenList, nameKey);
+  const formed = nameShape(key, female, year, main, form, givenList, nameKey);
+  // A people whose names went unwritten bears the names of the ages before writing, epithet first (the
+  // form's draws above are the person's culture's all the same).
+  const shape =
+    nameKey === "early" && key !== "early"
+      ? (given: string, family: string) => family + "·" + given
+      : nameKey === "west" && year < arabSurnamesFrom
+        ? (given: string, family: string) =>
+            isFathersName(family) ? given + (female ? "·宾特·" : "·本·") + lastPart(family) : formed(given, family)
+        : formed;
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.
