@@ -513,6 +513,15 @@ test("the names of 30,000 cards across the range", () => {
         written.length === 2 && arabMen.has(written[1]!),
       );
     }
+    if (key === "westAncient" && country === "SY") {
+      count(
+        region,
+        "Syria before 200 BC: a Sumerian name or a Mesopotamian city's byname",
+        /^(Lu|Ur|Geme)-|\bof (Ur|Uruk|Lagash|Nippur|Eridu|Kish|Isin|Larsa|Sippar|Babylon|Ashur)$/.test(latin),
+      );
+      if (/^(Lu|Ur|Geme)-|\bof (Ur|Uruk|Lagash|Nippur|Eridu|Kish|Isin|Larsa|Sippar|Babylon|Ashur)$/.test(latin))
+        note("syria", birth + " " + latin);
+    }
     if (key === "persian") {
       if (country === "AF") count(region, "Afghanistan: Iranian city nisbas", iranianNisbas.test(name));
       if (country === "IR" && birth < 1925)
@@ -607,6 +616,7 @@ test("the names of 30,000 cards across the range", () => {
     "Iran before 1925: a surname of the registers",
     "Persian names in Latin letters in Arabic",
     "Afghanistan: Iranian city nisbas",
+    "Syria before 200 BC: a Sumerian name or a Mesopotamian city's byname",
   ])
     assert.equal(share(kind), 0, kind);
 });

@@ -359,6 +359,21 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "栋古拉人 法拉斯人 瀑布人 尼罗河人 枣林人 渡口人 船夫之子 织工之子",
     },
   },
+  westAncient: {
+    // Syria: Semitic names, the bynames of Ebla, Mari and Ugarit, and of a parent's trade.
+    syrian: {
+      male: "伊丁纳姆 阿胡尼 阿比亚 布祖 伊利伊丁纳姆 乌巴尔 伊鲁舒 伊布尼阿穆鲁姆 伊利巴尼 伊什梅伊卢姆 阿胡姆 努尔沙马什 阿维勒伊利 伊丁辛 辛巴尼 库都尔 纳布纳西尔 纳布·伊丁",
+      female:
+        "阿哈图姆 拉玛西 伊什塔尔拉玛西 阿玛特阿娅 贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 贝勒图姆 阿玛特沙马什 贝勒蒂 努卜塔 拉玛萨图姆 阿哈苏努 贝勒塔尼",
+      family: "埃布拉人 马里人 乌加里特人 牧人之子 铜匠之子 织工之子 祭司之子 船夫之子 泥砖匠之子 商人之子",
+    },
+    // Hurrians of Mitanni's Syria.
+    hurrian: {
+      male: "普希申尼 阿基普塔申尼 埃赫利特舒普 凯勒特舒普 胡提亚 舒克里亚",
+      female: "凯林尼努 图尔蓬纳亚 温尼尔凯",
+      family: "乌加里特人 牧人之子 铜匠之子 织工之子 祭司之子 船夫之子 泥砖匠之子 商人之子",
+    },
+  },
   persian: {
     // Iranians before the surname law: a nisba of a place or a descent, or a father's name.
     persianOld: {
@@ -1093,6 +1108,13 @@ export const peopleShares: readonly PeopleShare[] = [
   // from the Roman conquest (64 BC); Anatolia Greek, with Romans from the
   // province of Asia (133 BC). The Mesopotamians of the Parthian and Sasanian
   // ages were largely Aramaic-speaking too, the Syrians of the Euphrates all.
+  // Syria beside Mesopotamia: before the names of its own people are known, those of the ages before
+  // writing; then its own cities, Hurrians in the Mitanni age, Aramaeans from about 1000 BC.
+  ["westAncient", "SY", -999999, -2101, [["=early", 1]]],
+  ["westAncient", "SY", -2100, -1601, [["syrian", 1]]],
+  ["westAncient", "SY", -1600, -1201, [["hurrian", 1]]],
+  ["westAncient", "SY", -1200, -1001, [["syrian", 1]]],
+  ["westAncient", "SY", -1000, -201, [["=mediterranean:aramaic", 1]]],
   // Iran before and after the surname law of 1925; Afghanistan.
   ["persian", "AF", -999999, 9999, [["afghan", 1]]],
   ["persian", "", -999999, 1924, [["persianOld", 1]]],

@@ -333,6 +333,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-700, -201, "贝勒舒努"],
     [-2100, -1500, "努尔沙马什 伊尔舒伊布尼"],
     [-2000, -1000, "阿维勒伊利"],
+    // Hurrian names of the Mitanni age, at Nuzi and in Syria; Ebla until its fall, Ugarit until its end,
+    // Mari until Hammurabi took it.
+    [-1650, -1150, "普希申尼 阿基普塔申尼 埃赫利特舒普 凯勒特舒普 胡提亚 舒克里亚 凯林尼努 图尔蓬纳亚 温尼尔凯"],
+    [-2600, -1600, "埃布拉人"],
+    [-1800, -1185, "乌加里特人"],
+    [ever, -1750, "马里人"],
   ],
 
   // Met from -900 to 649. Roman praenomina from the sixth century BC, when
@@ -567,7 +573,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // then. Surnames from the thirteenth century; before them the byname of a land.
   italian: [
     [ever, 1400, "托斯卡纳人 罗马人 那不勒斯人"],
-    [500, 800, "特奥德林达"],
     [750, 1200, "埃尔门加尔达"],
     [800, now, "卡洛"],
     [900, now, "阿德莱德"],
