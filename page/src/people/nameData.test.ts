@@ -28,13 +28,13 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "55/49/25", 128],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
-  iran: ["8/8/3", "20/20/17", "40/35/20", 94],
-  persian: ["8/8/5", "25/24/23", "33/32/28", 93],
+  iran: ["8/8/3", "20/20/17", "40/34/23", 99],
+  persian: ["8/8/5", "25/24/23", "38/36/38", 117],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
   nileLate: ["6/7/3", "20/20/18", "42/35/25", 105],
-  westAncient: ["8/8/4", "29/24/21", "51/40/25", 126],
+  westAncient: ["8/8/4", "29/24/21", "60/43/27", 140],
   west: ["11/10/4", "28/28/30", "48/46/40", 115],
-  mediterranean: ["9/9/4", "25/24/28", "47/40/80", 145],
+  mediterranean: ["9/9/4", "25/24/28", "73/50/85", 197],
   europe: ["12/11/9", "40/39/62", "99/87/99", 299],
   egypt: ["8/8/3", "24/20/20", "50/36/25", 117],
   africa: ["10/10/5", "29/28/30", "65/65/64", 185],
@@ -65,6 +65,7 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["th", "thai", 51, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.
@@ -72,9 +73,9 @@ const appendedSizes: Record<string, string> = {
   korea: "16/8/6",
   vietnam: "14/8/0",
   russian: "25/22/41",
-  mediterranean: "13/7/48",
-  iran: "12/7/0",
-  westAncient: "14/8/0",
+  mediterranean: "39/17/53",
+  iran: "12/6/3",
+  westAncient: "23/11/2",
   egypt: "18/8/2",
   americaEarly: "36/28/19",
   eastafrica: "33/28/34",
@@ -90,6 +91,7 @@ const appendedSizes: Record<string, string> = {
   nileLate: "16/8/4",
   west: "9/8/6",
   africa: "26/27/29",
+  persian: "5/4/10",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");

@@ -44,7 +44,7 @@ const bare = (name: string) => name.replaceAll("·", "").replaceAll(" ", "");
 // the lists write them; the figures of the game's own table are checked apart.
 const famousFullNames = [
   "朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 李明博",
-  "汉谟拉比·巴比伦人 居鲁士·哈卡马尼什 松迪亚塔·凯塔 马库斯·奥勒留",
+  "汉谟拉比·巴比伦人 居鲁士·哈卡马尼什 松迪亚塔·凯塔 马库斯·奥勒留 阿斯帕西娅·米利都人",
   "迈克尔·杰克逊 艾玛·沃森 阿米特·沙阿 佩德罗·桑切斯",
   "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
 ].join(" ");
@@ -56,10 +56,17 @@ const rulersAndGods: Record<string, string> = {
     "阿尔达希尔 沙普尔 霍斯劳 达利乌什 居鲁士 薛西斯 阿尔塔班 米特里达梯 帕科鲁斯 沃洛加西斯 卡瓦德 " +
     "亚兹德格德 阿尔塔薛西斯 冈比西斯 阿尔沙克 提里达特斯 戈塔尔泽斯 弗拉特斯 巴尔迪亚 维斯塔斯普 阿娜希塔 " +
     "阿托莎 帕丽萨蒂斯 罗克珊娜 阿扎尔米杜赫特 普兰杜赫特 斯塔泰拉 阿米提斯 曼丹妮 卡珊丹妮 法伊迪梅 阿尔图斯托涅 " +
-    "帕尔米斯 罗杜古妮 穆萨 胡玛伊",
+    "帕尔米斯 罗杜古妮 穆萨 胡玛伊 " +
+    // The sage Jamasp, Zarathustra's daughter, Mithridates' later form, and the great houses as surnames.
+    "贾马斯普 弗拉尼 梅赫达德 苏伦 卡伦 米赫兰 米赫尔 伊斯帕赫布丹 瓦拉兹 斯潘迪亚德 济克",
   westAncient:
     "萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 伊什美达甘 乌图赫加尔 " +
-    "恩美卡 努尔阿达德 乌鲁卡基那 伊娜娜 恩赫杜安娜 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特",
+    "恩美卡 努尔阿达德 乌鲁卡基那 伊娜娜 恩赫杜安娜 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 " +
+    // Kings of Larsa and Isin.
+    "辛伊丁纳姆 辛伊基沙姆 瓦拉德辛 恩利尔巴尼 布尔辛 辛马吉尔",
+  // The woman of the Athenian grave stele; Theodelinda, the Lombard queen.
+  mediterranean: "赫吉索",
+  italian: "特奥德林达",
   egypt:
     "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
     "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特",
@@ -146,6 +153,42 @@ const otherPeoples = {
     "Tetuanui Tehei Temauri Teai Parata Tamihana Hēnare Poutama Tipene Herewini Kereama Manihera",
 };
 const nameSet = (text: string) => new Set(text.split(" "));
+// The Greek, Syrian and Levantine cities of the bynames, and the countries they lie in today.
+const cityLands: Record<string, readonly string[]> = {
+  Athens: ["GR"],
+  Corinth: ["GR"],
+  Argos: ["GR"],
+  Sparta: ["GR"],
+  Rhodes: ["GR"],
+  Pylos: ["GR"],
+  Mycenae: ["GR"],
+  Knossos: ["GR"],
+  Tiryns: ["GR"],
+  Miletus: ["TR"],
+  Ephesus: ["TR"],
+  Smyrna: ["TR"],
+  Antioch: ["SY", "TR"],
+  Damascus: ["SY"],
+  Tyre: ["LB"],
+  Sidon: ["LB"],
+  Gaza: ["PS"],
+  Caesarea: ["IL", "PS"],
+  Gerasa: ["JO"],
+  Philippopolis: ["BG"],
+  Odessos: ["BG"],
+  Apollonia: ["AL", "BG"],
+};
+const peopleGiven = (key: string, people: string) => () =>
+  nameSet(peopleNames[key]?.[people] ? peopleNames[key]![people]!.male + " " + peopleNames[key]![people]!.female : "");
+const arabMen = nameSet(peopleNames.west!.arabic!.male);
+const iranianNisbas = /设拉齐|伊斯法哈尼|塔布里齐|纳贾菲|霍拉萨尼|法拉哈尼/;
+// The surnames Iranians took under the surname law (1925), no nisbas of a place or a descent.
+const iranianSurnames = nameSet(
+  "拉希米 卡里米 莫哈马迪 礼萨伊 艾哈迈迪 侯赛因扎德 阿米里 萨德吉 巴盖里 纳西里 卡泽米 阿卜杜拉希 戈拉米 塔赫玛斯比 德赫甘 阿克巴里 索尔塔尼",
+);
+const mycenaeanGiven = peopleGiven("mediterranean", "mycenaean");
+const thracianGiven = peopleGiven("mediterranean", "thracian");
+const romanGiven = peopleGiven("mediterranean", "roman");
 const malayJavanese = nameSet(otherPeoples.malayJavanese);
 const iberianGiven = nameSet(otherPeoples.iberian);
 const nahuatlGiven = nameSet(otherPeoples.nahuatl);
@@ -497,6 +540,57 @@ test("the names of 30,000 cards across the range", () => {
     if (["SY", "LB", "JO", "PS", "IL"].includes(country ?? "") && birth < 650) {
       count(region, "Roman and Byzantine Levant: Iranian names", nameCulture === "iran");
     }
+    // The Mediterranean and West Asia: each land's own peoples in their ages, a city byname of the land.
+    if (key === "mediterranean" || nameCulture === "mediterranean") {
+      const city = / of ([A-Z][a-z]+)$/.exec(latin)?.[1];
+      if (city !== undefined && cityLands[city] !== undefined) {
+        const elsewhere = !cityLands[city]!.includes(country ?? "");
+        count(region, "Mediterranean: a city byname of another land", elsewhere);
+        if (elsewhere) note("cityElsewhere", country + " " + birth + " " + latin);
+      }
+      if (latin.includes(" bar ") || latin.includes(" brat ") || /^(bar|brat) /.test(latin))
+        count(region, "Aramaic: bar/brat left as a name", true);
+      else if (["SY", "LB", "JO", "PS", "IL"].includes(country ?? ""))
+        count(region, "Aramaic: bar/brat left as a name", false);
+    }
+    if (key === "mediterranean" && ["GR", "BG", "AL", "IT"].includes(country ?? "")) {
+      if (birth < -1600)
+        count(region, "Aegean and Balkans before 1600 BC: names of a later people", nameCulture !== "early");
+      if (country === "GR" && birth >= -1600 && birth < -1100)
+        count(region, "Mycenaean Greece: names of a later age", !mycenaeanGiven().has(parts[0]!));
+      if (country === "BG" && birth >= -1600)
+        count(region, "Thrace: Greek or Roman names", !thracianGiven().has(parts[0]!));
+      if (country === "GR" && birth >= -1100 && birth < -146)
+        count(region, "Greece before 146 BC: Roman names", romanGiven().has(parts[0]!));
+    }
+    if (nameCulture === "west" && birth < 1900) {
+      const written = name.split("·");
+      count(
+        region,
+        "Arab lands before 1900: a father's name without ibn or bint",
+        written.length === 2 && arabMen.has(written[1]!),
+      );
+    }
+    if (key === "westAncient" && country === "SY") {
+      count(
+        region,
+        "Syria before 200 BC: a Sumerian name or a Mesopotamian city's byname",
+        /^(Lu|Ur|Geme)-|\bof (Ur|Uruk|Lagash|Nippur|Eridu|Kish|Isin|Larsa|Sippar|Babylon|Ashur)$/.test(latin),
+      );
+      if (/^(Lu|Ur|Geme)-|\bof (Ur|Uruk|Lagash|Nippur|Eridu|Kish|Isin|Larsa|Sippar|Babylon|Ashur)$/.test(latin))
+        note("syria", birth + " " + latin);
+    }
+    if (key === "persian") {
+      if (country === "AF") count(region, "Afghanistan: Iranian city nisbas", iranianNisbas.test(name));
+      if (country === "IR" && birth < 1925)
+        count(
+          region,
+          "Iran before 1925: a surname of the registers",
+          parts.some((part) => iranianSurnames.has(part)),
+        );
+      const arabic = localizedName(name, "ar");
+      count(region, "Persian names in Latin letters in Arabic", arabic === null || /[A-Za-z]/.test(arabic));
+    }
     if (person.region === "北非") {
       count(region, "North Africa: born in Anatolia", person.place === "安纳托利亚");
       if (birth >= 1517 && birth < 1912)
@@ -580,6 +674,17 @@ test("the names of 30,000 cards across the range", () => {
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
     "Africa: a father's name the same as the own",
+    "Mediterranean: a city byname of another land",
+    "Aramaic: bar/brat left as a name",
+    "Aegean and Balkans before 1600 BC: names of a later people",
+    "Mycenaean Greece: names of a later age",
+    "Thrace: Greek or Roman names",
+    "Greece before 146 BC: Roman names",
+    "Arab lands before 1900: a father's name without ibn or bint",
+    "Iran before 1925: a surname of the registers",
+    "Persian names in Latin letters in Arabic",
+    "Afghanistan: Iranian city nisbas",
+    "Syria before 200 BC: a Sumerian name or a Mesopotamian city's byname",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.

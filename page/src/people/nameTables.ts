@@ -128,13 +128,13 @@ export const romanizationOrder: readonly string[] = [
   "ocean",
 ];
 
-/** Interface language → the one culture whose names it writes in its own script. */
-export const nativeCultureOf: Readonly<Record<string, string>> = {
-  ko: "korea",
-  ru: "russian",
-  th: "thai",
-  hi: "india",
-  ar: "west",
+/** Interface language → the cultures whose names it writes in its own script. */
+export const nativeCultureOf: Readonly<Record<string, readonly string[]>> = {
+  ko: ["korea"],
+  ru: ["russian"],
+  th: ["thai"],
+  hi: ["india"],
+  ar: ["west", "persian"],
 };
 
 /** [male given names, female given names, family names or bynames]. */
@@ -478,9 +478,13 @@ function buildTables(): NameTables {
     if (map) orderedMaps.set(key, map);
   }
   const nativeNameMaps = new Map<string, Map<string, Map<string, string>>>();
-  for (const [language, key] of Object.entries(nativeCultureOf)) {
-    const map = nativeByCulture.get(key);
-    if (map) nativeNameMaps.set(language, new Map([[key, map]]));
+  for (const [language, keys] of Object.entries(nativeCultureOf)) {
+    const maps = new Map<string, Map<string, string>>();
+    for (const key of keys) {
+      const map = nativeByCulture.get(key);
+      if (map) maps.set(key, map);
+    }
+    if (maps.size > 0) nativeNameMaps.set(language, maps);
   }
   const nameSpans = buildNameSpans();
   const nameGroups = authoredGroups();

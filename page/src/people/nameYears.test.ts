@@ -426,6 +426,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "nileLate",
     "north",
     "ocean",
+    "persian",
     "russian",
     "southasiaMuslim",
     "southeast",

@@ -11,7 +11,7 @@ import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
 import { namePeoples } from "./data/readNamePeoples";
 import { singleNameRows } from "./data/singleNames";
-import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
+import { familyListFor, listsAt, middleNameCultures, nameTables, pickFitting, type YearList } from "./nameTables";
 import { countryOf } from "./nations";
 import { bynameFirst, rememberRomanized } from "./romanize";
 import type { BasePerson } from "./types";
@@ -163,6 +163,17 @@ function lastPart(name: string): string {
   return name.slice(name.lastIndexOf("·") + 1);
 }
 
+/** Before the registers of the twentieth century an Arab bore a father's name with ibn or bint, or a nisba. */
+const arabSurnamesFrom = 1900;
+
+let westFathers: ReadonlySet<string> | null = null;
+
+/** Whether an Arabic family name is a father's given name (本·哈桑, or 哈桑 as a later surname), not a nisba. */
+function isFathersName(family: string): boolean {
+  westFathers ??= new Set(nameTables().cultureNames.west?.[0] ?? []);
+  return westFathers.has(lastPart(family));
+}
+
 const peopleSalt = 1540483477;
 
 /**
@@ -309,9 +320,18 @@ function composeNamed(
   );
   const form = seededRandom(n, 1010492017);
   // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
-  const drawnShape = nameShape(key, female, year, main, form, givenList, nameKey);
-  // The family name is drawn all the same, so that every later draw stays where it was.
-  const shape = bearsOneName(nameKey, people, year) ? (one: string) => one : drawnShape;
+  const formed = nameShape(key, female, year, main, form, givenList, nameKey);
+  // A people who bore one name shows it alone: the family name is drawn all the same, so that every later
+  // draw stays where it was. A people whose names went unwritten bears the names of the ages before writing,
+  // epithet first (the form's draws above are the person's culture's all the same).
+  const shape = bearsOneName(nameKey, people, year)
+    ? (one: string) => one
+    : nameKey === "early" && key !== "early"
+      ? (given: string, family: string) => family + "·" + given
+      : nameKey === "west" && year < arabSurnamesFrom
+        ? (given: string, family: string) =>
+            isFathersName(family) ? given + (female ? "·宾特·" : "·本·") + lastPart(family) : formed(given, family)
+        : formed;
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.

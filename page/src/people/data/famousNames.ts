@@ -71,4 +71,6 @@ export const famousFullNames: readonly string[] = [
   // Hugh O'Donnell and Brian O'Rourke, and a Kabyle writer.
   "格哈德·施罗德 格哈德·里希特 伊姆雷·纳吉 费伦茨·莫尔纳 格奥尔基·波佩斯库 塔拉斯·舍甫琴科 安德里·舍甫琴科 " +
     "艾欧·奥·多奈尔 布赖恩·奥·鲁尔克 塔乌斯·阿姆鲁什",
+  // Iran: the poets of Shiraz by their given name and nisba.
+  "哈菲兹·设拉齐 萨迪·设拉齐",
 ];

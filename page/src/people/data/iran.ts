@@ -29,7 +29,8 @@ export const iran: NameSource = {
   appended: {
     male: "阿杜尔巴德=Adurbad/法罗赫=Farrokh/马赫博德=Mahbod/布尔兹米赫尔=Burzmihr/古什纳斯普=Gushnasp/米赫拉格=Mihrag/达德贝=Dadbeh/马赫达德=Mahdad/韦赫达德=Wehdad/巴加达塔=Bagadata/达提亚=Datiya/法尔纳达塔=Farnadata",
     female:
-      "阿诺沙格=Anoshag/马赫杜赫特=Mahdukht/罗沙纳克=Roshanak/弗拉尼=Frani/阿扎尔米格=Azarmig/米赫尔纳希德=Mihrnahid/伊尔达巴马=Irdabama",
-    family: "",
+      "阿诺沙格=Anoshag/马赫杜赫特=Mahdukht/罗沙纳克=Roshanak/阿扎尔米格=Azarmig/米赫尔纳希德=Mihrnahid/伊尔达巴马=Irdabama",
+    // A father's name, as ordinary people were known beside the great houses' men.
+    family: "巴加达塔之子=son of Bagadata/米赫拉格之子=son of Mihrag/法罗赫之子=son of Farrokh",
   },
 };

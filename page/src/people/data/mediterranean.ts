@@ -19,7 +19,7 @@ export const mediterranean: NameSource = {
       "斯特拉托=Straton/塞奥菲洛斯=Theophilos/菲隆=Philon",
     female:
       "埃米利娅=Aemilia/法比娅=Fabia/卡西娅=Cassia/塞尔维利娅=Servilia/波尔基娅=Porcia/霍滕西娅=Hortensia/" +
-      "卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/卢克雷蒂娅=Lucretia/维吉尼娅=Verginia/塞孔达=Secunda/" +
+      "卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/卢克雷蒂娅=Lucretia/维尔吉尼娅=Verginia/塞孔达=Secunda/" +
       "特尔蒂娅=Tertia/普丽斯卡=Prisca/阿斯帕西娅=Aspasia/卡莉斯特=Kalliste/赫吉索=Hegeso/塞奥多特=Theodote/" +
       "菲洛梅娜=Philomena/阿格拉娅=Aglaia/欧里狄刻=Eurydike/梅丽塔=Melitta/尼卡雷特=Nikarete/" +
       "吕西斯特拉忒=Lysistrate",
@@ -28,7 +28,7 @@ export const mediterranean: NameSource = {
       "图利乌斯=Tullius/李维乌斯=Livius/奥克塔维乌斯=Octavius/安东尼乌斯=Antonius/弗拉维乌斯=Flavius/" +
       "庞培乌斯=Pompeius/卡尔普尼乌斯=Calpurnius/塞姆普罗尼乌斯=Sempronius/李锡尼乌斯=Licinius/奥勒留=Aurelius/" +
       "尤尼乌斯=Junius/霍滕西乌斯=Hortensius/多米提乌斯=Domitius/苏尔皮基乌斯=Sulpicius/曼利乌斯=Manlius/" +
-      "卢克雷提乌斯=Lucretius/维吉尼乌斯=Verginius/雅典人=of Athens/科林斯人=of Corinth/阿尔戈斯人=of Argos/" +
+      "卢克雷提乌斯=Lucretius/维尔吉尼乌斯=Verginius/雅典人=of Athens/科林斯人=of Corinth/阿尔戈斯人=of Argos/" +
       "米利都人=of Miletus/罗得岛人=of Rhodes/斯巴达人=of Sparta",
   },
   // A Roman woman's second name (nameGroups.ts): the birth-order names and
@@ -36,24 +36,36 @@ export const mediterranean: NameSource = {
   // gens's name after a woman's own first name (Tertia Aemilia).
   //
   // After them, the Aramaic names of Syria, Palmyra, Edessa and Judaea
-  // (namePeoples.ts), with the father's name (bar; a daughter's brat), and
-  // the bynames of the Greek cities of the East.
+  // (namePeoples.ts) and the bynames of the Greek cities of the East; the
+  // names of the Linear B tablets of Pylos and Knossos, of the Thracians and
+  // of the Illyrians, with the bynames of their towns and of a parent's
+  // trade; the father's name of the Aramaic names as "son of" (bar; a
+  // daughter's brat, "daughter of"), which the player reads in his own
+  // language; and the Roman men's names of late antiquity, when the
+  // praenomen had gone.
   appended: {
     male:
       "亚尔海=Yarhai/马尔库=Malku/扎卜迪博勒=Zabdibol/海兰=Hairan/舍姆翁=Shemon/约哈南=Yohannan/阿卜达=Abda/" +
-      "马拉=Mara/约瑟=Yosef/耶胡达=Yehuda/以利亚撒=Eleazar/塞尔吉斯=Sergis/雅各布=Yaqob",
+      "马拉=Mara/约瑟=Yosef/耶胡达=Yehuda/以利亚撒=Eleazar/塞尔吉斯=Sergis/雅各布=Yaqob/" +
+      "克吕墨诺斯=Klumenos/欧律达莫斯=Eurudamos/佩里墨得斯=Perimedes/阿勒克特律翁=Alektruon/科马文斯=Komawens/" +
+      "安塔诺尔=Antanor/格劳科斯=Glaukos/比忒斯=Bithys/齐帕斯=Zipas/穆卡波里斯=Mukaporis/迪扎斯=Dizas/" +
+      "埃普泰肯托斯=Eptaikenthos/奥卢扎诺斯=Auluzanos/塔尔萨斯=Tarsas/达佐斯=Dazos/普拉托尔=Plator/" +
+      "埃皮卡杜斯=Epicadus/特里图斯=Tritus/韦尔佐=Verzo/莱迪奥=Laedio/福斯蒂努斯=Faustinus/费利克斯=Felix/" +
+      "维塔利斯=Vitalis/多纳图斯=Donatus/劳伦提乌斯=Laurentius/保利努斯=Paulinus",
     female:
-      "阿克玛特=Aqmat/阿玛塔拉特=Amatallat/玛尔塔=Martha/玛丽亚姆=Maryam/汉娜=Hanna/谢拉姆齐永=Shelamzion/" +
-      "什穆尼=Shmuni",
+      "阿克玛特=Aqmat/阿玛塔拉特=Amatallat/玛尔塔=Marta/玛丽亚姆=Maryam/汉娜=Hanna/谢拉姆齐永=Shelamzion/" +
+      "什穆尼=Shmuni/厄里塔=Eritha/卡尔帕提娅=Karpathia/皮皮图娜=Pipituna/阿勒克珊德拉=Aleksandra/迪塔=Dita/" +
+      "泽伊卡=Zeika/奥卢萨德娜=Aulusadna/塔塔=Tata/波西拉=Posilla/潘托=Panto",
     family:
       "普丽玛=Prima/塞孔达=Secunda/特尔蒂娅=Tertia/夸尔塔=Quarta/昆塔=Quinta/马约尔=Maior/米诺尔=Minor/保拉=Paulla/" +
       "鲁菲娜=Rufina/马塞拉=Marcella/普罗库拉=Procula/普丽斯卡=Prisca/马克西玛=Maxima/塞维拉=Severa/卢基拉=Lucilla/" +
       "尤利娅=Julia/科尔内利娅=Cornelia/克劳迪娅=Claudia/瓦莱里娅=Valeria/李维娅=Livia/奥克塔维娅=Octavia/" +
       "安东尼娅=Antonia/图利娅=Tullia/埃米利娅=Aemilia/法比娅=Fabia/卡西娅=Cassia/塞尔维利娅=Servilia/" +
       "波尔基娅=Porcia/霍滕西娅=Hortensia/卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/" +
-      "卢克雷蒂娅=Lucretia/维吉尼娅=Verginia/巴尔·亚尔海=bar Yarhai/巴尔·马尔库=bar Malku/巴尔·阿卜达=bar Abda/" +
-      "巴尔·舍姆翁=bar Shemon/巴尔·约哈南=bar Yohannan/巴尔·约瑟=bar Yosef/布拉特·亚尔海=brat Yarhai/" +
-      "布拉特·马尔库=brat Malku/布拉特·阿卜达=brat Abda/布拉特·舍姆翁=brat Shemon/布拉特·约哈南=brat Yohannan/" +
-      "布拉特·约瑟=brat Yosef/安条克人=of Antioch/大马士革人=of Damascus",
+      "卢克雷蒂娅=Lucretia/维尔吉尼娅=Verginia/安条克人=of Antioch/大马士革人=of Damascus/亚尔海之子=son of Yarhai/" +
+      "马尔库之子=son of Malku/阿卜达之子=son of Abda/舍姆翁之子=son of Shemon/约哈南之子=son of Yohannan/" +
+      "约瑟之子=son of Yosef/皮洛斯人=of Pylos/克诺索斯人=of Knossos/迈锡尼人=of Mycenae/以弗所人=of Ephesus/" +
+      "阿波罗尼亚人=of Apollonia/奥德索斯人=of Odessos/陶工之子=son of the Potter/牧人之子=son of the Herdsman/" +
+      "渔夫之子=son of the Fisherman/船夫之子=son of the Boatman/织工之子=son of the Weaver",
   },
 };

@@ -38,35 +38,43 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
   mediterranean: [
     [
       "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 " +
-        "塞尔维乌斯 阿皮乌斯 努梅里乌斯",
+        "塞尔维乌斯 阿皮乌斯 努梅里乌斯 福斯蒂努斯 费利克斯 维塔利斯 多纳图斯 劳伦提乌斯 保利努斯",
       "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 " +
         "李维乌斯 奥克塔维乌斯 安东尼乌斯 弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 " +
-        "霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维吉尼乌斯",
+        "霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维尔吉尼乌斯",
     ],
     [
       "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 " +
-        "塞尔维利娅 波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+        "塞尔维利娅 波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅",
       "普丽玛 塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 马塞拉 普罗库拉 普丽斯卡 马克西玛 塞维拉 卢基拉",
     ],
     [
       "塞孔达 特尔蒂娅 普丽斯卡",
       "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
-        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅",
     ],
     [
       "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 " +
         "利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆 阿斯帕西娅 卡莉斯特 赫吉索 塞奥多特 " +
         "菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
-      "雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 安条克人 大马士革人",
+      "雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 安条克人 大马士革人 以弗所人",
     ],
-    // An Aramaic name with the father's: bar for a son, brat for a daughter.
+    // Mycenaeans with the bynames of their palaces and of a parent's trade; Thracians and Illyrians with
+    // those of their towns and trades.
     [
-      "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布",
-      "巴尔·亚尔海 巴尔·马尔库 巴尔·阿卜达 巴尔·舍姆翁 巴尔·约哈南 巴尔·约瑟",
+      "克吕墨诺斯 欧律达莫斯 佩里墨得斯 阿勒克特律翁 科马文斯 安塔诺尔 格劳科斯 厄里塔 卡尔帕提娅 皮皮图娜 阿勒克珊德拉",
+      "皮洛斯人 克诺索斯人 迈锡尼人 陶工之子 牧人之子 织工之子",
     ],
     [
-      "阿克玛特 阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
-      "布拉特·亚尔海 布拉特·马尔库 布拉特·阿卜达 布拉特·舍姆翁 布拉特·约哈南 布拉特·约瑟",
+      "比忒斯 齐帕斯 穆卡波里斯 迪扎斯 埃普泰肯托斯 奥卢扎诺斯 塔尔萨斯 迪塔 泽伊卡 奥卢萨德娜 塔塔",
+      "奥德索斯人 阿波罗尼亚人 牧人之子 陶工之子 渔夫之子",
+    ],
+    ["达佐斯 普拉托尔 埃皮卡杜斯 特里图斯 韦尔佐 莱迪奥 波西拉 潘托", "阿波罗尼亚人 牧人之子 渔夫之子 船夫之子"],
+    // An Aramaic name with the father's: a son's "son of" (bar), a daughter's "daughter of" (brat).
+    [
+      "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布 阿克玛特 " +
+        "阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
+      "亚尔海之子 马尔库之子 阿卜达之子 舍姆翁之子 约哈南之子 约瑟之子",
     ],
   ],
 };
@@ -82,8 +90,8 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
  * birthday letter) and Greeks known by their city (Kleon the demagogue, Aspasia, the comic poet Menander, the orator Lysias,
  * Kallias of the peace, Philokrates of the peace of 346, Plato's father
  * Ariston, the Spartan king Ariston, the editor of Aristotle Andronikos of
- * Rhodes, the sculptor Diogenes, Theodote whom Socrates visited, Hegeso of the
- * Athenian grave stele, Nikostratos the Argive general, Nikarete the
+ * Rhodes, the sculptor Diogenes, Theodote whom Socrates visited, Nikostratos
+ * the Argive general, Nikarete the
  * procuress, and Aristophanes's Lysistrata). The name builder takes the next
  * second name of the same group instead.
  */
@@ -93,6 +101,6 @@ export const neverFullNames: Readonly<Record<string, string>> = {
     "奥克塔维娅·米诺尔 阿格里皮娜·马约尔 阿格里皮娜·米诺尔 图利娅·马约尔 图利娅·米诺尔 法比娅·马约尔 法比娅·米诺尔 " +
     "克劳迪娅·普罗库拉 克劳迪娅·马塞拉 瓦莱里娅·马克西玛 克劳迪娅·鲁菲娜 克劳迪娅·塞维拉 " +
     "克莱翁·雅典人 阿斯帕西娅·米利都人 米南德罗斯·雅典人 利西亚斯·雅典人 卡利亚斯·雅典人 菲洛克拉提斯·雅典人 " +
-    "阿里斯通·雅典人 阿里斯通·斯巴达人 安德罗尼科斯·罗得岛人 狄奥根尼·雅典人 塞奥多特·雅典人 赫吉索·雅典人 " +
+    "阿里斯通·雅典人 阿里斯通·斯巴达人 安德罗尼科斯·罗得岛人 狄奥根尼·雅典人 塞奥多特·雅典人 " +
     "尼科斯特拉托斯·阿尔戈斯人 尼卡雷特·科林斯人 吕西斯特拉忒·雅典人",
 };

@@ -259,44 +259,76 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
       female:
         "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
-        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 阿斯帕西娅 卡莉斯特 赫吉索 " +
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 阿斯帕西娅 卡莉斯特 赫吉索 " +
         "塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
       family:
         "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 " +
         "奥克塔维乌斯 安东尼乌斯 弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 " +
-        "多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维吉尼乌斯 雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 普丽玛 " +
+        "多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维尔吉尼乌斯 雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 普丽玛 " +
         "塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 马塞拉 普罗库拉 普丽斯卡 马克西玛 塞维拉 卢基拉 尤利娅 " +
         "科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 霍滕西娅 " +
-        "卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+        "卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅",
     },
     roman: {
       male:
         "盖乌斯 马库斯 卢修斯 提图斯 昆图斯 普布利乌斯 格奈乌斯 塞克斯图斯 奥卢斯 提比略 德西穆斯 斯普里乌斯 马尼乌斯 " +
-        "塞尔维乌斯 阿皮乌斯 努梅里乌斯",
+        "塞尔维乌斯 阿皮乌斯 努梅里乌斯 福斯蒂努斯 费利克斯 维塔利斯 多纳图斯 劳伦提乌斯 保利努斯",
       female:
         "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
-        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 普丽斯卡",
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅 塞孔达 特尔蒂娅 普丽斯卡",
       family:
         "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 " +
         "奥克塔维乌斯 安东尼乌斯 弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 " +
-        "多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维吉尼乌斯 普丽玛 塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 " +
+        "多米提乌斯 苏尔皮基乌斯 曼利乌斯 卢克雷提乌斯 维尔吉尼乌斯 普丽玛 塞孔达 特尔蒂娅 夸尔塔 昆塔 马约尔 米诺尔 保拉 鲁菲娜 " +
         "马塞拉 普罗库拉 普丽斯卡 马克西玛 塞维拉 卢基拉 尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 " +
-        "埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅",
+        "埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅",
     },
-    // Greeks of the eastern cities.
+    // Greeks of the eastern cities, with the bynames of Ionia and of Antioch.
     greekEast: {
       male:
         "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 " +
         "狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
-      female: "阿斯帕西娅 卡莉斯特 赫吉索 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
-      family: "米利都人 罗得岛人 安条克人 大马士革人",
+      female: "阿斯帕西娅 卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      family: "米利都人 以弗所人 安条克人",
+    },
+    // Greeks of Greece and its islands, with the bynames of its cities.
+    greekHellas: {
+      male:
+        "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 " +
+        "狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
+      female: "阿斯帕西娅 卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      family: "雅典人 科林斯人 阿尔戈斯人 斯巴达人 罗得岛人",
+    },
+    // Greeks of the Syrian cities.
+    greekSyria: {
+      male:
+        "狄奥根尼 赫莫格尼斯 阿里斯通 德米特里奥斯 尼卡诺尔 欧多克索斯 利西亚斯 狄翁 安德罗尼科斯 帕西克勒斯 斯特拉托 " +
+        "塞奥菲洛斯 菲隆",
+      female: "卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 梅丽塔 尼卡雷特",
+      family: "安条克人 大马士革人",
+    },
+    // The names of the Linear B tablets: Pylos, Knossos and Mycenae.
+    mycenaean: {
+      male: "克吕墨诺斯 欧律达莫斯 佩里墨得斯 阿勒克特律翁 科马文斯 安塔诺尔 格劳科斯",
+      female: "厄里塔 卡尔帕提娅 皮皮图娜 阿勒克珊德拉",
+      family: "皮洛斯人 克诺索斯人 迈锡尼人 陶工之子 牧人之子 织工之子",
+    },
+    // Thracians, from the inscriptions and the soldiers' diplomas.
+    thracian: {
+      male: "比忒斯 齐帕斯 穆卡波里斯 迪扎斯 埃普泰肯托斯 奥卢扎诺斯 塔尔萨斯",
+      female: "迪塔 泽伊卡 奥卢萨德娜 塔塔",
+      family: "奥德索斯人 阿波罗尼亚人 牧人之子 陶工之子 渔夫之子",
+    },
+    // Illyrians of the Adriatic shore.
+    illyrian: {
+      male: "达佐斯 普拉托尔 埃皮卡杜斯 特里图斯 韦尔佐 莱迪奥",
+      female: "波西拉 潘托",
+      family: "阿波罗尼亚人 牧人之子 渔夫之子 船夫之子",
     },
     aramaic: {
       male: "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布",
       female: "阿克玛特 阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
-      family:
-        "巴尔·亚尔海 巴尔·马尔库 巴尔·阿卜达 巴尔·舍姆翁 巴尔·约哈南 巴尔·约瑟 布拉特·亚尔海 布拉特·马尔库 布拉特·阿卜达 " +
-        "布拉特·舍姆翁 布拉特·约哈南 布拉特·约瑟",
+      family: "亚尔海之子 马尔库之子 阿卜达之子 舍姆翁之子 约哈南之子 约瑟之子",
     },
   },
   west: {
@@ -305,7 +337,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male:
         "哈桑 奥马尔 阿里 优素福 穆萨 萨利姆 易卜拉欣 艾哈迈德 穆罕默德 哈立德 阿卜杜拉 侯赛因 " +
         "马哈茂德 赛义德 法里斯 贾法尔 哈姆扎 伊斯梅尔 易斯哈格 叶海亚 尤努斯 苏莱曼 达伍德 努尔丁 " +
-        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈米德 " +
+        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈米德 " +
         "巴希尔 法伊萨尔",
       female:
         "法蒂玛 阿伊莎 扎伊纳布 玛利亚姆 哈蒂嘉 萨勒玛 莱拉 努尔 哈利玛 阿斯玛 鲁卡娅 苏阿德 萨菲娅 " +
@@ -313,7 +345,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "瓦法 萨米拉 纳伊玛 卡丽玛 阿卜拉 露布娜 加达 莱米丝 拉蒂法 扎赫拉 曼苏拉",
       family:
         "本·哈桑 本·优素福 本·穆萨 本·萨利姆 哈立德 阿卜杜拉 侯赛因 马哈茂德 易卜拉欣 艾哈迈德 阿里 " +
-        "奥马尔 赛义德 贾法尔 苏莱曼 达伍德 哈米德 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈希米 " +
+        "奥马尔 赛义德 贾法尔 苏莱曼 达伍德 哈米德 卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈希米 " +
         "库拉希 塔米米 巴格达迪 马斯里 哈拉比 安萨里 沙米 祖拜迪 法西 卡蒂卜",
     },
     // The same without the father's names in ibn, for the people named after the form of another culture.
@@ -321,7 +353,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male:
         "哈桑 奥马尔 阿里 优素福 穆萨 萨利姆 易卜拉欣 艾哈迈德 穆罕默德 哈立德 阿卜杜拉 侯赛因 " +
         "马哈茂德 赛义德 法里斯 贾法尔 哈姆扎 伊斯梅尔 易斯哈格 叶海亚 尤努斯 苏莱曼 达伍德 努尔丁 " +
-        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈米德 " +
+        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈米德 " +
         "巴希尔 法伊萨尔",
       female:
         "法蒂玛 阿伊莎 扎伊纳布 玛利亚姆 哈蒂嘉 萨勒玛 莱拉 努尔 哈利玛 阿斯玛 鲁卡娅 苏阿德 萨菲娅 " +
@@ -329,7 +361,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "瓦法 萨米拉 纳伊玛 卡丽玛 阿卜拉 露布娜 加达 莱米丝 拉蒂法 扎赫拉 曼苏拉",
       family:
         "哈立德 阿卜杜拉 侯赛因 马哈茂德 易卜拉欣 艾哈迈德 阿里 奥马尔 赛义德 贾法尔 苏莱曼 达伍德 " +
-        "哈米德 卡里姆 拉希德 马利克 纳赛尔 穆斯塔法 阿明 哈希米 库拉希 塔米米 巴格达迪 马斯里 哈拉比 " +
+        "哈米德 卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈希米 库拉希 塔米米 巴格达迪 马斯里 哈拉比 " +
         "安萨里 沙米 祖拜迪 法西 卡蒂卜",
     },
     berber: {
@@ -391,6 +423,53 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male: "乔治奥斯 撒迦利亚斯 墨丘里奥斯 基里亚科斯 伊耶苏 伊斯拉埃尔 科卢托斯 彼得罗斯 约安尼斯 " + "马卡里奥斯",
       female: "玛丽娅姆 基拉 埃伊西 玛丽亚 玛尔塔 安娜 伊莱妮 狄奥多拉",
       family: "栋古拉人 法拉斯人 瀑布人 尼罗河人 枣林人 渡口人 船夫之子 织工之子",
+    },
+  },
+  westAncient: {
+    // Syria: Semitic names, the bynames of Ebla, Mari and Ugarit, and of a parent's trade.
+    syrian: {
+      male: "伊丁纳姆 阿胡尼 阿比亚 布祖 伊利伊丁纳姆 乌巴尔 伊鲁舒 伊布尼阿穆鲁姆 伊利巴尼 伊什梅伊卢姆 阿胡姆 努尔沙马什 阿维勒伊利 伊丁辛 辛巴尼 库都尔 纳布纳西尔 纳布·伊丁",
+      female:
+        "阿哈图姆 拉玛西 伊什塔尔拉玛西 阿玛特阿娅 贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 贝勒图姆 阿玛特沙马什 贝勒蒂 努卜塔 拉玛萨图姆 阿哈苏努 贝勒塔尼",
+      family: "埃布拉人 马里人 乌加里特人 牧人之子 铜匠之子 织工之子 祭司之子 船夫之子 泥砖匠之子 商人之子",
+    },
+    // Hurrians of Mitanni's Syria.
+    hurrian: {
+      male: "普希申尼 阿基普塔申尼 埃赫利特舒普 凯勒特舒普 胡提亚 舒克里亚",
+      female: "凯林尼努 图尔蓬纳亚 温尼尔凯",
+      family: "乌加里特人 牧人之子 铜匠之子 织工之子 祭司之子 船夫之子 泥砖匠之子 商人之子",
+    },
+  },
+  persian: {
+    // Iranians before the surname law: a nisba of a place or a descent, or a father's name.
+    persianOld: {
+      male:
+        "礼萨 阿里 侯赛因 穆罕默德 梅赫迪 哈桑 阿米尔 达里乌什 伊拉杰 卡里姆 贾瓦德 马苏德 赛义德 哈米德 法尔哈德 贝赫鲁兹 卡姆兰 " +
+        "鲁斯塔姆 索赫拉布 西亚瓦什 巴赫曼 霍斯劳 达武德 马吉德 纳赛尔 莫尔特扎 穆赫辛 阿巴斯 哈菲兹 萨迪 沙赫拉姆 卡维 纳维德",
+      female:
+        "法丽德 玛丽亚姆 法蒂梅 扎赫拉 莎赫拉扎德 帕丽莎 纳斯琳 希琳 莱拉 梅赫纳兹 罗亚 索拉雅 阿扎尔 法尔扎内 纳希德 帕尔文 西敏 " +
+        "莎赫拉 曼苏雷 马赫萨 内达 塔拉内 亚斯敏 戈莉 阿夫萨内 米娜 帕丽瓦什 莫妮尔 萨迪盖 马赫塔布 塔赫米内 埃拉赫",
+      family:
+        "侯赛尼 穆萨维 贾法里 哈希米 设拉齐 伊斯法哈尼 塔布里齐 霍拉萨尼 法拉哈尼 纳贾菲 萨法维 阿里之子 侯赛因之子 " +
+        "穆罕默德之子 礼萨之子 阿巴斯之子",
+    },
+    // Iranians since the surname law.
+    iranian: {
+      male:
+        "礼萨 阿里 侯赛因 穆罕默德 梅赫迪 哈桑 阿米尔 达里乌什 伊拉杰 卡里姆 贾瓦德 马苏德 赛义德 哈米德 法尔哈德 贝赫鲁兹 卡姆兰 " +
+        "鲁斯塔姆 索赫拉布 西亚瓦什 巴赫曼 霍斯劳 达武德 马吉德 纳赛尔 莫尔特扎 穆赫辛 阿巴斯 哈菲兹 萨迪 沙赫拉姆 卡维 纳维德",
+      female:
+        "法丽德 玛丽亚姆 法蒂梅 扎赫拉 莎赫拉扎德 帕丽莎 纳斯琳 希琳 莱拉 梅赫纳兹 罗亚 索拉雅 阿扎尔 法尔扎内 纳希德 帕尔文 西敏 " +
+        "莎赫拉 曼苏雷 马赫萨 内达 塔拉内 亚斯敏 戈莉 阿夫萨内 米娜 帕丽瓦什 莫妮尔 萨迪盖 马赫塔布 塔赫米内 埃拉赫",
+      family:
+        "侯赛尼 穆萨维 拉希米 卡里米 贾法里 莫哈马迪 礼萨伊 艾哈迈迪 侯赛因扎德 哈希米 阿米里 萨德吉 巴盖里 纳西里 卡泽米 " +
+        "阿卜杜拉希 戈拉米 塔赫玛斯比 设拉齐 伊斯法哈尼 塔布里齐 霍拉萨尼 德赫甘 萨法维 法拉哈尼 纳贾菲 阿克巴里 索尔塔尼",
+    },
+    // Afghans: their own names and the nisbas of their cities, or a father's name.
+    afghan: {
+      male: "瓦利 纳扎尔 哈比卜 古拉姆 拉赫马特 阿里 穆罕默德 哈桑 侯赛因 卡里姆 阿巴斯",
+      female: "比比古尔 扎尔古娜 古拉莱 帕尔瓦莎 玛丽亚姆 法蒂梅 扎赫拉",
+      family: "喀布里 赫拉维 坎大哈里 巴尔希 巴达赫希 阿里之子 侯赛因之子 穆罕默德之子 礼萨之子 阿巴斯之子",
     },
   },
   southasiaMuslim: {
@@ -1163,38 +1242,50 @@ export const peopleShares: readonly PeopleShare[] = [
   // from the Roman conquest (64 BC); Anatolia Greek, with Romans from the
   // province of Asia (133 BC). The Mesopotamians of the Parthian and Sasanian
   // ages were largely Aramaic-speaking too, the Syrians of the Euphrates all.
+  // Syria beside Mesopotamia: before the names of its own people are known, those of the ages before
+  // writing; then its own cities, Hurrians in the Mitanni age, Aramaeans from about 1000 BC.
+  ["westAncient", "SY", -999999, -2101, [["=early", 1]]],
+  ["westAncient", "SY", -2100, -1601, [["syrian", 1]]],
+  ["westAncient", "SY", -1600, -1201, [["hurrian", 1]]],
+  ["westAncient", "SY", -1200, -1001, [["syrian", 1]]],
+  ["westAncient", "SY", -1000, -201, [["=mediterranean:aramaic", 1]]],
+  // Iran before and after the surname law of 1925; Afghanistan.
+  ["persian", "AF", -999999, 9999, [["afghan", 1]]],
+  ["persian", "", -999999, 1924, [["persianOld", 1]]],
+  ["persian", "", 1925, 9999, [["iranian", 1]]],
+  // Before the Greeks and the Italic peoples, and where no name of theirs is known, the names of the
+  // peoples before writing; the Mycenaean names in Greece; Thracians and Illyrians in their lands;
+  // Roman names in Greece from its conquest (146 BC).
+  ["mediterranean", "GR BG AL IT", -999999, -1601, [["=early", 1]]],
+  ["mediterranean", "AL IT", -1600, -601, [["=early", 1]]],
+  ["mediterranean", "GR", -1600, -1101, [["mycenaean", 1]]],
+  ["mediterranean", "GR", -1100, -147, [["greekHellas", 1]]],
   [
     "mediterranean",
-    "SY LB JO PS IL",
-    -999999,
-    -65,
+    "GR",
+    -146,
+    9999,
     [
-      ["aramaic", 2],
-      ["greekEast", 1],
-    ],
-  ],
-  [
-    "mediterranean",
-    "SY LB JO PS IL",
-    -64,
-    399,
-    [
-      ["aramaic", 6],
-      ["greekEast", 3],
+      ["greekHellas", 9],
       ["roman", 1],
     ],
   ],
-  // The praenomen gone, a citizen is named as any Greek of the East.
+  ["mediterranean", "BG", -1600, 9999, [["thracian", 1]]],
+  ["mediterranean", "AL", -600, 9999, [["illyrian", 1]]],
+  ["mediterranean", "IT", -600, 9999, [["roman", 1]]],
+  // Syria: Aramaic speakers, and Greeks in its cities; further south the Aramaic-speaking Jews,
+  // Nabataeans and Christians.
   [
     "mediterranean",
-    "SY LB JO PS IL",
-    400,
+    "SY",
+    -999999,
     9999,
     [
-      ["aramaic", 2],
-      ["greekEast", 1],
+      ["aramaic", 3],
+      ["greekSyria", 1],
     ],
   ],
+  ["mediterranean", "LB JO PS IL", -999999, 9999, [["aramaic", 1]]],
   ["mediterranean", "TR", -999999, -134, [["greekEast", 1]]],
   [
     "mediterranean",
@@ -1215,7 +1306,7 @@ export const peopleShares: readonly PeopleShare[] = [
     9999,
     [
       ["=mediterranean:aramaic", 3],
-      ["=mediterranean:greekEast", 2],
+      ["=mediterranean:greekSyria", 2],
     ],
   ],
   [

@@ -237,21 +237,25 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
 
   // Met from -750 to 649. Median and Achaemenid names to the Macedonian
   // conquest; Parthian names under the Arsacids; Middle Persian names under the
-  // Sasanians; the great houses while they stood.
+  // Sasanians; a father's name in each age.
   iran: [
-    [-250, now, "苏伦 卡伦 帕提亚人"],
-    [-100, now, "米赫兰"],
-    [150, now, "巴赫拉姆 霍尔木兹 纳尔塞 巴巴克 德娜格 瓦拉兹 胡齐斯坦人"],
-    [300, now, "斯潘迪亚德 济克"],
-    [400, now, "佩罗兹 伊斯帕赫布丹"],
+    [-250, now, "帕提亚人"],
+    [150, now, "巴赫拉姆 霍尔木兹 纳尔塞 巴巴克 德娜格 胡齐斯坦人"],
+    [400, now, "佩罗兹"],
     [550, now, "希琳 古尔达亚"],
     [-550, now, "帕萨尔加德人"],
-    [ever, -300, "巴加达塔 达提亚 法尔纳达塔 伊尔达巴马"],
+    [ever, -300, "伊尔达巴马"],
+    // Bagadata, Datiya and Farnadata lived on in their Parthian forms (Bagdat, Farnadat) under the Arsacids.
+    [ever, 224, "巴加达塔 达提亚 法尔纳达塔"],
+    [ever, 224, "巴加达塔之子"],
+    [150, now, "米赫拉格之子 法罗赫之子"],
     [
       150,
       now,
-      "阿杜尔巴德 法罗赫 马赫博德 布尔兹米赫尔 古什纳斯普 米赫拉格 达德贝 马赫达德 韦赫达德 阿诺沙格 马赫杜赫特 阿扎尔米格 米赫尔纳希德",
+      "阿杜尔巴德 法罗赫 马赫博德 布尔兹米赫尔 古什纳斯普 米赫拉格 达德贝 马赫达德 韦赫达德 阿扎尔米格 米赫尔纳希德",
     ],
+    // Women's names of "immortal" and "moon-daughter", Parthian as well as Middle Persian.
+    [-330, now, "阿诺沙格 马赫杜赫特"],
   ],
 
   // Met from 650. Names of the imams and the early Islamic age from their first
@@ -280,6 +284,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1950, now, "纳维德 帕丽莎 罗亚 法尔扎内 亚斯敏 阿夫萨内 埃拉赫"],
     [1960, now, "内达 塔拉内"],
     [1970, now, "马赫萨"],
+    [650, 1924, "阿里之子 侯赛因之子 穆罕默德之子 阿巴斯之子"],
+    [800, 1924, "礼萨之子"],
   ],
 
   // Met from 952. Swahili word names (gift, luck, hope, faith) as given names
@@ -308,11 +314,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   westAncient: [
     [ever, -1700, "卢南纳"],
     [-2400, -201, "布祖 阿胡尼 阿比亚 伊鲁舒 乌巴尔 库都尔 巴比伦人"],
-    [-2200, -1900, "布尔辛"],
     [
       -2100,
       -1500,
-      "伊丁辛 阿维勒辛 伊皮克伊什塔尔 瓦拉德辛 塔里布姆 伊丁纳姆 伊利伊丁纳姆 恩利尔巴尼 辛伊丁纳姆 辛马吉尔 伊尔塔尼 塔拉姆库比 阿哈图姆 拉玛西 伊什塔尔拉玛西 贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 伊丁图姆 萨比图姆",
+      "伊丁辛 阿维勒辛 伊皮克伊什塔尔 塔里布姆 伊丁纳姆 伊利伊丁纳姆 伊尔塔尼 塔拉姆库比 阿哈图姆 拉玛西 伊什塔尔拉玛西 贝莱苏努 纳拉姆图姆 胡纳布图姆 塔布尼娅 埃里沙 库努娅 阿比图姆 玛图姆 伊娜娅 沙特阿娅 伊丁图姆 萨比图姆",
     ],
     // "Servant of" a god and "my lady" were women's names in every age of Akkadian.
     [-2100, -201, "阿玛特沙马什 阿玛特阿娅 阿玛特辛 贝勒蒂 贝勒图姆"],
@@ -327,6 +332,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-1500, -201, "马尔杜克纳西尔"],
     [-1000, -201, "伊丁纳布"],
     [-700, -201, "贝勒舒努"],
+    [-2100, -1500, "努尔沙马什 伊尔舒伊布尼"],
+    [-2000, -1000, "阿维勒伊利"],
+    // Hurrian names of the Mitanni age, at Nuzi and in Syria; Ebla until its fall, Ugarit until its end,
+    // Mari until Hammurabi took it.
+    [-1650, -1150, "普希申尼 阿基普塔申尼 埃赫利特舒普 凯勒特舒普 胡提亚 舒克里亚 凯林尼努 图尔蓬纳亚 温尼尔凯"],
+    [-2600, -1600, "埃布拉人"],
+    [-1800, -1185, "乌加里特人"],
+    [ever, -1750, "马里人"],
   ],
 
   // Met from -900 to 649. Roman praenomina from the sixth century BC, when
@@ -345,12 +358,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       -600,
       now,
       "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 埃米利娅 法比娅 卡西娅 塞尔维利娅 波尔基娅 " +
-        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维吉尼娅 塞孔达 特尔蒂娅 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
+        "霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅 塞孔达 特尔蒂娅 瓦莱里乌斯 尤利乌斯 科尔内利乌斯 " +
         "克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 奥克塔维乌斯 安东尼乌斯 " +
         "弗拉维乌斯 庞培乌斯 卡尔普尼乌斯 塞姆普罗尼乌斯 李锡尼乌斯 奥勒留 尤尼乌斯 霍滕西乌斯 多米提乌斯 苏尔皮基乌斯 " +
-        "曼利乌斯 卢克雷提乌斯 维吉尼乌斯",
+        "曼利乌斯 卢克雷提乌斯 维尔吉尼乌斯",
     ],
     [-50, 100, "阿格里皮娜"],
+    // The single Roman names of late antiquity, borne with Aurelius or Flavius.
+    [250, now, "福斯蒂努斯 费利克斯 维塔利斯 多纳图斯 劳伦提乌斯 保利努斯"],
     // A Roman woman's birth-order names from the Republic; her personal
     // cognomina (Rufina, Procula) from its last century, when women's
     // cognomina spread.
@@ -360,13 +375,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-100, now, "普丽斯卡", "family"],
     // Palmyrene and other pagan Aramaic names until the churches' age; the
     // Syriac saints' names from then; Shelamzion while Judaea was Jewish.
-    [
-      ever,
-      450,
-      "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特 巴尔·亚尔海 巴尔·马尔库 布拉特·亚尔海 布拉特·马尔库",
-    ],
+    [ever, 450, "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特"],
     [ever, 200, "谢拉姆齐永"],
     [300, now, "塞尔吉斯 什穆尼"],
+    [ever, 450, "亚尔海之子 马尔库之子"],
   ],
 
   // Met from 640. Names formed after a bearer or an honorific from then; the
@@ -562,7 +574,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // then. Surnames from the thirteenth century; before them the byname of a land.
   italian: [
     [ever, 1400, "托斯卡纳人 罗马人 那不勒斯人"],
-    [500, 800, "特奥德林达"],
     [750, 1200, "埃尔门加尔达"],
     [800, now, "卡洛"],
     [900, now, "阿德莱德"],
@@ -941,7 +952,13 @@ export const retiredNames: Readonly<Record<string, string>> = {
   // Ea-nasir, the copper merchant of the famous letter of complaint.
   westAncient:
     "伊娜娜 恩赫杜安娜 萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 " +
-    "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 埃亚纳西尔",
+    "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 埃亚纳西尔 " +
+    // The kings of Larsa and Isin, whose single names were their full names.
+    "辛伊丁纳姆 瓦拉德辛 恩利尔巴尼 布尔辛 辛马吉尔",
+  // The woman of the famous Athenian grave stele.
+  mediterranean: "赫吉索",
+  // Theodelinda, the Lombard queen.
+  italian: "特奥德林达",
   // Natasha is the pet form of Natalya, no name a child was registered with.
   russian: "娜塔莎",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
@@ -955,5 +972,8 @@ export const retiredNames: Readonly<Record<string, string>> = {
     "阿尔达希尔 沙普尔 霍斯劳 达利乌什 居鲁士 薛西斯 阿尔塔班 米特里达梯 帕科鲁斯 沃洛加西斯 卡瓦德 亚兹德格德 " +
     "阿尔塔薛西斯 冈比西斯 阿尔沙克 提里达特斯 戈塔尔泽斯 弗拉特斯 巴尔迪亚 维斯塔斯普 阿托莎 帕丽萨蒂斯 罗克珊娜 " +
     "阿扎尔米杜赫特 普兰杜赫特 斯塔泰拉 阿米提斯 曼丹妮 卡珊丹妮 法伊迪梅 阿尔图斯托涅 帕尔米斯 罗杜古妮 穆萨 胡玛伊 " +
-    "萨珊 哈卡马尼什",
+    "萨珊 哈卡马尼什 " +
+    // Jamasp the sage (and a Sasanian king), Mehrdad (Mithridates in its
+    // later form); the great houses (Suren, Karen, Mihran and the others), no surnames of ordinary people.
+    "贾马斯普 梅赫达德 苏伦 卡伦 米赫兰 米赫尔 伊斯帕赫布丹 瓦拉兹 斯潘迪亚德 济克",
 };

@@ -1,26 +1,40 @@
 import type { NameSource } from "./source";
 
-// Persian names of Iran since the Islamic conquest.
+// Persian names of Iran since the Islamic conquest, with their Arabic-script
+// forms. Before the surname law (1925) a person is known by a father's name or
+// a nisba of a place or a descent; Afghans by their own names and the nisbas
+// of their cities (namePeoples.ts).
 export const persian: NameSource = {
-  male: "礼萨=Reza/阿里=Ali/侯赛因=Hossein/穆罕默德=Mohammad/梅赫迪=Mehdi/哈桑=Hassan/阿米尔=Amir/达里乌什=Dariush",
+  male: "礼萨=Reza=رضا/阿里=Ali=علي/侯赛因=Hossein=حسين/穆罕默德=Mohammad=محمد/梅赫迪=Mehdi=مهدي/哈桑=Hassan=حسن/阿米尔=Amir=أمير/达里乌什=Dariush=داريوش",
   female:
-    "法丽德=Farideh/玛丽亚姆=Maryam/法蒂梅=Fatemeh/扎赫拉=Zahra/莎赫拉扎德=Shahrzad/帕丽莎=Parisa/纳斯琳=Nasrin/希琳=Shirin",
-  family: "侯赛尼=Hosseini/穆萨维=Mousavi/拉希米=Rahimi/卡里米=Karimi/贾法里=Jafari",
+    "法丽德=Farideh=فريده/玛丽亚姆=Maryam=مريم/法蒂梅=Fatemeh=فاطمة/扎赫拉=Zahra=زهرا/莎赫拉扎德=Shahrzad=شهرزاد/帕丽莎=Parisa=پريسا/纳斯琳=Nasrin=نسرين/希琳=Shirin=شيرين",
+  family: "侯赛尼=Hosseini=حسيني/穆萨维=Mousavi=موسوي/拉希米=Rahimi=رحيمي/卡里米=Karimi=كريمي/贾法里=Jafari=جعفري",
   extra: {
     male:
-      "伊拉杰=Iraj/卡里姆=Karim/贾瓦德=Javad/马苏德=Masoud/赛义德=Saeed/哈米德=Hamid/法尔哈德=Farhad/贝赫鲁兹=Behrouz/" +
-      "卡姆兰=Kamran/鲁斯塔姆=Rostam/索赫拉布=Sohrab/西亚瓦什=Siavash/巴赫曼=Bahman/霍斯劳=Khosrow/达武德=Davoud/" +
-      "马吉德=Majid/纳赛尔=Naser/莫尔特扎=Morteza/穆赫辛=Mohsen/阿巴斯=Abbas/哈菲兹=Hafez/萨迪=Saadi/沙赫拉姆=Shahram/" +
-      "卡维=Kaveh/纳维德=Navid",
+      "伊拉杰=Iraj=إيرج/卡里姆=Karim=كريم/贾瓦德=Javad=جواد/马苏德=Masoud=مسعود/赛义德=Saeed=سعيد/哈米德=Hamid=حميد/法尔哈德=Farhad=فرهاد/贝赫鲁兹=Behrouz=بهروز/" +
+      "卡姆兰=Kamran=كامران/鲁斯塔姆=Rostam=رستم/索赫拉布=Sohrab=سهراب/西亚瓦什=Siavash=سياوش/巴赫曼=Bahman=بهمن/霍斯劳=Khosrow=خسرو/达武德=Davoud=داود/" +
+      "马吉德=Majid=مجيد/纳赛尔=Naser=ناصر/莫尔特扎=Morteza=مرتضى/穆赫辛=Mohsen=محسن/阿巴斯=Abbas=عباس/哈菲兹=Hafez=حافظ/萨迪=Saadi=سعدي/沙赫拉姆=Shahram=شهرام/" +
+      "卡维=Kaveh=كاوه/纳维德=Navid=نويد",
     female:
-      "莱拉=Leila/梅赫纳兹=Mahnaz/罗亚=Roya/索拉雅=Soraya/阿扎尔=Azar/法尔扎内=Farzaneh/纳希德=Nahid/帕尔文=Parvin/" +
-      "西敏=Simin/莎赫拉=Shahla/曼苏雷=Mansoureh/马赫萨=Mahsa/内达=Neda/塔拉内=Taraneh/亚斯敏=Yasaman/戈莉=Goli/" +
-      "阿夫萨内=Afsaneh/米娜=Mina/帕丽瓦什=Parivash/莫妮尔=Monir/萨迪盖=Sedigheh/马赫塔布=Mahtab/塔赫米内=Tahmineh/" +
-      "埃拉赫=Elaheh",
+      "莱拉=Leila=ليلى/梅赫纳兹=Mahnaz=مهناز/罗亚=Roya=رؤيا/索拉雅=Soraya=ثريا/阿扎尔=Azar=آذر/法尔扎内=Farzaneh=فرزانه/纳希德=Nahid=ناهيد/帕尔文=Parvin=پروين/" +
+      "西敏=Simin=سيمين/莎赫拉=Shahla=شهلا/曼苏雷=Mansoureh=منصوره/马赫萨=Mahsa=مهسا/内达=Neda=ندا/塔拉内=Taraneh=ترانه/亚斯敏=Yasaman=ياسمن/戈莉=Goli=گلي/" +
+      "阿夫萨内=Afsaneh=افسانه/米娜=Mina=مينا/帕丽瓦什=Parivash=پريوش/莫妮尔=Monir=منير/萨迪盖=Sedigheh=صديقه/马赫塔布=Mahtab=مهتاب/塔赫米内=Tahmineh=تهمينه/" +
+      "埃拉赫=Elaheh=الهه",
     family:
-      "莫哈马迪=Mohammadi/礼萨伊=Rezaei/艾哈迈迪=Ahmadi/侯赛因扎德=Hosseinzadeh/哈希米=Hashemi/阿米里=Amiri/" +
-      "萨德吉=Sadeghi/巴盖里=Bagheri/纳西里=Nasiri/卡泽米=Kazemi/阿卜杜拉希=Abdollahi/戈拉米=Gholami/" +
-      "塔赫玛斯比=Tahmasebi/设拉齐=Shirazi/伊斯法哈尼=Esfahani/塔布里齐=Tabrizi/霍拉萨尼=Khorasani/德赫甘=Dehghan/" +
-      "萨法维=Safavi/法拉哈尼=Farahani/纳贾菲=Najafi/阿克巴里=Akbari/索尔塔尼=Soltani",
+      "莫哈马迪=Mohammadi=محمدي/礼萨伊=Rezaei=رضائي/艾哈迈迪=Ahmadi=أحمدي/侯赛因扎德=Hosseinzadeh=حسين زاده/哈希米=Hashemi=هاشمي/阿米里=Amiri=أميري/" +
+      "萨德吉=Sadeghi=صادقي/巴盖里=Bagheri=باقري/纳西里=Nasiri=نصيري/卡泽米=Kazemi=كاظمي/阿卜杜拉希=Abdollahi=عبداللهي/戈拉米=Gholami=غلامي/" +
+      "塔赫玛斯比=Tahmasebi=طهماسبي/设拉齐=Shirazi=شيرازي/伊斯法哈尼=Esfahani=أصفهاني/塔布里齐=Tabrizi=تبريزي/霍拉萨尼=Khorasani=خراساني/德赫甘=Dehghan=دهقان/" +
+      "萨法维=Safavi=صفوي/法拉哈尼=Farahani=فراهاني/纳贾菲=Najafi=نجفي/阿克巴里=Akbari=أكبري/索尔塔尼=Soltani=سلطاني",
   },
+  // Afghan names and the nisbas of Afghan cities; a father's name (a
+  // daughter's "daughter of"), as people were known before surnames.
+  appended: {
+    male: "瓦利=Wali=ولي/纳扎尔=Nazar=نظر/哈比卜=Habib=حبيب/古拉姆=Ghulam=غلام/拉赫马特=Rahmat=رحمت",
+    female: "比比古尔=Bibi Gul=بيبي گل/扎尔古娜=Zarghuna=زرغونه/古拉莱=Gulalai=گلالي/帕尔瓦莎=Palwasha=پلوشه",
+    family:
+      "喀布里=Kabuli=كابلي/赫拉维=Herawi=هروي/坎大哈里=Kandahari=قندهاري/巴尔希=Balkhi=بلخي/巴达赫希=Badakhshi=بدخشي/" +
+      "阿里之子=son of Ali=بن علي/侯赛因之子=son of Hossein=بن حسين/" +
+      "穆罕默德之子=son of Mohammad=بن محمد/礼萨之子=son of Reza=بن رضا/阿巴斯之子=son of Abbas=بن عباس",
+  },
+  nativeParts: "阿里之女==بنت علي/侯赛因之女==بنت حسين/穆罕默德之女==بنت محمد/礼萨之女==بنت رضا/阿巴斯之女==بنت عباس",
 };

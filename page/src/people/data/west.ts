@@ -25,7 +25,7 @@ const given = {
   karim: "卡里姆=Karim=كريم",
   rashid: "拉希德=Rashid=رشيد",
   malik: "马利克=Malik=مالك",
-  nasir: "纳赛尔=Nasir=ناصر",
+  nasir: "纳西尔=Nasir=ناصر",
   mustafa: "穆斯塔法=Mustafa=مصطفى",
   amin: "阿明=Amin=أمين",
 };

@@ -28,14 +28,19 @@ export const westAncient: NameSource = {
       "基什人=of Kish/乌鲁克人=of Uruk/拉格什人=of Lagash/尼普尔人=of Nippur/埃里都人=of Eridu/马里人=of Mari/" +
       "亚述人=of Ashur/巴比伦人=of Babylon/西帕尔人=of Sippar/拉尔萨人=of Larsa/伊辛人=of Isin/" +
       "牧人之子=son of the Herdsman/铜匠之子=son of the Coppersmith/织工之子=son of the Weaver/" +
-      "祭司之子=son of the Priest/船夫之子=son of the Boatman/枣园人=of the Date Grove/河渠人=of the Canal/" +
+      "祭司之子=son of the Priest/船夫之子=son of the Boatman/椰枣园人=of the Date Grove/河渠人=of the Canal/" +
       "芦苇荡人=of the Reed Marsh/泥砖匠之子=son of the Brickmaker/商人之子=son of the Merchant",
   },
   // Names of scribes, merchants, farmers and their wives from the letters and contracts of Ur, Nippur, Sippar and Larsa; they take the draws of the kings', queens' and gods' names retired in nameYears.ts.
+  // Then the Hurrian names of Nuzi and Mitanni, and the bynames of the Syrian cities Ebla and Ugarit.
   appended: {
-    male: "卢宁努尔塔=Lu-Ninurta/伊布尼阿穆鲁姆=Ibni-Amurrum/辛雷梅尼=Sin-remeni/沙马什纳西尔=Shamash-nasir/马尔杜克纳西尔=Marduk-nasir/伊丁纳布=Iddin-Nabu/乌尔宁加尔=Ur-Ningal/卢恩利尔=Lu-Enlil/贝勒舒努=Belshunu/伊利巴尼=Ili-bani/伊什梅伊卢姆=Ishme-ilum/辛巴尼=Sin-bani/纳比伊利舒=Nabi-ilishu/阿胡姆=Ahum",
+    male:
+      "卢宁努尔塔=Lu-Ninurta/伊布尼阿穆鲁姆=Ibni-Amurrum/辛雷梅尼=Sin-remeni/沙马什纳西尔=Shamash-nasir/马尔杜克纳西尔=Marduk-nasir/伊丁纳布=Iddin-Nabu/乌尔宁加尔=Ur-Ningal/卢恩利尔=Lu-Enlil/贝勒舒努=Belshunu/伊利巴尼=Ili-bani/伊什梅伊卢姆=Ishme-ilum/辛巴尼=Sin-bani/纳比伊利舒=Nabi-ilishu/阿胡姆=Ahum/努尔沙马什=Nur-Shamash/伊尔舒伊布尼=Ilshu-ibni/阿维勒伊利=Awil-ili/" +
+      "普希申尼=Puhi-shenni/阿基普塔申尼=Akip-tashenni/埃赫利特舒普=Ehli-Teshup/凯勒特舒普=Kel-Teshup/胡提亚=Hutiya/" +
+      "舒克里亚=Shukriya",
     female:
-      "贝勒塔尼=Beltani/格梅辛=Geme-Sin/拉玛萨图姆=Lamassatum/阿哈苏努=Ahassunu/胡扎拉图姆=Huzalatum/塔里巴图姆=Taribatum/格梅巴乌=Geme-Bau/格梅拉玛=Geme-Lamma",
-    family: "",
+      "贝勒塔尼=Beltani/格梅辛=Geme-Sin/拉玛萨图姆=Lamassatum/阿哈苏努=Ahassunu/胡扎拉图姆=Huzalatum/塔里巴图姆=Taribatum/格梅巴乌=Geme-Bau/格梅拉玛=Geme-Lamma/" +
+      "凯林尼努=Kelim-ninu/图尔蓬纳亚=Tulpun-naya/温尼尔凯=Winnirke",
+    family: "埃布拉人=of Ebla/乌加里特人=of Ugarit",
   },
 };
