@@ -8,7 +8,8 @@
 
 import { initSound, installSoundListeners, prepareAudioAhead } from "./audio/engine";
 import { dropBinderPageCache } from "./binder/binderPager";
-import { installBinder, openBinder, renderBinder, startSortRowWarmup } from "./binder/views/binder";
+import { openBinder, renderBinder, startSortRowWarmup } from "./binder/views/binder";
+import { initBinder } from "./binder/views/init";
 import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./card/views/cardView";
 import {
   installFavoriteButton,
@@ -153,7 +154,7 @@ function renderShownScreen(screen: ScreenKey): void {
  * Nothing heavy is made here: the card-back picture, the binder's sort rows and listings are made on first use.
  */
 function installCardScreens(): void {
-  installBinder();
+  initBinder();
   installCardView(packCardStage);
   installCardStack({ showNextCard: (card) => showCard(card, "home", true), backToHome });
   // The binder's listing is cached by the favourites' count, so any change of them drops it.

@@ -30,8 +30,7 @@ import {
 } from "../../shell/uiState";
 import { defaultPackKey, gameState } from "../../state/gameState";
 import { recoverOpening } from "./opening";
-import { autoTear, markGuideSeen } from "./tear";
-import { cancelTearFrame, tearDrag } from "./tearState";
+import { autoTear, cancelTearFrame, markGuideSeen, tearDrag } from "./tear";
 import { availablePackCount, currentPackOwned, traySwapBusy } from "./tray";
 
 /** The stored level from which the batch is offered. */

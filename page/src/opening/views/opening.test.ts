@@ -17,7 +17,7 @@ import { cardKeyOf } from "../../state/cardKey";
 import { gameState, type TrophyState } from "../../state/gameState";
 import { normaliseTrophyState, recordPackTrophies, updateStreak } from "../../trophies/trophyState";
 import { commitOpening, connectOpening, openDelayPending, openPack, recoverOpening } from "./opening";
-import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tearState";
+import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tear";
 
 let saves = 0;
 let unwatchSaves: () => void;

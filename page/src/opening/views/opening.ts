@@ -34,7 +34,7 @@ import {
   tearDrag,
   tearEnv,
   tearProgress,
-} from "./tearState";
+} from "./tear";
 import { currentPackOwned, syncCurrentPack } from "./tray";
 
 /** Milliseconds from the completed tear to the shown card, with and without reduced motion. */
