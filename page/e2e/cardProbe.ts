@@ -14,6 +14,7 @@ import {
 import type { CardView } from "../src/card/cardText";
 import { showCard } from "../src/card/views/cardView";
 import { revealTimers } from "../src/card/views/reveal";
+import { setOpenedPack } from "../src/card/views/stage";
 import { particles } from "../src/effects/views/effects";
 import { openGiftDialog } from "../src/gifts/views/dialogs";
 import { setLanguage } from "../src/i18n/views/page";
@@ -27,7 +28,6 @@ import {
 import { renderLevelBar } from "../src/levels/views/levelBar";
 import { levelUpDialog, openOddsSheet, setLevelUpFrom } from "../src/levels/views/levelDialog";
 import { openMarketScreen } from "../src/market/views/market";
-import { setOpenedPack } from "../src/opening/packRun";
 import { connectCardStack, renderCardStack } from "../src/opening/views/stack";
 import { cardFromKey } from "../src/people/card";
 import { personWithOverrides } from "../src/people/person";

@@ -51,13 +51,14 @@ export const pageFloors = [
   ["trophies"],
   ["market"],
   ["gifts"],
-  // The game's actions: the only writers of the game state, under every view that calls them.
+  // The views of the card, the levels, the market, the trophies and the gifts: they reach the game's actions
+  // only through their area's connection, which the start-up makes.
+  ["card/views", "levels/views", "market/views", "trophies/views", "gifts/views"],
+  // The game's actions: the only writers of the game state.
   ["game"],
-  // The views of areas whose rules stand below the actions: they call an action and show its result.
-  ["card/views", "levels/views", "market/views", "trophies/views"],
-  // The views of a pack's opening, the collection and the gifts; the headless model.
+  // The views of a pack's opening and the collection, which call the actions; the headless model.
   ["opening", "opening/views", "model.ts"],
-  ["binder", "binder/views", "gifts/views"],
+  ["binder", "binder/views"],
   // Save export and import.
   ["transfer", "transfer/views"],
   // The start-up in its fixed order, and the entry that runs it.

@@ -8,7 +8,8 @@
 
 import { initSound, installSoundListeners, prepareAudioAhead } from "./audio/engine";
 import { dropBinderPageCache } from "./binder/binderPager";
-import { installBinder, openBinder, renderBinder, startSortRowWarmup } from "./binder/views/binder";
+import { openBinder, renderBinder, startSortRowWarmup } from "./binder/views/binder";
+import { initBinder } from "./binder/views/init";
 import { installCardView, showCard, shownCardRecord, warmResultCardWhenIdle } from "./card/views/cardView";
 import {
   installFavoriteButton,
@@ -18,12 +19,18 @@ import {
   showTalent,
 } from "./card/views/favourites";
 import { resetReveal } from "./card/views/reveal";
+import { remainingCards } from "./card/views/stage";
 import { loadDataFiles } from "./dataFiles";
 import { buildFamousIndexInSlices } from "./draw/famousIndex";
 import { initDraw, storedPendingCard } from "./draw/init";
 import { clearEffects, clearRibbons, initEffects, resizeFxCanvas } from "./effects/views/effects";
+import { openChests } from "./game/chests";
+import { redrawFirstPack } from "./game/drawing";
+import { claimGift, countShare } from "./game/gifts";
+import { claimBasePacks, claimFamousPack, claimOffer, currentMarket } from "./game/market";
 import { connectSession, type SessionViews, shownLevelMoved } from "./game/session";
-import { toggleSound } from "./game/settings";
+import { toggleFavourite, toggleSound } from "./game/settings";
+import { firstTrophyCheck, startTrophyRecord } from "./game/trophies";
 import { initGifts } from "./gifts/views/init";
 import { translations } from "./i18n/records";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/views/page";
@@ -34,15 +41,9 @@ import { renderLevelBar } from "./levels/views/levelBar";
 import { nextTurn, timedPacer, whenIdle } from "./lib/slices";
 import { initTouchDevice } from "./lib/views/device";
 import { inDesktopShell } from "./lib/views/dom";
-import {
-  installMarket,
-  openMarketScreen,
-  prepareMarketPictures,
-  renderMarket,
-  updateMarketBadge,
-} from "./market/views/market";
+import { initMarket } from "./market/views/init";
+import { openMarketScreen, prepareMarketPictures, renderMarket, updateMarketBadge } from "./market/views/market";
 import { initStartupModel, initStartupModelInSlices } from "./model";
-import { remainingCards } from "./opening/packRun";
 import { updateBatchButton } from "./opening/views/batch";
 import { installBatchOpening, rerenderBatchCard } from "./opening/views/batchView";
 import { cancelTearGesture, initOpening } from "./opening/views/init";
@@ -93,7 +94,7 @@ import { connectStorageViews, hasRevision, loadedSave, openLocalSave } from "./s
 import { storageFlags } from "./state/storageFlags";
 import { markPageReady, showNoticeBanner } from "./state/views/notice";
 import { installSaveTransfer } from "./transfer/views/runner";
-import { startTrophies } from "./trophies/views/trophies";
+import { initTrophies } from "./trophies/views/init";
 import { openTrophyScreen, renderTrophies } from "./trophies/views/trophyScreen";
 
 /** What the screens take from the areas above the page frame. */
@@ -153,11 +154,11 @@ function renderShownScreen(screen: ScreenKey): void {
  * Nothing heavy is made here: the card-back picture, the binder's sort rows and listings are made on first use.
  */
 function installCardScreens(): void {
-  installBinder();
+  initBinder();
   installCardView(packCardStage);
   installCardStack({ showNextCard: (card) => showCard(card, "home", true), backToHome });
   // The binder's listing is cached by the favourites' count, so any change of them drops it.
-  installFavoriteButton({ favouritesChanged: dropBinderPageCache });
+  installFavoriteButton({ toggleFavourite, favouritesChanged: dropBinderPageCache });
 }
 
 export interface StartupStep {
@@ -257,7 +258,7 @@ export const startupSteps: readonly StartupStep[] = [
   // Before the shell's language listeners: the binder's sort labels relabel first.
   { name: "card screens", run: installCardScreens },
   // The gift codec, the share button and the gift listeners; the quota lines join the tables before the language applies.
-  { name: "sharing and gifts", run: initGifts },
+  { name: "sharing and gifts", run: () => initGifts({ claimGift, countShare }) },
   {
     name: "navigation and dialog listeners",
     run: () => {
@@ -283,12 +284,16 @@ export const startupSteps: readonly StartupStep[] = [
   { name: "visual start-up", run: () => visualStartup({ resizeFxCanvas }) },
   { name: "dock entry icons", run: () => fillEntryIcons(document) },
   // After the entry icons, which the market button's badge sits in.
-  { name: "market", run: installMarket },
+  {
+    name: "market",
+    run: () => initMarket({ currentMarket, claimFamousPack, claimBasePacks, claimOffer }),
+  },
   // The level bar, the level-up dialog and the chests with the page's visibility handler.
   {
     name: "level bar and chests",
     run: () =>
       initLevels({
+        openChests,
         renderTray,
         syncCurrentPack,
         updatePileCount,
@@ -302,7 +307,17 @@ export const startupSteps: readonly StartupStep[] = [
       }),
   },
   // The trophy record and view; the first check once the collection's statistics are counted.
-  { name: "trophies", run: () => startTrophies({ packCardsLeft: () => remainingCards.length > 0 }) },
+  {
+    name: "trophies",
+    run: () =>
+      initTrophies({
+        startTrophyRecord,
+        firstTrophyCheck,
+        redrawFirstPack,
+        shownLevelMoved,
+        packCardsLeft: () => remainingCards.length > 0,
+      }),
+  },
   {
     name: "screen key and keyboard mode",
     run: () => {

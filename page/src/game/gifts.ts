@@ -3,17 +3,12 @@
 // its experience; a shared card counts for the share trophy. Each ends in
 // the session step. No DOM.
 
-import { addGiftToState, giftFreeToday, todayGiftRecord } from "../gifts/claims";
+import { addGiftToState, type GiftClaim, giftFreeToday, todayGiftRecord } from "../gifts/claims";
 import type { CardKey } from "../state/cardKey";
 import { gameState } from "../state/gameState";
 import { awardCardExperience } from "./experience";
 import { endAction } from "./session";
 import { countTrophyEvent } from "./trophies";
-
-/** What a gift claim did: the card's tier when claimed, else why not. */
-export type GiftClaim =
-  | { readonly claimed: true; readonly tier: number }
-  | { readonly claimed: false; readonly why: "limit" | "owned" };
 
 /** Claims a gift card with its wish, unless today's quota is used up or the card is owned already. */
 export function claimGift(key: CardKey, wish: number, now: Date = new Date()): GiftClaim {

@@ -11,6 +11,11 @@ import { type CardKey, formCardKey } from "../state/cardKey";
 import { type GameState, type GiftDayCount, isCardKey } from "../state/gameState";
 import { giftCodec } from "./codec";
 
+/** What a gift claim did: the card's tier when claimed, else why not. */
+export type GiftClaim =
+  | { readonly claimed: true; readonly tier: number }
+  | { readonly claimed: false; readonly why: "limit" | "owned" };
+
 /** Claims allowed per local calendar day. */
 export const dailyGiftLimit = 3;
 

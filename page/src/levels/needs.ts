@@ -1,11 +1,13 @@
 // What the progression (level bar, experience flights, chests and the page's
-// visibility handler) asks of the areas above it: the pack opening's tray and
-// tear, the batch button and the trophy check. Connected by
+// visibility handler) asks of the areas above it: the game's chest action, the
+// pack opening's tray and tear, the batch button and the trophy check. Connected by
 // `initLevels` from the start-up.
 
 import { connection } from "../lib/connection";
 
 export interface ProgressionNeeds {
+  /** The game's action: opens up to `count` of the stored chests and saves; the pack key each gave, in order. */
+  openChests(count: number): string[];
   // The tray, as the chests fill it.
   renderTray(): void;
   syncCurrentPack(): void;

@@ -5,7 +5,8 @@ import { installNoticeDocument } from "../../test-support/noticeDocument";
 import { generatedTierKeys } from "../../test-support/tierCards";
 import { pendingCard } from "../draw/packDraw";
 import { redrawFirstPack } from "../game/drawing";
-import { checkTrophies, countTrophyEvent, startTrophyRecord } from "../game/trophies";
+import { shownLevelMoved } from "../game/session";
+import { checkTrophies, countTrophyEvent, firstTrophyCheck, startTrophyRecord } from "../game/trophies";
 import { textPatterns } from "../i18n/patterns";
 import { translate } from "../i18n/translate";
 import { displayLevel, trophyAwards, trophyExpQueue } from "../levels/experience";
@@ -14,6 +15,7 @@ import { gameState } from "../state/gameState";
 import { trophySummaryMessage } from "../state/trophySummary";
 import type { SummaryHolder } from "./collectionStats";
 import { cupSvg } from "./cups";
+import { trophyNeeds } from "./needs";
 import {
   connectTrophyViews,
   setTrophiesReady,
@@ -62,6 +64,14 @@ const track = (id: string) => trophyTracks.find((t) => t.id === id)!;
 
 before(() => {
   startDrawState();
+  // The start-up connects the game's actions; the opened pack is not part of these tests.
+  trophyNeeds.connect({
+    startTrophyRecord,
+    firstTrophyCheck,
+    redrawFirstPack,
+    shownLevelMoved,
+    packCardsLeft: () => false,
+  });
   connectTrophyViews({
     showNextBanner: () => {},
     render: () => void renders++,

@@ -6,12 +6,10 @@
 import { playSound } from "../../audio/recipes";
 import { binderTileMarkup } from "../../card/cardMarkup";
 import type { CardView } from "../../card/cardText";
-import { showCard } from "../../card/views/cardView";
-import { setFavoriteButton, showCardRank, toggleFavorite } from "../../card/views/favourites";
 import { currentLanguage } from "../../i18n/records";
 import { formatCount } from "../../lib/format";
 import { nextTask } from "../../lib/slices";
-import { byId, focusQuietly } from "../../lib/views/dom";
+import { byId } from "../../lib/views/dom";
 import type { BasePerson } from "../../people/types";
 import { drawPortrait, type PortraitCanvas } from "../../portrait/views/portraits";
 import {
@@ -26,7 +24,6 @@ import { reducedMotionQuery } from "../../shell/views/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../../shell/views/screens";
 import { cardWithOverrides, gameState } from "../../state/gameState";
 import { localSave } from "../../state/persistence";
-import { rarityTiers } from "../../state/rarity";
 import {
   BinderPager,
   BinderSortRows,
@@ -469,7 +466,8 @@ export function openBinder(): void {
   keepBuildingRows();
 }
 
-function scrollToTop(): void {
+/** Back to the listing's top, also for the next visit. */
+export function scrollToTop(): void {
   mainScroller.scrollTop = 0;
   tabScrollMemory.binder = 0;
 }
@@ -491,97 +489,12 @@ export function relabelBinderSort(): void {
  * control's render: starting its tones costs the click's task about as much
  * as drawing a page does.
  */
-function tick(): void {
+export function tick(): void {
   nextTask(() => playSound("tick"));
 }
 
-/** The tier buttons, the binder's controls and its grade-button listener. */
-export function installBinder(): void {
+/** The collection's sort rows are made anew on first use (the start-up). */
+export function resetSortRows(): void {
   sortRows = null;
   rowTimer = 0;
-  const filter = byId("tierFilter");
-  filter.innerHTML = rarityTiers
-    .map(
-      (tier, i) =>
-        '<button type="button" class="rarity ' +
-        tier.key +
-        '" data-tier="' +
-        i +
-        '" aria-pressed="false">' +
-        tier.key +
-        "</button>",
-    )
-    .join("");
-  document.addEventListener("langchange", relabelBinderSort);
-  byId("allTab").addEventListener("click", () => {
-    tick();
-    setBinderView({ favoritesOnly: false, page: 0 });
-    renderBinder();
-  });
-  byId("favoritesTab").addEventListener("click", () => {
-    tick();
-    setBinderView({ favoritesOnly: true, page: 0 });
-    renderBinder();
-  });
-  filter.addEventListener("click", (event) => {
-    const button = (event.target as Element | null)?.closest<HTMLElement>("[data-tier]");
-    if (!button) return;
-    tick();
-    const tier = Number(button.dataset.tier);
-    setBinderView({ tierFilter: binderTierFilter === tier ? null : tier, page: 0 });
-    renderBinder();
-  });
-  const select = byId<HTMLSelectElement>("binderSort");
-  select.addEventListener("change", () => {
-    tick();
-    setBinderView({ page: 0 });
-    select.toggleAttribute("data-sorted", select.value !== "0");
-    // Scrolled first, while the layout is still the drawn one: after the new
-    // tiles the scroll would force their whole layout inside this task.
-    scrollToTop();
-    renderBinder();
-  });
-  byId("binderPager").addEventListener("click", (event) => {
-    const button = (event.target as Element | null)?.closest<HTMLButtonElement>("[data-page]");
-    if (!button || button.disabled) return;
-    tick();
-    setBinderView({ page: binderPage + Number(button.dataset.page) });
-    scrollToTop();
-    renderBinder();
-  });
-  const list = byId("binderList");
-  list.addEventListener("click", (event) => {
-    const target = event.target as Element | null;
-    const heart = target?.closest<HTMLElement>("[data-favorite]");
-    if (heart) {
-      const key = heart.dataset.favorite!;
-      const on = toggleFavorite(key, heart);
-      if (favoritesOnly && !on) {
-        renderBinder();
-        focusQuietly(byId("favoritesTab"));
-      } else {
-        setFavoriteButton(heart, on);
-        updateBinderCount();
-      }
-      return;
-    }
-    const open = target?.closest<HTMLElement>("[data-person]");
-    if (open) {
-      playSound("flip");
-      showCard(cardWithOverrides(open.dataset.person!) as unknown as CardView, "binder");
-    }
-  });
-  // The grade button of a tile opens the card's rank sheet, for a card the player owns.
-  byId("binderView").addEventListener("click", (event) => {
-    if (!(event.target instanceof Element)) return;
-    const key = event.target.closest<HTMLElement>("[data-score-rank]")?.getAttribute("data-score-rank");
-    if (!key) return;
-    let owned = false;
-    try {
-      owned = gameState.keys.includes(key);
-    } catch {
-      owned = false;
-    }
-    if (owned) showCardRank(cardWithOverrides(key) as unknown as CardView);
-  });
 }

@@ -28,7 +28,7 @@ import { buildUrMoteMarkup, type CardView, tierKey } from "../cardText";
 import { refreshFavoriteButton } from "./favourites";
 import { followFlatTurns } from "./flatTurns";
 import { type RevealTracker, resetReveal, revealByTier } from "./reveal";
-import { type CardStageNeeds, cardStage, connectCardStage } from "./stage";
+import { type CardStageNeeds, cardStage, connectCardStage, remainingCards } from "./stage";
 
 /** The card shown on the result screen, with its full record (the shell keeps only its number). */
 export let shownCardRecord: CardView | null = null;
@@ -165,7 +165,7 @@ export function showCard(
     tracker.soundsScheduled();
     tracker.visualDone(true);
   } else if (quick) batchSideSparks(card.tier);
-  else if (source === "home" && cardStage.needs.cardsLeftInPack() === 0) releaseTrophyBanners();
+  else if (source === "home" && remainingCards.length === 0) releaseTrophyBanners();
 }
 
 /** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor), 25 the full size. */

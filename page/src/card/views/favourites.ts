@@ -5,7 +5,6 @@
 import { playSound } from "../../audio/recipes";
 import { burstParticles } from "../../effects/views/effects";
 import { talentTable } from "../../figures/talents";
-import { toggleFavourite } from "../../game/settings";
 import { currentLanguage } from "../../i18n/records";
 import { ordinaryCardCount } from "../../lib/cardCount";
 import { connection } from "../../lib/connection";
@@ -29,8 +28,10 @@ import {
   talentTagButton,
 } from "../cardText";
 
-/** What the favourite mark takes from the screens above it. */
+/** What the favourite mark takes from the game and the screens above it. */
 export interface FavouriteNeeds {
+  /** The game's action: marks or unmarks the card a favourite and saves; true when it is one now. */
+  toggleFavourite(key: CardKey): boolean;
   /** The favourites changed: a listing cached by their count (the binder's) is stale. */
   favouritesChanged(): void;
 }
@@ -132,8 +133,9 @@ export function refreshFavoriteButton(): void {
 
 /** Marks or unmarks a card as a favourite (the game's action); true when it is one now. */
 export function toggleFavorite(key: string, button: HTMLElement | null = null): boolean {
-  favouriteNeeds.needs.favouritesChanged();
-  const added = toggleFavourite(key as CardKey);
+  const needs = favouriteNeeds.needs;
+  needs.favouritesChanged();
+  const added = needs.toggleFavourite(key as CardKey);
   if (added) {
     playSound("fav");
     if (button) {

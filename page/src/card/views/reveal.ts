@@ -18,7 +18,7 @@ import { byId } from "../../lib/views/dom";
 import { currentScreen } from "../../shell/uiState";
 import { cardStageElement, personCardElement } from "../../shell/views/screens";
 import { releaseTrophyBanners } from "../../trophies/trophyCheck";
-import { cardStage } from "./stage";
+import { remainingCards } from "./stage";
 
 /** Every timer the running sequence scheduled, repeating steps included. */
 export const revealTimers: number[] = [];
@@ -320,7 +320,7 @@ export function revealByTier(card: RevealCard, source: string, tracker: RevealTr
   const s = Math.max(innerWidth, innerHeight);
   at(waitingEndByTier[tier]!, () => {
     ctaRow().classList.remove("waiting");
-    if (source !== "batch" && cardStage.needs.cardsLeftInPack() === 0) releaseTrophyBanners();
+    if (source !== "batch" && remainingCards.length === 0) releaseTrophyBanners();
   });
   sequences[tier]!(tracker, s);
 }

@@ -1,17 +1,43 @@
-// What the result screen shows around the card, which the pack's opening
-// keeps: the stack of the pack's other cards behind it, the card back a held
-// card turns from, the footer's way on, and how many of the pack's cards are
-// still to come. The card's view reaches it through this connection, which
-// the start-up makes, so the card stays below the opening that shows it.
+// What the result screen shows around the card. The cards of the pack being
+// shown are kept here: how many the pack held and the ones still to come,
+// taken from the front. The pack opening writes them when it commits a pack
+// (`setOpenedPack`, with the cards of the pending draw's rest), a gift shows
+// its card with none; the card stack reads and takes from them, and the card's
+// view reads whether any is left.
+//
+// The pack's opening draws the rest: the stack of the pack's other cards
+// behind the card, the card back a held card turns from and the footer's way
+// on. The card's view reaches those through this connection, which the
+// start-up makes, so the card stays below the opening that shows it.
 
 import { connection } from "../../lib/connection";
 import type { CardSource } from "../../shell/uiState";
+import type { CardView } from "../cardText";
+
+/** The cards of the opened pack not shown yet, in order. */
+export let remainingCards: CardView[] = [];
+/** The number of cards of the pack opened last. */
+export let openedPackSize = 0;
+
+/** A pack of `size` cards whose first card is shown and whose other cards are `rest`. */
+export function setOpenedPack(size: number, rest: readonly CardView[]): void {
+  openedPackSize = size;
+  remainingCards = [...rest];
+}
+
+/** No card of the pack is left to show (a new commit starts, or the player went home). */
+export function clearRemainingCards(): void {
+  remainingCards = [];
+}
+
+/** Takes the next card of the pack, or null when none remains. */
+export function takeNextCard(): CardView | null {
+  return remainingCards.shift() ?? null;
+}
 
 export interface CardStageNeeds {
   /** Sets the stack, the card back and the footer for a card of `tier` shown from `source`, `held` for its entrance. */
   setStage(source: CardSource, held: boolean, tier: number): void;
-  /** How many cards of the opened pack wait behind the shown one: the last one lets the held trophy banners show. */
-  cardsLeftInPack(): number;
 }
 
 export const cardStage = connection<CardStageNeeds>("CardStageNeeds", "connectCardStage");

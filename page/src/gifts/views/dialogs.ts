@@ -8,16 +8,16 @@
 
 import { playSound } from "../../audio/recipes";
 import { showCard, shownCardRecord } from "../../card/views/cardView";
-import { claimGift as claimGiftAction, countShare } from "../../game/gifts";
+import { setOpenedPack } from "../../card/views/stage";
 import { html } from "../../lib/html";
 import { byId } from "../../lib/views/dom";
-import { setOpenedPack } from "../../opening/packRun";
 import { closeDialog, openDialog } from "../../shell/views/dialog";
 import { dialogElement } from "../../shell/views/screens";
 import { cardKeyOf } from "../../state/cardKey";
 import { cardWithOverrides, gameState, hasNameOverride } from "../../state/gameState";
 import { checkGiftCode, giftFreeToday, giftQuotaText, giftTexts, isGiftedCard, todayGiftRecord } from "../claims";
 import { giftCodec } from "../codec";
+import { giftNeeds } from "../needs";
 import { drawSharePicture, pictureName, whenPictureFontReady } from "./picture";
 import { readCodeFromPicture } from "./reader";
 
@@ -122,7 +122,7 @@ export function shareShownCard(): void {
       html`<p class="share-sub">${shareTexts.lead}</p><img class="share-picture" alt="" src="${picture.toDataURL("image/png")}"><p class="share-code">${code}</p><div class="share-actions"><button type="button" class="claim" data-share="save">${shareTexts.save}</button><button type="button" class="claim" data-share="copy" data-code="${code}">${shareTexts.copy}</button></div><p class="share-note">${shareTexts.note}</p>`,
     );
   });
-  countShare();
+  giftNeeds.needs.countShare();
 }
 
 /** True when the text reached the clipboard: the asynchronous clipboard first, the copy command second. */
@@ -273,7 +273,7 @@ export function claimGift(button: HTMLButtonElement): void {
   const gift = pendingGift;
   if (!gift || button.disabled) return;
   button.disabled = true;
-  const result = claimGiftAction(gift.key, gift.wish);
+  const result = giftNeeds.needs.claimGift(gift.key, gift.wish);
   if (!result.claimed && result.why === "limit") {
     setMessage(giftTexts.limit);
     return;

@@ -16,7 +16,6 @@ import {
   spawnRingSeries,
   tierPalettes,
 } from "../../effects/views/effects";
-import { openChests as openChestPacks } from "../../game/chests";
 import { motionTime } from "../../lib/presence";
 import { byId } from "../../lib/views/dom";
 import { bigPackPose, layerViewport, miniPackPose, type PackPose, swapShadow } from "../../packart/geometry";
@@ -168,7 +167,7 @@ export function openChests(): void {
   const earliest = now();
   try {
     // The game's action stores the packs and saves; the views it tells hold them back until they land.
-    const keys = openChestPacks(n);
+    const keys = progressionNeeds.needs.openChests(n);
     chestsQueued = keys.length;
     for (const key of keys) chestFlightState.queue.push({ key, earliest });
     updateChestBadge();

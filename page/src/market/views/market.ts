@@ -11,13 +11,13 @@ import { playSound } from "../../audio/recipes";
 import { defaultPackKey, packOfKey } from "../../draw/catalogue";
 import { shelfOfKey, shelfSparkleTier } from "../../draw/shelves";
 import { spawnSparkles } from "../../effects/views/effects";
-import { claimBasePacks, claimFamousPack, claimOffer, currentMarket } from "../../game/market";
 import { byId } from "../../lib/views/dom";
 import { prepareMiniPacks, registerMiniPack, unregisterMiniPack } from "../../packart/views/miniPacks";
 import { endTouchHold } from "../../packart/views/packEnvironment";
 import { chestsCollecting, currentScreen, openingBusy } from "../../shell/uiState";
 import { showScreen } from "../../shell/views/screens";
 import type { MarketRecord } from "../../state/gameState";
+import { marketNeeds } from "../needs";
 import {
   formatMarketClock,
   freeBaseCount,
@@ -35,7 +35,6 @@ const claimSettleMs = 520;
 const claimSparkles = 26;
 
 let marketClockTimer = 0;
-let badgeTimer = 0;
 
 function element<K extends keyof HTMLElementTagNameMap>(
   tag: K,
@@ -108,7 +107,7 @@ function renderFamousOffer(market: MarketRecord): void {
 
 /** The free basic packs, placed right after the famous pack; drawn again whenever their wait starts or ends. */
 export function renderBaseOffer(): void {
-  const wait = freeBaseWait(currentMarket());
+  const wait = freeBaseWait(marketNeeds.needs.currentMarket());
   let offer = document.getElementById("baseOffer");
   if (!offer) {
     offer = element("div");
@@ -160,7 +159,7 @@ function shelfOffer(
 }
 
 /** Builds the whole market screen from the record (the current slot's, by default). */
-export function renderMarket(market: MarketRecord = currentMarket()): void {
+export function renderMarket(market: MarketRecord = marketNeeds.needs.currentMarket()): void {
   const free = byId("marketFree");
   const grid = byId("marketGrid");
   unregisterCanvases(free);
@@ -180,7 +179,7 @@ export function renderMarket(market: MarketRecord = currentMarket()): void {
 /** Once a second on the market screen: a new slot redraws the screen; otherwise the two timers count down. */
 export function tickMarketClock(): void {
   const now = Date.now();
-  const market = currentMarket(now);
+  const market = marketNeeds.needs.currentMarket(now);
   if (byId("marketGrid").dataset.slot !== market.slot) {
     renderMarket(market);
     return;
@@ -197,7 +196,7 @@ export function tickMarketClock(): void {
 
 /** The dock button's count of open claims; the button nudges while there are any. */
 export function updateMarketBadge(): void {
-  const count = openClaimCount(currentMarket());
+  const count = openClaimCount(marketNeeds.needs.currentMarket());
   const button = byId("marketButton");
   let badge = button.querySelector<HTMLElement>("i.entry-badge");
   if (!badge) {
@@ -225,7 +224,7 @@ function claimEffect(button: HTMLElement, tier: number): HTMLElement | null {
 }
 
 function onFamousClaim(button: HTMLButtonElement, market: MarketRecord): void {
-  if (!claimFamousPack(market)) return;
+  if (!marketNeeds.needs.claimFamousPack(market)) return;
   playSound("claim");
   const offer = claimEffect(button, 3);
   button.disabled = true;
@@ -233,14 +232,14 @@ function onFamousClaim(button: HTMLButtonElement, market: MarketRecord): void {
   if (timer) timer.textContent = famousThresholdText(market);
   window.setTimeout(() => {
     offer?.classList.remove("claiming");
-    const locked = isGoldLocked(currentMarket());
+    const locked = isGoldLocked(marketNeeds.needs.currentMarket());
     offer?.classList.toggle("locked", locked);
     button.disabled = locked;
   }, claimSettleMs);
 }
 
 function onBaseClaim(button: HTMLButtonElement, market: MarketRecord): void {
-  if (!claimBasePacks(market)) return;
+  if (!marketNeeds.needs.claimBasePacks(market)) return;
   playSound("claim");
   const offer = claimEffect(button, 0);
   button.disabled = true;
@@ -257,7 +256,7 @@ function onShelfClaim(button: HTMLButtonElement, market: MarketRecord): void {
     renderMarket(market);
     return;
   }
-  const key = claimOffer(market, Number(button.dataset.claim));
+  const key = marketNeeds.needs.claimOffer(market, Number(button.dataset.claim));
   if (key === null) return;
   playSound("claim");
   const offer = claimEffect(button, shelfSparkleTier(shelfOfKey(key)));
@@ -266,11 +265,12 @@ function onShelfClaim(button: HTMLButtonElement, market: MarketRecord): void {
   window.setTimeout(() => offer?.classList.add("taken"), claimSettleMs);
 }
 
-function onMarketClick(event: Event): void {
+/** A claim button of the market screen was clicked. */
+export function onMarketClick(event: Event): void {
   const target = event.target instanceof Element ? event.target : null;
   const button = target?.closest<HTMLButtonElement>("[data-claim],[data-free],[data-base]");
   if (!button || button.disabled) return;
-  const market = currentMarket();
+  const market = marketNeeds.needs.currentMarket();
   if (button.hasAttribute("data-free")) onFamousClaim(button, market);
   else if (button.hasAttribute("data-base")) onBaseClaim(button, market);
   else onShelfClaim(button, market);
@@ -299,18 +299,4 @@ export function openMarketScreen(): void {
  */
 export function prepareMarketPictures(): void {
   prepareMiniPacks([freeFamousKey, defaultPackKey]);
-}
-
-/**
- * Start-up step: the claim listener, the badge refresh every minute while
- * the home screen shows (never cleared), and the
- * first badge (which draws the shelf of the current slot).
- */
-export function installMarket(): void {
-  byId("marketView").addEventListener("click", onMarketClick);
-  window.clearInterval(badgeTimer);
-  badgeTimer = window.setInterval(() => {
-    if (currentScreen === "home") updateMarketBadge();
-  }, 60_000);
-  updateMarketBadge();
 }

@@ -39,7 +39,7 @@ import {
   updateBatchButton,
 } from "./batch";
 import { connectOpening, openDelay, recoverOpening } from "./opening";
-import { resetTearState } from "./tearState";
+import { resetTearState } from "./tear";
 import { connectTray } from "./tray";
 
 /** An audio context as the tracker sees it: its state, its clock, and "statechange" listeners. */

@@ -14,6 +14,7 @@
 
 import type { CardView } from "../../card/cardText";
 import type { RevealTracker } from "../../card/views/reveal";
+import { clearRemainingCards, setOpenedPack } from "../../card/views/stage";
 import { pendingCard, readPendingCard, setPendingCard } from "../../draw/packDraw";
 import { drawPendingPack } from "../../game/drawing";
 import { openBatchPack } from "../../game/opening";
@@ -28,10 +29,8 @@ import {
   shownCardSource,
 } from "../../shell/uiState";
 import { defaultPackKey, gameState } from "../../state/gameState";
-import { clearRemainingCards, setOpenedPack } from "../packRun";
 import { recoverOpening } from "./opening";
-import { autoTear, markGuideSeen } from "./tear";
-import { cancelTearFrame, tearDrag } from "./tearState";
+import { autoTear, cancelTearFrame, markGuideSeen, tearDrag } from "./tear";
 import { availablePackCount, currentPackOwned, traySwapBusy } from "./tray";
 
 /** The stored level from which the batch is offered. */

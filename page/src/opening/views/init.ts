@@ -1,28 +1,39 @@
-// The start-up step of the pack opening: the tear's page connection and
-// listeners, the tray's swap and drag scrolling, what the 3D pack reads of
-// the tear, and what the pack opening and the tray ask of the batch loop and
-// the home line. Last, the seal and the current pack are drawn from the stored state.
+// The start-up step of the pack opening: the tear's page connection, what it
+// asks of the opening and the tray, and its listeners; the tray's swap and
+// drag scrolling; what the 3D pack reads of the tear; and what the pack
+// opening and the tray ask of the batch loop and the home line. Last, the
+// seal and the current pack are drawn from the stored state.
 
 import { pendingTopTier } from "../../draw/packDraw";
 import { byId } from "../../lib/views/dom";
 import { connectHomePack } from "../../packart/views/packEnvironment";
 import { dialogElement } from "../../shell/views/screens";
 import { presentBatchCard, stopBatch, stopBatchTracker, updateBatchButton } from "./batch";
-import { connectOpening } from "./opening";
-import { installTearGesture } from "./tear";
+import { connectOpening, openPack, recoverOpening } from "./opening";
 import {
   cancelTearFrame,
+  connectTear,
   endTearDrag,
+  installTearGesture,
   setTearEnvironment,
   setTearMoved,
   setTearProgress,
   tearDrag,
   tearProgress,
-} from "./tearState";
-import { connectTray, enableDragScroll, syncCurrentPack, trayChoice, traySwapBusy } from "./tray";
+} from "./tear";
+import {
+  connectTray,
+  currentPackOwned,
+  enableDragScroll,
+  nudgeEmptyPile,
+  syncCurrentPack,
+  trayChoice,
+  traySwapBusy,
+} from "./tray";
 
 export function initOpening(): void {
   setTearEnvironment();
+  connectTear({ openPack, recoverOpening, currentPackOwned, nudgeEmptyPile, traySwapBusy: () => traySwapBusy });
   installTearGesture(byId("pouch"));
   const tray = byId("tray");
   tray.addEventListener("click", trayChoice);

@@ -7,6 +7,7 @@ import { watchSaves } from "../../../test-support/saveWatch";
 import { scriptDraw, unscriptDraw } from "../../../test-support/scriptedRandom";
 import { connectTearStandIns } from "../../../test-support/tearStandIns";
 import { generatedTierKeys } from "../../../test-support/tierCards";
+import { openedPackSize, remainingCards } from "../../card/views/stage";
 import { pendingCard, typedName } from "../../draw/packDraw";
 import { drawPendingPack } from "../../game/drawing";
 import { cardExpQueue } from "../../levels/experience";
@@ -15,9 +16,8 @@ import { openingBusy, resetInterfaceState, setOpeningBusy } from "../../shell/ui
 import { cardKeyOf } from "../../state/cardKey";
 import { gameState, type TrophyState } from "../../state/gameState";
 import { normaliseTrophyState, recordPackTrophies, updateStreak } from "../../trophies/trophyState";
-import { openedPackSize, remainingCards } from "../packRun";
 import { commitOpening, connectOpening, openDelayPending, openPack, recoverOpening } from "./opening";
-import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tearState";
+import { setTearDrag, setTearEnvironment, setTearProgress, tearDrag, tearProgress } from "./tear";
 
 let saves = 0;
 let unwatchSaves: () => void;

@@ -10,6 +10,7 @@
 import { playSound } from "../../audio/recipes";
 import { showCard } from "../../card/views/cardView";
 import { resetReveal } from "../../card/views/reveal";
+import { clearRemainingCards, remainingCards, setOpenedPack } from "../../card/views/stage";
 import { pendingCard, readPendingCard, setPendingCard } from "../../draw/packDraw";
 import { showPackBurst } from "../../effects/views/effects";
 import { openPendingPack } from "../../game/opening";
@@ -23,7 +24,6 @@ import { batchActive, currentScreen, openingBusy, setOpeningBusy, shownCardSourc
 import { showScreen } from "../../shell/views/screens";
 import { releaseTrophyBanners, trophiesReady } from "../../trophies/trophyCheck";
 import { showNextTrophyBanner } from "../../trophies/views/trophyScreen";
-import { clearRemainingCards, remainingCards, setOpenedPack } from "../packRun";
 import { renderCardStack } from "./stack";
 import {
   cancelTearFrame,
@@ -34,7 +34,7 @@ import {
   tearDrag,
   tearEnv,
   tearProgress,
-} from "./tearState";
+} from "./tear";
 import { currentPackOwned, syncCurrentPack } from "./tray";
 
 /** Milliseconds from the completed tear to the shown card, with and without reduced motion. */

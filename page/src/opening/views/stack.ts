@@ -6,7 +6,7 @@
 import { playSound } from "../../audio/recipes";
 import type { CardView } from "../../card/cardText";
 import { cancelCardWarmup } from "../../card/views/cardView";
-import type { CardStageNeeds } from "../../card/views/stage";
+import { type CardStageNeeds, openedPackSize, remainingCards, takeNextCard } from "../../card/views/stage";
 import { pendingCard } from "../../draw/packDraw";
 import { bitmapHeaders } from "../../lib/bitmap";
 import { connection } from "../../lib/connection";
@@ -17,7 +17,6 @@ import { sceneFor } from "../../portrait/views/portraits";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../../shell/uiState";
 import { reducedMotionQuery } from "../../shell/views/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../../shell/views/screens";
-import { openedPackSize, remainingCards, takeNextCard } from "../packRun";
 
 let cardBackArtStarted = false;
 
@@ -216,7 +215,6 @@ export const packCardStage: CardStageNeeds = {
     if (held && tier > 0) prepareCardBackArt();
     renderResultFooter(source);
   },
-  cardsLeftInPack: () => remainingCards.length,
 };
 
 function ctaWaiting(): boolean {

@@ -11,17 +11,20 @@ import type { CardRecord } from "../../people/types";
 import { openingBusy, resetInterfaceState } from "../../shell/uiState";
 import { gameState } from "../../state/gameState";
 import { connectOpening } from "./opening";
-import { onPouchPointerDown, onPouchPointerEnd, onPouchPointerMove, tapOpenPack } from "./tear";
 import {
+  onPouchPointerDown,
+  onPouchPointerEnd,
+  onPouchPointerMove,
   resetTearState,
   setTearProgress,
+  tapOpenPack,
   tearAt,
   tearDrag,
   tearFrame,
   tearMoved,
   tearProgress,
   tearTravel,
-} from "./tearState";
+} from "./tear";
 
 let clock: ManualClock;
 let wrap: ElementStandIn;

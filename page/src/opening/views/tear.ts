@@ -1,37 +1,209 @@
-// The tear gesture on the current pack: a sideways drag tears the seal under
+// The tear of the current pack's seal. A sideways drag tears the seal under
 // the finger; a tap, a click or a keyboard activation tears it by itself
 // (the auto tear). The card is drawn and stored the moment a drag becomes a
 // tear, or a tap starts the auto tear, so it is fixed before anything moves.
 // When the seal is fully torn the opening takes over.
+//
+// How far the seal is torn (`tearProgress`, written only by
+// `setTearProgress`), the drag that holds it and the one pending animation
+// frame of the drag, the spring back or the auto tear are read by the 3D
+// pack, the tray, the chests and the level flights. The opening and the tray
+// read them too, so the tear reaches those two through `TearNeeds`, which
+// the opening's start-up connects.
 
-import { ensureAudio, startTearNoise, updateTearNoise } from "../../audio/engine";
+import { ensureAudio, startTearNoise, stopTearNoise, updateTearNoise } from "../../audio/engine";
 import { playSound } from "../../audio/recipes";
 import { pendingTopTier } from "../../draw/packDraw";
 import { burstParticles, tierPalettes } from "../../effects/views/effects";
 import { drawPendingPack } from "../../game/drawing";
 import { markGuideSeen as markGuideSeenAction } from "../../game/settings";
-import { wakePackLoop } from "../../packart/views/homePack";
+import { connection } from "../../lib/connection";
+import { bigPack, tierGlow, wakePackLoop } from "../../packart/views/homePack";
 import { currentScreen, openingBusy, setOpeningBusy } from "../../shell/uiState";
+import { reducedMotionQuery } from "../../shell/views/motion";
 import { dialogElement } from "../../shell/views/screens";
 import { askTypedName } from "./nameSheet";
-import { openPack, recoverOpening } from "./opening";
-import {
-  cancelTearFrame,
-  endTearDrag,
-  requestTearFrame,
-  setTearDrag,
-  setTearMoved,
-  setTearProgress,
-  tearAt,
-  tearDrag,
-  tearEnv,
-  tearFrameDone,
-  tearMoved,
-  tearProgress,
-  tearSlop,
-  tearTravel,
-} from "./tearState";
-import { currentPackOwned, nudgeEmptyPile, traySwapBusy } from "./tray";
+import { prepareFirstCardAhead } from "./stack";
+
+/** What the tear asks of the opening and the tray beside it. */
+export interface TearNeeds {
+  /** The seal is fully torn: the opening commits the pack and shows its card. */
+  openPack(): void;
+  /** An error of the draw or the opening mid-tear: the pack is made usable again; the game state is left alone. */
+  recoverOpening(): void;
+  /** The current pack is owned; when not, a tap nudges the empty pile instead. */
+  currentPackOwned(): boolean;
+  nudgeEmptyPile(): void;
+  /** The tray is swapping the current pack: the seal waits. */
+  traySwapBusy(): boolean;
+}
+
+const tearNeeds = connection<TearNeeds>("TearNeeds", "connectTear");
+
+export function connectTear(needs: TearNeeds): void {
+  tearNeeds.connect(needs);
+}
+
+/** A pointer holding the seal, from its press until it is let go. */
+export interface TearDrag {
+  /** Pointer id. */
+  id: number;
+  /** Client coordinates at the press. */
+  x: number;
+  y: number;
+  /** The progress when the pointer went down (a spring back caught half way). */
+  start: number;
+  control: HTMLElement;
+  /** The drag has become a tear (the pending card is drawn from here on). */
+  active: boolean;
+  /** Pixels of drag that a full tear takes. */
+  travel: number;
+}
+
+/** What the tear writes to and waits on; the page start-up connects the browser, tests their stand-ins. */
+export interface TearEnvironment {
+  packWrap: HTMLElement | null;
+  pouch: HTMLElement | null;
+  stage: HTMLElement | null;
+  /** Any other element of the page by id (the tray's), or null. */
+  element(id: string): HTMLElement | null;
+  /** Milliseconds on the clock of the frame timestamps. */
+  now(): number;
+  requestFrame(callback: (time: number) => void): number;
+  cancelFrame(id: number): void;
+  setTimer(callback: () => void, ms: number): number;
+  clearTimer(id: number): void;
+  reducedMotion(): boolean;
+  /** Starts getting the first card ready between tasks (its card back, its portrait), for a pack whose cards are drawn and about to show. */
+  prepareFirstCard(): void;
+}
+
+function browserTearEnvironment(): TearEnvironment {
+  const find = (id: string) => document.getElementById(id);
+  return {
+    packWrap: find("packWrap"),
+    pouch: find("pouch"),
+    stage: find("stage"),
+    element: find,
+    now: () => performance.now(),
+    requestFrame: (callback) => requestAnimationFrame(callback),
+    cancelFrame: (id) => cancelAnimationFrame(id),
+    setTimer: (callback, ms) => window.setTimeout(callback, ms),
+    clearTimer: (id) => window.clearTimeout(id),
+    reducedMotion: () => reducedMotionQuery?.matches ?? false,
+    prepareFirstCard: prepareFirstCardAhead,
+  };
+}
+
+export let tearEnv: TearEnvironment = {
+  packWrap: null,
+  pouch: null,
+  stage: null,
+  element: () => null,
+  now: () => 0,
+  requestFrame: () => 0,
+  cancelFrame: () => {},
+  setTimer: () => 0,
+  clearTimer: () => {},
+  reducedMotion: () => false,
+  prepareFirstCard: () => {
+    throw new Error("the tear is not connected to a page: prepareFirstCard");
+  },
+};
+
+/** Connects the tear to the page, with any part replaced by `given` (tests). */
+export function setTearEnvironment(given: Partial<TearEnvironment> = {}, browser = true): void {
+  tearEnv = { ...(browser ? browserTearEnvironment() : tearEnv), ...given };
+}
+
+/** Distance in px from which a pointer counts as moved and a drag may become a tear. */
+export const tearSlop = 6;
+
+/** 0 (sealed) .. 1 (torn open). */
+export let tearProgress = 0;
+export let tearDrag: TearDrag | null = null;
+/** The last pointer sequence on the pouch moved, ended in anything but a tap, or opened the name sheet. */
+export let tearMoved = false;
+/** The pending frame of the drag, spring back or auto tear; 0 when none. */
+export let tearFrame = 0;
+
+export function setTearDrag(drag: TearDrag | null): void {
+  tearDrag = drag;
+}
+
+export function setTearMoved(moved: boolean): void {
+  tearMoved = moved;
+}
+
+/** Requests the tear's one frame; a previous request is cancelled first. */
+export function requestTearFrame(callback: (time: number) => void): void {
+  cancelTearFrame();
+  tearFrame = tearEnv.requestFrame(callback) || -1;
+}
+
+/** The frame ran: nothing is pending any more. */
+export function tearFrameDone(): void {
+  tearFrame = 0;
+}
+
+export function cancelTearFrame(): void {
+  if (tearFrame !== 0) {
+    if (tearFrame > 0) tearEnv.cancelFrame(tearFrame);
+    tearFrame = 0;
+  }
+}
+
+/** Pixels of drag for a full tear on a pouch `width` px wide. */
+export function tearTravel(width: number): number {
+  return Math.min(170, Math.max(92, width * 0.72));
+}
+
+/** The progress for a pointer at `clientX` during `drag`; full 3 px before the whole travel. */
+export function tearAt(drag: Pick<TearDrag, "start" | "travel" | "x">, clientX: number): number {
+  const d = drag.start * drag.travel + (clientX - drag.x);
+  if (d >= drag.travel - 3) return 1;
+  return Math.min(1, Math.max(0, d / drag.travel));
+}
+
+/** The shine of the torn edge: full for an SR or better pending card, else at most 0.72. */
+export function tearShine(progress: number, topTier: number): number {
+  return Math.min(topTier >= 2 ? 1 : 0.72, 3.2 * progress);
+}
+
+/** The only writer of `tearProgress`: the pack box's classes and variables, the glow, and a wake of the pack. */
+export function setTearProgress(p: number): void {
+  tearProgress = Math.min(1, Math.max(0, Number.isFinite(p) ? p : 0));
+  const top = pendingTopTier();
+  const wrap = tearEnv.packWrap;
+  if (wrap) {
+    wrap.classList.toggle("torn", tearProgress > 0);
+    wrap.style.setProperty("--tear", (tearProgress * 100).toFixed(3) + "%");
+    wrap.dataset.tier = String(top);
+    wrap.style.setProperty("--shine", tearShine(tearProgress, top).toFixed(3));
+  }
+  const glow = tierGlow[top] ?? tierGlow[0]!;
+  bigPack.glow = [glow[0], glow[1], glow[2]];
+  wakePackLoop();
+}
+
+/** Ends the drag: the noise stops, the grip classes go and the pointer is let go. */
+export function endTearDrag(): void {
+  const drag = tearDrag;
+  if (!drag) throw new Error("no tear drag to end");
+  tearDrag = null;
+  stopTearNoise();
+  drag.control.classList.remove("dragging");
+  tearEnv.packWrap?.classList.remove("gripped");
+  if (drag.control.hasPointerCapture?.(drag.id)) drag.control.releasePointerCapture(drag.id);
+}
+
+/** Back to the start of a page load (tests). */
+export function resetTearState(): void {
+  tearProgress = 0;
+  tearDrag = null;
+  tearMoved = false;
+  tearFrame = 0;
+}
 
 /** Auto-tear duration from sealed, with and without reduced motion (scaled by what is left). */
 export const autoTearDuration = 760;
@@ -105,11 +277,11 @@ export function autoTear(): void {
       else {
         setOpeningBusy(false);
         tearEnv.pouch?.removeAttribute("aria-busy");
-        openPack();
+        tearNeeds.needs.openPack();
       }
     } catch (error) {
       console.warn("Pack animation interrupted", error);
-      recoverOpening();
+      tearNeeds.needs.recoverOpening();
     }
   };
   requestTearFrame(frame);
@@ -141,16 +313,16 @@ export function springBackTear(): void {
 /** An error of the draw or the opening during a drag: the pack is made usable again. */
 function recoverFromDrag(error: unknown): void {
   console.warn("Pack animation interrupted", error);
-  recoverOpening();
+  tearNeeds.needs.recoverOpening();
 }
 
 /** The pouch's "click" handler; also the tap at the end of a pointer sequence. */
 export function tapOpenPack(event: { detail: number }): void {
-  if (openingBusy || traySwapBusy || tearDrag || dialogOpen() || currentScreen !== "home") return;
+  if (openingBusy || tearNeeds.needs.traySwapBusy() || tearDrag || dialogOpen() || currentScreen !== "home") return;
   // The click that follows a moved pointer never opens; a keyboard activation (detail 0) always may.
   if (event.detail > 0 && tearMoved) return;
-  if (!currentPackOwned()) {
-    nudgeEmptyPile();
+  if (!tearNeeds.needs.currentPackOwned()) {
+    tearNeeds.needs.nudgeEmptyPile();
     return;
   }
   if (askTypedName()) return;
@@ -166,8 +338,8 @@ export function tapOpenPack(event: { detail: number }): void {
 }
 
 export function onPouchPointerDown(event: PointerEvent): void {
-  if (openingBusy || traySwapBusy || dialogOpen() || currentScreen !== "home" || tearDrag) return;
-  if (event.button !== 0 || !event.isPrimary || !currentPackOwned()) return;
+  if (openingBusy || tearNeeds.needs.traySwapBusy() || dialogOpen() || currentScreen !== "home" || tearDrag) return;
+  if (event.button !== 0 || !event.isPrimary || !tearNeeds.needs.currentPackOwned()) return;
   if (askTypedName()) {
     setTearMoved(true);
     return;
@@ -227,7 +399,7 @@ export function onPouchPointerMove(event: PointerEvent): void {
     try {
       setTearProgress(1);
       endTearDrag();
-      openPack();
+      tearNeeds.needs.openPack();
     } catch (error) {
       recoverFromDrag(error);
     }
@@ -251,7 +423,7 @@ export function onPouchPointerEnd(event: PointerEvent): void {
     endTearDrag();
     if (tearProgress >= 1) {
       cancelTearFrame();
-      openPack();
+      tearNeeds.needs.openPack();
     } else if (tap) {
       setTearMoved(false);
       tapOpenPack(event);

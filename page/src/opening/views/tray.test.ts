@@ -11,7 +11,7 @@ import { drawPendingPack } from "../../game/drawing";
 import { textPatterns } from "../../i18n/patterns";
 import { reservedPacks, resetInterfaceState } from "../../shell/uiState";
 import { gameState } from "../../state/gameState";
-import { resetTearState } from "./tearState";
+import { resetTearState } from "./tear";
 import {
   availablePackCount,
   connectTray,

@@ -20,7 +20,7 @@ import { findMiniPack, registerMiniPack, unregisterMiniPack, wakeMiniPacks } fro
 import { animatePackSwap, swapLayers } from "../../packart/views/swap";
 import { openingBusy, reservedPacks } from "../../shell/uiState";
 import { gameState } from "../../state/gameState";
-import { tearDrag, tearEnv, tearProgress } from "./tearState";
+import { tearDrag, tearEnv, tearProgress } from "./tear";
 
 /** A tray pack is being swapped with the current pack; tearing, chests and the batch wait. */
 export let traySwapBusy = false;

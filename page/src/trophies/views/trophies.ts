@@ -1,5 +1,4 @@
-// The trophies' start-up step: the trophy record in its one form, the view,
-// the first-pack rule, and the first check.
+// The trophies' first check, once the collection's statistics are counted.
 //
 // The first check needs the statistics of the whole collection. They are
 // normally stored with the progress and only a few new cards need counting;
@@ -8,13 +7,10 @@
 // many seconds. That count runs in slices between frames, and the trophies
 // become ready (the first check runs) when it has covered the collection.
 
-import { redrawFirstPack } from "../../game/drawing";
-import { firstTrophyCheck, startTrophyRecord } from "../../game/trophies";
-import { recomputeDisplayLevel } from "../../levels/experience";
 import { gameState } from "../../state/gameState";
 import { extendTrophySummary, uncoveredCards } from "../collectionStats";
+import { trophyNeeds } from "../needs";
 import { setTrophiesReady, trophySummaryHolder } from "../trophyCheck";
-import { installTrophyView, type TrophyViewNeeds } from "./trophyScreen";
 
 /** The longest the statistics count at a time: inside one frame, with room for the frame's own work. */
 export const statsSliceMs = 12;
@@ -29,7 +25,7 @@ export interface StatsScheduler {
   later(run: () => void): void;
 }
 
-const pageScheduler: StatsScheduler = {
+export const pageScheduler: StatsScheduler = {
   now: () => performance.now(),
   later: (run) => {
     window.setTimeout(run, 0);
@@ -59,16 +55,5 @@ export function catchUpTrophyStats(
   setTrophiesReady(true);
   // A long count is kept with the progress at once, so the next start need not do it again;
   // a short one goes with the next save. The check shows its progress on the trophy screen when it is open.
-  firstTrophyCheck(firstRun, counted >= savedCountThreshold);
-}
-
-/** The trophy step of the page start-up. */
-export function startTrophies(needs: TrophyViewNeeds, scheduler: StatsScheduler = pageScheduler): void {
-  setTrophiesReady(false);
-  const firstRun = startTrophyRecord();
-  installTrophyView(needs);
-  // The level track reads the shown level; at start-up it is the stored one.
-  recomputeDisplayLevel();
-  catchUpTrophyStats(firstRun, scheduler);
-  redrawFirstPack();
+  trophyNeeds.needs.firstTrophyCheck(firstRun, counted >= savedCountThreshold);
 }

@@ -5,13 +5,13 @@
 // page as it changes) and numbers.
 
 import { playSound } from "../../audio/recipes";
-import { shownLevelMoved } from "../../game/session";
 import { runTrophyExpFlights } from "../../levels/views/flights";
 import { formatCount } from "../../lib/format";
 import { byId } from "../../lib/views/dom";
 import { batchActive, chestsCollecting, currentScreen, openingBusy, shownCardSource } from "../../shell/uiState";
 import { showScreen } from "../../shell/views/screens";
 import { cupSvg } from "../cups";
+import { trophyNeeds } from "../needs";
 import { connectTrophyViews, currentTrophyProgress, trophiesReady, trophyBannerQueue } from "../trophyCheck";
 import { listedStepCount, stepCup, type TrophyProgress } from "../trophyTracks";
 
@@ -112,19 +112,13 @@ export function openTrophyScreen(): void {
   playSound("nav");
   showScreen("trophy");
   // The screen shows the level bar's level: a step it reaches is awarded now. A check draws the screen itself.
-  if (shownLevelMoved() === null) renderTrophies(null);
-}
-
-/** What the trophy view asks of the pack opening above it. */
-export interface TrophyViewNeeds {
-  /** Cards of the opened pack are still to be shown: the banner does not open the trophy screen then. */
-  packCardsLeft(): boolean;
+  if (trophyNeeds.needs.shownLevelMoved() === null) renderTrophies(null);
 }
 
 /** The banner's click and the check's calls into this view. */
-export function installTrophyView(needs: TrophyViewNeeds): void {
+export function installTrophyView(): void {
   byId("trophyBanner").addEventListener("click", () => {
-    if (openingBusy || needs.packCardsLeft()) return;
+    if (openingBusy || trophyNeeds.needs.packCardsLeft()) return;
     openTrophyScreen();
   });
   connectTrophyViews({
