@@ -32,7 +32,7 @@ export const europe: NameSource = {
       "施瓦茨=Schwarz/齐默尔曼=Zimmermann/布劳恩=Braun/克吕格尔=Krüger/哈特曼=Hartmann/朗格=Lange/施密茨=Schmitz/" +
       "维尔纳=Werner/克劳斯=Krause/莱曼=Lehmann/科勒=Köhler/凯泽=Kaiser/福克斯=Fuchs/沃格尔=Vogel/德扬=de Jong/" +
       "扬森=Jansen/德弗里斯=de Vries/范德贝格=van den Berg/范戴克=van Dijk/巴克=Bakker/菲瑟=Visser/斯米特=Smit/" +
-      "梅耶尔=Meijer/德布尔=de Boer/诺瓦克=Nowak/科瓦尔斯基=Kowalski/维希涅夫斯基=Wiśniewski/沃伊奇克=Wójcik/" +
+      "梅耶尔=Meijer/德布尔=de Boer/诺瓦克=Nowak/科瓦尔斯基=Kowalski/维希涅夫斯基=Wiśniewski/武伊奇克=Wójcik/" +
       "卡明斯基=Kamiński/莱万多夫斯基=Lewandowski/诺沃特尼=Novotný/德沃夏克=Dvořák/斯沃博达=Svoboda/切尔尼=Černý/" +
       "普罗哈兹卡=Procházka/纳吉=Nagy/科瓦奇=Kovács/托特=Tóth/萨博=Szabó/霍瓦特=Horváth/约翰松=Johansson/" +
       "安德松=Andersson/汉森=Hansen/尼尔森=Nilsson/拉森=Larsen/延森=Jensen/彼得松=Pettersson/贝格曼=Bergmann/" +

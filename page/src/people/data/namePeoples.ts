@@ -118,7 +118,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female:
         "雅德维加 玛乌戈热塔 卡塔日娜 佐菲亚 哈莉娜 安娜 玛丽亚 芭芭拉 阿格涅什卡 克雷斯蒂娜 埃尔日别塔 万达 达努塔 多布罗斯瓦娃",
       family:
-        "诺瓦克 科瓦尔斯基 维希涅夫斯基 沃伊奇克 卡明斯基 莱万多夫斯基 马祖尔 克拉夫奇克 卡奇马雷克 皮奥特罗夫斯基 格拉博夫斯基 " +
+        "诺瓦克 科瓦尔斯基 维希涅夫斯基 武伊奇克 卡明斯基 莱万多夫斯基 马祖尔 克拉夫奇克 卡奇马雷克 皮奥特罗夫斯基 格拉博夫斯基 " +
         "帕夫拉克 维斯瓦河人 林地人 沼地人",
     },
     czech: {
@@ -521,6 +521,30 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "文丘米利亚 卡特里莱奥 米利亚潘 瑙埃尔潘 派内马尔 怀基米尔 库里尼扬科 安蒂莱夫 基德尔 扬卡克奥",
     },
   },
+  // Iberia: the Castilians of Spain and the Portuguese, each people's names in
+  // its own spelling (Juan Gómez, João Gomes).
+  iberian: {
+    castilian: {
+      male: "胡安 佩德罗 迭戈 罗德里戈 费尔南多 阿方索 贡萨洛 马丁 桑乔 阿隆索 弗朗西斯科 安东尼奥 路易斯 曼努埃尔 恩里克 米格尔 何塞",
+      female:
+        "玛丽亚 胡安娜 伊莎贝尔 卡塔利娜 安娜 特蕾莎 埃尔维拉 乌拉卡 贝亚特丽斯 莱昂诺尔 伊内斯 卡门 多洛雷斯 皮拉尔 戈伊斯温塔 " +
+        "埃吉洛娜 阿多辛达 穆尼娅 希梅娜",
+      family:
+        "加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 莫雷诺 阿尔瓦雷斯 " +
+        "埃雷拉 塔拉韦拉人 阿斯托加人 卢戈人",
+    },
+    portuguese: {
+      male:
+        "若昂 佩德罗 罗德里戈 桑乔 弗朗西斯科 曼努埃尔 费尔南多 阿丰索 贡萨卢 马廷 费尔南 迪奥戈 阿尔瓦罗 洛伦索 瓦斯科 努诺 杜阿尔特 " +
+        "安东尼乌 路伊斯 若热 埃斯特旺 若泽 鲁伊 蒂亚戈 米格尔",
+      female:
+        "玛丽娅 若安娜 伊莎贝尔 卡塔里娜 安娜 特蕾莎 埃尔维拉 乌拉卡 贝亚特丽斯 莱昂诺尔 伊内丝 布丽特斯 康斯坦萨 吉奥玛尔 " +
+        "玛加丽达 菲莉帕 索菲娅 丽塔 戈伊斯温塔 埃吉洛娜 阿多辛达 穆尼娅",
+      family:
+        "佩雷拉 费雷拉 戈梅斯 贡萨尔维斯 费尔南迪斯 罗德里盖斯 洛佩什 皮雷斯 马丁斯 阿尔瓦里斯 迪阿斯 瓦斯 索阿雷斯 努内斯 " +
+        "门德斯 科雷亚 索萨 科斯塔 特谢拉 卡瓦略 阿尔梅达 席尔瓦 桑托斯 奥利维拉 维塞乌人 拉梅古人",
+    },
+  },
   // The Tupi of the coast; the Portuguese and the Brazilians after them.
   brazil: {
     tupi: {
@@ -531,7 +555,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     portuguese: {
       male: "若昂 若泽 安东尼奥 弗朗西斯科 卡洛斯 保罗 佩德罗 卢卡斯 路易斯 马可斯 拉斐尔 费利佩 古斯塔沃 塞巴斯蒂昂 拉伊蒙多 曼努埃尔",
       female:
-        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿琳 桑德拉 卡米拉 比阿特丽斯 莱蒂西娅",
+        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿利内 桑德拉 卡米拉 比阿特丽斯 莱蒂西娅",
       family:
         "席尔瓦 桑托斯 奥利维拉 索萨 罗德里格斯 费雷拉 阿尔维斯 佩雷拉 利马 戈麦斯 科斯塔 里贝罗 马丁斯 卡瓦略 阿尔梅达 洛佩斯",
     },
@@ -766,6 +790,8 @@ export const peopleShares: readonly PeopleShare[] = [
   ["andes", "EC", -999999, 1469, [["ecuadorEarly", 1]]],
   ["andes", "PE", -999999, 9999, [["quechuaPeru", 1]]],
   ["andes", "", -999999, 9999, [["quechua", 1]]],
+  ["iberian", "PT", -999999, 9999, [["portuguese", 1]]],
+  ["iberian", "", -999999, 9999, [["castilian", 1]]],
   // Brazil's coast was Tupi in the colony's first century: the settlers were
   // a few hundred at first, a few thousand by 1550, and the planters' slaves
   // mostly native until the 1570s.

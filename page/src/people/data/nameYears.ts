@@ -430,7 +430,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       1500,
       now,
       "约瑟夫 山多尔 玛尔塔 格里特 科内利娅 茹饶 埃娃 德扬 德弗里斯 范德贝格 范戴克 巴克 菲瑟 斯米特 梅耶尔 德布尔 " +
-        "科瓦尔斯基 维希涅夫斯基 沃伊奇克 卡明斯基 莱万多夫斯基",
+        "科瓦尔斯基 维希涅夫斯基 武伊奇克 卡明斯基 莱万多夫斯基",
     ],
     [1600, now, "扬蒂耶"],
     [1700, now, "亨德丽卡"],
@@ -535,7 +535,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // the Visigothic see and a Mozarab city; Seville and Mérida, long under
   // Muslim rule, are no byname for an Urraca or a Sancho).
   iberian: [
-    [ever, 1300, "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人"],
     [500, 700, "戈伊斯温塔"],
     [500, 800, "埃吉洛娜"],
     [700, 1000, "阿多辛达"],
@@ -545,14 +544,39 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       900,
       now,
-      "桑乔 贡萨洛 费尔南多 希梅娜 加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 阿尔瓦雷斯",
+      "贡萨洛 费尔南多 加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 阿尔瓦雷斯",
     ],
     [1000, now, "迭戈 特蕾莎"],
-    [1100, now, "若昂 恩里克 玛丽亚 因内斯"],
+    [1100, now, "若昂 恩里克 玛丽亚 伊内斯"],
     [1150, now, "莱昂诺尔"],
     [1200, now, "阿隆索 安东尼奥 胡安娜 伊莎贝尔 安娜 贝亚特丽斯 莫雷诺 佩雷拉 费雷拉"],
     [1300, now, "弗朗西斯科 路易斯 曼努埃尔 卡塔利娜"],
     [1700, now, "卡门 多洛雷斯 皮拉尔"],
+    // Portugal: the names of the county and kingdom from their centuries, its
+    // patronymics in -es with the Castilian ones, the surnames of a place or a
+    // tree later, the devotional Santos and today's names from their fashion.
+    // Before surnames, the byname of a bishop's town (Viseu, Lamego; Talavera,
+    // Astorga and Lugo in Castile, León and Galicia), no royal seat or kingdom.
+    [ever, 1300, "维塞乌人 拉梅古人 塔拉韦拉人 阿斯托加人 卢戈人"],
+    [700, now, "阿丰索"],
+    [900, now, "贡萨卢 马廷 阿尔瓦罗 努诺"],
+    [1000, now, "迪奥戈 埃斯特旺"],
+    [900, 1700, "桑乔 费尔南"],
+    [900, 1600, "希梅娜"],
+    [1100, now, "洛伦索 瓦斯科 鲁伊 玛丽娅 伊内丝"],
+    [1100, 1700, "康斯坦萨"],
+    [1200, now, "安东尼乌 若安娜 玛加丽达"],
+    [1300, now, "路伊斯 若热 米格尔 卡塔里娜"],
+    [1300, 1700, "布丽特斯"],
+    [1400, now, "杜阿尔特 菲莉帕"],
+    [1400, 1700, "吉奥玛尔"],
+    [1600, now, "若泽 何塞"],
+    [1900, now, "丽塔"],
+    [1950, now, "蒂亚戈"],
+    [1970, now, "索菲娅"],
+    [900, now, "戈梅斯 贡萨尔维斯 费尔南迪斯 罗德里盖斯 洛佩什 皮雷斯 马丁斯 阿尔瓦里斯 迪阿斯 索阿雷斯 努内斯 门德斯"],
+    [1200, now, "瓦斯 科雷亚 索萨 科斯塔 特谢拉 卡瓦略 阿尔梅达 席尔瓦 奥利维拉 埃雷拉"],
+    [1500, now, "桑托斯"],
   ],
 
   // Met from 500. Lombard and Frankish names of the early Middle Ages in their
@@ -560,7 +584,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // the names of the Counter-Reformation and of the nineteenth century from
   // then. Surnames from the thirteenth century; before them the byname of a land.
   italian: [
-    [ever, 1400, "托斯卡纳人 罗马人 那不勒斯人"],
+    [ever, 1400, "蒂沃利人 阿雷佐人 诺拉人"],
+    [600, 1400, "克雷莫纳人"],
     [500, 800, "特奥德林达"],
     [750, 1200, "埃尔门加尔达"],
     [800, now, "卡洛"],
@@ -579,7 +604,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1600, now, "路易吉 特蕾莎"],
     [1700, now, "朱塞平娜 卡尔梅拉"],
     [1800, now, "马里奥"],
-    [600, 1400, "伦巴第人"],
   ],
 
   // Met from 500. Merovingian and Carolingian names in their centuries; the
@@ -587,8 +611,16 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // names from then. Surnames from the thirteenth century; before them the
   // byname of a land or a river.
   french: [
-    [ever, 1400, "勃艮第人 普罗旺斯人 卢瓦尔河人"],
-    [500, 1000, "贡特朗 拉德贡德"],
+    [ever, 1400, "欧坦人 沙隆人 阿尔勒人 桑斯人 卢瓦尔河人"],
+    [500, 1000, "贡特朗 拉德贡德 彼得鲁斯 约翰内斯 保卢斯 马丁努斯"],
+    [500, 1100, "莱奥德加 克洛杜尔夫 贝尔塔尔"],
+    [800, 1700, "奥多"],
+    [1000, now, "皮埃尔 让 保罗 艾蒂安 蒂博 贝特朗"],
+    [900, 1700, "于格"],
+    [900, now, "热拉尔 雷蒙"],
+    [1500, now, "朱利安"],
+    [1970, now, "马克西姆"],
+    [1990, now, "吕卡 于戈"],
     [750, 1200, "埃芒加尔德"],
     [800, now, "路易"],
     [900, now, "纪尧姆"],
@@ -601,7 +633,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1400, now, "弗朗索瓦 勒内 克洛德 弗朗索瓦丝"],
     [1500, now, "苏珊 路易丝"],
     [1800, now, "西蒙娜"],
-    [911, 1400, "诺曼底人"],
   ],
 
   // Met from 1500. Names that became usual in the nineteenth and twentieth
@@ -619,7 +650,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "茱莉安娜"],
     [1940, now, "马尔西娅"],
     [1950, now, "阿德里安娜 费尔南达 帕特里西娅 桑德拉"],
-    [1960, now, "阿琳"],
+    [1960, 2000, "阿利内"],
     [1970, now, "卡米拉 莱蒂西娅"],
   ],
 
@@ -924,6 +955,11 @@ export const retiredNames: Readonly<Record<string, string>> = {
   westAncient:
     "伊娜娜 恩赫杜安娜 萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 " +
     "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 埃亚纳西尔",
+  // The bynames of a duchy, a county, a kingdom or a capital, which read as a
+  // noble house or a ruler's title on a commoner.
+  french: "勃艮第人 普罗旺斯人 诺曼底人",
+  italian: "托斯卡纳人 伦巴第人 罗马人 那不勒斯人",
+  iberian: "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人",
   // Natasha is the pet form of Natalya, no name a child was registered with.
   russian: "娜塔莎",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of

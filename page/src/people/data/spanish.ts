@@ -22,7 +22,7 @@ export const spanish: NameSource = {
       "索菲娅=Sofía/瓦伦蒂娜=Valentina/卡米拉=Camila/丹妮拉=Daniela/加布里埃拉=Gabriela/玛丽安娜=Mariana/" +
       "维多利亚=Victoria/阿莉西亚=Alicia/贝亚特丽斯=Beatriz/帕特里西娅=Patricia/劳拉=Laura/玛尔塔=Marta/埃莱娜=Elena/" +
       "克劳迪娅=Claudia/莫妮卡=Mónica/维罗妮卡=Verónica/西尔维娅=Silvia/苏珊娜=Susana/罗西奥=Rocío/" +
-      "埃斯佩兰萨=Esperanza/孔苏埃洛=Consuelo/梅赛德斯=Mercedes/多洛雷斯=Dolores/皮拉尔=Pilar/因内斯=Inés/" +
+      "埃斯佩兰萨=Esperanza/孔苏埃洛=Consuelo/梅赛德斯=Mercedes/多洛雷斯=Dolores/皮拉尔=Pilar/伊内斯=Inés/" +
       "弗里达=Frida/希梅娜=Ximena/纳塔莉娅=Natalia/安德烈娅=Andrea/保拉=Paula",
     family:
       "孔特雷拉斯=Contreras/拉米雷斯=Ramírez/托雷斯=Torres/弗洛雷斯=Flores/里维拉=Rivera/戈麦斯=Gómez/迪亚斯=Díaz/" +
