@@ -17,7 +17,7 @@ export const british: NameSource = {
   // kingdom or a town before hereditary surnames.
   extra: {
     male: "埃德蒙=Edmund/奥斯瓦尔德=Oswald/戈德温=Godwin/利奥弗里克=Leofric",
-    female: "埃尔夫吉富=Aelfgifu/埃塞尔弗莱德=Aethelflaed/希尔达=Hilda/戈德吉富=Godgifu/米尔德丽德=Mildred",
+    female: "埃尔夫吉富=Aelfgifu/埃塞尔弗莱德=Aethelflaed/希尔德=Hild/戈德吉富=Godgifu/米尔德丽德=Mildred",
     family: "肯特人=of Kent/约克人=of York/威塞克斯人=of Wessex/麦西亚人=of Mercia",
   },
   // Irish names (namePeoples.ts), appended so that no draw of the lists above

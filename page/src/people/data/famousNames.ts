@@ -71,4 +71,8 @@ export const famousFullNames: readonly string[] = [
   // Hugh O'Donnell and Brian O'Rourke, and a Kabyle writer.
   "格哈德·施罗德 格哈德·里希特 伊姆雷·纳吉 费伦茨·莫尔纳 格奥尔基·波佩斯库 塔拉斯·舍甫琴科 安德里·舍甫琴科 " +
     "艾欧·奥·多奈尔 布赖恩·奥·鲁尔克 塔乌斯·阿姆鲁什",
+  // The Philippines: a president's name with her own family name.
+  "科拉松·阿基诺 格洛丽亚·马卡帕加尔",
+  // Portugal: a prime minister of our time.
+  "安东尼乌·科斯塔",
 ];

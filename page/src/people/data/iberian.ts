@@ -35,7 +35,7 @@ export const iberian: NameSource = {
     family:
       "戈梅斯=Gomes/贡萨尔维斯=Gonçalves/费尔南迪斯=Fernandes/罗德里盖斯=Rodrigues/洛佩什=Lopes/皮雷斯=Pires/" +
       "马丁斯=Martins/阿尔瓦里斯=Álvares/迪阿斯=Dias/瓦斯=Vaz/索阿雷斯=Soares/努内斯=Nunes/门德斯=Mendes/" +
-      "科雷亚=Correia/索萨=Sousa/科斯塔=Costa/特谢拉=Teixeira/卡瓦略=Carvalho/阿尔梅达=Almeida/席尔瓦=Silva/" +
+      "科雷亚=Correia/苏萨=Sousa/科斯塔=Costa/特谢拉=Teixeira/卡瓦略=Carvalho/阿尔梅达=Almeida/席尔瓦=Silva/" +
       "桑托斯=Santos/奥利维拉=Oliveira/维塞乌人=of Viseu/拉梅古人=of Lamego/塔拉韦拉人=of Talavera/" +
       "阿斯托加人=of Astorga/卢戈人=of Lugo/埃雷拉=Herrera",
   },

@@ -466,7 +466,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [900, now, "康斯坦丁"],
     [1000, now, "扬恩 格奥尔基 瓦西莱 尼古拉耶 米哈伊尔 约阿娜 埃列娜"],
     [1500, now, "弗洛阿雷 波帕 斯坦 杜米特鲁"],
-    [1700, now, "波佩斯库 约内斯库"],
+    [1820, now, "波佩斯库 约内斯库"],
     [900, now, "尼科拉"],
     [1000, now, "马尔科 耶莲娜"],
     [1100, now, "斯特凡"],
@@ -575,7 +575,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1950, now, "蒂亚戈"],
     [1970, now, "索菲娅"],
     [900, now, "戈梅斯 贡萨尔维斯 费尔南迪斯 罗德里盖斯 洛佩什 皮雷斯 马丁斯 阿尔瓦里斯 迪阿斯 索阿雷斯 努内斯 门德斯"],
-    [1200, now, "瓦斯 科雷亚 索萨 科斯塔 特谢拉 卡瓦略 阿尔梅达 席尔瓦 奥利维拉 埃雷拉"],
+    [1200, now, "瓦斯 科雷亚 苏萨 科斯塔 特谢拉 卡瓦略 阿尔梅达 席尔瓦 奥利维拉 埃雷拉"],
     [1500, now, "桑托斯"],
   ],
 
@@ -638,14 +638,17 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Met from 1500. Names that became usual in the nineteenth and twentieth
   // centuries from then.
   brazil: [
-    // The Tupi names of the coast in the colony's first century.
+    // The Tupi names of the coast until the Directorate (1757) forbade the
+    // native tongue in the villages; the Africans' nations while the slave
+    // trade brought them.
     [
       1500,
-      1599,
+      1759,
       "雅瓜拉 伊塔 皮亚塔 乌比拉坦 塔图 伊塔乌纳 吉拉 阿拉 波蒂拉 朱雷马 阿拉茜 扬迪拉 阿玛纳 蓝鹦鹉 蜂鸟 雨水 河口人 海湾人 " +
         "海龟 晨星 红土 燕子",
     ],
     [1550, now, "塞巴斯蒂昂"],
+    [1550, 1888, "安哥拉 米纳 刚果 本格拉 卡宾达 莫桑比克 纳戈 热热 几内亚"],
     [1800, now, "古斯塔沃"],
     [1900, now, "茱莉安娜"],
     [1940, now, "马尔西娅"],
@@ -664,7 +667,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       1800,
       now,
-      "大卫 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 维多利亚 " +
+      "达维德 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 维多利亚 " +
         "阿莉西亚",
     ],
     [1850, now, "罗伯托 罗西奥"],
@@ -673,6 +676,13 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1950, now, "瓦伦蒂娜"],
     [1960, now, "丹妮拉 安德烈娅"],
     [1970, now, "卡米拉"],
+    // Two surnames, a father's and a mother's, as the civil registers wrote them.
+    [
+      1850,
+      now,
+      "加西亚·基斯佩 洛佩斯·马马尼 弗洛雷斯·孔多里 拉莫斯·瓦曼 克鲁斯·乔克 基斯佩·马马尼 马马尼·基斯佩 孔多里·阿帕萨 " +
+        "瓦曼·基斯佩 措克·阿胡 肖克·图姆 洛佩斯·措克 佩雷斯·肖克 加西亚·库什",
+    ],
   ],
 
   // Met from 1620 (North America), 1800 (Australia). Puritan and English names
@@ -687,7 +697,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1800, now, "艾玛 劳拉 海伦"],
     [1850, 1990, "凯瑟琳"],
     [1870, now, "艾米 奥莉维亚"],
-    [1880, now, "唐纳德 肯尼斯"],
+    [1880, 1985, "唐纳德 肯尼斯"],
     [1880, 1975, "芭芭拉"],
     [1890, now, "罗纳德"],
     [1900, now, "马克 埃里克"],
@@ -793,6 +803,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "科拉松 格洛丽亚 伊梅尔达"],
     [1950, now, "玛丽贝尔"],
     [1849, now, "奥坎波 托雷斯 阿基诺 卡斯蒂略 比利亚努埃瓦 拉莫斯"],
+    // The colony's saints' names until the twentieth century; the names of
+    // the children born since the 1960s from their decade.
+    [1600, 1950, "多明戈 托马斯 尼古拉斯 胡利安 胡安娜 卡塔利娜 多明加 托马萨 帕斯夸拉 格雷戈里娅 佩特罗纳"],
+    [1955, 1985, "罗韦娜 玛丽特斯 乔斯琳"],
+    [1960, now, "马克 杰森 凯文 克里斯蒂安 罗德尔 乔马尔 玛丽格蕾丝 玛丽乔伊 克里斯汀 杰罗姆 安杰洛"],
+    [1980, now, "约翰保罗 杰里科 纳撒尼尔 安杰莉卡 普林塞丝 洛夫莉"],
   ],
 
   // Met from 1200. Names of the Mughal age from then; the names popular in the
@@ -865,10 +881,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1200, 1299, "修 科科姆 佩赫 切尔"],
     [
       1300,
-      1599,
+      1699,
       "奥塞洛特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 特克帕特尔 夸乌特利 索奇特尔 西特拉莉 米亚瓦特尔 特奥特拉尔科 克察利 蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 基亚乌索奇特尔 肖科 阿托托特尔 湖畔人",
     ],
-    [1300, 1599, "米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利"],
+    [1300, 1699, "米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利"],
     // The K'iche' and Kaqchikel calendar names of the highland kingdoms; the Taíno names of the Antilles.
     [
       1200,
