@@ -36,7 +36,9 @@ export const british: NameSource = {
       "戈尔姆莱斯=Gormlaith/奥尔莱斯=Órlaith/穆伊伦=Muirenn/埃斯尼=Eithne/萨德芙=Sadb/莫尔=Mór/贝芬=Bébinn/" +
       "芬努阿拉=Finnguala/梅雷=Máire/西沃恩=Siobhán/赛芙=Sadhbh/乌娜=Úna/梅里德=Mairéad/格兰妮=Gráinne/" +
       "布里德=Bríd/凯特林=Caitlín/艾伯林=Eibhlín/奥诺拉=Onóra/布丽吉德=Bridget/艾伦=Ellen/诺拉=Nora/" +
-      "莫拉=Maura/尼芙=Niamh/伊法=Aoife",
+      "莫拉=Maura/尼芙=Niamh/伊法=Aoife/" +
+      // Hild's name as the Victorians revived it.
+      "希尔达=Hilda",
     family:
       "麦克·多姆奈尔=mac Domnaill/麦克·艾达=mac Áeda/麦克·尼尔=mac Néill/麦克·凯莱格=mac Cellaig/" +
       "麦克·穆尔哈达=mac Murchada/因根·多姆奈尔=ingen Domnaill/因根·艾达=ingen Áeda/因根·尼尔=ingen Néill/" +

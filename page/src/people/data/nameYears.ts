@@ -483,6 +483,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // it stood (Wessex and Mercia until the Conquest).
   british: [
     [ever, 1200, "戈德温 利奥弗里克 埃尔夫吉富 埃塞尔弗莱德 戈德吉富"],
+    // Hild of the Old English age; Hilda as the nineteenth century revived it.
+    [ever, 1100, "希尔德"],
+    [1850, 1940, "希尔达"],
     [ever, 1400, "肯特人 约克人"],
     [1066, now, "约翰 威廉 理查德 亨利 罗伯特 休 沃尔特 杰弗里 拉尔夫 托马斯 玛蒂尔达 玛格丽特"],
     [1100, now, "爱丽丝 艾格尼丝"],
