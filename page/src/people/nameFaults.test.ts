@@ -106,8 +106,8 @@ const otherPeoples = {
     "João José Antônio Francisco Carlos Paulo Pedro Lucas Luiz Marcos Rafael Felipe Gustavo Sebastião Raimundo Manoel " +
     "Manuel Maria Ana Francisca Antônia Adriana Juliana Márcia Fernanda Patrícia Aline Sandra Camila Beatriz Letícia",
   nahuatl:
-    "Ocelotl Ácatl Tochtli Mazatl Cóatl Técpatl Cuauhtli Xóchitl Citlali Miyahuatl Teotlalco Quetzalli Tiacapan Tlaco " +
-    "Teicuh Yólotl Necahual Tonalli Atl Cihuaxóchitl Quiauhxóchitl Xoco Atotótl Miquiztli Ollin Quiahuitl Itzcuintli " +
+    "Ocelotl Acatl Tochtli Mazatl Coatl Tecpatl Cuauhtli Xochitl Citlali Miyahuatl Teotlalco Quetzalli Tiacapan Tlaco " +
+    "Teicuh Yolotl Necahual Tonalli Atl Cihuaxochitl Quiauhxochitl Xoco Atototl Miquiztli Ollin Quiahuitl Itzcuintli " +
     "Calli Cipactli",
   quechua:
     "Manco Wayna Túpac Lluq'i Urqu Killa Kusi Sumaq Wayta Oqllu Chaska Nina Wallpa Ninan Roca Yupanqui Mayta Waman " +
@@ -123,7 +123,7 @@ const otherPeoples = {
   maya: "Balam Pakal Chak K'an Yax Ajpu Yik'in Ik' Muwan Nuun Sak Ix Job' Kajib' Waqib' Lajuj Wuqub' B'elejeb' Oxib' Kab'lajuj Ixq'anil Ixtoj Ixnoj Ixkej Iximox",
   // Native names the baptised Nahuas kept after the Christian one (a name, not a word).
   nahuaKept:
-    "Calli Tochtli Técpatl Mazatl Cóatl Cuauhtli Ocelotl Ollin Xóchitl Cipactli Quiahuitl Itzcuintli Ácatl Miquiztli",
+    "Calli Tochtli Tecpatl Mazatl Coatl Cuauhtli Ocelotl Ollin Xochitl Cipactli Quiahuitl Itzcuintli Acatl Miquiztli",
   // Lineage names of the Mapuche (a family name, not a byname).
   mapucheLineages: "Huenchumilla Catrileo Millapán Nahuelpán Painemal Huaiquimil Curiñanco Antilef Quidel Llancaqueo",
   // Family names of the islands and Aotearoa since the missions (a father's name, not a byname).
