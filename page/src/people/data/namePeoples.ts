@@ -17,7 +17,11 @@ export interface PeopleNames {
 }
 
 /** The Chinese forms of a list text's entries, separated by spaces. */
-const chineseOf = (text: string): string => text.split("/").map((entry) => entry.split("=")[0]).join(" ");
+const chineseOf = (text: string): string =>
+  text
+    .split("/")
+    .map((entry) => entry.split("=")[0])
+    .join(" ");
 const spanishMale = chineseOf(spanish.male + "/" + spanish.extra!.male);
 const spanishFemale = chineseOf(spanish.female + "/" + spanish.extra!.female);
 const spanishFamily = chineseOf(spanish.family + "/" + spanish.extra!.family);
