@@ -35,25 +35,25 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   westAncient: ["8/8/4", "29/24/21", "60/43/27", 140],
   west: ["11/10/4", "28/28/30", "48/46/40", 115],
   mediterranean: ["9/9/4", "25/24/28", "73/50/85", 197],
-  europe: ["12/11/9", "40/39/62", "99/87/99", 299],
+  europe: ["12/11/9", "40/39/62", "99/87/114", 329],
   egypt: ["8/8/3", "24/20/20", "50/36/25", 117],
   africa: ["10/10/5", "29/28/30", "65/65/64", 185],
   americaEarly: ["8/8/4", "25/23/23", "69/59/46", 160],
   andes: ["7/7/3", "24/23/23", "56/50/36", 134],
-  spanish: ["9/9/8", "31/30/38", "40/39/46", 125],
+  spanish: ["9/9/8", "31/30/38", "40/39/79", 158],
   north: ["8/8/7", "36/37/52", "44/55/59", 158],
   korea: ["32/30/30", "5/6/0", "53/44/36", 133],
   eastafrica: ["20/20/20", null, "53/48/54", 119],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
   russian: ["18/16/16", "6/5/0", "49/43/57", 149],
-  british: ["18/16/18", "4/5/4", "53/45/65", 163],
-  iberian: ["16/14/16", "0/5/4", "16/19/20", 55],
-  italian: ["16/14/16", "0/5/4", "16/19/20", 55],
-  french: ["16/14/16", "2/4/4", "18/18/20", 55],
-  brazil: ["16/14/16", null, "24/19/25", 68],
+  british: ["18/16/18", "4/5/4", "53/46/65", 164],
+  iberian: ["16/14/16", "0/5/4", "35/30/48", 113],
+  italian: ["16/14/16", "0/5/4", "16/19/24", 59],
+  french: ["16/14/16", "2/4/4", "36/18/24", 77],
+  brazil: ["16/14/16", null, "24/19/34", 77],
   vietnam: ["18/16/16", "5/4/0", "37/28/16", 81],
   thai: ["16/15/14", "0/0/6", "16/15/20", 51],
-  filipino: ["16/14/16", null, "16/14/16", 46],
+  filipino: ["16/14/16", null, "33/30/27", 90],
   southasiaMuslim: ["18/16/16", null, "25/20/23", 65],
   ocean: ["8/8/4", "27/27/25", "53/45/67", 165],
 };
@@ -83,15 +83,20 @@ const appendedSizes: Record<string, string> = {
   north: "0/10/0",
   southasiaMuslim: "7/4/7",
   andes: "25/20/10",
-  brazil: "8/5/9",
+  brazil: "8/5/18",
   southeast: "27/21/0",
   indoModern: "20/18/38",
-  europe: "47/37/28",
-  british: "31/24/43",
+  europe: "47/37/43",
+  british: "31/25/43",
   nileLate: "16/8/4",
   west: "9/8/6",
   africa: "26/27/29",
   persian: "5/4/10",
+  spanish: "0/0/33",
+  iberian: "19/11/28",
+  italian: "0/0/4",
+  french: "18/0/4",
+  filipino: "17/16/11",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
@@ -291,13 +296,19 @@ test("each culture's names take its own shape", () => {
     assert.deepEqual(patronymics, ["本·哈桑", "本·优素福", "本·穆萨", "本·萨利姆"]);
     for (const name of patronymics) assert.ok(cultureNames.west![0].includes(name.slice(2)), name);
   }
-  // A name holds "·" only as a compound of particle and name read as one (bar Yohannan, Ó Briain).
+  // A name holds "·" only as a compound of particle and name read as one (bar Yohannan, Ó Briain), or
+  // as a father's and a mother's surname of Spanish America (García Quispe), each a surname of the lists.
   const { romanizationMaps } = nameTables();
+  const spanishFamilies = new Set(cultureNames.spanish![2]);
   for (const key of cultureKeys) {
     if (isAuthored(key) || key === "west") continue;
     for (const name of cultureNames[key]!.flat()) {
       const compound = /^(巴尔|布拉特|麦克|因根|奥|尼|尼克)·/.test(name) && romanizationMaps.get(key)?.has(name);
-      assert.ok(!name.includes("·") || name === "纳布·伊丁" || compound, key + " " + name);
+      const twoSurnames =
+        key === "spanish" &&
+        cultureNames.spanish![2].includes(name) &&
+        name.split("·").every((part) => spanishFamilies.has(part));
+      assert.ok(!name.includes("·") || name === "纳布·伊丁" || compound || twoSurnames, key + " " + name);
     }
   }
   // The nature words the interest score looks for stand in the lists as bynames.

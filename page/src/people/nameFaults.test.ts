@@ -125,10 +125,10 @@ const otherPeoples = {
     "Lestari Dara Permata Citra Sekar Kemala Suri Laksmi",
   iberian:
     "João José Antônio Francisco Carlos Paulo Pedro Lucas Luiz Marcos Rafael Felipe Gustavo Sebastião Raimundo Manoel " +
-    "Maria Ana Francisca Antônia Adriana Juliana Márcia Fernanda Patrícia Aline Sandra Camila Beatriz Letícia",
+    "Manuel Maria Ana Francisca Antônia Adriana Juliana Márcia Fernanda Patrícia Aline Sandra Camila Beatriz Letícia",
   nahuatl:
-    "Ocelotl Ácatl Tochtli Mazatl Cóatl Técpatl Cuauhtli Xóchitl Citlali Miyahuatl Teotlalco Quetzalli Tiacapan Tlaco " +
-    "Teicuh Yólotl Necahual Tonalli Atl Cihuaxóchitl Quiauhxóchitl Xoco Atotótl Miquiztli Ollin Quiahuitl Itzcuintli " +
+    "Ocelotl Acatl Tochtli Mazatl Coatl Tecpatl Cuauhtli Xochitl Citlali Miyahuatl Teotlalco Quetzalli Tiacapan Tlaco " +
+    "Teicuh Yolotl Necahual Tonalli Atl Cihuaxochitl Quiauhxochitl Xoco Atototl Miquiztli Ollin Quiahuitl Itzcuintli " +
     "Calli Cipactli",
   quechua:
     "Manco Wayna Túpac Lluq'i Urqu Killa Kusi Sumaq Wayta Oqllu Chaska Nina Wallpa Ninan Roca Yupanqui Mayta Waman " +
@@ -144,7 +144,7 @@ const otherPeoples = {
   maya: "Balam Pakal Chak K'an Yax Ajpu Yik'in Ik' Muwan Nuun Sak Ix Job' Kajib' Waqib' Lajuj Wuqub' B'elejeb' Oxib' Kab'lajuj Ixq'anil Ixtoj Ixnoj Ixkej Iximox",
   // Native names the baptised Nahuas kept after the Christian one (a name, not a word).
   nahuaKept:
-    "Calli Tochtli Técpatl Mazatl Cóatl Cuauhtli Ocelotl Ollin Xóchitl Cipactli Quiahuitl Itzcuintli Ácatl Miquiztli",
+    "Calli Tochtli Tecpatl Mazatl Coatl Cuauhtli Ocelotl Ollin Xochitl Cipactli Quiahuitl Itzcuintli Acatl Miquiztli",
   // Lineage names of the Mapuche (a family name, not a byname).
   mapucheLineages: "Huenchumilla Catrileo Millapán Nahuelpán Painemal Huaiquimil Curiñanco Antilef Quidel Llancaqueo",
   // Family names of the islands and Aotearoa since the missions (a father's name, not a byname).
@@ -189,6 +189,45 @@ const iranianSurnames = nameSet(
 const mycenaeanGiven = peopleGiven("mediterranean", "mycenaean");
 const thracianGiven = peopleGiven("mediterranean", "thracian");
 const romanGiven = peopleGiven("mediterranean", "roman");
+
+// Europe and the Americas: the words of one land's or people's names that
+// show a name drawn from another's (by Latin form).
+const regionWords = {
+  // Spellings of Castile that Portugal writes otherwise (João, not Juan), and Portugal's.
+  castilian:
+    "Juan Juana Catalina Alfonso Gonzalo Martín María Inés Alonso Enrique Luis Antonio Diego Jimena Herrera García",
+  portuguese:
+    "João Joana Catarina Afonso Gonçalo Martim Fernão Diogo Inês Maria Luís António Jorge Estêvão Lourenço Brites " +
+    "Ferreira Pereira Silva Sousa Santos Oliveira Costa Almeida Carvalho Teixeira Correia Gomes Fernandes Rodrigues " +
+    "Lopes Pires Álvares Dias Vaz Soares Nunes Mendes Gonçalves Martins",
+  // The fixed surnames of the Low Countries' civil register.
+  dutchFixed: "Jong Jansen Vries Berg Dijk Bakker Visser Smit Meijer Boer",
+  // Spanish surnames of the Philippine catalogue of 1849, short devotional forms included.
+  filipinoCatalogue: "Garcia Mendoza Torres Castillo Villanueva Ramos Ocampo Aquino Reyes Santos Cruz",
+  // The colony's given names, a grandparent's for a child born since the 1960s.
+  filipinoOld:
+    "Eduardo Ricardo Roberto Fernando Andrés Manuel Antonio Ramón Emilio Mariano Apolinario Gregorio Macario Rosa " +
+    "Carmen Teresa Corazon Luz Mercedes Azucena Gloria Imelda Josefina Amparo Lourdes",
+  // Surnames of the Andes' and of Guatemala's native peoples.
+  nativeSurnames:
+    "Quispe Mamani Condori Huamán Choque Apaza Ticona Huallpa Poma Huanca Chambi Sulca Tzoc Ajú Xoc Tum Cux Batz Coyoy",
+  // The Africans' "nations" and the Tupi names of Brazil's colony.
+  brazilNonSettler:
+    "Angola Mina Congo Benguela Cabinda Moçambique Nagô Jeje Guiné Jaguara Itá Piatã Ubiratã Tatu Itaúna Guirá Ará " +
+    "Potira Jurema Araci Jandira Amana",
+  // Boys' names of the mid-century a newborn of our time seldom bears.
+  midCenturyBoys: "Kenneth Donald Gary Larry Ronald",
+};
+const castilianWords = nameSet(regionWords.castilian);
+const portugueseWords = nameSet(regionWords.portuguese);
+const dutchFixed = nameSet(regionWords.dutchFixed);
+const filipinoCatalogue = nameSet(regionWords.filipinoCatalogue);
+const filipinoOld = nameSet(regionWords.filipinoOld);
+const nativeSurnames = nameSet(regionWords.nativeSurnames);
+const brazilNonSettler = nameSet(regionWords.brazilNonSettler);
+const midCenturyBoys = nameSet(regionWords.midCenturyBoys);
+// A duchy, a county, a kingdom or a capital: a noble's or a ruler's byname, not a commoner's.
+const nobleByname = /\bof (Burgundy|Provence|Normandy|Tuscany|Lombardy|Rome|Naples|Toledo|León|Galicia|Asturias)$/;
 const malayJavanese = nameSet(otherPeoples.malayJavanese);
 const iberianGiven = nameSet(otherPeoples.iberian);
 const nahuatlGiven = nameSet(otherPeoples.nahuatl);
@@ -219,6 +258,7 @@ const nordicNames = new Set(
 const membersOf = (key: string, people: string) =>
   new Set(Object.values(peopleNames[key]![people]!).join(" ").split(" "));
 const mayaGiven = nameSet(otherPeoples.maya);
+const mapucheLineage = nameSet(otherPeoples.mapucheLineages);
 // Epithets of gods (Tezcatlipoca's Night Wind and Smoking Mirror, Venus's Morning Star) that no one bore.
 const godsEpithets = /\b(Night Wind|Stone Mirror|Smoke|Morning Star)$/;
 // Bynames naming a place, and the countries the place lies in.
@@ -515,8 +555,18 @@ test("the names of 30,000 cards across the range", () => {
           ? "czech"
           : country === "NL" && birth < 1200
             ? "german"
-            : europeanPeopleOf[country]!;
-      const own = membersOf("europe", people);
+            : country === "RO" && birth < 1820 && peopleNames.europe!.romanianOld
+              ? "romanianOld"
+              : europeanPeopleOf[country]!;
+      // The Low Countries: patronymics before the register of 1811, the towns' fixed names beside them.
+      const own =
+        country === "NL" && birth >= 1200
+          ? new Set(
+              ["dutch", "dutchPatronymic", "dutchTowns"].flatMap((group) =>
+                peopleNames.europe![group] ? [...membersOf("europe", group)] : [],
+              ),
+            )
+          : membersOf("europe", people);
       const feminine = new Map([...daughterFormsOf("europe")].map(([man, woman]) => [woman, man]));
       const foreign = parts.some((part) => !own.has(feminine.get(part) ?? part));
       count(region, "Central Europe: a name of another people than the land's", foreign);
@@ -599,6 +649,54 @@ test("the names of 30,000 cards across the range", () => {
         count(region, "Christian Nubia: Arabic names", nameCulture === "west");
       }
     }
+    const words = latin.split(" ");
+    if (key === "iberian" && (country === "ES" || country === "PT")) {
+      // Juan Gómez in Spain, João Gomes in Portugal.
+      const other = country === "ES" ? portugueseWords : castilianWords;
+      const foreign = words.some((word) => other.has(word) || (country === "PT" && /ez$/.test(word)));
+      count(region, "Iberia: a word of the other land's names", foreign);
+      if (foreign) note("iberia", country + " " + birth + " " + latin);
+    }
+    count(region, "A commoner with a byname of a duchy, kingdom or capital", nobleByname.test(latin));
+    if (key === "europe" && country === "NL" && birth >= 1200 && birth < 1811) {
+      const surname = words.at(-1) ?? "";
+      count(region, "Low Countries before 1811: a woman with a son's name", female && /(sen|zoon|sz)$/.test(surname));
+      if (birth < 1500) count(region, "Low Countries before 1500: a fixed surname", dutchFixed.has(surname));
+      else count(region, "Low Countries 1500-1810: a fixed surname", dutchFixed.has(surname));
+    }
+    if (key === "europe" && country === "RO" && birth < 1820)
+      count(region, "Romania before 1820: an -escu surname", /escu$/.test(latin));
+    if (key === "filipino") {
+      const devotional = / (de los|dela|de la|del|de) \S+$/.test(latin);
+      if (birth < 1849)
+        count(
+          region,
+          "Philippines before 1849: a Spanish surname",
+          !devotional && filipinoCatalogue.has(words.at(-1) ?? ""),
+        );
+      if (birth >= 1960) count(region, "Philippines since 1960: a grandparent's given name", filipinoOld.has(given));
+    }
+    if (key === "brazil" && birth >= 1600 && birth < 1700)
+      count(region, "Brazil 1600-1699: a settler's name", !words.some((word) => brazilNonSettler.has(word)));
+    if (
+      key === "spanish" &&
+      birth >= 1600 &&
+      (country === "GT" || country === "BO" || country === "PE" || (country === "MX" && birth < 1700))
+    ) {
+      // Where the native peoples were most of the people: a surname or a name of their own.
+      const native = nameCulture === "americaEarly" || words.some((word) => nativeSurnames.has(word));
+      count(region, "Spanish America's native majorities: no native name", !native);
+    }
+    if (key === "north" && country === "CA" && birth < 1816)
+      count(region, "Canada before 1816: English names", nameCulture === "north");
+    if (key === "french" && birth < 1000)
+      count(region, "France before 1000: Pierre, Jean or Paul", /^(Pierre|Jean|Paul) /.test(latin));
+    if (key === "russian")
+      count(region, "Russian column: Ukrainian or Belarusian letters", /[іїєґўІЇЄҐЎ]/.test(translate(name, "ru")));
+    if (nameCulture === "andes" && country === "CL")
+      count(region, "Mapuche before the registers: a lineage surname", mapucheLineage.has(words.at(-1) ?? ""));
+    if (key === "north" && !female && birth >= 1990)
+      count(region, "North America since 1990: a boy with a mid-century name", midCenturyBoys.has(given));
     if (person.region === "美洲" && birth >= 1500 && birth < 1600) {
       count(region, "Americas 1500s European", ["spanish", "brazil", "iberian"].includes(nameCulture));
     }
@@ -685,8 +783,25 @@ test("the names of 30,000 cards across the range", () => {
     "Persian names in Latin letters in Arabic",
     "Afghanistan: Iranian city nisbas",
     "Syria before 200 BC: a Sumerian name or a Mesopotamian city's byname",
+    "Iberia: a word of the other land's names",
+    "A commoner with a byname of a duchy, kingdom or capital",
+    "Low Countries before 1811: a woman with a son's name",
+    "Low Countries before 1500: a fixed surname",
+    "Romania before 1820: an -escu surname",
+    "Philippines since 1960: a grandparent's given name",
+    "France before 1000: Pierre, Jean or Paul",
+    "Russian column: Ukrainian or Belarusian letters",
+    "Mapuche before the registers: a lineage surname",
+    "North America since 1990: a boy with a mid-century name",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.
   assert.ok(share("Ptolemaic and Roman Egypt: Egyptian names") > 0.5);
+  // The towns' burghers bore fixed names before 1811; the principales kept Spanish surnames before 1849.
+  assert.ok(share("Low Countries 1500-1810: a fixed surname") < 0.5);
+  assert.ok(share("Philippines before 1849: a Spanish surname") < 0.1);
+  // The settlers' children were a minority of those born in seventeenth-century Brazil.
+  assert.ok(share("Brazil 1600-1699: a settler's name") < 0.45);
+  assert.ok(share("Spanish America's native majorities: no native name") < 0.6);
+  assert.ok(share("Canada before 1816: English names") < 0.35);
 });

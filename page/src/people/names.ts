@@ -19,6 +19,8 @@ import type { BasePerson } from "./types";
 // Written in characters, family name first.
 const familyFirst = new Set(["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]);
 const middleNameOwners = new Set(["europe", "spanish", "north"]);
+/** The patronymics of the lists that bear middle names: Dutch -szoon, Romanian "al lui" (之子). */
+const fatherName = /(斯宗|之子)$/;
 
 let skippedGiven: ReadonlySet<string> | null = null;
 /** Family name → the given names never joined with it. */
@@ -395,8 +397,11 @@ function nameShape(
       main();
     } else if (middleNameOwners.has(key) && year >= 1650 && form() < 0.42) {
       const middle = pickFitting(givenList, form());
+      // A father's name follows the given name alone (Jan Pieterszoon, Dragomir al lui Ion).
       return (given, family) =>
-        middle !== given ? given + "·" + middle + "·" + own(family) : given + "·" + own(family);
+        middle !== given && !fatherName.test(family)
+          ? given + "·" + middle + "·" + own(family)
+          : given + "·" + own(family);
     }
   }
   // On the Swahili coast a father's name followed bin or binti until names were registered as surnames.

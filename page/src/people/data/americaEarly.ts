@@ -8,21 +8,21 @@ export const americaEarly: NameSource = {
     "巴拉姆=Balam/帕卡尔=Pakal/查克=Chak/卡安=K'an/夸乌特莫克=Cuauhtémoc/伊茨科阿特尔=Itzcóatl/奎特拉瓦克=Cuitláhuac/" +
     "奥塞洛特尔=Ocelotl",
   female:
-    "伊什切尔=Ixchel/索奇特尔=Xóchitl/西特拉莉=Citlali/马利纳利=Malinalli/米亚瓦特尔=Miyahuatl/阿托托兹特利=Atotoztli/" +
+    "伊什切尔=Ixchel/索奇特尔=Xochitl/西特拉莉=Citlali/马利纳利=Malinalli/米亚瓦特尔=Miyahuatl/阿托托兹特利=Atotoztli/" +
     "特丘伊赫波=Tecuichpo/萨克库克=Sak K'uk'",
   family: "玉米=Maize/美洲豹=Jaguar/绿咬鹃=Quetzal/黑曜石=Obsidian",
   extra: {
     male:
-      "阿卡马皮奇特利=Acamapichtli/内萨瓦尔科约特尔=Nezahualcóyotl/阿卡特尔=Ácatl/托奇特利=Tochtli/马萨特尔=Mazatl/" +
-      "科阿特尔=Cóatl/特克帕特尔=Técpatl/夸乌特利=Cuauhtli/亚什=Yax/雅舒恩=Yaxuun/阿赫普=Ajpu/伊金=Yik'in/" +
+      "阿卡马皮奇特利=Acamapichtli/内萨瓦尔科约特尔=Nezahualcóyotl/阿卡特尔=Acatl/托奇特利=Tochtli/马萨特尔=Mazatl/" +
+      "科阿特尔=Coatl/特克帕特尔=Tecpatl/夸乌特利=Cuauhtli/亚什=Yax/雅舒恩=Yaxuun/阿赫普=Ajpu/伊金=Yik'in/" +
       "哈绍=Jasaw/努恩=Nuun/穆万=Muwan/伊克=Ik'/卡卡马=Cacama/特拉卡埃莱尔=Tlacaélel/" +
       "马克斯特拉=Maxtla/特索索莫克=Tezozómoc/奇马尔波波卡=Chimalpopoca/阿维索特尔=Ahuízotl/蒂索克=Tízoc/" +
       "阿沙亚卡特尔=Axayácatl/维齐利维特尔=Huitzilíhuitl",
     female:
       "伊什卡贝尔=Ix K'abel/米亚瓦西维特尔=Miahuaxíhuitl/约尔伊克纳尔=Yohl Ik'nal/特奥特拉尔科=Teotlalco/克察利=Quetzalli/蒂亚卡潘=Tiacapan/特拉科=Tlaco/" +
-      "特伊库=Teicuh/约洛特尔=Yólotl/内卡瓦尔=Necahual/托纳利=Tonalli/阿特尔=Atl/卡巴尔舒克=Kabal Xook/萨克=Sak/" +
-      "西瓦索奇特尔=Cihuaxóchitl/基亚乌索奇特尔=Quiauhxóchitl/帕潘钦=Papantzin/伊兰奎特尔=Ilancuéitl/" +
-      "阿斯卡尔索奇钦=Azcalxochitzin/伊什卡安=Ix K'an/肖科=Xoco/乌嫩巴拉姆=Unen Bahlam/阿托托特尔=Atotótl",
+      "特伊库=Teicuh/约洛特尔=Yolotl/内卡瓦尔=Necahual/托纳利=Tonalli/阿特尔=Atl/卡巴尔舒克=Kabal Xook/萨克=Sak/" +
+      "西瓦索奇特尔=Cihuaxochitl/基亚乌索奇特尔=Quiauhxochitl/帕潘钦=Papantzin/伊兰奎特尔=Ilancuéitl/" +
+      "阿斯卡尔索奇钦=Azcalxochitzin/伊什卡安=Ix K'an/肖科=Xoco/乌嫩巴拉姆=Unen Bahlam/阿托托特尔=Atototl",
     family:
       "雨水=Rainwater/修=Xiu/科科姆=Cocom/鹿角=Antler/燧石=Flint/鹰=Eagle/蛇=Serpent/花=Flower/燕子=Swallow/" +
       "翡翠=Jade/蓝鹦鹉=Blue Macaw/龙舌兰=Agave/仙人掌=Cactus/湖畔人=of the Lake/石镜=Stone Mirror/烟雾=Smoke/" +
@@ -51,8 +51,8 @@ export const americaEarly: NameSource = {
       "玛格达莱娜=Magdalena/路易莎=Luisa/伊什萨克=Ix Sak/伊什埃克=Ix Ek'/伊什亚什=Ix Yax/伊什穆万=Ix Muwan/长女=Eldest Daughter/次女=Second Daughter/三女=Third Daughter/四女=Fourth Daughter/幺女=Youngest Daughter",
     family:
       "群岛人=of the Islands/海湾人=of the Bay/海龟=Turtle/" +
-      "卡利=Calli/托奇特利=Tochtli/特克帕特尔=Técpatl/马萨特尔=Mazatl/科阿特尔=Cóatl/夸乌特利=Cuauhtli/" +
-      "奥塞洛特尔=Ocelotl/奥林=Ollin/索奇特尔=Xóchitl/西帕克特利=Cipactli/基亚维特尔=Quiahuitl/" +
-      "伊茨昆特利=Itzcuintli/阿卡特尔=Ácatl/米基斯特利=Miquiztli/大湖人=of the Great Lake/山丘人=of the Hills",
+      "卡利=Calli/托奇特利=Tochtli/特克帕特尔=Tecpatl/马萨特尔=Mazatl/科阿特尔=Coatl/夸乌特利=Cuauhtli/" +
+      "奥塞洛特尔=Ocelotl/奥林=Ollin/索奇特尔=Xochitl/西帕克特利=Cipactli/基亚维特尔=Quiahuitl/" +
+      "伊茨昆特利=Itzcuintli/阿卡特尔=Acatl/米基斯特利=Miquiztli/大湖人=of the Great Lake/山丘人=of the Hills",
   },
 };

@@ -17,7 +17,7 @@ export const british: NameSource = {
   // kingdom or a town before hereditary surnames.
   extra: {
     male: "埃德蒙=Edmund/奥斯瓦尔德=Oswald/戈德温=Godwin/利奥弗里克=Leofric",
-    female: "埃尔夫吉富=Aelfgifu/埃塞尔弗莱德=Aethelflaed/希尔达=Hilda/戈德吉富=Godgifu/米尔德丽德=Mildred",
+    female: "埃尔夫吉富=Aelfgifu/埃塞尔弗莱德=Aethelflaed/希尔德=Hild/戈德吉富=Godgifu/米尔德丽德=Mildred",
     family: "肯特人=of Kent/约克人=of York/威塞克斯人=of Wessex/麦西亚人=of Mercia",
   },
   // Irish names (namePeoples.ts), appended so that no draw of the lists above
@@ -36,7 +36,9 @@ export const british: NameSource = {
       "戈尔姆莱斯=Gormlaith/奥尔莱斯=Órlaith/穆伊伦=Muirenn/埃斯尼=Eithne/萨德芙=Sadb/莫尔=Mór/贝芬=Bébinn/" +
       "芬努阿拉=Finnguala/梅雷=Máire/西沃恩=Siobhán/赛芙=Sadhbh/乌娜=Úna/梅里德=Mairéad/格兰妮=Gráinne/" +
       "布里德=Bríd/凯特林=Caitlín/艾伯林=Eibhlín/奥诺拉=Onóra/布丽吉德=Bridget/艾伦=Ellen/诺拉=Nora/" +
-      "莫拉=Maura/尼芙=Niamh/伊法=Aoife",
+      "莫拉=Maura/尼芙=Niamh/伊法=Aoife/" +
+      // Hild's name as the Victorians revived it.
+      "希尔达=Hilda",
     family:
       "麦克·多姆奈尔=mac Domnaill/麦克·艾达=mac Áeda/麦克·尼尔=mac Néill/麦克·凯莱格=mac Cellaig/" +
       "麦克·穆尔哈达=mac Murchada/因根·多姆奈尔=ingen Domnaill/因根·艾达=ingen Áeda/因根·尼尔=ingen Néill/" +

@@ -32,7 +32,7 @@ export const europe: NameSource = {
       "施瓦茨=Schwarz/齐默尔曼=Zimmermann/布劳恩=Braun/克吕格尔=Krüger/哈特曼=Hartmann/朗格=Lange/施密茨=Schmitz/" +
       "维尔纳=Werner/克劳斯=Krause/莱曼=Lehmann/科勒=Köhler/凯泽=Kaiser/福克斯=Fuchs/沃格尔=Vogel/德扬=de Jong/" +
       "扬森=Jansen/德弗里斯=de Vries/范德贝格=van den Berg/范戴克=van Dijk/巴克=Bakker/菲瑟=Visser/斯米特=Smit/" +
-      "梅耶尔=Meijer/德布尔=de Boer/诺瓦克=Nowak/科瓦尔斯基=Kowalski/维希涅夫斯基=Wiśniewski/沃伊奇克=Wójcik/" +
+      "梅耶尔=Meijer/德布尔=de Boer/诺瓦克=Nowak/科瓦尔斯基=Kowalski/维希涅夫斯基=Wiśniewski/武伊奇克=Wójcik/" +
       "卡明斯基=Kamiński/莱万多夫斯基=Lewandowski/诺沃特尼=Novotný/德沃夏克=Dvořák/斯沃博达=Svoboda/切尔尼=Černý/" +
       "普罗哈兹卡=Procházka/纳吉=Nagy/科瓦奇=Kovács/托特=Tóth/萨博=Szabó/霍瓦特=Horváth/约翰松=Johansson/" +
       "安德松=Andersson/汉森=Hansen/尼尔森=Nilsson/拉森=Larsen/延森=Jensen/彼得松=Pettersson/贝格曼=Bergmann/" +
@@ -64,7 +64,14 @@ export const europe: NameSource = {
       "帕夫拉克=Pawlak/库切拉=Kučera/韦塞利=Veselý/霍拉克=Horák/瓦尔加=Varga/基什=Kiss/莫尔纳=Molnár/" +
       "内梅特=Németh/法卡什=Farkas/波佩斯库=Popescu/约内斯库=Ionescu/波帕=Popa/斯坦=Stan/杜米特鲁=Dumitru/" +
       "约万诺维奇=Jovanović/彼得罗维奇=Petrović/尼科利奇=Nikolić/马尔科维奇=Marković/斯托亚诺维奇=Stojanović/" +
-      "维斯瓦河人=of the Vistula/伏尔塔瓦河人=of the Vltava/蒂萨河人=of the Tisza/摩拉瓦河人=of the Morava",
+      "维斯瓦河人=of the Vistula/伏尔塔瓦河人=of the Vltava/蒂萨河人=of the Tisza/摩拉瓦河人=of the Morava/" +
+      // The Low Countries' patronymics before fixed surnames (Jan Pieterszoon,
+      // Liesbeth Jansdochter), and the Romanian "son of" (Dragomir al lui Ion)
+      // before the -escu surnames of the nineteenth century.
+      "扬斯宗=Janszoon/皮特斯宗=Pieterszoon/克拉斯宗=Claeszoon/科内利斯宗=Corneliszoon/迪尔克斯宗=Dirkszoon/" +
+      "维莱姆斯宗=Willemszoon/亨德里克斯宗=Hendrikszoon/赫里茨宗=Gerritszoon/扬恩之子=al lui Ion/" +
+      "格奥尔基之子=al lui Gheorghe/瓦西莱之子=al lui Vasile/斯坦之子=al lui Stan/拉杜之子=al lui Radu/" +
+      "杜米特鲁之子=al lui Dumitru/彼得鲁之子=al lui Petru",
   },
   // A Polish or Czech woman bears her family name in its feminine form.
   daughterForms:
@@ -72,5 +79,12 @@ export const europe: NameSource = {
     "莱万多夫斯基=莱万多夫斯卡=Lewandowska/皮奥特罗夫斯基=皮奥特罗夫斯卡=Piotrowska/" +
     "格拉博夫斯基=格拉博夫斯卡=Grabowska/诺沃特尼=诺沃特娜=Novotná/德沃夏克=德沃夏科娃=Dvořáková/" +
     "斯沃博达=斯沃博多娃=Svobodová/切尔尼=切尔娜=Černá/普罗哈兹卡=普罗哈兹科娃=Procházková/" +
-    "库切拉=库切罗娃=Kučerová/韦塞利=韦塞拉=Veselá/霍拉克=霍拉科娃=Horáková",
+    "库切拉=库切罗娃=Kučerová/韦塞利=韦塞拉=Veselá/霍拉克=霍拉科娃=Horáková/" +
+    // A daughter is her father's "-dochter", in Romanian "a lui".
+    "扬斯宗=扬斯多赫特=Jansdochter/皮特斯宗=皮特斯多赫特=Pietersdochter/克拉斯宗=克拉斯多赫特=Claesdochter/" +
+    "科内利斯宗=科内利斯多赫特=Cornelisdochter/迪尔克斯宗=迪尔克斯多赫特=Dirksdochter/" +
+    "维莱姆斯宗=维莱姆斯多赫特=Willemsdochter/亨德里克斯宗=亨德里克斯多赫特=Hendriksdochter/" +
+    "赫里茨宗=赫里茨多赫特=Gerritsdochter/扬恩之子=扬恩之女=a lui Ion/格奥尔基之子=格奥尔基之女=a lui Gheorghe/" +
+    "瓦西莱之子=瓦西莱之女=a lui Vasile/斯坦之子=斯坦之女=a lui Stan/拉杜之子=拉杜之女=a lui Radu/" +
+    "杜米特鲁之子=杜米特鲁之女=a lui Dumitru/彼得鲁之子=彼得鲁之女=a lui Petru",
 };

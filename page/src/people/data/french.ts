@@ -18,4 +18,16 @@ export const french: NameSource = {
     female: "克洛蒂尔德=Clotilde/贝尔特=Berthe/拉德贡德=Radegonde/埃芒加尔德=Ermengarde",
     family: "勃艮第人=of Burgundy/普罗旺斯人=of Provence/诺曼底人=of Normandy/卢瓦尔河人=of the Loire",
   },
+  // Appended, so that no draw of the lists above moves: the Latin and Frankish
+  // names of the Merovingian and Carolingian records (Petrus before Pierre),
+  // more men's names of the Middle Ages and of today, and the bynames of a
+  // town (no duchy or county names a commoner).
+  appended: {
+    male:
+      "彼得鲁斯=Petrus/约翰内斯=Johannes/保卢斯=Paulus/马丁努斯=Martinus/莱奥德加=Leodegar/克洛杜尔夫=Chlodulf/" +
+      "贝尔塔尔=Berthar/奥多=Odo/艾蒂安=Étienne/于格=Hugues/热拉尔=Gérard/蒂博=Thibaut/贝特朗=Bertrand/" +
+      "雷蒙=Raymond/朱利安=Julien/马克西姆=Maxime/吕卡=Lucas/于戈=Hugo",
+    female: "",
+    family: "欧坦人=of Autun/沙隆人=of Chalon/阿尔勒人=of Arles/桑斯人=of Sens",
+  },
 };

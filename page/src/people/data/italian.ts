@@ -20,4 +20,11 @@ export const italian: NameSource = {
     female: "特奥德林达=Teodolinda/埃尔门加尔达=Ermengarda/阿德莱德=Adelaide/玛蒂尔德=Matilde/阿涅塞=Agnese",
     family: "托斯卡纳人=of Tuscany/伦巴第人=of Lombardy/罗马人=of Rome/那不勒斯人=of Naples",
   },
+  // The bynames of a town before surnames (no capital or kingdom names a
+  // commoner); appended, so that no draw of the lists above moves.
+  appended: {
+    male: "",
+    female: "",
+    family: "蒂沃利人=of Tivoli/阿雷佐人=of Arezzo/克雷莫纳人=of Cremona/诺拉人=of Nola",
+  },
 };

@@ -7,12 +7,24 @@
 // Bangladesh, the native peoples of the Americas in the first century of
 // Spanish rule).
 
+import { spanish } from "./spanish";
+
 /** A people's names within its culture's lists: male given, female given and family names, separated by spaces. */
 export interface PeopleNames {
   male: string;
   female: string;
   family: string;
 }
+
+/** The Chinese forms of a list text's entries, separated by spaces. */
+const chineseOf = (text: string): string =>
+  text
+    .split("/")
+    .map((entry) => entry.split("=")[0])
+    .join(" ");
+const spanishMale = chineseOf(spanish.male + "/" + spanish.extra!.male);
+const spanishFemale = chineseOf(spanish.female + "/" + spanish.extra!.female);
+const spanishFamily = chineseOf(spanish.family + "/" + spanish.extra!.family);
 
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
 const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
@@ -156,12 +168,26 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "安娜 玛丽亚 伊丽莎白 莉斯贝特 扬蒂耶 格里特 亨德丽卡 科内利娅 约翰娜 赫尔特勒伊德 马赫特尔德 阿尔特 奈尔提耶",
       family: "德扬 扬森 德弗里斯 范德贝格 范戴克 巴克 菲瑟 斯米特 梅耶尔 德布尔 莱茵河人 沼地人",
     },
+    // Before the register of 1811 most Dutch bore their father's name
+    // (Pieterszoon, Jansdochter); the towns' burghers had fixed names earlier.
+    dutchPatronymic: {
+      male: "扬 亨德里克 科内利斯 维莱姆 克拉斯 约翰内斯 彼得鲁斯 赫里特 迪尔克 皮特 约斯特 泰斯",
+      female:
+        "安娜 玛丽亚 伊丽莎白 莉斯贝特 扬蒂耶 格里特 亨德丽卡 科内利娅 约翰娜 赫尔特勒伊德 马赫特尔德 阿尔特 奈尔提耶",
+      family: "扬斯宗 皮特斯宗 克拉斯宗 科内利斯宗 迪尔克斯宗 维莱姆斯宗 亨德里克斯宗 赫里茨宗 莱茵河人 沼地人",
+    },
+    dutchTowns: {
+      male: "扬 亨德里克 科内利斯 维莱姆 克拉斯 约翰内斯 彼得鲁斯 赫里特 迪尔克 皮特 约斯特 泰斯",
+      female:
+        "安娜 玛丽亚 伊丽莎白 莉斯贝特 扬蒂耶 格里特 亨德丽卡 科内利娅 约翰娜 赫尔特勒伊德 马赫特尔德 阿尔特 奈尔提耶",
+      family: "德扬 德弗里斯 范德贝格 范戴克 巴克 菲瑟 斯米特 梅耶尔 德布尔",
+    },
     polish: {
       male: "斯坦尼斯瓦夫 卡齐米日 沃伊切赫 托马什 扬 约泽夫 安杰伊 克日什托夫 皮奥特尔 帕维乌 马切伊 耶日 拉多斯瓦夫 博古斯瓦夫",
       female:
         "雅德维加 玛乌戈热塔 卡塔日娜 佐菲亚 哈莉娜 安娜 玛丽亚 芭芭拉 阿格涅什卡 克雷斯蒂娜 埃尔日别塔 万达 达努塔 多布罗斯瓦娃",
       family:
-        "诺瓦克 科瓦尔斯基 维希涅夫斯基 沃伊奇克 卡明斯基 莱万多夫斯基 马祖尔 克拉夫奇克 卡奇马雷克 皮奥特罗夫斯基 格拉博夫斯基 " +
+        "诺瓦克 科瓦尔斯基 维希涅夫斯基 武伊奇克 卡明斯基 莱万多夫斯基 马祖尔 克拉夫奇克 卡奇马雷克 皮奥特罗夫斯基 格拉博夫斯基 " +
         "帕夫拉克 维斯瓦河人 林地人 沼地人",
     },
     czech: {
@@ -179,6 +205,12 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female: "玛丽亚 约阿娜 埃列娜 弗洛阿雷 斯坦卡",
       family: "波佩斯库 约内斯库 波帕 斯坦 杜米特鲁 多瑙河人",
     },
+    // Before the -escu surnames spread, a Romanian was his father's (al lui Ion).
+    romanianOld: {
+      male: "扬恩 格奥尔基 瓦西莱 康斯坦丁 尼古拉耶 米哈伊尔 德拉戈米尔",
+      female: "玛丽亚 约阿娜 埃列娜 弗洛阿雷 斯坦卡",
+      family: "扬恩之子 格奥尔基之子 瓦西莱之子 斯坦之子 拉杜之子 杜米特鲁之子 彼得鲁之子 多瑙河人",
+    },
     serbian: {
       male: "米兰 德拉甘 尼科拉 武克 马尔科 斯特凡 拉多万",
       female: "米莉察 耶莲娜 德拉加娜 韦斯娜 玛拉 斯塔娜",
@@ -192,7 +224,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "埃德蒙 奥斯瓦尔德 戈德温 利奥弗里克",
       female:
         "玛丽 伊丽莎白 安妮 简 玛格丽特 凯瑟琳 爱丽丝 艾格尼丝 琼 艾米莉 夏洛特 萨拉 汉娜 埃莉诺 伊迪丝 玛蒂尔达 埃尔夫吉富 " +
-        "埃塞尔弗莱德 希尔达 戈德吉富 米尔德丽德",
+        "埃塞尔弗莱德 希尔德 戈德吉富 米尔德丽德 希尔达",
       family:
         "史密斯 琼斯 泰勒 布朗 威廉斯 威尔逊 约翰逊 戴维斯 赖特 沃克 怀特 格林 霍尔 伍德 休斯 克拉克 库珀 贝克 肯特人 约克人 " +
         "威塞克斯人 麦西亚人",
@@ -663,7 +695,88 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     mapuche: {
       male: "瑙埃尔 米利亚莱夫 文丘曼 库里莱夫 尼扬库皮尔 怀基潘 卡尔夫莱夫",
       female: "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱",
-      family: "文丘米利亚 卡特里莱奥 米利亚潘 瑙埃尔潘 派内马尔 怀基米尔 库里尼扬科 安蒂莱夫 基德尔 扬卡克奥",
+      // A name and an epithet, as the Andes' other peoples; the lineage names became
+      // surnames only in the colonial registers.
+      family: "山谷 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
+    },
+  },
+  // Iberia: the Castilians of Spain and the Portuguese, each people's names in
+  // its own spelling (Juan Gómez, João Gomes).
+  iberian: {
+    castilian: {
+      male: "胡安 佩德罗 迭戈 罗德里戈 费尔南多 阿方索 贡萨洛 马丁 桑乔 阿隆索 弗朗西斯科 安东尼奥 路易斯 曼努埃尔 恩里克 米格尔 何塞",
+      female:
+        "玛丽亚 胡安娜 伊莎贝尔 卡塔利娜 安娜 特蕾莎 埃尔维拉 乌拉卡 贝亚特丽斯 莱昂诺尔 伊内斯 卡门 多洛雷斯 皮拉尔 戈伊斯温塔 " +
+        "埃吉洛娜 阿多辛达 穆尼娅 希梅娜",
+      family:
+        "加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 莫雷诺 阿尔瓦雷斯 " +
+        "埃雷拉 塔拉韦拉人 阿斯托加人 卢戈人",
+    },
+    portuguese: {
+      male:
+        "若昂 佩德罗 罗德里戈 桑乔 弗朗西斯科 曼努埃尔 费尔南多 阿丰索 贡萨卢 马廷 费尔南 迪奥戈 阿尔瓦罗 洛伦索 瓦斯科 努诺 杜阿尔特 " +
+        "安东尼乌 路伊斯 若热 埃斯特旺 若泽 鲁伊 蒂亚戈 米格尔",
+      female:
+        "玛丽娅 若安娜 伊莎贝尔 卡塔里娜 安娜 特蕾莎 埃尔维拉 乌拉卡 贝亚特丽斯 莱昂诺尔 伊内丝 布丽特斯 康斯坦萨 吉奥玛尔 " +
+        "玛加丽达 菲莉帕 索菲娅 丽塔 戈伊斯温塔 埃吉洛娜 阿多辛达 穆尼娅",
+      family:
+        "佩雷拉 费雷拉 戈梅斯 贡萨尔维斯 费尔南迪斯 罗德里盖斯 洛佩什 皮雷斯 马丁斯 阿尔瓦里斯 迪阿斯 瓦斯 索阿雷斯 努内斯 " +
+        "门德斯 科雷亚 苏萨 科斯塔 特谢拉 卡瓦略 阿尔梅达 席尔瓦 桑托斯 奥利维拉 维塞乌人 拉梅古人",
+    },
+  },
+  // Spanish America's native peoples after the first century: a Christian
+  // name of the colony's lists with a surname of their own people (Juan
+  // Quispe, María Tzoc), since the civil registers also after a Spanish one.
+  spanish: {
+    // The settlers' and the creoles' names, and the Spanish surnames the
+    // native peoples took.
+    creole: { male: spanishMale, female: spanishFemale, family: spanishFamily },
+    andean: {
+      male: spanishMale,
+      female: spanishFemale,
+      family:
+        "基斯佩 马马尼 孔多里 瓦曼 乔克 阿帕萨 蒂科纳 瓦尔帕 波马 万卡 钱比 苏尔卡 加西亚·基斯佩 洛佩斯·马马尼 弗洛雷斯·孔多里 " +
+        "拉莫斯·瓦曼 克鲁斯·乔克 基斯佩·马马尼 马马尼·基斯佩 孔多里·阿帕萨 瓦曼·基斯佩",
+    },
+    maya: {
+      male: spanishMale,
+      female: spanishFemale,
+      family: "措克 阿胡 肖克 图姆 库什 巴茨 科约伊 措克·阿胡 肖克·图姆 洛佩斯·措克 佩雷斯·肖克 加西亚·库什",
+    },
+  },
+  // The Philippines: the colony's Christian names with a native or a
+  // devotional surname before the decree of 1849, the catalogue's Spanish
+  // surnames after it, and the English and coined given names of the children
+  // born since the 1960s.
+  filipino: {
+    colonial: {
+      male:
+        "何塞 胡安 安德烈斯 佩德罗 曼努埃尔 安东尼奥 拉蒙 马里亚诺 阿波里纳里奥 格雷戈里奥 马卡里奥 阿古斯丁 多明戈 托马斯 " +
+        "尼古拉斯 胡利安 弗朗西斯科 爱德华多 里卡多 埃米利奥",
+      female:
+        "玛丽亚 罗莎 卡门 特蕾莎 梅尔塞德斯 约瑟菲娜 安帕罗 胡安娜 卡塔利娜 多明加 托马萨 帕斯夸拉 格雷戈里娅 佩特罗纳 露兹 " +
+        "阿苏塞纳",
+      family:
+        "迪马库兰甘 马纳洛 马卡帕加尔 拉克萨马纳 马卡拉埃格 迪马阿诺 曼古巴特 潘加尼班 苏穆隆 德拉克鲁斯 德洛斯桑托斯 " +
+        "德洛斯雷耶斯 德赫苏斯 德尔罗萨里奥 德拉帕斯 包蒂斯塔",
+    },
+    catalogue: {
+      male:
+        "何塞 胡安 安德烈斯 佩德罗 曼努埃尔 里卡多 爱德华多 费尔南多 罗伯托 安东尼奥 拉蒙 埃米利奥 马里亚诺 阿波里纳里奥 " +
+        "格雷戈里奥 马卡里奥 阿古斯丁 多明戈 托马斯 尼古拉斯 胡利安 弗朗西斯科",
+      female:
+        "玛丽亚 罗莎 卡门 特蕾莎 科拉松 露兹 玛丽贝尔 梅尔塞德斯 阿苏塞纳 格洛丽亚 伊梅尔达 约瑟菲娜 安帕罗 卢尔德斯 " +
+        "胡安娜 卡塔利娜 多明加 托马萨 帕斯夸拉 格雷戈里娅 佩特罗纳",
+      family:
+        "桑托斯 雷耶斯 克鲁斯 包蒂斯塔 奥坎波 加西亚 门多萨 托雷斯 阿基诺 马卡帕加尔 迪马库兰甘 马纳洛 卡斯蒂略 " +
+        "比利亚努埃瓦 拉莫斯 德拉克鲁斯 拉克萨马纳 潘加尼班 德洛斯桑托斯 德尔罗萨里奥",
+    },
+    recent: {
+      male: "马克 约翰保罗 杰里科 纳撒尼尔 克里斯蒂安 杰罗姆 安杰洛 罗德尔 乔马尔 杰森 凯文 何塞 胡安",
+      female: "玛丽亚 玛丽格蕾丝 玛丽乔伊 克里斯汀 安杰莉卡 乔斯琳 罗韦娜 玛丽特斯 普林塞丝 洛夫莉 玛丽贝尔",
+      family:
+        "桑托斯 雷耶斯 克鲁斯 包蒂斯塔 奥坎波 加西亚 门多萨 托雷斯 阿基诺 迪马库兰甘 马纳洛 卡斯蒂略 比利亚努埃瓦 拉莫斯 " +
+        "德拉克鲁斯 拉克萨马纳 潘加尼班 德洛斯桑托斯 德尔罗萨里奥",
     },
   },
   // The Tupi of the coast; the Portuguese and the Brazilians after them.
@@ -676,9 +789,16 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     portuguese: {
       male: "若昂 若泽 安东尼奥 弗朗西斯科 卡洛斯 保罗 佩德罗 卢卡斯 路易斯 马可斯 拉斐尔 费利佩 古斯塔沃 塞巴斯蒂昂 拉伊蒙多 曼努埃尔",
       female:
-        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿琳 桑德拉 卡米拉 比阿特丽斯 莱蒂西娅",
+        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿利内 桑德拉 卡米拉 比阿特丽斯 莱蒂西娅",
       family:
-        "席尔瓦 桑托斯 奥利维拉 索萨 罗德里格斯 费雷拉 阿尔维斯 佩雷拉 利马 戈麦斯 科斯塔 里贝罗 马丁斯 卡瓦略 阿尔梅达 洛佩斯",
+        "席尔瓦 桑托斯 奥利维拉 索萨 罗德里盖斯 费雷拉 阿尔维斯 佩雷拉 利马 戈梅斯 科斯塔 里贝罗 马丁斯 卡瓦略 阿尔梅达 洛佩什",
+    },
+    // Africans brought in slavery and their children: a Christian name and
+    // the "nation" the registers gave them.
+    african: {
+      male: "若昂 若泽 安东尼奥 弗朗西斯科 佩德罗 曼努埃尔 塞巴斯蒂昂 保罗",
+      female: "玛丽亚 安娜 弗朗西斯卡 安东尼娅",
+      family: "安哥拉 米纳 刚果 本格拉 卡宾达 莫桑比克 纳戈 热热 几内亚",
     },
   },
 };
@@ -979,6 +1099,11 @@ export const peopleShares: readonly PeopleShare[] = [
   ["andes", "EC", -999999, 1469, [["ecuadorEarly", 1]]],
   ["andes", "PE", -999999, 9999, [["quechuaPeru", 1]]],
   ["andes", "", -999999, 9999, [["quechua", 1]]],
+  ["filipino", "", -999999, 1848, [["colonial", 1]]],
+  ["filipino", "", 1849, 1959, [["catalogue", 1]]],
+  ["filipino", "", 1960, 9999, [["recent", 1]]],
+  ["iberian", "PT", -999999, 9999, [["portuguese", 1]]],
+  ["iberian", "", -999999, 9999, [["castilian", 1]]],
   // Brazil's coast was Tupi in the colony's first century: the settlers were
   // a few hundred at first, a few thousand by 1550, and the planters' slaves
   // mostly native until the 1570s.
@@ -999,7 +1124,65 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["tupi", 13],
-      ["portuguese", 7],
+      ["african", 1],
+      ["portuguese", 6],
+    ],
+  ],
+  // The seventeenth century: the native peoples still most of those born in
+  // the land, the Africans of the sugar coast a rising share, the settlers'
+  // children a minority; the gold rush of the 1690s brought Portuguese and
+  // Africans in numbers, and the Directorate (1757) ended the native names.
+  [
+    "brazil",
+    "BR",
+    1600,
+    1649,
+    [
+      ["tupi", 50],
+      ["african", 28],
+      ["portuguese", 22],
+    ],
+  ],
+  [
+    "brazil",
+    "BR",
+    1650,
+    1699,
+    [
+      ["tupi", 40],
+      ["african", 32],
+      ["portuguese", 28],
+    ],
+  ],
+  [
+    "brazil",
+    "BR",
+    1700,
+    1759,
+    [
+      ["tupi", 15],
+      ["african", 35],
+      ["portuguese", 50],
+    ],
+  ],
+  [
+    "brazil",
+    "BR",
+    1760,
+    1850,
+    [
+      ["african", 20],
+      ["portuguese", 80],
+    ],
+  ],
+  [
+    "brazil",
+    "BR",
+    1851,
+    1888,
+    [
+      ["african", 5],
+      ["portuguese", 95],
     ],
   ],
   // After partition nearly every Pakistani and most Bangladeshis are Muslims.
@@ -1037,7 +1220,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1509,
     [
       ["=americaEarly:taino", 3],
-      ["", 1],
+      ["creole", 1],
     ],
   ],
   [
@@ -1047,7 +1230,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1529,
     [
       ["=americaEarly:taino", 1],
-      ["", 1],
+      ["creole", 1],
     ],
   ],
   [
@@ -1057,11 +1240,85 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=americaEarly:taino", 1],
-      ["", 6],
+      ["creole", 6],
+    ],
+  ],
+  // After the first century the native peoples were still most of the people
+  // of Guatemala's highlands, the Andes of Peru and Bolivia and much of
+  // Ecuador and Mexico; central Mexico's Nahuas bore a Christian and a native
+  // name for another generation or two, then Spanish surnames.
+  [
+    "spanish",
+    "MX",
+    1600,
+    1649,
+    [
+      ["=americaEarly:nahuaBaptised", 55],
+      ["creole", 45],
+    ],
+  ],
+  [
+    "spanish",
+    "MX",
+    1650,
+    1699,
+    [
+      ["=americaEarly:nahuaBaptised", 30],
+      ["creole", 70],
+    ],
+  ],
+  [
+    "spanish",
+    "GT",
+    1600,
+    9999,
+    [
+      ["maya", 55],
+      ["creole", 45],
+    ],
+  ],
+  [
+    "spanish",
+    "BO",
+    1600,
+    9999,
+    [
+      ["andean", 60],
+      ["creole", 40],
+    ],
+  ],
+  [
+    "spanish",
+    "PE",
+    1600,
+    1899,
+    [
+      ["andean", 60],
+      ["creole", 40],
+    ],
+  ],
+  [
+    "spanish",
+    "PE",
+    1900,
+    9999,
+    [
+      ["andean", 40],
+      ["creole", 60],
+    ],
+  ],
+  [
+    "spanish",
+    "EC",
+    1600,
+    9999,
+    [
+      ["andean", 40],
+      ["creole", 60],
     ],
   ],
   // Jamaica was English from 1655, Saint-Domingue (Haiti) French from 1697.
-  ["spanish", "JM", 1655, 9999, [["=british", 1]]],
+  ["spanish", "JM", 1655, 9999, [["=british:english", 1]]],
   ["spanish", "HT", 1697, 9999, [["=french", 1]]],
   // Central Mexico was baptised within a generation of the conquest (1521):
   // a Christian name before the native one, in a share rising through the century.
@@ -1073,7 +1330,7 @@ export const peopleShares: readonly PeopleShare[] = [
     [
       ["=americaEarly:nahua", 44],
       ["=americaEarly:nahuaBaptised", 44],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1084,7 +1341,7 @@ export const peopleShares: readonly PeopleShare[] = [
     [
       ["=americaEarly:nahua", 8],
       ["=americaEarly:nahuaBaptised", 80],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1094,7 +1351,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=americaEarly:nahua", 88],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1104,7 +1361,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=americaEarly:maya", 88],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1114,7 +1371,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=andes:quechuaPeru", 88],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1124,7 +1381,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=andes:quechua", 88],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1135,7 +1392,7 @@ export const peopleShares: readonly PeopleShare[] = [
     [
       ["=andes:aymara", 60],
       ["=andes:quechua", 28],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1145,7 +1402,7 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=andes:muisca", 88],
-      ["", 12],
+      ["creole", 12],
     ],
   ],
   [
@@ -1155,7 +1412,42 @@ export const peopleShares: readonly PeopleShare[] = [
     1599,
     [
       ["=andes:mapuche", 88],
-      ["", 12],
+      ["creole", 12],
+    ],
+  ],
+  ["spanish", "", -999999, 9999, [["creole", 1]]],
+  // Canada: New France until the conquest, then still mostly French-Canadian
+  // outside Nova Scotia; the Loyalists and the British settlers after 1783
+  // made the English-speaking share grow, a quarter French-speaking today.
+  ["north", "CA", -999999, 1763, [["=french", 1]]],
+  [
+    "north",
+    "CA",
+    1764,
+    1815,
+    [
+      ["=french", 7],
+      ["", 3],
+    ],
+  ],
+  [
+    "north",
+    "CA",
+    1816,
+    1867,
+    [
+      ["=french", 4],
+      ["", 6],
+    ],
+  ],
+  [
+    "north",
+    "CA",
+    1868,
+    9999,
+    [
+      ["=french", 1],
+      ["", 3],
     ],
   ],
   // Central Europe: each land its own people's names (there are no Nordic
@@ -1165,12 +1457,34 @@ export const peopleShares: readonly PeopleShare[] = [
   ["europe", "DE AT CH", -999999, 9999, [["german", 1]]],
   // The Franks and Saxons of the Low Countries bore the Frankish names until the Dutch ones of the towns.
   ["europe", "NL", -999999, 1199, [["german", 1]]],
-  ["europe", "NL", 1200, 9999, [["dutch", 1]]],
+  ["europe", "NL", 1200, 1499, [["dutchPatronymic", 1]]],
+  [
+    "europe",
+    "NL",
+    1500,
+    1699,
+    [
+      ["dutchPatronymic", 8],
+      ["dutchTowns", 2],
+    ],
+  ],
+  [
+    "europe",
+    "NL",
+    1700,
+    1810,
+    [
+      ["dutchPatronymic", 6],
+      ["dutchTowns", 4],
+    ],
+  ],
+  ["europe", "NL", 1811, 9999, [["dutch", 1]]],
   ["europe", "PL", -999999, 9999, [["polish", 1]]],
   ["europe", "CZ SK", -999999, 9999, [["czech", 1]]],
   ["europe", "HU", -999999, 899, [["czech", 1]]],
   ["europe", "HU", 900, 9999, [["hungarian", 1]]],
-  ["europe", "RO", -999999, 9999, [["romanian", 1]]],
+  ["europe", "RO", -999999, 1819, [["romanianOld", 1]]],
+  ["europe", "RO", 1820, 9999, [["romanian", 1]]],
   ["europe", "RS", -999999, 9999, [["serbian", 1]]],
   ["europe", "", -999999, 9999, [["german", 1]]],
   // Ireland: Gaelic outside the Pale and the Anglo-Norman towns until the

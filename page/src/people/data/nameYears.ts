@@ -443,7 +443,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       1500,
       now,
       "约瑟夫 山多尔 玛尔塔 格里特 科内利娅 茹饶 埃娃 德扬 德弗里斯 范德贝格 范戴克 巴克 菲瑟 斯米特 梅耶尔 德布尔 " +
-        "科瓦尔斯基 维希涅夫斯基 沃伊奇克 卡明斯基 莱万多夫斯基",
+        "科瓦尔斯基 维希涅夫斯基 武伊奇克 卡明斯基 莱万多夫斯基",
     ],
     [1600, now, "扬蒂耶"],
     [1700, now, "亨德丽卡"],
@@ -479,7 +479,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [900, now, "康斯坦丁"],
     [1000, now, "扬恩 格奥尔基 瓦西莱 尼古拉耶 米哈伊尔 约阿娜 埃列娜"],
     [1500, now, "弗洛阿雷 波帕 斯坦 杜米特鲁"],
-    [1700, now, "波佩斯库 约内斯库"],
+    [1820, now, "波佩斯库 约内斯库"],
     [900, now, "尼科拉"],
     [1000, now, "马尔科 耶莲娜"],
     [1100, now, "斯特凡"],
@@ -496,6 +496,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // it stood (Wessex and Mercia until the Conquest).
   british: [
     [ever, 1200, "戈德温 利奥弗里克 埃尔夫吉富 埃塞尔弗莱德 戈德吉富"],
+    // Hild of the Old English age; Hilda as the nineteenth century revived it.
+    [ever, 1100, "希尔德"],
+    [1850, 1940, "希尔达"],
     [ever, 1400, "肯特人 约克人"],
     [1066, now, "约翰 威廉 理查德 亨利 罗伯特 休 沃尔特 杰弗里 拉尔夫 托马斯 玛蒂尔达 玛格丽特"],
     [1100, now, "爱丽丝 艾格尼丝"],
@@ -548,7 +551,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // the Visigothic see and a Mozarab city; Seville and Mérida, long under
   // Muslim rule, are no byname for an Urraca or a Sancho).
   iberian: [
-    [ever, 1300, "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人"],
     [500, 700, "戈伊斯温塔"],
     [500, 800, "埃吉洛娜"],
     [700, 1000, "阿多辛达"],
@@ -558,14 +560,39 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       900,
       now,
-      "桑乔 贡萨洛 费尔南多 希梅娜 加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 阿尔瓦雷斯",
+      "贡萨洛 费尔南多 加西亚 费尔南德斯 冈萨雷斯 罗德里格斯 洛佩斯 马丁内斯 桑切斯 佩雷斯 戈麦斯 迪亚斯 鲁伊斯 希门尼斯 阿尔瓦雷斯",
     ],
     [1000, now, "迭戈 特蕾莎"],
-    [1100, now, "若昂 恩里克 玛丽亚 因内斯"],
+    [1100, now, "若昂 恩里克 玛丽亚 伊内斯"],
     [1150, now, "莱昂诺尔"],
     [1200, now, "阿隆索 安东尼奥 胡安娜 伊莎贝尔 安娜 贝亚特丽斯 莫雷诺 佩雷拉 费雷拉"],
     [1300, now, "弗朗西斯科 路易斯 曼努埃尔 卡塔利娜"],
     [1700, now, "卡门 多洛雷斯 皮拉尔"],
+    // Portugal: the names of the county and kingdom from their centuries, its
+    // patronymics in -es with the Castilian ones, the surnames of a place or a
+    // tree later, the devotional Santos and today's names from their fashion.
+    // Before surnames, the byname of a bishop's town (Viseu, Lamego; Talavera,
+    // Astorga and Lugo in Castile, León and Galicia), no royal seat or kingdom.
+    [ever, 1300, "维塞乌人 拉梅古人 塔拉韦拉人 阿斯托加人 卢戈人"],
+    [700, now, "阿丰索"],
+    [900, now, "贡萨卢 马廷 阿尔瓦罗 努诺"],
+    [1000, now, "迪奥戈 埃斯特旺"],
+    [900, 1700, "桑乔 费尔南"],
+    [900, 1600, "希梅娜"],
+    [1100, now, "洛伦索 瓦斯科 鲁伊 玛丽娅 伊内丝"],
+    [1100, 1700, "康斯坦萨"],
+    [1200, now, "安东尼乌 若安娜 玛加丽达"],
+    [1300, now, "路伊斯 若热 米格尔 卡塔里娜"],
+    [1300, 1700, "布丽特斯"],
+    [1400, now, "杜阿尔特 菲莉帕"],
+    [1400, 1700, "吉奥玛尔"],
+    [1600, now, "若泽 何塞"],
+    [1900, now, "丽塔"],
+    [1950, now, "蒂亚戈"],
+    [1970, now, "索菲娅"],
+    [900, now, "戈梅斯 贡萨尔维斯 费尔南迪斯 罗德里盖斯 洛佩什 皮雷斯 马丁斯 阿尔瓦里斯 迪阿斯 索阿雷斯 努内斯 门德斯"],
+    [1200, now, "瓦斯 科雷亚 苏萨 科斯塔 特谢拉 卡瓦略 阿尔梅达 席尔瓦 奥利维拉 埃雷拉"],
+    [1500, now, "桑托斯"],
   ],
 
   // Met from 500. Lombard and Frankish names of the early Middle Ages in their
@@ -573,7 +600,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // the names of the Counter-Reformation and of the nineteenth century from
   // then. Surnames from the thirteenth century; before them the byname of a land.
   italian: [
-    [ever, 1400, "托斯卡纳人 罗马人 那不勒斯人"],
+    [ever, 1400, "蒂沃利人 阿雷佐人 诺拉人"],
+    [600, 1400, "克雷莫纳人"],
     [750, 1200, "埃尔门加尔达"],
     [800, now, "卡洛"],
     [900, now, "阿德莱德"],
@@ -591,7 +619,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1600, now, "路易吉 特蕾莎"],
     [1700, now, "朱塞平娜 卡尔梅拉"],
     [1800, now, "马里奥"],
-    [600, 1400, "伦巴第人"],
   ],
 
   // Met from 500. Merovingian and Carolingian names in their centuries; the
@@ -599,8 +626,16 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // names from then. Surnames from the thirteenth century; before them the
   // byname of a land or a river.
   french: [
-    [ever, 1400, "勃艮第人 普罗旺斯人 卢瓦尔河人"],
-    [500, 1000, "贡特朗 拉德贡德"],
+    [ever, 1400, "欧坦人 沙隆人 阿尔勒人 桑斯人 卢瓦尔河人"],
+    [500, 1000, "贡特朗 拉德贡德 彼得鲁斯 约翰内斯 保卢斯 马丁努斯"],
+    [500, 1100, "莱奥德加 克洛杜尔夫 贝尔塔尔"],
+    [800, 1700, "奥多"],
+    [1000, now, "皮埃尔 让 保罗 艾蒂安 蒂博 贝特朗"],
+    [900, 1700, "于格"],
+    [900, now, "热拉尔 雷蒙"],
+    [1500, now, "朱利安"],
+    [1970, now, "马克西姆"],
+    [1990, now, "吕卡 于戈"],
     [750, 1200, "埃芒加尔德"],
     [800, now, "路易"],
     [900, now, "纪尧姆"],
@@ -613,25 +648,27 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1400, now, "弗朗索瓦 勒内 克洛德 弗朗索瓦丝"],
     [1500, now, "苏珊 路易丝"],
     [1800, now, "西蒙娜"],
-    [911, 1400, "诺曼底人"],
   ],
 
   // Met from 1500. Names that became usual in the nineteenth and twentieth
   // centuries from then.
   brazil: [
-    // The Tupi names of the coast in the colony's first century.
+    // The Tupi names of the coast until the Directorate (1757) forbade the
+    // native tongue in the villages; the Africans' nations while the slave
+    // trade brought them.
     [
       1500,
-      1599,
+      1759,
       "雅瓜拉 伊塔 皮亚塔 乌比拉坦 塔图 伊塔乌纳 吉拉 阿拉 波蒂拉 朱雷马 阿拉茜 扬迪拉 阿玛纳 蓝鹦鹉 蜂鸟 雨水 河口人 海湾人 " +
         "海龟 晨星 红土 燕子",
     ],
     [1550, now, "塞巴斯蒂昂"],
+    [1550, 1888, "安哥拉 米纳 刚果 本格拉 卡宾达 莫桑比克 纳戈 热热 几内亚"],
     [1800, now, "古斯塔沃"],
     [1900, now, "茱莉安娜"],
     [1940, now, "马尔西娅"],
     [1950, now, "阿德里安娜 费尔南达 帕特里西娅 桑德拉"],
-    [1960, now, "阿琳"],
+    [1960, 2000, "阿利内"],
     [1970, now, "卡米拉 莱蒂西娅"],
   ],
 
@@ -645,7 +682,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       1800,
       now,
-      "大卫 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 维多利亚 " +
+      "达维德 埃内斯托 劳尔 赫拉尔多 埃米利亚诺 胡利奥 塞萨尔 阿图罗 维克托 埃克托尔 里卡多 爱德华多 阿尔贝托 维多利亚 " +
         "阿莉西亚",
     ],
     [1850, now, "罗伯托 罗西奥"],
@@ -654,6 +691,13 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1950, now, "瓦伦蒂娜"],
     [1960, now, "丹妮拉 安德烈娅"],
     [1970, now, "卡米拉"],
+    // Two surnames, a father's and a mother's, as the civil registers wrote them.
+    [
+      1850,
+      now,
+      "加西亚·基斯佩 洛佩斯·马马尼 弗洛雷斯·孔多里 拉莫斯·瓦曼 克鲁斯·乔克 基斯佩·马马尼 马马尼·基斯佩 孔多里·阿帕萨 " +
+        "瓦曼·基斯佩 措克·阿胡 肖克·图姆 洛佩斯·措克 佩雷斯·肖克 加西亚·库什",
+    ],
   ],
 
   // Met from 1620 (North America), 1800 (Australia). Puritan and English names
@@ -668,7 +712,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1800, now, "艾玛 劳拉 海伦"],
     [1850, 1990, "凯瑟琳"],
     [1870, now, "艾米 奥莉维亚"],
-    [1880, now, "唐纳德 肯尼斯"],
+    [1880, 1985, "唐纳德 肯尼斯"],
     [1880, 1975, "芭芭拉"],
     [1890, now, "罗纳德"],
     [1900, now, "马克 埃里克"],
@@ -774,6 +818,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "科拉松 格洛丽亚 伊梅尔达"],
     [1950, now, "玛丽贝尔"],
     [1849, now, "奥坎波 托雷斯 阿基诺 卡斯蒂略 比利亚努埃瓦 拉莫斯"],
+    // The colony's saints' names until the twentieth century; the names of
+    // the children born since the 1960s from their decade.
+    [1600, 1950, "多明戈 托马斯 尼古拉斯 胡利安 胡安娜 卡塔利娜 多明加 托马萨 帕斯夸拉 格雷戈里娅 佩特罗纳"],
+    [1955, 1985, "罗韦娜 玛丽特斯 乔斯琳"],
+    [1960, now, "马克 杰森 凯文 克里斯蒂安 罗德尔 乔马尔 玛丽格蕾丝 玛丽乔伊 克里斯汀 杰罗姆 安杰洛"],
+    [1980, now, "约翰保罗 杰里科 纳撒尼尔 安杰莉卡 普林塞丝 洛夫莉"],
   ],
 
   // Met from 1200. Names of the Mughal age from then; the names popular in the
@@ -859,10 +909,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1200, 1299, "修 科科姆 佩赫 切尔"],
     [
       1300,
-      1599,
+      1699,
       "奥塞洛特尔 阿卡特尔 托奇特利 马萨特尔 科阿特尔 特克帕特尔 夸乌特利 索奇特尔 西特拉莉 米亚瓦特尔 特奥特拉尔科 克察利 蒂亚卡潘 特拉科 特伊库 约洛特尔 内卡瓦尔 托纳利 阿特尔 西瓦索奇特尔 基亚乌索奇特尔 肖科 阿托托特尔 湖畔人",
     ],
-    [1300, 1599, "米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利"],
+    [1300, 1699, "米基斯特利 奥林 基亚维特尔 伊茨昆特利 卡利 西帕克特利"],
     // The K'iche' and Kaqchikel calendar names of the highland kingdoms; the Taíno names of the Antilles.
     [
       1200,
@@ -957,8 +1007,13 @@ export const retiredNames: Readonly<Record<string, string>> = {
     "辛伊丁纳姆 瓦拉德辛 恩利尔巴尼 布尔辛 辛马吉尔",
   // The woman of the famous Athenian grave stele.
   mediterranean: "赫吉索",
-  // Theodelinda, the Lombard queen.
-  italian: "特奥德林达",
+  // Theodelinda, the Lombard queen; and, as for France and Iberia below, the
+  // bynames of a duchy, a kingdom or a capital.
+  italian: "特奥德林达 托斯卡纳人 伦巴第人 罗马人 那不勒斯人",
+  // The bynames of a duchy, a county, a kingdom or a capital, which read as a
+  // noble house or a ruler's title on a commoner.
+  french: "勃艮第人 普罗旺斯人 诺曼底人",
+  iberian: "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人",
   // Natasha is the pet form of Natalya, no name a child was registered with.
   russian: "娜塔莎",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of

@@ -41,32 +41,32 @@ export const russian: NameSource = {
   // centuries, and today's names.
   appended: {
     male:
-      "伊凡=Ivan=Іван/塔拉斯=Taras=Тарас/博格丹=Bohdan=Богдан/奥斯塔普=Ostap=Остап/米科拉=Mykola=Микола/" +
-      "彼得罗=Petro=Петро/瓦西尔=Vasyl=Василь/安德里=Andrii=Андрій/米哈伊洛=Mykhailo=Михайло/谢缅=Semen=Семен/" +
-      "达尼洛=Danylo=Данило/尤里=Yurii=Юрій/奥列克桑德尔=Oleksandr=Олександр/赫里霍里=Hryhorii=Григорій/" +
-      "帕夫洛=Pavlo=Павло/伊万科=Ivanko=Іванко/费季科=Fedko=Федько/赫里茨科=Hrytsko=Грицько/瓦西科=Vasko=Васько/" +
-      "扬卡=Yanka=Янка/阿列西=Ales=Алесь/米哈西=Mikhas=Міхась/瓦西利=Vasil=Васіль/亚泽普=Yazep=Язэп/" +
-      "米卡莱=Mikalai=Мікалай",
+      "伊凡=Ivan=Иван/塔拉斯=Taras=Тарас/博格丹=Bohdan=Богдан/奥斯塔普=Ostap=Остап/米科拉=Mykola=Микола/" +
+      "彼得罗=Petro=Петро/瓦西尔=Vasyl=Василь/安德里=Andrii=Андрий/米哈伊洛=Mykhailo=Михайло/谢缅=Semen=Семен/" +
+      "达尼洛=Danylo=Данило/尤里=Yurii=Юрий/奥列克桑德尔=Oleksandr=Олександр/赫里霍里=Hryhorii=Григорий/" +
+      "帕夫洛=Pavlo=Павло/伊万科=Ivanko=Иванко/费季科=Fedko=Федько/赫里茨科=Hrytsko=Грицько/瓦西科=Vasko=Васько/" +
+      "扬卡=Yanka=Янка/阿列西=Ales=Алесь/米哈西=Mikhas=Михась/瓦西利=Vasil=Василь/亚泽普=Yazep=Язэп/" +
+      "米卡莱=Mikalai=Микалай",
     female:
-      "奥莲娜=Olena=Олена/奥克萨娜=Oksana=Оксана/甘娜=Hanna=Ганна/玛丽娅=Mariia=Марія/卡捷琳娜=Kateryna=Катерина/" +
-      "马林娜=Maryna=Марина/帕拉斯卡=Paraska=Параска/娜塔利娅=Nataliia=Наталія/哈利娜=Halyna=Галина/" +
+      "奥莲娜=Olena=Олена/奥克萨娜=Oksana=Оксана/甘娜=Hanna=Ганна/玛丽娅=Mariia=Мария/卡捷琳娜=Kateryna=Катерина/" +
+      "马林娜=Maryna=Марина/帕拉斯卡=Paraska=Параска/娜塔利娅=Nataliia=Наталия/哈利娜=Halyna=Галина/" +
       "捷佳娜=Tetiana=Тетяна/奥列克桑德拉=Oleksandra=Олександра/雅夫多哈=Yavdokha=Явдоха/乌利亚娜=Uliana=Уляна/" +
-      "赫里斯季娜=Khrystyna=Христина/伊丽娜=Iryna=Ірина/斯维特拉娜=Svitlana=Світлана/瓦连蒂娜=Valentyna=Валентина/" +
+      "赫里斯季娜=Khrystyna=Христина/伊丽娜=Iryna=Ирина/斯维特拉娜=Svitlana=Свитлана/瓦连蒂娜=Valentyna=Валентина/" +
       "阿列霞=Alesia=Алеся/卡齐亚里娜=Katsiaryna=Кацярына/沃利加=Volha=Вольга/娜斯塔霞=Nastasia=Настасся/" +
-      "亚尼娜=Yanina=Яніна",
+      "亚尼娜=Yanina=Янина",
     family:
       "米罗斯拉维奇=Miroslavich=Мирославич/特韦尔季斯拉维奇=Tverdislavich=Твердиславич/" +
       "多布罗斯拉维奇=Dobroslavich=Доброславич/日罗斯拉维奇=Zhiroslavich=Жирославич/" +
       "伊万诺维奇=Ivanovich=Иванович/彼得罗维奇=Petrovich=Петрович/瓦西里耶维奇=Vasilyevich=Васильевич/" +
       "费奥多罗维奇=Fyodorovich=Фёдорович/米哈伊洛维奇=Mikhailovich=Михайлович/" +
-      "伊凡诺维奇=Ivanovych=Іванович/费多罗维奇=Fedorovych=Федорович/瓦西洛维奇=Vasylovych=Василович/" +
+      "伊凡诺维奇=Ivanovych=Иванович/费多罗维奇=Fedorovych=Федорович/瓦西洛维奇=Vasylovych=Василович/" +
       "达尼洛维奇=Danylovych=Данилович/谢缅诺维奇=Semenovych=Семенович/赫里霍罗维奇=Hryhorovych=Григорович/" +
       "博格达诺维奇=Bohdanovych=Богданович/科瓦连科=Kovalenko=Коваленко/邦达连科=Bondarenko=Бондаренко/" +
       "舍甫琴科=Shevchenko=Шевченко/特卡琴科=Tkachenko=Ткаченко/克拉夫琴科=Kravchenko=Кравченко/" +
       "马尔琴科=Marchenko=Марченко/萨夫琴科=Savchenko=Савченко/鲁坚科=Rudenko=Руденко/帕夫连科=Pavlenko=Павленко/" +
-      "科瓦尔丘克=Kovalchuk=Ковальчук/克拉夫丘克=Kravchuk=Кравчук/波利舒克=Polishchuk=Поліщук/" +
-      "萨夫丘克=Savchuk=Савчук/梅尔尼克=Melnyk=Мельник/博伊科=Boiko=Бойко/奥利伊尼克=Oliinyk=Олійник/" +
-      "什韦茨=Shvets=Швець/科瓦尔=Koval=Коваль/科瓦连卡=Kavalenka=Каваленка/梅利尼克=Melnik=Мельнік/" +
-      "茹克=Zhuk=Жук/什帕克=Shpak=Шпак/萨夫琴卡=Sauchanka=Саўчанка/克拉夫琴卡=Krauchanka=Краўчанка/卡扎克=Kazak=Казак",
+      "科瓦尔丘克=Kovalchuk=Ковальчук/克拉夫丘克=Kravchuk=Кравчук/波利舒克=Polishchuk=Полищук/" +
+      "萨夫丘克=Savchuk=Савчук/梅尔尼克=Melnyk=Мельник/博伊科=Boiko=Бойко/奥利伊尼克=Oliinyk=Олийник/" +
+      "什韦茨=Shvets=Швець/科瓦尔=Koval=Коваль/科瓦连卡=Kavalenka=Каваленка/梅利尼克=Melnik=Мельник/" +
+      "茹克=Zhuk=Жук/什帕克=Shpak=Шпак/萨夫琴卡=Sauchanka=Савчанка/克拉夫琴卡=Krauchanka=Кравчанка/卡扎克=Kazak=Казак",
   },
 };
