@@ -71,4 +71,9 @@ export const famousFullNames: readonly string[] = [
   // Hugh O'Donnell and Brian O'Rourke, and a Kabyle writer.
   "格哈德·施罗德 格哈德·里希特 伊姆雷·纳吉 费伦茨·莫尔纳 格奥尔基·波佩斯库 塔拉斯·舍甫琴科 安德里·舍甫琴科 " +
     "艾欧·奥·多奈尔 布赖恩·奥·鲁尔克 塔乌斯·阿姆鲁什",
+  // Japan and Thailand: a prime minister (Yoshida Shigeru, Somchai Wongsawat), the Shinsengumi's commander,
+  // Ichiro, Yoko Ono, artists, actors and comedians, a court noble of Nara, and the "John Doe" and
+  // "Jane Doe" of Japanese forms (Yamada Taro, Yamada Hanako).
+  "吉田茂 近藤勇 铃木一郎 小野洋子 小川洋子 村上隆 冈本太郎 山下清 木村拓也 松田翔太 太田光 渡边直美 林修 " +
+    "藤原麻吕 山田太郎 山田花子 颂猜·翁萨瓦",
 ];
