@@ -51,7 +51,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   italian: ["16/14/16", "0/5/4", "16/19/20", 55],
   french: ["16/14/16", "2/4/4", "18/18/20", 55],
   brazil: ["16/14/16", null, "24/19/25", 68],
-  vietnam: ["18/16/16", "5/4/0", "37/28/16", 81],
+  vietnam: ["18/16/16", "5/4/0", "51/42/16", 109],
   thai: ["16/15/14", "0/0/6", "25/25/20", 67],
   filipino: ["16/14/16", null, "16/14/16", 46],
   southasiaMuslim: ["18/16/16", null, "25/20/23", 65],
@@ -70,7 +70,7 @@ const nativeTables: [string, string, number, RegExp][] = [
 // Cultures with appended names (they come last in the final lists): their sizes.
 const appendedSizes: Record<string, string> = {
   korea: "23/12/6",
-  vietnam: "14/8/0",
+  vietnam: "28/22/0",
   russian: "25/22/41",
   mediterranean: "13/7/48",
   iran: "12/7/0",

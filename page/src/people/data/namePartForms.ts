@@ -3459,7 +3459,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "แห่งลุ่มแม่น้ำลัวร์",
   ],
   河谷人: [
-    "川の谷出身",
+    "河谷出身",
     "из речной долины",
     "من وادي النهر",
     "del Valle del Río",

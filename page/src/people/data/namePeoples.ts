@@ -7,7 +7,7 @@
 // Bangladesh, the native peoples of the Americas in the first century of
 // Spanish rule).
 
-import { chineseProfileNames, extraChineseFamilyNames } from "./given";
+import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
 
 /** A people's names within its culture's lists: male given, female given and family names, separated by spaces. */
 export interface PeopleNames {
@@ -19,6 +19,24 @@ export interface PeopleNames {
 /** Every family name of the early Chinese lists (a people of them takes any). */
 const chinaEarlyFamilies = [chineseProfileNames.chinaEarly![2], extraChineseFamilyNames].join("/").replaceAll("/", " ");
 
+/** The given names of a Chinese culture's list: its own, the single ones, then every first with every other second. */
+function chineseGivenList(key: string, female: boolean): string[] {
+  const split = (text: string) => (text === "" ? [] : text.split("/"));
+  const [singles, first, second] = chineseGivenNameParts[key]![female ? "female" : "male"];
+  const names = [...split(chineseProfileNames[key]![female ? 1 : 0]), ...split(singles)];
+  for (const x of split(first)) for (const y of split(second)) if (x !== y) names.push(x + y);
+  return names;
+}
+
+/** The Pearl River's women of the Qing: the 阿 names (the 亚 of Cantonese) and a few of the old kind. */
+const pearlRiverWomen = [
+  ...new Set(chineseGivenList("chinaImperial", true).filter((name) => /^阿[^婷芷雅]$/.test(name))),
+  "春桃",
+  "月娥",
+  "荷香",
+  "翠珠",
+].join(" ");
+
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
 const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
 
@@ -28,6 +46,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
   // the Jiang"). The family name is drawn but not borne. From the Qin and Han a
   // family name with a given name of one character, a few of two in the Han
   // fashion (延年, 千秋); a woman's name of one character or two (罗敷, 少君).
+  chinaImperial: {
+    pearlRiver: {
+      male: chineseGivenList("chinaImperial", false).join(" "),
+      female: pearlRiverWomen,
+      family: [chineseProfileNames.chinaImperial![2], extraChineseFamilyNames].join("/").replaceAll("/", " "),
+    },
+  },
   chinaEarly: {
     zhou: {
       male:
@@ -750,6 +775,8 @@ export const peopleShares: readonly PeopleShare[] = [
   // Korea before Goryeo: the native names of the Three Kingdoms and Silla,
   // without a family name (only the royal and great houses bore one).
   ["korea", "", -999999, 899, [["silla", 1]]],
+  // The women of the Pearl River delta under the Qing, by the names of its villages (阿英, 阿珠).
+  ["chinaImperial", "珠江流域", 1700, 1948, [["pearlRiver", 1]]],
   // Burma before the Pyu cities took up Buddhism left no names: the prehistoric
   // kind; then the Pyu and Mon, and the Burmans from the founding of Pagan.
   // Khmer land always; the Javanese and the Malays of Sumatra and Borneo; the

@@ -745,13 +745,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       1500,
       "汝明 汝霖 师道 子渊 以中 继宗 公辅 克让 希颜 宗道 伯通 仲贤 叔平 世荣 妙香 妙莲 琼花 秋月 春容 慈恩 宝莲 玉真",
     ],
-    [
-      1250,
-      now,
-      "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德 氏兰 氏花 氏梅 氏香 氏秋 氏红 氏玄 氏娥 氏燕 氏芳 " +
-        "氏英 氏鸾 氏幸 氏翠",
-    ],
+    [1250, now, "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德"],
     [1900, now, "光荣 国强 春长 明俊 成功 玉兰"],
+    [1250, now, "文忠 文清 文福 文才 文进 友胜 友义 友才"],
+    // Thị is rarer among the girls of the 2000s, most of whom bear a name of two words without it.
+    [1250, 1999, "氏兰 氏花 氏梅 氏香 氏秋 氏红 氏玄 氏娥 氏燕 氏芳 氏英 氏鸾 氏幸 氏翠 氏青 氏草 氏银 氏琼 氏心 氏金"],
+    [1970, now, "明康 嘉辉 德英 俊英 成达 明智 玉英 庆玲 宝珠 芳英 秋庄 明珠 海燕 兰英"],
   ],
 
   // Met from 1600. Spanish names of the colony open; names of the modern age
