@@ -374,7 +374,11 @@ test("the names of 30,000 cards across the range", () => {
       count(region, "Southeast Asia after writing: a nature epithet", natureEpithets.test(latin));
     // The Pearl River's women under the Qing: not the names of their great-granddaughters (雅芬, 丽婷).
     if (key === "chinaImperial" && person.place === "珠江流域" && female && birth >= 1700)
-      count(region, "Pearl River women of the Qing: names of the 1960s", /^[^阿].?[雅丽婷芬玲晓琳]/.test(name.slice(1)));
+      count(
+        region,
+        "Pearl River women of the Qing: names of the 1960s",
+        /^[^阿].?[雅丽婷芬玲晓琳]/.test(name.slice(1)),
+      );
     // Japanese writes the characters of East Asian names in its own forms (徳, not 德).
     if (/^(china|korea|japan)/.test(nameCulture))
       count(region, "Japanese: Chinese character forms", chineseOnlyForms.test(translate(name, "ja")));
