@@ -10,7 +10,7 @@
 // wish list and layer), the Japanese rows of the few tables kept outside it
 // (the binder's sort labels, the gift-quota lines), the native names of the
 // language sheet, the names of generated people as Japanese writes them (the
-// Chinese, Korean and Japanese cultures in Traditional characters) and the
+// Chinese, Korean and Japanese cultures in the Japanese forms of the characters) and the
 // names of the historical figures as a Japanese card shows them.
 
 import { writeFileSync } from "node:fs";
@@ -24,8 +24,8 @@ import { languageList } from "../src/i18n/languages";
 import { initModel } from "../src/model";
 import { cardAtAge } from "../src/people/card";
 import { historicalPerson } from "../src/people/historical";
+import { toJapaneseKanji } from "../src/people/kanjiForms";
 import { cultureNames } from "../src/people/nameTables";
-import { toTraditional } from "../src/people/traditional";
 
 export const japaneseTextFile = join(import.meta.dirname, "../styles/fonts/japanese-text.txt");
 
@@ -36,7 +36,7 @@ function strings(value: unknown, out: string[]): void {
   else if (value !== null && typeof value === "object") for (const item of Object.values(value)) strings(item, out);
 }
 
-/** The cultures whose generated names Japanese writes in Traditional characters (`localizedName`). */
+/** The cultures whose generated names Japanese writes in characters (`localizedName`). */
 const traditionalCultures = (key: string) => key.startsWith("china") || key.startsWith("korea") || key === "japan";
 
 /** The characters of a Japanese page's texts, sorted by code point, each once; needs the model built. */
@@ -50,10 +50,12 @@ export function japaneseCharacters(): string {
   for (const [key, lists] of Object.entries(cultureNames())) {
     if (!traditionalCultures(key)) continue;
     for (const part of lists.flat()) {
-      texts.push(toTraditional(part));
-      for (const c of part) texts.push(toTraditional(c));
+      texts.push(toJapaneseKanji(part));
+      for (const c of part) texts.push(toJapaneseKanji(c));
     }
   }
+  // 邱 as it was written before 1726 (names.ts).
+  texts.push("丘");
   texts.push("お・");
   for (const row of famousByNumber.values()) {
     const person = historicalPerson(row);

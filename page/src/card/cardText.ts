@@ -10,7 +10,7 @@ import { ordinaryCardCount } from "../lib/cardCount";
 import { escapeHtml } from "../lib/html";
 import { seededRandom } from "../lib/random";
 import { yearLabel } from "../people/epochs";
-import { toTraditional } from "../people/traditional";
+import { toJapaneseKanji } from "../people/kanjiForms";
 import type { AttributeEntry, CardRecord, TalentTag } from "../people/types";
 import { rarityTiers } from "../state/rarity";
 
@@ -127,7 +127,7 @@ const japanOrderCountries = new Set(["CN", "JP", "KR", "KP", "TW", "HK", "MO"]);
 /**
  * The name to show for a card in `language`. A generated name shows as it is
  * written (a Japanese one family name first, in every language); East Asian
- * figures are written in Traditional characters in Japanese; other languages
+ * figures show in Japanese in the Japanese forms of their characters; other languages
  * show a figure under its name in Latin script.
  */
 export function displayName(
@@ -135,7 +135,7 @@ export function displayName(
   language: string,
 ): string {
   const historical = card.historical;
-  if (language === "ja" && historical && japanOrderCountries.has(historical.country)) return toTraditional(card.name);
+  if (language === "ja" && historical && japanOrderCountries.has(historical.country)) return toJapaneseKanji(card.name);
   if (!language.startsWith("zh") && historical) {
     const ownScriptName = famousByNumber.get(card.id)?.[FamousColumn.originalName];
     return typeof ownScriptName === "string" && ownScriptName !== "" ? ownScriptName : card.name;

@@ -20,13 +20,13 @@ import { pinyinTable } from "./romanize";
 // Culture: profile, extra (or null) and final sizes (male/female/family), Latin map size (or null).
 const sizes: Record<string, [string, string | null, string, number | null]> = {
   early: ["8/8/8", null, "1068/943/554", 24],
-  chinaEarly: ["10/10/23", null, "140/140/81", null],
+  chinaEarly: ["10/10/23", null, "144/157/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
   japan: ["10/10/9", "40/36/52", "50/46/61", 157],
   india: ["10/10/7", "30/30/38", "40/40/45", 123],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
-  southeast: ["8/8/5", "20/20/20", "55/49/25", 128],
+  southeast: ["8/8/5", "20/20/20", "50/46/32", 127],
   tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
   iran: ["8/8/3", "20/20/17", "40/34/23", 99],
   persian: ["8/8/5", "25/24/23", "38/36/38", 117],
@@ -42,7 +42,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   andes: ["7/7/3", "24/23/23", "56/50/36", 134],
   spanish: ["9/9/8", "31/30/38", "40/39/79", 158],
   north: ["8/8/7", "36/37/52", "44/55/59", 158],
-  korea: ["32/30/30", "5/6/0", "53/44/36", 133],
+  korea: ["32/30/30", "5/6/0", "60/48/36", 144],
   eastafrica: ["20/20/20", null, "53/48/54", 119],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
   russian: ["18/16/16", "6/5/0", "49/43/57", 149],
@@ -51,8 +51,8 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   italian: ["16/14/16", "0/5/4", "16/19/24", 59],
   french: ["16/14/16", "2/4/4", "36/18/24", 77],
   brazil: ["16/14/16", null, "24/19/34", 77],
-  vietnam: ["18/16/16", "5/4/0", "37/28/16", 81],
-  thai: ["16/15/14", "0/0/6", "16/15/20", 51],
+  vietnam: ["18/16/16", "5/4/0", "51/42/16", 109],
+  thai: ["16/15/14", "0/0/6", "25/25/20", 67],
   filipino: ["16/14/16", null, "33/30/27", 90],
   southasiaMuslim: ["18/16/16", null, "25/20/23", 65],
   ocean: ["8/8/4", "27/27/25", "53/45/67", 165],
@@ -60,9 +60,9 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
-  ["ko", "korea", 133, /^[\uac00-\ud7a3]+$/],
+  ["ko", "korea", 144, /^[\uac00-\ud7a3]+$/],
   ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
-  ["th", "thai", 51, /^[\u0e00-\u0e7f]+$/],
+  ["th", "thai", 67, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
@@ -70,8 +70,8 @@ const nativeTables: [string, string, number, RegExp][] = [
 
 // Cultures with appended names (they come last in the final lists): their sizes.
 const appendedSizes: Record<string, string> = {
-  korea: "16/8/6",
-  vietnam: "14/8/0",
+  korea: "23/12/6",
+  vietnam: "28/22/0",
   russian: "25/22/41",
   mediterranean: "39/17/53",
   iran: "12/6/3",
@@ -84,7 +84,8 @@ const appendedSizes: Record<string, string> = {
   southasiaMuslim: "7/4/7",
   andes: "25/20/10",
   brazil: "8/5/18",
-  southeast: "27/21/0",
+  southeast: "22/18/7",
+  thai: "9/10/0",
   indoModern: "20/18/38",
   europe: "47/37/43",
   british: "31/25/43",
@@ -148,7 +149,7 @@ test("every culture's lists have their fixed sizes", (t) => {
 test("every name part has a Latin form in its own culture's map, and no Chinese is left in one", () => {
   const tables = nameTables();
   const pinyin = pinyinTable();
-  assert.equal(pinyin.size, 384);
+  assert.equal(pinyin.size, 410);
   assert.deepEqual(
     [...tables.romanizationMaps.keys()],
     romanizationOrder.filter((key) => !isAuthored(key)),

@@ -47,6 +47,7 @@ const famousFullNames = [
   "汉谟拉比·巴比伦人 居鲁士·哈卡马尼什 松迪亚塔·凯塔 马库斯·奥勒留 阿斯帕西娅·米利都人",
   "迈克尔·杰克逊 艾玛·沃森 阿米特·沙阿 佩德罗·桑切斯",
   "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
+  "吉田茂 近藤勇 铃木一郎 小野洋子 山田太郎 颂猜·翁萨瓦",
 ].join(" ");
 
 // Names of rulers and gods in the pools of the early states, by culture: an
@@ -262,6 +263,12 @@ const mapucheLineage = nameSet(otherPeoples.mapucheLineages);
 // Epithets of gods (Tezcatlipoca's Night Wind and Smoking Mirror, Venus's Morning Star) that no one bore.
 const godsEpithets = /\b(Night Wind|Stone Mirror|Smoke|Morning Star)$/;
 // Bynames naming a place, and the countries the place lies in.
+// The nature epithets of Southeast Asia's prehistoric names.
+const natureEpithets =
+  /\b(Buffalo|Great River|Monsoon|Egret|Kapok|Mango Grove|Areca|Bamboo Grove|Hornbill|Tiger|Lotus Pond|Banyan|Sandalwood|Morning Mist|Coconut Grove|Volcano|Ricefield)$/;
+// Traditional Chinese forms Japanese writes otherwise (廣 広, 黑 黒, 寶 宝, 德 徳, 豐 豊, 彥 彦, 賴 頼, 姬 姫, 惠 恵, 龜 亀).
+const chineseOnlyForms =
+  /[廣黑寶德豐彥賴姬惠龜國學實壽榮澤濱邊齋齊櫻藏與萬彌兒來圓團佛傳歲戰鐵淺關鄉靜亞醫應價會樂氣歸舊繼輕劍險顯黃號濟雜參從處燒條讓盡圖穗數聲專爭莊增屬續對帶臺單團彈斷晝轉燈當稻獨讀廢賣發拜變寶豐滿譯藥與來賴亂覽兩綠勞錄灣禮權歡觀區歐驅體顏產眾溫緒絕說稅脫內吳]/;
 const placeBynames: readonly (readonly [RegExp, readonly string[]])[] = [
   [/\bof Lake Titicaca$/, ["PE", "BO"]],
   [/\bof (Cuzco|Hanan|Urin)$/, ["PE"]],
@@ -442,6 +449,36 @@ test("the names of 30,000 cards across the range", () => {
       // "Si" and "Tai" before a word are the names of Cambodia's inscriptions.
       count(region, "Myanmar with Khmer names", /^(Si|Tai) /.test(latin));
     }
+    // East and Southeast Asia: names of their age. Before writing (about 1300 BC) a Chinese bore a name of the
+    // prehistoric kind; under the Shang and Zhou a single name, a woman her birth order and clan (孟姜).
+    if (key === "chinaEarly" && birth < -1300)
+      count(region, "China before writing: a surname and given name", nameCulture !== "early");
+    if (key === "chinaEarly" && birth >= -1300 && birth < -220) {
+      const single = female ? /^[伯孟仲叔季][姜姬姒嬴妫任姞]$/.test(name) : /^[^·]$/.test(name);
+      count(region, "China under the Shang and Zhou: not a single name", !single);
+    }
+    // 公 after a surname reads as "Lord" (梁公): no given name begins with it.
+    if (key.startsWith("china")) count(region, "China: a given name beginning with 公", /^.公/.test(name));
+    // The surname 邱 was written 丘 until the taboo of 1726.
+    if (key.startsWith("china") && birth < 1726) count(region, "China before 1726: 邱", name.startsWith("邱"));
+    // Korea before Goryeo: commoners had no family names.
+    if (key === "korea" && birth < 900) count(region, "Korea before 900: a family name", name.length > 2);
+    if (key === "southeast" || key === "thai")
+      count(region, "Southeast Asia: a Thai title as a name", /^(Nai|Amdaeng) /.test(latin));
+    if (country === "MM" && key === "southeast" && birth < 300)
+      count(region, "Myanmar before the Pyu: Mon and Burmese names", nameCulture === "southeast");
+    if (key === "southeast" && birth >= (country === "MM" ? 300 : 400))
+      count(region, "Southeast Asia after writing: a nature epithet", natureEpithets.test(latin));
+    // The Pearl River's women under the Qing: not the names of their great-granddaughters (雅芬, 丽婷).
+    if (key === "chinaImperial" && person.place === "珠江流域" && female && birth >= 1700)
+      count(
+        region,
+        "Pearl River women of the Qing: names of the 1960s",
+        /^[^阿].?[雅丽婷芬玲晓琳]/.test(name.slice(1)),
+      );
+    // Japanese writes the characters of East Asian names in its own forms (徳, not 德).
+    if (/^(china|korea|japan)/.test(nameCulture))
+      count(region, "Japanese: Chinese character forms", chineseOnlyForms.test(translate(name, "ja")));
     if (country === "MY" && key === "indoModern") {
       // Javanese and Indonesian names, and a Malay without bin or binti.
       count(
@@ -793,6 +830,16 @@ test("the names of 30,000 cards across the range", () => {
     "Russian column: Ukrainian or Belarusian letters",
     "Mapuche before the registers: a lineage surname",
     "North America since 1990: a boy with a mid-century name",
+    "China before writing: a surname and given name",
+    "China under the Shang and Zhou: not a single name",
+    "China: a given name beginning with 公",
+    "China before 1726: 邱",
+    "Korea before 900: a family name",
+    "Southeast Asia: a Thai title as a name",
+    "Myanmar before the Pyu: Mon and Burmese names",
+    "Southeast Asia after writing: a nature epithet",
+    "Japanese: Chinese character forms",
+    "Pearl River women of the Qing: names of the 1960s",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.

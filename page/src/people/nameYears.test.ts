@@ -20,6 +20,7 @@ import {
   nameTables,
   periodsOf,
   pickFitting,
+  withinMembers,
   type YearList,
 } from "./nameTables";
 import { leadingByname, longestFamilyPrefix } from "./romanize";
@@ -346,11 +347,22 @@ test("the lists written in characters give no well-known person's full name and 
   const never = new Set(neverChineseFullNames.split(" "));
   const skipped = new Set(skippedChineseGivenNames.split(" "));
   const formable = new Set<string>();
+  // A family name is borne from the Qin in China (the names of the Han people) and from Goryeo in Korea.
+  const familyFrom: Record<string, number> = { chinaEarly: -220, korea: 900 };
+  const han = peopleNames.chinaEarly!.han!;
   for (const key of ["chinaEarly", "chinaImperial", "chinaModern", "korea", "vietnam"]) {
+    const from = familyFrom[key] ?? cultureYears[key]![0];
     // Every period of the culture, by its first year (the Chinese cultures have one).
-    const periodYears = yearsOf(key).filter((year) => nameTables().namePeriods[key]!.starts.includes(year));
-    for (const year of [cultureYears[key]![0], ...periodYears]) {
-      const [male, female, family] = listsAt(key, year)!;
+    const periodYears = yearsOf(key).filter(
+      (year) => year > from && nameTables().namePeriods[key]!.starts.includes(year),
+    );
+    for (const year of [from, ...periodYears]) {
+      let [male, female, family] = listsAt(key, year)!;
+      if (key === "chinaEarly") {
+        male = withinMembers(male, new Set(han.male.split(" ")));
+        female = withinMembers(female, new Set(han.female.split(" ")));
+        family = withinMembers(family, new Set(han.family.split(" ")));
+      }
       for (const [isFemale, given] of [
         [false, male],
         [true, female],
@@ -366,7 +378,9 @@ test("the lists written in characters give no well-known person's full name and 
             assert.ok(!never.has(name) && !skipped.has(name.slice(familyName.length)), `${key} gives ${name}`);
             // Any other name is given as drawn.
             assert.ok(!isFamousName(name), `${key} gives ${name}`);
-            if (!never.has(full) && !skipped.has(g) && !isFamousName(full)) assert.equal(name, full);
+            // 邱 is written 丘 before 1726.
+            const written = key.startsWith("china") && year < 1726 ? full.replace(/^邱/, "丘") : full;
+            if (!never.has(full) && !skipped.has(g) && !isFamousName(full)) assert.equal(name, written);
           }
         }
       }
@@ -435,6 +449,7 @@ test("names appended to a list change no draw where they do not fit, and are dra
     "southasiaMuslim",
     "southeast",
     "spanish",
+    "thai",
     "vietnam",
     "west",
     "westAncient",

@@ -97,6 +97,14 @@ function fathersName(key: string, given: string, list: readonly string[], drawn:
   return list[(list.indexOf(drawn) + 1) % list.length]!;
 }
 
+/**
+ * A Chinese family name as it was written in the birth year: 邱 was 丘 until
+ * 1726, when the emperor had the surname changed to avoid Confucius's name.
+ */
+function familyWritten(family: string, year: number): string {
+  return family === "邱" && year < 1726 ? "丘" : family;
+}
+
 /** A Russian family name or father's name as a woman bears it: -ov → -ova, -vich → -vna. */
 function feminineRussian(family: string): string {
   if (family.endsWith("夫")) return family.slice(0, -1) + "娃";
@@ -375,7 +383,14 @@ function nameShape(
   // Arabic lists give the father's name with ibn (本·哈桑); a person of an Arabic-named culture named
   // from another people's lists (a Copt, a Nubian) bears that people's byname as it stands.
   const arabicForm = key === "west" && nameKey === "west";
-  if (familyFirst.has(key)) return (given, family) => family + chineseGiven(family, givenList.fitting, given);
+  // Named from the prehistoric lists (China before writing, Burma before the Pyu): the epithet first, as there.
+  if (nameKey === "early" && key !== "early") return (given, family) => family + "·" + given;
+  // One name alone: a Chinese under the Shang and Zhou, a Korean before Goryeo (the family name drawn, not borne).
+  if ((key === "chinaEarly" && year < -220) || (key === "korea" && year < 900)) return (given) => given;
+  if (familyFirst.has(key)) {
+    const written = (family: string) => (key.startsWith("china") ? familyWritten(family, year) : family);
+    return (given, family) => written(family) + chineseGiven(family, givenList.fitting, given);
+  }
   if (key === "russian" && female) return (given, family) => given + "·" + feminineRussian(family);
   if (key === "japan") {
     // Before 1875 a draw once chose the given name first; it is still taken so that every later draw stays,

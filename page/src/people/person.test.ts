@@ -49,8 +49,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 30000000000,
-      name: "魏公成",
-      latin: "Wei Gongcheng",
+      name: "谷",
+      latin: "Gu",
       profile: "chinaEarly",
       region: "东亚",
       place: "江淮",

@@ -41,6 +41,15 @@ test("names romanise by their culture's rules", () => {
     ["阮氏兰", "vietnam", "Nguyễn Thị Lan"],
     ["石井太郎", "japan", "Ishii Taro"],
     ["长谷川阿菊", "japan", "Hasegawa O-Kiku"],
+    // A clan name of the Nara and Heian ages, or a given name of their registers, is joined by "no".
+    ["物部广刀自", "japan", "Mononobe no Hirotoji"],
+    ["小野黑女", "japan", "Ono no Kurome"],
+    ["藤原大足", "japan", "Fujiwara no Otari"],
+    ["小野太郎", "japan", "Ono Taro"],
+    // One name alone: a Zhou woman by birth order and clan, a Shang day name, a Silla name.
+    ["孟姜", "chinaEarly", "Meng Jiang"],
+    ["甲", "chinaEarly", "Jia"],
+    ["豆知", "korea", "Du-ji"],
     ["太郎·石井", "japan", "Taro Ishii"],
     ["奥马尔·本·哈桑", "west", "Omar ibn Hasan"],
     ["法蒂玛·宾特·哈桑", "west", "Fatima bint Hasan"],
@@ -98,6 +107,10 @@ test("native-script and Japanese forms of remembered names", () => {
     ["陈云英", "chinaImperial"],
     ["阮文雄", "vietnam"],
     ["让·马丁", "french"],
+    ["赖德丰", "chinaImperial"],
+    ["梁彦广", "chinaImperial"],
+    ["小野黑女", "japan"],
+    ["崔宝德", "korea"],
   ];
   for (const [name, key] of remembered) rememberRomanized(name, key);
   const cases: [string, string, string | null][] = [
@@ -111,6 +124,11 @@ test("native-script and Japanese forms of remembered names", () => {
     ["太郎·石井", "ja", "石井太郎"],
     ["阿菊·阿部", "ja", "阿部お菊"],
     ["陈云英", "ja", "陳雲英"],
+    // Japanese writes its own forms, neither the Simplified nor the Traditional Chinese ones.
+    ["赖德丰", "ja", "頼徳豊"],
+    ["梁彦广", "ja", "梁彦広"],
+    ["小野黑女", "ja", "小野黒女"],
+    ["崔宝德", "ja", "崔宝徳"],
     ["阮文雄", "ja", null],
     ["阮文雄", "ko", null],
     ["太郎·石井", "en", null],

@@ -4,9 +4,10 @@
 
 import { pinyinSource } from "./data/given";
 import { namePartForms } from "./data/readNamePartForms";
+import { clanAgeNames } from "./data/japan";
+import { toJapaneseKanji } from "./kanjiForms";
 import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
 import { nameTables } from "./nameTables";
-import { toTraditional } from "./traditional";
 
 /** Turns one name part into a form, or null when it has none. */
 export type PartForm = (part: string, key: string) => string | null;
@@ -164,11 +165,21 @@ export function romanizeName(name: string, key: string, part: PartForm = romaniz
   }
   const family = longestFamilyPrefix(name, key);
   if (family !== "") {
+    const given = name.slice(family.length);
     const familyForm = part(family, key);
-    const restForm = familyForm === null ? null : part(name.slice(family.length), key);
-    if (familyForm !== null && restForm !== null) return familyForm + joiner + restForm;
+    const restForm = familyForm === null ? null : part(given, key);
+    const link = key === "japan" && joiner === " " && isClanAgeName(family, given) ? " no " : joiner;
+    if (familyForm !== null && restForm !== null) return familyForm + link + restForm;
   }
   return part(name, key);
+}
+
+let clanAge: { clans: ReadonlySet<string>; given: ReadonlySet<string> } | null = null;
+
+/** Whether a Japanese name is of the age of the clans, its clan and given name joined by "no". */
+function isClanAgeName(family: string, given: string): boolean {
+  clanAge ??= { clans: new Set(clanAgeNames.clans.split(" ")), given: new Set(clanAgeNames.given.split(" ")) };
+  return clanAge.clans.has(family) || clanAge.given.has(given);
 }
 
 /** The names a leading byname stands before: the given name as one part (never split at a family name), or given·middle. */
@@ -196,14 +207,14 @@ export function rememberRomanized(name: string, key: string): string {
 
 /**
  * A remembered generated name in a language's own script, or null. Japanese
- * writes names of Chinese, Korean and Japanese culture in Traditional
- * characters; five languages have a native table for one culture each.
+ * writes names of Chinese, Korean and Japanese culture in its own forms of the
+ * characters (kanjiForms.ts); five languages have a native table for one culture each.
  */
 export function localizedName(name: string, language: string): string | null {
   const key = romanizedCultures.get(name);
   if (key === undefined) return null;
   if (language === "ja" && (key.startsWith("china") || key.startsWith("korea") || key.startsWith("japan"))) {
-    const traditional = toTraditional(name);
+    const traditional = toJapaneseKanji(name);
     if (key !== "japan") return traditional;
     // Japanese writes the family name first, whatever order another language reads.
     const at = traditional.lastIndexOf("·");

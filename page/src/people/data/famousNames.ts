@@ -77,4 +77,9 @@ export const famousFullNames: readonly string[] = [
   "科拉松·阿基诺 格洛丽亚·马卡帕加尔",
   // Portugal: a prime minister of our time.
   "安东尼乌·科斯塔",
+  // Japan and Thailand: a prime minister (Yoshida Shigeru, Somchai Wongsawat), the Shinsengumi's commander,
+  // Ichiro, Yoko Ono, artists, actors and comedians, a court noble of Nara, and the "John Doe" and
+  // "Jane Doe" of Japanese forms (Yamada Taro, Yamada Hanako).
+  "吉田茂 近藤勇 铃木一郎 小野洋子 小川洋子 村上隆 冈本太郎 山下清 木村拓也 松田翔太 太田光 渡边直美 林修 " +
+    "藤原麻吕 山田太郎 山田花子 颂猜·翁萨瓦",
 ];

@@ -38,12 +38,14 @@ export const chineseGivenNameParts: Readonly<
 > = {
   chinaEarly: {
     male: [
-      "昌/羽/成/武/启/丰/吉/安/季/平/昶/稷/仲/侯/勇/言/辛/齐/敖/苍/彭/骧/安/昌/午/丁/元/石/公/让/良/仪/修/戎/朔/和/永/福/简/商/谷/望/承/奚/牧/成/遂/康/喜/云/定/炎",
-      "伯/仲/季/叔/公/元/子",
+      "昌/羽/成/武/启/丰/吉/安/季/平/昶/稷/仲/侯/勇/言/辛/齐/敖/苍/彭/骧/安/昌/午/丁/元/石/让/良/仪/修/戎/朔/和/永/福/简/商/谷/望/承/奚/牧/成/遂/康/喜/云/定/炎/" +
+        "甲/乙/丙/戊/庚/壬/癸/丑/黑/虎/禽/延年/延寿/千秋/长卿/胜之/万年/广德",
+      "伯/仲/季/叔/元/子",
       "昌/安/和/吉/成/良/定/羽/谷/丰/云/修/平",
     ],
     female: [
-      "姬/姜/瑶/兰/婉/宁/桑/辛/芷/妤/玉/妍/琴/梅/蕙/桃/杏/芝/娴/茹/蓉/娟/华/素/静/竹/莲/云/清/黛/媛/仪/昭/和/婕/圆/茵/春/夏/秋/冬/燕/颜/娥/薇/珠/秀/巧/宜/安",
+      "姬/姜/瑶/兰/婉/宁/桑/辛/芷/妤/玉/妍/琴/梅/蕙/桃/杏/芝/娴/茹/蓉/娟/华/素/静/竹/莲/云/清/黛/媛/仪/昭/和/婕/圆/茵/春/夏/秋/冬/燕/颜/娥/薇/珠/秀/巧/宜/安/" +
+        "孟姜/仲姜/叔姜/季姜/伯姬/仲姬/叔姬/季姬/孟姒/叔姒/孟嬴/季嬴/叔妫/伯姞/罗敷/少君/细君",
       "兰/玉/素/清/小/文/季",
       "桑/宁/华/秀/兰/竹/云/春/静/珠/妍/婉/芝",
     ],
@@ -87,7 +89,9 @@ export const skippedChineseGivenNames = "含笑";
  * form that belong to well-known people of our time or of their own age (金庾信
  * or the generals 金良图 and 金天存 for any Silla man, 陈守度 for any man of
  * the Trần; the founders, generals and statesmen 朱元璋, 孙武, 郑和, 张良, 赵云,
- * 郑成功, 李鸿章, 梁启超, 胡志明, 范文同 and 李明博 for anyone), to a famous
+ * 郑成功, 李鸿章, 梁启超, 胡志明, 范文同 and 李明博 for anyone; the Han
+ * musician 李延年, the chancellor 田千秋 and the ballad's
+ * 秦罗敷 for anyone of their age), to a famous
  * fictional adulteress (潘巧云), or make a joke or
  * meme (杜子腾, "belly aches"; 刘华强; 洪吉东, the simplified spelling of the
  * novel's hero Hong Gil-dong, Korea's stand-in name on every sample form);
@@ -100,7 +104,7 @@ export const neverChineseFullNames =
   "刘华强 何立峰 林俊杰 刘嘉玲 罗志祥 张家辉 梁家辉 张怡宁 刘诗雯 赵宏博 陈若琳 范志毅 潘建伟 杨振宁 赖清德 周永康 赵雅芝 " +
   "王志文 余秋雨 许海峰 李嘉欣 陈建斌 曾志伟 孙宏斌 罗振宇 王石 王朔 杜子腾 潘巧云 洪吉东 金庾信 金春秋 金仁问 金良图 " +
   "金天存 姜邯赞 李常杰 陈庆余 陈光启 陈光朝 陈守度 李佛金 陈玄珍 朱元璋 孙武 郑和 张良 赵云 李鸿章 梁启超 胡志明 " +
-  "李明博 郑成功 范文同";
+  "李明博 郑成功 范文同 李延年 田千秋 秦罗敷";
 
 /** Family names added to the family list of every Chinese culture. */
 export const extraChineseFamilyNames =
@@ -134,5 +138,6 @@ export const pinyinSource: string = [
   "良=liang 芝=zhi 芬=fen 芮=rui 芳=fang 芷=zhi 芸=yun 苍=cang 苏=su 若=ruo 英=ying 茂=mao 范=fan 茵=yin 茹=ru 荣=rong 荷=he 莲=lian 菊=ju 菱=ling 菲=fei 萌=meng 萍=ping 萧=xiao",
   "萱=xuan 董=dong 蒋=jiang 蓉=rong 蔡=cai 蕊=rui 蕙=hui 薇=wei 袁=yuan 言=yan 让=rang 许=xu 诗=shi 语=yu 谢=xie 谦=qian 谭=tan 谷=gu 贤=xian 贺=he 贾=jia 赖=lai 赵=zhao 超=chao",
   "轩=xuan 辉=hui 辛=xin 辰=chen 达=da 远=yuan 遂=sui 邓=deng 邢=xing 邱=qiu 邵=shao 郑=zheng 郭=guo 采=cai 金=jin 钧=jun 钰=yu 钱=qian 铭=ming 银=yin 锦=jin 阳=yang 阿=a 陆=lu",
+  "甲=jia 乙=yi 丙=bing 戊=wu 庚=geng 壬=ren 癸=gui 丑=chou 黑=hei 虎=hu 禽=qin 千=qian 长=chang 胜=sheng 之=zhi 年=nian 广=guang 姒=si 嬴=ying 妫=gui 姞=ji 敷=fu 少=shao 君=jun 细=xi 丘=qiu",
   "陈=chen 雅=ya 雨=yu 雪=xue 雯=wen 霖=lin 霞=xia 青=qing 静=jing 韦=wei 韩=han 韵=yun 颖=ying 颜=yan 香=xiang 马=ma 骧=xiang 高=gao 魏=wei 鸿=hong 黄=huang 黛=dai 齐=qi 龚=gong",
 ].join(" ");

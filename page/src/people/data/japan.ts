@@ -30,3 +30,14 @@ export const japan: NameSource = {
       "中臣=Nakatomi/秦=Hata/纪=Ki",
   },
 };
+
+/**
+ * Names of the age of the clans, written with "no" between the clan name and
+ * the given name (Mononobe no Hirotoji): the clan names that ended with that
+ * age, and the given names of the Nara and Heian registers, with which any
+ * family name was still a clan name.
+ */
+export const clanAgeNames = {
+  clans: "上毛野 巨势 物部 中臣",
+  given: "麻吕 广足 黑麻吕 大足 刀自 小刀自 黑女 广刀自",
+};

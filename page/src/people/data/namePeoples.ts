@@ -8,6 +8,7 @@
 // Spanish rule).
 
 import { spanish } from "./spanish";
+import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
 
 /** A people's names within its culture's lists: male given, female given and family names, separated by spaces. */
 export interface PeopleNames {
@@ -25,11 +26,61 @@ const chineseOf = (text: string): string =>
 const spanishMale = chineseOf(spanish.male + "/" + spanish.extra!.male);
 const spanishFemale = chineseOf(spanish.female + "/" + spanish.extra!.female);
 const spanishFamily = chineseOf(spanish.family + "/" + spanish.extra!.family);
+/** Every family name of the early Chinese lists (a people of them takes any). */
+const chinaEarlyFamilies = [chineseProfileNames.chinaEarly![2], extraChineseFamilyNames].join("/").replaceAll("/", " ");
+
+/** The given names of a Chinese culture's list: its own, the single ones, then every first with every other second. */
+function chineseGivenList(key: string, female: boolean): string[] {
+  const split = (text: string) => (text === "" ? [] : text.split("/"));
+  const [singles, first, second] = chineseGivenNameParts[key]![female ? "female" : "male"];
+  const names = [...split(chineseProfileNames[key]![female ? 1 : 0]), ...split(singles)];
+  for (const x of split(first)) for (const y of split(second)) if (x !== y) names.push(x + y);
+  return names;
+}
+
+/** The Pearl River's women of the Qing: the 阿 names (the 亚 of Cantonese) and a few of the old kind. */
+const pearlRiverWomen = [
+  ...new Set(chineseGivenList("chinaImperial", true).filter((name) => /^阿[^婷芷雅]$/.test(name))),
+  "春桃",
+  "月娥",
+  "荷香",
+  "翠珠",
+].join(" ");
 
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
 const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
 
 export const peopleNames: Readonly<Record<string, Readonly<Record<string, PeopleNames>>>> = {
+  // China from the Shang to the Warring States: one name, a day of the ten-day
+  // week among them; a woman by her birth order and her clan (孟姜, "eldest of
+  // the Jiang"). The family name is drawn but not borne. From the Qin and Han a
+  // family name with a given name of one character, a few of two in the Han
+  // fashion (延年, 千秋); a woman's name of one character or two (罗敷, 少君).
+  chinaImperial: {
+    pearlRiver: {
+      male: chineseGivenList("chinaImperial", false).join(" "),
+      female: pearlRiverWomen,
+      family: [chineseProfileNames.chinaImperial![2], extraChineseFamilyNames].join("/").replaceAll("/", " "),
+    },
+  },
+  chinaEarly: {
+    zhou: {
+      male:
+        "昌 羽 成 武 启 丰 吉 安 季 平 稷 仲 侯 言 辛 齐 敖 苍 彭 午 丁 元 石 让 良 仪 修 戎 朔 和 简 商 谷 望 承 奚 牧 遂 " +
+        "康 喜 定 甲 乙 丙 戊 庚 壬 癸 丑 黑 虎 禽",
+      female: "孟姜 仲姜 叔姜 季姜 伯姬 仲姬 叔姬 季姬 孟姒 叔姒 孟嬴 季嬴 叔妫 伯姞",
+      family: chinaEarlyFamilies,
+    },
+    han: {
+      male:
+        "昌 羽 成 武 启 丰 吉 安 季 平 昶 稷 仲 侯 勇 言 辛 齐 敖 苍 彭 骧 午 丁 元 石 让 良 仪 修 戎 朔 和 永 福 简 商 谷 " +
+        "望 承 奚 牧 遂 康 喜 云 定 炎 延年 延寿 千秋 长卿 胜之 万年 广德",
+      female:
+        "瑶 兰 婉 宁 桑 辛 芷 玉 琴 梅 蕙 桃 杏 芝 娴 华 素 静 竹 莲 云 清 黛 媛 仪 昭 和 圆 春 夏 秋 冬 燕 颜 娥 薇 珠 " +
+        "秀 巧 宜 安 罗敷 少君 细君",
+      family: chinaEarlyFamilies,
+    },
+  },
   africa: {
     akan: {
       male: "科菲 夸梅 夸西 夸库 夸贝纳 库阿西 亚乌 科乔 夸多 埃克 科比纳",
@@ -569,31 +620,42 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
+  // Korea before Goryeo: names written in characters for their sound or sense,
+  // of one person alone (the -ji, -bu, -ro names of the Silla records).
+  korea: {
+    silla: {
+      male: "仇近 大世 长春 居道 崇德 孝忠 宗义 世昌 延寿 宝林 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
+      female: "阿老 宝德 明德 顺德 贞和 德花 月花 吉德 豆老 乙礼 毛老 阿好",
+      family: "金 李 朴 崔 郑",
+    },
+  },
   // The mainland's Austroasiatic farmers and the Khmer; the Pyu and Mon of
   // Burma, and the Burmans from Pagan; the Javanese (with the Balinese) and
   // the Malays. The names of kings, queens and the heroes of the Malacca
-  // tales stay out of every people.
+  // tales stay out of every people. Bynames of the land and its creatures
+  // only before writing; from the first kingdoms a byname of the place: a
+  // city, a river mouth, a village.
   southeast: {
     khmer: {
       male: "西通 西卓 西克茂 西克拉 西当雷 西特雷 西斯瓦 西古纳 西詹德拉",
       female: "代普卡 代楚 代卓 代克茂 代索 代特雷 代拉特娜 代詹德丽",
       family: mainlandBynames,
     },
-    // The Mon of the south before the Pyu cities: Nai for a man, Mi for a woman.
-    monEarly: {
-      male: "奈巴 奈潘 奈拉 奈吞 奈基",
-      female: "咪盛 咪潘 咪拉 咪努 咪基",
-      family: mainlandBynames,
+    khmerLate: {
+      male: "西通 西卓 西克茂 西克拉 西当雷 西特雷 西斯瓦 西古纳 西詹德拉",
+      female: "代普卡 代楚 代卓 代克茂 代索 代特雷 代拉特娜 代詹德丽",
+      family: "河口人 稻田人 渔村人 吴哥人",
     },
+    // The Pali names of the Buddhist Pyu and Mon, with the city or village.
     pyuMon: {
       male: "苏马纳 南达卡 达玛达萨 桑伽达萨 蒂萨 米塔 贾亚",
       female: "苏马娜 南达 乌塔拉 帕杜玛 索玛 苏万娜",
-      family: mainlandBynames,
+      family: "室利差呾罗人 汉林人 直通人 河口人 稻田人 渔村人",
     },
     burman: {
       male: "额布 额丁 额貌 额纽",
       female: "咪拉 咪努 咪彭 咪梭",
-      family: mainlandBynames,
+      family: "蒲甘人 河口人 稻田人 渔村人",
     },
     javanese: {
       male: "阿贡 巴古斯 贾卡 维查亚 达尔玛 苏拉 巴尤 阿尔乔 卡尔托 萨斯特罗 苏托 迪帕 马德 韦扬 尼奥曼 克图特 曼苏尔 伊斯坎达尔",
@@ -601,13 +663,26 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "阿尤 旺吉 瑟卡尔 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
         "苏丽 拉克斯米",
       family:
-        "稻香 雨季 白鹭 木棉 芒果林 椰林 槟榔 竹林 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 淡目人 檀香 晨雾 岛民 大河",
+        "稻香 雨季 白鹭 木棉 芒果林 椰林 槟榔 竹林 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 檀香 晨雾 岛民 大河",
+    },
+    javaneseLate: {
+      male: "阿贡 巴古斯 贾卡 维查亚 达尔玛 苏拉 巴尤 阿尔乔 卡尔托 萨斯特罗 苏托 迪帕 马德 韦扬 尼奥曼 克图特 曼苏尔 伊斯坎达尔",
+      female:
+        "阿尤 旺吉 瑟卡尔 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
+        "苏丽 拉克斯米",
+      family: "河口人 稻田人 渔村人 淡目人 马打兰人 满者伯夷人",
     },
     malay: {
       male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
         "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
-      family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 马六甲人 岛民 大河 晨雾",
+      family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 岛民 大河 晨雾",
+    },
+    malayLate: {
+      male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
+      female:
+        "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
+      family: "河口人 海峡人 渔村人 稻田人 马六甲人",
     },
   },
   // The Maya of Guatemala's highlands and the Nahua of central Mexico, El
@@ -1023,9 +1098,22 @@ export const peopleShares: readonly PeopleShare[] = [
   ["ocean", "NZ", 1850, 9999, [["maoriChristian", 1]]],
   ["ocean", "POLY", 1850, 9999, [["islandsChristian", 1]]],
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
-  // The Mon before the Pyu cities took up Buddhism; Khmer land always; the Pyu and Mon, and the Burmans from the founding of Pagan; the
-  // Javanese and the Malays of Sumatra and Borneo; the Malays of the peninsula.
-  ["southeast", "MM", -999999, 299, [["monEarly", 1]]],
+  // China before the Shang's writing (about 1300 BC): the prehistoric kind of
+  // name; under the Shang and Zhou one name; from the Qin a family name.
+  ["chinaEarly", "", -999999, -1301, [["=early", 1]]],
+  ["chinaEarly", "", -1300, -221, [["zhou", 1]]],
+  ["chinaEarly", "", -220, 9999, [["han", 1]]],
+  // Korea before Goryeo: the native names of the Three Kingdoms and Silla,
+  // without a family name (only the royal and great houses bore one).
+  ["korea", "", -999999, 899, [["silla", 1]]],
+  // The women of the Pearl River delta under the Qing, by the names of its villages (阿英, 阿珠).
+  ["chinaImperial", "珠江流域", 1700, 1948, [["pearlRiver", 1]]],
+  // Burma before the Pyu cities took up Buddhism left no names: the prehistoric
+  // kind; then the Pyu and Mon, and the Burmans from the founding of Pagan.
+  // Khmer land always; the Javanese and the Malays of Sumatra and Borneo; the
+  // Malays of the peninsula. Writing from the first states (Funan, the
+  // Sanskrit stones of Java and Borneo about 400) ends the bynames of nature.
+  ["southeast", "MM", -999999, 299, [["=early", 1]]],
   ["southeast", "MM", 300, 849, [["pyuMon", 1]]],
   [
     "southeast",
@@ -1037,18 +1125,30 @@ export const peopleShares: readonly PeopleShare[] = [
       ["burman", 1],
     ],
   ],
-  ["southeast", "KH LA", -999999, 9999, [["khmer", 1]]],
+  ["southeast", "KH LA", -999999, 399, [["khmer", 1]]],
+  ["southeast", "KH LA", 400, 9999, [["khmerLate", 1]]],
   [
     "southeast",
     "ID",
     -999999,
-    9999,
+    399,
     [
       ["javanese", 4],
       ["malay", 1],
     ],
   ],
-  ["southeast", "", -999999, 9999, [["malay", 1]]],
+  [
+    "southeast",
+    "ID",
+    400,
+    9999,
+    [
+      ["javaneseLate", 4],
+      ["malayLate", 1],
+    ],
+  ],
+  ["southeast", "", -999999, 399, [["malay", 1]]],
+  ["southeast", "", 400, 9999, [["malayLate", 1]]],
   // Malaysia since independence: Malays with bin or binti, and its Tamils.
   // (Its Chinese, about a quarter, have no list of their own here yet.)
   [

@@ -78,7 +78,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // of Baekje from the kingdom's founding until a generation after its fall.
   korea: [
     [ever, 1400, "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼"],
-    [ever, 935, "仇近 大世 长春 良图 天存 居道 阿老"],
+    [ever, 935, "仇近 大世 长春 良图 天存 居道 阿老 豆知 乙夫 毛知 夫乃 居七 仇知 比次 豆老 乙礼 毛老 阿好"],
     [918, 1400, "守谦 光宰 允仁 永兴"],
     [ever, 1400, "崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德"],
     [-18, 700, "沙 解 真 木"],
@@ -784,6 +784,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1296, 1912, "清迈人"],
     [1350, 1912, "阿瑜陀耶人"],
     [1900, now, "颂猜 颂萨 颂蓬 差猜 威猜 阿努瓦 素察 吉滴萨 颂西 诗丽蓬 婉妮达 蓬蒂 妮达"],
+    // The names of the old kind until the naming customs of the reign of Rama VI.
+    [1900, now, "提拉 班差 尼功 披汶 阿提 瓦差拉 苏达 甘雅 乌莱 布莎芭 帕妮 拉达娜 素妮 阿侬"],
+    [ever, 1930, "通 恩 乔 汶 丹 因 米 蒙 萨 布瓦 占 约 蓬 坎 宁 温"],
     [1913, now, "西里 赛当 西素 翁萨瓦 通迪 拉达纳昆 猜亚蓬 汶米 素萨瓦 乔玛尼 蓬玛 占塔拉 颂巴 坎翁"],
   ],
 
@@ -798,13 +801,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       1500,
       "汝明 汝霖 师道 子渊 以中 继宗 公辅 克让 希颜 宗道 伯通 仲贤 叔平 世荣 妙香 妙莲 琼花 秋月 春容 慈恩 宝莲 玉真",
     ],
-    [
-      1250,
-      now,
-      "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德 氏兰 氏花 氏梅 氏香 氏秋 氏红 氏玄 氏娥 氏燕 氏芳 " +
-        "氏英 氏鸾 氏幸 氏翠",
-    ],
+    [1250, now, "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德"],
     [1900, now, "光荣 国强 春长 明俊 成功 玉兰"],
+    [1250, now, "文忠 文清 文福 文才 文进 友胜 友义 友才"],
+    // Thị is rarer among the girls of the 2000s, most of whom bear a name of two words without it.
+    [1250, 1999, "氏兰 氏花 氏梅 氏香 氏秋 氏红 氏玄 氏娥 氏燕 氏芳 氏英 氏鸾 氏幸 氏翠 氏青 氏草 氏银 氏琼 氏心 氏金"],
+    [1970, now, "明康 嘉辉 德英 俊英 成达 明智 玉英 庆玲 宝珠 芳英 秋庄 明珠 海燕 兰英"],
   ],
 
   // Met from 1600. Spanish names of the colony open; names of the modern age
@@ -961,6 +963,11 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1350, now, "马德 韦扬 尼奥曼 克图特"],
     [1400, now, "马六甲人"],
     [1475, now, "淡目人"],
+    [300, 1000, "室利差呾罗人 汉林人"],
+    [730, now, "马打兰人"],
+    [850, now, "蒲甘人"],
+    [890, now, "吴哥人"],
+    [1293, now, "满者伯夷人"],
     [1500, now, "玛瓦尔"],
     [1600, now, "阿尔乔"],
     [1700, now, "卡尔托 萨斯特罗 苏托"],

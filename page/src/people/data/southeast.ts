@@ -26,18 +26,19 @@ export const southeast: NameSource = {
       "莲池=Lotus Pond/榕树=Banyan/马六甲人=of Malacca/淡目人=of Demak/檀香=Sandalwood/晨雾=Morning Mist/岛民=Islander/" +
       "大河=Great River",
   },
-  // The mainland peoples' names: drawn only where their people is chosen.
+  // The mainland peoples' names, and the bynames of the cities and kingdoms:
+  // drawn only where their people is chosen.
   appended: {
     male:
       "西通=Si Thom/西卓=Si Toch/西克茂=Si Khmau/西克拉=Si Kla/西当雷=Si Damrei/西特雷=Si Trey/西斯瓦=Si Sva/" +
       "西古纳=Si Guna/西詹德拉=Si Candra/苏马纳=Sumana/南达卡=Nandaka/达玛达萨=Dhammadasa/桑伽达萨=Sanghadasa/" +
-      "蒂萨=Tissa/米塔=Mitta/贾亚=Jaya/额布=Nga Pu/额丁=Nga Tin/额貌=Nga Mauk/额纽=Nga Nyo/布江=Bujang/拉南=Lanang/" +
-      "奈巴=Nai Ba/奈潘=Nai Pan/奈拉=Nai Hla/奈吞=Nai Tun/奈基=Nai Kyi",
+      "蒂萨=Tissa/米塔=Mitta/贾亚=Jaya/额布=Nga Pu/额丁=Nga Tin/额貌=Nga Mauk/额纽=Nga Nyo/布江=Bujang/拉南=Lanang",
     female:
       "代普卡=Tai Phka/代楚=Tai Chhuk/代卓=Tai Toch/代克茂=Tai Khmau/代索=Tai Sar/代特雷=Tai Trey/" +
       "代拉特娜=Tai Ratna/代詹德丽=Tai Candri/苏马娜=Sumana/南达=Nanda/乌塔拉=Uttara/帕杜玛=Paduma/索玛=Soma/" +
-      "苏万娜=Suvanna/咪拉=Mi Hla/咪努=Mi Nu/咪彭=Mi Pon/咪梭=Mi So/" +
-      "咪盛=Mi Sein/咪潘=Mi Pan/咪基=Mi Kyi",
-    family: "",
+      "苏万娜=Suvanna/咪拉=Mi Hla/咪努=Mi Nu/咪彭=Mi Pon/咪梭=Mi So",
+    family:
+      "室利差呾罗人=of Sri Ksetra/汉林人=of Halin/直通人=of Thaton/蒲甘人=of Pagan/吴哥人=of Angkor/" +
+      "马打兰人=of Mataram/满者伯夷人=of Majapahit",
   },
 };

@@ -21,4 +21,13 @@ export const thai: NameSource = {
     family:
       "河谷人=of the River Valley=ชาวลุ่มน้ำ/湄公河人=of the Mekong=ชาวลุ่มน้ำโขง/平原人=of the Plain=ชาวที่ราบ/素可泰人=of Sukhothai=ชาวสุโขทัย/清迈人=of Chiang Mai=ชาวเชียงใหม่/阿瑜陀耶人=of Ayutthaya=ชาวอยุธยา",
   },
+  // The short names of commoners before the twentieth century: a metal, a
+  // gem, a colour, merit, the moon, a flower.
+  appended: {
+    male: "通=Thong=ทอง/恩=Ngoen=เงิน/乔=Kaeo=แก้ว/汶=Bun=บุญ/丹=Daeng=แดง/因=Im=อิ่ม/米=Mi=มี/蒙=Mang=มั่ง/" + "萨=Sa=สา",
+    female:
+      "布瓦=Bua=บัว/占=Chan=จันทร์/因=Im=อิ่ม/乔=Kaeo=แก้ว/通=Thong=ทอง/约=Yoi=ย้อย/蓬=Phuang=พวง/" +
+      "坎=Kham=คำ/宁=Nim=นิ่ม/温=Un=อุ่น",
+    family: "",
+  },
 };
