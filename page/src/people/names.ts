@@ -347,6 +347,8 @@ function nameShape(
         middle !== given ? given + "·" + middle + "·" + own(family) : given + "·" + own(family);
     }
   }
+  // A people without writing named from the prehistoric lists: the epithet before the name, as they are written.
+  if (nameKey === "early") return (given, family) => family + "·" + given;
   return (given, family) => given + "·" + (arabicForm ? lastPart(family) : own(family));
 }
 

@@ -216,6 +216,10 @@ export function localizedName(name: string, language: string): string | null {
   }
   const map = nameTables().nativeNameMaps.get(language)?.get(key);
   if (map === undefined) return describedName(name, key, language);
+  // A byname the table has no form for is a word of the language, placed as the language places it
+  // (कुम्हार का बेटा देवदत्त).
+  const leading = leadingByname(name, key);
+  if (leading !== null && !map.has(leading[0])) return describedName(name, key, language, map);
   const cacheKey = language + "|" + name;
   const cached = localizedNameCache.get(cacheKey);
   if (cached !== undefined) return cached;
@@ -244,7 +248,7 @@ export function localizedName(name: string, language: string): string | null {
  * prehistoric names in katakana); null when the name has no such part or the
  * language no forms, so that it shows in its Latin form.
  */
-function describedName(name: string, key: string, language: string): string | null {
+function describedName(name: string, key: string, language: string, own?: ReadonlyMap<string, string>): string | null {
   const index = namePartLanguages.indexOf(language);
   if (index < 0) return null;
   const cacheKey = language + "|" + name;
@@ -257,7 +261,7 @@ function describedName(name: string, key: string, language: string): string | nu
       described = true;
       return words;
     }
-    const latin = romanizePart(part, key);
+    const latin = own?.get(part) ?? romanizePart(part, key);
     return language === "ja" && key === "early" && latin !== null ? katakanaOf(latin) : latin;
   };
   const joiner = language === "ja" && key === "early" ? "・" : " ";

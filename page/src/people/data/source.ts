@@ -24,6 +24,12 @@ export interface NameSource {
   daughterForms?: string;
   /** Native-script forms of parts that are no list entry (the patronymic particles). */
   nativeParts?: string;
+  /**
+   * The culture's names in the scripts of other languages than its own table's,
+   * by language: entries "Chinese name=form" (a Muslim name of Pakistan in
+   * Devanagari for Hindi and in Arabic script for Arabic).
+   */
+  scriptForms?: Readonly<Record<string, string>>;
 }
 
 /** One parsed entry: Chinese name, Latin form, native form or "". */
