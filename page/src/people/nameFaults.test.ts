@@ -428,8 +428,10 @@ test("the names of 30,000 cards across the range", () => {
         );
       if (["india", "tamil", "southasiaMuslim"].includes(nameCulture))
         count(region, "South Asia: a name in Latin letters in Hindi", /[A-Za-z]/.test(translate(name, "hi")));
-      if (nameCulture === "southasiaMuslim")
+      if (nameCulture === "southasiaMuslim") {
         count(region, "South Asian Muslims: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
+        count(region, "South Asian Muslims: Syed after the given name", / Syed$/.test(latin));
+      }
     }
     // Europe, the Levant and North Africa: each land's own peoples.
     if (key === "europe" && country !== null && europeanPeopleOf[country]) {
@@ -530,6 +532,7 @@ test("the names of 30,000 cards across the range", () => {
     "Tamil before 1900: a king's title or house as a name",
     "South Asia: a name in Latin letters in Hindi",
     "South Asian Muslims: a name in Latin letters in Arabic",
+    "South Asian Muslims: Syed after the given name",
   ])
     assert.equal(share(kind), 0, kind);
   // Beside the Muslims of every land from 1200, a share rising to about half by the nineteenth century.

@@ -349,6 +349,10 @@ function nameShape(
   }
   // A people without writing named from the prehistoric lists: the epithet before the name, as they are written.
   if (nameKey === "early") return (given, family) => family + "·" + given;
+  const before = authoredNameSources[nameKey]?.familyBefore?.split("/");
+  if (before) {
+    return (given, family) => (before.includes(family) ? family + "·" + given : given + "·" + own(family));
+  }
   return (given, family) => given + "·" + (arabicForm ? lastPart(family) : own(family));
 }
 

@@ -30,6 +30,8 @@ export interface NameSource {
    * Devanagari for Hindi and in Arabic script for Arabic).
    */
   scriptForms?: Readonly<Record<string, string>>;
+  /** Family names written before the given name (Syed Yusuf), separated by "/". */
+  familyBefore?: string;
 }
 
 /** One parsed entry: Chinese name, Latin form, native form or "". */

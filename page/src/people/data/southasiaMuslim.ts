@@ -19,6 +19,8 @@ export const southasiaMuslim: NameSource = {
     female: "罗凯娅=Rokeya/塔斯利玛=Taslima/沙尔明=Sharmin/纳兹玛=Nazma",
     family: "拉赫曼=Rahman/侯赛因=Hossain/伊斯拉姆=Islam/艾哈迈德=Ahmed/乌丁=Uddin/米亚=Miah/萨卡尔=Sarkar",
   },
+  // The Prophet's descendants bear Syed before their name.
+  familyBefore: "赛义德",
   scriptForms: {
     hi:
       "穆罕默德=मुहम्मद/阿卜杜勒=अब्दुल/伊姆兰=इमरान/拉希德=रशीद/阿西夫=आसिफ़/塔里克=तारिक़/法鲁克=फ़ारूक़/" +
