@@ -71,4 +71,8 @@ export const famousFullNames: readonly string[] = [
   // Hugh O'Donnell and Brian O'Rourke, and a Kabyle writer.
   "格哈德·施罗德 格哈德·里希特 伊姆雷·纳吉 费伦茨·莫尔纳 格奥尔基·波佩斯库 塔拉斯·舍甫琴科 安德里·舍甫琴科 " +
     "艾欧·奥·多奈尔 布赖恩·奥·鲁尔克 塔乌斯·阿姆鲁什",
+  // South Asia, from the lists of its peoples: a god's name with Dev reads "Lord Indra"; cricketers, actors,
+  // an astronaut, a vice-president, an ornithologist and a jurist.
+  "因德拉·德夫 苏里亚·德夫 维什努·德夫 希瓦·德夫 加内什·德夫 拉姆·德夫 卡皮尔·德夫 拉维·夏斯特里 " +
+    "阿尼尔·卡普尔 拉凯什·夏尔马 哈米德·安萨里 萨利姆·阿里 伊尔凡·汗 萨利姆·汗 卡马尔·侯赛因",
 ];
