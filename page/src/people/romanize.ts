@@ -201,7 +201,8 @@ export function rememberRomanized(name: string, key: string): string {
 /**
  * A remembered generated name in a language's own script, or null. Japanese
  * writes names of Chinese, Korean and Japanese culture in Traditional
- * characters; five languages have a native table for one culture each.
+ * characters; five languages have a native table for a culture of their own,
+ * and Hindi and Arabic for the subcontinent's other peoples as well.
  */
 export function localizedName(name: string, language: string): string | null {
   const key = romanizedCultures.get(name);
@@ -245,8 +246,9 @@ export function localizedName(name: string, language: string): string | null {
 /**
  * A name whose descriptive parts (a byname, a prehistoric epithet) are words
  * of the language, the personal names in their Latin form (in Japanese the
- * prehistoric names in katakana); null when the name has no such part or the
- * language no forms, so that it shows in its Latin form.
+ * prehistoric names in katakana) or, given `own`, in the language's script;
+ * null when the name has no such part or the language no forms, so that it
+ * shows in its Latin form.
  */
 function describedName(name: string, key: string, language: string, own?: ReadonlyMap<string, string>): string | null {
   const index = namePartLanguages.indexOf(language);
