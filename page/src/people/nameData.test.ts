@@ -4,6 +4,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { natureNameParts } from "../draw/interest";
 import { authoredNameSources } from "./data/index";
+import { bynameForms } from "./data/namePartForms";
 import { parseEntries } from "./data/source";
 import { composeName } from "./names";
 import {
@@ -24,10 +25,10 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
   japan: ["10/10/9", "40/36/52", "50/46/61", 157],
-  india: ["10/10/7", "30/30/38", "40/40/45", 123],
+  india: ["10/10/7", "30/30/38", "51/49/58", 166],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "50/46/32", 127],
-  tamil: ["8/8/3", "20/20/18", "28/28/21", 70],
+  tamil: ["8/8/3", "20/20/18", "35/34/28", 83],
   iran: ["8/8/3", "20/20/17", "40/34/23", 99],
   persian: ["8/8/5", "25/24/23", "38/36/38", 117],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
@@ -63,9 +64,13 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["ko", "korea", 144, /^[\uac00-\ud7a3]+$/],
   ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 67, /^[\u0e00-\u0e7f]+$/],
-  ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
+  ["hi", "india", 146, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  // The names of the subcontinent's other peoples in Devanagari, and its Muslims' in Arabic script.
+  ["hi", "tamil", 83, /^[\u0900-\u097f]+$/],
+  ["hi", "southasiaMuslim", 65, /^[\u0900-\u097f]+$/],
+  ["ar", "southasiaMuslim", 65, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.
@@ -98,6 +103,8 @@ const appendedSizes: Record<string, string> = {
   italian: "0/0/4",
   french: "18/0/4",
   filipino: "17/16/11",
+  india: "11/9/13",
+  tamil: "7/6/7",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
@@ -193,7 +200,9 @@ test("native-script tables cover their culture in their script", (t) => {
     const map = tables.nativeNameMaps.get(language)?.get(key);
     assert.ok(map, language);
     assert.equal(map.size, size, language + " size");
-    for (const part of tables.cultureNames[key]!.flat()) assert.ok(map.has(part), language + " lacks " + part);
+    // A trade's byname is a word of the language (the byname tables), not a name written in its script.
+    for (const part of tables.cultureNames[key]!.flat())
+      assert.ok(map.has(part) || bynameForms[part] !== undefined, language + " " + key + " lacks " + part);
     for (const [part, form] of map) assert.match(form, script, language + " " + part);
   }
 });

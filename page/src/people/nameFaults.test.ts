@@ -584,6 +584,33 @@ test("the names of 30,000 cards across the range", () => {
     }
     if ((country === "PK" || country === "BD") && birth >= 1947)
       count(region, "Pakistan/Bangladesh Hindu", nameCulture === "india");
+    if (person.region === "南亚") {
+      // Sanskrit reached the Indus and the Ganges about 1500 BC, Bengal about 500 BC, the Deccan about 300 BC.
+      const beforeSanskrit = birth < -1500 || (country === "BD" && birth < -500) || (country === "IND" && birth < -300);
+      if (beforeSanskrit) count(region, "South Asia: Sanskrit names before the Indo-Aryans", nameCulture === "india");
+      if (nameCulture === "india" && birth < 1000)
+        count(region, "South Asia: a family name before 1000", parts.length > 1 && !/之[子女]$/.test(parts.at(-1)!));
+      if (nameCulture === "india")
+        count(
+          region,
+          "South Asia: a Tamil caste name outside the Tamil lists",
+          /\bIyer\b/.test(latin) || (/\bIyengar\b/.test(latin) && country !== "IND"),
+        );
+      if ((country === "PK" || country === "BD") && birth >= 1500 && birth < 1947)
+        count(region, "Punjab, Sindh and East Bengal 1500-1946: Muslim names", nameCulture === "southasiaMuslim");
+      if (nameCulture === "tamil" && birth < 1900)
+        count(
+          region,
+          "Tamil before 1900: a king's title or house as a name",
+          parts.includes("拉贾") || parts.includes("切兰"),
+        );
+      if (["india", "tamil", "southasiaMuslim"].includes(nameCulture))
+        count(region, "South Asia: a name in Latin letters in Hindi", /[A-Za-z]/.test(translate(name, "hi")));
+      if (nameCulture === "southasiaMuslim") {
+        count(region, "South Asian Muslims: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
+        count(region, "South Asian Muslims: Syed after the given name", / Syed$/.test(latin));
+      }
+    }
     // Europe, the Levant and North Africa: each land's own peoples.
     if (key === "europe" && country !== null && europeanPeopleOf[country]) {
       // The Slavs of the Danube plain before the Magyars; the Franks of the Low Countries before the towns.
@@ -785,6 +812,19 @@ test("the names of 30,000 cards across the range", () => {
   // The settlers and the baptised: a tenth of Brazil's coast, a quarter to a half of Hispaniola's people.
   assert.ok(share("Caribbean and Brazil 1500-1549 Iberian") < 0.4);
   assert.ok(share("Pakistan/Bangladesh Hindu") < 0.15);
+  for (const kind of [
+    "South Asia: Sanskrit names before the Indo-Aryans",
+    "South Asia: a family name before 1000",
+    "South Asia: a Tamil caste name outside the Tamil lists",
+    "Tamil before 1900: a king's title or house as a name",
+    "South Asia: a name in Latin letters in Hindi",
+    "South Asian Muslims: a name in Latin letters in Arabic",
+    "South Asian Muslims: Syed after the given name",
+  ])
+    assert.equal(share(kind), 0, kind);
+  // Beside the Muslims of every land from 1200, a share rising to about half by the nineteenth century.
+  const muslims = share("Punjab, Sindh and East Bengal 1500-1946: Muslim names");
+  assert.ok(muslims > 0.4 && muslims < 0.75, "Punjab, Sindh and East Bengal: " + muslims);
   assert.ok(share("Americas 1500s European") < 0.7);
   assert.equal(share("Central Europe: a name of another people than the land's"), 0);
   assert.equal(share("Central Europe: Nordic names"), 0);

@@ -486,6 +486,14 @@ function buildTables(): NameTables {
     }
     if (maps.size > 0) nativeNameMaps.set(language, maps);
   }
+  // Further cultures whose names a language writes in its own script.
+  for (const [key, source] of Object.entries(authoredNameSources)) {
+    for (const [language, text] of Object.entries(source.scriptForms ?? {})) {
+      const byCulture = nativeNameMaps.get(language) ?? new Map<string, Map<string, string>>();
+      byCulture.set(key, new Map(parseEntries(text).map(([name, form]) => [name, form] as [string, string])));
+      nativeNameMaps.set(language, byCulture);
+    }
+  }
   const nameSpans = buildNameSpans();
   const nameGroups = authoredGroups();
   return {

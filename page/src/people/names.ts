@@ -421,6 +421,12 @@ function nameShape(
   }
   // On the Swahili coast a father's name followed bin or binti until names were registered as surnames.
   if (key === "swahili" && year < 1900) return (given, family) => given + (female ? "·宾蒂·" : "·宾·") + family;
+  // A people without writing named from the prehistoric lists: the epithet before the name, as they are written.
+  if (nameKey === "early") return (given, family) => family + "·" + given;
+  const before = authoredNameSources[nameKey]?.familyBefore?.split("/");
+  if (before) {
+    return (given, family) => (before.includes(family) ? family + "·" + given : given + "·" + own(family));
+  }
   return (given, family) => given + "·" + (arabicForm ? lastPart(family) : own(family));
 }
 

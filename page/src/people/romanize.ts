@@ -208,7 +208,8 @@ export function rememberRomanized(name: string, key: string): string {
 /**
  * A remembered generated name in a language's own script, or null. Japanese
  * writes names of Chinese, Korean and Japanese culture in its own forms of the
- * characters (kanjiForms.ts); five languages have a native table for one culture each.
+ * characters (kanjiForms.ts); five languages have a native table for a culture of their own,
+ * and Hindi and Arabic for the subcontinent's other peoples as well.
  */
 export function localizedName(name: string, language: string): string | null {
   const key = romanizedCultures.get(name);
@@ -223,6 +224,10 @@ export function localizedName(name: string, language: string): string | null {
   }
   const map = nameTables().nativeNameMaps.get(language)?.get(key);
   if (map === undefined) return describedName(name, key, language);
+  // A byname the table has no form for is a word of the language, placed as the language places it
+  // (कुम्हार का बेटा देवदत्त).
+  const leading = leadingByname(name, key);
+  if (leading !== null && !map.has(leading[0])) return describedName(name, key, language, map);
   const cacheKey = language + "|" + name;
   const cached = localizedNameCache.get(cacheKey);
   if (cached !== undefined) return cached;
@@ -248,10 +253,11 @@ export function localizedName(name: string, language: string): string | null {
 /**
  * A name whose descriptive parts (a byname, a prehistoric epithet) are words
  * of the language, the personal names in their Latin form (in Japanese the
- * prehistoric names in katakana); null when the name has no such part or the
- * language no forms, so that it shows in its Latin form.
+ * prehistoric names in katakana) or, given `own`, in the language's script;
+ * null when the name has no such part or the language no forms, so that it
+ * shows in its Latin form.
  */
-function describedName(name: string, key: string, language: string): string | null {
+function describedName(name: string, key: string, language: string, own?: ReadonlyMap<string, string>): string | null {
   const index = namePartForms().namePartLanguages.indexOf(language);
   if (index < 0) return null;
   const cacheKey = language + "|" + name;
@@ -264,7 +270,7 @@ function describedName(name: string, key: string, language: string): string | nu
       described = true;
       return words;
     }
-    const latin = romanizePart(part, key);
+    const latin = own?.get(part) ?? romanizePart(part, key);
     return language === "ja" && key === "early" && latin !== null ? katakanaOf(latin) : latin;
   };
   const joiner = language === "ja" && key === "early" ? "・" : " ";

@@ -82,4 +82,8 @@ export const famousFullNames: readonly string[] = [
   // "Jane Doe" of Japanese forms (Yamada Taro, Yamada Hanako).
   "吉田茂 近藤勇 铃木一郎 小野洋子 小川洋子 村上隆 冈本太郎 山下清 木村拓也 松田翔太 太田光 渡边直美 林修 " +
     "藤原麻吕 山田太郎 山田花子 颂猜·翁萨瓦",
+  // South Asia, from the lists of its peoples: a god's name with Dev reads "Lord Indra"; cricketers, actors,
+  // an astronaut, a vice-president, an ornithologist and a jurist.
+  "因德拉·德夫 苏里亚·德夫 维什努·德夫 希瓦·德夫 加内什·德夫 拉姆·德夫 卡皮尔·德夫 拉维·夏斯特里 " +
+    "阿尼尔·卡普尔 拉凯什·夏尔马 哈米德·安萨里 萨利姆·阿里 伊尔凡·汗 萨利姆·汗 卡马尔·侯赛因",
 ];

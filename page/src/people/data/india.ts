@@ -36,4 +36,26 @@ export const india: NameSource = {
       "纳伊杜=Naidu=नायडू/钱德拉=Chandra=चंद्र/德夫=Dev=देव/卡什亚普=Kashyap=कश्यप/" +
       "巴拉德瓦杰=Bharadwaj=भारद्वाज/瓦西什塔=Vasishtha=वसिष्ठ/阿特雷亚=Atreya=आत्रेय",
   },
+  // The names of the inscriptions and the donors' records before the
+  // modern short forms; a father's trade as the byname before family names
+  // came into use; the family names of the Nepal hills.
+  appended: {
+    male:
+      "德瓦达塔=Devadatta=देवदत्त/亚吉纳达塔=Yajnadatta=यज्ञदत्त/索马达塔=Somadatta=सोमदत्त/" +
+      "维什努达塔=Vishnudatta=विष्णुदत्त/希瓦达塔=Shivadatta=शिवदत्त/纳加达塔=Nagadatta=नागदत्त/" +
+      "库马拉达塔=Kumaradatta=कुमारदत्त/达纳帕拉=Dhanapala=धनपाल/布达米特拉=Buddhamitra=बुद्धमित्र/" +
+      "达摩塞纳=Dharmasena=धर्मसेन/哈里达萨=Haridasa=हरिदास",
+    female:
+      "罗希尼=Rohini=रोहिणी/孙达丽=Sundari=सुंदरी/苏巴=Subha=शुभा/乌塔玛=Uttama=उत्तमा/苏玛娜=Sumana=सुमना/" +
+      "阿巴娅=Abhaya=अभया/达纳室利=Dhanashri=धनश्री/纳加室利=Nagashri=नागश्री/维玛拉=Vimala=विमला",
+    family:
+      "陶工之子=son of the Potter/渔夫之子=son of the Fisherman/" +
+      "牧人之子=son of the Herdsman/铜匠之子=son of the Coppersmith/" +
+      "织工之子=son of the Weaver/祭司之子=son of the Priest/" +
+      "船夫之子=son of the Boatman/商人之子=son of the Merchant/" +
+      "石匠之子=son of the Mason/书吏之子=son of the Scribe/" +
+      "什雷斯塔=Shrestha=श्रेष्ठ/塔帕=Thapa=थापा/阿迪卡里=Adhikari=अधिकारी",
+  },
+  // A woman bears the family name Dev as Devi.
+  daughterForms: "德夫=德薇=Devi",
 };

@@ -9,6 +9,7 @@
 
 import { spanish } from "./spanish";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
+import { indiaPeoples, southasiaMuslimPeoples } from "./southAsiaPeoples";
 
 /** A people's names within its culture's lists: male given, female given and family names, separated by spaces. */
 export interface PeopleNames {
@@ -555,13 +556,8 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "喀布里 赫拉维 坎大哈里 巴尔希 巴达赫希 阿里之子 侯赛因之子 穆罕默德之子 礼萨之子 阿巴斯之子",
     },
   },
-  southasiaMuslim: {
-    bengali: {
-      male: "穆罕默德 阿卜杜勒 拉菲克 卡马尔 哈比卜 安瓦尔 米扎努尔 阿米努尔 贾汉吉尔",
-      female: "法蒂玛 阿伊莎 萨尔玛 娜丝琳 法尔哈娜 亚斯敏 帕尔文 苏尔塔娜 罗凯娅 塔斯利玛 沙尔明 纳兹玛",
-      family: "拉赫曼 侯赛因 伊斯拉姆 艾哈迈德 乌丁 米亚 萨卡尔",
-    },
-  },
+  india: indiaPeoples,
+  southasiaMuslim: southasiaMuslimPeoples,
   // Before the missions a name and a byname of the sea or of one's people
   // (no invented byname that reads as another continent's); since them a
   // Christian or island given name with a father's or family name.
@@ -1285,15 +1281,78 @@ export const peopleShares: readonly PeopleShare[] = [
       ["portuguese", 95],
     ],
   ],
-  // After partition nearly every Pakistani and most Bangladeshis are Muslims.
+  // The subcontinent: no Sanskrit names before the Indo-Aryans reached a land
+  // (the Indus and the Ganges about 1500 BC, Bengal about 500 BC, the Deccan
+  // about 300 BC), where the names of a people without writing stand; the
+  // father's trade as the byname until family names came into use about 1000.
+  ["india", "", -999999, -1501, [["=early", 1]]],
+  ["india", "BD", -1500, -501, [["=early", 1]]],
+  ["india", "IND", -1500, -301, [["=early", 1]]],
+  ["india", "", -1500, 999, [["ancient", 1]]],
+  // Punjab and Sindh, and East Bengal, took Islam from the Sultanate on, the
+  // share of Muslims rising with the centuries (beyond the Muslims of every
+  // land, southasiaMuslim); after partition nearly every Pakistani and most
+  // Bangladeshis are Muslims.
+  ["india", "PK", 1000, 1399, [["punjab", 1]]],
+  [
+    "india",
+    "PK",
+    1400,
+    1599,
+    [
+      ["=southasiaMuslim:western", 19],
+      ["punjab", 81],
+    ],
+  ],
+  [
+    "india",
+    "PK",
+    1600,
+    1799,
+    [
+      ["=southasiaMuslim:western", 34],
+      ["punjab", 66],
+    ],
+  ],
+  [
+    "india",
+    "PK",
+    1800,
+    1946,
+    [
+      ["=southasiaMuslim:western", 49],
+      ["punjab", 51],
+    ],
+  ],
   [
     "india",
     "PK",
     1947,
     9999,
     [
-      ["=southasiaMuslim", 96],
-      ["", 4],
+      ["=southasiaMuslim:western", 96],
+      ["punjab", 4],
+    ],
+  ],
+  ["india", "BD", 1000, 1499, [["bengal", 1]]],
+  [
+    "india",
+    "BD",
+    1500,
+    1699,
+    [
+      ["=southasiaMuslim:bengali", 19],
+      ["bengal", 81],
+    ],
+  ],
+  [
+    "india",
+    "BD",
+    1700,
+    1946,
+    [
+      ["=southasiaMuslim:bengali", 41],
+      ["bengal", 59],
     ],
   ],
   [
@@ -1302,10 +1361,15 @@ export const peopleShares: readonly PeopleShare[] = [
     1947,
     9999,
     [
-      ["=southasiaMuslim", 88],
-      ["", 12],
+      ["=southasiaMuslim:bengali", 88],
+      ["bengal", 12],
     ],
   ],
+  ["india", "IND", 1000, 9999, [["deccan", 1]]],
+  ["india", "NP", 1000, 9999, [["nepal", 1]]],
+  ["india", "", 1000, 9999, [["hindustani", 1]]],
+  ["southasiaMuslim", "BD", -999999, 9999, [["bengali", 1]]],
+  ["southasiaMuslim", "", -999999, 9999, [["western", 1]]],
   // In the first century of Spanish rule the people of Mexico, Central America
   // and the Andes were still nearly all of the native peoples, each region's
   // own. The Taíno of the Antilles were nearly all until each island's

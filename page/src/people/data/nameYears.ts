@@ -211,6 +211,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1960, now, "阿米特 拉胡尔 普雅"],
     [1970, now, "妮哈"],
     [1990, now, "里娅"],
+    // The modern short forms, the gotras borne as surnames and the family names of the Nepal hills.
+    [1000, now, "高塔姆 马达夫"],
+    [1500, now, "什雷斯塔 塔帕 阿迪卡里"],
+    [1900, now, "卡什亚普 巴拉德瓦杰 瓦西什塔 阿特雷亚"],
   ],
 
   // Met from -300. Sangam names open; names after gods and saints of the
@@ -233,6 +237,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1930, now, "卡维塔"],
     [1950, now, "卡尼莫兹希 塔米兹塞尔维 文尼拉 埃兹希尔"],
     [1960, now, "卡尔蒂克"],
+    // A king's title and a royal house's name, borne as names only in the twentieth century.
+    [1900, now, "拉贾 切兰"],
   ],
 
   // Met from -750 to 649. Median and Achaemenid names to the Macedonian
@@ -831,7 +837,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Met from 1200. Names of the Mughal age from then; the names popular in the
   // twentieth century from then.
   southasiaMuslim: [
-    [1300, now, "乔杜里 巴格"],
+    [1300, now, "乔杜里 拜格"],
     [1400, now, "米尔扎"],
     [1500, now, "阿克巴尔"],
     [1700, now, "布特"],

@@ -24,6 +24,14 @@ export interface NameSource {
   daughterForms?: string;
   /** Native-script forms of parts that are no list entry (the patronymic particles). */
   nativeParts?: string;
+  /**
+   * The culture's names in the scripts of other languages than its own table's,
+   * by language: entries "Chinese name=form" (a Muslim name of Pakistan in
+   * Devanagari for Hindi and in Arabic script for Arabic).
+   */
+  scriptForms?: Readonly<Record<string, string>>;
+  /** Family names written before the given name (Syed Yusuf), separated by "/". */
+  familyBefore?: string;
 }
 
 /** One parsed entry: Chinese name, Latin form, native form or "". */
