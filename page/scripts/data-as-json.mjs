@@ -247,7 +247,10 @@ async function evaluateWithInputs(path) {
   });
   const module = { exports: {} };
   new Function("module", "exports", built.outputFiles[0].text)(module, module.exports);
-  return { exports: module.exports, inputs: Object.keys(built.metafile.inputs).map((input) => resolve(input)) };
+  const inputs = built.metafile.inputs;
+  const entry = Object.keys(inputs).find((input) => resolve(input) === resolve(path));
+  const direct = entry ? inputs[entry].imports.map((imported) => resolve(imported.path)) : [];
+  return { exports: module.exports, inputs: Object.keys(inputs).map((input) => resolve(input)), direct };
 }
 
 const root = join(dirname(new URL(import.meta.url).pathname), "..");
@@ -282,7 +285,7 @@ export const dataAsJson = {
   name: "data-as-json",
   setup(build) {
     // The modules read through a first-use module, and every other data module bundled: one module in both would
-    // be in the script twice, once evaluated with it.
+    // be in the script twice, once in the text and once evaluated.
     const readThrough = new Map();
     const bundled = new Set();
     build.onStart(() => {
@@ -300,8 +303,10 @@ export const dataAsJson = {
     build.onLoad({ filter: dataModule }, async ({ path }) => {
       const name = relative(root, path).split("\\").join("/");
       if (firstUseModules.includes(name)) {
-        const { exports, inputs } = await evaluateWithInputs(path);
-        for (const input of inputs) if (input !== path) readThrough.set(input, name);
+        // The module it reads must be read through it alone; the modules that one imports may be bundled too
+        // (only the values it exports travel in the text).
+        const { exports, direct } = await evaluateWithInputs(path);
+        for (const input of direct) readThrough.set(input, name);
         return { contents: firstUseModuleSource(exports), loader: "js", resolveDir: dirname(path) };
       }
       bundled.add(path);
