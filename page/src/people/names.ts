@@ -384,7 +384,10 @@ function nameShape(
   // from another people's lists (a Copt, a Nubian) bears that people's byname as it stands.
   const arabicForm = key === "west" && nameKey === "west";
   // Named from the prehistoric lists (China before writing, Burma before the Pyu): the epithet first, as there.
-  if (nameKey === "early" && key !== "early") return (given, family) => family + "·" + given;
+  // A culture that takes a draw for its middle names takes it all the same, below, and is written so there.
+  if (nameKey === "early" && key !== "early" && !middleNameCultures.has(key)) {
+    return (given, family) => family + "·" + given;
+  }
   // One name alone: a Chinese under the Shang and Zhou, a Korean before Goryeo (the family name drawn, not borne).
   if ((key === "chinaEarly" && year < -220) || (key === "korea" && year < 900)) return (given) => given;
   if (familyFirst.has(key)) {
