@@ -93,9 +93,20 @@ const westAfricanPeoples: Record<string, string> = {
 };
 
 // Africa, by Latin form: the names of Kush's own people (a Nubian of the
-// Egyptian records, a Meroite); the Amharic names of the Solomonic age and
+// Egyptian records, a Meroite), and the plain Egyptian names the records give
+// the people of the Cataracts and Kush's women; the Amharic names of the Solomonic age and
 // the Christian ones of Aksum after its conversion.
-const kushNames = new Set("Panehsy Nehesy Awawa Pennut Tanehsy Abratoye Wayekiye Manitawawi Adeqetali".split(" "));
+const kushNames = new Set(
+  (
+    "Panehsy Nehesy Awawa Pennut Tanehsy Abratoye Wayekiye Manitawawi Adeqetali " +
+    "Sabu Seneb Ipi Ankhu Iti Iuny Hori Henut Merit Nebet Nefert Itet Inet Tamit Heria"
+  ).split(" "),
+);
+// The Luo of Kenya's lake shore; the Tigrinya and Amharic names no Aksumite bore.
+const luoNames = new Set(
+  "Otieno Okello Odhiambo Ochieng Onyango Omondi Akinyi Atieno Adhiambo Awino Anyango".split(" "),
+);
+const modernEthiopian = new Set("Hagos Berhan Tesfa Alem Nega Mebrat Tsega Hiwot Berhane Saba".split(" "));
 const amharicNames =
   /\b(Abebe|Tesfaye|Getachew|Meles|Tewodros|Mengistu|Alemayehu|Birhanu|Tadesse|Bekele|Aster|Meseret|Tirunesh|Almaz|Zewditu|Taytu|Betelhem|Hirut|Abeba|Selam|Desta|Mulu|Shiferaw|Asfaw|Mekonnen)\b/;
 const christianEthiopian = /\b(Haile|Gebre|Tekle|Wolde|Walda|Yohannes|Dawit|Maryam|Eleni|Giyorgis|Kristos)/;
@@ -561,7 +572,7 @@ test("the names of 30,000 cards across the range", () => {
       if (female) count(region, "Ethiopian women named after the empresses", /^(Taytu|Zewditu)\b/.test(latin));
     }
     if (country === "SD" && (key === "egypt" || key === "nileLate") && birth < 540) {
-      count(region, "Kush: Egyptian or Greek names", nameCulture !== "early" && !kushNames.has(given));
+      count(region, "Kush: names from outside Kush's lists", nameCulture !== "early" && !kushNames.has(given));
     }
     if (country === "EG" && key === "nileLate" && birth < 300) {
       count(region, "Ptolemaic and Roman Egypt: Egyptian names", nativeEgyptian.has(given));
@@ -581,6 +592,31 @@ test("the names of 30,000 cards across the range", () => {
     }
     if (key === "swahili" && birth < 1900) {
       count(region, "Swahili before 1900 without bin or binti", !/ bin(ti)? /.test(latin));
+    }
+    // The interior of East Africa: one name until colonial registration;
+    // the Luo reached Kenya's lake shore about 1500 and northern Uganda about 1400.
+    if (key === "eastafrica" && ["KE", "UG", "TZ", "RW", "BI"].includes(country ?? "")) {
+      const lastSingle = country === "RW" || country === "BI" ? 1929 : 1899;
+      if (birth <= lastSingle) count(region, "East Africa before registration: a second name", latin.includes(" "));
+      if (birth < (country === "UG" ? 1400 : 1500))
+        count(region, "Kenya and Uganda before the Luo came: Luo names", luoNames.has(given));
+    }
+    if (country === "ET" && key === "eastafrica" && birth < 330) {
+      count(region, "Aksum before 330: Tigrinya or Amharic names", modernEthiopian.has(given));
+    }
+    if (country === "SD" && key === "egypt" && birth < -2000) {
+      count(region, "Nubia before 2000 BC: the invented early style", nameCulture === "early");
+    }
+    if (country === "SD" && key === "egypt" && female) {
+      count(region, 'Women living in Kush named "the Nubian woman"', given === "Tanehsy");
+    }
+    if (key === "egypt" || key === "nileLate") {
+      count(
+        region,
+        "Nile: Naunakhte, or a byname of a workshop or field",
+        /^Naunakhte\b|\bof the Papyrus (Workshop|Field)$/.test(latin),
+      );
+      count(region, "Nile: Chinese Horos as the god's name", name.includes("荷鲁斯"));
     }
     if ((country === "PK" || country === "BD") && birth >= 1947)
       count(region, "Pakistan/Bangladesh Hindu", nameCulture === "india");
@@ -844,7 +880,7 @@ test("the names of 30,000 cards across the range", () => {
     "Ethiopia before 1270: Amharic names",
     "Ethiopia before 330: Christian names",
     "Ethiopian women named after the empresses",
-    "Kush: Egyptian or Greek names",
+    "Kush: names from outside Kush's lists",
     "Egypt: Khaemwaset, or a byname of the Nile",
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
@@ -880,6 +916,13 @@ test("the names of 30,000 cards across the range", () => {
     "Southeast Asia after writing: a nature epithet",
     "Japanese: Chinese character forms",
     "Pearl River women of the Qing: names of the 1960s",
+    "East Africa before registration: a second name",
+    "Kenya and Uganda before the Luo came: Luo names",
+    "Aksum before 330: Tigrinya or Amharic names",
+    "Nubia before 2000 BC: the invented early style",
+    'Women living in Kush named "the Nubian woman"',
+    "Nile: Naunakhte, or a byname of a workshop or field",
+    "Nile: Chinese Horos as the god's name",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.

@@ -25,13 +25,13 @@ export const egypt: NameSource = {
       "工匠村人=of the Workmen's Village/三角洲人=of the Delta/瀑布人=of the Cataract/绿洲人=of the Oasis/" +
       "尼罗河人=of the Nile/沙漠边人=of the Desert Edge/渔夫之子=son of the Fisherman",
   },
-  // Names of the workmen of Deir el-Medina and the farmers and scribes of the letters, and of their wives; they take the draws of the kings', queens' and gods' names retired in nameYears.ts. Then the names of the Late Period, and the names Egyptian records give the people of Kush (Nehesy, "the Nubian") with the bynames of its towns.
+  // Names of the workmen of Deir el-Medina and the farmers and scribes of the letters, and of their wives; they take the draws of the kings', queens' and gods' names retired in nameYears.ts. Then the names of the Late Period, and the names Egyptian records give the people of Kush (Nehesy, "the Nubian") with the bynames of its towns, and the plain Old Kingdom names of the First Cataract and Lower Nubia with the forts of Buhen and Semna.
   appended: {
     male:
       "帕伊=Pay/内菲尔阿布=Neferabu/彭布伊=Penbuy/卡哈=Qaha/霍里=Hori/帕舍杜=Pashedu/伊恩赫尔卡=Inherkhau/纳赫特明=Nakhtmin/伊乌尼=Iuny/帕奈赫西=Panehsy/" +
-      "帕迪埃塞=Padiese/杰德霍尔=Djedhor/内斯敏=Nesmin/安赫哈皮=Ankhhapy/帕迪阿蒙=Padiamun/内赫西=Nehesy/阿瓦瓦=Awawa/彭努特=Pennut",
+      "帕迪埃塞=Padiese/杰德霍尔=Djedhor/内斯敏=Nesmin/安赫哈皮=Ankhhapy/帕迪阿蒙=Padiamun/内赫西=Nehesy/阿瓦瓦=Awawa/彭努特=Pennut/安胡=Ankhu/伊提=Iti",
     female:
-      "塔米特=Tamit/纳乌纳赫特=Naunakhte/赫里亚=Heria/瓦阿布特=Wabet/塔内赫西=Tanehsy/伊内特=Inet/内斯穆特=Nesmut/塔迪埃塞=Tadiese",
-    family: "克尔玛人=of Kerma/纳帕塔人=of Napata",
+      "塔米特=Tamit/纳乌纳赫特=Naunakhte/赫里亚=Heria/瓦阿布特=Wabet/塔内赫西=Tanehsy/伊内特=Inet/内斯穆特=Nesmut/塔迪埃塞=Tadiese/伊泰特=Itet",
+    family: "克尔玛人=of Kerma/纳帕塔人=of Napata/布亨人=of Buhen/塞姆纳人=of Semna",
   },
 };

@@ -156,11 +156,12 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female: "阿斯特 梅塞雷特 蒂鲁内什 埃莱尼 阿尔马兹 贝特勒海姆 海鲁特 阿贝巴 赛拉姆 德斯塔 萨巴 穆卢",
       family: "特斯法耶 格塔丘 海尔 塔德塞 贝凯莱 沃尔德马里亚姆 格布雷梅丁 阿斯法 特克莱 希费拉 梅康嫩",
     },
-    // The Ge'ez names of D'mt and Aksum before the church: a name and the father's name.
+    // D'mt and Aksum before the church: the South Arabian names of the
+    // inscriptions, one name each (singleNames.ts); no king's name among them.
     aksumite: {
-      male: "哈戈斯 贝尔汉 特斯法 阿莱姆 内加",
-      female: "梅布拉特 策加 希沃特 贝尔哈内 萨巴",
-      family: "哈戈斯 贝尔汉 特斯法 阿莱姆 内加",
+      male: "亚苏尔 拉比勒 纳巴提勒 哈夫伊勒 阿米亚达 卡里布姆",
+      female: "阿玛塔什塔尔 巴尔阿特 萨阿达特 拉巴特 哈夫阿特",
+      family: "亚苏尔 拉比勒 纳巴提勒 哈夫伊勒 阿米亚达 卡里布姆",
     },
     // Christian Aksum and the Zagwe age: the church's Ge'ez compounds and the Bible's names.
     geez: {
@@ -455,18 +456,27 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     },
   },
   egypt: {
+    // The First Cataract and Lower Nubia in the Old Kingdom: plain names of
+    // Egypt's records, with Elephantine, the fort of Buhen and Kerma upriver.
+    // First in the culture, so a year too early for its names falls back here.
+    nubianEarly: {
+      male: "萨布 塞内布 伊皮 安胡 伊提",
+      female: "海努特 梅丽特 内贝特 奈菲尔特 伊泰特",
+      family: "布亨人 克尔玛人 象岛人",
+    },
     // The people of Kush between the Cataracts and the Bayuda: the names
-    // Egyptian records give them, and the bynames of their towns.
+    // Egyptian records give the men ("the Nubian" among them), the common
+    // Egyptian names of the women, and the bynames of their towns and forts.
     kushite: {
-      male: "帕奈赫西 内赫西 阿瓦瓦 彭努特",
-      female: "塔内赫西",
-      family: "克尔玛人 纳帕塔人 瀑布人",
+      male: "帕奈赫西 内赫西 阿瓦瓦 彭努特 伊乌尼 霍里",
+      female: "海努特 梅丽特 内贝特 伊内特 塔米特 赫里亚",
+      family: "克尔玛人 纳帕塔人 布亨人 塞姆纳人",
     },
   },
   nileLate: {
     // Egyptians of the papyri: native names and the towns of the valley.
     egyptian: {
-      male: "荷鲁斯 佩托西里斯 帕西斯 哈尔帕埃西斯 佩特苏科斯 翁诺弗里斯 哈尔西埃西斯 帕蒙 申努特 帕科米乌斯 帕努提乌斯",
+      male: "霍罗斯 佩托西里斯 帕西斯 哈尔帕埃西斯 佩特苏科斯 翁诺弗里斯 哈尔西埃西斯 帕蒙 申努特 帕科米乌斯 帕努提乌斯",
       female: "特尔穆提斯 塔埃西丝 塔乌斯 塔托蒂斯 森阿蒙尼斯 采亚",
       family:
         "俄克喜林库斯人 赫尔莫波利斯人 法尤姆人 孟菲斯人 底比斯人 菲莱人 三角洲人 绿洲人 枣林人 渡口人 " +
@@ -481,7 +491,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     // The lists as they were before the Nubian names were added.
     hellenistic: {
       male:
-        "阿波罗 托勒密 赫拉克利德斯 狄奥多罗斯 帕科米乌斯 荷鲁斯 阿蒙尼奥斯 狄俄尼修斯 萨拉皮翁 赫隆 " +
+        "阿波罗 托勒密 赫拉克利德斯 狄奥多罗斯 帕科米乌斯 霍罗斯 阿蒙尼奥斯 狄俄尼修斯 萨拉皮翁 赫隆 " +
         "佩托西里斯 帕努提乌斯 申努特 安东尼奥斯 马卡里奥斯 伊西多罗斯 阿波罗尼奥斯 泽农 卡斯托尔 奥勒留 " +
         "菲利蒙 塞奥多西奥斯 帕西翁 彼得罗斯 约安尼斯 维克托",
       female:
@@ -1037,10 +1047,22 @@ export const peopleShares: readonly PeopleShare[] = [
       ["geez", 1],
     ],
   ],
+  // The Luo came up the Nile to northern Uganda about 1400 and to Kenya's
+  // lake shore about 1500; before them the Bantu and the Kalenjin's forebears.
   [
     "eastafrica",
     "KE",
     -999999,
+    1499,
+    [
+      ["kikuyu", 3],
+      ["kalenjin", 2],
+    ],
+  ],
+  [
+    "eastafrica",
+    "KE",
+    1500,
     9999,
     [
       ["kikuyu", 3],
@@ -1048,10 +1070,11 @@ export const peopleShares: readonly PeopleShare[] = [
       ["kalenjin", 2],
     ],
   ],
+  ["eastafrica", "UG", -999999, 1399, [["ganda", 1]]],
   [
     "eastafrica",
     "UG",
-    -999999,
+    1400,
     9999,
     [
       ["ganda", 3],
@@ -2066,7 +2089,7 @@ export const peopleShares: readonly PeopleShare[] = [
   // before the kingdoms turned Christian (about 540), Christian Nubian ones
   // after. In Egypt two of three bore Egyptian names under the Ptolemies and
   // Rome, and the Copts theirs from the fourth century.
-  ["egypt", "SD", -999999, -2001, [["=early", 1]]],
+  ["egypt", "SD", -999999, -2001, [["nubianEarly", 1]]],
   ["egypt", "SD", -2000, 9999, [["kushite", 1]]],
   ["nileLate", "SD", -999999, 539, [["meroitic", 1]]],
   ["nileLate", "SD", 540, 9999, [["nubian", 1]]],

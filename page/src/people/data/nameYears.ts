@@ -896,7 +896,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     // The workmen's village of Deir el-Medina and its Ramesside names until it
     // was left (about 1070 BC); the names of the Late Period from then.
     [-1550, -1071, "工匠村人 帕奈布 内菲尔阿布 彭布伊 卡哈 帕舍杜 伊恩赫尔卡"],
-    [-1600, now, "帕伊 霍里 纳赫特明 伊乌尼 塔米特 纳乌纳赫特 赫里亚 瓦阿布特 伊内特"],
+    [-1600, now, "帕伊 霍里 纳赫特明 伊乌尼 塔米特 赫里亚 瓦阿布特 伊内特"],
     [-1070, now, "帕迪埃塞 杰德霍尔 内斯敏 安赫哈皮 帕迪阿蒙 内斯穆特 塔迪埃塞"],
     // "The Nubian", a name Egyptian records give the people of Kush from the
     // Middle Kingdom; Pennut of Aniba under the Ramessides; Napata from the
@@ -1001,11 +1001,13 @@ export const retiredNames: Readonly<Record<string, string>> = {
   // (Imhotep, Senenmut, the vizier Rekhmire, the architects Ineni and Kha).
   // Khaemwaset, the son of Ramesses II every reader of Egypt knows; "of the
   // Nile" names no place, as every Egyptian lived by the river.
+  // Naunakhte, whose will every reader of Deir el-Medina knows; a workshop or
+  // a field is no town to be named after.
   egypt:
-    "卡埃姆瓦塞特 尼罗河人 " +
+    "卡埃姆瓦塞特 尼罗河人 纳乌纳赫特 纸草田人 " +
     "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
     "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特 雷赫米尔 伊内尼 卡 图雅 西塔蒙 奈菲鲁",
-  nileLate: "尼罗河人",
+  nileLate: "尼罗河人 纸草坊人",
   // Inti is the sun god.
   andes: "因蒂",
   // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the

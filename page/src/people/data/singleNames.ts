@@ -17,4 +17,15 @@ export const singleNameRows: readonly (readonly [key: string, people: string, la
   ["africa", "fon", 1799],
   // The Soninke clans are known from the rise of Wagadu (the Ghana empire).
   ["africa", "soninke", 299],
+  // East Africa's interior: one's own name, the father's or clan's only said
+  // of one, until the colonial registers wrote a second name as a surname.
+  // Rwanda and Burundi never shared family names; Belgian registration came
+  // in the 1920s. D'mt and Aksum before the church: one name.
+  ["eastafrica", "kikuyu", 1899],
+  ["eastafrica", "luo", 1899],
+  ["eastafrica", "kalenjin", 1899],
+  ["eastafrica", "ganda", 1899],
+  ["eastafrica", "sukuma", 1899],
+  ["eastafrica", "rwandaRundi", 1929],
+  ["eastafrica", "aksumite", 329],
 ];
