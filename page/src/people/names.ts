@@ -9,7 +9,7 @@ import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import { neverFullNames } from "./data/nameGroups";
-import { peopleNames, peopleShares } from "./data/namePeoples";
+import { oneNamePeoples, peopleNames, peopleShares } from "./data/namePeoples";
 import { familyListFor, listsAt, middleNameCultures, pickFitting, type YearList } from "./nameTables";
 import { countryOf } from "./nations";
 import { bynameFirst, rememberRomanized } from "./romanize";
@@ -216,24 +216,24 @@ function withinPeople(list: YearList, members: ReadonlySet<string>): YearList | 
   return cut;
 }
 
-/** The culture whose lists name the person, and the lists, cut to the person's people. */
+/** The culture whose lists name the person, the lists, cut to the person's people, and the people ("" for none). */
 function namingLists(
   culture: CultureChoice,
   year: number,
   n: number,
-): readonly [string, readonly [YearList, YearList, YearList] | undefined] {
+): readonly [string, readonly [YearList, YearList, YearList] | undefined, string] {
   let key = culture.key;
   let people = peopleOf(key, culture.place, year, n);
   if (people.startsWith("=")) [key = "", people = ""] = people.slice(1).split(":");
   const lists = listsAt(key, year);
   const peoples = peopleNames[key];
-  if (!lists || !peoples?.[people]) return [key, lists];
+  if (!lists || !peoples?.[people]) return [key, lists, ""];
   // A people none of whose names fit the year yet gives way to the first of the culture's peoples that has some.
   for (const candidate of [people, ...Object.keys(peoples)]) {
     const cut = lists.map((list, i) => withinPeople(list, membersOf(key, candidate)[i]!));
-    if (cut.every((list) => list !== null)) return [key, cut as [YearList, YearList, YearList]];
+    if (cut.every((list) => list !== null)) return [key, cut as [YearList, YearList, YearList], candidate];
   }
-  return [key, lists];
+  return [key, lists, ""];
 }
 
 function membersOf(
@@ -266,7 +266,7 @@ function composeNamed(
   n: number,
 ): readonly [name: string, key: string] {
   const { key } = culture;
-  const [nameKey, lists] = namingLists(culture, year, n);
+  const [nameKey, lists, people] = namingLists(culture, year, n);
   const givenList = lists?.[female ? 1 : 0];
   const familyList = lists?.[2];
   if (!givenList?.fitting.length || !familyList?.fitting.length) {
@@ -282,6 +282,8 @@ function composeNamed(
   const form = seededRandom(n, 1010492017);
   // The draws a form takes follow the person's culture; a culture named from another's lists joins alike.
   const shape = nameShape(key, female, year, main, form, givenList, nameKey);
+  // A people who bore one name: the family name drawn above stands unused.
+  if (oneNamePeoples.has(nameKey + " " + people)) return [given, nameKey];
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.
