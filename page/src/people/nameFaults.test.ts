@@ -548,6 +548,8 @@ test("the names of 30,000 cards across the range", () => {
       count(region, "Russian column: Ukrainian or Belarusian letters", /[іїєґўІЇЄҐЎ]/.test(translate(name, "ru")));
     if (nameCulture === "andes" && country === "CL")
       count(region, "Mapuche before the registers: a lineage surname", mapucheLineage.has(words.at(-1) ?? ""));
+    if (key === "spanish" && country === "CL" && birth >= 1850)
+      count(region, "Chile since 1850: a Mapuche lineage surname", mapucheLineage.has(words.at(-1) ?? ""));
     if (nameCulture === "andes" && mapucheGiven.has(parts[0]!) && birth < 1850)
       count(region, "Mapuche before 1850: more than one name", parts.length > 1);
     if (key === "british" && country === "IE") {

@@ -2084,7 +2084,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
   ],
   盐田人: [
     "塩田出身",
-    "с соляных копей",
+    "с солеварен",
     "من الملاحات",
     "de las Salinas",
     "das Salinas",
@@ -2094,7 +2094,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "염전의",
     "नमक की क्यारियों",
     "dari Ladang Garam",
-    "Tuzladan",
+    "Tuzlalardan",
     "vùng ruộng muối",
     "แห่งนาเกลือ",
   ],

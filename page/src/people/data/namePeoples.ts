@@ -560,17 +560,11 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     },
     // A Mapuche bore one name of his or her own, itself a compound of two words
     // (lance-puma, gold-flower), and no family name (oneNamePeoples): the family
-    // list only holds the draw. The lineage names became surnames in the Chilean
-    // civil registers of the later nineteenth century.
+    // list only holds the draw.
     mapuche: {
       male: mapucheMale,
       female: mapucheFemale,
       family: "山谷 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
-    },
-    mapucheRegistered: {
-      male: mapucheMale,
-      female: mapucheFemale,
-      family: "文丘米利亚 卡特里莱奥 米利亚潘 瑙埃尔潘 派内马尔 怀基米尔 库里尼扬科 安蒂莱夫 基德尔 扬卡克奥",
     },
   },
   // Iberia: the Castilians of Spain and the Portuguese, each people's names in
@@ -615,6 +609,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male: spanishMale,
       female: spanishFemale,
       family: "措克 阿胡 肖克 图姆 库什 巴茨 科约伊 措克·阿胡 肖克·图姆 洛佩斯·措克 佩雷斯·肖克 加西亚·库什",
+    },
+    // The Mapuche in Chile's civil registers from the later nineteenth century:
+    // a Christian name with the lineage name as the surname (José Huenchumilla).
+    mapuche: {
+      male: spanishMale,
+      female: spanishFemale,
+      family: "文丘米利亚 卡特里莱奥 米利亚潘 瑙埃尔潘 派内马尔 怀基米尔 库里尼扬科 安蒂莱夫 基德尔 扬卡克奥",
     },
   },
   // The Philippines: the colony's Christian names with a native or a
@@ -894,19 +895,9 @@ export const peopleShares: readonly PeopleShare[] = [
     "andes",
     "CL",
     1470,
-    1849,
-    [
-      ["mapuche", 3],
-      ["quechua", 1],
-    ],
-  ],
-  [
-    "andes",
-    "CL",
-    1850,
     9999,
     [
-      ["mapucheRegistered", 3],
+      ["mapuche", 3],
       ["quechua", 1],
     ],
   ],
@@ -1228,6 +1219,17 @@ export const peopleShares: readonly PeopleShare[] = [
     [
       ["=andes:mapuche", 88],
       ["creole", 12],
+    ],
+  ],
+  // Chile: about a tenth of the people Mapuche, registered since the 1850s.
+  [
+    "spanish",
+    "CL",
+    1850,
+    9999,
+    [
+      ["mapuche", 1],
+      ["creole", 9],
     ],
   ],
   ["spanish", "", -999999, 9999, [["creole", 1]]],
