@@ -271,6 +271,11 @@ const membersOf = (key: string, people: string) =>
   new Set(Object.values(peopleNames[key]![people]!).join(" ").split(" "));
 const mayaGiven = nameSet(otherPeoples.maya);
 const mapucheLineage = nameSet(otherPeoples.mapucheLineages);
+const mapucheGiven = new Set(
+  [...membersOf("andes", "mapuche")].filter((part) => !membersOf("andes", "quechua").has(part)),
+);
+/** Names that give a child's place among the sons or the daughters (the third son). */
+const birthOrderParts = new Set("长男 次男 三男 四男 幺男 长女 次女 三女 四女 幺女".split(" "));
 // Epithets of gods (Tezcatlipoca's Night Wind and Smoking Mirror, Venus's Morning Star) that no one bore.
 const godsEpithets = /\b(Night Wind|Stone Mirror|Smoke|Morning Star)$/;
 // Bynames naming a place, and the countries the place lies in.
@@ -795,6 +800,18 @@ test("the names of 30,000 cards across the range", () => {
       count(region, "Russian column: Ukrainian or Belarusian letters", /[іїєґўІЇЄҐЎ]/.test(translate(name, "ru")));
     if (nameCulture === "andes" && country === "CL")
       count(region, "Mapuche before the registers: a lineage surname", mapucheLineage.has(words.at(-1) ?? ""));
+    if (key === "spanish" && country === "CL" && birth >= 1850)
+      count(region, "Chile since 1850: a Mapuche lineage surname", mapucheLineage.has(words.at(-1) ?? ""));
+    if (nameCulture === "andes" && mapucheGiven.has(parts[0]!) && birth < 1850)
+      count(region, "Mapuche before 1850: more than one name", parts.length > 1);
+    if (key === "british" && country === "IE") {
+      // "son of" and "daughter of" are words of the language: Lorcán hijo de Áed, not Lorcán mac Áeda.
+      const shown = translate(name, "es");
+      count(region, "Irish mac or ingen left in Spanish", /\b(mac|ingen) /.test(shown));
+      if (/\b(mac|ingen) /.test(shown)) note("irish", shown);
+    }
+    if (parts.some((part) => birthOrderParts.has(part)))
+      count(region, "Russian birth-order name without son or daughter", !/(сын|дочь)/.test(translate(name, "ru")));
     if (key === "north" && !female && birth >= 1990)
       count(region, "North America since 1990: a boy with a mid-century name", midCenturyBoys.has(given));
     if (person.region === "美洲" && birth >= 1500 && birth < 1600) {
@@ -905,6 +922,9 @@ test("the names of 30,000 cards across the range", () => {
     "France before 1000: Pierre, Jean or Paul",
     "Russian column: Ukrainian or Belarusian letters",
     "Mapuche before the registers: a lineage surname",
+    "Mapuche before 1850: more than one name",
+    "Irish mac or ingen left in Spanish",
+    "Russian birth-order name without son or daughter",
     "North America since 1990: a boy with a mid-century name",
     "China before writing: a surname and given name",
     "China under the Shang and Zhou: not a single name",

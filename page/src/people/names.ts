@@ -342,6 +342,8 @@ function composeNamed(
         ? (given: string, family: string) =>
             isFathersName(family) ? given + (female ? "·宾特·" : "·本·") + lastPart(family) : formed(given, family)
         : formed;
+  // A people who bore one name: the family name drawn above stands unused.
+  if (namePeoples().oneNamePeoples.has(nameKey + " " + people)) return [given, nameKey];
   let name = shape(given, family);
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.

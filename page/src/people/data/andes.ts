@@ -31,11 +31,11 @@ export const andes: NameSource = {
     male:
       "马马尼=Mamani/昆图里=Kunturi/乔基=Ch'uqi/维拉=Wila/卡马基=Qamaqi/胡库=Juku/希卡=Hyca/菲巴=Fiba/加塔=Gata/" +
       "尼米=Nymy/瑙埃尔=Nahuel/米利亚莱夫=Millalef/文丘曼=Huenchumán/库里莱夫=Curilef/尼扬库皮尔=Ñancupil/" +
-      "怀基潘=Huaiquipán/卡尔夫莱夫=Calfulef/" +
+      "怀基潘=Huaiquipán/卡尔夫莱夫=Calfulef/派内库拉=Painecura/韦努尼扬科=Huenuñamco/安蒂瑙=Antinao/扬卡莱奥=Llancaleo/" +
       "杜马=Duma/尊尼奥=Zhunio/特内马萨=Tenemaza/莱马=Lema/坎多=Cando/瓜拉卡=Guaraca/皮拉蒙加=Pilamunga/平杜伊萨卡=Pinduisaca",
     female:
       "帕克西=Phaxsi/瓦拉=Wara/潘卡拉=Panqara/库尔基=Qullqi/谢=Sie/阿巴=Aba/基卡=Quyca/米利亚莱=Millaray/拉延=Rayen/" +
-      "艾伦=Aillen/雷尔穆=Relmu/卡尔夫莱=Calfuray/" +
+      "艾伦=Aillen/雷尔穆=Relmu/卡尔夫莱=Calfuray/扬卡赖=Llancaray/韦努赖=Huenuray/皮尔迈肯=Pilmaiquén/" +
       "杜马=Duma/尊尼奥=Zhunio/特内马萨=Tenemaza/莱马=Lema/坎多=Cando/瓜拉卡=Guaraca/皮拉蒙加=Pilamunga/平杜伊萨卡=Pinduisaca",
     family:
       "文丘米利亚=Huenchumilla/卡特里莱奥=Catrileo/米利亚潘=Millapán/瑙埃尔潘=Nahuelpán/派内马尔=Painemal/" +

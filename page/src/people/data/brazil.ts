@@ -11,7 +11,7 @@ export const brazil: NameSource = {
     "曼努埃尔=Manuel",
   female:
     "玛丽亚=Maria/安娜=Ana/弗朗西斯卡=Francisca/安东尼娅=Antônia/阿德里安娜=Adriana/茱莉安娜=Juliana/马尔西娅=Márcia/" +
-    "费尔南达=Fernanda/帕特里西娅=Patrícia/阿利内=Aline/桑德拉=Sandra/卡米拉=Camila/比阿特丽斯=Beatriz/莱蒂西娅=Letícia",
+    "费尔南达=Fernanda/帕特里西娅=Patrícia/阿利内=Aline/桑德拉=Sandra/卡米拉=Camila/贝亚特丽斯=Beatriz/莱蒂西娅=Letícia",
   family:
     "席尔瓦=Silva/桑托斯=Santos/奥利维拉=Oliveira/索萨=Souza/罗德里盖斯=Rodrigues/费雷拉=Ferreira/阿尔维斯=Alves/" +
     "佩雷拉=Pereira/利马=Lima/戈梅斯=Gomes/科斯塔=Costa/里贝罗=Ribeiro/马丁斯=Martins/卡瓦略=Carvalho/" +

@@ -40,9 +40,9 @@ export const british: NameSource = {
       // Hild's name as the Victorians revived it.
       "希尔达=Hilda",
     family:
-      "麦克·多姆奈尔=mac Domnaill/麦克·艾达=mac Áeda/麦克·尼尔=mac Néill/麦克·凯莱格=mac Cellaig/" +
-      "麦克·穆尔哈达=mac Murchada/因根·多姆奈尔=ingen Domnaill/因根·艾达=ingen Áeda/因根·尼尔=ingen Néill/" +
-      "因根·凯莱格=ingen Cellaig/因根·穆尔哈达=ingen Murchada/奥·布里安=Ó Briain/奥·凯拉=Ó Ceallaigh/" +
+      "多姆纳尔之子=mac Domnaill/艾德之子=mac Áeda/尼尔之子=mac Néill/凯拉赫之子=mac Cellaig/" +
+      "穆尔哈德之子=mac Murchada/多姆纳尔之女=ingen Domnaill/艾德之女=ingen Áeda/尼尔之女=ingen Néill/" +
+      "凯拉赫之女=ingen Cellaig/穆尔哈德之女=ingen Murchada/奥·布里安=Ó Briain/奥·凯拉=Ó Ceallaigh/" +
       "奥·孔胡瓦尔=Ó Conchobhair/奥·多奈尔=Ó Dónaill/奥·苏利文=Ó Súilleabháin/奥·穆尔哈=Ó Murchadha/" +
       "奥·弗拉赫尔蒂=Ó Flaithbheartaigh/奥·鲁尔克=Ó Ruairc/麦克·卡尔希=Mac Carthaigh/麦克·马洪=Mac Mathúna/" +
       "尼·布里安=Ní Bhriain/尼·凯拉=Ní Cheallaigh/尼·孔胡瓦尔=Ní Chonchobhair/尼·多奈尔=Ní Dhónaill/" +

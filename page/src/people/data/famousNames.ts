@@ -86,4 +86,14 @@ export const famousFullNames: readonly string[] = [
   // an astronaut, a vice-president, an ornithologist and a jurist.
   "因德拉·德夫 苏里亚·德夫 维什努·德夫 希瓦·德夫 加内什·德夫 拉姆·德夫 卡皮尔·德夫 拉维·夏斯特里 " +
     "阿尼尔·卡普尔 拉凯什·夏尔马 哈米德·安萨里 萨利姆·阿里 伊尔凡·汗 萨利姆·汗 卡马尔·侯赛因",
+  // Kings, queens, counts and saints of Frankish Gaul, Provence, León and
+  // Tuscany with the seat or land they bore it by; a cardinal of Toledo, a
+  // hero of Mexico's independence, a painter, a poet, a minister and a
+  // broadcaster; and the sportsmen and sportswomen of our time.
+  "贡特朗·沙隆人 贡特朗·勃艮第人 克洛蒂尔德·勃艮第人 贝尔特·勃艮第人 莱奥德加·欧坦人 热尔曼·欧坦人 " +
+    "于格·阿尔勒人 于戈·阿尔勒人 于格·普罗旺斯人 雷蒙·普罗旺斯人 阿方索·莱昂人 费尔南多·莱昂人 桑乔·莱昂人 " +
+    "乌拉卡·莱昂人 埃尔维拉·莱昂人 阿方索·阿斯图里亚斯人 玛蒂尔德·托斯卡纳人 贝亚特丽切·托斯卡纳人 " +
+    "弗朗西斯科·希门尼斯 安德烈斯·金塔纳 安东尼奥·曼奇尼 薇拉·帕夫洛娃 塞缪尔·休斯 米歇尔·马丁 " +
+    "贝亚特丽斯·索萨 加布里埃尔·梅迪纳 费尔南多·阿隆索 费尔南多·托雷斯 鲁伊·科斯塔 努诺·戈梅斯 " +
+    "哈维尔·埃尔南德斯 保罗·罗西",
 ];

@@ -9,7 +9,7 @@ export const french: NameSource = {
     "玛丽=Marie/让娜=Jeanne/凯瑟琳=Catherine/玛格丽特=Marguerite/安妮=Anne/弗朗索瓦丝=Françoise/伊莎贝尔=Isabelle/" +
     "苏珊=Suzanne/热纳维耶芙=Geneviève/路易丝=Louise/克莱尔=Claire/马德莱娜=Madeleine/西蒙娜=Simone/埃莱娜=Hélène",
   family:
-    "马丁=Martin/贝尔纳=Bernard/杜布瓦=Dubois/托马=Thomas/罗贝尔=Robert/理查=Richard/珀蒂=Petit/迪朗=Durand/" +
+    "马丁=Martin/贝尔纳=Bernard/杜布瓦=Dubois/托马=Thomas/罗贝尔=Robert/里夏尔=Richard/珀蒂=Petit/迪朗=Durand/" +
     "勒鲁瓦=Leroy/莫罗=Moreau/西蒙=Simon/洛朗=Laurent/勒菲弗=Lefebvre/加尼耶=Garnier/富尼耶=Fournier/吉拉尔=Girard",
   // Merovingian and Carolingian names for the early Middle Ages, and the bynames of
   // a land or a river before surnames.

@@ -7,7 +7,7 @@ export const italian: NameSource = {
     "卡洛=Carlo/保罗=Paolo/朱利奥=Giulio/洛伦佐=Lorenzo/马可=Marco/恩佐=Enzo/贾科莫=Giacomo/萨尔瓦托雷=Salvatore/" +
     "文森佐=Vincenzo",
   female:
-    "玛丽亚=Maria/安娜=Anna/朱塞平娜=Giuseppina/罗莎=Rosa/安吉拉=Angela/乔瓦娜=Giovanna/特蕾莎=Teresa/露西亚=Lucia/" +
+    "玛丽亚=Maria/安娜=Anna/朱塞平娜=Giuseppina/罗莎=Rosa/安吉拉=Angela/乔瓦娜=Giovanna/特蕾莎=Teresa/卢恰=Lucia/" +
     "卡尔梅拉=Carmela/弗朗切斯卡=Francesca/基娅拉=Chiara/朱莉娅=Giulia/索菲娅=Sofia/贝亚特丽切=Beatrice",
   family:
     "罗西=Rossi/鲁索=Russo/费拉里=Ferrari/埃斯波西托=Esposito/比安基=Bianchi/罗马诺=Romano/科隆博=Colombo/" +

@@ -48,6 +48,17 @@ const pearlRiverWomen = [
   "翠珠",
 ].join(" ");
 
+/** Mapuche given names: a Mapuche bore one such name, before the registers his or her only one. */
+const mapucheMale =
+  "瑙埃尔 米利亚莱夫 文丘曼 库里莱夫 尼扬库皮尔 怀基潘 卡尔夫莱夫 派内库拉 韦努尼扬科 安蒂瑙 扬卡莱奥";
+const mapucheFemale = "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱 扬卡赖 韦努赖 皮尔迈肯";
+
+/**
+ * Peoples who bore a single name, "culture people": their name is the given
+ * name alone. The family name is still drawn, so that every later draw stays.
+ */
+export const oneNamePeoples: ReadonlySet<string> = new Set(["andes mapuche"]);
+
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
 const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
 
@@ -290,8 +301,8 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "戈尔姆莱斯 奥尔莱斯 穆伊伦 埃斯尼 萨德芙 莫尔 贝芬 芬努阿拉 梅雷 西沃恩 赛芙 乌娜 梅里德 格兰妮 布里德 凯特林 " +
         "艾伯林 奥诺拉",
       family:
-        "麦克·多姆奈尔 麦克·艾达 麦克·尼尔 麦克·凯莱格 麦克·穆尔哈达 因根·多姆奈尔 因根·艾达 因根·尼尔 因根·凯莱格 " +
-        "因根·穆尔哈达 奥·布里安 奥·凯拉 奥·孔胡瓦尔 奥·多奈尔 奥·苏利文 奥·穆尔哈 奥·弗拉赫尔蒂 奥·鲁尔克 麦克·卡尔希 " +
+        "多姆纳尔之子 艾德之子 尼尔之子 凯拉赫之子 穆尔哈德之子 多姆纳尔之女 艾德之女 尼尔之女 凯拉赫之女 " +
+        "穆尔哈德之女 奥·布里安 奥·凯拉 奥·孔胡瓦尔 奥·多奈尔 奥·苏利文 奥·穆尔哈 奥·弗拉赫尔蒂 奥·鲁尔克 麦克·卡尔希 " +
         "麦克·马洪 尼·布里安 尼·凯拉 尼·孔胡瓦尔 尼·多奈尔 尼·苏利文 尼·穆尔哈 尼·弗拉赫尔蒂 尼·鲁尔克 尼克·卡尔希 尼克·马洪",
     },
     // The Irish as the registers of the nineteenth and twentieth centuries
@@ -773,11 +784,12 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female: "谢 阿巴 基卡",
       family: "盐田人 黑湖 金色山 山谷 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
     },
+    // A Mapuche bore one name of his or her own, itself a compound of two words
+    // (lance-puma, gold-flower), and no family name (oneNamePeoples): the family
+    // list only holds the draw.
     mapuche: {
-      male: "瑙埃尔 米利亚莱夫 文丘曼 库里莱夫 尼扬库皮尔 怀基潘 卡尔夫莱夫",
-      female: "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱",
-      // A name and an epithet, as the Andes' other peoples; the lineage names became
-      // surnames only in the colonial registers.
+      male: mapucheMale,
+      female: mapucheFemale,
       family: "山谷 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
     },
   },
@@ -823,6 +835,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male: spanishMale,
       female: spanishFemale,
       family: "措克 阿胡 肖克 图姆 库什 巴茨 科约伊 措克·阿胡 肖克·图姆 洛佩斯·措克 佩雷斯·肖克 加西亚·库什",
+    },
+    // The Mapuche in Chile's civil registers from the later nineteenth century:
+    // a Christian name with the lineage name as the surname (José Huenchumilla).
+    mapuche: {
+      male: spanishMale,
+      female: spanishFemale,
+      family: "文丘米利亚 卡特里莱奥 米利亚潘 瑙埃尔潘 派内马尔 怀基米尔 库里尼扬科 安蒂莱夫 基德尔 扬卡克奥",
     },
   },
   // The Philippines: the colony's Christian names with a native or a
@@ -870,7 +889,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     portuguese: {
       male: "若昂 若泽 安东尼奥 弗朗西斯科 卡洛斯 保罗 佩德罗 卢卡斯 路易斯 马可斯 拉斐尔 费利佩 古斯塔沃 塞巴斯蒂昂 拉伊蒙多 曼努埃尔",
       female:
-        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿利内 桑德拉 卡米拉 比阿特丽斯 莱蒂西娅",
+        "玛丽亚 安娜 弗朗西斯卡 安东尼娅 阿德里安娜 茱莉安娜 马尔西娅 费尔南达 帕特里西娅 阿利内 桑德拉 卡米拉 贝亚特丽斯 莱蒂西娅",
       family:
         "席尔瓦 桑托斯 奥利维拉 索萨 罗德里盖斯 费雷拉 阿尔维斯 佩雷拉 利马 戈梅斯 科斯塔 里贝罗 马丁斯 卡瓦略 阿尔梅达 洛佩什",
     },
@@ -1600,6 +1619,17 @@ export const peopleShares: readonly PeopleShare[] = [
     [
       ["=andes:mapuche", 88],
       ["creole", 12],
+    ],
+  ],
+  // Chile: about a tenth of the people Mapuche, registered since the 1850s.
+  [
+    "spanish",
+    "CL",
+    1850,
+    9999,
+    [
+      ["mapuche", 1],
+      ["creole", 9],
     ],
   ],
   ["spanish", "", -999999, 9999, [["creole", 1]]],

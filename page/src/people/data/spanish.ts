@@ -35,7 +35,8 @@ export const spanish: NameSource = {
   // Appended, so that no draw of the lists above moves: the surnames of the
   // native peoples of the Andes and of Guatemala's highlands, alone and, since
   // the civil registers, after a father's Spanish surname or beside another
-  // native one ("García Quispe").
+  // native one ("García Quispe"); and the Mapuche lineage names Chile's
+  // registers took as surnames.
   appended: {
     male: "",
     female: "",
@@ -45,6 +46,8 @@ export const spanish: NameSource = {
       "库什=Cux/巴茨=Batz/科约伊=Coyoy/加西亚·基斯佩=García Quispe/洛佩斯·马马尼=López Mamani/" +
       "弗洛雷斯·孔多里=Flores Condori/拉莫斯·瓦曼=Ramos Huamán/克鲁斯·乔克=Cruz Choque/基斯佩·马马尼=Quispe Mamani/" +
       "马马尼·基斯佩=Mamani Quispe/孔多里·阿帕萨=Condori Apaza/瓦曼·基斯佩=Huamán Quispe/措克·阿胡=Tzoc Ajú/" +
-      "肖克·图姆=Xoc Tum/洛佩斯·措克=López Tzoc/佩雷斯·肖克=Pérez Xoc/加西亚·库什=García Cux",
+      "肖克·图姆=Xoc Tum/洛佩斯·措克=López Tzoc/佩雷斯·肖克=Pérez Xoc/加西亚·库什=García Cux/" +
+      "文丘米利亚=Huenchumilla/卡特里莱奥=Catrileo/米利亚潘=Millapán/瑙埃尔潘=Nahuelpán/派内马尔=Painemal/" +
+      "怀基米尔=Huaiquimil/库里尼扬科=Curiñanco/安蒂莱夫=Antilef/基德尔=Quidel/扬卡克奥=Llancaqueo",
   },
 };
