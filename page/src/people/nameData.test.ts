@@ -28,7 +28,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   india: ["10/10/7", "30/30/38", "51/49/58", 166],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "50/46/32", 127],
-  tamil: ["8/8/3", "20/20/18", "35/34/28", 83],
+  tamil: ["8/8/3", "20/20/18", "35/34/28", 85],
   iran: ["8/8/3", "20/20/17", "40/34/23", 99],
   persian: ["8/8/5", "25/24/23", "38/36/38", 117],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
@@ -55,7 +55,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   vietnam: ["18/16/16", "5/4/0", "51/42/16", 109],
   thai: ["16/15/14", "0/0/6", "25/25/20", 67],
   filipino: ["16/14/16", null, "33/30/27", 90],
-  southasiaMuslim: ["18/16/16", null, "25/20/23", 65],
+  southasiaMuslim: ["18/16/16", null, "25/20/23", 69],
   ocean: ["8/8/4", "27/27/25", "53/45/67", 165],
 };
 
@@ -68,9 +68,9 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   // The names of the subcontinent's other peoples in Devanagari, and its Muslims' in Arabic script.
-  ["hi", "tamil", 83, /^[\u0900-\u097f]+$/],
-  ["hi", "southasiaMuslim", 65, /^[\u0900-\u097f]+$/],
-  ["ar", "southasiaMuslim", 65, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  ["hi", "tamil", 85, /^[\u0900-\u097f]+$/],
+  ["hi", "southasiaMuslim", 69, /^[\u0900-\u097f]+$/],
+  ["ar", "southasiaMuslim", 69, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.

@@ -651,6 +651,31 @@ test("the names of 30,000 cards across the range", () => {
         count(region, "South Asian Muslims: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
         count(region, "South Asian Muslims: Syed after the given name", / Syed$/.test(latin));
       }
+      if (nameCulture === "southasiaMuslim") {
+        // Abdul joins a divine name (عبد الكريم); alone it is no Arabic word.
+        count(
+          region,
+          "South Asian Muslims: Abdul alone",
+          /^Abdul /.test(latin) || translate(name, "ar").includes("عبدل"),
+        );
+        if (person.female && birth < 1900)
+          count(
+            region,
+            "South Asian Muslim women before 1900: a surname or man's title",
+            !/ (Bibi|Begum|Khatun|Khanum)$/.test(latin),
+          );
+        if (birth < 1900) count(region, "South Asian Muslims before 1900: Islam as a surname", / Islam$/.test(latin));
+      }
+      const tamilCaste = / (Mudaliar|Gounder|Chettiar|Thevar|Pillai|Nadar|Iyer|Iyengar)$/.test(latin);
+      if (nameCulture === "tamil") {
+        if (person.female) count(region, "Tamil women: a man's caste name", tamilCaste);
+        if (country === "LK") count(region, "Sri Lankan Tamils: a caste name of Tamil Nadu", tamilCaste);
+        count(region, "Tamil: the honorific Thiru as a name", /^Thiru /.test(latin));
+      }
+      if (nameCulture === "india" && country === "IND")
+        count(region, "Deccan: a family name of the Ganges plain", / Mishra$/.test(latin));
+      if (nameCulture === "india" && birth < 1600)
+        count(region, "South Asia before 1600: a modern short form", /^Narayan /.test(latin));
     }
     // Europe, the Levant and North Africa: each land's own peoples.
     if (key === "europe" && country !== null && europeanPeopleOf[country]) {
@@ -873,6 +898,14 @@ test("the names of 30,000 cards across the range", () => {
     "South Asia: a name in Latin letters in Hindi",
     "South Asian Muslims: a name in Latin letters in Arabic",
     "South Asian Muslims: Syed after the given name",
+    "South Asian Muslims: Abdul alone",
+    "South Asian Muslim women before 1900: a surname or man's title",
+    "South Asian Muslims before 1900: Islam as a surname",
+    "Tamil women: a man's caste name",
+    "Sri Lankan Tamils: a caste name of Tamil Nadu",
+    "Tamil: the honorific Thiru as a name",
+    "Deccan: a family name of the Ganges plain",
+    "South Asia before 1600: a modern short form",
   ])
     assert.equal(share(kind), 0, kind);
   // Beside the Muslims of every land from 1200, a share rising to about half by the nineteenth century.

@@ -456,6 +456,12 @@ function buildTables(): NameTables {
         const [, daughter = "", latin = ""] = item.split("=");
         latinMap.set(daughter, latin);
       }
+      for (const row of source?.womenTitles ?? []) {
+        for (const item of row.forms.split("/")) {
+          const [, title = "", latin = ""] = item.split("=");
+          if (latin !== "") latinMap.set(title, latin);
+        }
+      }
       // A daughter bears a parent's byname in her own form (names.ts, daughterForm).
       for (const [name, latin] of [...latinMap]) {
         if (name.endsWith("之子") && latin.startsWith("son of ")) {

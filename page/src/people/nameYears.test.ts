@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { type RandomSource, seededRandom } from "../lib/random";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
+import { authoredNameSources } from "./data/index";
 import { nameGroups, neverFullNames } from "./data/nameGroups";
 import { peopleNames, peopleShares } from "./data/namePeoples";
 import { nameYears, retiredNames } from "./data/nameYears";
@@ -194,6 +195,13 @@ function partsOf(key: string, drawn: string, female: boolean, all: ReadonlySet<s
         parts[parts.length - 1] = son;
       }
     }
+    // A woman's title in place of a man's family name (Bibi, Ammal) is no list name.
+    const titles = new Set(
+      (authoredNameSources[key]?.womenTitles ?? []).flatMap((row) =>
+        row.forms.split("/").map((item) => item.split("=")[1]),
+      ),
+    );
+    if (female && parts.length > 1 && titles.has(parts.at(-1)!)) parts.pop();
     if (key === "russian" && female) {
       const family = parts.at(-1)!;
       if (family.endsWith("娃")) parts[parts.length - 1] = family.slice(0, -1) + "夫";

@@ -125,6 +125,33 @@ export function daughterForm(family: string, key = ""): string {
 
 const daughterTables = new Map<string, ReadonlyMap<string, string>>();
 
+const titleTables = new WeakMap<object, ReadonlyMap<string, string>>();
+
+/**
+ * What a woman of a culture born in a year bears in place of a man's family
+ * name or title (NameSource.womenTitles), given her given and family name;
+ * null where the culture's women bear the family names as drawn.
+ */
+export function womanTitleOf(key: string, year: number): ((given: string, family: string) => string) | null {
+  const source = authoredNameSources[key];
+  const row = source?.womenTitles?.find((entry) => year < entry.until);
+  if (!source || !row) return null;
+  let forms = titleTables.get(row);
+  if (!forms) {
+    forms = new Map(row.forms.split("/").map((item) => item.split("=").slice(0, 2) as [string, string]));
+    titleTables.set(row, forms);
+  }
+  const fathers = (source.fathers ?? "").split(" ").filter((name) => name !== "");
+  return (given, family) => {
+    const title = forms.get(family) ?? forms.get("*") ?? family;
+    if (title !== "~") return title;
+    // Her father's name: the same for the same name, from no draw of its own.
+    let h = 0;
+    for (const char of given + family) h = (Math.imul(h, 31) + char.codePointAt(0)!) >>> 0;
+    return fathers.length > 0 ? fathers[h % fathers.length]! : family;
+  };
+}
+
 /** A culture's family names that are a man's → the forms its women bear (NameSource.daughterForms). */
 export function daughterFormsOf(key: string): ReadonlyMap<string, string> {
   let table = daughterTables.get(key);
@@ -428,6 +455,8 @@ function nameShape(
   if (key === "swahili" && year < 1900) return (given, family) => given + (female ? "·宾蒂·" : "·宾·") + family;
   // A people without writing named from the prehistoric lists: the epithet before the name, as they are written.
   if (nameKey === "early") return (given, family) => family + "·" + given;
+  const titled = female ? womanTitleOf(nameKey, year) : null;
+  if (titled) return (given, family) => given + "·" + titled(given, family);
   const before = authoredNameSources[nameKey]?.familyBefore?.split("/");
   if (before) {
     return (given, family) => (before.includes(family) ? family + "·" + given : given + "·" + own(family));

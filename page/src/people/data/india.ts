@@ -10,7 +10,7 @@ export const india: NameSource = {
     "加娅特丽=Gayatri=गायत्री/萨维特丽=Savitri=सावित्री/迪维娅=Divya=दिव्या/普丽娅=Priya=प्रिया/安贾莉=Anjali=अंजलि",
   family:
     "达塔=Datta=दत्त/夏尔马=Sharma=शर्मा/维尔马=Verma=वर्मा/古普塔=Gupta=गुप्ता/辛格=Singh=सिंह/帕特尔=Patel=पटेल/" +
-    "米什拉=Mishra=मिश्रा",
+    "米什拉=Mishra=मिश्र",
   extra: {
     male:
       "阿肖克=Ashok=अशोक/巴拉特=Bharat=भरत/德夫=Dev=देव/加内什=Ganesh=गणेश/希瓦=Shiva=शिव/拉维=Ravi=रवि/" +

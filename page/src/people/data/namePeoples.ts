@@ -7,9 +7,9 @@
 // Bangladesh, the native peoples of the Americas in the first century of
 // Spanish rule).
 
-import { spanish } from "./spanish";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
-import { indiaPeoples, southasiaMuslimPeoples } from "./southAsiaPeoples";
+import { indiaPeoples, southasiaMuslimPeoples, tamilPeoples } from "./southAsiaPeoples";
+import { spanish } from "./spanish";
 
 /** A people's names within its culture's lists: male given, female given and family names, separated by spaces. */
 export interface PeopleNames {
@@ -579,6 +579,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
   },
   india: indiaPeoples,
   southasiaMuslim: southasiaMuslimPeoples,
+  tamil: tamilPeoples,
   // Before the missions a name and a byname of the sea or of one's people
   // (no invented byname that reads as another continent's); since them a
   // Christian or island given name with a father's or family name.
@@ -1412,6 +1413,7 @@ export const peopleShares: readonly PeopleShare[] = [
   ["india", "", 1000, 9999, [["hindustani", 1]]],
   ["southasiaMuslim", "BD", -999999, 9999, [["bengali", 1]]],
   ["southasiaMuslim", "", -999999, 9999, [["western", 1]]],
+  ["tamil", "LK", -999999, 9999, [["jaffna", 1]]],
   // In the first century of Spanish rule the people of Mexico, Central America
   // and the Andes were still nearly all of the native peoples, each region's
   // own. The Taíno of the Antilles were nearly all until each island's

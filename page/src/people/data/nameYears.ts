@@ -189,7 +189,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-200, now, "夏尔马"],
     [-100, now, "维克拉姆"],
     [300, now, "阿迪蒂亚"],
-    [500, now, "帕尔瓦蒂 拉克希米 纳拉扬 戈帕尔 维什努 拉克什曼 乌莎 卡马拉 甘加 雅姆娜 萨拉斯瓦蒂"],
+    [500, now, "帕尔瓦蒂 拉克希米 戈帕尔 维什努 拉克什曼 乌莎 卡马拉 甘加 雅姆娜 萨拉斯瓦蒂"],
     [600, now, "纳伦德拉"],
     [700, now, "戈文德"],
     [800, now, "巴特"],
@@ -214,6 +214,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     // The modern short forms, the gotras borne as surnames and the family names of the Nepal hills.
     [1000, now, "高塔姆 马达夫"],
     [1500, now, "什雷斯塔 塔帕 阿迪卡里"],
+    [1600, now, "纳拉扬"],
     [1900, now, "卡什亚普 巴拉德瓦杰 瓦西什塔 阿特雷亚"],
   ],
 
@@ -239,6 +240,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1960, now, "卡尔蒂克"],
     // A king's title and a royal house's name, borne as names only in the twentieth century.
     [1900, now, "拉贾 切兰"],
+    [1900, now, "蒂鲁马兰"],
   ],
 
   // Met from -750 to 649. Median and Achaemenid names to the Macedonian
@@ -843,6 +845,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1700, now, "布特"],
     [1900, now, "伊姆兰 阿西夫 贾维德 伊尔凡 鲁赫萨娜 娜丝琳 沙赫娜兹 法尔哈娜 亚斯敏 帕尔文"],
     [1950, now, "赛伊玛 希娜"],
+    // Islam borne as a surname is a Bangladeshi usage of the twentieth century.
+    [1900, now, "伊斯拉姆"],
   ],
 
   // Met from 1000. Names of the Ethiopian court from their bearers; the modern

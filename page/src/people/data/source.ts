@@ -32,6 +32,16 @@ export interface NameSource {
   scriptForms?: Readonly<Record<string, string>>;
   /** Family names written before the given name (Syed Yusuf), separated by "/". */
   familyBefore?: string;
+  /**
+   * What a woman bears in place of a family name that is a man's title or
+   * caste name, by age: the first row whose `until` lies after her birth year
+   * holds; entries "family name=what she bears=Latin form", "*" standing for
+   * every other family name. What she bears may be "~": her father's name,
+   * one of `fathers` (separated by spaces), the same for the same given and
+   * family name.
+   */
+  womenTitles?: readonly { until: number; forms: string }[];
+  fathers?: string;
 }
 
 /** One parsed entry: Chinese name, Latin form, native form or "". */

@@ -6,6 +6,7 @@
 import { india } from "./india";
 import { type NameSource, parseEntries } from "./source";
 import { southasiaMuslim } from "./southasiaMuslim";
+import { tamil } from "./tamil";
 
 /** A people's names: male given, female given and family names, separated by spaces. */
 interface PeopleNames {
@@ -65,11 +66,11 @@ export const indiaPeoples: Readonly<Record<string, PeopleNames>> = {
     female: laterFemale.join(" "),
     family: "查特吉 班纳吉 穆克吉 博斯 森 高什 达斯 达塔 乔杜里 古普塔 钱德拉 德夫 夏尔马 米什拉",
   },
-  // Maharashtra, Karnataka and Andhra.
+  // Maharashtra, Karnataka and Andhra (Mishra is a name of Mithila and the Ganges plain).
   deccan: {
     male: laterMale.join(" "),
     female: laterFemale.join(" "),
-    family: "拉奥 雷迪 纳伊杜 乔希 德赛 夏尔马 巴特 库马尔 夏斯特里 艾扬格 帕特尔 钱德拉 德夫 达斯 米什拉",
+    family: "拉奥 雷迪 纳伊杜 乔希 德赛 夏尔马 巴特 库马尔 夏斯特里 艾扬格 帕特尔 钱德拉 德夫 达斯",
   },
   nepal: {
     male: laterMale.join(" "),
@@ -86,8 +87,20 @@ export const southasiaMuslimPeoples: Readonly<Record<string, PeopleNames>> = {
     family: listed(southasiaMuslim, 2, ["own"]).join(" "),
   },
   bengali: {
-    male: "穆罕默德 阿卜杜勒 拉菲克 卡马尔 哈比卜 安瓦尔 米扎努尔 阿米努尔 贾汉吉尔",
+    male: "穆罕默德 阿卜杜拉 拉菲克 卡马尔 哈比卜 安瓦尔 米扎努尔 阿米努尔 贾汉吉尔",
     female: "法蒂玛 阿伊莎 萨尔玛 娜丝琳 法尔哈娜 亚斯敏 帕尔文 苏尔塔娜 罗凯娅 塔斯利玛 沙尔明 纳兹玛",
     family: "拉赫曼 侯赛因 伊斯拉姆 艾哈迈德 乌丁 米亚 萨卡尔",
+  },
+};
+
+/** The caste names of Tamil Nadu, which the Tamils of Jaffna do not bear. */
+const tamilCastes = "穆达利亚尔 高恩德 切蒂亚尔 特瓦尔 皮莱 纳达尔 艾耶尔 艾扬加尔";
+
+export const tamilPeoples: Readonly<Record<string, PeopleNames>> = {
+  // Jaffna writes a given name with the father's name.
+  jaffna: {
+    male: listed(tamil, 0, ["own", "extra", "appended"]).join(" "),
+    female: listed(tamil, 1, ["own", "extra", "appended"]).join(" "),
+    family: without(listed(tamil, 2, ["own", "extra", "appended"]), tamilCastes),
   },
 };
