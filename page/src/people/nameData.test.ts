@@ -23,7 +23,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaEarly: ["10/10/23", null, "144/157/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
-  japan: ["10/10/9", "40/36/54", "50/46/63", 159],
+  japan: ["10/10/9", "44/36/54", "54/46/63", 163],
   india: ["10/10/7", "30/30/38", "40/40/45", 123],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "50/46/32", 127],

@@ -14,7 +14,7 @@ function syllablesOf(index: number, latin: string): string[] {
     .map(([chinese]) => chinese!);
 }
 
-/** Every first with every other second, less the pairs that read as a word of another land (米兰 is Milan). */
+/** Every first with every other second, less the pairs that read as a word of another land (米兰 is Milan, 爱雅 reads Aiya). */
 function pairs(first: readonly string[], second: readonly string[], unwanted = ""): string {
   const skip = new Set(unwanted.split(" "));
   const out: string[] = [];
@@ -30,7 +30,7 @@ export const eastAsiaPrehistoric: { male: string; female: string; family: string
     syllablesOf(0, "An Su Da Ku Tu Ba Do Ge Bu Kai Yu Ki Mon Tao Gu San Ha Ta Ka"),
     syllablesOf(1, "an tan kun du kai tu sen mu si da"),
   ),
-  female: pairs(syllablesOf(2, "Su Li Sha Yu Fu Lu Ai Mi"), syllablesOf(3, "lan lin ya"), "米兰 艾娅"),
+  female: pairs(syllablesOf(2, "Su Li Sha Yu Fu Lu Ai Mi"), syllablesOf(3, "lan lin ya"), "米兰 艾娅 艾雅 爱娅 爱雅"),
   // The epithets before the name are of the land and its creatures everywhere.
   family: [...earlyProfileNames[2].split("/"), pairs(all(4), all(5)).split(" ")].flat().join(" "),
 };

@@ -77,7 +77,10 @@ export const famousFullNames: readonly string[] = [
   "吉田茂 近藤勇 铃木一郎 小野洋子 小川洋子 村上隆 冈本太郎 山下清 木村拓也 松田翔太 太田光 渡边直美 林修 " +
     "藤原麻吕 山田太郎 山田花子 颂猜·翁萨瓦",
   // Korea: singers, actors and politicians of our time, whose names the lists form in characters or, with another
-  // character of the same sound, in Hangul and Latin (이지은, 정지훈, 배용준); the cartographer Kim Jeong-ho.
+  // character of the same sound, in Hangul and Latin (이지은, 정지훈, 배용준); the cartographer Kim Jeong-ho; the
+  // diviner Abe no Ariyo.
   "尹恩惠 全智贤 金秀贤 李智恩 宋智恩 李东旭 郑智勋 裴容俊 安哲洙 金永哲 韩惠真 朴恩惠 李秀贤 金敏智 朴宇镇 " +
-    "李成民 李俊浩 金俊浩 李恩珠 金正浩",
+    "李成民 李俊浩 金俊浩 李恩珠 金正浩 阿部有世 " +
+    // China: a Western Han scholar of the Guliang commentary.
+    "蔡千秋",
 ];

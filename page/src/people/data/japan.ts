@@ -14,7 +14,8 @@ export const japan: NameSource = {
       "达也=Tatsuya/光=Hikaru/悠人=Yuto/莲=Ren/阳翔=Haruto/大和=Yamato/与兵卫=Yohei/五郎=Goro/四郎=Shiro/" +
       "吉藏=Kichizo/权兵卫=Gonbei/源太=Genta/弥助=Yasuke/新之助=Shinnosuke/平八=Heihachi/善七=Zenshichi/" +
       "伊助=Isuke/藤吉=Tokichi/又八=Matahachi/胜=Masaru/实=Minoru/进=Susumu/昭=Akira/修=Osamu/丰=Yutaka/" +
-      "武=Takeshi/刚=Tsuyoshi/麻吕=Maro/广足=Hirotari/黑麻吕=Kuromaro/大足=Otari",
+      "武=Takeshi/刚=Tsuyoshi/麻吕=Maro/广足=Hirotari/黑麻吕=Kuromaro/大足=Otari/贞行=Sadayuki/是雄=Koreo/" +
+      "安行=Yasuyuki/有世=Ariyo",
     female:
       "久美子=Kumiko/明美=Akemi/直美=Naomi/真由美=Mayumi/裕子=Yuko/智子=Tomoko/京子=Kyoko/节子=Setsuko/" +
       "千代=Chiyo/菊=Kiku/春=Haru/阿春=O-Haru/阿花=O-Hana/阿梅=O-Ume/阿竹=O-Take/阿铃=O-Rin/阿丰=O-Toyo/" +
@@ -43,5 +44,5 @@ export const japan: NameSource = {
  */
 export const clanAgeNames = {
   clans: "丈部 大伴部 刑部 日下部 额田部 土师",
-  given: "麻吕 广足 黑麻吕 大足 刀自 小刀自 黑女 广刀自",
+  given: "麻吕 广足 黑麻吕 大足 贞行 是雄 安行 有世 刀自 小刀自 黑女 广刀自",
 };

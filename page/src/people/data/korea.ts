@@ -36,7 +36,7 @@ export const korea: NameSource = {
   appended: {
     male:
       "助夫=Jo-bu=조부/奴知=No-ji=노지/阿次=A-cha=아차/加利=Ga-ri=가리/只夫=Ji-bu=지부/古利=Go-ri=고리/" +
-      "夫知=Bu-ji=부지/沙夫=Sa-bu=사부/守谦=Su-gyeom=수겸/光宰=Gwang-jae=광재/允仁=Yun-in=윤인/永兴=Yeong-heung=영흥/" +
+      "夫知=Bu-ji=부지/多夫=Da-bu=다부/守谦=Su-gyeom=수겸/光宰=Gwang-jae=광재/允仁=Yun-in=윤인/永兴=Yeong-heung=영흥/" +
       "崇德=Sung-deok=숭덕/孝忠=Hyo-chung=효충/宗义=Jong-ui=종의/世昌=Se-chang=세창/延寿=Yeon-su=연수/" +
       "宝林=Bo-rim=보림/豆知=Du-ji=두지/乙夫=Eul-bu=을부/毛知=Mo-ji=모지/夫乃=Bu-nae=부내/居七=Geo-chil=거칠/" +
       "仇知=Gu-ji=구지/比次=Bi-cha=비차",

@@ -452,7 +452,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
   // of one person alone (the -ji, -bu, -ri, -ro, -ni names of the Silla records).
   korea: {
     silla: {
-      male: "助夫 奴知 阿次 加利 只夫 古利 夫知 沙夫 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
+      male: "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
       female: "阿老 豆老 乙礼 毛老 阿好 阿尼 召尼 毛尼 加尼 只老 乙尼",
       family: "金 李 朴 崔 郑",
     },
@@ -501,13 +501,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "河口人 稻田人 渔村人 淡目人 马打兰人 满者伯夷人",
     },
     malay: {
-      male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
+      male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
         "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
       family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 岛民 大河 晨雾",
     },
     malayLate: {
-      male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
+      male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
         "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
       family: "河口人 海峡人 渔村人 稻田人 马六甲人",

@@ -22,15 +22,17 @@ export const ever = -999999;
 export const now = 9999;
 
 export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
-  // Met from 601. Nara-period register names (-maro, -tari; women's -me, -toji)
-  // until the late Heian age; the birth-order names from the Heian age; the
+  // Met from 601. Nara-period register names (-maro, -tari) until about 900,
+  // then the two-character names of the Heian registers (Sadayuki); the
+  // women's -me, -toji until the late Heian age; the birth-order names from the Heian age; the
   // -bei/-suke/-kichi names of the warrior and Edo ages; the -ko names of
   // commoner women and the one-character men's names from the Meiji era; then
   // the names of each later generation from the decade they became usual.
   // Surnames (myoji) from the late Heian age; before them the be names of the
   // registers. The great court clans' names only since all took surnames (1875).
   japan: [
-    [601, 1100, "麻吕 广足 黑麻吕 大足"],
+    [601, 900, "麻吕 广足 黑麻吕 大足"],
+    [850, 1150, "贞行 是雄 安行 有世"],
     [601, 1150, "刀自 小刀自 黑女 广刀自"],
     [900, now, "太郎 次郎 三郎 四郎 五郎"],
     [1100, now, "源太 静"],
@@ -56,6 +58,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [2000, now, "阳翔 阳菜"],
     [601, 1150, "丈部 大伴部 刑部 日下部 额田部 土师"],
     [1875, now, "藤原 橘 源 平"],
+    // The Ono and the Ki were court houses of the Nara and Heian ages (Ono no Imoko, Ki no Tsurayuki): Ono a
+    // surname from the late Heian age, Ki only since 1875.
+    [1100, now, "小野"],
+    [1875, now, "纪"],
     [
       1100,
       now,
@@ -76,7 +82,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       ever,
       935,
-      "助夫 奴知 阿次 加利 只夫 古利 夫知 沙夫 阿老 豆知 乙夫 毛知 夫乃 居七 仇知 比次 豆老 乙礼 毛老 阿好 " +
+      "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 阿老 豆知 乙夫 毛知 夫乃 居七 仇知 比次 豆老 乙礼 毛老 阿好 " +
         "阿尼 召尼 毛尼 加尼 只老 乙尼",
     ],
     [918, 1400, "守谦 光宰 允仁 永兴"],
