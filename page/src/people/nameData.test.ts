@@ -24,7 +24,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   chinaEarly: ["10/10/23", null, "144/157/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
-  japan: ["10/10/9", "40/36/52", "50/46/61", 157],
+  japan: ["10/10/9", "44/36/54", "54/46/63", 163],
   india: ["10/10/7", "30/30/38", "51/49/58", 166],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "50/46/32", 127],
@@ -43,7 +43,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   andes: ["7/7/3", "24/23/23", "60/53/36", 141],
   spanish: ["9/9/8", "31/30/38", "40/39/89", 168],
   north: ["8/8/7", "36/37/52", "44/55/59", 158],
-  korea: ["32/30/30", "5/6/0", "60/48/36", 144],
+  korea: ["32/30/30", "5/6/0", "62/53/36", 151],
   eastafrica: ["20/20/20", null, "59/53/60", 130],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
   russian: ["18/16/16", "6/5/0", "49/43/57", 149],
@@ -53,7 +53,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   french: ["16/14/16", "2/4/4", "36/18/24", 77],
   brazil: ["16/14/16", null, "24/19/34", 77],
   vietnam: ["18/16/16", "5/4/0", "51/42/16", 109],
-  thai: ["16/15/14", "0/0/6", "25/25/20", 67],
+  thai: ["16/15/14", "0/0/6", "25/25/20", 70],
   filipino: ["16/14/16", null, "33/30/27", 90],
   southasiaMuslim: ["18/16/16", null, "25/20/23", 69],
   ocean: ["8/8/4", "27/27/25", "53/45/67", 165],
@@ -61,10 +61,12 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
-  ["ko", "korea", 144, /^[\uac00-\ud7a3]+$/],
+  ["ko", "korea", 151, /^[\uac00-\ud7a3]+$/],
   ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
-  ["th", "thai", 67, /^[\u0e00-\u0e7f]+$/],
+  ["th", "thai", 70, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 146, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
+  ["th", "thai", 70, /^[\u0e00-\u0e7f]+$/],
+  ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   // The names of the subcontinent's other peoples in Devanagari, and its Muslims' in Arabic script.
@@ -75,7 +77,7 @@ const nativeTables: [string, string, number, RegExp][] = [
 
 // Cultures with appended names (they come last in the final lists): their sizes.
 const appendedSizes: Record<string, string> = {
-  korea: "23/12/6",
+  korea: "25/17/6",
   vietnam: "28/22/0",
   russian: "25/22/41",
   mediterranean: "39/17/53",
@@ -239,7 +241,7 @@ test("given sample forms keep their spelling", (t) => {
     italian: "朱塞佩 Giuseppe; 玛丽亚 Maria; 罗西 Rossi",
     french: "让 Jean; 玛丽 Marie; 马丁 Martin",
     brazil: "若昂 João; 玛丽亚 Maria; 席尔瓦 Silva",
-    thai: "颂猜 Somchai; 玛丽 Mali; 西里 Siri",
+    thai: "颂猜 Somchai; 玛莉 Mali; 西里 Siri",
     filipino: "何塞 José; 玛丽亚 Maria; 桑托斯 Santos",
     southasiaMuslim: "穆罕默德 Muhammad; 法蒂玛 Fatima; 汗 Khan",
     ocean: "图帕伊亚 Tupaia; 莫阿娜 Moana; 南风 Southwind",

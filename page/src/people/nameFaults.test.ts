@@ -13,6 +13,7 @@ import { languageData } from "../../data/i18n/index";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
+import { eastAsiaPrehistoric } from "./data/eastAsiaEarly";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
@@ -48,6 +49,7 @@ const famousFullNames = [
   "迈克尔·杰克逊 艾玛·沃森 阿米特·沙阿 佩德罗·桑切斯",
   "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
   "吉田茂 近藤勇 铃木一郎 小野洋子 山田太郎 颂猜·翁萨瓦",
+  "尹恩惠 全智贤 金秀贤 李智恩 郑智勋 裴容俊 安哲洙",
 ].join(" ");
 
 // Names of rulers and gods in the pools of the early states, by culture: an
@@ -79,6 +81,12 @@ const rulersAndGods: Record<string, string> = {
     "卡美哈梅哈 凯奥瓦 卡赫基利 凯阿韦 利霍利霍 卡伊乌拉尼 卡皮奥拉尼 萨洛特 库佩 图塔内凯 洪伊 图帕伊亚 普雷阿 " +
     "塔马特卡普阿 霍图罗阿 派凯阿 恩加托罗 法通加 特菲蒂 鲁阿塔拉 希内莫阿",
 };
+
+// The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
+const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAsiaPrehistoric.female.split(" ")]);
+const laterKoreanNames = new Set(
+  "仇近 大世 长春 良图 天存 居道 崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德".split(" "),
+);
 
 // The peoples of West Africa whose names the lists hold, by Latin form.
 const westAfricanPeoples: Record<string, string> = {
@@ -472,6 +480,30 @@ test("the names of 30,000 cards across the range", () => {
     if (key === "chinaEarly" && birth >= -1300 && birth < -220) {
       const single = female ? /^[伯孟仲叔季][姜姬姒嬴妫任姞]$/.test(name) : /^[^·]$/.test(name);
       count(region, "China under the Shang and Zhou: not a single name", !single);
+    }
+    // The prehistoric names of China of the region's own sounds (Sukun), not of another land's (Gukwe).
+    if (key === "chinaEarly" && birth < -1300 && nameCulture === "early")
+      count(
+        region,
+        "China before writing: names of another land's sounds",
+        !eastAsiaGiven.has(name.split("·").at(-1)!),
+      );
+    // Korea before Goryeo: native names of the Three Kingdoms, not the Sino-Korean ones of later ages (顺德, 长春).
+    if (key === "korea" && birth < 900)
+      count(region, "Korea before 900: a Sino-Korean name of later ages", laterKoreanNames.has(name));
+    // Nara and Heian commoners were registered under the names of the be; the great court clans were a few
+    // hundred nobles (藤原広足 on an ordinary card reads as top aristocracy).
+    if (key === "japan" && birth < 1875)
+      count(region, "Japan before 1875: a great court clan's name", /^(藤原|源|平|橘|物部|中臣|巨势)/.test(name));
+    // Hindi joins a place byname with का for a man and की for a woman (सुखोथाई की Duang); a byname's own
+    // genitive (भोर की धुंध, "mist of the dawn") agrees with its noun and is not counted.
+    if (["thai", "southeast", "vietnam", "korea", "japan"].includes(key) && nameCulture !== "early") {
+      const hindi = translate(name, "hi");
+      // The postposition that joins the byname to the name stands right before the name's Latin form.
+      const joined = /(का|की) [^\u0900-\u097f]+$/.exec(hindi)?.[1];
+      const wrong = joined !== undefined && (joined === "की") !== female;
+      if (wrong) note("hindiByname", `${female ? "F" : "M"} ${key} ${name} ${hindi}`);
+      count(region, "East and Southeast Asia: a Hindi byname of the other sex", wrong);
     }
     // 公 after a surname reads as "Lord" (梁公): no given name begins with it.
     if (key.startsWith("china")) count(region, "China: a given name beginning with 公", /^.公/.test(name));
@@ -976,6 +1008,10 @@ test("the names of 30,000 cards across the range", () => {
     'Women living in Kush named "the Nubian woman"',
     "Nile: Naunakhte, or a byname of a workshop or field",
     "Nile: Chinese Horos as the god's name",
+    "China before writing: names of another land's sounds",
+    "Korea before 900: a Sino-Korean name of later ages",
+    "Japan before 1875: a great court clan's name",
+    "East and Southeast Asia: a Hindi byname of the other sex",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.

@@ -308,7 +308,7 @@ test("names borne in a year can be drawn in it", () => {
     ["russian", "伊万诺夫", 1400],
     ["korea", "守谦", 1100],
     ["korea", "薛", 700],
-    ["korea", "长春", 600],
+    ["korea", "豆知", 600],
     ["vietnam", "汝明", 1100],
     ["vietnam", "妙香", 1000],
   ];

@@ -42,7 +42,7 @@ test("names romanise by their culture's rules", () => {
     ["石井太郎", "japan", "Ishii Taro"],
     ["长谷川阿菊", "japan", "Hasegawa O-Kiku"],
     // A clan name of the Nara and Heian ages, or a given name of their registers, is joined by "no".
-    ["物部广刀自", "japan", "Mononobe no Hirotoji"],
+    ["丈部广刀自", "japan", "Hasetsukabe no Hirotoji"],
     ["小野黑女", "japan", "Ono no Kurome"],
     ["藤原大足", "japan", "Fujiwara no Otari"],
     ["小野太郎", "japan", "Ono Taro"],
@@ -158,6 +158,9 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["码头的阿波罗", "nileLate"],
     ["素可泰的颂猜", "thai"],
     ["哈桑之女埃米内", "turkish"],
+    ["素可泰的端", "thai"],
+    ["清迈的通", "thai"],
+    ["阿瑜陀耶的玛莉", "thai"],
   ];
   for (const [name, key] of names) rememberRomanized(name, key);
   // The byname stands before the name in Japanese, Korean, Hindi and Turkish, after it elsewhere; Hindi joins a
@@ -212,6 +215,10 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["码头的阿波罗", { vi: "Apollo bến cảng", hi: "बंदरगाह का Apollo" }],
     // A culture with a table of its own script in the language reads its byname from it.
     ["素可泰的颂猜", { th: "สมชาย ชาวสุโขทัย", ko: "수코타이의 Somchai" }],
+    // Hindi reads the bearer's sex from the given name: Duang and Mali are women's names, Thong a man's.
+    ["素可泰的端", { hi: "सुखोथाई की Duang" }],
+    ["清迈的通", { hi: "चियांग माई का Thong" }],
+    ["阿瑜陀耶的玛莉", { hi: "अयुत्थाया की Mali" }],
     // A Turkish father's name is the person's own name, shown in Latin letters like the rest.
     ["哈桑之女埃米内", { ko: null, tr: null }],
   ];
@@ -221,6 +228,20 @@ test("bynames and epithets in the words and the word order of each language", ()
     }
   }
   forget();
+});
+
+test("a given name that takes a place byname is a man's or a woman's, never both", () => {
+  // Hindi joins the byname with का or की by the given name alone, so a name on both lists would give a woman
+  // the man's form.
+  const { cultureNames } = nameTables();
+  for (const key of ["thai", "southeast"]) {
+    const men = new Set(cultureNames[key]![0]);
+    assert.deepEqual(
+      cultureNames[key]![1].filter((name) => men.has(name)),
+      [],
+      key,
+    );
+  }
 });
 
 test("the localised-name cache empties itself at its limit", () => {

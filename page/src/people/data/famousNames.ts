@@ -96,4 +96,11 @@ export const famousFullNames: readonly string[] = [
     "弗朗西斯科·希门尼斯 安德烈斯·金塔纳 安东尼奥·曼奇尼 薇拉·帕夫洛娃 塞缪尔·休斯 米歇尔·马丁 " +
     "贝亚特丽斯·索萨 加布里埃尔·梅迪纳 费尔南多·阿隆索 费尔南多·托雷斯 鲁伊·科斯塔 努诺·戈梅斯 " +
     "哈维尔·埃尔南德斯 保罗·罗西",
+  // Korea: singers, actors and politicians of our time, whose names the lists form in characters or, with another
+  // character of the same sound, in Hangul and Latin (이지은, 정지훈, 배용준); the cartographer Kim Jeong-ho; the
+  // diviner Abe no Ariyo.
+  "尹恩惠 全智贤 金秀贤 李智恩 宋智恩 李东旭 郑智勋 裴容俊 安哲洙 金永哲 韩惠真 朴恩惠 李秀贤 金敏智 朴宇镇 " +
+    "李成民 李俊浩 金俊浩 李恩珠 金正浩 阿部有世 " +
+    // China: a Western Han scholar of the Guliang commentary.
+    "蔡千秋",
 ];

@@ -14,7 +14,8 @@ export const japan: NameSource = {
       "达也=Tatsuya/光=Hikaru/悠人=Yuto/莲=Ren/阳翔=Haruto/大和=Yamato/与兵卫=Yohei/五郎=Goro/四郎=Shiro/" +
       "吉藏=Kichizo/权兵卫=Gonbei/源太=Genta/弥助=Yasuke/新之助=Shinnosuke/平八=Heihachi/善七=Zenshichi/" +
       "伊助=Isuke/藤吉=Tokichi/又八=Matahachi/胜=Masaru/实=Minoru/进=Susumu/昭=Akira/修=Osamu/丰=Yutaka/" +
-      "武=Takeshi/刚=Tsuyoshi/麻吕=Maro/广足=Hirotari/黑麻吕=Kuromaro/大足=Otari",
+      "武=Takeshi/刚=Tsuyoshi/麻吕=Maro/广足=Hirotari/黑麻吕=Kuromaro/大足=Otari/贞行=Sadayuki/是雄=Koreo/" +
+      "安行=Yasuyuki/有世=Ariyo",
     female:
       "久美子=Kumiko/明美=Akemi/直美=Naomi/真由美=Mayumi/裕子=Yuko/智子=Tomoko/京子=Kyoko/节子=Setsuko/" +
       "千代=Chiyo/菊=Kiku/春=Haru/阿春=O-Haru/阿花=O-Hana/阿梅=O-Ume/阿竹=O-Take/阿铃=O-Rin/阿丰=O-Toyo/" +
@@ -26,18 +27,22 @@ export const japan: NameSource = {
       "阿部=Abe/池田=Ikeda/桥本=Hashimoto/山下=Yamashita/石川=Ishikawa/中岛=Nakajima/前田=Maeda/藤田=Fujita/" +
       "小川=Ogawa/后藤=Goto/冈田=Okada/长谷川=Hasegawa/村上=Murakami/近藤=Kondo/坂本=Sakamoto/远藤=Endo/" +
       "青木=Aoki/藤井=Fujii/西村=Nishimura/福田=Fukuda/太田=Ota/三浦=Miura/冈本=Okamoto/松田=Matsuda/" +
-      "中川=Nakagawa/中野=Nakano/原田=Harada/小野=Ono/竹内=Takeuchi/上毛野=Kamitsukeno/物部=Mononobe/巨势=Kose/" +
-      "中臣=Nakatomi/秦=Hata/纪=Ki",
+      "中川=Nakagawa/中野=Nakano/原田=Harada/小野=Ono/竹内=Takeuchi/丈部=Hasetsukabe/大伴部=Otomobe/" +
+      "刑部=Osakabe/日下部=Kusakabe/额田部=Nukatabe/秦=Hata/纪=Ki/土师=Haji",
   },
 };
 
 /**
  * Names of the age of the clans, written with "no" between the clan name and
- * the given name (Mononobe no Hirotoji): the clan names that ended with that
- * age, and the given names of the Nara and Heian registers, with which any
- * family name was still a clan name.
+ * the given name (Hasetsukabe no Hirotoji): the names of the be, the groups of
+ * farmers, craftsmen and bearers that served a house or the court, under which
+ * the Nara and Heian registers list ordinary people, and the given names of
+ * those registers, with which any family name was still a clan name. The great
+ * court clans (Fujiwara, Minamoto, Taira, Tachibana, Mononobe, Nakatomi) were a
+ * few hundred nobles; their names are borne by ordinary people only as the
+ * surnames all took in 1875.
  */
 export const clanAgeNames = {
-  clans: "上毛野 巨势 物部 中臣",
-  given: "麻吕 广足 黑麻吕 大足 刀自 小刀自 黑女 广刀自",
+  clans: "丈部 大伴部 刑部 日下部 额田部 土师",
+  given: "麻吕 广足 黑麻吕 大足 贞行 是雄 安行 有世 刀自 小刀自 黑女 广刀自",
 };

@@ -7,6 +7,7 @@
 // Bangladesh, the native peoples of the Americas in the first century of
 // Spanish rule).
 
+import { eastAsiaPrehistoric } from "./eastAsiaEarly";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
 import { indiaPeoples, southasiaMuslimPeoples, tamilPeoples } from "./southAsiaPeoples";
 import { spanish } from "./spanish";
@@ -638,12 +639,14 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
-  // Korea before Goryeo: names written in characters for their sound or sense,
-  // of one person alone (the -ji, -bu, -ro names of the Silla records).
+  // China before writing: the prehistoric kind of name, of the region's sounds.
+  early: { eastAsia: eastAsiaPrehistoric },
+  // Korea before Goryeo: native names written in characters for their sound,
+  // of one person alone (the -ji, -bu, -ri, -ro, -ni names of the Silla records).
   korea: {
     silla: {
-      male: "仇近 大世 长春 居道 崇德 孝忠 宗义 世昌 延寿 宝林 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
-      female: "阿老 宝德 明德 顺德 贞和 德花 月花 吉德 豆老 乙礼 毛老 阿好",
+      male: "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
+      female: "阿老 豆老 乙礼 毛老 阿好 阿尼 召尼 毛尼 加尼 只老 乙尼",
       family: "金 李 朴 崔 郑",
     },
   },
@@ -691,13 +694,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "河口人 稻田人 渔村人 淡目人 马打兰人 满者伯夷人",
     },
     malay: {
-      male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
+      male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
         "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
       family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 岛民 大河 晨雾",
     },
     malayLate: {
-      male: "布江 拉南 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
+      male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
         "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
       family: "河口人 海峡人 渔村人 稻田人 马六甲人",
@@ -1139,7 +1142,7 @@ export const peopleShares: readonly PeopleShare[] = [
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
   // China before the Shang's writing (about 1300 BC): the prehistoric kind of
   // name; under the Shang and Zhou one name; from the Qin a family name.
-  ["chinaEarly", "", -999999, -1301, [["=early", 1]]],
+  ["chinaEarly", "", -999999, -1301, [["=early:eastAsia", 1]]],
   ["chinaEarly", "", -1300, -221, [["zhou", 1]]],
   ["chinaEarly", "", -220, 9999, [["han", 1]]],
   // Korea before Goryeo: the native names of the Three Kingdoms and Silla,

@@ -22,14 +22,17 @@ export const ever = -999999;
 export const now = 9999;
 
 export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
-  // Met from 601. Nara-period register names (-maro, -tari; women's -me, -toji)
-  // until the late Heian age; the birth-order names from the Heian age; the
+  // Met from 601. Nara-period register names (-maro, -tari) until about 900,
+  // then the two-character names of the Heian registers (Sadayuki); the
+  // women's -me, -toji until the late Heian age; the birth-order names from the Heian age; the
   // -bei/-suke/-kichi names of the warrior and Edo ages; the -ko names of
   // commoner women and the one-character men's names from the Meiji era; then
   // the names of each later generation from the decade they became usual.
-  // Surnames (myoji) from the late Heian age; before them the clan names (uji).
+  // Surnames (myoji) from the late Heian age; before them the be names of the
+  // registers. The great court clans' names only since all took surnames (1875).
   japan: [
-    [601, 1100, "麻吕 广足 黑麻吕 大足"],
+    [601, 900, "麻吕 广足 黑麻吕 大足"],
+    [850, 1150, "贞行 是雄 安行 有世"],
     [601, 1150, "刀自 小刀自 黑女 广刀自"],
     [900, now, "太郎 次郎 三郎 四郎 五郎"],
     [1100, now, "源太 静"],
@@ -53,14 +56,12 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1990, now, "葵 凛"],
     [1995, now, "悠人 莲"],
     [2000, now, "阳翔 阳菜"],
-    [601, 900, "上毛野"],
-    [601, 1100, "巨势"],
-    [601, 1000, "物部"],
-    [601, 1200, "中臣"],
-    [669, now, "藤原"],
-    [708, now, "橘"],
-    [814, now, "源"],
-    [825, now, "平"],
+    [601, 1150, "丈部 大伴部 刑部 日下部 额田部 土师"],
+    [1875, now, "藤原 橘 源 平"],
+    // The Ono and the Ki were court houses of the Nara and Heian ages (Ono no Imoko, Ki no Tsurayuki): Ono a
+    // surname from the late Heian age, Ki only since 1875.
+    [1100, now, "小野"],
+    [1875, now, "纪"],
     [
       1100,
       now,
@@ -70,17 +71,22 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     ],
   ],
 
-  // Met from -299. Names of the Three Kingdoms and Goryeo until the end of
-  // Goryeo (the other undated names are borne in every age); the Joseon
+  // Met from -299. The native names of the Three Kingdoms and Silla until
+  // Goryeo's founding; the Sino-Korean names of Goryeo until its end (the other undated names are borne in every age); the Joseon
   // commoner names from 1392; the -ja and -sun names of the colonial years; the
   // names of each later generation from its decade. Family names: the old royal
   // and Silla clan names open, the others from the Goryeo age; the great houses
   // of Baekje from the kingdom's founding until a generation after its fall.
   korea: [
     [ever, 1400, "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼"],
-    [ever, 935, "仇近 大世 长春 良图 天存 居道 阿老 豆知 乙夫 毛知 夫乃 居七 仇知 比次 豆老 乙礼 毛老 阿好"],
+    [
+      ever,
+      935,
+      "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 阿老 豆知 乙夫 毛知 夫乃 居七 仇知 比次 豆老 乙礼 毛老 阿好 " +
+        "阿尼 召尼 毛尼 加尼 只老 乙尼",
+    ],
     [918, 1400, "守谦 光宰 允仁 永兴"],
-    [ever, 1400, "崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德"],
+    [900, 1400, "崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 贞和 德花 月花 吉德"],
     [-18, 700, "沙 解 真 木"],
     [1392, now, "吉东 石柱 万锡 得秀 起东 学圭 大成"],
     [1900, now, "光洙 英浩 正浩 哲洙 永哲 炳勋 命哲 奉洙 钟浩 承烈"],
@@ -794,7 +800,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "颂猜 颂萨 颂蓬 差猜 威猜 阿努瓦 素察 吉滴萨 颂西 诗丽蓬 婉妮达 蓬蒂 妮达"],
     // The names of the old kind until the naming customs of the reign of Rama VI.
     [1900, now, "提拉 班差 尼功 披汶 阿提 瓦差拉 苏达 甘雅 乌莱 布莎芭 帕妮 拉达娜 素妮 阿侬"],
-    [ever, 1930, "通 恩 乔 汶 丹 因 米 蒙 萨 布瓦 占 约 蓬 坎 宁 温"],
+    [ever, 1930, "通 恩 乔 汶 丹 因 米 蒙 萨 布瓦 占 品 端 肯 约 蓬 坎 宁 温"],
+    // Charoen ("prosperity") is a name of the late Ayutthaya age and after.
+    [1650, now, "乍仑"],
     [1913, now, "西里 赛当 西素 翁萨瓦 通迪 拉达纳昆 猜亚蓬 汶米 素萨瓦 乔玛尼 蓬玛 占塔拉 颂巴 坎翁"],
   ],
 
