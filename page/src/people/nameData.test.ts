@@ -33,8 +33,8 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
   nileLate: ["6/7/3", "20/20/18", "33/30/23", 89],
   westAncient: ["8/8/4", "29/24/21", "60/43/27", 140],
-  west: ["11/10/4", "28/28/30", "48/46/40", 115],
-  mediterranean: ["9/9/4", "25/24/28", "73/50/85", 197],
+  west: ["11/10/4", "28/28/30", "48/46/49", 124],
+  mediterranean: ["9/9/4", "25/24/28", "76/51/87", 205],
   europe: ["12/11/9", "40/39/62", "99/87/99", 299],
   egypt: ["8/8/3", "24/20/20", "42/34/23", 105],
   africa: ["10/10/5", "29/28/30", "39/38/35", 110],
@@ -64,7 +64,7 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 51, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 123, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
-  ["ar", "west", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  ["ar", "west", 126, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
 ];
 
@@ -73,7 +73,7 @@ const appendedSizes: Record<string, string> = {
   korea: "16/8/6",
   vietnam: "14/8/0",
   russian: "25/22/41",
-  mediterranean: "39/17/53",
+  mediterranean: "42/18/55",
   iran: "12/6/3",
   westAncient: "23/11/2",
   egypt: "10/6/0",
@@ -89,7 +89,7 @@ const appendedSizes: Record<string, string> = {
   europe: "47/37/28",
   british: "31/24/43",
   nileLate: "7/3/2",
-  west: "9/8/6",
+  west: "9/8/15",
   persian: "5/4/10",
 };
 
