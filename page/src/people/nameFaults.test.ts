@@ -206,6 +206,21 @@ const iranianNisbas = /设拉齐|伊斯法哈尼|塔布里齐|纳贾菲|霍拉�
 const iranianSurnames = nameSet(
   "拉希米 卡里米 莫哈马迪 礼萨伊 艾哈迈迪 侯赛因扎德 阿米里 萨德吉 巴盖里 纳西里 卡泽米 阿卜杜拉希 戈拉米 塔赫玛斯比 德赫甘 阿克巴里 索尔塔尼",
 );
+// West Asia, second reading. A Turk's byname of a father or a town in its Turkish form (Karaoğlu, Kara kızı,
+// Konyalı), which the player reads untranslated.
+const turkishBynameForm = /(oğlu|kızı|l[ıiuü])$/;
+// The Jews' names of Judaea (the patriarchs', the Maccabees'), which an Aramaean of Syria did not bear.
+const judeanNames = /^(Yaqob|Yohannan|Yosef|Yehuda|Eleazar|Shemon)\b|\b(son|daughter) of (Yohannan|Yosef|Shemon)$/;
+// The nisbas of a city or a land in the Arabic lists, and the countries of the city or land.
+const arabCityNisbas: Record<string, readonly string[]> = {
+  "al-Baghdadi": ["IQ"],
+  "al-Fasi": ["MA"],
+  "al-Masri": ["EG"],
+  "al-Halabi": ["SY"],
+  "al-Shami": ["SY", "LB", "JO", "PS"],
+};
+// Women of the Greek world known by one name alone, whose name on a card reads as theirs.
+const oneNameFigures = nameSet("Aspasia Sappho Phryne Hypatia Xanthippe Lais Corinna");
 const mycenaeanGiven = peopleGiven("mediterranean", "mycenaean");
 const thracianGiven = peopleGiven("mediterranean", "thracian");
 const romanGiven = peopleGiven("mediterranean", "roman");
@@ -803,6 +818,25 @@ test("the names of 30,000 cards across the range", () => {
       const arabic = localizedName(name, "ar");
       count(region, "Persian names in Latin letters in Arabic", arabic === null || /[A-Za-z]/.test(arabic));
     }
+    // West Asia, second reading: bynames translated, each land's own names and nisbas.
+    if (nameCulture === "turkish" && birth < 1934)
+      count(region, "Turks before 1934: a byname in its Turkish form", turkishBynameForm.test(latin));
+    if (["SY", "LB", "JO"].includes(country ?? "") && nameCulture === "mediterranean") {
+      count(region, "Aramaeans of Syria: Judean names", judeanNames.test(latin));
+      if (judeanNames.test(latin)) note("judeanInSyria", country + " " + birth + " " + latin);
+    }
+    if (key === "persian" && female && birth < 1925)
+      count(region, "Iran before 1925: a woman without her father's name", !name.includes("之女"));
+    if (nameCulture === "west") {
+      const nisba = / (al-[A-Z][a-z]+)$/.exec(latin)?.[1] ?? "";
+      if (arabCityNisbas[nisba] !== undefined) {
+        const elsewhere = !arabCityNisbas[nisba]!.includes(country ?? "");
+        count(region, "Arab lands: a city's nisba of another land", elsewhere);
+        if (elsewhere) note("nisbaElsewhere", country + " " + birth + " " + latin);
+      }
+    }
+    if (nameCulture === "mediterranean")
+      count(region, "Greek world: a one-name famous woman", oneNameFigures.has(latin.split(" ")[0]!));
     if (person.region === "北非") {
       count(region, "North Africa: born in Anatolia", person.place === "安纳托利亚");
       if (birth >= 1517 && birth < 1912)
@@ -1012,6 +1046,11 @@ test("the names of 30,000 cards across the range", () => {
     "Korea before 900: a Sino-Korean name of later ages",
     "Japan before 1875: a great court clan's name",
     "East and Southeast Asia: a Hindi byname of the other sex",
+    "Turks before 1934: a byname in its Turkish form",
+    "Aramaeans of Syria: Judean names",
+    "Iran before 1925: a woman without her father's name",
+    "Arab lands: a city's nisba of another land",
+    "Greek world: a one-name famous woman",
   ])
     assert.equal(share(kind), 0, kind);
   // Two of three in the papyri; the Greek names of the towns and the settlers the rest.

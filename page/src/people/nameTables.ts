@@ -466,8 +466,6 @@ function buildTables(): NameTables {
       for (const [name, latin] of [...latinMap]) {
         if (name.endsWith("之子") && latin.startsWith("son of ")) {
           latinMap.set(name.slice(0, -2) + "之女", "daughter of " + latin.slice("son of ".length));
-        } else if (name.endsWith("奥卢") && latin.endsWith("oğlu")) {
-          latinMap.set(name.slice(0, -2) + "之女", latin.slice(0, -"oğlu".length) + " kızı");
         }
       }
       if (source) romanizationMaps.set(key, latinMap);

@@ -226,7 +226,7 @@ test("a name drawn in any culture and period fits the birth year", () => {
         for (const [at, part] of parts.entries()) {
           assert.ok(all.has(part), `${key} ${year}: ${name} (${part})`);
           // The family part is the last one, or the first in a name written without "·".
-          const isFamily = parts.length > 1 && at === (name.includes("·") ? parts.length - 1 : 0);
+          const isFamily = parts.length > 1 && at === (asDrawn(name, key).includes("·") ? parts.length - 1 : 0);
           const span = spanOf(key, part, isFamily ? "family" : "given");
           if (span) assert.ok(span[1] <= year && year <= span[2], `${key} ${year}: ${part} fits ${span[1]}-${span[2]}`);
         }
@@ -280,8 +280,8 @@ test("names a historian rejects for a year are not drawn in it", () => {
     ["turkish", "耶尔马兹", 1500],
     ["thai", "颂猜", 1400],
     ["thai", "阿瑜陀耶人", 1930],
-    ["turkish", "布尔萨勒", 1250],
-    ["turkish", "卡拉曼勒", 1150],
+    ["turkish", "布尔萨人", 1250],
+    ["turkish", "卡拉曼人", 1150],
     ["british", "威塞克斯人", 1150],
     ["vietnam", "文雄", 1100],
   ];
@@ -301,7 +301,7 @@ test("names borne in a year can be drawn in it", () => {
     ["vietnam", "文雄", 1292],
     ["vietnam", "氏兰", 1292],
     ["iberian", "阿斯托加人", 950],
-    ["turkish", "布尔萨勒", 1400],
+    ["turkish", "布尔萨人", 1400],
     ["russian", "米罗斯拉维奇", 900],
     ["russian", "伊万诺维奇", 1200],
     ["russian", "波波夫", 1550],

@@ -5,6 +5,7 @@
 import { famousRows } from "../figures/lookup";
 import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
+import { arabPlaceNisbas } from "./data/arabNisbas";
 import { famousFullNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { authoredNameSources } from "./data/index";
@@ -114,12 +115,10 @@ function feminineRussian(family: string): string {
 
 /**
  * A byname naming a parent, in the form a daughter bears it: "daughter of the
- * Potter" (陶工之女) for "son of the Potter" (陶工之子), Turkish "Hasan kızı"
- * (哈桑之女, as Chinese writes any daughter's byname) for "Hasanoğlu" (哈桑奥卢).
+ * Potter" (陶工之女) for "son of the Potter" (陶工之子).
  */
 export function daughterForm(family: string, key = ""): string {
   if (family.endsWith("之子")) return family.slice(0, -2) + "之女";
-  if (family.endsWith("奥卢")) return family.slice(0, -2) + "之女";
   return daughterFormsOf(key).get(family) ?? family;
 }
 
@@ -213,6 +212,24 @@ function isFathersName(family: string): boolean {
 
 const peopleSalt = 1540483477;
 
+/** The country of card `n` born at a birthplace in a year (null where none is known). */
+function countryAt(key: string, place: string, year: number, n: number): string | null {
+  return countryOf({
+    id: n,
+    name: "",
+    birth: year,
+    month: 0,
+    birthMonth: 12 * year,
+    maxAge: 0,
+    life: 0,
+    region: "",
+    place,
+    female: false,
+    profile: key,
+    birthPeriod: 0,
+  } satisfies BasePerson);
+}
+
 /**
  * The people whose names a person of a culture bears where the culture's
  * lists hold several (namePeoples.ts), by country or birthplace and year: a people of the culture, "=key" for
@@ -225,20 +242,7 @@ function peopleOf(key: string, place: string, year: number, n: number): string {
     if (rowKey !== key || year < first || year > last) continue;
     // A row names countries, or a birthplace where one country holds peoples of several lands.
     if (countries !== "" && !countries.split(" ").includes(place)) {
-      country ??= countryOf({
-        id: n,
-        name: "",
-        birth: year,
-        month: 0,
-        birthMonth: 12 * year,
-        maxAge: 0,
-        life: 0,
-        region: "",
-        place,
-        female: false,
-        profile: key,
-        birthPeriod: 0,
-      } satisfies BasePerson);
+      country ??= countryAt(key, place, year, n);
       if (country === null || !countries.split(" ").includes(country)) continue;
     }
     let total = 0;
@@ -371,16 +375,76 @@ function composeNamed(
         : formed;
   // A people who bore one name: the family name drawn above stands unused.
   if (namePeoples().oneNamePeoples.has(nameKey + " " + people)) return [given, nameKey];
-  let name = shape(given, family);
+  const list = groupList.fitting;
+  const ofFather = womanByFather(nameKey, female, year, list);
+  const ofPlace = nameKey === "west" ? arabNisbaOf(culture, year, n, list) : null;
+  const byname = ofPlace === null ? ofFather : (family: string) => ofFather(ofPlace(family));
+  let name = shape(given, byname(family));
   if (isFamousName(name) && shape(given, "") !== name) {
     // Another person's famous full name: the next family name of the list, no further draw.
-    const list = groupList.fitting;
     const at = list.indexOf(family);
     for (let step = 1; step < list.length && isFamousName(name); step++) {
-      name = shape(given, list[(at + step) % list.length]!);
+      name = shape(given, byname(list[(at + step) % list.length]!));
     }
   }
   return [bynameFirst(name), nameKey];
+}
+
+let placeNisbas: ReadonlyMap<string, readonly [countries: readonly string[], from: number]> | null = null;
+
+/**
+ * The nisba a drawn Arabic family name gives on a card of a birthplace and
+ * year: a city's or a land's nisba of another country gives way to one of the
+ * card's own country (picked by the drawn one's place in the list, no further
+ * draw), or, where the country has none, to a nisba of a tribe or a calling
+ * of the list.
+ */
+function arabNisbaOf(
+  culture: CultureChoice,
+  year: number,
+  n: number,
+  list: readonly string[],
+): (family: string) => string {
+  placeNisbas ??= new Map(arabPlaceNisbas.map(([nisba, countries, from]) => [nisba, [countries.split(" "), from]]));
+  const places = placeNisbas;
+  let known: string | null | undefined;
+  return (family) => {
+    const lands = places.get(family)?.[0];
+    if (lands === undefined) return family;
+    known ??= countryAt(culture.key, culture.place, year, n);
+    const country = known;
+    if (country !== null && lands.includes(country)) return family;
+    const own = [...places].filter(([, [where, from]]) => country !== null && where.includes(country) && from <= year);
+    const others =
+      own.length > 0 ? own.map(([nisba]) => nisba) : list.filter((name) => !places.has(name) && !isFathersName(name));
+    if (others.length === 0) return family;
+    return others[Math.max(0, list.indexOf(family)) % others.length]!;
+  };
+}
+
+/** Cultures whose women, before the year given, were known as their father's daughter and bore no nisba. */
+const womenByFatherBefore: Readonly<Record<string, number>> = {
+  // A nisba of a place or a descent (Esfahani, Hashemi) was a man's byname until the registers of 1925.
+  persian: 1925,
+};
+
+/**
+ * The byname a drawn family name gives: for a woman of a culture whose women
+ * bore only a father's name, a nisba gives way to one of the list's fathers'
+ * names (阿里之子, which she bears as 阿里之女), picked by the nisba's place in
+ * the list, so no further draw is taken.
+ */
+function womanByFather(
+  key: string,
+  female: boolean,
+  year: number,
+  list: readonly string[],
+): (family: string) => string {
+  const before = womenByFatherBefore[key];
+  if (!female || before === undefined || year >= before) return (family) => family;
+  const fathers = list.filter((family) => family.endsWith("之子"));
+  if (fathers.length === 0) return (family) => family;
+  return (family) => (family.endsWith("之子") ? family : fathers[Math.max(0, list.indexOf(family)) % fathers.length]!);
 }
 
 /** The name of a person of a culture, sex and birth year (composeNamed). */

@@ -64,7 +64,8 @@ test("names romanise by their culture's rules", () => {
     ["肯特的伊迪丝", "british", "Edith of Kent"],
     ["的的喀喀湖的瓦伊拉", "andes", "Wayra of Lake Titicaca"],
     ["考尔纳人卡尔塔尼亚", "ocean", "Kartanya of the Kaurna"],
-    ["哈桑之女埃米内", "turkish", "Emine Hasan kızı"],
+    ["哈桑之女埃米内", "turkish", "Emine daughter of Hasan"],
+    ["科尼亚的奥斯曼", "turkish", "Osman of Konya"],
     // A part missing from the culture's map is looked up in the other cultures' maps.
     ["伊万·石井", "russian", "Ivan Ishii"],
   ];
@@ -161,6 +162,7 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["素可泰的端", "thai"],
     ["清迈的通", "thai"],
     ["阿瑜陀耶的玛莉", "thai"],
+    ["科尼亚的奥斯曼", "turkish"],
   ];
   for (const [name, key] of names) rememberRomanized(name, key);
   // The byname stands before the name in Japanese, Korean, Hindi and Turkish, after it elsewhere; Hindi joins a
@@ -219,8 +221,10 @@ test("bynames and epithets in the words and the word order of each language", ()
     ["素可泰的端", { hi: "सुखोथाई की Duang" }],
     ["清迈的通", { hi: "चियांग माई का Thong" }],
     ["阿瑜陀耶的玛莉", { hi: "अयुत्थाया की Mali" }],
-    // A Turkish father's name is the person's own name, shown in Latin letters like the rest.
-    ["哈桑之女埃米内", { ko: null, tr: null }],
+    // A Turk's father's or town's byname from before the surname law reads in every language, in Turkish in the
+    // Ottoman order before the name (Hasan kızı Emine, Konyalı Osman).
+    ["哈桑之女埃米内", { ko: "Hasan의 딸 Emine", tr: "Hasan kızı Emine", ru: "Emine, дочь Hasan" }],
+    ["科尼亚的奥斯曼", { tr: "Konyalı Osman", ar: "Osman من قونية", ja: "コンヤのOsman" }],
   ];
   for (const [name, forms] of cases) {
     for (const [language, form] of Object.entries(forms)) {

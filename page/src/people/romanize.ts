@@ -104,7 +104,7 @@ const bynameMark = /[的人]|之[子女]/;
  * The byname a name written byname first (bynameFirst) begins with, as the
  * tables hold it (肯特的伊迪丝 → 肯特人), and the rest of the name; null for
  * any other name. A parent's byname is one of the tables' or of the culture's
- * own (Turkish 哈桑之女, "Hasan kızı").
+ * own (Persian 阿巴斯之女, "daughter of Abbas").
  */
 export function leadingByname(name: string, key: string): readonly [byname: string, rest: string] | null {
   if (!bynameMark.test(name)) return null;

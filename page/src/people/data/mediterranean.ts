@@ -20,7 +20,7 @@ export const mediterranean: NameSource = {
     female:
       "埃米利娅=Aemilia/法比娅=Fabia/卡西娅=Cassia/塞尔维利娅=Servilia/波尔基娅=Porcia/霍滕西娅=Hortensia/" +
       "卡尔普尼娅=Calpurnia/庞培娅=Pompeia/弗拉维娅=Flavia/卢克雷蒂娅=Lucretia/维尔吉尼娅=Verginia/塞孔达=Secunda/" +
-      "特尔蒂娅=Tertia/普丽斯卡=Prisca/阿斯帕西娅=Aspasia/卡莉斯特=Kalliste/赫吉索=Hegeso/塞奥多特=Theodote/" +
+      "特尔蒂娅=Tertia/普丽斯卡=Prisca/菲勒特=Philete/卡莉斯特=Kalliste/赫吉索=Hegeso/塞奥多特=Theodote/" +
       "菲洛梅娜=Philomena/阿格拉娅=Aglaia/欧里狄刻=Eurydike/梅丽塔=Melitta/尼卡雷特=Nikarete/" +
       "吕西斯特拉忒=Lysistrate",
     family:
@@ -35,7 +35,7 @@ export const mediterranean: NameSource = {
   // the personal cognomina after her gens's name (Aemilia Tertia), and the
   // gens's name after a woman's own first name (Tertia Aemilia).
   //
-  // After them, the Aramaic names of Syria, Palmyra, Edessa and Judaea
+  // After them, the Aramaic names of Syria, Palmyra and Edessa, the names of the Jews of Judaea
   // (namePeoples.ts) and the bynames of the Greek cities of the East; the
   // names of the Linear B tablets of Pylos and Knossos, of the Thracians and
   // of the Illyrians, with the bynames of their towns and of a parent's
@@ -46,7 +46,8 @@ export const mediterranean: NameSource = {
   appended: {
     male:
       "亚尔海=Yarhai/马尔库=Malku/扎卜迪博勒=Zabdibol/海兰=Hairan/舍姆翁=Shemon/约哈南=Yohannan/阿卜达=Abda/" +
-      "马拉=Mara/约瑟=Yosef/耶胡达=Yehuda/以利亚撒=Eleazar/塞尔吉斯=Sergis/雅各布=Yaqob/" +
+      "马拉=Mara/约瑟=Yosef/耶胡达=Yehuda/以利亚撒=Eleazar/塞尔吉斯=Sergis/雅各布=Yaqob/扎卜迪=Zabdi/巴里克=Barik/" +
+      "哈南=Hanan/" +
       "克吕墨诺斯=Klumenos/欧律达莫斯=Eurudamos/佩里墨得斯=Perimedes/阿勒克特律翁=Alektruon/科马文斯=Komawens/" +
       "安塔诺尔=Antanor/格劳科斯=Glaukos/比忒斯=Bithys/齐帕斯=Zipas/穆卡波里斯=Mukaporis/迪扎斯=Dizas/" +
       "埃普泰肯托斯=Eptaikenthos/奥卢扎诺斯=Auluzanos/塔尔萨斯=Tarsas/达佐斯=Dazos/普拉托尔=Plator/" +
@@ -54,7 +55,7 @@ export const mediterranean: NameSource = {
       "维塔利斯=Vitalis/多纳图斯=Donatus/劳伦提乌斯=Laurentius/保利努斯=Paulinus",
     female:
       "阿克玛特=Aqmat/阿玛塔拉特=Amatallat/玛尔塔=Marta/玛丽亚姆=Maryam/汉娜=Hanna/谢拉姆齐永=Shelamzion/" +
-      "什穆尼=Shmuni/厄里塔=Eritha/卡尔帕提娅=Karpathia/皮皮图娜=Pipituna/阿勒克珊德拉=Aleksandra/迪塔=Dita/" +
+      "什穆尼=Shmuni/约哈娜=Yohanah/厄里塔=Eritha/卡尔帕提娅=Karpathia/皮皮图娜=Pipituna/阿勒克珊德拉=Aleksandra/迪塔=Dita/" +
       "泽伊卡=Zeika/奥卢萨德娜=Aulusadna/塔塔=Tata/波西拉=Posilla/潘托=Panto",
     family:
       "普丽玛=Prima/塞孔达=Secunda/特尔蒂娅=Tertia/夸尔塔=Quarta/昆塔=Quinta/马约尔=Maior/米诺尔=Minor/保拉=Paulla/" +
@@ -66,6 +67,7 @@ export const mediterranean: NameSource = {
       "马尔库之子=son of Malku/阿卜达之子=son of Abda/舍姆翁之子=son of Shemon/约哈南之子=son of Yohannan/" +
       "约瑟之子=son of Yosef/皮洛斯人=of Pylos/克诺索斯人=of Knossos/迈锡尼人=of Mycenae/以弗所人=of Ephesus/" +
       "阿波罗尼亚人=of Apollonia/奥德索斯人=of Odessos/陶工之子=son of the Potter/牧人之子=son of the Herdsman/" +
-      "渔夫之子=son of the Fisherman/船夫之子=son of the Boatman/织工之子=son of the Weaver",
+      "渔夫之子=son of the Fisherman/船夫之子=son of the Boatman/织工之子=son of the Weaver/扎卜迪之子=son of Zabdi/" +
+      "巴里克之子=son of Barik",
   },
 };

@@ -55,7 +55,7 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
     ],
     [
       "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 " +
-        "利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆 阿斯帕西娅 卡莉斯特 赫吉索 塞奥多特 " +
+        "利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆 菲勒特 卡莉斯特 赫吉索 塞奥多特 " +
         "菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
       "雅典人 科林斯人 阿尔戈斯人 米利都人 罗得岛人 斯巴达人 安条克人 大马士革人 以弗所人",
     ],
@@ -70,12 +70,13 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
       "奥德索斯人 阿波罗尼亚人 牧人之子 陶工之子 渔夫之子",
     ],
     ["达佐斯 普拉托尔 埃皮卡杜斯 特里图斯 韦尔佐 莱迪奥 波西拉 潘托", "阿波罗尼亚人 牧人之子 渔夫之子 船夫之子"],
-    // An Aramaic name with the father's: a son's "son of" (bar), a daughter's "daughter of" (brat).
+    // An Aramaic name with the father's: a son's "son of" (bar), a daughter's "daughter of" (brat); an Aramaean of
+    // Syria's father bears an Aramaean's name, a Jew's of Judaea a Jew's.
     [
-      "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布 阿克玛特 " +
-        "阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
-      "亚尔海之子 马尔库之子 阿卜达之子 舍姆翁之子 约哈南之子 约瑟之子",
+      "亚尔海 马尔库 扎卜迪博勒 海兰 阿卜达 马拉 塞尔吉斯 阿克玛特 阿玛塔拉特 玛尔塔 什穆尼 扎卜迪 巴里克 哈南",
+      "亚尔海之子 马尔库之子 阿卜达之子 扎卜迪之子 巴里克之子",
     ],
+    ["舍姆翁 约哈南 约瑟 耶胡达 以利亚撒 雅各布 玛丽亚姆 汉娜 谢拉姆齐永 约哈娜", "舍姆翁之子 约哈南之子 约瑟之子"],
   ],
 };
 
@@ -87,7 +88,7 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
  * Agrippina and Tullia; Fabia Maior and Minor of the Licinian story; Claudia
  * Procula, Pilate's wife by tradition; Claudia Marcella; Valeria Maxima;
  * Claudia Rufina, whom Martial praised; Claudia Severa of the Vindolanda
- * birthday letter) and Greeks known by their city (Kleon the demagogue, Aspasia, the comic poet Menander, the orator Lysias,
+ * birthday letter) and Greeks known by their city (Kleon the demagogue, the comic poet Menander, the orator Lysias,
  * Kallias of the peace, Philokrates of the peace of 346, Plato's father
  * Ariston, the Spartan king Ariston, the editor of Aristotle Andronikos of
  * Rhodes, the sculptor Diogenes, Theodote whom Socrates visited, Nikostratos
@@ -100,7 +101,7 @@ export const neverFullNames: Readonly<Record<string, string>> = {
     "埃米利娅·特尔蒂娅 克劳迪娅·昆塔 尤利娅·马约尔 尤利娅·米诺尔 安东尼娅·马约尔 安东尼娅·米诺尔 奥克塔维娅·马约尔 " +
     "奥克塔维娅·米诺尔 阿格里皮娜·马约尔 阿格里皮娜·米诺尔 图利娅·马约尔 图利娅·米诺尔 法比娅·马约尔 法比娅·米诺尔 " +
     "克劳迪娅·普罗库拉 克劳迪娅·马塞拉 瓦莱里娅·马克西玛 克劳迪娅·鲁菲娜 克劳迪娅·塞维拉 " +
-    "克莱翁·雅典人 阿斯帕西娅·米利都人 米南德罗斯·雅典人 利西亚斯·雅典人 卡利亚斯·雅典人 菲洛克拉提斯·雅典人 " +
+    "克莱翁·雅典人 米南德罗斯·雅典人 利西亚斯·雅典人 卡利亚斯·雅典人 菲洛克拉提斯·雅典人 " +
     "阿里斯通·雅典人 阿里斯通·斯巴达人 安德罗尼科斯·罗得岛人 狄奥根尼·雅典人 塞奥多特·雅典人 " +
     "尼科斯特拉托斯·阿尔戈斯人 尼卡雷特·科林斯人 吕西斯特拉忒·雅典人",
 };

@@ -356,7 +356,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
       female:
         "尤利娅 科尔内利娅 克劳迪娅 瓦莱里娅 李维娅 奥克塔维娅 安东尼娅 图利娅 阿格里皮娜 埃米利娅 法比娅 卡西娅 塞尔维利娅 " +
-        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 阿斯帕西娅 卡莉斯特 赫吉索 " +
+        "波尔基娅 霍滕西娅 卡尔普尼娅 庞培娅 弗拉维娅 卢克雷蒂娅 维尔吉尼娅 塞孔达 特尔蒂娅 普丽斯卡 菲勒特 卡莉斯特 赫吉索 " +
         "塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
       family:
         "瓦莱里乌斯 尤利乌斯 科尔内利乌斯 克劳狄乌斯 埃米利乌斯 法比乌斯 卡西乌斯 塞尔维利乌斯 波尔基乌斯 图利乌斯 李维乌斯 " +
@@ -385,7 +385,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male:
         "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 " +
         "狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
-      female: "阿斯帕西娅 卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      female: "菲勒特 卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
       family: "米利都人 以弗所人 安条克人",
     },
     // Greeks of Greece and its islands, with the bynames of its cities.
@@ -393,7 +393,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male:
         "狄奥根尼 赫莫格尼斯 菲洛克拉提斯 阿里斯通 卡利亚斯 德米特里奥斯 尼卡诺尔 尼科斯特拉托斯 欧多克索斯 克莱翁 利西亚斯 " +
         "狄翁 安德罗尼科斯 米南德罗斯 帕西克勒斯 斯特拉托 塞奥菲洛斯 菲隆",
-      female: "阿斯帕西娅 卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
+      female: "菲勒特 卡莉斯特 塞奥多特 菲洛梅娜 阿格拉娅 欧里狄刻 梅丽塔 尼卡雷特 吕西斯特拉忒",
       family: "雅典人 科林斯人 阿尔戈斯人 斯巴达人 罗得岛人",
     },
     // Greeks of the Syrian cities.
@@ -422,10 +422,17 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       female: "波西拉 潘托",
       family: "阿波罗尼亚人 牧人之子 渔夫之子 船夫之子",
     },
+    // Aramaeans of Syria, Palmyra and Edessa: their own pagan names, then the Syriac Christians'.
     aramaic: {
-      male: "亚尔海 马尔库 扎卜迪博勒 海兰 舍姆翁 约哈南 阿卜达 马拉 约瑟 耶胡达 以利亚撒 塞尔吉斯 雅各布",
-      female: "阿克玛特 阿玛塔拉特 玛尔塔 玛丽亚姆 汉娜 谢拉姆齐永 什穆尼",
-      family: "亚尔海之子 马尔库之子 阿卜达之子 舍姆翁之子 约哈南之子 约瑟之子",
+      male: "亚尔海 马尔库 扎卜迪博勒 海兰 扎卜迪 巴里克 哈南 阿卜达 马拉 塞尔吉斯",
+      female: "阿克玛特 阿玛塔拉特 玛尔塔 什穆尼",
+      family: "亚尔海之子 马尔库之子 扎卜迪之子 巴里克之子 阿卜达之子",
+    },
+    // The Jews of Judaea and Galilee, with the patriarchs' and the Maccabees' names.
+    jewish: {
+      male: "舍姆翁 约哈南 约瑟 耶胡达 以利亚撒 雅各布",
+      female: "玛丽亚姆 汉娜 谢拉姆齐永 约哈娜",
+      family: "舍姆翁之子 约哈南之子 约瑟之子",
     },
   },
   west: {
@@ -1821,7 +1828,8 @@ export const peopleShares: readonly PeopleShare[] = [
       ["greekSyria", 1],
     ],
   ],
-  ["mediterranean", "LB JO PS IL", -999999, 9999, [["aramaic", 1]]],
+  ["mediterranean", "LB JO", -999999, 9999, [["aramaic", 1]]],
+  ["mediterranean", "PS IL", -999999, 9999, [["jewish", 1]]],
   ["mediterranean", "TR", -999999, -134, [["greekEast", 1]]],
   [
     "mediterranean",

@@ -389,10 +389,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-100, now, "普丽斯卡", "family"],
     // Palmyrene and other pagan Aramaic names until the churches' age; the
     // Syriac saints' names from then; Shelamzion while Judaea was Jewish.
-    [ever, 450, "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特"],
+    [ever, 450, "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特 扎卜迪 巴里克 哈南"],
     [ever, 200, "谢拉姆齐永"],
     [300, now, "塞尔吉斯 什穆尼"],
-    [ever, 450, "亚尔海之子 马尔库之子"],
+    [ever, 450, "亚尔海之子 马尔库之子 扎卜迪之子 巴里克之子"],
   ],
 
   // Met from 640. Names formed after a bearer or an honorific from then; the
@@ -775,10 +775,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1900, now, "埃利夫"],
     [1950, now, "埃斯拉"],
     [1980, now, "屈布拉"],
-    [ever, 1950, "哈桑奥卢 卡拉奥卢 科尼亚勒"],
-    [1250, 1950, "卡拉曼勒"],
-    [1326, 1950, "布尔萨勒"],
-    [1453, 1950, "伊斯坦布卢"],
+    [ever, 1950, "哈桑之子 卡拉之子 科尼亚人"],
+    [1250, 1950, "卡拉曼人"],
+    [1326, 1950, "布尔萨人"],
+    [1453, 1950, "伊斯坦布尔人"],
     [
       1900,
       now,

@@ -12,11 +12,13 @@ export const turkish: NameSource = {
   family:
     "耶尔马兹=Yılmaz/卡亚=Kaya/德米尔=Demir/沙欣=Şahin/切利克=Çelik/耶尔德兹=Yıldız/耶尔德勒姆=Yıldırım/" +
     "厄兹图尔克=Öztürk/艾丁=Aydın/厄兹德米尔=Özdemir/阿尔斯兰=Arslan/多安=Doğan/凯末尔=Kemal/科奇=Koç",
-  // Bynames of a father or a town, as men were known before the surname law.
+  // Bynames of a father or a town, as people were known before the surname law: "son of Hasan" (Hasan oğlu; a
+  // daughter "Hasan kızı") and "of Konya" (Konyalı), which the player reads in his own language.
   extra: {
     male: "",
     female: "",
     family:
-      "哈桑奥卢=Hasanoğlu/卡拉奥卢=Karaoğlu/布尔萨勒=Bursalı/科尼亚勒=Konyalı/伊斯坦布卢=İstanbullu/卡拉曼勒=Karamanlı",
+      "哈桑之子=son of Hasan/卡拉之子=son of Kara/布尔萨人=of Bursa/科尼亚人=of Konya/伊斯坦布尔人=of Istanbul/" +
+      "卡拉曼人=of Karaman",
   },
 };

@@ -132,7 +132,11 @@ export const west: NameSource = {
       "蒂齐丽=Tiziri=تيزيري/亚米娜=Yamina=يمينة/塔乌斯=Taous=طاووس",
     family:
       "阿伊特阿里=Aït Ali=آيت علي/阿伊特艾哈迈德=Aït Ahmed=آيت أحمد/阿梅拉勒=Amellal=أملال/阿莫克兰=Amokrane=أمقران/" +
-      "乌勒哈吉=Oulhadj=أولحاج/阿姆鲁什=Amrouche=عمروش",
+      "乌勒哈吉=Oulhadj=أولحاج/阿姆鲁什=Amrouche=عمروش/" +
+      // The nisbas of the cities of each Arab land (arabNisbas.ts), borne in place of another land's.
+      "巴士里=al-Basri=البصري/麦基=al-Makki=المكي/麦达尼=al-Madani=المدني/萨纳尼=al-San'ani=الصنعاني/" +
+      "辛纳里=al-Sinnari=السناري/栋古拉维=al-Dunqulawi=الدنقلاوي/蒂林萨尼=al-Tilimsani=التلمساني/" +
+      "图尼西=al-Tunisi=التونسي/塔拉布卢西=al-Tarabulusi=الطرابلسي",
   },
   nativeParts: "本==بن/宾特==بنت",
 };
