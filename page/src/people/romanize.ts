@@ -3,8 +3,8 @@
 // can stand for different names in different cultures (玛丽: Mary, Marie, Mali).
 
 import { pinyinSource } from "./data/given";
-import { namePartForms } from "./data/readNamePartForms";
 import { clanAgeNames } from "./data/japan";
+import { namePartForms } from "./data/readNamePartForms";
 import { toJapaneseKanji } from "./kanjiForms";
 import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
 import { nameTables } from "./nameTables";
