@@ -373,8 +373,6 @@ function composeNamed(
         ? (given: string, family: string) =>
             isFathersName(family) ? given + (female ? "·宾特·" : "·本·") + lastPart(family) : formed(given, family)
         : formed;
-  // A people who bore one name: the family name drawn above stands unused.
-  if (namePeoples().oneNamePeoples.has(nameKey + " " + people)) return [given, nameKey];
   const list = groupList.fitting;
   const ofFather = womanByFather(nameKey, female, year, list);
   const ofPlace = nameKey === "west" ? arabNisbaOf(culture, year, n, list) : null;

@@ -54,12 +54,6 @@ const mapucheMale =
   "瑙埃尔 米利亚莱夫 文丘曼 库里莱夫 尼扬库皮尔 怀基潘 卡尔夫莱夫 派内库拉 韦努尼扬科 安蒂瑙 扬卡莱奥";
 const mapucheFemale = "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱 扬卡赖 韦努赖 皮尔迈肯";
 
-/**
- * Peoples who bore a single name, "culture people": their name is the given
- * name alone. The family name is still drawn, so that every later draw stays.
- */
-export const oneNamePeoples: ReadonlySet<string> = new Set(["andes mapuche"]);
-
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
 const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
 
@@ -796,7 +790,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "盐田人 黑湖 金色山 山谷 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
     },
     // A Mapuche bore one name of his or her own, itself a compound of two words
-    // (lance-puma, gold-flower), and no family name (oneNamePeoples): the family
+    // (lance-puma, gold-flower), and no family name (singleNames.ts): the family
     // list only holds the draw.
     mapuche: {
       male: mapucheMale,
