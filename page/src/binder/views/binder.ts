@@ -483,10 +483,7 @@ export function relabelBinderSort(): void {
   select.setAttribute("title", row[1]!);
   // The six attributes are named as the card names them, so a sort always
   // reads the same word as the score it orders by.
-  const labels = row.slice(2);
-  attributeNames.forEach((name, i) => {
-    labels[i + 1] = translate(name);
-  });
+  const labels = [row[2], ...attributeNames.map((name) => translate(name)), row[3]];
   const options = labels.map((label, i) => new Option(label, String(i)));
   select.replaceChildren(...options);
   select.value = value;
