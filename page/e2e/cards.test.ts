@@ -8,6 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
+import { languageList } from "../src/i18n/languages";
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import { effectLayerIds, layerChanges, layersShown, recordLayerChanges } from "./effectLayers";
@@ -643,7 +644,7 @@ describe("favourites and the binder", () => {
     for (const { gap } of grades) assert.ok(gap >= 0 && gap < 4, JSON.stringify(grades));
 
     await cards(page, (h) => h.setLanguage("en"));
-    assert.equal(await page.locator("#binderSort option:checked").textContent(), "Intellect");
+    assert.equal(await page.locator("#binderSort option:checked").textContent(), "Intelligence");
     assert.equal(await page.locator("#binderSort").getAttribute("aria-label"), "Sort collection");
     await page.click('#tierFilter [data-tier="3"]');
     assert.equal(await page.locator("#binderCount").textContent(), "2 of 21 cards · 0 favorites");
@@ -830,6 +831,69 @@ describe("favourites and the binder", () => {
       [...lives].sort((a, b) => b - a),
     );
     assert.equal(await page.locator("#binderPager span").textContent(), "1 / 450");
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+});
+
+describe("the card's words elsewhere", () => {
+  test("the talents chip counts the talents the card does not show, as its sheet lists them", async () => {
+    const { page, errors } = await openPage();
+    let chips = 0;
+    for (const language of ["en", "zh"]) {
+      await cards(page, (h, code: string) => h.setLanguage(code), language);
+      for (const [name, key] of tierCards) {
+        await cards(page, (h, k: string) => h.show(k, "binder", false), key);
+        const chip = page.locator("#personCard .ability-more b");
+        if ((await chip.count()) === 0) continue;
+        chips++;
+        const shown = await page.locator("#personCard .ability-tag").count();
+        await page.click("#personCard .ability-more");
+        const sheet = page.locator(".all-tags .ability-tag");
+        await sheet.first().waitFor({ state: "visible" });
+        const all = await sheet.count();
+        assert.equal(Number(await chip.textContent()), all - shown, `${name} in ${language}: ${shown} of ${all} shown`);
+        await page.keyboard.press("Escape");
+        await sheet.first().waitFor({ state: "hidden" });
+      }
+    }
+    // Cards whose talents outnumber the row are among the tiers' cards, so the check above did run.
+    assert.ok(chips > 0);
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+
+  test("the binder's sort menu names each attribute as the card does, in every language", async () => {
+    const { page, errors } = await openPage();
+    await cards(page, (h, k: string) => h.show(k, "binder", false), tierCards[0]![1]);
+    const names = () =>
+      page.evaluate(() => {
+        const card = [...document.querySelectorAll<HTMLElement>("#personCard .radar-label")]
+          .sort((a, b) => Number(a.dataset.attribute) - Number(b.dataset.attribute))
+          .map((label) => label.firstElementChild!.textContent);
+        const menu = [...(document.getElementById("binderSort") as HTMLSelectElement).options]
+          .slice(1, 7)
+          .map((option) => option.text);
+        return { card, menu };
+      });
+    for (const [code] of languageList) {
+      await cards(page, (h, c: string) => h.setLanguage(c), code);
+      // The page translates the card's words after the language lands; the menu is named at once.
+      await page
+        .waitForFunction(
+          () => {
+            const first = document.querySelector<HTMLElement>('#personCard .radar-label[data-attribute="1"] span');
+            const option = (document.getElementById("binderSort") as HTMLSelectElement).options[2];
+            return first && option && first.textContent === option.text;
+          },
+          undefined,
+          { timeout: 10_000 },
+        )
+        .catch(() => undefined);
+      const { card, menu } = await names();
+      assert.equal(card.length, 6);
+      assert.deepEqual(menu, card, code);
+    }
     assert.deepEqual(errors, []);
     await closeGamePage(page);
   });

@@ -32,12 +32,15 @@ export interface CardMarkupOptions {
   urMotes: string;
 }
 
-/** The talent row: the first tags the language shows, and "查看更多" with the total when there are more. */
+/** The talent row: the first tags the language shows, and "查看更多" with the number not shown when there are more. */
 export function talentRow(card: Pick<CardView, "tags">, language: string): string {
   const shown = cardTagCount(language);
   let row = card.tags.slice(0, shown).map(talentTagButton).join("");
   if (card.tags.length > shown) {
-    row += '<button type="button" class="ability-more" data-more-tags>查看更多<b>' + card.tags.length + "</b></button>";
+    row +=
+      '<button type="button" class="ability-more" data-more-tags>查看更多<b>' +
+      (card.tags.length - shown) +
+      "</b></button>";
   }
   return row;
 }

@@ -181,13 +181,22 @@ describe("card markup", () => {
     assert.match(cardMarkup(c, options), /aria-valuenow="33"><i style="width:33\.33%"><\/i>/);
   });
 
-  test("talent rows show three tags in CJK languages and two elsewhere, with the total behind 查看更多", () => {
+  test("talent rows show three tags in CJK languages and two elsewhere, with the number not shown behind 查看更多", () => {
     const tags = [0, 1, 2, 3].map((i) => ({ i, rank: 5, tier: 1 }));
     const count = (row: string) => (row.match(/class="ability-tag/g) ?? []).length;
-    assert.equal(count(talentRow({ tags }, "ja")), 3);
-    assert.equal(count(talentRow({ tags }, "en")), 2);
-    assert.match(talentRow({ tags }, "en"), /data-more-tags>查看更多<b>4<\/b>/);
-    assert.doesNotMatch(talentRow({ tags: tags.slice(0, 3) }, "zh"), /ability-more/);
+    const more = (row: string) => row.match(/data-more-tags>查看更多<b>(\d+)<\/b>/)?.[1] ?? null;
+    // [talents, language, tags shown, the chip's number]
+    const cases = [
+      [4, "ja", 3, "1"],
+      [4, "en", 2, "2"],
+      [3, "en", 2, "1"],
+      [3, "zh", 3, null],
+      [2, "en", 2, null],
+    ] as const;
+    for (const [n, language, shown, chip] of cases) {
+      const row = talentRow({ tags: tags.slice(0, n) }, language);
+      assert.deepEqual([count(row), more(row)], [shown, chip], `${n} talents in ${language}`);
+    }
     const c: CardView = { ...card(generatedTierKeys[1]!), tags: [] };
     assert.match(cardMarkup(c, options), /<strong>天赋<\/strong><\/div><p class="no-rare">无<\/p>/);
     assert.match(cardMarkup({ ...c, tags }, { ...options, language: "en" }), /class="tag-row two"/);

@@ -43,6 +43,8 @@ interface FamousIndex {
   byTier: FamousInterval[][];
   totals: number[];
   urShare: number;
+  /** Card score → the summed weights of the intervals at that score: how many figures stand at each score. */
+  levelWeights: ReadonlyMap<number, number>;
 }
 
 let index: FamousIndex | null = null;
@@ -71,7 +73,10 @@ function buildRows(enough: () => boolean): boolean {
   const urPersons = new Set(byTier[4]!.map(([, entry]) => entry.identity.id)).size;
   let designatedUr = 0;
   for (const [tier, , count] of designatedRanges) if (tier === 4) designatedUr += count;
-  index = { byTier, totals, urShare: urPersons / (urPersons + designatedUr) };
+  const levelWeights = new Map<number, number>();
+  for (const list of byTier)
+    for (const [weight, { score }] of list) levelWeights.set(score, (levelWeights.get(score) ?? 0) + weight);
+  index = { byTier, totals, urShare: urPersons / (urPersons + designatedUr), levelWeights };
   partial = null;
   return true;
 }
@@ -94,6 +99,16 @@ export function famousTierTotals(): readonly number[] {
 /** Figures with a UR interval, as a share of them plus the designated UR numbers. */
 export function famousUrShare(): number {
   return famousIndex().urShare;
+}
+
+/**
+ * Card score → how many historical figures stand at it, for a card's rank
+ * among all people (`rankOfScore`): each interval adds its weight at the score
+ * of its card, so a figure counts once, shared among the scores of its ages.
+ * Built with the index; asking first builds the index.
+ */
+export function famousLevelWeights(): ReadonlyMap<number, number> {
+  return famousIndex().levelWeights;
 }
 
 /** Builds the index now when it is not built yet. */

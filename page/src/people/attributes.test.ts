@@ -269,8 +269,9 @@ test("rank statistics: survival falls from 1 to 0; places add up to everyone", (
     assert.ok(Math.abs(above + below + tied - 1e11) < 1);
     assert.ok(tied >= 0 && above >= 0);
   }
-  assert.equal(rankOfScore(99).tied, 0, "no ordinary person has score 99");
-  const top = rankOfScore(0);
+  const ordinaryOnly = new Map<number, number>();
+  assert.equal(rankOfScore(99, ordinaryOnly).tied, 0, "no ordinary person has score 99");
+  const top = rankOfScore(0, ordinaryOnly);
   assert.equal(top.below, 0);
   assert.ok(Math.abs(top.tied - 0.01 * (1e11 - (famousRows.length - 1))) < 1);
   assert.equal(attributeDefs.length, 6);

@@ -91,24 +91,23 @@ export function survivalShare(months: number): number {
   return clamp(sum, 0, 1);
 }
 
-/** Card score → the summed draw weights of the famous index at that score; set once the index is built. */
-let famousLevelWeights: ReadonlyMap<number, number> = new Map();
-
-/** Records the famous index's weights by card score (built with the draw's famous index). */
-export function setFamousLevelWeights(weights: ReadonlyMap<number, number>): void {
-  famousLevelWeights = weights;
-}
-
-/** How many of all people have a higher, a lower and the same card score. */
-export function rankOfScore(level: number): RankCount {
+/**
+ * How many of all people have a higher, a lower and the same card score.
+ * `famousWeights` is card score → how many historical figures stand at it
+ * (each figure's age intervals share one person between them); the famous
+ * index builds it (`famousLevelWeights` in draw/famousIndex.ts). It is an
+ * argument, not a table set from above, so no caller can rank a card as if
+ * the figures were not there.
+ */
+export function rankOfScore(level: number, famousWeights: ReadonlyMap<number, number>): RankCount {
   let top = levelShares.length - 1;
-  for (const o of famousLevelWeights.keys()) if (o > top) top = o;
+  for (const o of famousWeights.keys()) if (o > top) top = o;
   const people = ordinaryPeople();
   let above = 0;
   let below = 0;
   let tied = 0;
   for (let o = 0; o <= top; o++) {
-    const c = (levelShares[o] ?? 0) * people + (famousLevelWeights.get(o) ?? 0);
+    const c = (levelShares[o] ?? 0) * people + (famousWeights.get(o) ?? 0);
     if (o > level) above += c;
     else if (o < level) below += c;
     else tied = c;

@@ -7,6 +7,7 @@ import { playSound } from "../../audio/recipes";
 import { binderTileMarkup } from "../../card/cardMarkup";
 import type { CardView } from "../../card/cardText";
 import { currentLanguage } from "../../i18n/records";
+import { translate } from "../../i18n/translate";
 import { formatCount } from "../../lib/format";
 import { nextTask } from "../../lib/slices";
 import { byId } from "../../lib/views/dom";
@@ -24,6 +25,7 @@ import { reducedMotionQuery } from "../../shell/views/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../../shell/views/screens";
 import { cardWithOverrides, gameState } from "../../state/gameState";
 import { localSave } from "../../state/persistence";
+import { attributeNames } from "../../state/ranks";
 import {
   BinderPager,
   BinderSortRows,
@@ -479,7 +481,10 @@ export function relabelBinderSort(): void {
   const row = binderSortLabels[currentLanguage] ?? binderSortLabels.zh!;
   select.setAttribute("aria-label", row[0]!);
   select.setAttribute("title", row[1]!);
-  const options = row.slice(2).map((label, i) => new Option(label, String(i)));
+  // The six attributes are named as the card names them, so a sort always
+  // reads the same word as the score it orders by.
+  const labels = [row[2], ...attributeNames.map((name) => translate(name)), row[3]];
+  const options = labels.map((label, i) => new Option(label, String(i)));
   select.replaceChildren(...options);
   select.value = value;
 }

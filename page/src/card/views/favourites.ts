@@ -3,6 +3,7 @@
 // lifespan's, one attribute's, one talent and the list of all its talents.
 
 import { playSound } from "../../audio/recipes";
+import { famousLevelWeights } from "../../draw/famousIndex";
 import { burstParticles } from "../../effects/views/effects";
 import { talentTable } from "../../figures/talents";
 import { currentLanguage } from "../../i18n/records";
@@ -56,10 +57,15 @@ export function showRankDialog(title: string, tier: number, main: string, standi
   openDialog(title, Markup.fixed(rankPanel(tier, main, standingText(standing))));
 }
 
+/** Where a card score stands among all people, the historical figures counted at their scores. */
+export function cardStanding(score: number): RankCount {
+  return rankOfScore(score, famousLevelWeights());
+}
+
 /** The card's standing by score among all people. */
 export function showCardRank(card: CardView | null): void {
   if (!card) return;
-  showRankDialog("卡片排名", card.tier, card.score + " 分", rankOfScore(card.score));
+  showRankDialog("卡片排名", card.tier, card.score + " 分", cardStanding(card.score));
 }
 
 /** The standing of the card's lifespan. */
