@@ -18,6 +18,7 @@ import {
   outputDir,
   type PageServer,
   patience,
+  prepareStorage,
   servePage,
 } from "./harness";
 
@@ -284,6 +285,50 @@ describe("start-up", () => {
     assert.equal(await page.evaluate(() => document.documentElement.dataset.kindredReady), undefined);
     assert.ok(errors.some((text) => text.includes("Start-up step failed") && text.includes("#cardStage")));
     await page.screenshot({ path: join(outputDir, "startup-failure-390x844.png") });
+    await context.close();
+  });
+
+  // The dock is written in Chinese in the page's markup and shows every entry; the start-up translates it and
+  // hides what the player's level has not opened. No frame drawn before that may show it as written.
+  test("no frame before ready shows the dock in Chinese or an entry the player's level keeps shut", async () => {
+    const context = await newContext(browser, { locale: "de-DE", viewport: { width: 900, height: 820 } });
+    await prepareStorage(context, {
+      stored: { keys: ["5:12"], draws: 3, guideSeen: true, packs: { "base:1": 6 }, currentPack: "base:1" },
+    });
+    await context.addInitScript(() => {
+      const frames: { ready: boolean; shown: string[] }[] = [];
+      (window as unknown as { dockFrames: typeof frames }).dockFrames = frames;
+      const sample = () => {
+        const ready = document.documentElement.dataset.kindredReady === "true";
+        const shown = [...document.querySelectorAll<HTMLElement>("#sharedDock .entry, #giftButton")]
+          .filter((entry) => getComputedStyle(entry).visibility === "visible" && entry.getClientRects().length > 0)
+          .map((entry) => entry.id + "=" + (entry.textContent ?? "").trim());
+        frames.push({ ready, shown });
+        if (!ready) requestAnimationFrame(sample);
+      };
+      requestAnimationFrame(sample);
+    });
+    const page = await openPage(context);
+    await page.waitForFunction(() =>
+      (window as unknown as { dockFrames: { ready: boolean }[] }).dockFrames.some((frame) => frame.ready),
+    );
+    const frames = await page.evaluate(
+      () => (window as unknown as { dockFrames: { ready: boolean; shown: string[] }[] }).dockFrames,
+    );
+    assert.ok(frames.length > 1, "frames were drawn before ready");
+    for (const [i, frame] of frames.entries()) {
+      for (const entry of frame.shown) {
+        assert.doesNotMatch(entry, /[\u4e00-\u9fff]/, `frame ${i} shows a Chinese word in the dock`);
+        assert.doesNotMatch(entry, /^(marketButton|giftButton)=/, `frame ${i} shows an entry of a later level`);
+      }
+    }
+    // Once ready, the entries of level 1 show, in German.
+    await page.waitForFunction(() => {
+      const shown = [...document.querySelectorAll<HTMLElement>("#sharedDock .entry, #giftButton")]
+        .filter((entry) => getComputedStyle(entry).visibility === "visible" && entry.getClientRects().length > 0)
+        .map((entry) => entry.id + "=" + (entry.textContent ?? "").trim());
+      return shown.join() === "homeButton=Start,binderButton=Sammlung,trophyButton=Trophäen";
+    });
     await context.close();
   });
 

@@ -60,7 +60,8 @@ describe("index.html", () => {
     assert.equal(gamePolicy.length, 1, "one policy, in the head");
     const head = html.slice(0, html.indexOf("</head>"));
     const order = [
-      '<html lang="en" class="tab-layout">',
+      // The dock waits hidden until the start-up has put it in the player's language and level.
+      '<html lang="en" class="tab-layout dock-pending">',
       '<meta charset="utf-8">',
       "Content-Security-Policy",
       'content="width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no"',
