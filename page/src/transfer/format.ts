@@ -21,6 +21,7 @@ import {
 } from "../state/saveCodec";
 import { gameVersion, rulesetTag } from "../state/version";
 import { crc32Update, crcHex, isOverSize, saveChecksum } from "./crc";
+import { saveFileName } from "./dialogWords";
 import { refuse, transferTexts } from "./texts";
 
 export const saveFormat = "vessaroon-save";
@@ -173,7 +174,7 @@ export function* chunkedSaveRecords(
   yield JSON.stringify({ type: "end", checksum: crcHex(register) }) + "\n";
 }
 
-/** The name a browser download is offered under: the UTC date of now and the form's extension. */
+/** The name a browser download is offered under, in the player's language: the UTC date of now and the form's extension. */
 export function downloadName(extension: ".json" | ".cards", now: Date = new Date()): string {
-  return "Vessaryn-存档-" + now.toISOString().slice(0, 10) + extension;
+  return saveFileName(extension, now);
 }

@@ -36,13 +36,17 @@ export const transferTexts = {
 
 /**
  * Texts with which the desktop shell refuses to open a picked file; the status
- * line shows them as they come (listed here so that they are translated).
+ * line shows them as the game words them (listed here so that they are
+ * translated). The shell's other fixed texts are the generic failure's.
  */
 export const shellFileTexts = [
   "所选的不是普通文件，无法作为存档读取。",
   "所选文件迟迟无法打开，已停止读取。请检查文件所在的位置。",
   "游戏正在关闭，已停止打开文件。",
 ] as const;
+
+/** The shell's refusal of a single-file export over 64 MiB (which the page never sends). */
+export const shellTooLarge = "存档文件超过 64 MiB。";
 
 /** An import or export refused with one of the texts above (or a text of the card codecs). */
 export class TransferError extends Error {}
