@@ -9,9 +9,10 @@ import { languageList } from "../i18n/languages";
 import { cjkTest } from "../i18n/records";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
-import { exportDialogWords, importDialogWords, saveFileName } from "./dialogWords";
+import { exportDialogWords, importDialogWords } from "./dialogWords";
+import { saveFileName } from "./format";
 import { transferErrorParts } from "./runner";
-import { shellFileTexts, shellTooLarge } from "./texts";
+import { shellFileTexts } from "./texts";
 
 before(() => initModel());
 
@@ -76,7 +77,7 @@ describe("the shell's failures", () => {
   // Every text the shell rejects a save-file command with, and system failures of each kind.
   const shellTexts = [
     ...shellFileTexts,
-    shellTooLarge,
+    "存档文件超过 64 MiB。",
     "存档不是有效的 JSON 文件。",
     "文件会话已关闭",
     "存档会话不可用",

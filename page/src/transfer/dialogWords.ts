@@ -5,14 +5,10 @@
 // English words otherwise. The browser's download takes the same name.
 
 import { translate } from "../i18n/translate";
+import { type SaveExtension, saveFileName, saveNameLead } from "./format";
 
 /** The dialogs' titles: the About sheet's buttons that open them. */
 export const dialogTitles = { export: "导出存档", import: "导入存档" } as const;
-
-/** The start of a save file's name; the UTC date and the form's extension follow. */
-export const saveNameLead = "Vessaryn-存档-";
-
-export type SaveExtension = ".json" | ".cards";
 
 /** What the shell's dialog shows, as the commands take it under `dialog`. */
 export interface DialogWords {
@@ -20,11 +16,6 @@ export interface DialogWords {
   filter: string;
   /** The suggested name of a save dialog. */
   name?: string;
-}
-
-/** A save file's name in a language: "Vessaryn-Spielstand-2026-12-16.cards". */
-export function saveFileName(extension: SaveExtension, now: Date = new Date(), language?: string): string {
-  return translate(saveNameLead, language) + now.toISOString().slice(0, 10) + extension;
 }
 
 /** The file type's label: the name's lead as words, then its extensions ("Vessaryn Spielstand (.cards)"). */

@@ -7,6 +7,7 @@
 // line (header, pages of 4,096 cards, favourites and gifted pages, end) with
 // a running CRC-32 over every line before the end line.
 
+import { translate } from "../i18n/translate";
 import { defineMember } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
 import type { GameState } from "../state/gameState";
@@ -21,7 +22,6 @@ import {
 } from "../state/saveCodec";
 import { gameVersion, rulesetTag } from "../state/version";
 import { crc32Update, crcHex, isOverSize, saveChecksum } from "./crc";
-import { saveFileName } from "./dialogWords";
 import { refuse, transferTexts } from "./texts";
 
 export const saveFormat = "vessaroon-save";
@@ -172,6 +172,16 @@ export function* chunkedSaveRecords(
     }
   }
   yield JSON.stringify({ type: "end", checksum: crcHex(register) }) + "\n";
+}
+
+export type SaveExtension = ".json" | ".cards";
+
+/** The start of a save file's name; the UTC date and the form's extension follow. */
+export const saveNameLead = "Vessaryn-存档-";
+
+/** A save file's name in a language ("Vessaryn-Spielstand-2026-12-16.cards"), as the shell's dialogs suggest it. */
+export function saveFileName(extension: SaveExtension, now: Date = new Date(), language?: string): string {
+  return translate(saveNameLead, language) + now.toISOString().slice(0, 10) + extension;
 }
 
 /** The name a browser download is offered under, in the player's language: the UTC date of now and the form's extension. */

@@ -27,7 +27,7 @@ import {
   singleSaveFileOrNull,
 } from "./format";
 import { readChunkedSave, type ShellInvoke, saveTextSource } from "./reader";
-import { refuse, shellFileTexts, shellTooLarge, TransferError, transferTexts } from "./texts";
+import { refuse, shellFileTexts, TransferError, transferTexts } from "./texts";
 import { type ImportResult, readJsonSave } from "./validate";
 
 /** The shell's command call, found once when the transfer is installed; null in a browser. */
@@ -107,7 +107,6 @@ export function transferErrorParts(error: unknown): string[] {
     const sentence = kind === undefined ? undefined : fileProblemTexts[kind];
     if (sentence !== undefined) return [transferTexts.fileTrouble, sentence];
     if ((shellFileTexts as readonly string[]).includes(error)) return [error];
-    if (error === shellTooLarge) return [transferTexts.jsonTooLarge];
     return [transferTexts.fileFailed];
   }
   if (error instanceof PersistenceError && error.cause === "disk-full") {

@@ -45,9 +45,6 @@ export const shellFileTexts = [
   "游戏正在关闭，已停止打开文件。",
 ] as const;
 
-/** The shell's refusal of a single-file export over 64 MiB (which the page never sends). */
-export const shellTooLarge = "存档文件超过 64 MiB。";
-
 /** An import or export refused with one of the texts above (or a text of the card codecs). */
 export class TransferError extends Error {}
 
