@@ -479,6 +479,43 @@ describe("static pages", () => {
   });
 });
 
+describe("the privacy page in the player's language", () => {
+  test("the browser's language, else the player's pick, with its title and way back", async () => {
+    const context = await newContext(browser, { locale: "de-DE", viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    const shown = () =>
+      page.evaluate(() => ({
+        title: document.title,
+        lang: document.documentElement.lang,
+        dir: document.documentElement.dir,
+        text: document.querySelector("article")!.textContent!.replace(/\s+/g, " ").trim(),
+      }));
+    await page.goto(server.url + "privacy.html");
+    assert.deepEqual(await shown(), {
+      title: "Datenschutz · Vessaryn",
+      lang: "de",
+      dir: "ltr",
+      text: "Datenschutz Dein Spielstand wird auf diesem Gerät gespeichert, und die Telemetrie wurde entfernt. Zurück zum Spiel",
+    });
+    await page.screenshot({ path: join(outputDir, "privacy-de-390x844.png") });
+    for (const [pick, title, dir] of [
+      ["ar", "الخصوصية · Vessaryn", "rtl"],
+      ["ja", "プライバシー · Vessaryn", "ltr"],
+    ] as const) {
+      await page.evaluate((code) => localStorage.setItem("kindred-lang", code), pick);
+      await page.reload();
+      const { title: shownTitle, lang, dir: shownDir, text } = await shown();
+      assert.deepEqual([shownTitle, lang, shownDir], [title, pick, dir]);
+      assert.doesNotMatch(text, /隐私|返回游戏|遥测/, pick);
+      await page.screenshot({ path: join(outputDir, `privacy-${pick}-390x844.png`) });
+    }
+    await page.click("#privacyBack");
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
+    await context.close();
+  });
+});
+
 describe("the shipped scripts", () => {
   // A classic script runs strict only when its first statements hold "use strict" (a directive after
   // any other statement is an ordinary expression); sloppy, a write to a frozen object or a read-only
