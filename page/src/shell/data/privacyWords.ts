@@ -1,5 +1,5 @@
 // The privacy page's words in every language of the game, written over its
-// Chinese markup by the page's own script (src/privacyPage.ts).
+// Chinese markup by the page's own script (src/shell/privacyPage.ts).
 
 export interface PrivacyWords {
   /** The window's title. */
