@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { languageList } from "../i18n/languages";
 import { cjkTest } from "../i18n/records";
-import { privacyWords } from "./data/privacyWords";
+import { privacyWords } from "./data/privacy/privacyWords";
 import { privacyLanguage } from "./privacy";
 
 describe("the privacy page's words", () => {

@@ -3,7 +3,7 @@
 // the browser's languages), among the languages the page has words for.
 
 import { chooseInitialLanguage } from "../i18n/languages";
-import { privacyWords } from "./data/privacyWords";
+import { privacyWords } from "./data/privacy/privacyWords";
 
 /** The privacy page's language: the game's choice, among the languages with words here. */
 export function privacyLanguage(stored: string | null, browserLanguages: readonly string[]): string {

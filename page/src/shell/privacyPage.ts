@@ -2,7 +2,7 @@
 // words in the language the game would start in (the player's pick, else the
 // browser's languages), over the Chinese of its markup.
 import { languageStorageKey } from "../i18n/languages";
-import { privacyWords } from "./data/privacyWords";
+import { privacyWords } from "./data/privacy/privacyWords";
 import { privacyLanguage } from "./privacy";
 
 function storedLanguage(): string | null {
