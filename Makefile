@@ -41,22 +41,17 @@ configure: setup
 	fi
 
 # Installs the build as it is, without building: `make build` as yourself,
-# then `sudo make install`, so that nothing in the build tree becomes root's.
-# The prefix is the configured CMAKE_INSTALL_PREFIX (/usr/local) unless PREFIX
-# is given. The files installed are listed in $(BUILD)/installed-files.txt,
-# DESTDIR included (CMake's own install_manifest.txt leaves DESTDIR out, and
-# every install rewrites it, the install test's too).
+# then `sudo make install`; what the install writes into the build tree (the
+# lists of installed files and folders, CMake's install_manifest.txt) is handed
+# back to the tree's owner. The prefix is the configured CMAKE_INSTALL_PREFIX
+# (/usr/local) unless PREFIX is given. scripts/install-build says more.
 install:
-	@test -x $(BUILD)/desktop/vessaryn || { echo "make install: nothing built in $(BUILD)/; run make build first" >&2; exit 1; }
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
-	sed 's|^|$(DESTDIR)|' $(BUILD)/install_manifest.txt >$(BUILD)/installed-files.txt
+	DESTDIR="$(DESTDIR)" ./scripts/install-build install $(BUILD) $(PREFIX)
 
-# Removes exactly the files of the last `make install` from this build; the
-# player's progress stays.
+# Removes exactly the files of the last `make install` from this build, and
+# the folders it made once they are empty; the player's progress stays.
 uninstall:
-	@test -f $(BUILD)/installed-files.txt || { echo "make uninstall: no $(BUILD)/installed-files.txt: nothing was installed from this build" >&2; exit 1; }
-	xargs -d '\n' rm -fv <$(BUILD)/installed-files.txt
-	rm $(BUILD)/installed-files.txt
+	./scripts/install-build uninstall $(BUILD)
 
 # The Debian package build-deb/vessaryn_<version>_amd64.deb, built with
 # debhelper from debian/ and checked (lintian, files only under /usr).

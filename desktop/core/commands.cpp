@@ -95,7 +95,46 @@ std::string shown_in_error(std::string_view text) {
   return out;
 }
 
+bool has_control_character(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) return true;
+  }
+  return false;
+}
+
+// A word of the page's that may stand in a dialog, or nothing.
+std::optional<std::string> dialog_word(const Json& dialog, const char* key, std::size_t limit) {
+  const auto found = dialog.find(key);
+  if (found == dialog.end() || !found->is_string()) return std::nullopt;
+  const std::string& word = found->get_ref<const std::string&>();
+  if (word.empty() || word.size() > limit || has_control_character(word)) return std::nullopt;
+  return word;
+}
+
+// The English words the dialogs show when the page sends none that may stand.
+const DialogWords kExportWords{"Export save", "Vessaryn save (.json)", "Vessaryn-save.json"};
+const DialogWords kWriterWords{"Export save", "Vessaryn save (.cards)", "Vessaryn-save.cards"};
+const DialogWords kReaderWords{"Import save", "Vessaryn save (.cards, .json)", ""};
+
 }  // namespace
+
+DialogWords dialog_words(const Json& args, const DialogWords& defaults, std::string_view extension) {
+  DialogWords words = defaults;
+  const auto dialog = args.find("dialog");
+  if (dialog == args.end() || !dialog->is_object()) return words;
+  if (auto title = dialog_word(*dialog, "title", kDialogWordBytes)) words.title = *title;
+  if (auto filter = dialog_word(*dialog, "filter", kDialogWordBytes)) words.filter = *filter;
+  if (extension.empty()) return words;
+  // A file name only: no folder of its own choosing, no hidden file, and the form's own extension.
+  const std::string ending = "." + std::string(extension);
+  if (auto name = dialog_word(*dialog, "name", kDialogNameBytes)) {
+    const bool plain = name->find_first_of("/\\") == std::string::npos && name->front() != '.';
+    const bool typed = name->size() > ending.size() && name->compare(name->size() - ending.size(), ending.size(), ending) == 0;
+    if (plain && typed) words.name = *name;
+  }
+  return words;
+}
 
 std::optional<std::string> refuse_call(const std::string& key, const CallOrigin& origin) {
   bool granted = key == kOpenUrlCommand || key == kCheckStorageCommand;
@@ -192,11 +231,11 @@ bool Commands::dispatch(const std::string& name, const Json& args, CommandReply 
     read_save_chunk(std::move(handle), std::move(reply));
   } else if (name == kExportSaveJson) {
     if (auto problem = read_arg(args, "text", name, text)) return fail(*problem);
-    export_save_json(std::move(text), std::move(reply));
+    export_save_json(std::move(text), dialog_words(args, kExportWords, "json"), std::move(reply));
   } else if (name == kOpenSaveReader) {
-    open_save_reader(std::move(reply));
+    open_save_reader(dialog_words(args, kReaderWords, ""), std::move(reply));
   } else if (name == kOpenSaveWriter) {
-    open_save_writer(std::move(reply));
+    open_save_writer(dialog_words(args, kWriterWords, "cards"), std::move(reply));
   } else if (name == kWriteSaveChunk) {
     if (auto problem = read_arg(args, "handle", name, handle)) return fail(*problem);
     if (auto problem = read_arg(args, "text", name, text)) return fail(*problem);
@@ -211,13 +250,13 @@ bool Commands::dispatch(const std::string& name, const Json& args, CommandReply 
   return true;
 }
 
-void Commands::export_save_json(std::string text, CommandReply reply) {
+void Commands::export_save_json(std::string text, DialogWords words, CommandReply reply) {
   auto shared_text = std::make_shared<const std::string>(std::move(text));
   const std::string prefix = "导出未完成：";
-  platform_.run_blocking(guarded(reply, prefix, [this, shared_text, reply, prefix] {
+  platform_.run_blocking(guarded(reply, prefix, [this, shared_text, words, reply, prefix] {
     if (std::optional<std::string> problem = check_export_text(*shared_text)) return reply(Failure{*problem});
     platform_.show_save_dialog(
-        {{"JSON", {"json"}}, "Vessaryn-存档.json", true}, [this, shared_text, reply, prefix](DialogChoice choice) {
+        {{words.filter, {"json"}}, words.name, true, words.title}, [this, shared_text, reply, prefix](DialogChoice choice) {
           platform_.run_blocking(guarded(reply, prefix, [shared_text, reply, choice] {
             if (choice.kind == DialogChoice::Kind::Cancelled) return reply(Json(false));
             if (choice.kind == DialogChoice::Kind::NotLocal) return reply(Failure{"无法使用所选文件：" + choice.value});
@@ -229,9 +268,9 @@ void Commands::export_save_json(std::string text, CommandReply reply) {
   }));
 }
 
-void Commands::open_save_writer(CommandReply reply) {
-  platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply] {
-    platform_.show_save_dialog({{"存档", {"cards"}}, "Vessaryn-存档.cards", false}, [this, reply](DialogChoice choice) {
+void Commands::open_save_writer(DialogWords words, CommandReply reply) {
+  platform_.run_blocking(guarded(reply, kTaskFailed, [this, words, reply] {
+    platform_.show_save_dialog({{words.filter, {"cards"}}, words.name, false, words.title}, [this, reply](DialogChoice choice) {
       platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply, choice] {
         if (choice.kind == DialogChoice::Kind::Cancelled) return reply(Json(nullptr));
         if (choice.kind == DialogChoice::Kind::NotLocal) return reply(Failure{choice.value});
@@ -243,9 +282,9 @@ void Commands::open_save_writer(CommandReply reply) {
   }));
 }
 
-void Commands::open_save_reader(CommandReply reply) {
-  platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply] {
-    platform_.show_open_dialog({{"存档", {"cards", "json"}}}, [this, reply](DialogChoice choice) {
+void Commands::open_save_reader(DialogWords words, CommandReply reply) {
+  platform_.run_blocking(guarded(reply, kTaskFailed, [this, words, reply] {
+    platform_.show_open_dialog({{words.filter, {"cards", "json"}}, words.title}, [this, reply](DialogChoice choice) {
       platform_.run_blocking(guarded(reply, kTaskFailed, [this, reply, choice] {
         if (choice.kind == DialogChoice::Kind::Cancelled) return reply(Json(nullptr));
         if (choice.kind == DialogChoice::Kind::NotLocal) return reply(Failure{choice.value});

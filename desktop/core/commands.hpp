@@ -33,11 +33,32 @@ struct SaveDialogOptions {
   FileFilter filter;
   std::string default_name;
   bool parented;  // parented to the calling window
+  std::string title;
 };
 
 struct OpenDialogOptions {
   FileFilter filter;
+  std::string title;
 };
+
+// The words of a file dialog, in the player's language: the page sends them
+// with the command as `dialog: {title, filter, name}` (name: the suggested
+// file name of a save dialog). Each is taken only when it is safe to show;
+// otherwise the command's own English word stands.
+struct DialogWords {
+  std::string title;
+  std::string filter;
+  std::string name;
+};
+
+inline constexpr std::size_t kDialogWordBytes = 200;
+inline constexpr std::size_t kDialogNameBytes = 120;
+
+// `defaults` with each word of `args["dialog"]` that passes: a title or filter
+// label of 1 to 200 bytes without control characters; a name of at most 120
+// bytes that is a plain file name (no folder separator, no control character,
+// not hidden) ending in `.<extension>`. An empty extension takes no name.
+DialogWords dialog_words(const Json& args, const DialogWords& defaults, std::string_view extension);
 
 // What the player answered in a file dialog.
 struct DialogChoice {
@@ -123,9 +144,9 @@ class Commands {
   bool dispatch(const std::string& name, const Json& args, CommandReply reply);
 
  private:
-  void export_save_json(std::string text, CommandReply reply);
-  void open_save_writer(CommandReply reply);
-  void open_save_reader(CommandReply reply);
+  void export_save_json(std::string text, DialogWords words, CommandReply reply);
+  void open_save_writer(DialogWords words, CommandReply reply);
+  void open_save_reader(DialogWords words, CommandReply reply);
   void write_save_chunk(std::string handle, std::string text, CommandReply reply);
   void read_save_chunk(std::string handle, CommandReply reply);
   void finish_save_file(std::string handle, bool commit, CommandReply reply);

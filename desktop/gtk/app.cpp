@@ -30,7 +30,8 @@ namespace vessaryn {
 
 namespace {
 
-constexpr const char* kFailurePrefix = "unable to run the lumen fold app: ";
+// The start of every line that says why the game did not start: it names the game.
+constexpr const char* kFailurePrefix = "Vessaryn could not start: ";
 // How long a close waits at most for the page's storage writes to complete.
 // The window is already hidden, so waiting costs the player nothing, while a
 // write cut short loses the last save: on a machine loaded five times over an
@@ -557,7 +558,7 @@ int run_app(const HostSeams& seams) {
   // after, since opening the display sets it from the name, capitalised.
   g_set_prgname(kAppIdentifier);
   if (!gtk_init_check(nullptr, nullptr)) {
-    std::fprintf(stderr, "%scannot open a display\n", kFailurePrefix);
+    std::fprintf(stderr, "%sno display to show its window on (is DISPLAY or WAYLAND_DISPLAY set?)\n", kFailurePrefix);
     return 1;
   }
   gdk_set_program_class(kAppIdentifier);

@@ -133,20 +133,20 @@ void GtkPlatform::run_blocking(std::function<void()> work) { asio::post(blocking
 void GtkPlatform::run_task(std::function<void()> work) { asio::post(tasks_, std::move(work)); }
 
 void GtkPlatform::show_save_dialog(const SaveDialogOptions& options, std::function<void(DialogChoice)> done) {
-  show_dialog(true, options.filter, options.default_name, options.parented, std::move(done));
+  show_dialog(true, options.title, options.filter, options.default_name, options.parented, std::move(done));
 }
 
 void GtkPlatform::show_open_dialog(const OpenDialogOptions& options, std::function<void(DialogChoice)> done) {
-  show_dialog(false, options.filter, "", false, std::move(done));
+  show_dialog(false, options.title, options.filter, "", false, std::move(done));
 }
 
-void GtkPlatform::show_dialog(bool save, const FileFilter& filter, const std::string& default_name, bool parented,
-                              std::function<void(DialogChoice)> done) {
-  run_on_main([this, save, filter, default_name, parented, done = std::move(done)]() mutable {
+void GtkPlatform::show_dialog(bool save, const std::string& title, const FileFilter& filter,
+                              const std::string& default_name, bool parented, std::function<void(DialogChoice)> done) {
+  run_on_main([this, save, title, filter, default_name, parented, done = std::move(done)]() mutable {
     if (scripted_) return done(scripted_(save));
     // Non-blocking: the page stays live while the dialog is open.
     GtkFileChooserNative* dialog =
-        gtk_file_chooser_native_new(nullptr, parented ? window_ : nullptr,
+        gtk_file_chooser_native_new(title.c_str(), parented ? window_ : nullptr,
                                     save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, nullptr, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     GtkFileFilter* file_filter = gtk_file_filter_new();

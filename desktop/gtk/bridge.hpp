@@ -34,8 +34,8 @@ class GtkPlatform final : public Platform {
   void shut_down();
 
  private:
-  void show_dialog(bool save, const FileFilter& filter, const std::string& default_name, bool parented,
-                   std::function<void(DialogChoice)> done);
+  void show_dialog(bool save, const std::string& title, const FileFilter& filter, const std::string& default_name,
+                   bool parented, std::function<void(DialogChoice)> done);
 
   GtkWindow* window_;
   ScriptedDialogs scripted_;

@@ -22,15 +22,18 @@ class FakePlatform : public Platform {
  public:
   std::deque<DialogChoice> answers;
   std::vector<std::string> shown;  // "save:<name>:<filter>:<parented>" / "open:<filter>"
+  std::vector<std::string> titles;
   std::vector<std::string> opened;
   std::optional<std::string> launch_failure;
 
   void show_save_dialog(const SaveDialogOptions& o, std::function<void(DialogChoice)> done) override {
     shown.push_back("save:" + o.default_name + ":" + describe(o.filter) + ":" + (o.parented ? "parented" : "free"));
+    titles.push_back(o.title);
     done(next());
   }
   void show_open_dialog(const OpenDialogOptions& o, std::function<void(DialogChoice)> done) override {
     shown.push_back("open:" + describe(o.filter));
+    titles.push_back(o.title);
     done(next());
   }
   void run_blocking(std::function<void()> work) override { work(); }
@@ -213,17 +216,54 @@ TEST_F(CommandCalls, ExportChecksBeforeAnyDialog) {
   EXPECT_EQ(call("export_save_json", {{"text", " {\"v\":3} "}}), "true");
   EXPECT_EQ(read("save.json"), " {\"v\":3} ");
   EXPECT_EQ(call("export_save_json", {{"text", "{}"}}), "error: 无法使用所选文件：not a local file: sftp://x");
-  EXPECT_EQ(platform.shown.front(), "save:Vessaryn-存档.json:JSON,json:parented");
+  EXPECT_EQ(platform.shown.front(), "save:Vessaryn-save.json:Vessaryn save (.json),json:parented");
 
   platform.answers = {pick(path("missing/save.json"))};
   EXPECT_EQ(call("export_save_json", {{"text", "{}"}}).rfind("error: 写入存档失败：No such file or directory", 0), 0u);
+}
+
+// The page sends a dialog's words in the player's language; the shell shows
+// only what is safe there and keeps its English words for the rest.
+TEST_F(CommandCalls, DialogsShowThePagesWordsWhereTheyAreSafe) {
+  const Json german = {{"title", "Spielstand exportieren"}, {"filter", "Vessaryn Spielstand (.cards)"},
+                       {"name", "Vessaryn-Spielstand-2026-12-16.cards"}};
+  platform.answers = {cancel(), cancel()};
+  call("open_save_writer", {{"dialog", german}});
+  EXPECT_EQ(platform.shown.back(), "save:Vessaryn-Spielstand-2026-12-16.cards:Vessaryn Spielstand (.cards),cards:free");
+  EXPECT_EQ(platform.titles.back(), "Spielstand exportieren");
+  call("open_save_reader", {{"dialog", {{"title", "セーブデータをインポート"}, {"filter", "Vessaryn セーブデータ"}}}});
+  EXPECT_EQ(platform.shown.back(), "open:Vessaryn セーブデータ,cards,json");
+  EXPECT_EQ(platform.titles.back(), "セーブデータをインポート");
+
+  const std::string long_name = std::string(kDialogNameBytes - 5, 'a') + ".json";
+  const std::vector<std::pair<Json, std::string>> unsafe = {
+      {{{"name", "../../.bashrc.json"}}, "a path out of the chosen folder"},
+      {{{"name", "saves/Vessaryn.json"}}, "a folder in the name"},
+      {{{"name", "C:\\saves\\Vessaryn.json"}}, "a backslash"},
+      {{{"name", ".Vessaryn.json"}}, "a hidden file"},
+      {{{"name", "Vessaryn.desktop"}}, "another extension"},
+      {{{"name", "Vessaryn\n.json"}}, "a control character"},
+      {{{"name", long_name + "x"}}, "a name over its length"},
+      {{{"name", 7}, {"title", ""}, {"filter", nullptr}}, "no texts"},
+      {{{"title", std::string(kDialogWordBytes + 1, 'T')}, {"filter", "a\u0007b"}}, "a long title, a bell"},
+      {Json::array({"x"}), "no object"},
+  };
+  for (const auto& [dialog, why] : unsafe) {
+    platform.answers = {cancel()};
+    EXPECT_EQ(call("export_save_json", {{"text", "{}"}, {"dialog", dialog}}), "false") << why;
+    EXPECT_EQ(platform.shown.back(), "save:Vessaryn-save.json:Vessaryn save (.json),json:parented") << why;
+    EXPECT_EQ(platform.titles.back(), "Export save") << why;
+  }
+  platform.answers = {cancel()};
+  call("export_save_json", {{"text", "{}"}, {"dialog", {{"name", long_name}}}});
+  EXPECT_EQ(platform.shown.back(), "save:" + long_name + ":Vessaryn save (.json),json:parented");
 }
 
 TEST_F(CommandCalls, ChunkedWriteAndReadRoundTrip) {
   platform.answers = {cancel(), pick(path("saves/new/save.cards"))};
   EXPECT_EQ(call("open_save_writer"), "null");  // cancelled: no handle used
   EXPECT_EQ(call("open_save_writer"), "\"1\"");
-  EXPECT_EQ(platform.shown[0], "save:Vessaryn-存档.cards:存档,cards:free");
+  EXPECT_EQ(platform.shown[0], "save:Vessaryn-save.cards:Vessaryn save (.cards),cards:free");
   EXPECT_EQ(call("write_save_chunk", {{"handle", "1"}, {"text", "VESSAROON3\n"}}), "null");
   EXPECT_EQ(call("write_save_chunk", {{"handle", "1"}, {"text", "{\"type\":\"end\"}\n"}}), "null");
   EXPECT_FALSE(fs::exists(path("saves/new/save.cards")));  // nothing published before the commit
@@ -234,7 +274,7 @@ TEST_F(CommandCalls, ChunkedWriteAndReadRoundTrip) {
 
   platform.answers = {pick(path("saves/new/save.cards"))};
   EXPECT_EQ(call("open_save_reader"), "\"2\"");
-  EXPECT_EQ(platform.shown.back(), "open:存档,cards,json");
+  EXPECT_EQ(platform.shown.back(), "open:Vessaryn save (.cards, .json),cards,json");
   EXPECT_EQ(call("read_save_chunk", {{"handle", "2"}}), "\"VkVTU0FST09OMwp7InR5cGUiOiJlbmQifQo=\"");
   EXPECT_EQ(call("read_save_chunk", {{"handle", "2"}}), "\"\"");
   EXPECT_EQ(call("write_save_chunk", {{"handle", "2"}, {"text", "x"}}), "error: 请选择可写的存档");

@@ -99,8 +99,8 @@ check "a write the page starts as the close hides it is kept" has_line "$work/hi
 env -u DISPLAY -u WAYLAND_DISPLAY "$shell" >"$work/nodisplay.out" 2>"$work/nodisplay.err"
 status=$?
 check "without a display the program exits non-zero" test "$status" -ne 0
-check "without a display it prints the start-up failure line" \
-  grep -q '^unable to run the lumen fold app: ' "$work/nodisplay.err"
+check "without a display it says, naming the game, that it found no display" \
+  grep -q '^Vessaryn could not start: no display' "$work/nodisplay.err"
 
 # The command line: the version and the help need no display; anything else is refused.
 env -u DISPLAY -u WAYLAND_DISPLAY "$shell" --version >"$work/version.out" 2>&1

@@ -18,6 +18,7 @@ import {
   outputDir,
   type PageServer,
   patience,
+  prepareStorage,
   servePage,
 } from "./harness";
 
@@ -287,6 +288,50 @@ describe("start-up", () => {
     await context.close();
   });
 
+  // The dock is written in Chinese in the page's markup and shows every entry; the start-up translates it and
+  // hides what the player's level has not opened. No frame drawn before that may show it as written.
+  test("no frame before ready shows the dock in Chinese or an entry the player's level keeps shut", async () => {
+    const context = await newContext(browser, { locale: "de-DE", viewport: { width: 900, height: 820 } });
+    await prepareStorage(context, {
+      stored: { keys: ["5:12"], draws: 3, guideSeen: true, packs: { "base:1": 6 }, currentPack: "base:1" },
+    });
+    await context.addInitScript(() => {
+      const frames: { ready: boolean; shown: string[] }[] = [];
+      (window as unknown as { dockFrames: typeof frames }).dockFrames = frames;
+      const sample = () => {
+        const ready = document.documentElement.dataset.kindredReady === "true";
+        const shown = [...document.querySelectorAll<HTMLElement>("#sharedDock .entry, #giftButton")]
+          .filter((entry) => getComputedStyle(entry).visibility === "visible" && entry.getClientRects().length > 0)
+          .map((entry) => entry.id + "=" + (entry.textContent ?? "").trim());
+        frames.push({ ready, shown });
+        if (!ready) requestAnimationFrame(sample);
+      };
+      requestAnimationFrame(sample);
+    });
+    const page = await openPage(context);
+    await page.waitForFunction(() =>
+      (window as unknown as { dockFrames: { ready: boolean }[] }).dockFrames.some((frame) => frame.ready),
+    );
+    const frames = await page.evaluate(
+      () => (window as unknown as { dockFrames: { ready: boolean; shown: string[] }[] }).dockFrames,
+    );
+    assert.ok(frames.length > 1, "frames were drawn before ready");
+    for (const [i, frame] of frames.entries()) {
+      for (const entry of frame.shown) {
+        assert.doesNotMatch(entry, /[\u4e00-\u9fff]/, `frame ${i} shows a Chinese word in the dock`);
+        assert.doesNotMatch(entry, /^(marketButton|giftButton)=/, `frame ${i} shows an entry of a later level`);
+      }
+    }
+    // Once ready, the entries of level 1 show, in German.
+    await page.waitForFunction(() => {
+      const shown = [...document.querySelectorAll<HTMLElement>("#sharedDock .entry, #giftButton")]
+        .filter((entry) => getComputedStyle(entry).visibility === "visible" && entry.getClientRects().length > 0)
+        .map((entry) => entry.id + "=" + (entry.textContent ?? "").trim());
+      return shown.join() === "homeButton=Start,binderButton=Sammlung,trophyButton=Trophäen";
+    });
+    await context.close();
+  });
+
   test("the policy refuses inline script", async () => {
     const context = await newContext(browser);
     const page = await openPage(context);
@@ -430,6 +475,43 @@ describe("static pages", () => {
     await page.setViewportSize({ width: 900, height: 820 });
     await page.goto(server.url + "terms.html");
     await page.screenshot({ path: join(outputDir, "terms-900x820.png") });
+    await context.close();
+  });
+});
+
+describe("the privacy page in the player's language", () => {
+  test("the browser's language, else the player's pick, with its title and way back", async () => {
+    const context = await newContext(browser, { locale: "de-DE", viewport: { width: 390, height: 844 } });
+    const page = await context.newPage();
+    const shown = () =>
+      page.evaluate(() => ({
+        title: document.title,
+        lang: document.documentElement.lang,
+        dir: document.documentElement.dir,
+        text: document.querySelector("article")!.textContent!.replace(/\s+/g, " ").trim(),
+      }));
+    await page.goto(server.url + "privacy.html");
+    assert.deepEqual(await shown(), {
+      title: "Datenschutz · Vessaryn",
+      lang: "de",
+      dir: "ltr",
+      text: "Datenschutz Dein Spielstand wird auf diesem Gerät gespeichert, und die Telemetrie wurde entfernt. Zurück zum Spiel",
+    });
+    await page.screenshot({ path: join(outputDir, "privacy-de-390x844.png") });
+    for (const [pick, title, dir] of [
+      ["ar", "الخصوصية · Vessaryn", "rtl"],
+      ["ja", "プライバシー · Vessaryn", "ltr"],
+    ] as const) {
+      await page.evaluate((code) => localStorage.setItem("kindred-lang", code), pick);
+      await page.reload();
+      const { title: shownTitle, lang, dir: shownDir, text } = await shown();
+      assert.deepEqual([shownTitle, lang, shownDir], [title, pick, dir]);
+      assert.doesNotMatch(text, /隐私|返回游戏|遥测/, pick);
+      await page.screenshot({ path: join(outputDir, `privacy-${pick}-390x844.png`) });
+    }
+    await page.click("#privacyBack");
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.equal(await page.evaluate(() => document.documentElement.lang), "ja");
     await context.close();
   });
 });

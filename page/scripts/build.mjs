@@ -69,6 +69,19 @@ await esbuild.build({
   logLevel: "warning",
 });
 
+// The privacy page's script: its words in the player's language (src/shell/privacyPage.ts).
+await esbuild.build({
+  entryPoints: [join(root, "src/shell/privacyPage.ts")],
+  outfile: join(out, "privacy.js"),
+  bundle: true,
+  format: "iife",
+  target: ["es2022", "safari16"],
+  minify: true,
+  legalComments: "none",
+  charset: "utf8",
+  logLevel: "warning",
+});
+
 await esbuild.build({
   entryPoints: [join(root, "styles/game.css")],
   outfile: join(out, "game.min.css"),
@@ -112,6 +125,7 @@ for (const file of dataFileTexts) await writeFile(join(out, file.name), file.tex
 const fontFaces = (await readdir(join(root, "styles/fonts"))).filter((name) => name.endsWith(".woff"));
 const written = [
   "early.js",
+  "privacy.js",
   "game.min.js",
   "game.min.css",
   "icon.svg",

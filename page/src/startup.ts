@@ -356,6 +356,8 @@ export const startupSteps: readonly StartupStep[] = [
       fitTitle();
       fitEntryLabels();
       markEnd("call line: fitting");
+      // The dock's words are the player's and its entries those of their level from here on (see base.css).
+      document.documentElement.classList.remove("dock-pending");
     },
   },
   // The About sheet's save controls are wired each time it opens; this only adds that listener.

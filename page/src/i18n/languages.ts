@@ -50,16 +50,21 @@ function acceptable(code: string): boolean {
  * The language to start in: an acceptable stored pick, else the first
  * acceptable browser language (zh-TW, zh-HK, zh-MO and zh-Hant give
  * Traditional Chinese, zh-CN and zh-Hans Simplified, pt-BR Portuguese), else
- * English.
+ * English. A page without the game's tables (the privacy page) says which
+ * languages it can show instead.
  */
-export function chooseInitialLanguage(stored: string | null, browserLanguages: readonly string[]): string {
-  if (stored !== null && acceptable(stored)) return stored;
+export function chooseInitialLanguage(
+  stored: string | null,
+  browserLanguages: readonly string[],
+  accept: (code: string) => boolean = acceptable,
+): string {
+  if (stored !== null && isListedLanguage(stored) && accept(stored)) return stored;
   for (const entry of browserLanguages) {
     if (!entry) continue;
     const [primary = "", region] = entry.toLowerCase().split(/[-_]/);
     const candidate =
       primary === "zh" && region !== undefined && ["hant", "tw", "hk", "mo"].includes(region) ? "zh-Hant" : primary;
-    if (acceptable(candidate)) return candidate;
+    if (isListedLanguage(candidate) && accept(candidate)) return candidate;
   }
   return "en";
 }

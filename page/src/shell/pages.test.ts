@@ -60,7 +60,8 @@ describe("index.html", () => {
     assert.equal(gamePolicy.length, 1, "one policy, in the head");
     const head = html.slice(0, html.indexOf("</head>"));
     const order = [
-      '<html lang="en" class="tab-layout">',
+      // The dock waits hidden until the start-up has put it in the player's language and level.
+      '<html lang="en" class="tab-layout dock-pending">',
       '<meta charset="utf-8">',
       "Content-Security-Policy",
       'content="width=device-width, initial-scale=1, maximum-scale=1, user-scalable=no"',
@@ -159,13 +160,15 @@ describe("static pages", () => {
     ["terms.html", "en"],
     ["contact.html", "en"],
   ] as const) {
-    test(`${name} shares the game's policy, loads no script and is never zoom-locked`, () => {
+    test(`${name} shares the game's policy, loads no script but its words' and is never zoom-locked`, () => {
       const html = built(name);
       assert.deepEqual(policiesOf(html), gamePolicy);
       assert.match(html, new RegExp(`<html lang="${lang}">`));
       assert.match(html, /<meta name="viewport" content="width=device-width,initial-scale=1">/);
       assert.match(html, /<link rel="stylesheet" href="site\.css">/);
-      assert.doesNotMatch(html, /<script/);
+      // The privacy page's own script puts it in the player's language.
+      const scripts = [...html.matchAll(/<script[^>]*>/g)].map((found) => found[0]);
+      assert.deepEqual(scripts, name === "privacy.html" ? ['<script src="privacy.js">'] : []);
       assert.doesNotMatch(html, /\{\{|\}\}/);
       const all = ids(html);
       assert.equal(new Set(all).size, all.length);
@@ -177,7 +180,7 @@ describe("static pages", () => {
     assert.match(html, /<title>隐私说明 · Vessaryn<\/title>/);
     assert.match(
       html,
-      /<h1>隐私说明<\/h1>\s*<p>游戏进度保存在本机，同时移除了遥测。<\/p>\s*<p><a href="index\.html">返回游戏<\/a><\/p>/,
+      /<h1>隐私说明<\/h1>\s*<p id="privacyBody">游戏进度保存在本机，同时移除了遥测。<\/p>\s*<p><a id="privacyBack" href="index\.html">返回游戏<\/a><\/p>/,
     );
   });
 

@@ -7,6 +7,7 @@
 // line (header, pages of 4,096 cards, favourites and gifted pages, end) with
 // a running CRC-32 over every line before the end line.
 
+import { translate } from "../i18n/translate";
 import { defineMember } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
 import type { GameState } from "../state/gameState";
@@ -173,7 +174,17 @@ export function* chunkedSaveRecords(
   yield JSON.stringify({ type: "end", checksum: crcHex(register) }) + "\n";
 }
 
-/** The name a browser download is offered under: the UTC date of now and the form's extension. */
+export type SaveExtension = ".json" | ".cards";
+
+/** The start of a save file's name; the UTC date and the form's extension follow. */
+export const saveNameLead = "Vessaryn-存档-";
+
+/** A save file's name in a language ("Vessaryn-Spielstand-2026-12-16.cards"), as the shell's dialogs suggest it. */
+export function saveFileName(extension: SaveExtension, now: Date = new Date(), language?: string): string {
+  return translate(saveNameLead, language) + now.toISOString().slice(0, 10) + extension;
+}
+
+/** The name a browser download is offered under, in the player's language: the UTC date of now and the form's extension. */
 export function downloadName(extension: ".json" | ".cards", now: Date = new Date()): string {
-  return "Vessaryn-存档-" + now.toISOString().slice(0, 10) + extension;
+  return saveFileName(extension, now);
 }

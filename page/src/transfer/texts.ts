@@ -36,7 +36,8 @@ export const transferTexts = {
 
 /**
  * Texts with which the desktop shell refuses to open a picked file; the status
- * line shows them as they come (listed here so that they are translated).
+ * line shows them as the game words them (listed here so that they are
+ * translated). The shell's other fixed texts are the generic failure's.
  */
 export const shellFileTexts = [
   "所选的不是普通文件，无法作为存档读取。",

@@ -161,7 +161,12 @@ describe("what a failure says", () => {
         "写入存档失败：Input/output error (os error 5)",
         [transferTexts.fileFailed],
       ],
-      ["the shell's own Chinese text", "文件会话已关闭", ["文件会话已关闭"]],
+      [
+        "a file the shell will not read",
+        "所选的不是普通文件，无法作为存档读取。",
+        ["所选的不是普通文件，无法作为存档读取。"],
+      ],
+      ["the shell's text of a closed session", "文件会话已关闭", [transferTexts.fileFailed]],
       ["the shell's English text", "too many temporary files exist", [transferTexts.fileFailed]],
       ["the game's refusal", new TransferError(transferTexts.checksum), [transferTexts.checksum]],
       [

@@ -17,6 +17,7 @@ import { type GameState, gameState } from "../../state/gameState";
 import { localSave, maxJsonSaveBytes, PersistenceError } from "../../state/persistence";
 import { fileProblemTexts, shellFailureKind, storageProblemTexts } from "../../state/problemTexts";
 import { utf8Length } from "../crc";
+import { exportDialogWords, importDialogWords } from "../dialogWords";
 import {
   chunkedSaveRecords,
   downloadName,
@@ -26,7 +27,7 @@ import {
   singleSaveFileOrNull,
 } from "../format";
 import { readChunkedSave, type ShellInvoke, saveTextSource } from "../reader";
-import { refuse, TransferError, transferTexts } from "../texts";
+import { refuse, shellFileTexts, TransferError, transferTexts } from "../texts";
 import { type ImportResult, readJsonSave } from "../validate";
 
 /** The shell's command call, found once when the transfer is installed; null in a browser. */
@@ -93,17 +94,19 @@ export function setTransferStatus(text: string | readonly string[]): void {
 const chineseText = /[\u4e00-\u9fff]/;
 
 /**
- * The sentences of a failure. The shell's rejections: an operating-system
- * failure by its kind (a full disk, a folder chosen as the file), never the
- * system's own English; the shell's fixed Chinese texts as they are. The
- * game's own refusals as they are; anything else the generic text.
+ * The sentences of a failure, each one the game words in every language. The
+ * shell's rejections: an operating-system failure by its kind (a full disk, a
+ * folder chosen as the file), never the system's own English; of the shell's
+ * fixed texts, those that tell the player something they can act on, as the
+ * game words them; the rest (a closed session, a call refused) the generic
+ * text. The game's own refusals as they are; anything else the generic text.
  */
 export function transferErrorParts(error: unknown): string[] {
   if (typeof error === "string") {
     const kind = shellFailureKind(error);
     const sentence = kind === undefined ? undefined : fileProblemTexts[kind];
     if (sentence !== undefined) return [transferTexts.fileTrouble, sentence];
-    if (chineseText.test(error) && !/\(os error \d+\)/.test(error)) return [error];
+    if ((shellFileTexts as readonly string[]).includes(error)) return [error];
     return [transferTexts.fileFailed];
   }
   if (error instanceof PersistenceError && error.cause === "disk-full") {
@@ -236,7 +239,7 @@ export async function exportSave(report: ReportCall, state: GameState = gameStat
     downloadSave(text, ".json", "application/json");
     return;
   }
-  const written = await shellInvoke("export_save_json", { text });
+  const written = await shellInvoke("export_save_json", { text, dialog: exportDialogWords(".json") });
   setTransferStatus(written === true ? transferTexts.exported : transferTexts.exportCancelled);
 }
 
@@ -328,7 +331,7 @@ export async function writeChunkedSave(
 ): Promise<void> {
   let handle: unknown = null;
   if (invoke !== null) {
-    handle = await invoke("open_save_writer");
+    handle = await invoke("open_save_writer", { dialog: exportDialogWords(".cards") });
     if (handle === null || handle === undefined) {
       setTransferStatus(transferTexts.exportCancelled);
       return;
@@ -408,7 +411,7 @@ export const openCancelCheckMs = 100;
  * that is closed again at once.
  */
 function openUnlessCancelled(invoke: ShellInvoke, report: ReportCall): Promise<unknown> {
-  const opening = invoke("open_save_reader");
+  const opening = invoke("open_save_reader", { dialog: importDialogWords() });
   return new Promise((resolve, reject) => {
     let cancelled = false;
     const check = setInterval(() => {
