@@ -10,6 +10,7 @@ import { playSound } from "../audio/recipes";
 import { claimGift as claimGiftAction, countShare } from "../game/gifts";
 import { byId } from "../lib/dom";
 import { html } from "../lib/html";
+import { decodePng } from "../lib/png";
 import { showCard, shownCardRecord } from "../opening/cardView";
 import { setOpenedPack } from "../opening/packRun";
 import { closeDialog, openDialog } from "../shell/dialog";
@@ -19,7 +20,7 @@ import { cardWithOverrides, gameState, hasNameOverride } from "../state/gameStat
 import { checkGiftCode, giftFreeToday, giftQuotaText, giftTexts, isGiftedCard, todayGiftRecord } from "./claims";
 import { giftCodec } from "./codec";
 import { drawSharePicture, pictureName, whenPictureFontReady } from "./picture";
-import { readCodeFromPicture } from "./reader";
+import { readCodeFromPicture, readCodeFromPixels } from "./reader";
 
 /** The gift in the preview: its key, wish and canonical grouped code. */
 export interface PendingGift {
@@ -288,31 +289,55 @@ export function claimGift(button: HTMLButtonElement): void {
   showCard(cardWithOverrides(gift.key), "gift", true);
 }
 
-/** Reads a chosen picture file and previews the code it carries. */
-function readPictureFile(input: HTMLInputElement): void {
-  const file = input.files?.[0];
-  if (!file) return;
-  const stillOpen = () => dialogElement.open && dialogElement.contains(input);
-  if (file.size > largestPictureFile) {
-    input.value = "";
-    setMessage(giftTexts.unreadable);
-    return;
-  }
+/** Previews the code a read picture carried, or says it was not recognized, while the dialog still holds `input`. */
+function answerPicture(input: HTMLInputElement, code: string | null): void {
+  if (!dialogElement.open || !dialogElement.contains(input)) return;
+  if (code) previewGift(code);
+  else setMessage(giftTexts.unreadable);
+}
+
+/** Reads a picture file through the engine's image decoder (a photo, or a PNG this page does not read itself). */
+function readPictureImage(input: HTMLInputElement, file: File): void {
   const url = URL.createObjectURL(file);
   const image = new Image();
-  input.value = "";
   image.onload = () => {
     URL.revokeObjectURL(url);
-    if (!stillOpen()) return;
-    const code = readCodeFromPicture(image);
-    if (code) previewGift(code);
-    else setMessage(giftTexts.unreadable);
+    answerPicture(input, readCodeFromPicture(image));
   };
   image.onerror = () => {
     URL.revokeObjectURL(url);
-    if (stillOpen()) setMessage(giftTexts.unreadable);
+    answerPicture(input, null);
   };
   image.src = url;
+}
+
+/**
+ * Reads a chosen picture file and previews the code it carries. A PNG (the
+ * saved share picture, or a viewer's copy of it) is read from its own bytes,
+ * so every engine sees the pixels the file holds; anything else, and a PNG
+ * whose pixels carry no code, goes through the engine's image decoder.
+ */
+function readPictureFile(input: HTMLInputElement): void {
+  const file = input.files?.[0];
+  if (!file) return;
+  // Cleared at once, so that choosing the same file again reads it again.
+  input.value = "";
+  if (file.size > largestPictureFile) {
+    setMessage(giftTexts.unreadable);
+    return;
+  }
+  file
+    .arrayBuffer()
+    .then((bytes) => decodePng(new Uint8Array(bytes)))
+    .then(
+      (pixels) => {
+        // Where the file's own pixels carry no code, the engine's decoding has its try as well.
+        const code = pixels ? readCodeFromPixels(pixels) : null;
+        if (code) answerPicture(input, code);
+        else readPictureImage(input, file);
+      },
+      () => readPictureImage(input, file),
+    );
 }
 
 function onDialogClick(event: MouseEvent): void {
