@@ -8,7 +8,7 @@
 
 import { playSound } from "../audio/recipes";
 import { claimGift as claimGiftAction, countShare } from "../game/gifts";
-import { byId } from "../lib/dom";
+import { byId, inDesktopShell } from "../lib/dom";
 import { html } from "../lib/html";
 import { decodePng } from "../lib/png";
 import { showCard, shownCardRecord } from "../opening/cardView";
@@ -198,6 +198,9 @@ async function saveBlob(canvas: HTMLCanvasElement, blob: Blob, button: HTMLEleme
     link.click();
     link.remove();
     window.setTimeout(() => URL.revokeObjectURL(url), 4000);
+    // A browser keeps the download under this name in its download folder; the
+    // shell says the folder and the name it chose itself once the file is written.
+    if (!inDesktopShell()) sayPictureSaved(fileName);
   } catch {
     button.textContent = shareTexts.longPress;
   }
@@ -388,16 +391,14 @@ export function installShareButton(): void {
   shareButton.addEventListener("click", shareShownCard);
 }
 
-/** The gift entry's click and the two listeners of both dialogs (and About's gift row) on the generic dialog. */
 /**
- * The desktop shell's word that a picture was saved (the window event
- * "kindredshell-saved", detail {file}): the open share dialog says where,
- * the path shown as it is, untranslated.
+ * Says under the share dialog's buttons where the picture was saved: the
+ * path or file name as it is, untranslated. Each save replaces the line, so
+ * a second copy says its own name.
  */
-export function showSavedPicture(event: Event): void {
-  const file = (event as CustomEvent<{ file?: unknown } | null>).detail?.file;
+function sayPictureSaved(file: string): void {
   const actions = dialogElement.querySelector('[data-share="save"]')?.closest(".share-actions");
-  if (typeof file !== "string" || !actions) return;
+  if (!actions) return;
   let line = dialogElement.querySelector(".share-saved");
   if (!line) {
     line = document.createElement("p");
@@ -414,6 +415,16 @@ export function showSavedPicture(event: Event): void {
   line.replaceChildren(label, " ", path);
 }
 
+/**
+ * The desktop shell's word that a picture was saved (the window event
+ * "kindredshell-saved", detail {file}): the open share dialog says where.
+ */
+export function showSavedPicture(event: Event): void {
+  const file = (event as CustomEvent<{ file?: unknown } | null>).detail?.file;
+  if (typeof file === "string") sayPictureSaved(file);
+}
+
+/** The gift entry's click and the two listeners of both dialogs (and About's gift row) on the generic dialog. */
 export function installGiftListeners(): void {
   pendingGift = null;
   window.addEventListener("kindredshell-saved", showSavedPicture);
