@@ -265,6 +265,21 @@ gboolean context_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKit
   return webkit_context_menu_get_n_items(menu) == 0;  // TRUE: nothing to show
 }
 
+// Test builds with scripted dialogs: the page's file input is answered as the
+// view's own file chooser would answer it, with the scripted path (or a
+// cancel), so a test reaches the page through the path a player's pick takes.
+gboolean run_scripted_file_chooser(WebKitWebView*, WebKitFileChooserRequest* request, gpointer data) {
+  auto* host = static_cast<Host*>(data);
+  const DialogChoice choice = host->seams->scripted_dialogs(false);
+  if (choice.kind == DialogChoice::Kind::LocalPath) {
+    const gchar* files[] = {choice.value.c_str(), nullptr};
+    webkit_file_chooser_request_select_files(request, files);
+  } else {
+    webkit_file_chooser_request_cancel(request);
+  }
+  return TRUE;
+}
+
 GtkWidget* refuse_new_window(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
 // A new document of the web view begins: the page that held a save session is
@@ -512,6 +527,7 @@ WebKitWebView* make_view(Host& host, bool software_gl) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(decide_policy), &host);
   g_signal_connect(view, "create", G_CALLBACK(refuse_new_window), &host);
   g_signal_connect(view, "context-menu", G_CALLBACK(context_menu), &host);
+  if (host.seams->scripted_dialogs) g_signal_connect(view, "run-file-chooser", G_CALLBACK(run_scripted_file_chooser), &host);
   g_signal_connect(view, "load-changed", G_CALLBACK(page_load_hook), &host);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(web_process_gone), &host);
   return view;

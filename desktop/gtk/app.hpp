@@ -19,7 +19,8 @@ struct HostSeams {
   // Called with each message that an injected script posts to the handler
   // "testReport"; returning false closes the window.
   std::function<bool(const std::string&)> on_report;
-  // Answers file dialogs instead of showing them (argument: a save dialog).
+  // Answers file dialogs, and the page's file choosers, instead of showing
+  // them (argument: a save dialog).
   std::function<DialogChoice(bool)> scripted_dialogs;
   // Called when a second start of the program handed over to this one.
   std::function<void()> on_activated;

@@ -6,7 +6,8 @@
 //                           [--hold-exit FILE] [--serve-dir DIR]
 //
 // With --dialogs, file dialogs are not shown: each is answered by the next
-// line of FILE, a path or "cancel" (and "cancel" once the lines run out).
+// line of FILE, a path or "cancel" (and "cancel" once the lines run out);
+// so is the file chooser of a file input on the page.
 // Each probe script is injected into our pages at document end (--probe) or
 // at document start (--probe-at-start). A probe posts text to
 // window.webkit.messageHandlers.testReport; every report is printed as one

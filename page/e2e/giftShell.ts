@@ -2,7 +2,9 @@
 // probe's start-up on the game's page, then the share dialog of an owned card
 // whose picture is saved twice through the web view's download, and the gift
 // dialog with a preview. Each step is reported to the shell, which takes its
-// pictures and checks the saved files.
+// pictures and checks the saved files. In the photo run (a fresh profile),
+// the gift dialog's "From photos" is clicked as the player clicks it, the
+// shell's file chooser hands over the saved picture, and its card is claimed.
 import { generatedTierKeys } from "../test-support/tierCards";
 import "./giftProbe";
 
@@ -12,6 +14,7 @@ interface ShellReport {
     own(keys: string[]): void;
     showOwned(key: string): void;
     encode(id: number, age: number, wish: number): string;
+    hasKey(key: string): boolean;
   };
 }
 
@@ -62,7 +65,40 @@ const shot = (name: string) =>
     else done();
   });
 
+/** The photo run: the saved picture chosen through the file chooser, previewed and claimed. */
+async function photoRun(): Promise<void> {
+  const gifts = page.kindredGifts!;
+  const key = generatedTierKeys[4]!;
+  document.getElementById("giftButton")!.click();
+  const photo = await appeared<HTMLButtonElement>('[data-gift="photo"]');
+  await frames();
+  await settled();
+  // A trusted click, as the player's: the web view opens a file chooser only for a gesture.
+  const box = photo.getBoundingClientRect();
+  report(`click-at=${box.left + box.width / 2},${box.top + box.height / 2}`);
+  const answer = await Promise.race([
+    appeared('[data-gift="confirm"]').then(() => "preview"),
+    new Promise<string>((done) => {
+      const look = () => {
+        const text = document.getElementById("giftMessage")?.textContent;
+        if (text) done("message " + text);
+        else requestAnimationFrame(look);
+      };
+      look();
+    }),
+  ]);
+  report("photo=" + answer);
+  await frames();
+  await shot("gift-photo");
+  if (answer === "preview") {
+    document.querySelector<HTMLButtonElement>('[data-gift="confirm"]')!.click();
+    report("photo-claimed=" + (gifts.hasKey(key) ? "yes" : "no"));
+  }
+  report("done");
+}
+
 async function run(): Promise<void> {
+  if ((window as { giftPhotoRun?: boolean }).giftPhotoRun) return photoRun();
   const gifts = page.kindredGifts!;
   const key = generatedTierKeys[4]!;
   gifts.own([key]);

@@ -264,10 +264,18 @@ describe("the share dialog", () => {
     assert.match((await page.locator("#dialogBody img.share-picture").getAttribute("src")) ?? "", /^data:image\/png/);
     assert.deepEqual(await gifts(page, (h) => h.trophyEvents), ["shares"]);
 
-    const download = page.waitForEvent("download");
-    await page.click('[data-share="save"]');
-    // Named after the game and the card's number, so pictures of different cards never take each other's name.
-    assert.equal((await download).suggestedFilename(), `vessaryn-${key.split(":")[0]}.png`);
+    const fileName = `vessaryn-${key.split(":")[0]}.png`;
+    // Each save is said under the buttons with the name it went under; a second save says it again.
+    for (let save = 0; save < 2; save++) {
+      const download = page.waitForEvent("download");
+      await page.click('[data-share="save"]');
+      // Named after the game and the card's number, so pictures of different cards never take each other's name.
+      assert.equal((await download).suggestedFilename(), fileName);
+      assert.equal(await page.locator("#dialogBody .share-saved").textContent(), "图片已保存到 " + fileName);
+      assert.equal(await page.locator("#dialogBody .share-saved").getAttribute("role"), "status");
+      assert.equal(await page.locator('[data-share="save"]').textContent(), "保存图片");
+    }
+    assert.equal(await page.locator("#dialogBody .share-saved").count(), 1);
 
     await page.click('[data-share="copy"]');
     await page.waitForFunction(() => document.querySelector('[data-share="copy"]')?.textContent !== "复制代码");
@@ -530,6 +538,10 @@ describe("both dialogs, for people to look at", () => {
       await page.click("#shareButton");
       await animationsSettled(page);
       await page.screenshot({ path: join(shots, `${label}-share-dialog.png`) });
+      const download = page.waitForEvent("download");
+      await page.click('[data-share="save"]');
+      await download;
+      await page.screenshot({ path: join(shots, `${label}-share-saved.png`) });
       await page.keyboard.press("Escape");
       await openGiftDialog(page);
       await page.fill("#giftInput", "");

@@ -10,7 +10,8 @@ import { playSound } from "../../audio/recipes";
 import { showCard, shownCardRecord } from "../../card/views/cardView";
 import { setOpenedPack } from "../../card/views/stage";
 import { html } from "../../lib/html";
-import { byId } from "../../lib/views/dom";
+import { decodePng } from "../../lib/png";
+import { byId, inDesktopShell } from "../../lib/views/dom";
 import { closeDialog, openDialog } from "../../shell/views/dialog";
 import { dialogElement } from "../../shell/views/screens";
 import { cardKeyOf } from "../../state/cardKey";
@@ -19,7 +20,7 @@ import { checkGiftCode, giftFreeToday, giftQuotaText, giftTexts, isGiftedCard, t
 import { giftCodec } from "../codec";
 import { giftNeeds } from "../needs";
 import { drawSharePicture, pictureName, whenPictureFontReady } from "./picture";
-import { readCodeFromPicture } from "./reader";
+import { readCodeFromPicture, readCodeFromPixels } from "./reader";
 
 /** The gift in the preview: its key, wish and canonical grouped code. */
 export interface PendingGift {
@@ -197,6 +198,9 @@ async function saveBlob(canvas: HTMLCanvasElement, blob: Blob, button: HTMLEleme
     link.click();
     link.remove();
     window.setTimeout(() => URL.revokeObjectURL(url), 4000);
+    // A browser keeps the download under this name in its download folder; the
+    // shell says the folder and the name it chose itself once the file is written.
+    if (!inDesktopShell()) sayPictureSaved(fileName);
   } catch {
     button.textContent = shareTexts.longPress;
   }
@@ -288,31 +292,55 @@ export function claimGift(button: HTMLButtonElement): void {
   showCard(cardWithOverrides(gift.key), "gift", true);
 }
 
-/** Reads a chosen picture file and previews the code it carries. */
-function readPictureFile(input: HTMLInputElement): void {
-  const file = input.files?.[0];
-  if (!file) return;
-  const stillOpen = () => dialogElement.open && dialogElement.contains(input);
-  if (file.size > largestPictureFile) {
-    input.value = "";
-    setMessage(giftTexts.unreadable);
-    return;
-  }
+/** Previews the code a read picture carried, or says it was not recognized, while the dialog still holds `input`. */
+function answerPicture(input: HTMLInputElement, code: string | null): void {
+  if (!dialogElement.open || !dialogElement.contains(input)) return;
+  if (code) previewGift(code);
+  else setMessage(giftTexts.unreadable);
+}
+
+/** Reads a picture file through the engine's image decoder (a photo, or a PNG this page does not read itself). */
+function readPictureImage(input: HTMLInputElement, file: File): void {
   const url = URL.createObjectURL(file);
   const image = new Image();
-  input.value = "";
   image.onload = () => {
     URL.revokeObjectURL(url);
-    if (!stillOpen()) return;
-    const code = readCodeFromPicture(image);
-    if (code) previewGift(code);
-    else setMessage(giftTexts.unreadable);
+    answerPicture(input, readCodeFromPicture(image));
   };
   image.onerror = () => {
     URL.revokeObjectURL(url);
-    if (stillOpen()) setMessage(giftTexts.unreadable);
+    answerPicture(input, null);
   };
   image.src = url;
+}
+
+/**
+ * Reads a chosen picture file and previews the code it carries. A PNG (the
+ * saved share picture, or a viewer's copy of it) is read from its own bytes,
+ * so every engine sees the pixels the file holds; anything else, and a PNG
+ * whose pixels carry no code, goes through the engine's image decoder.
+ */
+function readPictureFile(input: HTMLInputElement): void {
+  const file = input.files?.[0];
+  if (!file) return;
+  // Cleared at once, so that choosing the same file again reads it again.
+  input.value = "";
+  if (file.size > largestPictureFile) {
+    setMessage(giftTexts.unreadable);
+    return;
+  }
+  file
+    .arrayBuffer()
+    .then((bytes) => decodePng(new Uint8Array(bytes)))
+    .then(
+      (pixels) => {
+        // Where the file's own pixels carry no code, the engine's decoding has its try as well.
+        const code = pixels ? readCodeFromPixels(pixels) : null;
+        if (code) answerPicture(input, code);
+        else readPictureImage(input, file);
+      },
+      () => readPictureImage(input, file),
+    );
 }
 
 function onDialogClick(event: MouseEvent): void {
@@ -363,16 +391,14 @@ export function installShareButton(): void {
   shareButton.addEventListener("click", shareShownCard);
 }
 
-/** The gift entry's click and the two listeners of both dialogs (and About's gift row) on the generic dialog. */
 /**
- * The desktop shell's word that a picture was saved (the window event
- * "kindredshell-saved", detail {file}): the open share dialog says where,
- * the path shown as it is, untranslated.
+ * Says under the share dialog's buttons where the picture was saved: the
+ * path or file name as it is, untranslated. Each save replaces the line, so
+ * a second copy says its own name.
  */
-export function showSavedPicture(event: Event): void {
-  const file = (event as CustomEvent<{ file?: unknown } | null>).detail?.file;
+function sayPictureSaved(file: string): void {
   const actions = dialogElement.querySelector('[data-share="save"]')?.closest(".share-actions");
-  if (typeof file !== "string" || !actions) return;
+  if (!actions) return;
   let line = dialogElement.querySelector(".share-saved");
   if (!line) {
     line = document.createElement("p");
@@ -389,6 +415,16 @@ export function showSavedPicture(event: Event): void {
   line.replaceChildren(label, " ", path);
 }
 
+/**
+ * The desktop shell's word that a picture was saved (the window event
+ * "kindredshell-saved", detail {file}): the open share dialog says where.
+ */
+export function showSavedPicture(event: Event): void {
+  const file = (event as CustomEvent<{ file?: unknown } | null>).detail?.file;
+  if (typeof file === "string") sayPictureSaved(file);
+}
+
+/** The gift entry's click and the two listeners of both dialogs (and About's gift row) on the generic dialog. */
 export function installGiftListeners(): void {
   pendingGift = null;
   window.addEventListener("kindredshell-saved", showSavedPicture);

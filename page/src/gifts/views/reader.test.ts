@@ -1,10 +1,12 @@
 import assert from "node:assert/strict";
 import { before, describe, test } from "node:test";
 import { blankLuma, drawGrid, fillLuma } from "../../../test-support/giftGrid";
+import { encodePng, type PngOptions, sharePictureLike, viewerChunks } from "../../../test-support/pngFiles";
+import { decodePng } from "../../lib/png";
 import { initModel } from "../../model";
 import { giftCodec } from "../codec";
 import { gridCells } from "./picture";
-import { findCode, lumaOf, workingSizes } from "./reader";
+import { findCode, lumaOf, readCodeFromPixels, workingSizes } from "./reader";
 
 before(() => initModel());
 
@@ -97,5 +99,43 @@ describe("the grid reader", () => {
       [600, 800, [[600, 800]]],
     ];
     for (const [w, h, expected] of cases) assert.deepEqual(workingSizes(w, h), expected, `${w} × ${h}`);
+  });
+});
+
+describe("a share picture read from its file", () => {
+  test("reads at its own size as the game writes it and as viewers re-save it without scaling", async () => {
+    // Bands of the rarest tier's rainbow, light and dark, around the grid.
+    const picture = sharePictureLike(codeB, [
+      [255, 79, 139],
+      [255, 224, 58],
+      [61, 220, 151],
+      [42, 20, 80],
+      [163, 92, 255],
+    ]);
+    const cases: [string, PngOptions][] = [
+      [
+        "as the game writes it",
+        {
+          extra: [
+            ["sRGB", Uint8Array.of(0)],
+            ["sBIT", Uint8Array.of(8, 8, 8, 8)],
+          ],
+        },
+      ],
+      [
+        "RGB with gamma, primaries and a time stamp",
+        { colour: 2, extra: viewerChunks["gamma and primaries, no sRGB"] },
+      ],
+      ["a linear gamma", { filter: "cycle", extra: viewerChunks["linear gamma"] }],
+      ["an ICC profile", { colour: 2, filter: 4, extra: viewerChunks["an ICC profile"] }],
+      ["a palette of its colours", { colour: 3, filter: 1 }],
+      ["16 bits a sample, interlaced, in small chunks", { colour: 6, depth: 16, interlaced: true, chunkSize: 4096 }],
+      ["grey", { colour: 0, filter: 2 }],
+    ];
+    for (const [what, options] of cases) {
+      const pixels = await decodePng(encodePng(picture, options));
+      assert.ok(pixels, what);
+      assert.equal(readCodeFromPixels(pixels), plain(codeB), what);
+    }
   });
 });

@@ -6,6 +6,7 @@
 // The scan keeps one byte of luminance and one visited mark per pixel and one
 // preallocated stack of pixel indexes: no recursion, however large a blob.
 
+import type { RgbaPixels } from "../../lib/png";
 import { giftCodec } from "../codec";
 
 /** Working sizes (the longer side), in the order they are tried. */
@@ -158,6 +159,40 @@ function sideOf(natural: number | undefined, plain: unknown): number {
   return typeof plain === "number" ? plain : 0;
 }
 
+/** Draws `source` at `w` × `h` with ordinary smoothing and returns its pixels; null when the page cannot. */
+function pixelsAt(source: CanvasImageSource, w: number, h: number): Uint8ClampedArray | null {
+  const canvas = document.createElement("canvas");
+  canvas.width = w;
+  canvas.height = h;
+  const g = canvas.getContext("2d", { willReadFrequently: true });
+  if (!g) return null;
+  g.imageSmoothingEnabled = true;
+  g.drawImage(source, 0, 0, w, h);
+  return g.getImageData(0, 0, w, h).data;
+}
+
+/** The first code found over the working sizes, `pixels` giving each size's RGBA pixels (null: give up). */
+function codeOverSizes(
+  width: number,
+  height: number,
+  pixels: (w: number, h: number) => Uint8ClampedArray | Uint8Array | null,
+): string | null {
+  if (!(width > 0 && height > 0)) return null;
+  for (const [w, h] of workingSizes(width, height)) {
+    let rgba: Uint8ClampedArray | Uint8Array | null;
+    try {
+      rgba = pixels(w, h);
+    } catch (error) {
+      console.warn("Share picture could not be read", error);
+      return null;
+    }
+    if (!rgba) return null;
+    const code = findCode(lumaOf(rgba, w, h));
+    if (code) return code;
+  }
+  return null;
+}
+
 /**
  * The first gift code that the picture carries and that decodes, as 25
  * symbols without hyphens, or null. A picture the page may not read (a
@@ -166,24 +201,25 @@ function sideOf(natural: number | undefined, plain: unknown): number {
 export function readCodeFromPicture(image: PictureSource): string | null {
   const width = sideOf(image.naturalWidth, image.width);
   const height = sideOf(image.naturalHeight, image.height);
-  if (!(width > 0 && height > 0)) return null;
-  for (const [w, h] of workingSizes(width, height)) {
-    let pixels: Uint8ClampedArray;
-    try {
-      const canvas = document.createElement("canvas");
-      canvas.width = w;
-      canvas.height = h;
-      const g = canvas.getContext("2d", { willReadFrequently: true });
-      if (!g) return null;
-      g.imageSmoothingEnabled = true;
-      g.drawImage(image, 0, 0, w, h);
-      pixels = g.getImageData(0, 0, w, h).data;
-    } catch (error) {
-      console.warn("Share picture could not be read", error);
-      return null;
+  return codeOverSizes(width, height, (w, h) => pixelsAt(image, w, h));
+}
+
+/**
+ * The same for pixels read from a picture file (lib/png.ts): at the picture's
+ * own size its pixels are read as they are, so no engine's colour handling
+ * moves them; a smaller working size is drawn from them on a canvas.
+ */
+export function readCodeFromPixels(picture: RgbaPixels): string | null {
+  const { data, width, height } = picture;
+  let canvas: HTMLCanvasElement | null = null;
+  return codeOverSizes(width, height, (w, h) => {
+    if (w === width && h === height) return data;
+    if (!canvas) {
+      canvas = document.createElement("canvas");
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext("2d")?.putImageData(new ImageData(data as Uint8ClampedArray<ArrayBuffer>, width, height), 0, 0);
     }
-    const code = findCode(lumaOf(pixels, w, h));
-    if (code) return code;
-  }
-  return null;
+    return pixelsAt(canvas, w, h);
+  });
 }
