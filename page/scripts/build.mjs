@@ -69,9 +69,9 @@ await esbuild.build({
   logLevel: "warning",
 });
 
-// The privacy page's script: its words in the player's language (src/shell/privacyPage.ts).
+// The privacy page's script: its words in the player's language (src/shell/views/privacyPage.ts).
 await esbuild.build({
-  entryPoints: [join(root, "src/shell/privacyPage.ts")],
+  entryPoints: [join(root, "src/shell/views/privacyPage.ts")],
   outfile: join(out, "privacy.js"),
   bundle: true,
   format: "iife",

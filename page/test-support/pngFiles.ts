@@ -5,7 +5,7 @@
 // an ICC profile, a time stamp, text). Also an RGBA picture laid out as the
 // share picture is: coloured ground, the gift code's grid at its place.
 import { deflateSync } from "node:zlib";
-import { codeGrid, gridCells, pictureHeight, pictureWidth } from "../src/gifts/picture";
+import { codeGrid, gridCells, pictureHeight, pictureWidth } from "../src/gifts/views/picture";
 import type { RgbaPixels } from "../src/lib/png";
 
 export interface PngOptions {

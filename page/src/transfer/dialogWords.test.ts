@@ -11,8 +11,8 @@ import { translate } from "../i18n/translate";
 import { initModel } from "../model";
 import { exportDialogWords, importDialogWords } from "./dialogWords";
 import { saveFileName } from "./format";
-import { transferErrorParts } from "./runner";
 import { shellFileTexts } from "./texts";
+import { transferErrorParts } from "./views/runner";
 
 before(() => initModel());
 

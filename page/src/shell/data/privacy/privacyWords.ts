@@ -1,5 +1,5 @@
 // The privacy page's words in every language of the game, written over its
-// Chinese markup by the page's own script (src/shell/privacyPage.ts). The
+// Chinese markup by the page's own script (src/shell/views/privacyPage.ts). The
 // page draws them in the system's font, not the game's, whose subset leaves
 // this folder out (styles/fonts/text-sources.json).
 

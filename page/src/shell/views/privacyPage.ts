@@ -1,9 +1,9 @@
 // The privacy page's own script, the only one it loads: it writes the page's
 // words in the language the game would start in (the player's pick, else the
 // browser's languages), over the Chinese of its markup.
-import { languageStorageKey } from "../i18n/languages";
-import { privacyWords } from "./data/privacy/privacyWords";
-import { privacyLanguage } from "./privacy";
+import { languageStorageKey } from "../../i18n/languages";
+import { privacyWords } from "../data/privacy/privacyWords";
+import { privacyLanguage } from "../privacy";
 
 function storedLanguage(): string | null {
   try {
