@@ -111,11 +111,6 @@ export function famousLevelWeights(): ReadonlyMap<number, number> {
   return famousIndex().levelWeights;
 }
 
-/** Builds the index now when it is not built yet. */
-export function warmFamousIndex(): void {
-  famousIndex();
-}
-
 /**
  * Builds the index in slices, each run by `schedule` (the page passes a
  * short timer) and filing figures until `sliceMs` of `now` have passed, so

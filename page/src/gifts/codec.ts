@@ -31,8 +31,6 @@ export interface GiftPayload {
 export const codeAlphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 /** Symbols in a code. */
 export const codeSymbols = 25;
-/** Bits in a code value. */
-export const codeBits = 125;
 /** The largest age a code can carry: 11 bits would hold 2,047, the game's ages end at 1,463. */
 export const maxGiftAge = 1463;
 /** The 13-bit wish field holds ids up to 8,191. */

@@ -95,12 +95,3 @@ export const textPatterns: readonly (readonly [key: string, expression: RegExp])
   ["rarePack", /^稀有(.+)包$/],
   ["pack", /^(.+)包$/],
 ];
-
-/** Keys whose template is code in every full language (English has four more). */
-export const formatterKeys: readonly string[] = ["topOf", "attrAria"];
-
-/** Keys whose English template is code. */
-export const englishFormatterKeys: readonly string[] = ["bornDBC", "bornD", "bornMBC", "bornM", "topOf", "attrAria"];
-
-/** Templates that come from later load steps rather than with the record. */
-export const laterPatternKeys: readonly string[] = ["birthplace", "goldLv", "giftQuota"];

@@ -16,8 +16,6 @@ export const packLens = 4.333;
 
 /** The finite-difference step of the pack's shading normal, in surface coordinates. */
 export const normalStep = 0.0022;
-/** The v of the tear line under the top seal (v runs from the top edge, 0, to the bottom edge, 1). */
-export const tearLineV = 0.118;
 
 /** Mesh sizes, in quads a sheet (columns × rows). */
 export const bigMesh = Object.freeze({ columns: 44, rows: 72 });

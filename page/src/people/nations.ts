@@ -586,11 +586,6 @@ function findCountry(person: BasePerson): string | null {
   return open[0]![0];
 }
 
-/** How many countries are remembered (for tests). */
-export function countryCacheSize(): number {
-  return countryCache.size;
-}
-
 /** The nation label and the era of a person's birth; the era is empty where none is known. */
 export function nationAndEra(person: BasePerson): [nation: string, era: string] {
   const b = person.birth;

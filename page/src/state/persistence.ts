@@ -207,11 +207,6 @@ function restOfState(state: Record<string, unknown>): Record<string, unknown> {
   return rest;
 }
 
-/** The game state's fields other than its collection and wishes, as a JSON copy in field order. */
-export function stateWithoutKeys(state: Record<string, unknown>): Record<string, unknown> {
-  return jsonClone(restOfState(state));
-}
-
 /** The head's copy of the state: without its collection and wishes, each list kept in pages as an empty value. */
 function headRaw(state: Record<string, unknown>, paged: ListCounts): Record<string, unknown> {
   const rest: Record<string, unknown> = {};

@@ -195,6 +195,3 @@ export const languageNameLists = {
     "mensah musa ndiaye ngozi nnamdi nwosu obinna okafor okeke oluwaseun osei owusu sani segun toure " +
     "traore tunde usman yaw",
 } as const;
-
-/** The 21 name languages, in the order of the lists above. */
-export type NameLanguage = keyof typeof languageNameLists;

@@ -152,11 +152,6 @@ function now(): number {
   return performance.now();
 }
 
-/** A card run is in progress. */
-export function cardFlightsActive(): boolean {
-  return cardFlightsRunning;
-}
-
 // --- Floating tags ---
 
 /** The box of the entry an award flies from: the binder entry for cards, the trophy entry otherwise. */

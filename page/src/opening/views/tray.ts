@@ -335,8 +335,3 @@ export function enableDragScroll(list: HTMLElement): void {
     { capture: true },
   );
 }
-
-/** Back to the start of a page load (tests). */
-export function resetTray(): void {
-  traySwapBusy = false;
-}

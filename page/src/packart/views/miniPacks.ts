@@ -10,15 +10,7 @@ import { miniMesh, miniPackPose, miniSwayDelay } from "../geometry";
 import { packGlobeSpin } from "./faces";
 import { drawFaceTexture, miniFaceTextureSize, packImageUrl } from "./faceTextures";
 import { inTouchHold, packEnv, touchHoldUntil } from "./packEnvironment";
-import {
-  bindFaces,
-  drawPackPass,
-  loseContext,
-  type PackRenderer,
-  packContext,
-  packRendererSteps,
-  uploadTexture,
-} from "./renderer";
+import { bindFaces, drawPackPass, type PackRenderer, packContext, packRendererSteps, uploadTexture } from "./renderer";
 
 export interface MiniPackItem {
   /** The 2D canvas in the page; its `data-mini` attribute holds the pack key. */
@@ -350,23 +342,18 @@ function sizeItemCanvas(item: MiniPackItem, w: number): void {
 /** Bands of rows that a render in steps draws, a step each. */
 export const miniRenderParts = 4;
 
-/** Renders an item once, at its phase's fixed pose, and keeps the still. */
-export function renderMiniPack(item: MiniPackItem, ms: number): void {
-  finishSteps(renderMiniPackSteps(item, ms, false));
-}
-
 /**
- * `renderMiniPack`, with `inParts` in steps: the whole mesh is drawn into
- * one of `miniRenderParts` bands of rows at a time (a scissor; every pixel
- * gets all its triangles in their order within its band, so the picture is
- * the same as the whole), each band read into a 1 × 1 canvas before its
- * step ends. Where the page's 2D canvases are not on the GPU, the browser
+ * Renders an item once, at its phase's fixed pose, and keeps the still, in
+ * steps: the whole mesh is drawn into one of `miniRenderParts` bands of rows
+ * at a time (a scissor; every pixel gets all its triangles in their order
+ * within its band, so the picture is the same as the whole), each band read
+ * into a 1 × 1 canvas before its step ends. Where the page's 2D canvases are not on the GPU, the browser
  * draws WebGL's work only when it is read: the one copy of a whole render
  * into the item drew all of it in one task, a long one on software GL. Read
  * a band at a time, each task draws a band. The item's canvas changes only
  * with the last step.
  */
-function* renderMiniPackSteps(item: MiniPackItem, ms: number, inParts: boolean): Generator<void, void> {
+function* renderMiniPackSteps(item: MiniPackItem, ms: number): Generator<void, void> {
   const renderer = miniPacks.renderer!;
   const gl = renderer.gl;
   const s = ms / 1000;
@@ -378,7 +365,7 @@ function* renderMiniPackSteps(item: MiniPackItem, ms: number, inParts: boolean):
     pose.pitch = 0;
   }
   const settings = { aspect: 0.75, spin: packGlobeSpin(item.key) };
-  const parts = inParts ? miniRenderParts : 1;
+  const parts = miniRenderParts;
   const { W, H } = miniPacks;
   for (let part = 0; part < parts; part++) {
     if (part > 0) {
@@ -390,14 +377,11 @@ function* renderMiniPackSteps(item: MiniPackItem, ms: number, inParts: boolean):
     bindFaces(renderer, front, back);
     gl.viewport(0, 0, W, H);
     if (part === 0) gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
-    if (parts === 1) drawPackPass(renderer, pose, settings);
-    else {
-      const bottom = Math.round((part * H) / parts);
-      gl.enable(gl.SCISSOR_TEST);
-      gl.scissor(0, bottom, W, Math.round(((part + 1) * H) / parts) - bottom);
-      drawPackPass(renderer, pose, settings);
-      gl.disable(gl.SCISSOR_TEST);
-    }
+    const bottom = Math.round((part * H) / parts);
+    gl.enable(gl.SCISSOR_TEST);
+    gl.scissor(0, bottom, W, Math.round(((part + 1) * H) / parts) - bottom);
+    drawPackPass(renderer, pose, settings);
+    gl.disable(gl.SCISSOR_TEST);
   }
   sizeItemCanvas(item, Math.round(2 * item.canvas.clientWidth));
   const context = item.ctx;
@@ -427,7 +411,7 @@ function readPart(): void {
  * renderer's canvas).
  */
 function renderMiniPackFurther(item: MiniPackItem, steps: number): boolean {
-  miniPacks.render ??= { item, steps: renderMiniPackSteps(item, (1.3 * item.phase + 0.6) * 1000, true) };
+  miniPacks.render ??= { item, steps: renderMiniPackSteps(item, (1.3 * item.phase + 0.6) * 1000) };
   const render = miniPacks.render;
   try {
     for (let step = 0; step < steps; step++) {
@@ -601,9 +585,4 @@ export function miniFrame(): void {
       wakeMiniPacks();
     }, 400);
   }
-}
-
-/** Releases the shared renderer's context at once (a test page that is done with it). */
-export function releaseMiniRenderer(): void {
-  loseContext(miniPacks.gl);
 }

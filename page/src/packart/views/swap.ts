@@ -68,15 +68,6 @@ export function connectChestLayers(needs: ChestLayerNeeds): void {
 
 export const swapDuration = 760;
 
-/** Back to the first-use state (tests). */
-export function resetSwapLayers(): void {
-  swapLayers.finish?.();
-  if (swapLayers.layers) for (const layer of swapLayers.layers) dropLayer(layer);
-  swapLayers.layers = null;
-  swapLayers.busy = false;
-  swapLayers.finish = null;
-}
-
 function dropLayer(layer: PackLayer): void {
   layer.canvas.remove();
   loseContext(layer.gl);

@@ -65,11 +65,6 @@ export function findShellBridge(): ShellInvoke | null {
   return (command, args) => invoke(command, args);
 }
 
-/** Lets a test or a harness set the bridge (null: the browser paths). */
-export function setShellBridge(invoke: ShellInvoke | null): void {
-  shellInvoke = invoke;
-}
-
 /**
  * Shows a status in the About sheet's status line, when one is shown. Each
  * sentence of a status of several is a text of its own, translated on its own.
