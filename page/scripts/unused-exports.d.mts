@@ -1,0 +1,4 @@
+export function unusedExports(
+  repoDir: string,
+  folders?: { exportFolders: readonly string[]; useFolders: readonly string[] },
+): string[];
