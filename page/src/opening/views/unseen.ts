@@ -27,7 +27,7 @@ export function unseenCardsMarkup(keys: readonly CardKey[], language: string): M
   const rows = keys.map((key) => {
     const card = cardWithOverrides(key) as unknown as CardView;
     const tier = tierKey(card.tier);
-    return html`<li class="unseen-card"><span class="rarity ${tier}">${tier}</span><bdi>${displayName(card, language)}</bdi><small><bdi>出生于${card.nation || card.place || ""}</bdi></small></li>`;
+    return html`<li class="unseen-card" data-unseen-key="${key}"><span class="rarity ${tier}">${tier}</span><bdi>${displayName(card, language)}</bdi><small><bdi>出生于${card.nation || card.place || ""}</bdi></small></li>`;
   });
   return html`<p class="gift-lead">${unseenTexts.lead}</p><ul class="unseen-cards">${Markup.join(rows)}</ul><div class="share-actions"><button type="button" class="claim" data-unseen-ok>${unseenTexts.ok}</button></div>`;
 }
