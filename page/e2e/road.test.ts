@@ -84,7 +84,14 @@ async function openGame(
 interface Head {
   revision: number;
   keyCount: number;
-  raw: { draws: number; pending: { cards: string[] } | null; currentPack: string; packs: Record<string, number> };
+  raw: {
+    draws: number;
+    pending: { cards: string[] } | null;
+    currentPack: string;
+    packs: Record<string, number>;
+    level: { lv: number; charge: number };
+    unseen?: { level: number; cards: string[] };
+  };
 }
 
 function storedHead(page: Page): Promise<Head | undefined> {
@@ -569,6 +576,91 @@ describe("the opening", () => {
     assert.equal(after?.keyCount, 2, "the opened card is in the collection");
     assert.equal(after?.raw.pending, null);
     assert.equal(after?.raw.packs["base:1"], 5);
+    await closeGamePage(page);
+  });
+
+  test("a window closed mid-pack: the next start names the cards left unseen, then the level-up; the start after, neither", async () => {
+    const page = await openGame(
+      { packs: { "base:5": 1 }, currentPack: "base:5", level: { lv: 2, charge: 9 } },
+      { reducedMotion: "reduce", viewport: { width: 900, height: 820 } },
+    );
+    // This test answers the dialogs itself: the level-up must be seen, not closed as it comes.
+    await page.removeLocatorHandler(page.locator("#levelDialog"));
+    await tapPack(page);
+    // Reduced motion shows the first card at once: the other four are left unseen when the window goes.
+    const opened = await storedWhen(page, (h) => h.raw.draws === 4 && h.raw.unseen?.cards.length === 4, "the opening");
+    assert.ok(opened.raw.level.lv >= 3, "the pack reached a level");
+    const unseen = opened.raw.unseen!.cards;
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    const told = () =>
+      page.evaluate(() => {
+        const sheet = document.getElementById("dialog") as HTMLDialogElement;
+        const levelUp = document.getElementById("levelDialog")!;
+        return {
+          sheet: sheet.open ? document.getElementById("dialogTitle")!.textContent : null,
+          rows: [...sheet.querySelectorAll<HTMLElement>(".unseen-card")].map((row) => ({
+            key: row.dataset.unseenKey,
+            named: (row.querySelector("bdi")?.textContent ?? "").length > 0,
+          })),
+          levelUp: levelUp.hidden ? null : [".lu-old", ".lu-new"].map((s) => levelUp.querySelector(s)?.textContent),
+        };
+      });
+    const first = await told();
+    assert.equal(first.sheet, "未翻开的卡片");
+    assert.deepEqual(
+      first.rows,
+      unseen.map((key) => ({ key, named: true })),
+      "one named row per card left unseen, in the pack's order",
+    );
+    assert.equal(first.levelUp, null, "the level-up waits for the sheet");
+    await storedWhen(page, (h) => h.raw.unseen?.cards.length === 0, "the cards told");
+    await page.screenshot({ path: join(outputDir, "road-unseen-cards-900x820.png") });
+    await page.evaluate(() => document.querySelector<HTMLButtonElement>("[data-unseen-ok]")!.click());
+    await page.waitForSelector("#levelDialog:not([hidden])");
+    assert.deepEqual((await told()).levelUp, ["2", String(opened.raw.level.lv)]);
+    await storedWhen(page, (h) => h.raw.unseen?.level === opened.raw.level.lv, "the level-up announced");
+    await page.screenshot({ path: join(outputDir, "road-unseen-level-up-900x820.png") });
+    await page.evaluate(() => document.getElementById("levelDialogOk")!.click());
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.deepEqual(await told(), { sheet: null, rows: [], levelUp: null }, "each is told once");
+    await closeGamePage(page);
+  });
+
+  test("a card shown is not told, nor a pack left for home; the sheet reads in the player's language", async () => {
+    const page = await openGame(
+      { packs: { "base:5": 2 }, currentPack: "base:5" },
+      { reducedMotion: "reduce", viewport: { width: 390, height: 844 }, locale: "en-US" },
+    );
+    await tapPack(page);
+    await storedWhen(page, (h) => h.raw.unseen?.cards.length === 4, "the opening");
+    await page.evaluate(() => document.getElementById("againButton")!.click());
+    const shown = await storedWhen(page, (h) => h.raw.unseen?.cards.length === 3, "the second card shown");
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    const sheet = await page.evaluate(() => ({
+      title: document.getElementById("dialogTitle")!.textContent,
+      lead: document.querySelector("#dialogBody .gift-lead")?.textContent,
+      keys: [...document.querySelectorAll<HTMLElement>(".unseen-card")].map((row) => row.dataset.unseenKey),
+      ok: document.querySelector("[data-unseen-ok]")?.textContent,
+    }));
+    assert.deepEqual(sheet, {
+      title: "Cards not yet revealed",
+      lead: "The window closed while your last pack was opening. These cards had not been revealed yet; they are in your collection:",
+      keys: shown.raw.unseen!.cards,
+      ok: "Got it",
+    });
+    await page.screenshot({ path: join(outputDir, "road-unseen-cards-en-390x844.png") });
+    await page.evaluate(() => document.querySelector<HTMLButtonElement>("[data-unseen-ok]")!.click());
+    // The second pack, left for home at its first card: nothing to tell at the next start.
+    await tapPack(page);
+    await storedWhen(page, (h) => h.raw.draws === 5 && h.raw.unseen?.cards.length === 4, "the second pack");
+    await page.evaluate(() => document.getElementById("resultBack")!.click());
+    await storedWhen(page, (h) => h.raw.unseen?.cards.length === 0, "home");
+    await page.reload();
+    await page.waitForSelector("html[data-kindred-ready='true']");
+    assert.equal(await page.evaluate(() => (document.getElementById("dialog") as HTMLDialogElement).open), false);
     await closeGamePage(page);
   });
 

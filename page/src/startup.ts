@@ -31,6 +31,7 @@ import { claimBasePacks, claimFamousPack, claimOffer, currentMarket } from "./ga
 import { connectSession, type SessionViews, shownLevelMoved } from "./game/session";
 import { toggleFavourite, toggleSound } from "./game/settings";
 import { firstTrophyCheck, startTrophyRecord } from "./game/trophies";
+import { levelUpAnnounced } from "./game/unseen";
 import { initGifts } from "./gifts/views/init";
 import { translations } from "./i18n/records";
 import { fetchStartupLanguage, initialLanguage, setLanguage, startupLanguage } from "./i18n/views/page";
@@ -51,6 +52,7 @@ import { installNameSheet } from "./opening/views/nameSheet";
 import { backToHome, recoverOpening } from "./opening/views/opening";
 import { installCardStack, packCardStage, paintCardBackArtWhenIdle } from "./opening/views/stack";
 import { refreshPileLine, renderTray, syncCurrentPack, updatePileCount } from "./opening/views/tray";
+import { tellWhatWasMissed } from "./opening/views/unseen";
 import {
   cancelFacePreload,
   markPackFacesStale,
@@ -303,6 +305,7 @@ export const startupSteps: readonly StartupStep[] = [
           shownLevelMoved();
         },
         cancelTearGesture,
+        levelUpAnnounced,
         recoverOpening,
       }),
   },
@@ -367,6 +370,13 @@ export const startupSteps: readonly StartupStep[] = [
     name: "finish start-up",
     run: () => {
       finishGameStartup();
+      // A window closed during an opening: the cards it left unseen and the level-up not yet shown, told now
+      // that saves are stored (each is struck off as it is told). A fault here costs the notice, not the start.
+      try {
+        tellWhatWasMissed();
+      } catch (error) {
+        console.warn("Missed opening notice interrupted", error);
+      }
       // The built tables kept out of the script; until they arrive their areas build them from the sources.
       loadDataFiles();
       // The binder's sort rows: read from their store, the missing ones built between other work.

@@ -9,7 +9,7 @@ import { cardFromKey } from "../src/people/card";
 import { lifespanOf } from "../src/people/person";
 import { wishById } from "../src/people/wishes";
 import { isCanonicalCardKey } from "../src/state/cardKey";
-import { type GameState, isCardKey, startGameState } from "../src/state/gameState";
+import { deviceOnlyMembers, type GameState, isCardKey, startGameState } from "../src/state/gameState";
 import type { LocalSaveStore } from "../src/state/persistence";
 import { currentTrophyProgress, trophySummaryHolder, useSummaryHolder } from "../src/trophies/trophyCheck";
 import { normaliseTrophyState } from "../src/trophies/trophyState";
@@ -158,6 +158,8 @@ export function startWith(stored: unknown): GameState {
 export function progressImage(progress: Record<string, unknown>): Record<string, unknown> {
   const image: Record<string, unknown> = {};
   for (const name of Object.keys(progress).sort()) {
+    // What stays on the device is no part of the progress a file carries.
+    if (deviceOnlyMembers.has(name)) continue;
     const value = progress[name];
     if (name === "keys") image.keys = [...(value as Iterable<string>)];
     else if (name === "cardWishes") image.cardWishes = Object.entries(value as object).sort();

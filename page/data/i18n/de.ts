@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Nächste Karte", // 下一张
     "Keine Packs mehr: Öffne deine Truhe für neue", // 卡包用完了，打开宝箱可获得新卡包
     "Keine Packs mehr: Hol dir neue auf dem Markt", // 卡包用完了，去市场领取新卡包
+    "Noch nicht aufgedeckte Karten", // 未翻开的卡片
+    "Das Fenster wurde geschlossen, während dein letztes Pack geöffnet wurde. Diese Karten waren noch nicht aufgedeckt; sie sind in deiner Sammlung:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Verstanden", // 知道了
     "Gratis abholen", // 免费领取
     "Abgeholt", // 已领取
     "Gratis ab Level", // 级可免费领取

@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Next card", // 下一张
     "Out of packs: open your chest for new ones", // 卡包用完了，打开宝箱可获得新卡包
     "Out of packs: claim new ones at the Market", // 卡包用完了，去市场领取新卡包
+    "Cards not yet revealed", // 未翻开的卡片
+    "The window closed while your last pack was opening. These cards had not been revealed yet; they are in your collection:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Got it", // 知道了
     "Claim free", // 免费领取
     "Claimed", // 已领取
     "Free at level", // 级可免费领取

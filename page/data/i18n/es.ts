@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Siguiente carta", // 下一张
     "Te has quedado sin sobres: abre el cofre para conseguir más", // 卡包用完了，打开宝箱可获得新卡包
     "Te has quedado sin sobres: reclama más en el Mercado", // 卡包用完了，去市场领取新卡包
+    "Cartas sin revelar", // 未翻开的卡片
+    "La ventana se cerró mientras abrías tu último sobre. Estas cartas aún no se habían revelado; ya están en tu colección:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Entendido", // 知道了
     "Reclamar gratis", // 免费领取
     "Reclamado", // 已领取
     "Gratis al nivel", // 级可免费领取

@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Carte suivante", // 下一张
     "Plus de paquets : ouvre ton coffre pour en obtenir d'autres", // 卡包用完了，打开宝箱可获得新卡包
     "Plus de paquets : récupères-en de nouveaux au Marché", // 卡包用完了，去市场领取新卡包
+    "Cartes non révélées", // 未翻开的卡片
+    "La fenêtre s'est fermée pendant l'ouverture de ton dernier paquet. Ces cartes n'avaient pas encore été révélées ; elles sont dans ta collection :", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Compris", // 知道了
     "Récupérer gratuitement", // 免费领取
     "Récupéré", // 已领取
     "Gratuit au niveau", // 级可免费领取

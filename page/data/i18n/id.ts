@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Kartu berikutnya", // 下一张
     "Paketmu habis: buka peti untuk mendapat paket baru", // 卡包用完了，打开宝箱可获得新卡包
     "Paketmu habis: klaim paket baru di Pasar", // 卡包用完了，去市场领取新卡包
+    "Kartu yang belum terbuka", // 未翻开的卡片
+    "Jendela tertutup saat paket terakhirmu sedang dibuka. Kartu-kartu ini belum sempat terbuka; semuanya sudah ada di koleksimu:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Mengerti", // 知道了
     "Klaim gratis", // 免费领取
     "Sudah diklaim", // 已领取
     "Gratis di level", // 级可免费领取

@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Prossima carta", // 下一张
     "Hai finito le bustine: apri il forziere per averne di nuove", // 卡包用完了，打开宝箱可获得新卡包
     "Hai finito le bustine: riscuotine di nuove al Mercato", // 卡包用完了，去市场领取新卡包
+    "Carte non ancora rivelate", // 未翻开的卡片
+    "La finestra si è chiusa mentre aprivi l'ultima bustina. Queste carte non erano ancora state rivelate; sono nella tua collezione:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Ho capito", // 知道了
     "Riscuoti gratis", // 免费领取
     "Riscossa", // 已领取
     "Gratis al livello", // 级可免费领取

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":357,"vocabulary":1660,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":360,"vocabulary":1660,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -157,6 +157,9 @@ export const coreKeys: readonly string[] = [
   "下一张",
   "卡包用完了，打开宝箱可获得新卡包",
   "卡包用完了，去市场领取新卡包",
+  "未翻开的卡片",
+  "上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：",
+  "知道了",
   "免费领取",
   "已领取",
   "级可免费领取",

@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Próxima carta", // 下一张
     "Seus pacotes acabaram: abra o baú para ganhar novos", // 卡包用完了，打开宝箱可获得新卡包
     "Seus pacotes acabaram: resgate novos no Mercado", // 卡包用完了，去市场领取新卡包
+    "Cartas não reveladas", // 未翻开的卡片
+    "A janela fechou enquanto você abria seu último pacote. Estas cartas ainda não tinham sido reveladas; elas estão na sua coleção:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Entendi", // 知道了
     "Resgatar grátis", // 免费领取
     "Resgatado", // 已领取
     "Grátis no nível", // 级可免费领取

@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Sonraki kart", // 下一张
     "Paketlerin bitti: yeni paketler için sandığını aç", // 卡包用完了，打开宝箱可获得新卡包
     "Paketlerin bitti: Pazar'dan yeni paket al", // 卡包用完了，去市场领取新卡包
+    "Henüz açılmamış kartlar", // 未翻开的卡片
+    "Son paketin açılırken pencere kapandı. Bu kartlar henüz açılmamıştı; hepsi koleksiyonunda:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Anladım", // 知道了
     "Ücretsiz al", // 免费领取
     "Alındı", // 已领取
     "Ücretsiz alma seviyesi", // 级可免费领取

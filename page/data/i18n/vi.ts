@@ -156,6 +156,9 @@ export const language: LanguageData = {
     "Thẻ tiếp theo", // 下一张
     "Hết gói rồi: mở rương để nhận gói mới", // 卡包用完了，打开宝箱可获得新卡包
     "Hết gói rồi: nhận gói mới ở Chợ", // 卡包用完了，去市场领取新卡包
+    "Những thẻ chưa lật", // 未翻开的卡片
+    "Cửa sổ đã đóng khi gói thẻ gần nhất đang được mở. Những thẻ này chưa kịp lật; chúng đã có trong bộ sưu tập của bạn:", // 上次开包时窗口关闭了。这些卡片还没翻开，已收入图鉴：
+    "Đã hiểu", // 知道了
     "Nhận miễn\u00a0phí", // 免费领取
     "Đã nhận", // 已领取
     "Miễn phí từ cấp", // 级可免费领取

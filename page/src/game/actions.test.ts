@@ -22,6 +22,7 @@ import { openBatchPack, openPendingPack } from "./opening";
 import { switchPack } from "./packs";
 import { toggleFavourite, toggleSound } from "./settings";
 import { checkTrophies, startTrophyRecord } from "./trophies";
+import { cardEntranceShown, leaveOpenedPack, levelUpAnnounced, takeUnseenCards, unannouncedLevelUp } from "./unseen";
 
 /** What one action asked for: saves (the stored save replaced counts as one), trophy checks and banners shown. */
 let saves = 0;
@@ -257,5 +258,56 @@ describe("the draw reads its state as a value", () => {
       [`${first.id}:${first.age}`, ...pending.rest!.map((entry) => entry.key)],
     );
     assert.equal(cardFromKey(pending.rest![0]!.key).tier, pending.rest![0]!.tier);
+  });
+});
+
+describe("what a closed window kept from the player", () => {
+  /** A 5-card pack opened from one cell below the next level: the level rises, each card is unseen. */
+  function openedPackAtLevelEdge(): string[] {
+    player({ "base:5": 2 }, { level: { lv: 4, charge: 9, tints: [] } });
+    drawPendingPack();
+    const opened = openPendingPack("single");
+    saves = 0;
+    return [opened.card, ...opened.others].map((card) => `${card.id}:${card.age}`);
+  }
+
+  test("a pack's cards are unseen until each entrance is shown or the player leaves them; told once", () => {
+    const keys = openedPackAtLevelEdge();
+    assert.deepEqual(gameState.unseen.cards, keys, "the whole pack, in order, stored with the opening");
+    cardEntranceShown(keys[0] as CardKey);
+    cardEntranceShown(keys[0] as CardKey);
+    cardEntranceShown("12:0" as CardKey);
+    assert.deepEqual(gameState.unseen.cards, keys.slice(1));
+    assert.equal(saves, 1, "only a card struck off is saved");
+    assert.deepEqual(takeUnseenCards(), keys.slice(1));
+    assert.deepEqual([takeUnseenCards(), gameState.unseen.cards, saves], [[], [], 2], "handed over once, and saved");
+    openedPackAtLevelEdge();
+    leaveOpenedPack();
+    leaveOpenedPack();
+    assert.deepEqual([gameState.unseen.cards, saves], [[], 1]);
+  });
+
+  test("a level-up is unannounced from the level seen until the dialog shows the stored level", () => {
+    openedPackAtLevelEdge();
+    const stored = gameState.level.lv;
+    assert.ok(stored >= 5);
+    assert.equal(unannouncedLevelUp(), 4);
+    // A dialog that showed part of the rise (mid-flight) leaves the rest unannounced.
+    levelUpAnnounced(5);
+    assert.equal(unannouncedLevelUp(), stored > 5 ? 5 : null);
+    // Beyond the stored level counts as the stored level.
+    levelUpAnnounced(stored + 3);
+    assert.deepEqual([gameState.unseen.level, unannouncedLevelUp()], [stored, null]);
+    const saved = saves;
+    levelUpAnnounced(stored);
+    levelUpAnnounced(2);
+    assert.deepEqual([gameState.unseen.level, saves], [stored, saved], "an older or the same level: no save");
+  });
+
+  test("a batch step lists only its own card: the earlier one was shown before it", () => {
+    player({ "base:1": 3 });
+    openBatchPack();
+    const second = openBatchPack()!;
+    assert.deepEqual(gameState.unseen.cards, [`${second.card.id}:${second.card.age}`]);
   });
 });

@@ -100,6 +100,8 @@ export function openPendingPack(mode: OpeningMode): OpenedPack {
   }
   state.pending = null;
   const cards = [card, ...others];
+  // Unseen until each one's entrance is shown: a window closed before then is told of them at the next start.
+  state.unseen.cards = cards.map((each) => cardKeyOf(each));
   recordPackTrophies(state.trophy, packKey, cards);
   updatePity(state, cards);
   const tiers = cards.map((each) => each.tier);

@@ -20,6 +20,8 @@ export interface ProgressionNeeds {
   shownLevelMoved(): void;
   /** The page was hidden: ends a tear gesture in progress, its progress back to 0; never touches the game state. */
   cancelTearGesture(): void;
+  /** The level-up dialog has shown the player their rise to `level` (the game's action; it saves). */
+  levelUpAnnounced(level: number): void;
   /** Puts the opening machinery back to an idle pack; never touches the game state. */
   recoverOpening(): void;
 }

@@ -86,6 +86,7 @@ function rich(): Record<string, unknown> {
     pity: { off: false, boost: 0.25 },
     pitySR: { off: true, boost: 0 },
     urPity: 37,
+    unseen: { level: 6, cards: ["12:7", "4:0"] },
   };
 }
 
@@ -130,6 +131,7 @@ describe("loadState", () => {
         "trophy",
         "level",
         "parked",
+        "unseen",
       ]);
       assert.deepEqual(state.packs, { "base:1": 10 });
       // A new player's level has no cell colours until a card lights a cell.
@@ -166,6 +168,27 @@ describe("loadState", () => {
       ["5:12", "8:100"],
     ],
     ["keys: not a list gives none", { keys: "5:12" }, true, "keys", []],
+    [
+      "unseen: a seen level above the stored one reads as the stored one; unowned, repeated and odd cards go",
+      { unseen: { level: 9, cards: ["12:7", "99:9", "12:7", 5, "4:0"] } },
+      true,
+      "unseen",
+      { level: 7, cards: ["12:7", "4:0"] },
+    ],
+    [
+      "unseen: an older save has seen its level and no card",
+      { unseen: undefined },
+      true,
+      "unseen",
+      { level: 7, cards: [] },
+    ],
+    [
+      "unseen: a level below 1 reads as the stored one",
+      { unseen: { level: 0, cards: [] } },
+      false,
+      "unseen",
+      { level: 7, cards: [] },
+    ],
     [
       "favorites: unowned keys, numbers and repeats go",
       { favorites: ["10:5", "99:9", 7, "10:5", "4:0"] },
@@ -571,7 +594,8 @@ describe("fuzz: one field at a time", () => {
   }
   // Fields whose repair reads another field: changing the key leaves these free to change.
   const dependents: Record<string, string[]> = {
-    keys: ["favorites", "cardWishes", "gifted", "pastLives", "nameOverrides", "wishHistory"],
+    keys: ["favorites", "cardWishes", "gifted", "pastLives", "nameOverrides", "wishHistory", "unseen"],
+    level: ["unseen"],
     packs: ["currentPack"],
     baseLimited: ["packs", "currentPack"],
   };

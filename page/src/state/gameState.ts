@@ -82,6 +82,22 @@ export interface GiftDayCount {
   count: number;
 }
 
+/**
+ * What the player has not yet been shown of their progress: kept with the
+ * stored progress on this device, so that a window closed in the middle of an
+ * opening or before a level-up was announced is made good at the next start.
+ * Never carried by a save file (`deviceOnlyMembers`).
+ */
+export interface UnseenRecord {
+  /** The highest level whose level-up the player has been shown; at most the stored level. */
+  level: number;
+  /** The cards of the pack opened last whose entrance the player has not reached, in the pack's order. */
+  cards: CardKey[];
+}
+
+/** Members of the game state that stay on this device: save files neither write nor accept them. */
+export const deviceOnlyMembers: ReadonlySet<string> = new Set(["unseen"]);
+
 /** The storyline record (stored in the field `drama`) is the draw's own; the state only carries it. */
 export type StoredStoryline = { queue: CardKey[] } & Record<string, unknown>;
 
@@ -111,6 +127,7 @@ export type GameState = {
   pity: PityState;
   pitySR: PityState;
   urPity: number;
+  unseen: UnseenRecord;
 };
 
 /** A state as `loadState` returns it: the collection may still be a plain list until start-up converts it. */
@@ -223,6 +240,7 @@ export function defaultGameState(): LoadedState {
     trophy: null,
     level: { lv: 1, charge: 0 },
     parked: {},
+    unseen: { level: 1, cards: [] },
   } as LoadedState;
 }
 
@@ -382,6 +400,20 @@ function repairLevel(stored: unknown): LevelState {
     return Math.max(0, Math.min(4, value));
   });
   return { lv, charge, tints };
+}
+
+/**
+ * What was not yet shown: a seen level from 1 up to the stored level (a save
+ * without one has seen its level), and owned cards, each once, at most a
+ * pack's worth.
+ */
+function repairUnseen(stored: unknown, level: LevelState, owned: Ownership): UnseenRecord {
+  const seen = get(stored, "level");
+  const cards = get(stored, "cards");
+  const kept = Array.isArray(cards)
+    ? uniqueInOrder(cards.filter((key): key is CardKey => isCanonicalCardKey(key) && owned.lists.isOwned(key)))
+    : [];
+  return { level: isSafeIntIn(seen, 1, level.lv) ? seen : level.lv, cards: kept.slice(0, 10) };
 }
 
 /** The stored keys: a collection as it is, else the canonical card keys of a list, each once, in order. */
@@ -562,6 +594,7 @@ function repairStored(stored: unknown, fromDatabase: boolean): LoadedState {
     pity: repairPity(get(stored, "pity"), 0.8, ownsCards),
     pitySR: repairPity(get(stored, "pitySR"), 0.5, ownsCards),
     urPity,
+    unseen: repairUnseen(get(stored, "unseen"), level, owned),
   };
 }
 

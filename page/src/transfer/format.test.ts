@@ -6,6 +6,7 @@ import { translate } from "../i18n/translate";
 import { decodeBase64 } from "../lib/base64";
 import { initModel } from "../model";
 import { wishMapFor } from "../state/collection";
+import { deviceOnlyMembers } from "../state/gameState";
 import { encodeCompactKeys } from "../state/saveCodec";
 import { crc32Update, crcSliceUnits, isOverSize, saveChecksum } from "./crc";
 import { chunkedSaveRecords, downloadName, makeEnvelope, singleSaveFile, singleSaveFileOrNull } from "./format";
@@ -70,7 +71,11 @@ describe("the single JSON file", () => {
       "checksum",
     ]);
     assert.equal(file.exportedAt, "2026-12-13T00:00:00.000Z");
-    assert.deepEqual(Object.keys(file.save as object), Object.keys(state));
+    // Every member of the progress but what stays on the device.
+    assert.deepEqual(
+      Object.keys(file.save as object),
+      Object.keys(state).filter((name) => !deviceOnlyMembers.has(name)),
+    );
     const j = text.slice(text.indexOf('"ruleset"') - 1, text.lastIndexOf(',"checksum"')).replace(/^./, "{") + "}";
     assert.equal(file.checksum, saveChecksum(j));
     assert.ok(!text.includes("\n"));

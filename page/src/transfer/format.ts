@@ -10,7 +10,7 @@
 import { translate } from "../i18n/translate";
 import { defineMember } from "../lib/values";
 import { keysPerPage } from "../state/cardKey";
-import type { GameState } from "../state/gameState";
+import { deviceOnlyMembers, type GameState } from "../state/gameState";
 import { exportTrophySummary, maxJsonSaveBytes, progressSchemaKey, readPreferences } from "../state/persistence";
 import {
   encodeCompactKeys,
@@ -80,6 +80,7 @@ export function makeEnvelope(
 function singleFileProgress(state: GameState): Record<string, unknown> {
   const save: Record<string, unknown> = {};
   for (const [name, value] of Object.entries(state)) {
+    if (deviceOnlyMembers.has(name)) continue;
     if (name === "keys") defineMember(save, name, encodeCompactKeys(state.keys));
     else if (name === "cardWishes") defineMember(save, name, wishObject(state.keys));
     else defineMember(save, name, value);
@@ -137,7 +138,9 @@ export function* chunkedSaveRecords(
   const keys = state.keys;
   const rest: Record<string, unknown> = {};
   for (const [name, value] of Object.entries(state)) {
-    if (!(collectionMembers as readonly string[]).includes(name)) defineMember(rest, name, value);
+    if (!(collectionMembers as readonly string[]).includes(name) && !deviceOnlyMembers.has(name)) {
+      defineMember(rest, name, value);
+    }
   }
   yield line({
     type: "header",

@@ -7,7 +7,7 @@ import { playedProgress, progressImage, startWith, storedProgress } from "../../
 import { checkTrophies } from "../game/trophies";
 import { displayLevel, trophyExpQueue } from "../levels/experience";
 import { initModel } from "../model";
-import { defaultGameState, type GameState, gameState } from "../state/gameState";
+import { defaultGameState, deviceOnlyMembers, type GameState, gameState } from "../state/gameState";
 import { connectTrophyViews, setTrophiesReady, useSummaryHolder } from "../trophies/trophyCheck";
 import { normaliseTrophyState } from "../trophies/trophyState";
 import { chunkedSaveRecords, makeEnvelope, singleSaveFile } from "./format";
@@ -77,9 +77,9 @@ describe("a progress exported and imported back", () => {
     assert.deepEqual(progressImage((await openWindow(factory, storage)).state), changed);
   });
 
-  test("a new player's progress, all 25 members, in both forms", async () => {
+  test("a new player's progress, all 25 members a file carries, in both forms", async () => {
     const state = startWith(null);
-    assert.equal(Object.keys(state).length, 25);
+    assert.equal(Object.keys(state).filter((name) => !deviceOnlyMembers.has(name)).length, 25);
     const text = singleSaveFile(state, makeEnvelope({}));
     assert.match(text, /"save":\{"keys":"",/);
     assert.deepEqual(progressImage((await readJsonSave(text, noReport)).data), progressImage(state));

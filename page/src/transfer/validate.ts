@@ -17,7 +17,7 @@ import type { BasePerson } from "../people/types";
 import { wishIdCount } from "../people/wishes";
 import { cardNumberOf, cardWordOf, keysPerPage } from "../state/cardKey";
 import { type CardWishMap, type CollectionProxy, pageBytesOf, wishMapFor } from "../state/collection";
-import { gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
+import { deviceOnlyMembers, gameState, isCardKey, isPackKey, loadState, parkedLimit } from "../state/gameState";
 import { preferenceKeys, progressSchemaKey } from "../state/persistence";
 import { decodeCompactKeys } from "../state/saveCodec";
 import { storageFlags } from "../state/storageFlags";
@@ -63,7 +63,7 @@ export type ImportedProgress = Record<string, unknown> & {
 
 /** The member names of the live game state (an import must hold exactly these). */
 export function liveMembers(): string[] {
-  return Object.keys(gameState);
+  return Object.keys(gameState).filter((name) => !deviceOnlyMembers.has(name));
 }
 
 function onlyMembers(value: Record<string, unknown>, allowed: ReadonlySet<string>): boolean {
@@ -472,7 +472,9 @@ function checkLoaderForm(progress: Record<string, unknown>): void {
   try {
     storageFlags.storageFailed = false;
     storageFlags.hadStoredState = false;
-    const loaded = loadState(() => rest, false);
+    const loaded: Record<string, unknown> = loadState(() => rest, false);
+    // What stays on the device is the loader's to fill; a file carries none of it.
+    for (const name of deviceOnlyMembers) delete loaded[name];
     same = !storageFlags.storageFailed && storageFlags.hadStoredState && sameSaveData(rest, loaded);
   } catch {
     same = false;

@@ -158,7 +158,9 @@ export function showCard(
   if (!batchRunning) focusQuietly(byId("personName"));
   scatterTwinkles();
   ctaRow().classList.toggle("waiting", held);
-  if (held) revealByTier(card, source, tracker);
+  // A held card is shown where its entrance lets the player go on; any other at once.
+  const shown = () => cardStage.needs.entranceShown(card, source);
+  if (held) revealByTier(card, source, tracker, shown);
   else if (batch && tracker) {
     if (quick) batchSideSparks(card.tier);
     playSound("reveal", card.tier, tracker);
@@ -166,6 +168,7 @@ export function showCard(
     tracker.visualDone(true);
   } else if (quick) batchSideSparks(card.tier);
   else if (source === "home" && remainingCards.length === 0) releaseTrophyBanners();
+  if (!held) shown();
 }
 
 /** The scale steps the fitting can choose, by whole step 16..24 (16 held at the 0.66 floor), 25 the full size. */

@@ -314,12 +314,21 @@ const sequences: readonly Sequence[] = [
   },
 ];
 
-/** Starts the entrance of the card's tier; `source` decides whether its end lets the held trophy banners show. */
-export function revealByTier(card: RevealCard, source: string, tracker: RevealTracker | null = null): void {
+/**
+ * Starts the entrance of the card's tier; `source` decides whether its end lets the held trophy banners show, and
+ * `shown` is called where the player may go on (the card is on screen).
+ */
+export function revealByTier(
+  card: RevealCard,
+  source: string,
+  tracker: RevealTracker | null = null,
+  shown: () => void = () => {},
+): void {
   const tier = Math.min(4, Math.max(0, card.tier));
   const s = Math.max(innerWidth, innerHeight);
   at(waitingEndByTier[tier]!, () => {
     ctaRow().classList.remove("waiting");
+    shown();
     if (source !== "batch" && remainingCards.length === 0) releaseTrophyBanners();
   });
   sequences[tier]!(tracker, s);

@@ -38,6 +38,8 @@ export function takeNextCard(): CardView | null {
 export interface CardStageNeeds {
   /** Sets the stack, the card back and the footer for a card of `tier` shown from `source`, `held` for its entrance. */
   setStage(source: CardSource, held: boolean, tier: number): void;
+  /** The card's entrance has shown it (at once, or where its tier's entrance lets the player go on). */
+  entranceShown(card: CardView, source: CardSource): void;
 }
 
 export const cardStage = connection<CardStageNeeds>("CardStageNeeds", "connectCardStage");

@@ -16,6 +16,7 @@ import { gameState } from "../../state/gameState";
 import { tierWeights } from "../../state/levels";
 import { rarityTiers } from "../../state/rarity";
 import { displayLevel } from "../experience";
+import { progressionNeeds } from "../needs";
 import { oddsChange, oddsPercent } from "../odds";
 
 /**
@@ -85,6 +86,8 @@ export function levelUpDialog(): void {
   levelDialogFrom = from;
   levelDialogTo = to;
   byId("levelDialogBody").innerHTML = levelDialogMarkup(from, to).text;
+  // Announced: a later start does not show this rise again.
+  progressionNeeds.needs.levelUpAnnounced(to);
   if (!open) {
     levelReturnFocus = document.activeElement;
     element.hidden = false;

@@ -14,6 +14,7 @@ import { clearRemainingCards, remainingCards, setOpenedPack } from "../../card/v
 import { pendingCard, readPendingCard, setPendingCard } from "../../draw/packDraw";
 import { showPackBurst } from "../../effects/views/effects";
 import { openPendingPack } from "../../game/opening";
+import { leaveOpenedPack } from "../../game/unseen";
 import { catchUpShownLevel, runExpFlights, runTrophyExpFlights } from "../../levels/views/flights";
 import { connection } from "../../lib/connection";
 import { isTouchDevice } from "../../lib/views/device";
@@ -126,6 +127,8 @@ export function backToHome(): void {
   if (afterBatch) openingNeeds.needs.stopBatchTracker();
   resetReveal();
   clearRemainingCards();
+  // Cards of the pack left unshown are the player's choice: no later start tells of them.
+  leaveOpenedPack();
   renderCardStack(0);
   showScreen("home");
   if (afterBatch) {

@@ -8,6 +8,7 @@ import type { CardView } from "../../card/cardText";
 import { cancelCardWarmup } from "../../card/views/cardView";
 import { type CardStageNeeds, openedPackSize, remainingCards, takeNextCard } from "../../card/views/stage";
 import { pendingCard } from "../../draw/packDraw";
+import { cardEntranceShown } from "../../game/unseen";
 import { bitmapHeaders } from "../../lib/bitmap";
 import { connection } from "../../lib/connection";
 import { finishSteps, nextTask, whenIdle } from "../../lib/slices";
@@ -17,6 +18,7 @@ import { sceneFor } from "../../portrait/views/portraits";
 import { batchActive, type CardSource, currentScreen, shownCardSource } from "../../shell/uiState";
 import { reducedMotionQuery } from "../../shell/views/motion";
 import { cardStageElement, dialogElement, personCardElement } from "../../shell/views/screens";
+import { cardKeyOf } from "../../state/cardKey";
 
 let cardBackArtStarted = false;
 
@@ -214,6 +216,10 @@ export const packCardStage: CardStageNeeds = {
     renderCardStack(source === "home" && openedPackSize > 1 ? openedPackSize : 0, held);
     if (held && tier > 0) prepareCardBackArt();
     renderResultFooter(source);
+  },
+  entranceShown(card, source) {
+    // A pack's card reached on screen is no longer one a closed window would leave unseen.
+    if (source === "home" || source === "batch") cardEntranceShown(cardKeyOf(card));
   },
 };
 
