@@ -136,7 +136,7 @@ async function typeCode(page: Page, text: string): Promise<void> {
 
 const message = (page: Page) => page.locator("#giftMessage").textContent();
 const notACode = "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX";
-const mistyped = "代码无效：可能有字符输错了，请逐个核对。";
+const mistyped = "代码无效：可能有个字输错了，请逐个核对。";
 
 describe("the share picture", () => {
   test("every tier: grid cells exact, ring and quiet zone, read back at its own size and smaller", async () => {

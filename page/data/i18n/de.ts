@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Erneuert", // 重置
     "Nicht erkannt", // 无法识别
     "Nicht erkannt. Ein Code sieht so aus: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Dieser Code ist ungültig: Vielleicht wurde ein Zeichen falsch eingegeben. Bitte prüfe jedes Zeichen.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Dieser Code ist ungültig: Vielleicht wurde ein Zeichen falsch eingegeben. Bitte prüfe jedes Zeichen.", // 代码无效：可能有个字输错了，请逐个核对。
     "Du hast diese Karte schon", // 已拥有这张卡
     "Für heute sind alle Geschenke abgeholt", // 今日礼物已领完
     "Heute abgeholt", // 今日已领取

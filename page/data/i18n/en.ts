@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Resets", // 重置
     "Not recognized", // 无法识别
     "Not recognized. A code looks like XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "This code is not valid: a character may be mistyped. Please check each one.", // 代码无效：可能有字符输错了，请逐个核对。
+    "This code is not valid: a character may be mistyped. Please check each one.", // 代码无效：可能有个字输错了，请逐个核对。
     "You already have this card", // 已拥有这张卡
     "Daily gift limit reached", // 今日礼物已领完
     "Claimed today", // 今日已领取

@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Renovación", // 重置
     "No reconocido", // 无法识别
     "No reconocido. Un código tiene esta forma: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Este código no es válido: puede que haya un carácter mal escrito. Revísalos uno por uno.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Este código no es válido: puede que haya un carácter mal escrito. Revísalos uno por uno.", // 代码无效：可能有个字输错了，请逐个核对。
     "Ya tienes esta carta", // 已拥有这张卡
     "Ya has reclamado todos los regalos de hoy", // 今日礼物已领完
     "Hoy has reclamado", // 今日已领取

@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Renouvellement", // 重置
     "Non reconnu", // 无法识别
     "Non reconnu. Un code ressemble à XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Ce code n’est pas valide : un caractère a peut-être été mal saisi. Vérifiez-les un par un.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Ce code n’est pas valide : un caractère a peut-être été mal saisi. Vérifiez-les un par un.", // 代码无效：可能有个字输错了，请逐个核对。
     "Tu as déjà cette carte", // 已拥有这张卡
     "Limite quotidienne de cadeaux atteinte", // 今日礼物已领完
     "Récupérés aujourd'hui", // 今日已领取

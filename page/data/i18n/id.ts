@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Pembaruan", // 重置
     "Tidak dikenali", // 无法识别
     "Tidak dikenali. Kode berbentuk XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Kode ini tidak valid: mungkin ada karakter yang salah ketik. Periksa satu per satu.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Kode ini tidak valid: mungkin ada karakter yang salah ketik. Periksa satu per satu.", // 代码无效：可能有个字输错了，请逐个核对。
     "Kamu sudah punya kartu ini", // 已拥有这张卡
     "Batas hadiah hari ini sudah tercapai", // 今日礼物已领完
     "Diklaim hari ini", // 今日已领取

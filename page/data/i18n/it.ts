@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Si rinnova", // 重置
     "Non riconosciuto", // 无法识别
     "Non riconosciuto. Un codice ha questa forma: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Questo codice non è valido: forse un carattere è stato digitato male. Controllali uno per uno.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Questo codice non è valido: forse un carattere è stato digitato male. Controllali uno per uno.", // 代码无效：可能有个字输错了，请逐个核对。
     "Hai già questa carta", // 已拥有这张卡
     "Hai riscosso tutti i regali di oggi", // 今日礼物已领完
     "Riscossi oggi", // 今日已领取

@@ -165,7 +165,7 @@ export const coreKeys: readonly string[] = [
   "重置",
   "无法识别",
   "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX",
-  "代码无效：可能有字符输错了，请逐个核对。",
+  "代码无效：可能有个字输错了，请逐个核对。",
   "已拥有这张卡",
   "今日礼物已领完",
   "今日已领取",

@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Renovação", // 重置
     "Não reconhecido", // 无法识别
     "Não reconhecido. Um código tem este formato: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Este código não é válido: algum caractere pode ter sido digitado errado. Confira um por um.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Este código não é válido: algum caractere pode ter sido digitado errado. Confira um por um.", // 代码无效：可能有个字输错了，请逐个核对。
     "Você já tem esta carta", // 已拥有这张卡
     "Você já resgatou todos os presentes de hoje", // 今日礼物已领完
     "Resgatados hoje", // 今日已领取

@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Yenilenmeye", // 重置
     "Tanınmadı", // 无法识别
     "Tanınmadı. Kod şu biçimdedir: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Bu kod geçerli değil: bir karakter yanlış yazılmış olabilir. Lütfen tek tek kontrol et.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Bu kod geçerli değil: bir karakter yanlış yazılmış olabilir. Lütfen tek tek kontrol et.", // 代码无效：可能有个字输错了，请逐个核对。
     "Bu kart zaten sende", // 已拥有这张卡
     "Günlük hediye sınırına ulaşıldı", // 今日礼物已领完
     "Bugün alındı", // 今日已领取

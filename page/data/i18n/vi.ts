@@ -164,7 +164,7 @@ export const language: LanguageData = {
     "Làm mới sau", // 重置
     "Không nhận dạng được", // 无法识别
     "Không nhận dạng được. Mã có dạng XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
-    "Mã này không hợp lệ: có thể bạn đã gõ sai một ký tự. Hãy kiểm tra từng ký tự.", // 代码无效：可能有字符输错了，请逐个核对。
+    "Mã này không hợp lệ: có thể bạn đã gõ sai một ký tự. Hãy kiểm tra từng ký tự.", // 代码无效：可能有个字输错了，请逐个核对。
     "Bạn đã có thẻ này", // 已拥有这张卡
     "Hôm nay đã hết lượt nhận quà", // 今日礼物已领完
     "Hôm nay đã nhận", // 今日已领取

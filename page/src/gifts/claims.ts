@@ -23,7 +23,7 @@ export const dailyGiftLimit = 3;
 export const giftTexts = Object.freeze({
   unreadable: "无法识别",
   notACode: "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX",
-  mistyped: "代码无效：可能有字符输错了，请逐个核对。",
+  mistyped: "代码无效：可能有个字输错了，请逐个核对。",
   owned: "已拥有这张卡",
   limit: "今日礼物已领完",
 });
