@@ -36,6 +36,7 @@ import { connectScreens, showScreen, updateHomeCount } from "../src/shell/views/
 import { runStartup, screenNeeds } from "../src/startup";
 import { cardWithOverrides, gameState, saveState } from "../src/state/gameState";
 import { localSave } from "../src/state/persistence";
+import { exportDialogWords, importDialogWords } from "../src/transfer/dialogWords";
 import { observeTrophies } from "../src/trophies/trophyCheck";
 import { openTrophyScreen } from "../src/trophies/views/trophyScreen";
 
@@ -151,6 +152,18 @@ void runStartup().then((ok) => {
       },
       openOddsSheet,
       openGiftDialog,
+      /**
+       * The words the page sends with the shell's file dialogs: the two exports' and the import's, in the page's
+       * language or the one given.
+       */
+      dialogWords: (language?: string) => {
+        const now = new Date();
+        return {
+          "export .json": exportDialogWords(".json", now, language),
+          "export .cards": exportDialogWords(".cards", now, language),
+          import: importDialogWords(language),
+        };
+      },
       /** Credits the experience still to fly, raises the stored level by one and shows the level-up dialog. */
       levelUp: () => {
         for (const list of [cardExpQueue, cardFlightsInAir, trophyExpQueue, trophyFlights]) list.length = 0;

@@ -136,6 +136,7 @@ async function typeCode(page: Page, text: string): Promise<void> {
 
 const message = (page: Page) => page.locator("#giftMessage").textContent();
 const notACode = "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX";
+const mistyped = "代码无效：可能有个字输错了，请逐个核对。";
 
 describe("the share picture", () => {
   test("every tier: grid cells exact, ring and quiet zone, read back at its own size and smaller", async () => {
@@ -413,8 +414,18 @@ describe("the gift dialog", () => {
       ["an owned card", await codeOf(page, owned), "已拥有这张卡"],
       ["an age past the person's greatest", await codeOf(page, `${id}:${maxAge + 1}`), "无法识别"],
       ["an excluded card number", await codeOf(page, `${excluded}:0`), "无法识别"],
-      // Text that is no code says what a code looks like.
-      ["a mistyped code", (await codeOf(page, owned)).replace(/^./, (c) => (c === "A" ? "B" : "A")), notACode],
+      // A code of the right shape whose check fails was mistyped: the player is asked to check its characters.
+      ["a mistyped code", (await codeOf(page, owned)).replace(/^./, (c) => (c === "A" ? "B" : "A")), mistyped],
+      [
+        "a mistyped code typed loosely",
+        (await codeOf(page, owned))
+          .replace(/.$/, (c) => (c === "A" ? "B" : "A"))
+          .toLowerCase()
+          .replace(/-/g, " "),
+        mistyped,
+      ],
+      // Text that is no code, or a code with a symbol too few, says what a code looks like.
+      ["a code with a symbol dropped", (await codeOf(page, owned)).slice(1), notACode],
       ["no code at all", "你好", notACode],
     ];
     await openGiftDialog(page);

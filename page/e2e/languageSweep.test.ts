@@ -2,7 +2,9 @@
 // home with its About, author, import and language sheets, a result card of each tier
 // (generated people and historical figures) with its detail sheets, and the
 // binder, at 900 × 820 and at phone size. No Chinese may be left on screen,
-// no unfilled slot and no empty translated label. Under `make pictures` every screen it checks is
+// no unfilled slot and no empty translated label. The words the player meets outside the game's page, those
+// the page sends to the shell's file dialogs and the privacy page, are held to the same rule, and may not be
+// English where the language has words of its own. Under `make pictures` every screen it checks is
 // also photographed into the test output's languages folder.
 import assert from "node:assert/strict";
 import { cp, mkdir, mkdtemp, writeFile } from "node:fs/promises";
@@ -12,6 +14,8 @@ import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { languageData } from "../data/i18n/index";
 import * as keys from "../data/i18n/keys";
+import { privacyWords } from "../src/shell/data/privacy/privacyWords";
+import type { DialogWords } from "../src/transfer/dialogWords";
 import { simplifiedOnlyCharacters } from "../test-support/simplifiedOnly";
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
@@ -38,6 +42,7 @@ interface SweepHandle {
   openOddsSheet(): void;
   openGiftDialog(): void;
   levelUp(): void;
+  dialogWords(language?: string): Record<string, DialogWords>;
 }
 
 const shots = join(outputDir, "languages");
@@ -91,6 +96,63 @@ function leftoverRule(code: string): LeftoverRule {
   pair(keys.coreKeys, data.core);
   pair(keys.supplementKeys, data.supplement);
   return { simplifiedOnly: [...simplifiedOnlyCharacters()].join(""), untranslated };
+}
+
+/** True when a text still holds Chinese by the language's rule (the page's own check, below, for one text). */
+function chineseLeft(text: string, rule: LeftoverRule): boolean {
+  if (rule.simplifiedOnly === null) return /[\u4e00-\u9fff]/.test(text);
+  return rule.untranslated.includes(text.trim()) || [...text].some((c) => rule.simplifiedOnly!.includes(c));
+}
+
+/** Texts a language writes as English does, so that the same text is no English left untranslated. */
+const sameAsEnglish: Readonly<Record<string, readonly string[]>> = {
+  it: [privacyWords.it!.title, privacyWords.it!.heading],
+};
+
+/**
+ * The words the page sends with the shell's file dialogs, and (with `privacyShot`) those of the privacy page as
+ * it shows in this language, that hold Chinese, are empty, or are the English words where the language has words
+ * of its own. The privacy page is photographed to `privacyShot` when it is a path.
+ */
+async function wordsOffPage(
+  page: Page,
+  code: string,
+  rule: LeftoverRule,
+  privacyShot: string | boolean,
+): Promise<string[]> {
+  const found: string[] = [];
+  const check = (what: string, text: string, english: string) => {
+    if (text.trim() === "") found.push(`${what}: empty`);
+    else if (chineseLeft(text, rule)) found.push(`${what}: ${text}`);
+    else if (text === english && !sameAsEnglish[code]?.includes(text)) found.push(`${what} left in English: ${text}`);
+  };
+  const sent = await run(page, (h) => h.dialogWords());
+  const english = await run(page, (h) => h.dialogWords("en"));
+  for (const [dialog, words] of Object.entries(sent)) {
+    for (const [field, text] of Object.entries(words)) {
+      check(`${dialog} dialog's ${field}`, text, english[dialog]![field as keyof DialogWords]!);
+    }
+  }
+  if (privacyShot === false) return found;
+  // The privacy page, opened as the About sheet's link opens it, in the language the player picked.
+  const privacy = await page.context().newPage();
+  await privacy.addInitScript((c) => localStorage.setItem("kindred-lang", c), code);
+  await privacy.goto(server.url + "privacy.html");
+  const shown = await privacy.evaluate(() => ({
+    lang: document.documentElement.lang,
+    title: document.title,
+    heading: document.querySelector("h1")?.textContent ?? "",
+    body: document.getElementById("privacyBody")?.textContent ?? "",
+    back: document.getElementById("privacyBack")?.textContent ?? "",
+  }));
+  if (shown.lang !== code) found.push(`privacy page in ${shown.lang}`);
+  for (const field of ["title", "heading", "body", "back"] as const) {
+    check(`privacy page's ${field}`, shown[field], privacyWords.en![field]);
+  }
+  found.push(...(await leftovers(privacy, rule)).map((text) => `privacy page: ${text}`));
+  if (typeof privacyShot === "string") await privacy.screenshot({ path: privacyShot });
+  await privacy.close();
+  return found;
 }
 
 /** Visible texts and watched attributes that still hold Chinese, a $n or {n} slot, or nothing at all. */
@@ -219,6 +281,10 @@ describe("every full language reads without Chinese", () => {
         await page.locator("dialog[open]").first().waitFor();
         await collect("gift");
         await page.keyboard.press("Escape");
+        // The privacy page's words do not change with the window: read at the first size, photographed at each.
+        const privacy = takingPictures ? join(shots, `${code}-${label}-privacy.png`) : label === windowSizes[0]![0];
+        const offPage = await wordsOffPage(page, code, rule, privacy);
+        if (offPage.length > 0) found.set("off the page", offPage);
         assert.deepEqual(Object.fromEntries(found), {});
         assert.deepEqual(errors, []);
         await closeGamePage(page);

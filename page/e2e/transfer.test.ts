@@ -61,6 +61,9 @@ async function openGame(progress: object, viewport = { width: 900, height: 820 }
 
 const homeCount = async (page: Page) => (await page.locator("#homeCount").textContent()) ?? "";
 const status = async (page: Page) => (await page.locator("#saveTransferStatus").textContent()) ?? "";
+/** The colour the status line is drawn in: the page's error colour for a refusal, the quiet one otherwise. */
+const statusColour = (page: Page) => page.locator("#saveTransferStatus").evaluate((e) => getComputedStyle(e).color);
+const errorColour = "rgb(176, 68, 58)";
 
 /**
  * Whether the transfer holds the page: the page's animations beneath the sheet stand still (those in the sheet
@@ -101,6 +104,7 @@ describe("save transfer in a browser", () => {
     const file = await download;
     assert.match(file.suggestedFilename(), /^Vessaryn-存档-\d{4}-\d{2}-\d{2}\.json$/);
     assert.equal(await status(source), transferTexts.downloaded);
+    assert.notEqual(await statusColour(source), errorColour, "a done export does not look like a refusal");
     const path = join(work, "small.json");
     await file.saveAs(path);
     const saved = JSON.parse(await readFile(path, "utf8"));
@@ -173,6 +177,11 @@ describe("save transfer in a browser", () => {
         '{"format":"vessaroon-save","version":"<img src=x onerror=alert(1)>"}',
         transferTexts.incompatible,
       ],
+      // JSON that is no save of this game at all is named as such, not as a save of other rules.
+      ["package.json", '{"name":"kindred","version":"1.0.0","private":true}', transferTexts.notASave],
+      ["list.json", "[1, 2, 3]", transferTexts.notASave],
+      ["text.json", '"VESSAROON3"', transferTexts.notASave],
+      ["other-format.json", '{"format":"another-game-save","version":3}', transferTexts.notASave],
     ];
     for (const [name, content, text] of cases) {
       const path = join(work, name);
@@ -183,6 +192,8 @@ describe("save transfer in a browser", () => {
         text,
       );
       assert.equal(await page.locator("#saveReplace").count(), 0, name);
+      // A refusal looks like the page's other refusals, not like the line of a done export.
+      assert.equal(await statusColour(page), errorColour, name);
       assert.equal(await page.locator("#saveImport").isDisabled(), false, name);
       await released(page);
       await page.keyboard.press("Escape");

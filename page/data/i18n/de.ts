@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Erneuert", // 重置
     "Nicht erkannt", // 无法识别
     "Nicht erkannt. Ein Code sieht so aus: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Dieser Code ist ungültig: Vielleicht wurde ein Zeichen falsch eingegeben. Bitte prüfe jedes Zeichen.", // 代码无效：可能有个字输错了，请逐个核对。
     "Du hast diese Karte schon", // 已拥有这张卡
     "Für heute sind alle Geschenke abgeholt", // 今日礼物已领完
     "Heute abgeholt", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Fortschritt in der Datei:", // 文件进度：
     "Die Datei enthält ungültige oder inkompatible Spielstanddaten. Dein aktueller Fortschritt wurde nicht verändert.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "Spielstandversion oder Spielregeln dieser Datei passen nicht zu dieser Version des Spiels.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Diese Datei ist kein Vessaryn-Spielstand. Dein aktueller Fortschritt wurde nicht geändert.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "Das JSON konnte nicht gelesen werden. Die Datei ist möglicherweise beschädigt.", // 无法读取 JSON，文件可能已损坏。
     "Die Prüfsumme des Spielstands stimmt nicht. Die Datei ist möglicherweise unvollständig oder wurde verändert.", // 存档校验未通过，文件可能不完整或已被改动。
     "Ein aus der Datei gelesener Block ist größer als erlaubt.", // 文件读取块超出上限。

@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Resets", // 重置
     "Not recognized", // 无法识别
     "Not recognized. A code looks like XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "This code is not valid: a character may be mistyped. Please check each one.", // 代码无效：可能有个字输错了，请逐个核对。
     "You already have this card", // 已拥有这张卡
     "Daily gift limit reached", // 今日礼物已领完
     "Claimed today", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Progress in the file:", // 文件进度：
     "The file contains invalid or incompatible save data. Your current progress has not been changed.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "This file's save version or game rules are not compatible with this version of the game.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "This file is not a Vessaryn save. Your current progress has not been changed.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "The JSON could not be read. The file may be damaged.", // 无法读取 JSON，文件可能已损坏。
     "The save failed its checksum. The file may be incomplete or altered.", // 存档校验未通过，文件可能不完整或已被改动。
     "A block read from the file is larger than allowed.", // 文件读取块超出上限。

@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Renovación", // 重置
     "No reconocido", // 无法识别
     "No reconocido. Un código tiene esta forma: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Este código no es válido: puede que haya un carácter mal escrito. Revísalos uno por uno.", // 代码无效：可能有个字输错了，请逐个核对。
     "Ya tienes esta carta", // 已拥有这张卡
     "Ya has reclamado todos los regalos de hoy", // 今日礼物已领完
     "Hoy has reclamado", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Progreso del archivo:", // 文件进度：
     "El archivo contiene datos de partida no válidos o incompatibles. Tu progreso actual no ha cambiado.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "La versión de la partida o las reglas del juego de este archivo no son compatibles con esta versión.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Este archivo no es una partida de Vessaryn. Tu progreso actual no ha cambiado.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "No se ha podido leer el JSON; puede que el archivo esté dañado.", // 无法读取 JSON，文件可能已损坏。
     "La partida guardada no ha superado la comprobación; puede que el archivo esté incompleto o se haya modificado.", // 存档校验未通过，文件可能不完整或已被改动。
     "Un bloque leído del archivo supera el tamaño permitido.", // 文件读取块超出上限。

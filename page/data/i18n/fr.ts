@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Renouvellement", // 重置
     "Non reconnu", // 无法识别
     "Non reconnu. Un code ressemble à XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Ce code n’est pas valide : un caractère a peut-être été mal saisi. Vérifiez-les un par un.", // 代码无效：可能有个字输错了，请逐个核对。
     "Tu as déjà cette carte", // 已拥有这张卡
     "Limite quotidienne de cadeaux atteinte", // 今日礼物已领完
     "Récupérés aujourd'hui", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Progression du fichier :", // 文件进度：
     "Le fichier contient des données de sauvegarde invalides ou incompatibles. Ta progression actuelle n'a pas été modifiée.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "La version de sauvegarde ou les règles du jeu de ce fichier ne sont pas compatibles avec cette version du jeu.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Ce fichier n’est pas une sauvegarde de Vessaryn. Votre progression actuelle n’a pas été modifiée.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "Impossible de lire le JSON ; le fichier est peut-être endommagé.", // 无法读取 JSON，文件可能已损坏。
     "La sauvegarde n'a pas passé la vérification ; le fichier est peut-être incomplet ou modifié.", // 存档校验未通过，文件可能不完整或已被改动。
     "Un bloc lu dans le fichier dépasse la taille autorisée.", // 文件读取块超出上限。

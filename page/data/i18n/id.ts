@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Pembaruan", // 重置
     "Tidak dikenali", // 无法识别
     "Tidak dikenali. Kode berbentuk XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Kode ini tidak valid: mungkin ada karakter yang salah ketik. Periksa satu per satu.", // 代码无效：可能有个字输错了，请逐个核对。
     "Kamu sudah punya kartu ini", // 已拥有这张卡
     "Batas hadiah hari ini sudah tercapai", // 今日礼物已领完
     "Diklaim hari ini", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Progres di file:", // 文件进度：
     "File berisi data simpanan yang tidak valid atau tidak kompatibel. Progres kamu saat ini tidak diubah.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "Versi data simpanan atau aturan game di file ini tidak kompatibel dengan versi game ini.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "File ini bukan data simpanan Vessaryn. Progres saat ini tidak diubah.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "JSON tidak bisa dibaca. File mungkin rusak.", // 无法读取 JSON，文件可能已损坏。
     "Data simpanan gagal diverifikasi. File mungkin tidak lengkap atau sudah diubah.", // 存档校验未通过，文件可能不完整或已被改动。
     "Blok yang dibaca dari file melebihi batas.", // 文件读取块超出上限。

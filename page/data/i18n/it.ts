@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Si rinnova", // 重置
     "Non riconosciuto", // 无法识别
     "Non riconosciuto. Un codice ha questa forma: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Questo codice non è valido: forse un carattere è stato digitato male. Controllali uno per uno.", // 代码无效：可能有个字输错了，请逐个核对。
     "Hai già questa carta", // 已拥有这张卡
     "Hai riscosso tutti i regali di oggi", // 今日礼物已领完
     "Riscossi oggi", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Progressi nel file:", // 文件进度：
     "Il file contiene dati di salvataggio non validi o non compatibili. I tuoi progressi attuali non sono cambiati.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "La versione del salvataggio o le regole di gioco di questo file non sono compatibili con questa versione del gioco.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Questo file non è un salvataggio di Vessaryn. I tuoi progressi attuali non sono stati modificati.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "Impossibile leggere il JSON: il file potrebbe essere danneggiato.", // 无法读取 JSON，文件可能已损坏。
     "Il controllo del salvataggio non è riuscito: il file potrebbe essere incompleto o modificato.", // 存档校验未通过，文件可能不完整或已被改动。
     "Un blocco letto dal file supera il limite consentito.", // 文件读取块超出上限。

@@ -3,7 +3,7 @@
 // Every Chinese source text is stored once here; each language lines its values up with these lists.
 
 /** Sizes of the core's blocks, in order (a key met twice keeps its first place). */
-export const coreBlocks = {"interface":360,"vocabulary":1660,"talents":462,"labels":0,"wishes":299} as const;
+export const coreBlocks = {"interface":362,"vocabulary":1660,"talents":462,"labels":0,"wishes":299} as const;
 
 export const coreKeys: readonly string[] = [
   "Vess",
@@ -168,6 +168,7 @@ export const coreKeys: readonly string[] = [
   "重置",
   "无法识别",
   "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX",
+  "代码无效：可能有个字输错了，请逐个核对。",
   "已拥有这张卡",
   "今日礼物已领完",
   "今日已领取",
@@ -199,6 +200,7 @@ export const coreKeys: readonly string[] = [
   "文件进度：",
   "文件包含无效或不兼容的存档数据，当前进度未更改。",
   "此文件的存档版本或游戏规则与当前版本不兼容。",
+  "此文件不是 Vessaryn 的存档，当前进度未更改。",
   "无法读取 JSON，文件可能已损坏。",
   "存档校验未通过，文件可能不完整或已被改动。",
   "文件读取块超出上限。",

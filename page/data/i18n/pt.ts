@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Renovação", // 重置
     "Não reconhecido", // 无法识别
     "Não reconhecido. Um código tem este formato: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Este código não é válido: algum caractere pode ter sido digitado errado. Confira um por um.", // 代码无效：可能有个字输错了，请逐个核对。
     "Você já tem esta carta", // 已拥有这张卡
     "Você já resgatou todos os presentes de hoje", // 今日礼物已领完
     "Resgatados hoje", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Progresso do arquivo:", // 文件进度：
     "O arquivo contém dados de jogo salvo inválidos ou incompatíveis. Seu progresso atual não foi alterado.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "A versão do jogo salvo ou as regras do jogo deste arquivo não são compatíveis com esta versão.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Este arquivo não é um jogo salvo do Vessaryn. Seu progresso atual não foi alterado.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "Não foi possível ler o JSON; o arquivo pode estar corrompido.", // 无法读取 JSON，文件可能已损坏。
     "O jogo salvo não passou na verificação; o arquivo pode estar incompleto ou ter sido alterado.", // 存档校验未通过，文件可能不完整或已被改动。
     "Um bloco lido do arquivo excede o tamanho permitido.", // 文件读取块超出上限。

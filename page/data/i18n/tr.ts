@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Yenilenmeye", // 重置
     "Tanınmadı", // 无法识别
     "Tanınmadı. Kod şu biçimdedir: XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Bu kod geçerli değil: bir karakter yanlış yazılmış olabilir. Lütfen tek tek kontrol et.", // 代码无效：可能有个字输错了，请逐个核对。
     "Bu kart zaten sende", // 已拥有这张卡
     "Günlük hediye sınırına ulaşıldı", // 今日礼物已领完
     "Bugün alındı", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Dosyadaki ilerleme:", // 文件进度：
     "Dosyada geçersiz ya da uyumsuz kayıt verisi var. Mevcut ilerlemen değiştirilmedi.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "Bu dosyanın kayıt sürümü ya da oyun kuralları oyunun bu sürümüyle uyumlu değil.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Bu dosya bir Vessaryn kaydı değil. Mevcut ilerlemen değiştirilmedi.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "JSON okunamadı. Dosya bozulmuş olabilir.", // 无法读取 JSON，文件可能已损坏。
     "Kaydın doğrulaması başarısız oldu. Dosya eksik ya da değiştirilmiş olabilir.", // 存档校验未通过，文件可能不完整或已被改动。
     "Dosyadan okunan bir blok izin verilenden büyük.", // 文件读取块超出上限。

@@ -167,6 +167,7 @@ export const language: LanguageData = {
     "Làm mới sau", // 重置
     "Không nhận dạng được", // 无法识别
     "Không nhận dạng được. Mã có dạng XXXXX-XXXXX-XXXXX-XXXXX-XXXXX", // 无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX
+    "Mã này không hợp lệ: có thể bạn đã gõ sai một ký tự. Hãy kiểm tra từng ký tự.", // 代码无效：可能有个字输错了，请逐个核对。
     "Bạn đã có thẻ này", // 已拥有这张卡
     "Hôm nay đã hết lượt nhận quà", // 今日礼物已领完
     "Hôm nay đã nhận", // 今日已领取
@@ -198,6 +199,7 @@ export const language: LanguageData = {
     "Tiến trình trong tệp:", // 文件进度：
     "Tệp chứa dữ liệu lưu không hợp lệ hoặc không tương thích. Tiến trình hiện tại không bị thay đổi.", // 文件包含无效或不兼容的存档数据，当前进度未更改。
     "Phiên bản của bản lưu hoặc luật chơi trong tệp này không tương thích với phiên bản trò chơi hiện tại.", // 此文件的存档版本或游戏规则与当前版本不兼容。
+    "Tệp này không phải bản lưu của Vessaryn. Tiến trình hiện tại của bạn không bị thay đổi.", // 此文件不是 Vessaryn 的存档，当前进度未更改。
     "Không thể đọc JSON, tệp có thể đã bị hỏng.", // 无法读取 JSON，文件可能已损坏。
     "Bản lưu không qua được bước kiểm tra, tệp có thể không đầy đủ hoặc đã bị sửa đổi.", // 存档校验未通过，文件可能不完整或已被改动。
     "Một khối đọc từ tệp vượt quá giới hạn cho phép.", // 文件读取块超出上限。

@@ -9,7 +9,7 @@ import { applyStoredWish } from "../people/wishes";
 import { formatLocalDate } from "../shell/format";
 import { type CardKey, formCardKey } from "../state/cardKey";
 import { type GameState, type GiftDayCount, isCardKey } from "../state/gameState";
-import { giftCodec } from "./codec";
+import { giftCodec, isCodeShaped } from "./codec";
 
 /** What a gift claim did: the card's tier when claimed, else why not. */
 export type GiftClaim =
@@ -23,6 +23,7 @@ export const dailyGiftLimit = 3;
 export const giftTexts = Object.freeze({
   unreadable: "无法识别",
   notACode: "无法识别。代码形如 XXXXX-XXXXX-XXXXX-XXXXX-XXXXX",
+  mistyped: "代码无效：可能有个字输错了，请逐个核对。",
   owned: "已拥有这张卡",
   limit: "今日礼物已领完",
 });
@@ -67,8 +68,8 @@ export interface CheckedGift {
  */
 export function checkGiftCode(text: unknown, state: Pick<GameState, "keys">): CheckedGift | string {
   const payload = giftCodec.decode(text);
-  // Text that is no code at all, or a code mistyped: the answer shows what a code looks like.
-  if (!payload) return giftTexts.notACode;
+  // A code of the right shape that fails its check was mistyped; other text is shown what a code looks like.
+  if (!payload) return isCodeShaped(text) ? giftTexts.mistyped : giftTexts.notACode;
   let maxAge: number;
   try {
     maxAge = personWithOverrides(payload.id).maxAge;

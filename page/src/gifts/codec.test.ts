@@ -3,7 +3,7 @@ import { before, describe, test } from "node:test";
 import { initModel } from "../model";
 import { wishById } from "../people/wishes";
 import { lastCardNumber } from "../state/cardKey";
-import { codeAlphabet, type GiftPayload, giftCodec, maxGiftAge, normaliseCode } from "./codec";
+import { codeAlphabet, type GiftPayload, giftCodec, isCodeShaped, maxGiftAge, normaliseCode } from "./codec";
 
 before(() => initModel());
 
@@ -94,6 +94,22 @@ describe("gift code", () => {
       assert.equal(giftCodec.decode(symbols + "2"), null);
       assert.equal(giftCodec.decode(code + "-A"), null);
     }
+  });
+
+  test("a text has a code's shape when it is 25 letters and digits, blanks and hyphens aside", () => {
+    const code = golden[0]![0];
+    const cases: [string, unknown, boolean][] = [
+      ["a code as written", code, true],
+      ["loosely typed", ` ${code.toLowerCase().replace(/-/g, " \n")} `, true],
+      ["a symbol changed", code.replace(/^./, "2"), true],
+      ["with the letters a code never writes", code.replace(/^.{3}/, "O1I"), true],
+      ["a symbol dropped", code.slice(1), false],
+      ["a symbol too many", code + "2", false],
+      ["inside a sentence", "代码：" + code + "。", false],
+      ["words of 25 letters", "Send me the card, my friend", false],
+      ["not a text", 12345, false],
+    ];
+    for (const [name, value, shaped] of cases) assert.equal(isCodeShaped(value), shaped, name);
   });
 
   test("any value is taken as text and never throws", () => {

@@ -201,6 +201,16 @@ export function normaliseCode(text: string): string {
     .replace(/[1I]/g, "J");
 }
 
+/**
+ * True when a text has the shape of a code: 25 letters and digits, with only
+ * blanks and hyphens besides them. Such a text that does not decode was
+ * mistyped; any other text is no code at all.
+ */
+export function isCodeShaped(value: unknown): boolean {
+  if (typeof value !== "string" || /[^0-9A-Za-z\s-]/.test(value)) return false;
+  return value.replace(/[\s-]/g, "").length === codeSymbols;
+}
+
 /** The payload of a code text, or null for anything that is not a valid code. Never throws. */
 function decode(value: unknown): GiftPayload | null {
   let text: string;

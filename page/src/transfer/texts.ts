@@ -5,6 +5,7 @@ export const transferTexts = {
   // Refusals of a file.
   invalid: "文件包含无效或不兼容的存档数据，当前进度未更改。",
   incompatible: "此文件的存档版本或游戏规则与当前版本不兼容。",
+  notASave: "此文件不是 Vessaryn 的存档，当前进度未更改。",
   badJson: "无法读取 JSON，文件可能已损坏。",
   badCardKey: "存档包含无效卡片编号或月龄。",
   checksum: "存档校验未通过，文件可能不完整或已被改动。",

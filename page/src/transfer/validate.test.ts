@@ -99,7 +99,17 @@ describe("refusals, each with its text", () => {
           f.ruleset = "other";
         }),
     ],
-    ["an array at the top", t.incompatible, () => "[]"],
+    ["an array at the top", t.notASave, () => "[]"],
+    ["JSON of another program", t.notASave, () => '{"name":"kindred","version":3,"save":{}}'],
+    [
+      "another format's name",
+      t.notASave,
+      () =>
+        editSingle((f) => {
+          f.format = "vessaroon-backup";
+        }),
+    ],
+    ["a chunked file whose header is no save's", t.notASave, () => chunked[0] + '{"type":"header"}\n'],
     [
       "an unknown envelope member",
       t.invalid,

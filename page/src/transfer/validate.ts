@@ -97,9 +97,10 @@ export function checkEnvelope(
   value: unknown,
   additions: readonly string[],
 ): { file: Record<string, unknown>; prefs: Record<string, string> } {
+  // A value that does not name this game's save format is no save of ours at all; one that does, with
+  // another version, ruleset or schema, is a save of other rules.
+  if (!isPlainObject(value) || value.format !== saveFormat) refuse(transferTexts.notASave);
   if (
-    !isPlainObject(value) ||
-    value.format !== saveFormat ||
     value.version !== saveFormatVersion ||
     value.ruleset !== rulesetTag ||
     value.progressSchema !== progressSchemaKey

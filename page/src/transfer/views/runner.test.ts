@@ -478,7 +478,7 @@ describe("the import through the shell", () => {
     [
       "a refused close after a refused file: the file's refusal is shown",
       { finish_save_file: () => Promise.reject("文件会话已关闭") },
-      transferTexts.incompatible,
+      transferTexts.notASave,
     ],
   ];
   for (const [name, answers, text] of failures) {
@@ -591,7 +591,7 @@ describe("the import through the shell", () => {
       () => new TextEncoder().encode(JSON.stringify({})),
       {},
       0,
-      transferTexts.incompatible,
+      transferTexts.notASave,
     ],
   ];
   for (const [name, file, answers, cancelAt, text] of stops) {

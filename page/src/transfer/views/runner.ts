@@ -68,11 +68,14 @@ export function findShellBridge(): ShellInvoke | null {
 /**
  * Shows a status in the About sheet's status line, when one is shown. Each
  * sentence of a status of several is a text of its own, translated on its own.
+ * A refusal or failure (`error`) is drawn as the page's other refusals are;
+ * any other status, a done export or a progress line, quietly.
  */
-export function setTransferStatus(text: string | readonly string[]): void {
+export function setTransferStatus(text: string | readonly string[], error = false): void {
   if (typeof document === "undefined") return;
   const status = document.getElementById("saveTransferStatus");
   if (status === null) return;
+  status.classList.toggle("transfer-error", error);
   if (typeof text === "string") {
     status.textContent = text;
     return;
@@ -118,12 +121,13 @@ export function transferErrorText(error: unknown): string {
   return transferErrorParts(error).join("");
 }
 
+/** Shows why a transfer failed; the player's own cancel is said quietly, as no failure. */
 export function showTransferError(error: unknown): void {
   const parts = transferErrorParts(error);
   if (parts[0] === transferTexts.fileFailed || parts[0] === transferTexts.fileTrouble) {
     console.error("Save transfer failed", error);
   }
-  setTransferStatus(parts);
+  setTransferStatus(parts, parts[0] !== transferTexts.cancelled);
 }
 
 /** The summary line of a progress on the import sheet. */
@@ -521,7 +525,7 @@ export function confirmImport(result: ImportResult, serial: number): void {
   cancel.addEventListener("click", () => byId("aboutButton").click());
   replace.addEventListener("click", async () => {
     if (localSave.changeSerial !== serial) {
-      setTransferStatus(transferTexts.changed);
+      setTransferStatus(transferTexts.changed, true);
       return;
     }
     cancel.disabled = true;
