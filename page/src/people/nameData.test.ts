@@ -20,7 +20,7 @@ import { pinyinTable } from "./romanize";
 
 // Culture: profile, extra (or null) and final sizes (male/female/family), Latin map size (or null).
 const sizes: Record<string, [string, string | null, string, number | null]> = {
-  early: ["8/8/8", null, "1068/943/554", 24],
+  early: ["8/8/8", null, "1032/863/554", 24],
   chinaEarly: ["10/10/23", null, "144/157/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
@@ -43,7 +43,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   andes: ["7/7/3", "24/23/23", "60/53/36", 141],
   spanish: ["9/9/8", "31/30/38", "40/39/89", 168],
   north: ["8/8/7", "36/37/52", "44/55/59", 158],
-  korea: ["32/30/30", "5/6/0", "62/53/36", 151],
+  korea: ["32/30/30", "5/6/0", "62/52/36", 150],
   eastafrica: ["20/20/20", null, "59/53/60", 130],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
   russian: ["18/16/16", "6/5/0", "49/43/57", 149],
@@ -61,7 +61,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
-  ["ko", "korea", 151, /^[\uac00-\ud7a3]+$/],
+  ["ko", "korea", 150, /^[\uac00-\ud7a3]+$/],
   ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 70, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 146, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
@@ -75,7 +75,7 @@ const nativeTables: [string, string, number, RegExp][] = [
 
 // Cultures with appended names (they come last in the final lists): their sizes.
 const appendedSizes: Record<string, string> = {
-  korea: "25/17/6",
+  korea: "25/16/6",
   vietnam: "28/22/0",
   russian: "25/22/41",
   mediterranean: "42/18/55",

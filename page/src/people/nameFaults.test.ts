@@ -50,7 +50,16 @@ const famousFullNames = [
   "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
   "吉田茂 近藤勇 铃木一郎 小野洋子 山田太郎 颂猜·翁萨瓦",
   "尹恩惠 全智贤 金秀贤 李智恩 郑智勋 裴容俊 安哲洙",
+  "阿卜杜拉·安萨里 布赖恩·布朗 布莱恩·布朗 贝亚特丽斯·科斯塔 鲁道夫·科赫 米尔德丽德·泰勒",
 ].join(" ");
+
+// Prehistoric names that read as a word or a well-known name of a language the game shows: a Russian swear
+// word, a Japanese or Indonesian word, a god, a pinyin name, a company.
+const earlyWords = new Set(
+  "Suka Baka Dura Uni Ika Kuma Kuda Rama Yama Kama Santa Sulan Yulan Ramu Mowi Mama Papa Baba Nina Tanya Milan".split(
+    " ",
+  ),
+);
 
 // Names of rulers and gods in the pools of the early states, by culture: an
 // ordinary person rarely bore them.
@@ -371,6 +380,9 @@ test("the names of 30,000 cards across the range", () => {
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
     chineseBynameAfterName: 0,
+    earlyNameReadAsWord: 0,
+    brandName: 0,
+    llamaAsMonk: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -399,6 +411,15 @@ test("the names of 30,000 cards across the range", () => {
       note("figureName", name + " " + latin);
     }
     if (blocked.has(bare(name))) faults.blockedName!++;
+    if ((romanizedCultures.get(name) ?? key) === "early" && earlyWords.has(latin.split(" ").at(-1)!)) {
+      faults.earlyNameReadAsWord!++;
+      note("earlyNameReadAsWord", latin);
+    }
+    // 소니 is how Korean writes Sony.
+    if (key === "korea" && name.includes("召尼")) faults.brandName!++;
+    // The animal is ลามา in Thai (ลามะ is the monk) and has its own Vietnamese name.
+    if (name.includes("美洲驼") && (translate(name, "th").includes("ลามะ") || translate(name, "vi").includes("Llama")))
+      faults.llamaAsMonk!++;
     // The name's parts in the order they were drawn: Chinese writes a byname before the name (肯特的伊迪丝).
     const leading = leadingByname(name, key);
     const parts = (leading === null ? name : leading[1] + "·" + leading[0]).split("·");
@@ -930,6 +951,9 @@ test("the names of 30,000 cards across the range", () => {
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
     chineseBynameAfterName: 0,
+    earlyNameReadAsWord: 0,
+    brandName: 0,
+    llamaAsMonk: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];

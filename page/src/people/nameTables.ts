@@ -7,6 +7,7 @@ import {
   chineseGivenNameParts,
   chineseProfileNames,
   earlyLatin,
+  earlyNamesReadAsWords,
   earlyProfileNames,
   extraChineseFamilyNames,
   syllablePairSource,
@@ -406,10 +407,16 @@ function buildTables(): NameTables {
     let lists: [string[], string[], string[]];
     if (key === "early") {
       profile = [...earlyProfileNames];
+      // A joined name that reads as a word of a language the game shows is left out.
+      const compounds = buildSyllableCompounds(syllables);
+      const joined = (first: number) =>
+        pairNames(chinese(syllables[first]!), chinese(syllables[first + 1]!)).filter(
+          (name) => !earlyNamesReadAsWords.has(compounds.get(name) ?? ""),
+        );
       lists = [
-        [...slashList(profile[0]), ...pairNames(chinese(syllables[0]!), chinese(syllables[1]!))],
-        [...slashList(profile[1]), ...pairNames(chinese(syllables[2]!), chinese(syllables[3]!))],
-        [...slashList(profile[2]), ...pairNames(chinese(syllables[4]!), chinese(syllables[5]!))],
+        [...slashList(profile[0]), ...joined(0)],
+        [...slashList(profile[1]), ...joined(2)],
+        [...slashList(profile[2]), ...joined(4)],
       ];
     } else if (key.startsWith("china")) {
       profile = [...chineseProfileNames[key]!];

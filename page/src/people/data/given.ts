@@ -13,6 +13,27 @@ export const syllablePairSource: readonly string[] = [
   "石=stone 风=wind 雨=rain 溪=creek 羽=feather 砂=sand 雾=mist 星=star 原=field 松=pine 枝=branch 崖=cliff 坡=slope 湾=bay 鹭=heron 雀=finch 浪=wave 谷=vale 岸=shore 云=cloud 火=fire 林=wood",
 ];
 
+/**
+ * Latin forms the prehistoric syllables can join into that already read as a
+ * word or a well-known name in a language the game shows: a swear word (Suka,
+ * Baka, Dura), a food or creature (Uni, Ika, Kuma, Tako, Kuda), a god or a hero
+ * (Rama, Yama, Kama, Tara, Santa), a pinyin name (Sulan, Yulan, Lilan, Lilin,
+ * Meilan), a family word (Mama, Papa, Baba, Kaka, Nana, Tata) or a common given
+ * name of our time (Nina, Tanya, Sasha, Masha, Lisa, Sara). The pairs are left
+ * out of the lists, so no early person bears them.
+ */
+export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
+  (
+    "Suka Baka Dura Duma Muka Kura Kusa Kaka Mama Papa Baba Nana Tata Dada Lala Mimi Nini " +
+    "Uni Ika Kuma Tako Kuda Tuna Puma Panda Pata Pato Loto Tutu Dodo Toto Mana Manna " +
+    "Rama Ramu Yama Kama Kami Tara Sita Santa Kali Surya Indra Soma Ganga " +
+    "Sulan Yulan Lilan Lilin Lulan Fulan Shalan Milan Mowi Kanu Kata Kara Ana Ina Ida Ira " +
+    "Nina Tanya Sasha Masha Lisa Sara Tina Lina Dana Lana Mira Rita Gita Nora Nona Yana Maya Kiki Lulu " +
+    "Aida Anna Amina Salma Laila Lila Dina Hina Mina Nana Sana Hana Yuna Luna Rana " +
+    "Tanka Sanka Kanto Nato Tanto Sake Anko Kaiser Gandu Bandu Banda Pandu Kanda"
+  ).split(" "),
+);
+
 /** Profile name lists of the Chinese cultures: [male, female, family]. */
 export const chineseProfileNames: Readonly<Record<string, readonly [string, string, string]>> = {
   chinaEarly: [

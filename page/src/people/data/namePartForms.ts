@@ -2015,8 +2015,8 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "लामा",
     "Llama",
     "Lama",
-    "Llama",
-    "ลามะ",
+    "Lạc Đà Không Bướu",
+    "ลามา",
   ],
   哈南人: [
     "ハナン出身",

@@ -653,7 +653,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
   korea: {
     silla: {
       male: "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
-      female: "阿老 豆老 乙礼 毛老 阿好 阿尼 召尼 毛尼 加尼 只老 乙尼",
+      female: "阿老 豆老 乙礼 毛老 阿好 阿尼 毛尼 加尼 只老 乙尼",
       family: "金 李 朴 崔 郑",
     },
   },
