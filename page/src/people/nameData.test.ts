@@ -228,7 +228,7 @@ test("given sample forms keep their spelling", (t) => {
     egypt: "阿蒙摩斯 Amenmose; 梅丽特 Merit; 河湾人 of the River Bend",
     africa: "科菲 Kofi; 阿玛 Ama; 阿德耶米 Adeyemi",
     americaEarly: "巴拉姆 Balam; 伊什切尔 Ixchel; 玉米 Maize",
-    andes: "因蒂 Inti; 基利亚 Killa; 山谷 Valley",
+    andes: "因蒂 Inti; 基利亚 Killa; 山谷人 of the Valley",
     spanish: "米格尔 Miguel; 露西亚 Lucía; 加西亚 García",
     north: "詹姆斯 James; 艾玛 Emma; 史密斯 Smith",
     eastafrica: "阿贝贝 Abebe; 阿斯特 Aster; 特斯法耶 Tesfaye",

@@ -53,6 +53,9 @@ const famousFullNames = [
   "阿卜杜拉·安萨里 布赖恩·布朗 布莱恩·布朗 贝亚特丽斯·科斯塔 鲁道夫·科赫 米尔德丽德·泰勒",
 ].join(" ");
 
+// Place nouns that stand in the lists only in their "of" form.
+const barePlaceNouns = new Set(["山谷", "椰林", "芒果林", "竹林"]);
+
 // Prehistoric names that read as a word or a well-known name of a language the game shows: a Russian swear
 // word, a Japanese or Indonesian word, a god, a pinyin name, a company.
 const earlyWords = new Set(
@@ -383,6 +386,7 @@ test("the names of 30,000 cards across the range", () => {
     earlyNameReadAsWord: 0,
     brandName: 0,
     llamaAsMonk: 0,
+    barePlaceByname: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -420,6 +424,11 @@ test("the names of 30,000 cards across the range", () => {
     // The animal is ลามา in Thai (ลามะ is the monk) and has its own Vietnamese name.
     if (name.includes("美洲驼") && (translate(name, "th").includes("ลามะ") || translate(name, "vi").includes("Llama")))
       faults.llamaAsMonk!++;
+    // A place noun alone after the name reads as a place name or a surname (Quyca Valley, Quyca del Valle).
+    if (name.split("·").some((part) => barePlaceNouns.has(part))) {
+      faults.barePlaceByname!++;
+      note("barePlaceByname", latin);
+    }
     // The name's parts in the order they were drawn: Chinese writes a byname before the name (肯特的伊迪丝).
     const leading = leadingByname(name, key);
     const parts = (leading === null ? name : leading[1] + "·" + leading[0]).split("·");
@@ -954,6 +963,7 @@ test("the names of 30,000 cards across the range", () => {
     earlyNameReadAsWord: 0,
     brandName: 0,
     llamaAsMonk: 0,
+    barePlaceByname: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];

@@ -61,7 +61,8 @@ const mapucheFemale = "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱 扬卡�
 export const oneNamePeoples: ReadonlySet<string> = new Set(["andes mapuche"]);
 
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
-const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
+const mainlandBynames =
+  "稻香 雨季 白鹭 木棉 芒果林人 槟榔 竹林人 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林人";
 
 export const peopleNames: Readonly<Record<string, Readonly<Record<string, PeopleNames>>>> = {
   // China from the Shang to the Warring States: one name, a day of the ten-day
@@ -691,7 +692,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "阿尤 旺吉 瑟卡尔 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
         "苏丽 拉克斯米",
       family:
-        "稻香 雨季 白鹭 木棉 芒果林 椰林 槟榔 竹林 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 檀香 晨雾 岛民 大河",
+        "稻香 雨季 白鹭 木棉 芒果林人 椰林人 槟榔 竹林人 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 檀香 晨雾 岛民 大河",
     },
     javaneseLate: {
       male: "阿贡 巴古斯 贾卡 维查亚 达尔玛 苏拉 巴尤 阿尔乔 卡尔托 萨斯特罗 苏托 迪帕 马德 韦扬 尼奥曼 克图特 曼苏尔 伊斯坎达尔",
@@ -704,7 +705,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
         "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
-      family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 岛民 大河 晨雾",
+      family: "椰林人 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林人 榕树 岛民 大河 晨雾",
     },
     malayLate: {
       male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
@@ -763,7 +764,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
         "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
       family:
-        "山谷 白石 雪峰 梯田人 秃鹰 羊驼 美洲狮 美洲驼 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "山谷人 白石 雪峰 梯田人 秃鹰 羊驼 美洲狮 美洲驼 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
         "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
     },
     // The Quechua of Peru, where Cuzco, its halves and Lake Titicaca lie.
@@ -775,7 +776,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
         "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
       family:
-        "山谷 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 美洲驼 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "山谷人 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 美洲驼 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
         "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
     },
     // Ecuador's Cañari and Puruhá before the Inca: the few of their names that
@@ -783,17 +784,17 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     ecuadorEarly: {
       male: "杜马 尊尼奥 特内马萨 莱马 坎多 瓜拉卡 皮拉蒙加 平杜伊萨卡",
       female: "杜马 尊尼奥 特内马萨 莱马 坎多 瓜拉卡 皮拉蒙加 平杜伊萨卡",
-      family: "山谷 白石 雪峰 梯田人 秃鹰 美洲狮 河源人 云雾林人 石墙 彩虹 冰川 风口人 鹰巢 星河 黑湖 红崖",
+      family: "山谷人 白石 雪峰 梯田人 秃鹰 美洲狮 河源人 云雾林人 石墙 彩虹 冰川 风口人 鹰巢 星河 黑湖 红崖",
     },
     aymara: {
       male: "马马尼 昆图里 乔基 维拉 卡马基 胡库",
       female: "帕克西 瓦拉 潘卡拉 库尔基 伊拉",
-      family: "的的喀喀湖人 秃鹰 羊驼 美洲驼 雪峰 盐田人 白石 山谷 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
+      family: "的的喀喀湖人 秃鹰 羊驼 美洲驼 雪峰 盐田人 白石 山谷人 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
     },
     muisca: {
       male: "希卡 菲巴 加塔 尼米",
       female: "谢 阿巴 基卡",
-      family: "盐田人 黑湖 金色山 山谷 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
+      family: "盐田人 黑湖 金色山 山谷人 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
     },
     // A Mapuche bore one name of his or her own, itself a compound of two words
     // (lance-puma, gold-flower), and no family name (oneNamePeoples): the family
@@ -801,7 +802,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     mapuche: {
       male: mapucheMale,
       female: mapucheFemale,
-      family: "山谷 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
+      family: "山谷人 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
     },
   },
   // Iberia: the Castilians of Spain and the Portuguese, each people's names in
