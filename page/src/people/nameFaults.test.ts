@@ -53,6 +53,10 @@ const famousFullNames = [
   "阿卜杜拉·安萨里 布赖恩·布朗 布莱恩·布朗 贝亚特丽斯·科斯塔 鲁道夫·科赫 米尔德丽德·泰勒",
 ].join(" ");
 
+// Prehistoric epithets whose adjective cannot qualify their noun: a shallow star, a slanting heron.
+const misfitEpithet =
+  /^(Shallow(star|fire|heron|finch|feather|pine|wind|cloud)|Slant(heron|finch|star|stone)|Fine(stone|star|heron)|Thin(stone|star)|Deep(star|finch)|Low(star|finch)|Still(fire)|Late(stone|cliff))\b/;
+
 // Place nouns that stand in the lists only in their "of" form.
 const barePlaceNouns = new Set(["山谷", "椰林", "芒果林", "竹林"]);
 
@@ -387,6 +391,7 @@ test("the names of 30,000 cards across the range", () => {
     brandName: 0,
     llamaAsMonk: 0,
     barePlaceByname: 0,
+    epithetMisfit: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -424,6 +429,10 @@ test("the names of 30,000 cards across the range", () => {
     // The animal is ลามา in Thai (ลามะ is the monk) and has its own Vietnamese name.
     if (name.includes("美洲驼") && (translate(name, "th").includes("ลามะ") || translate(name, "vi").includes("Llama")))
       faults.llamaAsMonk!++;
+    if ((romanizedCultures.get(name) ?? key) === "early" && misfitEpithet.test(latin)) {
+      faults.epithetMisfit!++;
+      note("epithetMisfit", latin);
+    }
     // A place noun alone after the name reads as a place name or a surname (Quyca Valley, Quyca del Valle).
     if (name.split("·").some((part) => barePlaceNouns.has(part))) {
       faults.barePlaceByname!++;
@@ -964,6 +973,7 @@ test("the names of 30,000 cards across the range", () => {
     brandName: 0,
     llamaAsMonk: 0,
     barePlaceByname: 0,
+    epithetMisfit: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];

@@ -9,6 +9,7 @@ import {
   earlyLatin,
   earlyNamesReadAsWords,
   earlyProfileNames,
+  epithetNounsOf,
   extraChineseFamilyNames,
   syllablePairSource,
 } from "./data/given";
@@ -413,10 +414,16 @@ function buildTables(): NameTables {
         pairNames(chinese(syllables[first]!), chinese(syllables[first + 1]!)).filter(
           (name) => !earlyNamesReadAsWords.has(compounds.get(name) ?? ""),
         );
+      // An epithet's adjective joins only the nouns it can qualify (no Shallowstar).
+      const latinOf = new Map(syllables[4]!.concat(syllables[5]!));
+      const fits = (name: string) => {
+        const nouns = epithetNounsOf[latinOf.get(name[0]!)!];
+        return nouns === undefined || nouns.split(" ").includes(latinOf.get(name.slice(1))!);
+      };
       lists = [
         [...slashList(profile[0]), ...joined(0)],
         [...slashList(profile[1]), ...joined(2)],
-        [...slashList(profile[2]), ...joined(4)],
+        [...slashList(profile[2]), ...joined(4).filter(fits)],
       ];
     } else if (key.startsWith("china")) {
       profile = [...chineseProfileNames[key]!];

@@ -13,8 +13,8 @@ test("base persons of the reference cards", () => {
   const cases = [
     {
       n: 1,
-      name: "深雨·娅达",
-      latin: "Deeprain Yada",
+      name: "浅湾·娅达",
+      latin: "Shallowbay Yada",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -25,8 +25,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 2,
-      name: "旧坡·拉罗",
-      latin: "Oldslope Raro",
+      name: "旧林·拉罗",
+      latin: "Oldwood Raro",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -37,8 +37,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 3,
-      name: "赤石·兰勒",
-      latin: "Redstone Ranle",
+      name: "岩雀·兰勒",
+      latin: "Rockfinch Ranle",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -91,13 +91,13 @@ test("the person record has its fields in order and a year from floor division",
 });
 
 test("a quiet build is the same person and remembers nothing", () => {
-  romanizedNames.delete("深雨·娅达");
+  romanizedNames.delete("浅湾·娅达");
   assert.deepEqual(basePerson(1, true), basePerson(1));
-  romanizedNames.delete("深雨·娅达");
+  romanizedNames.delete("浅湾·娅达");
   basePerson(1, true);
-  assert.equal(romanizedNames.has("深雨·娅达"), false);
+  assert.equal(romanizedNames.has("浅湾·娅达"), false);
   assert.equal(lifespanOf(1), 50);
-  assert.equal(romanizedNames.has("深雨·娅达"), false);
+  assert.equal(romanizedNames.has("浅湾·娅达"), false);
 });
 
 test("cards born in the present month cannot show any age", () => {

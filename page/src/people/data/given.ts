@@ -34,6 +34,26 @@ export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
   ).split(" "),
 );
 
+/**
+ * The nouns of the prehistoric epithets each narrower adjective can qualify, by
+ * Latin form: water and land can be shallow or deep, a star cannot
+ * (Shallowstar); rain and wind can slant, a heron cannot. An adjective not
+ * named here fits every noun (Red, Cold, North, Old).
+ */
+export const epithetNounsOf: Readonly<Record<string, string>> = {
+  Shallow: "creek bay vale shore",
+  Deep: "creek bay vale wood mist cliff",
+  Thin: "rain mist cloud branch feather wind",
+  Slant: "rain wind slope cliff",
+  Low: "cloud slope field shore vale mist",
+  Long: "wind rain creek feather shore slope field branch wave cliff",
+  Still: "creek bay wave wind mist wood pine branch heron stone field vale cloud",
+  Fine: "rain sand mist feather branch",
+  Late: "star rain fire wind cloud mist",
+  Warm: "stone wind rain creek sand field slope bay shore cloud fire",
+  Cold: "stone wind rain creek sand mist star field slope cliff bay wave vale shore cloud",
+};
+
 /** Profile name lists of the Chinese cultures: [male, female, family]. */
 export const chineseProfileNames: Readonly<Record<string, readonly [string, string, string]>> = {
   chinaEarly: [
