@@ -392,6 +392,7 @@ test("the names of 30,000 cards across the range", () => {
     llamaAsMonk: 0,
     barePlaceByname: 0,
     epithetMisfit: 0,
+    earlyNameInKatakana: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -432,6 +433,11 @@ test("the names of 30,000 cards across the range", () => {
     if ((romanizedCultures.get(name) ?? key) === "early" && misfitEpithet.test(latin)) {
       faults.epithetMisfit!++;
       note("epithetMisfit", latin);
+    }
+    // Japanese has no script for the prehistoric names: they stay in Latin, with an epithet or without.
+    if ((romanizedCultures.get(name) ?? key) === "early" && /[\u30a1-\u30fa]/.test(translate(name, "ja"))) {
+      faults.earlyNameInKatakana!++;
+      note("earlyNameInKatakana", translate(name, "ja"));
     }
     // A place noun alone after the name reads as a place name or a surname (Quyca Valley, Quyca del Valle).
     if (name.split("·").some((part) => barePlaceNouns.has(part))) {
@@ -974,6 +980,7 @@ test("the names of 30,000 cards across the range", () => {
     llamaAsMonk: 0,
     barePlaceByname: 0,
     epithetMisfit: 0,
+    earlyNameInKatakana: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];
