@@ -393,6 +393,9 @@ test("the names of 30,000 cards across the range", () => {
     barePlaceByname: 0,
     epithetMisfit: 0,
     earlyNameInKatakana: 0,
+    kikuyuBefore500: 0,
+    englishInInteriorBefore1775: 0,
+    rusFatherNameBefore880: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -438,6 +441,22 @@ test("the names of 30,000 cards across the range", () => {
     if ((romanizedCultures.get(name) ?? key) === "early" && /[\u30a1-\u30fa]/.test(translate(name, "ja"))) {
       faults.earlyNameInKatakana!++;
       note("earlyNameInKatakana", translate(name, "ja"));
+    }
+    // The Kikuyu's names in Kenya before the Bantu had reached its highlands.
+    if (key === "eastafrica" && birth < 500 && /\b(Kamau|Njoki|Mwangi|Wanjiru|Wambui|Kimani|Njeri)\b/.test(latin))
+      faults.kikuyuBefore500!++;
+    // English settlers west of the mountains before 1775.
+    if (
+      key === "north" &&
+      person.place === "北美内陆" &&
+      birth < 1775 &&
+      (romanizedCultures.get(name) ?? key) === "north"
+    )
+      faults.englishInInteriorBefore1775!++;
+    // A Rus' father's name before the Rus'.
+    if (key === "russian" && birth < 880 && name.includes("·")) {
+      faults.rusFatherNameBefore880!++;
+      note("rusFatherNameBefore880", `${birth} ${latin}`);
     }
     // A place noun alone after the name reads as a place name or a surname (Quyca Valley, Quyca del Valle).
     if (name.split("·").some((part) => barePlaceNouns.has(part))) {
@@ -694,7 +713,9 @@ test("the names of 30,000 cards across the range", () => {
     // the Luo reached Kenya's lake shore about 1500 and northern Uganda about 1400.
     if (key === "eastafrica" && ["KE", "UG", "TZ", "RW", "BI"].includes(country ?? "")) {
       const lastSingle = country === "RW" || country === "BI" ? 1929 : 1899;
-      if (birth <= lastSingle) count(region, "East Africa before registration: a second name", latin.includes(" "));
+      // The herders before the Bantu bear the names of the ages before writing, whose epithet is no second name.
+      if (birth <= lastSingle && (romanizedCultures.get(name) ?? key) !== "early")
+        count(region, "East Africa before registration: a second name", latin.includes(" "));
       if (birth < (country === "UG" ? 1400 : 1500))
         count(region, "Kenya and Uganda before the Luo came: Luo names", luoNames.has(given));
     }
@@ -805,7 +826,8 @@ test("the names of 30,000 cards across the range", () => {
       if (birth < 1170) count(region, "Ireland before the Normans: English names", english);
     }
     if (key === "russian" && (country === "UA" || country === "BY")) {
-      const russianSurname = /(夫|娃)$/.test(parts.at(-1) ?? "");
+      // A name alone (before the Rus') has no surname, whatever its ending (Yaroslav).
+      const russianSurname = parts.length > 1 && /(夫|娃)$/.test(parts.at(-1) ?? "");
       count(region, "Ukraine/Belarus: Russian surnames", russianSurname);
       if (birth < 1800) count(region, "Ukraine/Belarus before 1800: Russian surnames", russianSurname);
     }
@@ -981,6 +1003,9 @@ test("the names of 30,000 cards across the range", () => {
     barePlaceByname: 0,
     epithetMisfit: 0,
     earlyNameInKatakana: 0,
+    kikuyuBefore500: 0,
+    englishInInteriorBefore1775: 0,
+    rusFatherNameBefore880: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];

@@ -1080,10 +1080,25 @@ export const peopleShares: readonly PeopleShare[] = [
   ],
   // The Luo came up the Nile to northern Uganda about 1400 and to Kenya's
   // lake shore about 1500; before them the Bantu and the Kalenjin's forebears.
+  // Before 500 BC the highlands were the herders' of the Neolithic, of no
+  // written names; the Bantu reached the lake about then, the Kikuyu's
+  // forebears the highlands centuries later.
+  ["eastafrica", "KE", -999999, -501, [["=early", 1]]],
   [
     "eastafrica",
     "KE",
-    -999999,
+    -500,
+    499,
+    [
+      ["=early", 2],
+      ["ganda", 1],
+      ["kalenjin", 1],
+    ],
+  ],
+  [
+    "eastafrica",
+    "KE",
+    500,
     1499,
     [
       ["kikuyu", 3],
@@ -1649,6 +1664,9 @@ export const peopleShares: readonly PeopleShare[] = [
   // Canada: New France until the conquest, then still mostly French-Canadian
   // outside Nova Scotia; the Loyalists and the British settlers after 1783
   // made the English-speaking share grow, a quarter French-speaking today.
+  // West of the mountains before the settlers crossed them (Kentucky, 1775),
+  // the Europeans were the French of the Illinois Country and the Lakes posts.
+  ["north", "北美内陆", -999999, 1774, [["=french", 1]]],
   ["north", "CA", -999999, 1763, [["=french", 1]]],
   [
     "north",

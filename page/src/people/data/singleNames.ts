@@ -28,4 +28,7 @@ export const singleNameRows: readonly (readonly [key: string, people: string, la
   ["eastafrica", "sukuma", 1899],
   ["eastafrica", "rwandaRundi", 1929],
   ["eastafrica", "aksumite", 329],
+  // The East Slavs before the Rus' state (Kiev's princes from the 880s): the
+  // father's name in -ovich and -ovna belongs to the Rus' of later centuries.
+  ["russian", "rus", 879],
 ];
