@@ -13,8 +13,8 @@ test("base persons of the reference cards", () => {
   const cases = [
     {
       n: 1,
-      name: "浅湾·娅达",
-      latin: "Shallowbay Yada",
+      name: "浅湾·娅伊娜",
+      latin: "Shallowbay Yaina",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -91,13 +91,13 @@ test("the person record has its fields in order and a year from floor division",
 });
 
 test("a quiet build is the same person and remembers nothing", () => {
-  romanizedNames.delete("浅湾·娅达");
+  romanizedNames.delete("浅湾·娅伊娜");
   assert.deepEqual(basePerson(1, true), basePerson(1));
-  romanizedNames.delete("浅湾·娅达");
+  romanizedNames.delete("浅湾·娅伊娜");
   basePerson(1, true);
-  assert.equal(romanizedNames.has("浅湾·娅达"), false);
+  assert.equal(romanizedNames.has("浅湾·娅伊娜"), false);
   assert.equal(lifespanOf(1), 50);
-  assert.equal(romanizedNames.has("浅湾·娅达"), false);
+  assert.equal(romanizedNames.has("浅湾·娅伊娜"), false);
 });
 
 test("cards born in the present month cannot show any age", () => {

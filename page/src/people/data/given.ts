@@ -27,7 +27,7 @@ export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
     "Suka Baka Dura Duma Muka Kura Kusa Kaka Mama Papa Baba Nana Tata Dada Lala Mimi Nini " +
     "Uni Ika Kuma Tako Kuda Tuna Puma Panda Pata Pato Loto Tutu Dodo Toto Mana Manna " +
     "Rama Ramu Yama Kama Kami Tara Sita Santa Kali Surya Indra Soma Ganga " +
-    "Sulan Yulan Lilan Lilin Lulan Fulan Shalan Milan Mowi Kanu Kata Kara Ana Ina Ida Ira " +
+    "Sulan Yulan Lilan Lilin Lulan Fulan Shalan Milan Yulin Fulin Sulin Lulin Dasha Mona Mowi Kanu Kata Kara Ana Ina Ida Ira " +
     "Nina Tanya Sasha Masha Lisa Sara Tina Lina Dana Lana Mira Rita Gita Nora Nona Yana Maya Kiki Lulu " +
     "Aida Anna Amina Salma Laila Lila Dina Hina Mina Nana Sana Hana Yuna Luna Rana " +
     "Tanka Sanka Kanto Nato Tanto Sake Anko Kaiser Gandu Bandu Banda Pandu Kanda"
