@@ -63,7 +63,7 @@ const barePlaceNouns = new Set(["山谷", "椰林", "芒果林", "竹林"]);
 // Prehistoric names that read as a word or a well-known name of a language the game shows: a Russian swear
 // word, a Japanese or Indonesian word, a god, a pinyin name, a company.
 const earlyWords = new Set(
-  "Suka Baka Dura Uni Ika Kuma Kuda Rama Yama Kama Santa Sulan Yulan Ramu Mowi Mama Papa Baba Nina Tanya Milan".split(
+  "Suka Baka Dura Uni Ika Kuma Kuda Rama Yama Kama Santa Sulan Yulan Ramu Mowi Mama Papa Baba Nina Tanya Milan Dog Moan Sushi Lama".split(
     " ",
   ),
 );

@@ -25,8 +25,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 2,
-      name: "旧林·拉罗",
-      latin: "Oldwood Raro",
+      name: "旧林·拉努",
+      latin: "Oldwood Ranu",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -37,8 +37,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 3,
-      name: "岩雀·兰勒",
-      latin: "Rockfinch Ranle",
+      name: "岩雀·兰奎",
+      latin: "Rockfinch Rankwe",
       profile: "early",
       region: "东非",
       place: "东非",

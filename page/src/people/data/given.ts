@@ -17,10 +17,11 @@ export const syllablePairSource: readonly string[] = [
  * Latin forms the prehistoric syllables can join into that already read as a
  * word or a well-known name in a language the game shows: a swear word (Suka,
  * Baka, Dura), a food or creature (Uni, Ika, Kuma, Tako, Kuda), a god or a hero
- * (Rama, Yama, Kama, Tara, Santa), a pinyin name (Sulan, Yulan, Lilan, Lilin,
- * Meilan), a family word (Mama, Papa, Baba, Kaka, Nana, Tata) or a common given
- * name of our time (Nina, Tanya, Sasha, Masha, Lisa, Sara). The pairs are left
- * out of the lists, so no early person bears them.
+ * (Rama, Yama, Kama, Tara, Santa), a pinyin name (Sulan, Yulan, Lilan, Yulin),
+ * a family word (Mama, Papa, Baba, Kaka, Nana, Tata), an everyday word (Dog,
+ * Moan, Sushi, Lama) or a common given name of our time (Nina, Tanya, Sasha,
+ * Dasha, Lisa, Sara). The pairs are left out of the lists, so no early person
+ * bears them.
  */
 export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
   (
@@ -30,6 +31,7 @@ export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
     "Sulan Yulan Lilan Lilin Lulan Fulan Shalan Milan Yulin Fulin Sulin Lulin Dasha Mona Mowi Kanu Kata Kara Ana Ina Ida Ira " +
     "Nina Tanya Sasha Masha Lisa Sara Tina Lina Dana Lana Mira Rita Gita Nora Nona Yana Maya Kiki Lulu " +
     "Aida Anna Amina Salma Laila Lila Dina Hina Mina Nana Sana Hana Yuna Luna Rana " +
+    "Dog Dam Moan Sushi Ram Bum Bag Hag Bug Rag Tag Nag Mug Log Gum Yak Lama Mala Sama " +
     "Tanka Sanka Kanto Nato Tanto Sake Anko Kaiser Gandu Bandu Banda Pandu Kanda"
   ).split(" "),
 );
