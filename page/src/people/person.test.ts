@@ -37,8 +37,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 3,
-      name: "岩雀·兰奎",
-      latin: "Rockfinch Rankwe",
+      name: "岩雀·兰坦",
+      latin: "Rockfinch Rantan",
       profile: "early",
       region: "东非",
       place: "东非",

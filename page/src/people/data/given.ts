@@ -31,7 +31,7 @@ export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
     "Sulan Yulan Lilan Lilin Lulan Fulan Shalan Milan Yulin Fulin Sulin Lulin Dasha Mona Mowi Kanu Kata Kara Ana Ina Ida Ira " +
     "Nina Tanya Sasha Masha Lisa Sara Tina Lina Dana Lana Mira Rita Gita Nora Nona Yana Maya Kiki Lulu " +
     "Aida Anna Amina Salma Laila Lila Dina Hina Mina Nana Sana Hana Yuna Luna Rana " +
-    "Dog Dam Moan Sushi Ram Bum Bag Hag Bug Rag Tag Nag Mug Log Gum Yak Lama Mala Sama " +
+    "Santo Dog Dam Moan Sushi Ram Bum Bag Hag Bug Rag Tag Nag Mug Log Gum Yak Lama Mala Sama " +
     "Tanka Sanka Kanto Nato Tanto Sake Anko Kaiser Gandu Bandu Banda Pandu Kanda"
   ).split(" "),
 );
