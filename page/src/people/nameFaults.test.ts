@@ -16,6 +16,7 @@ import { initModel } from "../model";
 import { eastAsiaPrehistoric } from "./data/eastAsiaEarly";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
+import { southAsiaPrehistoric } from "./data/southAsiaEarly";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { daughterFormsOf } from "./names";
 import { countryOf } from "./nations";
@@ -100,6 +101,7 @@ const rulersAndGods: Record<string, string> = {
 
 // The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
 const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAsiaPrehistoric.female.split(" ")]);
+const southAsiaGiven = new Set([...southAsiaPrehistoric.male.split(" "), ...southAsiaPrehistoric.female.split(" ")]);
 const laterKoreanNames = new Set(
   "仇近 大世 长春 良图 天存 居道 崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德".split(" "),
 );
@@ -566,6 +568,13 @@ test("the names of 30,000 cards across the range", () => {
         region,
         "China before writing: names of another land's sounds",
         !eastAsiaGiven.has(name.split("·").at(-1)!),
+      );
+    // South Asia's names before the Indo-Aryans of the subcontinent's own sounds (Katan, Nila), not another land's.
+    if (person.region === "南亚" && nameCulture === "early")
+      count(
+        region,
+        "South Asia before writing: names of another land's sounds",
+        !southAsiaGiven.has(name.split("·").at(-1)!),
       );
     // Korea before Goryeo: native names of the Three Kingdoms, not the Sino-Korean ones of later ages (顺德, 长春).
     if (key === "korea" && birth < 900)
@@ -1119,6 +1128,7 @@ test("the names of 30,000 cards across the range", () => {
     "Nile: Naunakhte, or a byname of a workshop or field",
     "Nile: Chinese Horos as the god's name",
     "China before writing: names of another land's sounds",
+    "South Asia before writing: names of another land's sounds",
     "Korea before 900: a Sino-Korean name of later ages",
     "Japan before 1875: a great court clan's name",
     "East and Southeast Asia: a Hindi byname of the other sex",

@@ -9,6 +9,7 @@
 
 import { eastAsiaPrehistoric } from "./eastAsiaEarly";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
+import { southAsiaPrehistoric } from "./southAsiaEarly";
 import { indiaPeoples, southasiaMuslimPeoples, tamilPeoples } from "./southAsiaPeoples";
 import { spanish } from "./spanish";
 
@@ -647,8 +648,8 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
-  // China before writing: the prehistoric kind of name, of the region's sounds.
-  early: { eastAsia: eastAsiaPrehistoric },
+  // China and South Asia before writing: the prehistoric kind of name, of each region's sounds.
+  early: { eastAsia: eastAsiaPrehistoric, southAsia: southAsiaPrehistoric },
   // Korea before Goryeo: native names written in characters for their sound,
   // of one person alone (the -ji, -bu, -ri, -ro, -ni names of the Silla records).
   korea: {
@@ -1354,9 +1355,11 @@ export const peopleShares: readonly PeopleShare[] = [
   // (the Indus and the Ganges about 1500 BC, Bengal about 500 BC, the Deccan
   // about 300 BC), where the names of a people without writing stand; the
   // father's trade as the byname until family names came into use about 1000.
-  ["india", "", -999999, -1501, [["=early", 1]]],
-  ["india", "BD", -1500, -501, [["=early", 1]]],
-  ["india", "IND", -1500, -301, [["=early", 1]]],
+  ["india", "", -999999, -1501, [["=early:southAsia", 1]]],
+  ["india", "BD", -1500, -501, [["=early:southAsia", 1]]],
+  ["india", "IND", -1500, -301, [["=early:southAsia", 1]]],
+  // The subcontinent's foragers before the farmers: the same sounds.
+  ["early", "南亚", -999999, 9999, [["=early:southAsia", 1]]],
   ["india", "", -1500, 999, [["ancient", 1]]],
   // Punjab and Sindh, and East Bengal, took Islam from the Sultanate on, the
   // share of Muslims rising with the centuries (beyond the Muslims of every
