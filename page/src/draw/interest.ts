@@ -28,7 +28,6 @@ export const natureNameParts: ReadonlySet<string> = new Set([
   "稻香",
   "雨季",
   "白鹭",
-  "河湾",
   "木棉",
   "玉米",
   "雨水",

@@ -17,6 +17,7 @@ import { eastAsiaPrehistoric } from "./data/eastAsiaEarly";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
 import { southAsiaPrehistoric } from "./data/southAsiaEarly";
+import { tamil } from "./data/tamil";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { daughterFormsOf } from "./names";
 import { countryOf } from "./nations";
@@ -101,6 +102,7 @@ const rulersAndGods: Record<string, string> = {
 
 // The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
 const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAsiaPrehistoric.female.split(" ")]);
+const tamilFathers = new Set(tamil.fatherBynames!.names.split(" "));
 const southAsiaGiven = new Set([...southAsiaPrehistoric.male.split(" "), ...southAsiaPrehistoric.female.split(" ")]);
 const laterKoreanNames = new Set(
   "仇近 大世 长春 良图 天存 居道 崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德".split(" "),
@@ -704,6 +706,8 @@ test("the names of 30,000 cards across the range", () => {
     }
     if (key === "egypt") {
       count(region, "Egypt: Khaemwaset, or a byname of the Nile", /^Khaemwaset\b|\bof the Nile$/.test(latin));
+      // A place byname reads as where one was from ("of Coptos"), not as an English compound surname.
+      count(region, "Egypt: a place byname without its of (Riverbend)", / Riverbend$/.test(latin));
       if (birth >= -1070)
         count(
           region,
@@ -766,6 +770,13 @@ test("the names of 30,000 cards across the range", () => {
           region,
           "Tamil before 1900: a king's title or house as a name",
           parts.includes("拉贾") || parts.includes("切兰"),
+        );
+      // Before surnames a Tamil was "son of" or "daughter of" the father, not Valli Kumaran.
+      if (nameCulture === "tamil" && birth < 1600)
+        count(
+          region,
+          "Tamil before 1600: a father's name read as a surname",
+          parts.length > 1 && tamilFathers.has(parts.at(-1)!),
         );
       if (["india", "tamil", "southasiaMuslim"].includes(nameCulture))
         count(region, "South Asia: a name in Latin letters in Hindi", /[A-Za-z]/.test(translate(name, "hi")));
@@ -1046,6 +1057,7 @@ test("the names of 30,000 cards across the range", () => {
     "South Asia: a family name before 1000",
     "South Asia: a Tamil caste name outside the Tamil lists",
     "Tamil before 1900: a king's title or house as a name",
+    "Tamil before 1600: a father's name read as a surname",
     "South Asia: a name in Latin letters in Hindi",
     "South Asian Muslims: a name in Latin letters in Arabic",
     "South Asian Muslims: Syed after the given name",
@@ -1083,6 +1095,7 @@ test("the names of 30,000 cards across the range", () => {
     "Ethiopian women named after the empresses",
     "Kush: names from outside Kush's lists",
     "Egypt: Khaemwaset, or a byname of the Nile",
+    "Egypt: a place byname without its of (Riverbend)",
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
     "Africa: a father's name the same as the own",

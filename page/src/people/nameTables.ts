@@ -476,6 +476,10 @@ function buildTables(): NameTables {
           if (latin !== "") latinMap.set(title, latin);
         }
       }
+      for (const father of source?.fatherBynames?.names.split(" ") ?? []) {
+        latinMap.set(father + "之子", "son of " + latinMap.get(father)!);
+        latinMap.set(father + "之女", "daughter of " + latinMap.get(father)!);
+      }
       // A daughter bears a parent's byname in her own form (names.ts, daughterForm).
       for (const [name, latin] of [...latinMap]) {
         if (name.endsWith("之子") && latin.startsWith("son of ")) {

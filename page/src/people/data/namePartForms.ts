@@ -10,6 +10,8 @@
 // "แห่งเคนต์". Hindi holds the place alone, and the name's sex chooses का or
 // की after it ("केंट की Edith").
 
+import { tamilFatherForms } from "./fatherBynameForms";
+
 /** Languages with forms here, in the order of each entry's forms. */
 export const namePartLanguages: readonly string[] = [
   "ja",
@@ -640,7 +642,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "แห่งบึงกก",
   ],
   河湾人: [
-    "川の湾曲部出身",
+    "川の曲がり角出身",
     "с речной излучины",
     "من منعطف النهر",
     "del Recodo del Río",
@@ -652,7 +654,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "नदी के मोड़",
     "dari Kelokan Sungai",
     "Irmak kıvrımından",
-    "khúc sông",
+    "ở khúc sông",
     "แห่งคุ้งน้ำ",
   ],
   河湾: [
@@ -5134,6 +5136,25 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "miền rừng tre",
     "แห่งป่าไผ่",
   ],
+  // Egypt's towns of the river road to the Red Sea.
+  科普托斯人: [
+    "コプトス出身",
+    "из Копта",
+    "من قفط",
+    "de Coptos",
+    "de Coptos",
+    "de Coptos",
+    "di Copto",
+    "aus Koptos",
+    "콥토스의",
+    "कोप्टोस",
+    "dari Koptos",
+    "Koptoslu",
+    "xứ Coptos",
+    "แห่งคอปโตส",
+  ],
+  // The Tamils' fathers' names before surnames: "son of Kumaran".
+  ...tamilFatherForms,
 };
 
 /**
