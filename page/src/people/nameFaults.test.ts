@@ -13,10 +13,11 @@ import { languageData } from "../../data/i18n/index";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
+import { hornPrehistoric, southAsiaPrehistoric } from "./data/earlyRegions";
 import { eastAsiaPrehistoric } from "./data/eastAsiaEarly";
+import { eastafrica } from "./data/eastafrica";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
-import { southAsiaPrehistoric } from "./data/southAsiaEarly";
 import { tamil } from "./data/tamil";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { daughterFormsOf } from "./names";
@@ -103,6 +104,8 @@ const rulersAndGods: Record<string, string> = {
 // The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
 const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAsiaPrehistoric.female.split(" ")]);
 const tamilFathers = new Set(tamil.fatherBynames!.names.split(" "));
+const hornGiven = new Set([...hornPrehistoric.male.split(" "), ...hornPrehistoric.female.split(" ")]);
+const geezFathers = new Set(eastafrica.fatherBynames!.names.split(" "));
 const southAsiaGiven = new Set([...southAsiaPrehistoric.male.split(" "), ...southAsiaPrehistoric.female.split(" ")]);
 const laterKoreanNames = new Set(
   "仇近 大世 长春 良图 天存 居道 崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德".split(" "),
@@ -697,6 +700,20 @@ test("the names of 30,000 cards across the range", () => {
       if (birth < 1270) count(region, "Ethiopia before 1270: Amharic names", amharicNames.test(latin));
       if (birth < 330) count(region, "Ethiopia before 330: Christian names", christianEthiopian.test(latin));
       if (female) count(region, "Ethiopian women named after the empresses", /^(Taytu|Zewditu)\b/.test(latin));
+      // Before D'mt: names of the Horn's own sounds (Haro, Talu), not the generic prehistoric syllables.
+      if (birth < -800)
+        count(
+          region,
+          "Ethiopia before 800 BC: names of another land's sounds",
+          !hornGiven.has(name.split("·").at(-1)!),
+        );
+      // Under Aksum and the Zagwe: "son of" the father, not a bare father's name read as a surname.
+      if (birth >= 330 && birth < 1270)
+        count(
+          region,
+          "Aksum and the Zagwe: a father's name read as a surname",
+          parts.length > 1 && geezFathers.has(parts.at(-1)!),
+        );
     }
     if (country === "SD" && (key === "egypt" || key === "nileLate") && birth < 540) {
       count(region, "Kush: names from outside Kush's lists", nameCulture !== "early" && !kushNames.has(given));
@@ -1091,6 +1108,8 @@ test("the names of 30,000 cards across the range", () => {
     "West Africa: Yoruba names outside south-west Nigeria and Benin",
     "West Africa before 1800: a Yoruba or Igbo name with a family name",
     "Ethiopia before 1270: Amharic names",
+    "Ethiopia before 800 BC: names of another land's sounds",
+    "Aksum and the Zagwe: a father's name read as a surname",
     "Ethiopia before 330: Christian names",
     "Ethiopian women named after the empresses",
     "Kush: names from outside Kush's lists",

@@ -31,4 +31,11 @@ export const eastafrica: NameSource = {
       "哈戈斯=Hagos/贝尔汉=Berhan/特斯法=Tesfa/阿莱姆=Alem/内加=Nega/格布雷克里斯托斯=Gebre-Kristos/沃尔德吉奥尔吉斯=Walda-Giyorgis/海尔米卡埃尔=Haile-Mikael/特克莱马里亚姆=Tekle-Maryam/费塞哈=Fesseha/" +
       "亚苏尔=Yasur/拉比勒=Rabbil/纳巴提勒=Nabatil/哈夫伊勒=Hawfil/阿米亚达=Ammiyada/卡里布姆=Karibum",
   },
+  // Under Aksum and the Zagwe a Christian was known as the son or daughter of the father (Haile-Mikael, son of
+  // Gebremedhin); the bare father's name after the given name came with the Amharic age.
+  fatherBynames: {
+    until: 1270,
+    names:
+      "格布雷克里斯托斯 沃尔德吉奥尔吉斯 海尔米卡埃尔 特克莱马里亚姆 费塞哈 约哈内斯 达维特 沃尔德马里亚姆 格布雷梅丁",
+  },
 };

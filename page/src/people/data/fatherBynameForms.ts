@@ -3,6 +3,8 @@
 // namePartLanguages and in their order: the father's name keeps its Latin
 // form, or its own script where the language has one (Hindi कुमारन).
 
+import { eastafrica } from "./eastafrica";
+import type { NameSource } from "./source";
 import { parseEntries } from "./source";
 import { tamil } from "./tamil";
 
@@ -61,12 +63,18 @@ function fatherForms(
   return forms;
 }
 
-const tamilLatin = new Map(
-  [tamil.family, tamil.extra!.male, tamil.extra!.family, tamil.appended!.family, tamil.male]
-    .flatMap((text) => parseEntries(text))
-    .map(([name, latin]) => [name, latin] as const),
-);
+/** Every Latin form of a source's lists. */
+function latinOf(source: NameSource): Map<string, string> {
+  const lists = [source, source.extra, source.appended].flatMap((part) =>
+    part ? [part.male, part.female, part.family] : [],
+  );
+  return new Map(lists.flatMap((text) => parseEntries(text)).map(([name, latin]) => [name, latin] as const));
+}
+
 const tamilHindi = new Map(tamil.scriptForms!.hi!.split("/").map((item) => item.split("=") as [string, string]));
 
-/** The Tamils' fathers' names before 1600. */
-export const tamilFatherForms = fatherForms(tamil.fatherBynames!.names, tamilLatin, tamilHindi);
+/** The Tamils' fathers' names before 1600, and the Christian Ge'ez ones of Aksum and the Zagwe. */
+export const fatherFormsByCulture: Readonly<Record<string, Record<string, readonly string[]>>> = {
+  tamil: fatherForms(tamil.fatherBynames!.names, latinOf(tamil), tamilHindi),
+  eastafrica: fatherForms(eastafrica.fatherBynames!.names, latinOf(eastafrica), new Map()),
+};

@@ -10,7 +10,7 @@
 // "แห่งเคนต์". Hindi holds the place alone, and the name's sex chooses का or
 // की after it ("केंट की Edith").
 
-import { tamilFatherForms } from "./fatherBynameForms";
+import { fatherFormsByCulture } from "./fatherBynameForms";
 
 /** Languages with forms here, in the order of each entry's forms. */
 export const namePartLanguages: readonly string[] = [
@@ -5153,8 +5153,9 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
     "xứ Coptos",
     "แห่งคอปโตส",
   ],
-  // The Tamils' fathers' names before surnames: "son of Kumaran".
-  ...tamilFatherForms,
+  // The fathers' names before surnames: "son of Kumaran", "son of Gebremedhin".
+  ...fatherFormsByCulture.tamil,
+  ...fatherFormsByCulture.eastafrica,
 };
 
 /**

@@ -7,9 +7,9 @@
 // Bangladesh, the native peoples of the Americas in the first century of
 // Spanish rule).
 
+import { hornPrehistoric, southAsiaPrehistoric } from "./earlyRegions";
 import { eastAsiaPrehistoric } from "./eastAsiaEarly";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
-import { southAsiaPrehistoric } from "./southAsiaEarly";
 import { indiaPeoples, southasiaMuslimPeoples, tamilPeoples } from "./southAsiaPeoples";
 import { spanish } from "./spanish";
 
@@ -648,8 +648,8 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
-  // China and South Asia before writing: the prehistoric kind of name, of each region's sounds.
-  early: { eastAsia: eastAsiaPrehistoric, southAsia: southAsiaPrehistoric },
+  // China, South Asia and the Ethiopian highlands before writing: the prehistoric kind of name, of each region's sounds.
+  early: { eastAsia: eastAsiaPrehistoric, southAsia: southAsiaPrehistoric, horn: hornPrehistoric },
   // Korea before Goryeo: native names written in characters for their sound,
   // of one person alone (the -ji, -bu, -ri, -ro, -ni names of the Silla records).
   korea: {
@@ -1062,11 +1062,11 @@ export const peopleShares: readonly PeopleShare[] = [
       ["wolof", 1],
     ],
   ],
-  // The Ethiopian highlands: the early style before writing, Ge'ez names from
+  // The Ethiopian highlands: names of the Horn's sounds before writing, Ge'ez names from
   // D'mt (about 800 BC) to the conversion of Aksum (about 330), Christian
   // Ge'ez ones after it, Amharic ones from the Solomonic dynasty (1270) beside
   // the Ge'ez ones the north kept.
-  ["eastafrica", "ET", -999999, -801, [["=early", 1]]],
+  ["eastafrica", "ET", -999999, -801, [["=early:horn", 1]]],
   ["eastafrica", "ET", -800, 329, [["aksumite", 1]]],
   ["eastafrica", "ET", 330, 1269, [["geez", 1]]],
   [
