@@ -46,7 +46,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   korea: ["32/30/30", "5/6/0", "62/52/36", 150],
   eastafrica: ["20/20/20", null, "59/53/60", 148],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
-  russian: ["18/16/16", "6/5/0", "49/43/57", 149],
+  russian: ["18/16/16", "6/5/0", "59/49/57", 165],
   british: ["18/16/18", "4/5/4", "53/46/65", 164],
   iberian: ["16/14/16", "0/5/4", "35/30/48", 113],
   italian: ["16/14/16", "0/5/4", "16/19/24", 59],
@@ -62,7 +62,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
   ["ko", "korea", 150, /^[\uac00-\ud7a3]+$/],
-  ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
+  ["ru", "russian", 165, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 70, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 146, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 126, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
@@ -77,7 +77,7 @@ const nativeTables: [string, string, number, RegExp][] = [
 const appendedSizes: Record<string, string> = {
   korea: "25/16/6",
   vietnam: "28/22/0",
-  russian: "25/22/41",
+  russian: "35/28/41",
   mediterranean: "42/18/55",
   iran: "12/6/3",
   westAncient: "23/11/2",

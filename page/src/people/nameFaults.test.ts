@@ -106,6 +106,12 @@ const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAs
 const tamilFathers = new Set(tamil.fatherBynames!.names.split(" "));
 const hornGiven = new Set([...hornPrehistoric.male.split(" "), ...hornPrehistoric.female.split(" ")]);
 const geezFathers = new Set(eastafrica.fatherBynames!.names.split(" "));
+const rusPrincelyOrChurch = new Set(
+  (
+    "斯维亚托斯拉夫 雅罗斯拉夫 姆斯季斯拉夫 弗拉基米尔 奥列格 伊戈尔 鲍里斯 多布雷尼亚 普列德斯拉娃 马卢莎 兹韦尼斯拉娃 罗格涅达 奥尔加 " +
+    "伊万 彼得 尼古拉 安娜 玛丽亚 娜塔莎"
+  ).split(" "),
+);
 const southAsiaGiven = new Set([...southAsiaPrehistoric.male.split(" "), ...southAsiaPrehistoric.female.split(" ")]);
 const laterKoreanNames = new Set(
   "仇近 大世 长春 良图 天存 居道 崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德".split(" "),
@@ -402,6 +408,8 @@ test("the names of 30,000 cards across the range", () => {
     earlyNameInKatakana: 0,
     kikuyuBefore500: 0,
     englishInInteriorBefore1775: 0,
+    englishOnWestCoastBefore1840: 0,
+    rusPrincelyNameBefore880: 0,
     rusFatherNameBefore880: 0,
   };
   const ruler: Record<string, [number, number]> = {};
@@ -460,6 +468,14 @@ test("the names of 30,000 cards across the range", () => {
       (romanizedCultures.get(name) ?? key) === "north"
     )
       faults.englishInInteriorBefore1775!++;
+    // Settlers' names on the Pacific coast before settlers came there.
+    if (person.place === "北美西岸" && birth < 1840 && (romanizedCultures.get(name) ?? key) === "north")
+      faults.englishOnWestCoastBefore1840!++;
+    // A Rus' prince's or princess's name, or a church name, on an East Slav before the Rus'.
+    if (key === "russian" && birth < 880 && rusPrincelyOrChurch.has(name)) {
+      faults.rusPrincelyNameBefore880!++;
+      note("rusPrincelyNameBefore880", `${birth} ${latin}`);
+    }
     // A Rus' father's name before the Rus'.
     if (key === "russian" && birth < 880 && name.includes("·")) {
       faults.rusFatherNameBefore880!++;
@@ -1042,6 +1058,8 @@ test("the names of 30,000 cards across the range", () => {
     earlyNameInKatakana: 0,
     kikuyuBefore500: 0,
     englishInInteriorBefore1775: 0,
+    englishOnWestCoastBefore1840: 0,
+    rusPrincelyNameBefore880: 0,
     rusFatherNameBefore880: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);

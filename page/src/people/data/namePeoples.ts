@@ -331,6 +331,12 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫 米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇 伊万诺维奇 彼得罗维奇 " +
         "瓦西里耶维奇 费奥多罗维奇 米哈伊洛维奇",
     },
+    // The East Slavs before the Rus' princes (880): their own names, one each, none a prince's or the church's.
+    eastSlavs: {
+      male: "日丹 涅克拉斯 涅日丹 莫尔昌 巴任 柳比姆 霍滕 戈斯佳塔 托米洛 特列季亚克",
+      female: "柳巴瓦 米拉瓦 日达娜 涅日达娜 戈卢巴 别利亚娜",
+      family: "米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇",
+    },
     ukrainian: {
       male:
         "伊凡 塔拉斯 博格丹 奥斯塔普 米科拉 彼得罗 瓦西尔 安德里 米哈伊洛 谢缅 达尼洛 尤里 奥列克桑德尔 赫里霍里 帕夫洛 " +
@@ -1670,6 +1676,20 @@ export const peopleShares: readonly PeopleShare[] = [
   // West of the mountains before the settlers crossed them (Kentucky, 1775),
   // the Europeans were the French of the Illinois Country and the Lakes posts.
   ["north", "北美内陆", -999999, 1774, [["=french", 1]]],
+  // The Pacific coast before the settlers came overland (the 1840s): its own
+  // peoples, whose names went unwritten, and from 1769 the Spanish missions and
+  // presidios of California beside them.
+  ["north", "北美西岸", -999999, 1768, [["=early", 1]]],
+  [
+    "north",
+    "北美西岸",
+    1769,
+    1839,
+    [
+      ["=early", 3],
+      ["=spanish", 1],
+    ],
+  ],
   ["north", "CA", -999999, 1763, [["=french", 1]]],
   [
     "north",
@@ -1777,6 +1797,7 @@ export const peopleShares: readonly PeopleShare[] = [
   // conquest; the Ruthenians of the Grand Duchy and the Commonwealth, then
   // the Ukrainians and Belarusians, with a Russian share from the nineteenth
   // century.
+  ["russian", "", -999999, 879, [["eastSlavs", 1]]],
   ["russian", "UA BY", -999999, 1299, [["rus", 1]]],
   ["russian", "UA BY", 1300, 1599, [["ukrainian", 1]]],
   ["russian", "UA", 1600, 1799, [["ukrainian", 1]]],

@@ -30,5 +30,5 @@ export const singleNameRows: readonly (readonly [key: string, people: string, la
   ["eastafrica", "aksumite", 329],
   // The East Slavs before the Rus' state (Kiev's princes from the 880s): the
   // father's name in -ovich and -ovna belongs to the Rus' of later centuries.
-  ["russian", "rus", 879],
+  ["russian", "eastSlavs", 879],
 ];
