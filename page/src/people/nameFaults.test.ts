@@ -58,7 +58,7 @@ const famousFullNames = [
 
 // Prehistoric epithets whose adjective cannot qualify their noun: a shallow star, a slanting heron.
 const misfitEpithet =
-  /^(Shallow(star|fire|heron|finch|feather|pine|wind|cloud)|Slant(heron|finch|star|stone)|Fine(stone|star|heron)|Thin(stone|star)|Deep(star|finch)|Low(star|finch)|Still(fire)|Late(stone|cliff))\b/;
+  /^(Shallow(star|fire|heron|finch|feather|pine|wind|cloud)|Slant(heron|finch|star|stone)|Fine(stone|star|heron)|Thin(stone|star)|Deep(star|finch)|Low(star|finch)|Still(fire)|Dusk(stone|cliff))\b/;
 
 // Place nouns that stand in the lists only in their "of" form.
 const barePlaceNouns = new Set(["山谷", "椰林", "芒果林", "竹林"]);

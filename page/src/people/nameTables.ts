@@ -411,9 +411,11 @@ function buildTables(): NameTables {
       // A joined name that reads as a word of a language the game shows is left out.
       const compounds = buildSyllableCompounds(syllables);
       const joined = (first: number) =>
-        pairNames(chinese(syllables[first]!), chinese(syllables[first + 1]!)).filter(
-          (name) => !earlyNamesReadAsWords.has(compounds.get(name) ?? ""),
-        );
+        pairNames(chinese(syllables[first]!), chinese(syllables[first + 1]!)).filter((name) => {
+          const latin = compounds.get(name) ?? "";
+          // Two consonants at the end cannot be said as a name (Umg, Ank).
+          return !earlyNamesReadAsWords.has(latin) && (first === 4 || !/[^aeiouy]{2}$/i.test(latin));
+        });
       // An epithet's adjective joins only the nouns it can qualify (no Shallowstar).
       const latinOf = new Map(syllables[4]!.concat(syllables[5]!));
       const fits = (name: string) => {

@@ -1041,8 +1041,9 @@ export const retiredNames: Readonly<Record<string, string>> = {
   // noble house or a ruler's title on a commoner.
   french: "勃艮第人 普罗旺斯人 诺曼底人",
   iberian: "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人",
-  // Natasha is the pet form of Natalya, no name a child was registered with.
-  russian: "娜塔莎",
+  // Natasha is the pet form of Natalya, no name a child was registered with. Malusha and Rogneda are each
+  // known from one woman, Vladimir the Great's mother and his wife.
+  russian: "娜塔莎 马卢莎 罗格涅达",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
   // Jamshid in the myth), no names of the Parthian and Sasanian ages; Pari and
   // Arash belong to the Islamic and modern ages; Anahita is the goddess.
