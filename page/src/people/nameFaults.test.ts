@@ -14,7 +14,6 @@ import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
 import { hornPrehistoric, southAsiaPrehistoric } from "./data/earlyRegions";
-import { eastAsiaPrehistoric } from "./data/eastAsiaEarly";
 import { eastafrica } from "./data/eastafrica";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
@@ -102,7 +101,6 @@ const rulersAndGods: Record<string, string> = {
 };
 
 // The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
-const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAsiaPrehistoric.female.split(" ")]);
 const tamilFathers = new Set(tamil.fatherBynames!.names.split(" "));
 const hornGiven = new Set([...hornPrehistoric.male.split(" "), ...hornPrehistoric.female.split(" ")]);
 const geezFathers = new Set(eastafrica.fatherBynames!.names.split(" "));
@@ -575,21 +573,18 @@ test("the names of 30,000 cards across the range", () => {
       // "Si" and "Tai" before a word are the names of Cambodia's inscriptions.
       count(region, "Myanmar with Khmer names", /^(Si|Tai) /.test(latin));
     }
-    // East and Southeast Asia: names of their age. Before writing (about 1300 BC) a Chinese bore a name of the
-    // prehistoric kind; under the Shang and Zhou a single name, a woman her birth order and clan (孟姜).
+    // East and Southeast Asia: names of their age. Before writing (about 1300 BC) a Chinese bore one name of
+    // one character; under the Shang and Zhou a single name, a woman her birth order and clan (孟姜).
     if (key === "chinaEarly" && birth < -1300)
-      count(region, "China before writing: a surname and given name", nameCulture !== "early");
+      count(region, "China before writing: a surname and given name", !/^[^·]$/.test(name));
     if (key === "chinaEarly" && birth >= -1300 && birth < -220) {
       const single = female ? /^[伯孟仲叔季][姜姬姒嬴妫任姞]$/.test(name) : /^[^·]$/.test(name);
       count(region, "China under the Shang and Zhou: not a single name", !single);
     }
-    // The prehistoric names of China of the region's own sounds (Sukun), not of another land's (Gukwe).
-    if (key === "chinaEarly" && birth < -1300 && nameCulture === "early")
-      count(
-        region,
-        "China before writing: names of another land's sounds",
-        !eastAsiaGiven.has(name.split("·").at(-1)!),
-      );
+    // China before writing: a name of Chinese shape (石, 桑), not of the prehistoric syllables, which read in
+    // Chinese as foreigners' names (凯西 Casey, 达西 Darcy).
+    if (key === "chinaEarly" && birth < -1300)
+      count(region, "China before writing: names of another land's sounds", nameCulture !== "chinaEarly");
     // South Asia's names before the Indo-Aryans of the subcontinent's own sounds (Katan, Nila), not another land's.
     if (person.region === "南亚" && nameCulture === "early")
       count(

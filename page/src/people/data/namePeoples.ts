@@ -8,7 +8,6 @@
 // Spanish rule).
 
 import { hornPrehistoric, southAsiaPrehistoric } from "./earlyRegions";
-import { eastAsiaPrehistoric } from "./eastAsiaEarly";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
 import { indiaPeoples, southasiaMuslimPeoples, tamilPeoples } from "./southAsiaPeoples";
 import { spanish } from "./spanish";
@@ -79,6 +78,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     },
   },
   chinaEarly: {
+    // The villages of the Yangshao and Longshan before the Shang's writing: one name of one character, of the
+    // land, its grain and its creatures (石, 谷, 虎; 桑, 桃, 燕).
+    neolithic: {
+      male: "石 谷 云 黑 虎 禽 羽 丰 午 丁 苍 牧",
+      female: "桑 桃 杏 竹 莲 燕 芝 春 秋 珠 云",
+      family: chinaEarlyFamilies,
+    },
     zhou: {
       male:
         "昌 羽 成 武 启 丰 吉 安 季 平 稷 仲 侯 言 辛 齐 敖 苍 彭 午 丁 元 石 让 良 仪 修 戎 朔 和 简 商 谷 望 承 奚 牧 遂 " +
@@ -654,8 +660,8 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
-  // China, South Asia and the Ethiopian highlands before writing: the prehistoric kind of name, of each region's sounds.
-  early: { eastAsia: eastAsiaPrehistoric, southAsia: southAsiaPrehistoric, horn: hornPrehistoric },
+  // South Asia and the Ethiopian highlands before writing: the prehistoric kind of name, of each region's sounds.
+  early: { southAsia: southAsiaPrehistoric, horn: hornPrehistoric },
   // Korea before Goryeo: native names written in characters for their sound,
   // of one person alone (the -ji, -bu, -ri, -ro, -ni names of the Silla records).
   korea: {
@@ -1172,7 +1178,7 @@ export const peopleShares: readonly PeopleShare[] = [
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
   // China before the Shang's writing (about 1300 BC): the prehistoric kind of
   // name; under the Shang and Zhou one name; from the Qin a family name.
-  ["chinaEarly", "", -999999, -1301, [["=early:eastAsia", 1]]],
+  ["chinaEarly", "", -999999, -1301, [["neolithic", 1]]],
   ["chinaEarly", "", -1300, -221, [["zhou", 1]]],
   ["chinaEarly", "", -220, 9999, [["han", 1]]],
   // Korea before Goryeo: the native names of the Three Kingdoms and Silla,
@@ -1798,6 +1804,18 @@ export const peopleShares: readonly PeopleShare[] = [
   // the Ukrainians and Belarusians, with a Russian share from the nineteenth
   // century.
   ["russian", "", -999999, 879, [["eastSlavs", 1]]],
+  // Under the first princes, before the baptism (988), most still bore their own names; the princes' and
+  // the Norse ones were few.
+  [
+    "russian",
+    "",
+    880,
+    987,
+    [
+      ["eastSlavs", 4],
+      ["rus", 1],
+    ],
+  ],
   ["russian", "UA BY", -999999, 1299, [["rus", 1]]],
   ["russian", "UA BY", 1300, 1599, [["ukrainian", 1]]],
   ["russian", "UA", 1600, 1799, [["ukrainian", 1]]],
