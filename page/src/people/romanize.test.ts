@@ -79,7 +79,8 @@ test("remembered names: first form wins, fixed names stay, one prune at the limi
   // A generated name equal to a fixed name keeps the fixed form and no culture.
   rememberRomanized("锐石·卡鲁·纳塔", "early");
   assert.equal(romanizedCultures.has("锐石·卡鲁·纳塔"), false);
-  assert.equal(localizedName("锐石·卡鲁·纳塔", "ko"), null);
+  // It shows its epithet in the player's language all the same.
+  assert.equal(localizedName("锐石·卡鲁·纳塔", "ko"), "날카로운 돌 Karu Nata");
   // The same text drawn again for another culture keeps its first form.
   rememberRomanized("玛丽亚", "russian");
   rememberRomanized("玛丽亚", "nileLate");
@@ -91,7 +92,7 @@ test("remembered names: first form wins, fixed names stay, one prune at the limi
   assert.equal(romanizedCultures.size, 32768);
   rememberRomanized("金敏洙", "korea");
   assert.deepEqual([...romanizedCultures.keys()], ["金敏洙"]);
-  assert.deepEqual([...romanizedNames.keys()].sort(), ["金敏洙", "锐石·卡鲁·纳塔", "远路·巴卡·苏安"].sort());
+  assert.deepEqual([...romanizedNames.keys()].sort(), ["金敏洙", "锐石·卡鲁·纳塔", "远行·纳鲁·塔姆"].sort());
   forget();
 });
 

@@ -6,7 +6,13 @@ import { pinyinSource } from "./data/given";
 import { clanAgeNames } from "./data/japan";
 import { namePartForms } from "./data/readNamePartForms";
 import { toJapaneseKanji } from "./kanjiForms";
-import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
+import {
+  fixedNameCultures,
+  localizedNameCache,
+  nameMemoryLimit,
+  romanizedCultures,
+  romanizedNames,
+} from "./nameMemory";
 import { nameTables } from "./nameTables";
 
 /** Turns one name part into a form, or null when it has none. */
@@ -212,7 +218,7 @@ export function rememberRomanized(name: string, key: string): string {
  * and Hindi and Arabic for the subcontinent's other peoples as well.
  */
 export function localizedName(name: string, language: string): string | null {
-  const key = romanizedCultures.get(name);
+  const key = romanizedCultures.get(name) ?? fixedNameCultures.get(name);
   if (key === undefined) return null;
   if (language === "ja" && (key.startsWith("china") || key.startsWith("korea") || key.startsWith("japan"))) {
     const traditional = toJapaneseKanji(name);
