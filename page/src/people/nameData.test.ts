@@ -71,6 +71,8 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["hi", "tamil", 85, /^[\u0900-\u097f]+$/],
   ["hi", "southasiaMuslim", 69, /^[\u0900-\u097f]+$/],
   ["ar", "southasiaMuslim", 69, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  // The Swahili coast's names, bin and binti among them.
+  ["ar", "swahili", 75, /^[\u0600-\u06ff]+$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.

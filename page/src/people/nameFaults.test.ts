@@ -749,6 +749,8 @@ test("the names of 30,000 cards across the range", () => {
     }
     if (key === "swahili" && birth < 1900) {
       count(region, "Swahili before 1900 without bin or binti", !/ bin(ti)? /.test(latin));
+      // The coast wrote in Arabic letters: an Arabic reader sees the names in them, not in Latin ones.
+      count(region, "Swahili before 1900: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
     }
     // The interior of East Africa: one name until colonial registration;
     // the Luo reached Kenya's lake shore about 1500 and northern Uganda about 1400.
@@ -1130,6 +1132,7 @@ test("the names of 30,000 cards across the range", () => {
     "Egypt: a place byname without its of (Riverbend)",
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
+    "Swahili before 1900: a name in Latin letters in Arabic",
     "Africa: a father's name the same as the own",
     "Mediterranean: a city byname of another land",
     "Aramaic: bar/brat left as a name",
