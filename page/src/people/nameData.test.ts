@@ -73,6 +73,8 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["ar", "southasiaMuslim", 69, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   // The Swahili coast's names, bin and binti among them.
   ["ar", "swahili", 75, /^[\u0600-\u06ff]+$/],
+  // Turkish names, as the Ottomans wrote them and Arabic writes them still.
+  ["ar", "turkish", 47, /^[\u0600-\u06ff]+$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.

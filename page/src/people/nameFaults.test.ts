@@ -752,6 +752,10 @@ test("the names of 30,000 cards across the range", () => {
       // The coast wrote in Arabic letters: an Arabic reader sees the names in them, not in Latin ones.
       count(region, "Swahili before 1900: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
     }
+    if (nameCulture === "turkish" && birth < 1928) {
+      // The Seljuks and Ottomans wrote Turkish in Arabic letters.
+      count(region, "Ottoman Turks: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
+    }
     // The interior of East Africa: one name until colonial registration;
     // the Luo reached Kenya's lake shore about 1500 and northern Uganda about 1400.
     if (key === "eastafrica" && ["KE", "UG", "TZ", "RW", "BI"].includes(country ?? "")) {
@@ -1133,6 +1137,7 @@ test("the names of 30,000 cards across the range", () => {
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
     "Swahili before 1900: a name in Latin letters in Arabic",
+    "Ottoman Turks: a name in Latin letters in Arabic",
     "Africa: a father's name the same as the own",
     "Mediterranean: a city byname of another land",
     "Aramaic: bar/brat left as a name",

@@ -4881,7 +4881,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
   哈桑之子: [
     "Hasanの子",
     "сын Hasan",
-    "ابن Hasan",
+    "ابن حسن",
     "hijo de Hasan",
     "filho de Hasan",
     "fils de Hasan",
@@ -4897,7 +4897,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
   哈桑之女: [
     "Hasanの娘",
     "дочь Hasan",
-    "ابنة Hasan",
+    "ابنة حسن",
     "hija de Hasan",
     "filha de Hasan",
     "fille de Hasan",
@@ -4913,7 +4913,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
   卡拉之子: [
     "Karaの子",
     "сын Kara",
-    "ابن Kara",
+    "ابن قره",
     "hijo de Kara",
     "filho de Kara",
     "fils de Kara",
@@ -4929,7 +4929,7 @@ export const bynameForms: Readonly<Record<string, readonly string[]>> = {
   卡拉之女: [
     "Karaの娘",
     "дочь Kara",
-    "ابنة Kara",
+    "ابنة قره",
     "hija de Kara",
     "filha de Kara",
     "fille de Kara",
