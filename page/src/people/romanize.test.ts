@@ -225,7 +225,7 @@ test("bynames and epithets in the words and the word order of each language", ()
     // A Turk's father's or town's byname from before the surname law reads in every language, in Turkish in the
     // Ottoman order before the name (Hasan kızı Emine, Konyalı Osman).
     ["哈桑之女埃米内", { ko: "Hasan의 딸 Emine", tr: "Hasan kızı Emine", ru: "Emine, дочь Hasan" }],
-    ["科尼亚的奥斯曼", { tr: "Konyalı Osman", ar: "Osman من قونية", ja: "コンヤのOsman" }],
+    ["科尼亚的奥斯曼", { tr: "Konyalı Osman", ar: "عثمان من قونية", ja: "コンヤのOsman" }],
   ];
   for (const [name, forms] of cases) {
     for (const [language, form] of Object.entries(forms)) {
