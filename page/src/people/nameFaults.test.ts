@@ -53,6 +53,7 @@ const famousFullNames = [
   "吉田茂 近藤勇 铃木一郎 小野洋子 山田太郎 颂猜·翁萨瓦",
   "尹恩惠 全智贤 金秀贤 李智恩 郑智勋 裴容俊 安哲洙",
   "阿卜杜拉·安萨里 布赖恩·布朗 布莱恩·布朗 贝亚特丽斯·科斯塔 鲁道夫·科赫 米尔德丽德·泰勒",
+  "法蒂梅·穆罕默德之女 阿巴斯·阿里之子 达提亚·米底人 艾哈迈德·本·赛义德",
 ].join(" ");
 
 // Prehistoric epithets whose adjective cannot qualify their noun: a shallow star, a slanting heron.
