@@ -28,7 +28,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   india: ["10/10/7", "30/30/38", "51/49/58", 166],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "50/46/32", 127],
-  tamil: ["8/8/3", "20/20/18", "35/34/28", 123],
+  tamil: ["8/8/3", "20/20/18", "49/43/37", 155],
   iran: ["8/8/3", "20/20/17", "40/34/23", 99],
   persian: ["8/8/5", "25/24/23", "38/36/38", 117],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
@@ -68,7 +68,7 @@ const nativeTables: [string, string, number, RegExp][] = [
   ["ar", "west", 126, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   // The names of the subcontinent's other peoples in Devanagari, and its Muslims' in Arabic script.
-  ["hi", "tamil", 85, /^[\u0900-\u097f]+$/],
+  ["hi", "tamil", 117, /^[\u0900-\u097f]+$/],
   ["hi", "southasiaMuslim", 69, /^[\u0900-\u097f]+$/],
   ["ar", "southasiaMuslim", 69, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   // The Swahili coast's names, bin and binti among them.
@@ -108,7 +108,7 @@ const appendedSizes: Record<string, string> = {
   french: "18/0/4",
   filipino: "17/16/11",
   india: "11/9/13",
-  tamil: "7/6/7",
+  tamil: "21/15/16",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");

@@ -17,6 +17,7 @@ import { hornPrehistoric, southAsiaPrehistoric } from "./data/earlyRegions";
 import { eastafrica } from "./data/eastafrica";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
+import { tamilPeoples } from "./data/southAsiaPeoples";
 import { tamil } from "./data/tamil";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { daughterFormsOf } from "./names";
@@ -102,6 +103,7 @@ const rulersAndGods: Record<string, string> = {
 };
 
 // The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
+const sinhalaGiven = new Set([...tamilPeoples.sinhala!.male.split(" "), ...tamilPeoples.sinhala!.female.split(" ")]);
 const tamilFathers = new Set(tamil.fatherBynames!.names.split(" "));
 const hornGiven = new Set([...hornPrehistoric.male.split(" "), ...hornPrehistoric.female.split(" ")]);
 const geezFathers = new Set(eastafrica.fatherBynames!.names.split(" "));
@@ -806,6 +808,8 @@ test("the names of 30,000 cards across the range", () => {
           "Tamil before 1900: a king's title or house as a name",
           parts.includes("拉贾") || parts.includes("切兰"),
         );
+      // Three of four Sri Lankans are Sinhalese.
+      if (country === "LK") count(region, "Sri Lanka: Sinhalese names", sinhalaGiven.has(parts[0]!));
       // Before surnames a Tamil was "son of" or "daughter of" the father, not Valli Kumaran.
       if (nameCulture === "tamil" && birth < 1600)
         count(
@@ -1108,6 +1112,8 @@ test("the names of 30,000 cards across the range", () => {
     "South Asia before 1600: a modern short form",
   ])
     assert.equal(share(kind), 0, kind);
+  const sinhalese = share("Sri Lanka: Sinhalese names");
+  assert.ok(sinhalese > 0.6 && sinhalese < 0.95, "Sri Lanka: Sinhalese names " + sinhalese);
   // Beside the Muslims of every land from 1200, a share rising to about half by the nineteenth century.
   const muslims = share("Punjab, Sindh and East Bengal 1500-1946: Muslim names");
   assert.ok(muslims > 0.4 && muslims < 0.75, "Punjab, Sindh and East Bengal: " + muslims);

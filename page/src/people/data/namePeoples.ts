@@ -1454,7 +1454,17 @@ export const peopleShares: readonly PeopleShare[] = [
   ["india", "", 1000, 9999, [["hindustani", 1]]],
   ["southasiaMuslim", "BD", -999999, 9999, [["bengali", 1]]],
   ["southasiaMuslim", "", -999999, 9999, [["western", 1]]],
-  ["tamil", "LK", -999999, 9999, [["jaffna", 1]]],
+  [
+    "tamil",
+    "LK",
+    -999999,
+    9999,
+    [
+      ["sinhala", 3],
+      ["jaffna", 1],
+    ],
+  ],
+  ["tamil", "", -999999, 9999, [["tamilNadu", 1]]],
   // In the first century of Spanish rule the people of Mexico, Central America
   // and the Andes were still nearly all of the native peoples, each region's
   // own. The Taíno of the Antilles were nearly all until each island's

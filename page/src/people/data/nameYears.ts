@@ -246,6 +246,11 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1960, now, "卡尔蒂克"],
     // A king's title and a royal house's name, borne as names only in the twentieth century.
     [1900, now, "拉贾 切兰"],
+    // The Sinhalese: the inscriptions' Prakrit names to the Portuguese age, the village names of the
+    // kingdoms to the twentieth century, today's names from it.
+    [ever, 1599, "提沙 阿巴亚 那伽 苏摩那 密多 索那 乌塔拉 西瓦莉 苏摩娜"],
+    [1500, 1950, "阿普哈米 丁吉里 彭奇 梅尼卡 乌库"],
+    [1900, now, "尼马尔 苏尼尔 查明达 鲁万 卡松 库玛丽 迪拉妮 娜迪莎 桑杜妮"],
     [1900, now, "蒂鲁马兰"],
   ],
 

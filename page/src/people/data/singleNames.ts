@@ -31,4 +31,6 @@ export const singleNameRows: readonly (readonly [key: string, people: string, la
   // The East Slavs before the Rus' state (Kiev's princes from the 880s): the
   // father's name in -ovich and -ovna belongs to the Rus' of later centuries.
   ["russian", "eastSlavs", 879],
+  // The Sinhalese before the Portuguese age: one name, as the inscriptions and chronicles give them.
+  ["tamil", "sinhala", 1549],
 ];
