@@ -127,10 +127,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // became given names only in the nineteenth century (the church calendar
   // lacked Svetlana until later).
   russian: [
-    [ever, 1300, "普列德斯拉娃 马卢莎 兹韦尼斯拉娃"],
+    [ever, 1300, "普列德斯拉娃 兹韦尼斯拉娃"],
     [ever, 1500, "多布雷尼亚"],
     [850, now, "奥列格 伊戈尔 鲍里斯 奥尔加"],
-    [850, 1300, "罗格涅达"],
     [
       990,
       now,
