@@ -817,6 +817,12 @@ test("the names of 30,000 cards across the range", () => {
           "Tamil before 1600: a father's name read as a surname",
           parts.length > 1 && tamilFathers.has(parts.at(-1)!),
         );
+      if (nameCulture === "tamil")
+        count(
+          region,
+          "Tamil: a father's name the same as the own",
+          parts.length > 1 && parts[0] === parts[1]!.replace(/之[子女]$/, ""),
+        );
       if (["india", "tamil", "southasiaMuslim"].includes(nameCulture))
         count(region, "South Asia: a name in Latin letters in Hindi", /[A-Za-z]/.test(translate(name, "hi")));
       if (nameCulture === "southasiaMuslim") {
@@ -1099,6 +1105,7 @@ test("the names of 30,000 cards across the range", () => {
     "South Asia: a Tamil caste name outside the Tamil lists",
     "Tamil before 1900: a king's title or house as a name",
     "Tamil before 1600: a father's name read as a surname",
+    "Tamil: a father's name the same as the own",
     "South Asia: a name in Latin letters in Hindi",
     "South Asian Muslims: a name in Latin letters in Arabic",
     "South Asian Muslims: Syed after the given name",
