@@ -100,6 +100,8 @@ describe("foldName and nameInterest", () => {
     ["a run met only once", { name: "阿卡阿" }, 0],
     ["a nature word as one of several parts", { name: "白云·马" }, 1],
     ["a nature word as the whole name", { name: "白云" }, 0],
+    ["a nature place byname in its of form before the name", { name: "山谷的基卡" }, 1],
+    ["an of form byname that is no nature word", { name: "孟菲斯的梅丽特" }, 0],
     ["an ordinary name", { name: "李安" }, 0],
   ];
   for (const [why, overrides, expected] of cases) {

@@ -28,12 +28,11 @@ export const natureNameParts: ReadonlySet<string> = new Set([
   "稻香",
   "雨季",
   "白鹭",
-  "河湾",
   "木棉",
   "玉米",
   "雨水",
   "白云",
-  "山谷",
+  "山谷人",
   "白石",
 ]);
 
@@ -91,6 +90,9 @@ export function nameInterest(card: Pick<CardRecord, "historical" | "name">): num
   for (let i = 1; i < parts.length; i++) if (parts.indexOf(parts[i]!) < i) return 3;
   if (hasRepeatedRun(folded)) return 2;
   if (parts.length > 1 && parts.some((part) => natureNameParts.has(part))) return 1;
+  // A place byname in its "of" form stands before the name (山谷的基卡, of 山谷人).
+  const place = /^([^·]+?)的./.exec(card.name)?.[1];
+  if (place !== undefined && natureNameParts.has(place + "人")) return 1;
   return 0;
 }
 

@@ -20,7 +20,7 @@ import { pinyinTable } from "./romanize";
 
 // Culture: profile, extra (or null) and final sizes (male/female/family), Latin map size (or null).
 const sizes: Record<string, [string, string | null, string, number | null]> = {
-  early: ["8/8/8", null, "1068/943/554", 24],
+  early: ["8/8/8", null, "997/844/398", 24],
   chinaEarly: ["10/10/23", null, "144/157/81", null],
   chinaImperial: ["14/14/26", null, "2312/1708/86", null],
   chinaModern: ["12/12/20", null, "2309/2269/82", null],
@@ -28,7 +28,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   india: ["10/10/7", "30/30/38", "51/49/58", 166],
   indoModern: ["8/8/4", "24/24/24", "52/50/66", 176],
   southeast: ["8/8/5", "20/20/20", "50/46/32", 127],
-  tamil: ["8/8/3", "20/20/18", "35/34/28", 85],
+  tamil: ["8/8/3", "20/20/18", "49/43/37", 155],
   iran: ["8/8/3", "20/20/17", "40/34/23", 99],
   persian: ["8/8/5", "25/24/23", "38/36/38", 117],
   swahili: ["8/8/4", "21/20/20", "29/28/24", 73],
@@ -43,10 +43,10 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   andes: ["7/7/3", "24/23/23", "60/53/36", 141],
   spanish: ["9/9/8", "31/30/38", "40/39/89", 168],
   north: ["8/8/7", "36/37/52", "44/55/59", 158],
-  korea: ["32/30/30", "5/6/0", "62/53/36", 151],
-  eastafrica: ["20/20/20", null, "59/53/60", 130],
+  korea: ["32/30/30", "5/6/0", "62/52/36", 150],
+  eastafrica: ["20/20/20", null, "59/53/60", 148],
   turkish: ["18/16/14", "0/0/6", "18/16/20", 55],
-  russian: ["18/16/16", "6/5/0", "49/43/57", 149],
+  russian: ["18/16/16", "6/5/0", "59/49/57", 165],
   british: ["18/16/18", "4/5/4", "53/46/65", 164],
   iberian: ["16/14/16", "0/5/4", "35/30/48", 113],
   italian: ["16/14/16", "0/5/4", "16/19/24", 59],
@@ -61,23 +61,27 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
 
 // Native-script tables: language, culture, size and the script every form is written in.
 const nativeTables: [string, string, number, RegExp][] = [
-  ["ko", "korea", 151, /^[\uac00-\ud7a3]+$/],
-  ["ru", "russian", 149, /^[\u0400-\u04ff]+$/],
+  ["ko", "korea", 150, /^[\uac00-\ud7a3]+$/],
+  ["ru", "russian", 165, /^[\u0400-\u04ff]+$/],
   ["th", "thai", 70, /^[\u0e00-\u0e7f]+$/],
   ["hi", "india", 146, /^[\u0900-\u097f]+( [\u0900-\u097f]+)*$/],
   ["ar", "west", 126, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   ["ar", "persian", 117, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
   // The names of the subcontinent's other peoples in Devanagari, and its Muslims' in Arabic script.
-  ["hi", "tamil", 85, /^[\u0900-\u097f]+$/],
+  ["hi", "tamil", 117, /^[\u0900-\u097f]+$/],
   ["hi", "southasiaMuslim", 69, /^[\u0900-\u097f]+$/],
   ["ar", "southasiaMuslim", 69, /^[\u0600-\u06ff]+( [\u0600-\u06ff]+)*$/],
+  // The Swahili coast's names, bin and binti among them.
+  ["ar", "swahili", 75, /^[\u0600-\u06ff]+$/],
+  // Turkish names, as the Ottomans wrote them and Arabic writes them still.
+  ["ar", "turkish", 47, /^[\u0600-\u06ff]+$/],
 ];
 
 // Cultures with appended names (they come last in the final lists): their sizes.
 const appendedSizes: Record<string, string> = {
-  korea: "25/17/6",
+  korea: "25/16/6",
   vietnam: "28/22/0",
-  russian: "25/22/41",
+  russian: "35/28/41",
   mediterranean: "42/18/55",
   iran: "12/6/3",
   westAncient: "23/11/2",
@@ -104,7 +108,7 @@ const appendedSizes: Record<string, string> = {
   french: "18/0/4",
   filipino: "17/16/11",
   india: "11/9/13",
-  tamil: "7/6/7",
+  tamil: "21/15/16",
 };
 
 const listSizes = (lists: readonly (readonly unknown[])[]) => lists.map((list) => list.length).join("/");
@@ -228,7 +232,7 @@ test("given sample forms keep their spelling", (t) => {
     egypt: "阿蒙摩斯 Amenmose; 梅丽特 Merit; 河湾人 of the River Bend",
     africa: "科菲 Kofi; 阿玛 Ama; 阿德耶米 Adeyemi",
     americaEarly: "巴拉姆 Balam; 伊什切尔 Ixchel; 玉米 Maize",
-    andes: "因蒂 Inti; 基利亚 Killa; 山谷 Valley",
+    andes: "因蒂 Inti; 基利亚 Killa; 山谷人 of the Valley",
     spanish: "米格尔 Miguel; 露西亚 Lucía; 加西亚 García",
     north: "詹姆斯 James; 艾玛 Emma; 史密斯 Smith",
     eastafrica: "阿贝贝 Abebe; 阿斯特 Aster; 特斯法耶 Tesfaye",

@@ -13,9 +13,12 @@ import { languageData } from "../../data/i18n/index";
 import { famousByNumber, famousRows, lastCardNumber } from "../figures/lookup";
 import { translate } from "../i18n/translate";
 import { initModel } from "../model";
-import { eastAsiaPrehistoric } from "./data/eastAsiaEarly";
+import { hornPrehistoric, southAsiaPrehistoric } from "./data/earlyRegions";
+import { eastafrica } from "./data/eastafrica";
 import { bynameForms } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
+import { tamilPeoples } from "./data/southAsiaPeoples";
+import { tamil } from "./data/tamil";
 import { romanizedCultures, romanizedNames } from "./nameMemory";
 import { daughterFormsOf } from "./names";
 import { countryOf } from "./nations";
@@ -50,7 +53,24 @@ const famousFullNames = [
   "阿德里安娜·利马 茱莉安娜·阿尔维斯 古斯塔沃·利马 佩德罗·佩雷斯 埃科·努格罗霍",
   "吉田茂 近藤勇 铃木一郎 小野洋子 山田太郎 颂猜·翁萨瓦",
   "尹恩惠 全智贤 金秀贤 李智恩 郑智勋 裴容俊 安哲洙",
+  "阿卜杜拉·安萨里 布赖恩·布朗 布莱恩·布朗 贝亚特丽斯·科斯塔 鲁道夫·科赫 米尔德丽德·泰勒",
+  "法蒂梅·穆罕默德之女 阿巴斯·阿里之子 达提亚·米底人 艾哈迈德·本·赛义德",
 ].join(" ");
+
+// Prehistoric epithets whose adjective cannot qualify their noun: a shallow star, a slanting heron.
+const misfitEpithet =
+  /^(Shallow(star|fire|heron|finch|feather|pine|wind|cloud)|Slant(heron|finch|star|stone)|Fine(stone|star|heron)|Thin(stone|star)|Deep(star|finch)|Low(star|finch)|Still(fire)|Dusk(stone|cliff))\b/;
+
+// Place nouns that stand in the lists only in their "of" form.
+const barePlaceNouns = new Set(["山谷", "椰林", "芒果林", "竹林"]);
+
+// Prehistoric names that read as a word or a well-known name of a language the game shows: a Russian swear
+// word, a Japanese or Indonesian word, a god, a pinyin name, a company.
+const earlyWords = new Set(
+  "Suka Baka Dura Uni Ika Kuma Kuda Rama Yama Kama Santa Sulan Yulan Ramu Mowi Mama Papa Baba Nina Tanya Milan Dog Moan Sushi Lama".split(
+    " ",
+  ),
+);
 
 // Names of rulers and gods in the pools of the early states, by culture: an
 // ordinary person rarely bore them.
@@ -83,7 +103,17 @@ const rulersAndGods: Record<string, string> = {
 };
 
 // The prehistoric given names of East Asia, and the Sino-Korean names of Goryeo and later once drawn before 900.
-const eastAsiaGiven = new Set([...eastAsiaPrehistoric.male.split(" "), ...eastAsiaPrehistoric.female.split(" ")]);
+const sinhalaGiven = new Set([...tamilPeoples.sinhala!.male.split(" "), ...tamilPeoples.sinhala!.female.split(" ")]);
+const tamilFathers = new Set(tamil.fatherBynames!.names.split(" "));
+const hornGiven = new Set([...hornPrehistoric.male.split(" "), ...hornPrehistoric.female.split(" ")]);
+const geezFathers = new Set(eastafrica.fatherBynames!.names.split(" "));
+const rusPrincelyOrChurch = new Set(
+  (
+    "斯维亚托斯拉夫 雅罗斯拉夫 姆斯季斯拉夫 弗拉基米尔 奥列格 伊戈尔 鲍里斯 多布雷尼亚 普列德斯拉娃 马卢莎 兹韦尼斯拉娃 罗格涅达 奥尔加 " +
+    "伊万 彼得 尼古拉 安娜 玛丽亚 娜塔莎"
+  ).split(" "),
+);
+const southAsiaGiven = new Set([...southAsiaPrehistoric.male.split(" "), ...southAsiaPrehistoric.female.split(" ")]);
 const laterKoreanNames = new Set(
   "仇近 大世 长春 良图 天存 居道 崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 顺德 贞和 德花 月花 吉德".split(" "),
 );
@@ -371,6 +401,17 @@ test("the names of 30,000 cards across the range", () => {
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
     chineseBynameAfterName: 0,
+    earlyNameReadAsWord: 0,
+    brandName: 0,
+    llamaAsMonk: 0,
+    barePlaceByname: 0,
+    epithetMisfit: 0,
+    earlyNameInKatakana: 0,
+    kikuyuBefore500: 0,
+    englishInInteriorBefore1775: 0,
+    englishOnWestCoastBefore1840: 0,
+    rusPrincelyNameBefore880: 0,
+    rusFatherNameBefore880: 0,
   };
   const ruler: Record<string, [number, number]> = {};
   const region: Record<string, [number, number]> = {};
@@ -399,6 +440,53 @@ test("the names of 30,000 cards across the range", () => {
       note("figureName", name + " " + latin);
     }
     if (blocked.has(bare(name))) faults.blockedName!++;
+    if ((romanizedCultures.get(name) ?? key) === "early" && earlyWords.has(latin.split(" ").at(-1)!)) {
+      faults.earlyNameReadAsWord!++;
+      note("earlyNameReadAsWord", latin);
+    }
+    // 소니 is how Korean writes Sony.
+    if (key === "korea" && name.includes("召尼")) faults.brandName!++;
+    // The animal is ลามา in Thai (ลามะ is the monk) and has its own Vietnamese name.
+    if (name.includes("美洲驼") && (translate(name, "th").includes("ลามะ") || translate(name, "vi").includes("Llama")))
+      faults.llamaAsMonk!++;
+    if ((romanizedCultures.get(name) ?? key) === "early" && misfitEpithet.test(latin)) {
+      faults.epithetMisfit!++;
+      note("epithetMisfit", latin);
+    }
+    // Japanese has no script for the prehistoric names: they stay in Latin, with an epithet or without.
+    if ((romanizedCultures.get(name) ?? key) === "early" && /[\u30a1-\u30fa]/.test(translate(name, "ja"))) {
+      faults.earlyNameInKatakana!++;
+      note("earlyNameInKatakana", translate(name, "ja"));
+    }
+    // The Kikuyu's names in Kenya before the Bantu had reached its highlands.
+    if (key === "eastafrica" && birth < 500 && /\b(Kamau|Njoki|Mwangi|Wanjiru|Wambui|Kimani|Njeri)\b/.test(latin))
+      faults.kikuyuBefore500!++;
+    // English settlers west of the mountains before 1775.
+    if (
+      key === "north" &&
+      person.place === "北美内陆" &&
+      birth < 1775 &&
+      (romanizedCultures.get(name) ?? key) === "north"
+    )
+      faults.englishInInteriorBefore1775!++;
+    // Settlers' names on the Pacific coast before settlers came there.
+    if (person.place === "北美西岸" && birth < 1840 && (romanizedCultures.get(name) ?? key) === "north")
+      faults.englishOnWestCoastBefore1840!++;
+    // A Rus' prince's or princess's name, or a church name, on an East Slav before the Rus'.
+    if (key === "russian" && birth < 880 && rusPrincelyOrChurch.has(name)) {
+      faults.rusPrincelyNameBefore880!++;
+      note("rusPrincelyNameBefore880", `${birth} ${latin}`);
+    }
+    // A Rus' father's name before the Rus'.
+    if (key === "russian" && birth < 880 && name.includes("·")) {
+      faults.rusFatherNameBefore880!++;
+      note("rusFatherNameBefore880", `${birth} ${latin}`);
+    }
+    // A place noun alone after the name reads as a place name or a surname (Quyca Valley, Quyca del Valle).
+    if (name.split("·").some((part) => barePlaceNouns.has(part))) {
+      faults.barePlaceByname!++;
+      note("barePlaceByname", latin);
+    }
     // The name's parts in the order they were drawn: Chinese writes a byname before the name (肯特的伊迪丝).
     const leading = leadingByname(name, key);
     const parts = (leading === null ? name : leading[1] + "·" + leading[0]).split("·");
@@ -488,20 +576,24 @@ test("the names of 30,000 cards across the range", () => {
       // "Si" and "Tai" before a word are the names of Cambodia's inscriptions.
       count(region, "Myanmar with Khmer names", /^(Si|Tai) /.test(latin));
     }
-    // East and Southeast Asia: names of their age. Before writing (about 1300 BC) a Chinese bore a name of the
-    // prehistoric kind; under the Shang and Zhou a single name, a woman her birth order and clan (孟姜).
+    // East and Southeast Asia: names of their age. Before writing (about 1300 BC) a Chinese bore one name of
+    // one character; under the Shang and Zhou a single name, a woman her birth order and clan (孟姜).
     if (key === "chinaEarly" && birth < -1300)
-      count(region, "China before writing: a surname and given name", nameCulture !== "early");
+      count(region, "China before writing: a surname and given name", !/^[^·]$/.test(name));
     if (key === "chinaEarly" && birth >= -1300 && birth < -220) {
       const single = female ? /^[伯孟仲叔季][姜姬姒嬴妫任姞]$/.test(name) : /^[^·]$/.test(name);
       count(region, "China under the Shang and Zhou: not a single name", !single);
     }
-    // The prehistoric names of China of the region's own sounds (Sukun), not of another land's (Gukwe).
-    if (key === "chinaEarly" && birth < -1300 && nameCulture === "early")
+    // China before writing: a name of Chinese shape (石, 桑), not of the prehistoric syllables, which read in
+    // Chinese as foreigners' names (凯西 Casey, 达西 Darcy).
+    if (key === "chinaEarly" && birth < -1300)
+      count(region, "China before writing: names of another land's sounds", nameCulture !== "chinaEarly");
+    // South Asia's names before the Indo-Aryans of the subcontinent's own sounds (Katan, Nila), not another land's.
+    if (person.region === "南亚" && nameCulture === "early")
       count(
         region,
-        "China before writing: names of another land's sounds",
-        !eastAsiaGiven.has(name.split("·").at(-1)!),
+        "South Asia before writing: names of another land's sounds",
+        !southAsiaGiven.has(name.split("·").at(-1)!),
       );
     // Korea before Goryeo: native names of the Three Kingdoms, not the Sino-Korean ones of later ages (顺德, 长春).
     if (key === "korea" && birth < 900)
@@ -622,6 +714,20 @@ test("the names of 30,000 cards across the range", () => {
       if (birth < 1270) count(region, "Ethiopia before 1270: Amharic names", amharicNames.test(latin));
       if (birth < 330) count(region, "Ethiopia before 330: Christian names", christianEthiopian.test(latin));
       if (female) count(region, "Ethiopian women named after the empresses", /^(Taytu|Zewditu)\b/.test(latin));
+      // Before D'mt: names of the Horn's own sounds (Haro, Talu), not the generic prehistoric syllables.
+      if (birth < -800)
+        count(
+          region,
+          "Ethiopia before 800 BC: names of another land's sounds",
+          !hornGiven.has(name.split("·").at(-1)!),
+        );
+      // Under Aksum and the Zagwe: "son of" the father, not a bare father's name read as a surname.
+      if (birth >= 330 && birth < 1270)
+        count(
+          region,
+          "Aksum and the Zagwe: a father's name read as a surname",
+          parts.length > 1 && geezFathers.has(parts.at(-1)!),
+        );
     }
     if (country === "SD" && (key === "egypt" || key === "nileLate") && birth < 540) {
       count(region, "Kush: names from outside Kush's lists", nameCulture !== "early" && !kushNames.has(given));
@@ -631,6 +737,8 @@ test("the names of 30,000 cards across the range", () => {
     }
     if (key === "egypt") {
       count(region, "Egypt: Khaemwaset, or a byname of the Nile", /^Khaemwaset\b|\bof the Nile$/.test(latin));
+      // A place byname reads as where one was from ("of Coptos"), not as an English compound surname.
+      count(region, "Egypt: a place byname without its of (Riverbend)", / Riverbend$/.test(latin));
       if (birth >= -1070)
         count(
           region,
@@ -644,12 +752,20 @@ test("the names of 30,000 cards across the range", () => {
     }
     if (key === "swahili" && birth < 1900) {
       count(region, "Swahili before 1900 without bin or binti", !/ bin(ti)? /.test(latin));
+      // The coast wrote in Arabic letters: an Arabic reader sees the names in them, not in Latin ones.
+      count(region, "Swahili before 1900: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
+    }
+    if (nameCulture === "turkish" && birth < 1928) {
+      // The Seljuks and Ottomans wrote Turkish in Arabic letters.
+      count(region, "Ottoman Turks: a name in Latin letters in Arabic", /[A-Za-z]/.test(translate(name, "ar")));
     }
     // The interior of East Africa: one name until colonial registration;
     // the Luo reached Kenya's lake shore about 1500 and northern Uganda about 1400.
     if (key === "eastafrica" && ["KE", "UG", "TZ", "RW", "BI"].includes(country ?? "")) {
       const lastSingle = country === "RW" || country === "BI" ? 1929 : 1899;
-      if (birth <= lastSingle) count(region, "East Africa before registration: a second name", latin.includes(" "));
+      // The herders before the Bantu bear the names of the ages before writing, whose epithet is no second name.
+      if (birth <= lastSingle && (romanizedCultures.get(name) ?? key) !== "early")
+        count(region, "East Africa before registration: a second name", latin.includes(" "));
       if (birth < (country === "UG" ? 1400 : 1500))
         count(region, "Kenya and Uganda before the Luo came: Luo names", luoNames.has(given));
     }
@@ -691,6 +807,21 @@ test("the names of 30,000 cards across the range", () => {
           region,
           "Tamil before 1900: a king's title or house as a name",
           parts.includes("拉贾") || parts.includes("切兰"),
+        );
+      // Three of four Sri Lankans are Sinhalese.
+      if (country === "LK") count(region, "Sri Lanka: Sinhalese names", sinhalaGiven.has(parts[0]!));
+      // Before surnames a Tamil was "son of" or "daughter of" the father, not Valli Kumaran.
+      if (nameCulture === "tamil" && birth < 1600)
+        count(
+          region,
+          "Tamil before 1600: a father's name read as a surname",
+          parts.length > 1 && tamilFathers.has(parts.at(-1)!),
+        );
+      if (nameCulture === "tamil")
+        count(
+          region,
+          "Tamil: a father's name the same as the own",
+          parts.length > 1 && parts[0] === parts[1]!.replace(/之[子女]$/, ""),
         );
       if (["india", "tamil", "southasiaMuslim"].includes(nameCulture))
         count(region, "South Asia: a name in Latin letters in Hindi", /[A-Za-z]/.test(translate(name, "hi")));
@@ -760,7 +891,8 @@ test("the names of 30,000 cards across the range", () => {
       if (birth < 1170) count(region, "Ireland before the Normans: English names", english);
     }
     if (key === "russian" && (country === "UA" || country === "BY")) {
-      const russianSurname = /(夫|娃)$/.test(parts.at(-1) ?? "");
+      // A name alone (before the Rus') has no surname, whatever its ending (Yaroslav).
+      const russianSurname = parts.length > 1 && /(夫|娃)$/.test(parts.at(-1) ?? "");
       count(region, "Ukraine/Belarus: Russian surnames", russianSurname);
       if (birth < 1800) count(region, "Ukraine/Belarus before 1800: Russian surnames", russianSurname);
     }
@@ -930,6 +1062,17 @@ test("the names of 30,000 cards across the range", () => {
     turkishSurnameBefore1934: 0,
     girlOf2000sWithMidCenturyName: 0,
     chineseBynameAfterName: 0,
+    earlyNameReadAsWord: 0,
+    brandName: 0,
+    llamaAsMonk: 0,
+    barePlaceByname: 0,
+    epithetMisfit: 0,
+    earlyNameInKatakana: 0,
+    kikuyuBefore500: 0,
+    englishInInteriorBefore1775: 0,
+    englishOnWestCoastBefore1840: 0,
+    rusPrincelyNameBefore880: 0,
+    rusFatherNameBefore880: 0,
   });
   for (const [key, [bad]] of Object.entries(ruler)) assert.equal(bad, 0, "rulers and gods, " + key);
   const share = (key: string) => region[key]![0] / region[key]![1];
@@ -961,6 +1104,8 @@ test("the names of 30,000 cards across the range", () => {
     "South Asia: a family name before 1000",
     "South Asia: a Tamil caste name outside the Tamil lists",
     "Tamil before 1900: a king's title or house as a name",
+    "Tamil before 1600: a father's name read as a surname",
+    "Tamil: a father's name the same as the own",
     "South Asia: a name in Latin letters in Hindi",
     "South Asian Muslims: a name in Latin letters in Arabic",
     "South Asian Muslims: Syed after the given name",
@@ -974,6 +1119,8 @@ test("the names of 30,000 cards across the range", () => {
     "South Asia before 1600: a modern short form",
   ])
     assert.equal(share(kind), 0, kind);
+  const sinhalese = share("Sri Lanka: Sinhalese names");
+  assert.ok(sinhalese > 0.6 && sinhalese < 0.95, "Sri Lanka: Sinhalese names " + sinhalese);
   // Beside the Muslims of every land from 1200, a share rising to about half by the nineteenth century.
   const muslims = share("Punjab, Sindh and East Bengal 1500-1946: Muslim names");
   assert.ok(muslims > 0.4 && muslims < 0.75, "Punjab, Sindh and East Bengal: " + muslims);
@@ -994,12 +1141,17 @@ test("the names of 30,000 cards across the range", () => {
     "West Africa: Yoruba names outside south-west Nigeria and Benin",
     "West Africa before 1800: a Yoruba or Igbo name with a family name",
     "Ethiopia before 1270: Amharic names",
+    "Ethiopia before 800 BC: names of another land's sounds",
+    "Aksum and the Zagwe: a father's name read as a surname",
     "Ethiopia before 330: Christian names",
     "Ethiopian women named after the empresses",
     "Kush: names from outside Kush's lists",
     "Egypt: Khaemwaset, or a byname of the Nile",
+    "Egypt: a place byname without its of (Riverbend)",
     "Egypt after 1070 BC: names of Deir el-Medina",
     "Swahili before 1900 without bin or binti",
+    "Swahili before 1900: a name in Latin letters in Arabic",
+    "Ottoman Turks: a name in Latin letters in Arabic",
     "Africa: a father's name the same as the own",
     "Mediterranean: a city byname of another land",
     "Aramaic: bar/brat left as a name",
@@ -1043,6 +1195,7 @@ test("the names of 30,000 cards across the range", () => {
     "Nile: Naunakhte, or a byname of a workshop or field",
     "Nile: Chinese Horos as the god's name",
     "China before writing: names of another land's sounds",
+    "South Asia before writing: names of another land's sounds",
     "Korea before 900: a Sino-Korean name of later ages",
     "Japan before 1875: a great court clan's name",
     "East and Southeast Asia: a Hindi byname of the other sex",

@@ -8,6 +8,9 @@ export const romanizedNames: Map<string, string> = new Map();
 /** Generated name → the culture it was romanised with; never the fixed names. */
 export const romanizedCultures: Map<string, string> = new Map();
 
+/** Fixed name → the culture whose name parts it is made of; never pruned. */
+export const fixedNameCultures: Map<string, string> = new Map();
+
 /** Language code + "|" + name → native-script form or null. */
 export const localizedNameCache: Map<string, string | null> = new Map();
 

@@ -7,7 +7,9 @@ import {
   chineseGivenNameParts,
   chineseProfileNames,
   earlyLatin,
+  earlyNamesReadAsWords,
   earlyProfileNames,
+  epithetNounsOf,
   extraChineseFamilyNames,
   syllablePairSource,
 } from "./data/given";
@@ -406,10 +408,24 @@ function buildTables(): NameTables {
     let lists: [string[], string[], string[]];
     if (key === "early") {
       profile = [...earlyProfileNames];
+      // A joined name that reads as a word of a language the game shows is left out.
+      const compounds = buildSyllableCompounds(syllables);
+      const joined = (first: number) =>
+        pairNames(chinese(syllables[first]!), chinese(syllables[first + 1]!)).filter((name) => {
+          const latin = compounds.get(name) ?? "";
+          // Two consonants at the end cannot be said as a name (Umg, Ank).
+          return !earlyNamesReadAsWords.has(latin) && (first === 4 || !/[^aeiouy]{2}$/i.test(latin));
+        });
+      // An epithet's adjective joins only the nouns it can qualify (no Shallowstar).
+      const latinOf = new Map(syllables[4]!.concat(syllables[5]!));
+      const fits = (name: string) => {
+        const nouns = epithetNounsOf[latinOf.get(name[0]!)!];
+        return nouns === undefined || nouns.split(" ").includes(latinOf.get(name.slice(1))!);
+      };
       lists = [
-        [...slashList(profile[0]), ...pairNames(chinese(syllables[0]!), chinese(syllables[1]!))],
-        [...slashList(profile[1]), ...pairNames(chinese(syllables[2]!), chinese(syllables[3]!))],
-        [...slashList(profile[2]), ...pairNames(chinese(syllables[4]!), chinese(syllables[5]!))],
+        [...slashList(profile[0]), ...joined(0)],
+        [...slashList(profile[1]), ...joined(2)],
+        [...slashList(profile[2]), ...joined(4).filter(fits)],
       ];
     } else if (key.startsWith("china")) {
       profile = [...chineseProfileNames[key]!];
@@ -461,6 +477,10 @@ function buildTables(): NameTables {
           const [, title = "", latin = ""] = item.split("=");
           if (latin !== "") latinMap.set(title, latin);
         }
+      }
+      for (const father of source?.fatherBynames?.names.split(" ") ?? []) {
+        latinMap.set(father + "之子", "son of " + latinMap.get(father)!);
+        latinMap.set(father + "之女", "daughter of " + latinMap.get(father)!);
       }
       // A daughter bears a parent's byname in her own form (names.ts, daughterForm).
       for (const [name, latin] of [...latinMap]) {

@@ -184,6 +184,12 @@ function partsOf(key: string, drawn: string, female: boolean, all: ReadonlySet<s
       if (all.has(joined)) parts[parts.length - 1] = joined;
       else if (!["本", "宾特", "宾", "宾蒂"].includes(piece)) parts.push(piece);
     }
+    // A father's name written "son of" or "daughter of" (库马兰之子) stands in the lists as the name alone.
+    const fathers = authoredNameSources[key]?.fatherBynames?.names.split(" ") ?? [];
+    const last = parts.at(-1)!;
+    if (parts.length > 1 && /之[子女]$/.test(last) && fathers.includes(last.slice(0, -2))) {
+      parts[parts.length - 1] = last.slice(0, -2);
+    }
     if (female && parts.length > 1) {
       // A daughter's byname of a parent (陶工之女) stands in the lists in the son's form (陶工之子).
       const family = parts.at(-1)!;

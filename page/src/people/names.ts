@@ -87,7 +87,7 @@ function secondName(key: string, given: string, list: readonly string[], drawn: 
 }
 
 /** Cultures whose second name is the father's given name, drawn from a list that holds the given names too. */
-const fathersNameCultures = new Set(["eastafrica", "swahili", "africa"]);
+const fathersNameCultures = new Set(["eastafrica", "swahili", "africa", "tamil"]);
 
 /**
  * A father's name that is not the child's own: where the draw gives the
@@ -518,6 +518,15 @@ function nameShape(
   // A people without writing named from the prehistoric lists: the epithet before the name, as they are written.
   if (nameKey === "early") return (given, family) => family + "·" + given;
   const titled = female ? womanTitleOf(nameKey, year) : null;
+  const fatherBynames = authoredNameSources[nameKey]?.fatherBynames;
+  if (fatherBynames && year < fatherBynames.until) {
+    // A father's name as "son of" or "daughter of"; a caste name as the culture writes it.
+    const fathers = fatherBynames.names.split(" ");
+    return (given, family) =>
+      fathers.includes(family)
+        ? given + "·" + family + (female ? "之女" : "之子")
+        : given + "·" + (titled ? titled(given, family) : own(family));
+  }
   if (titled) return (given, family) => given + "·" + titled(given, family);
   const before = authoredNameSources[nameKey]?.familyBefore?.split("/");
   if (before) {

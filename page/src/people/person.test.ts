@@ -1,11 +1,14 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { translate } from "../i18n/translate";
 import { seededRandom } from "../lib/random";
 import { initModel } from "../model";
 import { chooseCulture, refineCulture } from "./cultures";
+import { earlyNamesReadAsWords } from "./data/given";
 import { adultLifespan, adultSurvival } from "./lifespan";
 import { romanizedNames } from "./nameMemory";
-import { basePerson, lifespanOf, personWithOverrides } from "./person";
+import { nameTables } from "./nameTables";
+import { basePerson, lifespanOf, personWithOverrides, specialCards } from "./person";
 
 initModel();
 
@@ -13,8 +16,8 @@ test("base persons of the reference cards", () => {
   const cases = [
     {
       n: 1,
-      name: "深雨·娅尼",
-      latin: "Deeprain Yani",
+      name: "浅湾·莎拉",
+      latin: "Shallowbay Sala",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -25,8 +28,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 2,
-      name: "旧坡·诺纳",
-      latin: "Oldslope Nona",
+      name: "旧林·拉鲁",
+      latin: "Oldwood Raru",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -37,8 +40,8 @@ test("base persons of the reference cards", () => {
     },
     {
       n: 3,
-      name: "赤石·兰塔",
-      latin: "Redstone Ranta",
+      name: "岩雀·兰托",
+      latin: "Rockfinch Ranto",
       profile: "early",
       region: "东非",
       place: "东非",
@@ -91,13 +94,13 @@ test("the person record has its fields in order and a year from floor division",
 });
 
 test("a quiet build is the same person and remembers nothing", () => {
-  romanizedNames.delete("深雨·娅尼");
+  romanizedNames.delete("浅湾·莎拉");
   assert.deepEqual(basePerson(1, true), basePerson(1));
-  romanizedNames.delete("深雨·娅尼");
+  romanizedNames.delete("浅湾·莎拉");
   basePerson(1, true);
-  assert.equal(romanizedNames.has("深雨·娅尼"), false);
+  assert.equal(romanizedNames.has("浅湾·莎拉"), false);
   assert.equal(lifespanOf(1), 50);
-  assert.equal(romanizedNames.has("深雨·娅尼"), false);
+  assert.equal(romanizedNames.has("浅湾·莎拉"), false);
 });
 
 test("cards born in the present month cannot show any age", () => {
@@ -116,8 +119,8 @@ test("cards with fixed data override lifespan, name and sex", () => {
   assert.equal(romanizedNames.get(maker.name), "Sharpstone Karu Nata");
   assert.equal(lifespanOf(1635859085), 996);
   const trader = personWithOverrides(4469487301);
-  assert.deepEqual([trader.life, trader.maxAge, trader.name], [1152, 1152, "远路·巴卡·苏安"]);
-  assert.equal(romanizedNames.get(trader.name), "Farroad Baka Suan");
+  assert.deepEqual([trader.life, trader.maxAge, trader.name], [1152, 1152, "远行·纳鲁·塔姆"]);
+  assert.equal(romanizedNames.get(trader.name), "Farwalker Naru Tam");
   const teller = personWithOverrides(11451419198);
   const plain = basePerson(11451419198, true);
   assert.deepEqual([teller.name, teller.female], [plain.name, plain.female]);
@@ -191,4 +194,22 @@ test("persons do not depend on the order in which they are built", () => {
     .reverse();
   assert.deepEqual(again, first);
   assert.equal(seededRandom(1, 0)(), 0.4756906288675964);
+});
+
+test("fixed names keep the rules of the names they stand among", () => {
+  const [male, female] = nameTables().cultureNames.early!;
+  for (const [n, card] of specialCards) {
+    if (card.name === undefined) continue;
+    const [, ...names] = card.name.split("·");
+    const latin = card.latin!.split(" ").slice(1);
+    const own = (card.female ?? basePerson(n, true).female) ? female : male;
+    // Personal names of the card's sex from the prehistoric lists, none that reads as a word (Baka).
+    for (const name of names) assert.ok(own.includes(name), `${n} ${name}`);
+    for (const word of latin) assert.ok(!earlyNamesReadAsWords.has(word), `${n} ${word}`);
+    // The epithet shows in the player's language, not as an English word.
+    for (const language of ["ru", "ko", "es", "hi", "tr"]) {
+      const shown = translate(card.name, language);
+      assert.ok(!shown.includes(card.latin!.split(" ")[0]!), `${n} ${language} ${shown}`);
+    }
+  }
 });

@@ -9,7 +9,7 @@ import { chooseCulture, formerlyForager, refineCulture, regionNames, regionShare
 import { birthEpochs, birthMonthOf, currentMonthIndex, epochOf } from "./epochs";
 import { historicalPerson } from "./historical";
 import { adultLifespan } from "./lifespan";
-import { romanizedNames } from "./nameMemory";
+import { fixedNameCultures, romanizedNames } from "./nameMemory";
 import { composeName, registerName } from "./names";
 import type { BasePerson } from "./types";
 
@@ -77,8 +77,8 @@ export const specialCards: ReadonlyMap<number, SpecialCard> = new Map<number, Sp
   [
     4469487301,
     {
-      name: "远路·巴卡·苏安",
-      latin: "Farroad Baka Suan",
+      name: "远行·纳鲁·塔姆",
+      latin: "Farwalker Naru Tam",
       female: false,
       age: 840,
       life: 1152,
@@ -99,10 +99,15 @@ export const specialCards: ReadonlyMap<number, SpecialCard> = new Map<number, Sp
   ],
 ]);
 
-/** Enters the fixed names' Latin forms for translation; a start-up step, idempotent. */
+/**
+ * Enters the fixed names' Latin forms for translation, and their culture, so that their epithets show in the
+ * player's language as every prehistoric name's do; a start-up step, idempotent.
+ */
 export function initSpecialNames(): void {
   for (const card of specialCards.values()) {
-    if (card.name !== undefined && card.latin !== undefined) romanizedNames.set(card.name, card.latin);
+    if (card.name === undefined || card.latin === undefined) continue;
+    romanizedNames.set(card.name, card.latin);
+    fixedNameCultures.set(card.name, "early");
   }
 }
 

@@ -79,7 +79,8 @@ test("remembered names: first form wins, fixed names stay, one prune at the limi
   // A generated name equal to a fixed name keeps the fixed form and no culture.
   rememberRomanized("锐石·卡鲁·纳塔", "early");
   assert.equal(romanizedCultures.has("锐石·卡鲁·纳塔"), false);
-  assert.equal(localizedName("锐石·卡鲁·纳塔", "ko"), null);
+  // It shows its epithet in the player's language all the same.
+  assert.equal(localizedName("锐石·卡鲁·纳塔", "ko"), "날카로운 돌 Karu Nata");
   // The same text drawn again for another culture keeps its first form.
   rememberRomanized("玛丽亚", "russian");
   rememberRomanized("玛丽亚", "nileLate");
@@ -91,7 +92,7 @@ test("remembered names: first form wins, fixed names stay, one prune at the limi
   assert.equal(romanizedCultures.size, 32768);
   rememberRomanized("金敏洙", "korea");
   assert.deepEqual([...romanizedCultures.keys()], ["金敏洙"]);
-  assert.deepEqual([...romanizedNames.keys()].sort(), ["金敏洙", "锐石·卡鲁·纳塔", "远路·巴卡·苏安"].sort());
+  assert.deepEqual([...romanizedNames.keys()].sort(), ["金敏洙", "锐石·卡鲁·纳塔", "远行·纳鲁·塔姆"].sort());
   forget();
 });
 
@@ -224,7 +225,7 @@ test("bynames and epithets in the words and the word order of each language", ()
     // A Turk's father's or town's byname from before the surname law reads in every language, in Turkish in the
     // Ottoman order before the name (Hasan kızı Emine, Konyalı Osman).
     ["哈桑之女埃米内", { ko: "Hasan의 딸 Emine", tr: "Hasan kızı Emine", ru: "Emine, дочь Hasan" }],
-    ["科尼亚的奥斯曼", { tr: "Konyalı Osman", ar: "Osman من قونية", ja: "コンヤのOsman" }],
+    ["科尼亚的奥斯曼", { tr: "Konyalı Osman", ar: "عثمان من قونية", ja: "コンヤのOsman" }],
   ];
   for (const [name, forms] of cases) {
     for (const [language, form] of Object.entries(forms)) {

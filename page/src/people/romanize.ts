@@ -6,7 +6,13 @@ import { pinyinSource } from "./data/given";
 import { clanAgeNames } from "./data/japan";
 import { namePartForms } from "./data/readNamePartForms";
 import { toJapaneseKanji } from "./kanjiForms";
-import { localizedNameCache, nameMemoryLimit, romanizedCultures, romanizedNames } from "./nameMemory";
+import {
+  fixedNameCultures,
+  localizedNameCache,
+  nameMemoryLimit,
+  romanizedCultures,
+  romanizedNames,
+} from "./nameMemory";
 import { nameTables } from "./nameTables";
 
 /** Turns one name part into a form, or null when it has none. */
@@ -212,7 +218,7 @@ export function rememberRomanized(name: string, key: string): string {
  * and Hindi and Arabic for the subcontinent's other peoples as well.
  */
 export function localizedName(name: string, language: string): string | null {
-  const key = romanizedCultures.get(name);
+  const key = romanizedCultures.get(name) ?? fixedNameCultures.get(name);
   if (key === undefined) return null;
   if (language === "ja" && (key.startsWith("china") || key.startsWith("korea") || key.startsWith("japan"))) {
     const traditional = toJapaneseKanji(name);
@@ -252,8 +258,8 @@ export function localizedName(name: string, language: string): string | null {
 
 /**
  * A name whose descriptive parts (a byname, a prehistoric epithet) are words
- * of the language, the personal names in their Latin form (in Japanese the
- * prehistoric names in katakana) or, given `own`, in the language's script;
+ * of the language, the personal names in their Latin form or, given `own`,
+ * in the language's script;
  * null when the name has no such part or the language no forms, so that it
  * shows in its Latin form.
  */
@@ -270,8 +276,8 @@ function describedName(name: string, key: string, language: string, own?: Readon
       described = true;
       return words;
     }
-    const latin = own?.get(part) ?? romanizePart(part, key);
-    return language === "ja" && key === "early" && latin !== null ? katakanaOf(latin) : latin;
+    // A prehistoric name keeps its Latin form in Japanese as in every language without a script for it.
+    return own?.get(part) ?? romanizePart(part, key);
   };
   const joiner = language === "ja" && key === "early" ? "・" : " ";
   const leading = leadingByname(name, key);
@@ -413,112 +419,4 @@ function describedPart(part: string, index: number): string | null {
       return adjective.startsWith("^") ? adjective.slice(1) + " " + nounWord : nounWord + " " + adjective;
     }
   }
-}
-
-const kana: Readonly<Record<string, string>> = {
-  a: "ア",
-  i: "イ",
-  u: "ウ",
-  e: "エ",
-  o: "オ",
-  ka: "カ",
-  ki: "キ",
-  ku: "ク",
-  ke: "ケ",
-  ko: "コ",
-  ga: "ガ",
-  gi: "ギ",
-  gu: "グ",
-  ge: "ゲ",
-  go: "ゴ",
-  sa: "サ",
-  si: "シ",
-  su: "ス",
-  se: "セ",
-  so: "ソ",
-  sha: "シャ",
-  shi: "シ",
-  shu: "シュ",
-  sho: "ショ",
-  za: "ザ",
-  zi: "ジ",
-  zu: "ズ",
-  ze: "ゼ",
-  zo: "ゾ",
-  ta: "タ",
-  ti: "ティ",
-  tu: "トゥ",
-  te: "テ",
-  to: "ト",
-  da: "ダ",
-  di: "ディ",
-  du: "ドゥ",
-  de: "デ",
-  do: "ド",
-  na: "ナ",
-  ni: "ニ",
-  nu: "ヌ",
-  ne: "ネ",
-  no: "ノ",
-  ha: "ハ",
-  hi: "ヒ",
-  hu: "フ",
-  he: "ヘ",
-  ho: "ホ",
-  fu: "フ",
-  ba: "バ",
-  bi: "ビ",
-  bu: "ブ",
-  be: "ベ",
-  bo: "ボ",
-  pa: "パ",
-  pi: "ピ",
-  pu: "プ",
-  pe: "ペ",
-  po: "ポ",
-  ma: "マ",
-  mi: "ミ",
-  mu: "ム",
-  me: "メ",
-  mo: "モ",
-  ya: "ヤ",
-  yu: "ユ",
-  yo: "ヨ",
-  ra: "ラ",
-  ri: "リ",
-  ru: "ル",
-  re: "レ",
-  ro: "ロ",
-  la: "ラ",
-  li: "リ",
-  lu: "ル",
-  le: "レ",
-  lo: "ロ",
-  wa: "ワ",
-  wi: "ウィ",
-  we: "ウェ",
-  kwa: "クワ",
-  kwe: "クウェ",
-};
-
-/** Katakana of a prehistoric name's Latin syllables (Yani → ヤニ, Nakun → ナクン); a consonant without a vowel takes u. */
-export function katakanaOf(latin: string): string {
-  let out = "";
-  for (const word of latin.toLowerCase().split(/[^a-z]+/)) {
-    let at = 0;
-    while (at < word.length) {
-      const match = /^(sh|kw|[bcdfghjklmnpqrstvwxyz])?([aeiou])?/.exec(word.slice(at))!;
-      const [whole, consonant = "", vowel = ""] = match;
-      if (whole === "") {
-        at++;
-        continue;
-      }
-      if (vowel !== "") out += kana[consonant + vowel] ?? kana[vowel]!;
-      else if (consonant === "n") out += "ン";
-      else if (consonant === "m") out += "ム";
-      else out += kana[consonant + "u"] ?? "";
-      at += whole.length;
-    }
-  }
-  return out;
 }

@@ -9,7 +9,7 @@ import type { NameSource } from "./source";
 export const andes: NameSource = {
   male: "因蒂=Inti/曼科=Manco/瓦伊纳=Wayna/图帕克=Túpac/柳基=Lluq'i/乌尔库=Urqu/瓦斯卡尔=Huáscar",
   female: "基利亚=Killa/库西库伊柳尔=Kusi Quyllur/苏马克=Sumaq/瓦伊塔=Wayta/奥克柳=Oqllu/恰斯卡=Chaska/尼娜=Nina",
-  family: "山谷=Valley/白石=White Stone/雪峰=Snow Peak",
+  family: "山谷人=of the Valley/白石=White Stone/雪峰=Snow Peak",
   extra: {
     male:
       "瓦尔帕=Wallpa/阿塔瓦尔帕=Atahualpa/尼南=Ninan/罗卡=Roca/尤潘基=Yupanqui/马伊塔=Mayta/库西=Kusi/" +

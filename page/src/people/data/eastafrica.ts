@@ -6,7 +6,7 @@ export const eastafrica: NameSource = {
   male:
     "阿贝贝=Abebe/特斯法耶=Tesfaye/格塔丘=Getachew/海尔=Haile/梅莱斯=Meles/达维特=Dawit/约哈内斯=Yohannes/" +
     "特沃德罗斯=Tewodros/门吉斯图=Mengistu/阿莱马耶胡=Alemayehu/比尔哈努=Birhanu/塔德塞=Tadesse/卡马乌=Kamau/" +
-    "姆万吉=Mwangi/奥蒂诺=Otieno/基普乔格=Kipchoge/奥凯洛=Okello/基马尼=Kimani/贝凯莱=Bekele/格布雷=Gebre",
+    "姆万吉=Mwangi/奥蒂诺=Otieno/基普科里尔=Kipkorir/奥凯洛=Okello/基马尼=Kimani/贝凯莱=Bekele/格布雷=Gebre",
   female:
     "阿斯特=Aster/梅塞雷特=Meseret/蒂鲁内什=Tirunesh/埃莱尼=Eleni/阿尔马兹=Almaz/泽维迪图=Zewditu/塔伊图=Taytu/" +
     "贝特勒海姆=Betelhem/海鲁特=Hirut/阿贝巴=Abeba/瓦姆布伊=Wambui/旺加里=Wangari/恩乔基=Njoki/阿基尼=Akinyi/" +
@@ -30,5 +30,12 @@ export const eastafrica: NameSource = {
       "卡马乌=Kamau/姆万吉=Mwangi/基马尼=Kimani/奥蒂诺=Otieno/奥迪安博=Odhiambo/奥琴=Ochieng/奥尼昂戈=Onyango/奥蒙迪=Omondi/罗蒂奇=Rotich/科斯盖=Kosgei/科埃奇=Koech/穆卡萨=Mukasa/塞马库拉=Ssemakula/基贡杜=Kiggundu/塞坎迪=Ssekandi/卢贝加=Lubega/哈比马纳=Habimana/尼永齐马=Niyonzima/哈基齐马纳=Hakizimana/恩希米伊马纳=Nshimiyimana/穆吉沙=Mugisha/马桑贾=Masanja/希贾=Shija/马布拉=Mabula/" +
       "哈戈斯=Hagos/贝尔汉=Berhan/特斯法=Tesfa/阿莱姆=Alem/内加=Nega/格布雷克里斯托斯=Gebre-Kristos/沃尔德吉奥尔吉斯=Walda-Giyorgis/海尔米卡埃尔=Haile-Mikael/特克莱马里亚姆=Tekle-Maryam/费塞哈=Fesseha/" +
       "亚苏尔=Yasur/拉比勒=Rabbil/纳巴提勒=Nabatil/哈夫伊勒=Hawfil/阿米亚达=Ammiyada/卡里布姆=Karibum",
+  },
+  // Under Aksum and the Zagwe a Christian was known as the son or daughter of the father (Haile-Mikael, son of
+  // Gebremedhin); the bare father's name after the given name came with the Amharic age.
+  fatherBynames: {
+    until: 1270,
+    names:
+      "格布雷克里斯托斯 沃尔德吉奥尔吉斯 海尔米卡埃尔 特克莱马里亚姆 费塞哈 约哈内斯 达维特 沃尔德马里亚姆 格布雷梅丁",
   },
 };

@@ -19,7 +19,7 @@ export const egypt: NameSource = {
       "肯特卡乌斯=Khentkaus/伊乌伊=Iuy/伊塞特诺弗雷特=Isetnofret/奈菲鲁拉=Neferure/萨特赫托尔=Sathathor/森妮特=Senet/" +
       "卡维特=Kawit/阿什艾特=Ashayet",
     family:
-      "河湾=Riverbend/阿拜多斯人=of Abydos/赫利奥波利斯人=of Heliopolis/象岛人=of Elephantine/布巴斯提斯人=of Bubastis/" +
+      "科普托斯人=of Coptos/阿拜多斯人=of Abydos/赫利奥波利斯人=of Heliopolis/象岛人=of Elephantine/布巴斯提斯人=of Bubastis/" +
       "塞易斯人=of Sais/陶工之子=son of the Potter/书吏之子=son of the Scribe/祭司之子=son of the Priest/" +
       "船夫之子=son of the Boatman/石匠之子=son of the Mason/纸草田人=of the Papyrus Field/枣林人=of the Palm Grove/" +
       "工匠村人=of the Workmen's Village/三角洲人=of the Delta/瀑布人=of the Cataract/绿洲人=of the Oasis/" +

@@ -103,4 +103,9 @@ export const famousFullNames: readonly string[] = [
     "李成民 李俊浩 金俊浩 李恩珠 金正浩 阿部有世 " +
     // China: a Western Han scholar of the Guliang commentary.
     "蔡千秋",
+  // The Sufi poet of Herat; an Australian actor (and a campaigner of the same
+  // name); a Portuguese film star; a type designer; a novelist for children.
+  "阿卜杜拉·安萨里 布赖恩·布朗 布莱恩·布朗 贝亚特丽斯·科斯塔 鲁道夫·科赫 米尔德丽德·泰勒",
+  // The Prophet's daughter, the martyr of Karbala, Darius's general at Marathon, the founder of Oman's dynasty.
+  "法蒂梅·穆罕默德之女 阿巴斯·阿里之子 达提亚·米底人 艾哈迈德·本·赛义德",
 ];

@@ -9,9 +9,54 @@ export const syllablePairSource: readonly string[] = [
   "卡=ka 鲁=ru 塔=ta 安=an 罗=ro 努=nu 姆=m 克=k 瓦=wa 蒙=mon 勒=le 托=to 奎=kwe 坦=tan 昆=kun 都=du 凯=kai 图=tu 格=g 科=ko 森=sen 木=mu 克安=kan 罗克=rok 库达=kuda 西=si 纳=na 达=da 穆=mu 拉=ra",
   "伊=I 娜=Na 乌=U 阿=A 艾=Ai 米=Mi 苏=Su 塔=Ta 玛=Ma 拉=La 妮=Ni 露=Lu 达=Da 茉=Mo 安=An 卡=Ka 雅=Ya 丽=Li 夏=Sha 尤=Yu 莉=Li 娅=Ya 莎=Sa 洛=Lo 梅=Me 茵=In 珂=Ko 琪=Ki 希=Hi 萨=Sa 芙=Fu 爱=Ai",
   "拉=la 娜=na 玛=ma 沙=sha 纳=na 卡=ka 安=an 娅=ya 露=lu 莉=li 露亚=lua 琪=ki 莎=sa 琳=lin 尼=ni 希=shi 妮=ni 雅=ya 妲=da 阿=a 娅拉=yala 兰=lan 米=mi 雅娜=yana 拉米=lami 薇=wi 西=si 达=da 伊娜=ina 夏=sha",
-  "赤=Red 白=White 青=Blue 灰=Grey 远=Far 冷=Cold 暖=Warm 斜=Slant 浅=Shallow 深=Deep 薄=Thin 晚=Late 晨=Dawn 长=Long 矮=Low 静=Still 南=South 北=North 东=East 西=West 野=Wild 初=First 细=Fine 旧=Old 新=New",
+  "赤=Red 白=White 青=Blue 灰=Grey 远=Far 冷=Cold 暖=Warm 斜=Slant 浅=Shallow 深=Deep 薄=Thin 晚=Dusk 晨=Dawn 长=Long 矮=Low 静=Still 南=South 北=North 东=East 西=West 野=Wild 初=First 细=Fine 旧=Old 新=New",
   "石=stone 风=wind 雨=rain 溪=creek 羽=feather 砂=sand 雾=mist 星=star 原=field 松=pine 枝=branch 崖=cliff 坡=slope 湾=bay 鹭=heron 雀=finch 浪=wave 谷=vale 岸=shore 云=cloud 火=fire 林=wood",
 ];
+
+/**
+ * Latin forms the prehistoric syllables can join into that already read as a
+ * word or a well-known name in a language the game shows: a swear word (Suka,
+ * Baka, Dura), a food or creature (Uni, Ika, Kuma, Tako, Kuda), a god or a hero
+ * (Rama, Yama, Kama, Tara, Santa), a pinyin name (Sulan, Yulan, Lilan, Yulin),
+ * a family word (Mama, Papa, Baba, Kaka, Nana, Tata), an everyday word (Dog,
+ * Moan, Sushi, Lama, Spanish rata "rat"), a Greek or Spanish name (Damon,
+ * Ramon), Satan's sound (Zatan), a Hindi word (Dasi "maidservant") or a common
+ * given name of our time (Nina, Tanya, Sasha, Dasha, Lisa, Sara). The pairs are left out of the lists, so no early person
+ * bears them.
+ */
+export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
+  (
+    "Suka Baka Dura Duma Muka Kura Kusa Kaka Mama Papa Baba Nana Tata Dada Lala Mimi Nini " +
+    "Uni Ika Kuma Tako Kuda Tuna Puma Panda Pata Pato Loto Tutu Dodo Toto Mana Manna " +
+    "Rama Ramu Yama Kama Kami Tara Sita Santa Kali Surya Indra Soma Ganga " +
+    "Sulan Yulan Lilan Lilin Lulan Fulan Shalan Milan Yulin Fulin Sulin Lulin Dasha Mona Mowi Kanu Kata Kara Ana Ina Ida Ira " +
+    "Nina Tanya Sasha Masha Lisa Sara Tina Lina Dana Lana Mira Rita Gita Nora Nona Yana Maya Kiki Lulu " +
+    "Aida Anna Amina Salma Laila Lila Dina Hina Mina Nana Sana Hana Yuna Luna Rana " +
+    "Santo Dog Dam Moan Sushi Ram Bum Bag Hag Bug Rag Tag Nag Mug Log Gum Yak Lama Mala Sama " +
+    "Tanka Sanka Kanto Nato Tanto Sake Anko Kaiser Gandu Bandu Banda Pandu Kanda " +
+    "Damon Ramon Mamon Rata Mola Zatan Dasi Yasha"
+  ).split(" "),
+);
+
+/**
+ * The nouns of the prehistoric epithets each narrower adjective can qualify, by
+ * Latin form: water and land can be shallow or deep, a star cannot
+ * (Shallowstar); rain and wind can slant, a heron cannot. An adjective not
+ * named here fits every noun (Red, Cold, North, Old).
+ */
+export const epithetNounsOf: Readonly<Record<string, string>> = {
+  Shallow: "creek bay vale shore",
+  Deep: "creek bay vale wood mist cliff",
+  Thin: "rain mist cloud branch feather wind",
+  Slant: "rain wind slope cliff",
+  Low: "cloud slope field shore vale mist",
+  Long: "wind rain creek feather shore slope field branch wave cliff",
+  Still: "creek bay wave wind mist wood pine branch heron stone field vale cloud",
+  Fine: "rain sand mist feather branch",
+  Dusk: "star rain fire wind cloud mist",
+  Warm: "stone wind rain creek sand field slope bay shore cloud fire",
+  Cold: "stone wind rain creek sand mist star field slope cliff bay wave vale shore cloud",
+};
 
 /** Profile name lists of the Chinese cultures: [male, female, family]. */
 export const chineseProfileNames: Readonly<Record<string, readonly [string, string, string]>> = {

@@ -43,7 +43,7 @@ export const korea: NameSource = {
     female:
       "阿老=A-ro=아로/宝德=Bo-deok=보덕/明德=Myeong-deok=명덕/阿尼=A-ni=아니/贞和=Jeong-hwa=정화/" +
       "德花=Deok-hwa=덕화/月花=Wol-hwa=월화/吉德=Gil-deok=길덕/豆老=Du-ro=두로/乙礼=Eul-rye=을례/毛老=Mo-ro=모로/" +
-      "阿好=A-ho=아호/召尼=So-ni=소니/毛尼=Mo-ni=모니/加尼=Ga-ni=가니/只老=Ji-ro=지로/乙尼=Eul-ni=을니",
+      "阿好=A-ho=아호/毛尼=Mo-ni=모니/加尼=Ga-ni=가니/只老=Ji-ro=지로/乙尼=Eul-ni=을니",
     family: "薛=Seol=설/昔=Seok=석/沙=Sa=사/解=Hae=해/真=Jin=진/木=Mok=목",
   },
 };

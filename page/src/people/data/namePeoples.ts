@@ -7,7 +7,7 @@
 // Bangladesh, the native peoples of the Americas in the first century of
 // Spanish rule).
 
-import { eastAsiaPrehistoric } from "./eastAsiaEarly";
+import { hornPrehistoric, southAsiaPrehistoric } from "./earlyRegions";
 import { chineseGivenNameParts, chineseProfileNames, extraChineseFamilyNames } from "./given";
 import { indiaPeoples, southasiaMuslimPeoples, tamilPeoples } from "./southAsiaPeoples";
 import { spanish } from "./spanish";
@@ -55,7 +55,8 @@ const mapucheMale =
 const mapucheFemale = "米利亚莱 拉延 艾伦 雷尔穆 卡尔夫莱 扬卡赖 韦努赖 皮尔迈肯";
 
 /** The bynames of the mainland's rice lands and rivers (no strait, volcano or island town). */
-const mainlandBynames = "稻香 雨季 白鹭 木棉 芒果林 槟榔 竹林 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林";
+const mainlandBynames =
+  "稻香 雨季 白鹭 木棉 芒果林人 槟榔 竹林人 河口人 稻田人 渔村人 水牛 犀鸟 莲池 榕树 晨雾 大河 椰林人";
 
 export const peopleNames: Readonly<Record<string, Readonly<Record<string, PeopleNames>>>> = {
   // China from the Shang to the Warring States: one name, a day of the ten-day
@@ -71,6 +72,13 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     },
   },
   chinaEarly: {
+    // The villages of the Yangshao and Longshan before the Shang's writing: one name of one character, of the
+    // land, its grain and its creatures (石, 谷, 虎; 桑, 桃, 燕).
+    neolithic: {
+      male: "石 谷 云 黑 虎 禽 羽 丰 午 丁 苍 牧",
+      female: "桑 桃 杏 竹 莲 燕 芝 春 秋 珠 云",
+      family: chinaEarlyFamilies,
+    },
     zhou: {
       male:
         "昌 羽 成 武 启 丰 吉 安 季 平 稷 仲 侯 言 辛 齐 敖 苍 彭 午 丁 元 石 让 良 仪 修 戎 朔 和 简 商 谷 望 承 奚 牧 遂 " +
@@ -187,7 +195,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "奥乌尔 奥蒂诺 奥迪安博 奥琴 奥尼昂戈 奥蒙迪",
     },
     kalenjin: {
-      male: "基普乔格 基普罗诺 基普肯博伊 基贝特",
+      male: "基普科里尔 基普罗诺 基普肯博伊 基贝特",
       female: "切莉莫 切普科埃奇 杰普科斯盖 切贝特",
       family: "基普罗蒂奇 切鲁约特 基普拉加特 罗蒂奇 科斯盖 科埃奇",
     },
@@ -322,6 +330,12 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "伊万诺夫 彼得罗夫 斯米尔诺夫 库兹涅佐夫 波波夫 索科洛夫 列别捷夫 科兹洛夫 诺维科夫 莫罗佐夫 沃尔科夫 索洛维约夫 " +
         "瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫 米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇 伊万诺维奇 彼得罗维奇 " +
         "瓦西里耶维奇 费奥多罗维奇 米哈伊洛维奇",
+    },
+    // The East Slavs before the Rus' princes (880): their own names, one each, none a prince's or the church's.
+    eastSlavs: {
+      male: "日丹 涅克拉斯 涅日丹 莫尔昌 巴任 柳比姆 霍滕 戈斯佳塔 托米洛 特列季亚克",
+      female: "柳巴瓦 米拉瓦 日达娜 涅日达娜 戈卢巴 别利亚娜",
+      family: "米罗斯拉维奇 特韦尔季斯拉维奇 多布罗斯拉维奇 日罗斯拉维奇",
     },
     ukrainian: {
       male:
@@ -640,14 +654,14 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       family: "穆图 苏布拉马尼亚姆 克里什南 拉马萨米 阿鲁穆甘 戈文达萨米 马尼亚姆 拉朱",
     },
   },
-  // China before writing: the prehistoric kind of name, of the region's sounds.
-  early: { eastAsia: eastAsiaPrehistoric },
+  // South Asia and the Ethiopian highlands before writing: the prehistoric kind of name, of each region's sounds.
+  early: { southAsia: southAsiaPrehistoric, horn: hornPrehistoric },
   // Korea before Goryeo: native names written in characters for their sound,
   // of one person alone (the -ji, -bu, -ri, -ro, -ni names of the Silla records).
   korea: {
     silla: {
       male: "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 豆知 乙夫 毛知 夫乃 居七 仇知 比次",
-      female: "阿老 豆老 乙礼 毛老 阿好 阿尼 召尼 毛尼 加尼 只老 乙尼",
+      female: "阿老 豆老 乙礼 毛老 阿好 阿尼 毛尼 加尼 只老 乙尼",
       family: "金 李 朴 崔 郑",
     },
   },
@@ -682,28 +696,28 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     javanese: {
       male: "阿贡 巴古斯 贾卡 维查亚 达尔玛 苏拉 巴尤 阿尔乔 卡尔托 萨斯特罗 苏托 迪帕 马德 韦扬 尼奥曼 克图特 曼苏尔 伊斯坎达尔",
       female:
-        "阿尤 旺吉 瑟卡尔 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
+        "阿尤 旺吉 瑟卡尔 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
         "苏丽 拉克斯米",
       family:
-        "稻香 雨季 白鹭 木棉 芒果林 椰林 槟榔 竹林 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 檀香 晨雾 岛民 大河",
+        "稻香 雨季 白鹭 木棉 芒果林人 椰林人 槟榔 竹林人 河口人 火山 稻田人 渔村人 水牛 犀鸟 老虎 莲池 榕树 檀香 晨雾 岛民 大河",
     },
     javaneseLate: {
       male: "阿贡 巴古斯 贾卡 维查亚 达尔玛 苏拉 巴尤 阿尔乔 卡尔托 萨斯特罗 苏托 迪帕 马德 韦扬 尼奥曼 克图特 曼苏尔 伊斯坎达尔",
       female:
-        "阿尤 旺吉 瑟卡尔 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
+        "阿尤 旺吉 瑟卡尔 德维 拉特娜 西蒂 梅拉蒂 因丹 努尔 帕德米 普特丽 萨丽 库苏玛 玛尼克 切姆帕卡 勒斯塔丽 琪特拉 " +
         "苏丽 拉克斯米",
       family: "河口人 稻田人 渔村人 淡目人 马打兰人 满者伯夷人",
     },
     malay: {
       male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
-        "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
-      family: "椰林 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林 榕树 岛民 大河 晨雾",
+        "因塔 旺吉 达拉 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
+      family: "椰林人 槟榔 河口人 海峡人 渔村人 雨季 白鹭 犀鸟 老虎 芒果林人 榕树 岛民 大河 晨雾",
     },
     malayLate: {
       male: "布江 阿旺 曼苏尔 伊斯坎达尔 穆扎法尔 达尔玛 苏拉 巴尤 迪帕",
       female:
-        "因塔 旺吉 达拉 斯丽 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
+        "因塔 旺吉 达拉 德维 拉特娜 西蒂 梅拉蒂 因丹 玛瓦尔 努尔 普特丽 库苏玛 切姆帕卡 佩尔马塔 琪特拉 克玛拉 苏丽",
       family: "河口人 海峡人 渔村人 稻田人 马六甲人",
     },
   },
@@ -757,7 +771,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
         "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
       family:
-        "山谷 白石 雪峰 梯田人 秃鹰 羊驼 美洲狮 美洲驼 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "山谷人 白石 雪峰 梯田人 秃鹰 羊驼 美洲狮 美洲驼 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
         "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
     },
     // The Quechua of Peru, where Cuzco, its halves and Lake Titicaca lie.
@@ -769,7 +783,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "基利亚 库西库伊柳尔 苏马克 瓦伊塔 奥克柳 恰斯卡 尼娜 瓦科 伊拉 乌尔皮 蒂卡 伊玛苏马克 皮尔库 西萨 阿纳瓦尔克 楚基 库拉 " +
         "拉瓦 奇基亚 米凯 伦图 钦普 库西里迈 基斯皮 亚库 塔米娅 塔基 萨米 瓦伊拉 因基尔",
       family:
-        "山谷 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 美洲驼 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
+        "山谷人 白石 雪峰 库斯科人 的的喀喀湖人 梯田人 秃鹰 羊驼 美洲狮 美洲驼 哈南人 乌林人 河源人 云雾林人 盐田人 石墙 金色山 彩虹 " +
         "冰川 银山 风口人 鹰巢 星河 绳结 黑湖 红崖",
     },
     // Ecuador's Cañari and Puruhá before the Inca: the few of their names that
@@ -777,17 +791,17 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     ecuadorEarly: {
       male: "杜马 尊尼奥 特内马萨 莱马 坎多 瓜拉卡 皮拉蒙加 平杜伊萨卡",
       female: "杜马 尊尼奥 特内马萨 莱马 坎多 瓜拉卡 皮拉蒙加 平杜伊萨卡",
-      family: "山谷 白石 雪峰 梯田人 秃鹰 美洲狮 河源人 云雾林人 石墙 彩虹 冰川 风口人 鹰巢 星河 黑湖 红崖",
+      family: "山谷人 白石 雪峰 梯田人 秃鹰 美洲狮 河源人 云雾林人 石墙 彩虹 冰川 风口人 鹰巢 星河 黑湖 红崖",
     },
     aymara: {
       male: "马马尼 昆图里 乔基 维拉 卡马基 胡库",
       female: "帕克西 瓦拉 潘卡拉 库尔基 伊拉",
-      family: "的的喀喀湖人 秃鹰 羊驼 美洲驼 雪峰 盐田人 白石 山谷 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
+      family: "的的喀喀湖人 秃鹰 羊驼 美洲驼 雪峰 盐田人 白石 山谷人 冰川 风口人 银山 石墙 黑湖 红崖 鹰巢 梯田人",
     },
     muisca: {
       male: "希卡 菲巴 加塔 尼米",
       female: "谢 阿巴 基卡",
-      family: "盐田人 黑湖 金色山 山谷 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
+      family: "盐田人 黑湖 金色山 山谷人 河源人 红崖 彩虹 云雾林人 白石 鹰巢 星河",
     },
     // A Mapuche bore one name of his or her own, itself a compound of two words
     // (lance-puma, gold-flower), and no family name (singleNames.ts): the family
@@ -795,7 +809,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
     mapuche: {
       male: mapucheMale,
       female: mapucheFemale,
-      family: "山谷 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
+      family: "山谷人 白石 雪峰 秃鹰 美洲狮 彩虹 冰川 鹰巢 星河 黑湖 红崖",
     },
   },
   // Iberia: the Castilians of Spain and the Portuguese, each people's names in
@@ -1054,11 +1068,11 @@ export const peopleShares: readonly PeopleShare[] = [
       ["wolof", 1],
     ],
   ],
-  // The Ethiopian highlands: the early style before writing, Ge'ez names from
+  // The Ethiopian highlands: names of the Horn's sounds before writing, Ge'ez names from
   // D'mt (about 800 BC) to the conversion of Aksum (about 330), Christian
   // Ge'ez ones after it, Amharic ones from the Solomonic dynasty (1270) beside
   // the Ge'ez ones the north kept.
-  ["eastafrica", "ET", -999999, -801, [["=early", 1]]],
+  ["eastafrica", "ET", -999999, -801, [["=early:horn", 1]]],
   ["eastafrica", "ET", -800, 329, [["aksumite", 1]]],
   ["eastafrica", "ET", 330, 1269, [["geez", 1]]],
   [
@@ -1073,10 +1087,25 @@ export const peopleShares: readonly PeopleShare[] = [
   ],
   // The Luo came up the Nile to northern Uganda about 1400 and to Kenya's
   // lake shore about 1500; before them the Bantu and the Kalenjin's forebears.
+  // Before 500 BC the highlands were the herders' of the Neolithic, of no
+  // written names; the Bantu reached the lake about then, the Kikuyu's
+  // forebears the highlands centuries later.
+  ["eastafrica", "KE", -999999, -501, [["=early", 1]]],
   [
     "eastafrica",
     "KE",
-    -999999,
+    -500,
+    499,
+    [
+      ["=early", 2],
+      ["ganda", 1],
+      ["kalenjin", 1],
+    ],
+  ],
+  [
+    "eastafrica",
+    "KE",
+    500,
     1499,
     [
       ["kikuyu", 3],
@@ -1143,7 +1172,7 @@ export const peopleShares: readonly PeopleShare[] = [
   ["ocean", "", -999999, 9999, [["polynesian", 1]]],
   // China before the Shang's writing (about 1300 BC): the prehistoric kind of
   // name; under the Shang and Zhou one name; from the Qin a family name.
-  ["chinaEarly", "", -999999, -1301, [["=early:eastAsia", 1]]],
+  ["chinaEarly", "", -999999, -1301, [["neolithic", 1]]],
   ["chinaEarly", "", -1300, -221, [["zhou", 1]]],
   ["chinaEarly", "", -220, 9999, [["han", 1]]],
   // Korea before Goryeo: the native names of the Three Kingdoms and Silla,
@@ -1332,9 +1361,11 @@ export const peopleShares: readonly PeopleShare[] = [
   // (the Indus and the Ganges about 1500 BC, Bengal about 500 BC, the Deccan
   // about 300 BC), where the names of a people without writing stand; the
   // father's trade as the byname until family names came into use about 1000.
-  ["india", "", -999999, -1501, [["=early", 1]]],
-  ["india", "BD", -1500, -501, [["=early", 1]]],
-  ["india", "IND", -1500, -301, [["=early", 1]]],
+  ["india", "", -999999, -1501, [["=early:southAsia", 1]]],
+  ["india", "BD", -1500, -501, [["=early:southAsia", 1]]],
+  ["india", "IND", -1500, -301, [["=early:southAsia", 1]]],
+  // The subcontinent's foragers before the farmers: the same sounds.
+  ["early", "南亚", -999999, 9999, [["=early:southAsia", 1]]],
   ["india", "", -1500, 999, [["ancient", 1]]],
   // Punjab and Sindh, and East Bengal, took Islam from the Sultanate on, the
   // share of Muslims rising with the centuries (beyond the Muslims of every
@@ -1417,7 +1448,17 @@ export const peopleShares: readonly PeopleShare[] = [
   ["india", "", 1000, 9999, [["hindustani", 1]]],
   ["southasiaMuslim", "BD", -999999, 9999, [["bengali", 1]]],
   ["southasiaMuslim", "", -999999, 9999, [["western", 1]]],
-  ["tamil", "LK", -999999, 9999, [["jaffna", 1]]],
+  [
+    "tamil",
+    "LK",
+    -999999,
+    9999,
+    [
+      ["sinhala", 3],
+      ["jaffna", 1],
+    ],
+  ],
+  ["tamil", "", -999999, 9999, [["tamilNadu", 1]]],
   // In the first century of Spanish rule the people of Mexico, Central America
   // and the Andes were still nearly all of the native peoples, each region's
   // own. The Taíno of the Antilles were nearly all until each island's
@@ -1642,6 +1683,23 @@ export const peopleShares: readonly PeopleShare[] = [
   // Canada: New France until the conquest, then still mostly French-Canadian
   // outside Nova Scotia; the Loyalists and the British settlers after 1783
   // made the English-speaking share grow, a quarter French-speaking today.
+  // West of the mountains before the settlers crossed them (Kentucky, 1775),
+  // the Europeans were the French of the Illinois Country and the Lakes posts.
+  ["north", "北美内陆", -999999, 1774, [["=french", 1]]],
+  // The Pacific coast before the settlers came overland (the 1840s): its own
+  // peoples, whose names went unwritten, and from 1769 the Spanish missions and
+  // presidios of California beside them.
+  ["north", "北美西岸", -999999, 1768, [["=early", 1]]],
+  [
+    "north",
+    "北美西岸",
+    1769,
+    1839,
+    [
+      ["=early", 3],
+      ["=spanish", 1],
+    ],
+  ],
   ["north", "CA", -999999, 1763, [["=french", 1]]],
   [
     "north",
@@ -1749,6 +1807,19 @@ export const peopleShares: readonly PeopleShare[] = [
   // conquest; the Ruthenians of the Grand Duchy and the Commonwealth, then
   // the Ukrainians and Belarusians, with a Russian share from the nineteenth
   // century.
+  ["russian", "", -999999, 879, [["eastSlavs", 1]]],
+  // Under the first princes, before the baptism (988), most still bore their own names; the princes' and
+  // the Norse ones were few.
+  [
+    "russian",
+    "",
+    880,
+    987,
+    [
+      ["eastSlavs", 4],
+      ["rus", 1],
+    ],
+  ],
   ["russian", "UA BY", -999999, 1299, [["rus", 1]]],
   ["russian", "UA BY", 1300, 1599, [["ukrainian", 1]]],
   ["russian", "UA", 1600, 1799, [["ukrainian", 1]]],

@@ -83,7 +83,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       ever,
       935,
       "助夫 奴知 阿次 加利 只夫 古利 夫知 多夫 阿老 豆知 乙夫 毛知 夫乃 居七 仇知 比次 豆老 乙礼 毛老 阿好 " +
-        "阿尼 召尼 毛尼 加尼 只老 乙尼",
+        "阿尼 毛尼 加尼 只老 乙尼",
     ],
     [918, 1400, "守谦 光宰 允仁 永兴"],
     [900, 1400, "崇德 孝忠 宗义 世昌 延寿 宝林 宝德 明德 贞和 德花 月花 吉德"],
@@ -127,10 +127,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // became given names only in the nineteenth century (the church calendar
   // lacked Svetlana until later).
   russian: [
-    [ever, 1300, "普列德斯拉娃 马卢莎 兹韦尼斯拉娃"],
+    [ever, 1300, "普列德斯拉娃 兹韦尼斯拉娃"],
     [ever, 1500, "多布雷尼亚"],
     [850, now, "奥列格 伊戈尔 鲍里斯 奥尔加"],
-    [850, 1300, "罗格涅达"],
     [
       990,
       now,
@@ -246,6 +245,11 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1960, now, "卡尔蒂克"],
     // A king's title and a royal house's name, borne as names only in the twentieth century.
     [1900, now, "拉贾 切兰"],
+    // The Sinhalese: the inscriptions' Prakrit names to the Portuguese age, the village names of the
+    // kingdoms to the twentieth century, today's names from it.
+    [ever, 1599, "提沙 阿巴亚 那伽 苏摩那 密多 索那 乌塔拉 西瓦莉 苏摩娜"],
+    [1500, 1950, "阿普哈米 丁吉里 彭奇 梅尼卡 乌库"],
+    [1900, now, "尼马尔 苏尼尔 查明达 鲁万 卡松 库玛丽 迪拉妮 娜迪莎 桑杜妮"],
     [1900, now, "蒂鲁马兰"],
   ],
 
@@ -1041,8 +1045,9 @@ export const retiredNames: Readonly<Record<string, string>> = {
   // noble house or a ruler's title on a commoner.
   french: "勃艮第人 普罗旺斯人 诺曼底人",
   iberian: "托莱多人 莱昂人 加利西亚人 阿斯图里亚斯人",
-  // Natasha is the pet form of Natalya, no name a child was registered with.
-  russian: "娜塔莎",
+  // Natasha is the pet form of Natalya, no name a child was registered with. Malusha and Rogneda are each
+  // known from one woman, Vladimir the Great's mother and his wife.
+  russian: "娜塔莎 马卢莎 罗格涅达",
   // Epic heroines of the Shahnameh (with Arnavaz and Shahrnaz, the sisters of
   // Jamshid in the myth), no names of the Parthian and Sasanian ages; Pari and
   // Arash belong to the Islamic and modern ages; Anahita is the goddess.

@@ -38,7 +38,9 @@ export const russian: NameSource = {
   // in their own spellings: the Ruthenian names and fathers' names of the
   // Grand Duchy and the Cossack age, the surnames in -enko, -chuk and of a
   // trade that the registers fixed from the sixteenth and seventeenth
-  // centuries, and today's names.
+  // centuries, and today's names. Then the East Slavs' own names before the
+  // Rus' princes and the church: wished-for and birth names (Zhdan "awaited",
+  // Nekras "not handsome", to ward off harm, Tretyak "the third"), none a prince's.
   appended: {
     male:
       "伊凡=Ivan=Иван/塔拉斯=Taras=Тарас/博格丹=Bohdan=Богдан/奥斯塔普=Ostap=Остап/米科拉=Mykola=Микола/" +
@@ -46,14 +48,18 @@ export const russian: NameSource = {
       "达尼洛=Danylo=Данило/尤里=Yurii=Юрий/奥列克桑德尔=Oleksandr=Олександр/赫里霍里=Hryhorii=Григорий/" +
       "帕夫洛=Pavlo=Павло/伊万科=Ivanko=Иванко/费季科=Fedko=Федько/赫里茨科=Hrytsko=Грицько/瓦西科=Vasko=Васько/" +
       "扬卡=Yanka=Янка/阿列西=Ales=Алесь/米哈西=Mikhas=Михась/瓦西利=Vasil=Василь/亚泽普=Yazep=Язэп/" +
-      "米卡莱=Mikalai=Микалай",
+      "米卡莱=Mikalai=Микалай/" +
+      "日丹=Zhdan=Ждан/涅克拉斯=Nekras=Некрас/涅日丹=Nezhdan=Неждан/莫尔昌=Molchan=Молчан/巴任=Bazhen=Бажен/" +
+      "柳比姆=Lyubim=Любим/霍滕=Khoten=Хотен/戈斯佳塔=Gostyata=Гостята/托米洛=Tomilo=Томило/特列季亚克=Tretyak=Третьяк",
     female:
       "奥莲娜=Olena=Олена/奥克萨娜=Oksana=Оксана/甘娜=Hanna=Ганна/玛丽娅=Mariia=Мария/卡捷琳娜=Kateryna=Катерина/" +
       "马林娜=Maryna=Марина/帕拉斯卡=Paraska=Параска/娜塔利娅=Nataliia=Наталия/哈利娜=Halyna=Галина/" +
       "捷佳娜=Tetiana=Тетяна/奥列克桑德拉=Oleksandra=Олександра/雅夫多哈=Yavdokha=Явдоха/乌利亚娜=Uliana=Уляна/" +
       "赫里斯季娜=Khrystyna=Христина/伊丽娜=Iryna=Ирина/斯维特拉娜=Svitlana=Свитлана/瓦连蒂娜=Valentyna=Валентина/" +
       "阿列霞=Alesia=Алеся/卡齐亚里娜=Katsiaryna=Кацярына/沃利加=Volha=Вольга/娜斯塔霞=Nastasia=Настасся/" +
-      "亚尼娜=Yanina=Янина",
+      "亚尼娜=Yanina=Янина/" +
+      "柳巴瓦=Lyubava=Любава/米拉瓦=Milava=Милава/日达娜=Zhdana=Ждана/涅日达娜=Nezhdana=Неждана/" +
+      "戈卢巴=Goluba=Голуба/别利亚娜=Belyana=Беляна",
     family:
       "米罗斯拉维奇=Miroslavich=Мирославич/特韦尔季斯拉维奇=Tverdislavich=Твердиславич/" +
       "多布罗斯拉维奇=Dobroslavich=Доброславич/日罗斯拉维奇=Zhiroslavich=Жирославич/" +

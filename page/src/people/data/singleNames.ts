@@ -32,4 +32,9 @@ export const singleNameRows: readonly (readonly [key: string, people: string, la
   // the 1850s; the Andes' lists end before them (a registered Mapuche surname
   // is a Chilean's, in the Spanish lists).
   ["andes", "mapuche", 9999],
+  // The East Slavs before the Rus' state (Kiev's princes from the 880s): the
+  // father's name in -ovich and -ovna belongs to the Rus' of later centuries.
+  ["russian", "eastSlavs", 879],
+  // The Sinhalese before the Portuguese age: one name, as the inscriptions and chronicles give them.
+  ["tamil", "sinhala", 1549],
 ];

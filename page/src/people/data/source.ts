@@ -42,6 +42,12 @@ export interface NameSource {
    */
   womenTitles?: readonly { until: number; forms: string }[];
   fathers?: string;
+  /**
+   * Family names that a person born before `until` bore as the father's name,
+   * written "son of" or "daughter of" (库马兰之子, 库马兰之女), where a bare
+   * father's name after the given name would read as a surname.
+   */
+  fatherBynames?: { until: number; names: string };
 }
 
 /** One parsed entry: Chinese name, Latin form, native form or "". */

@@ -96,11 +96,26 @@ export const southasiaMuslimPeoples: Readonly<Record<string, PeopleNames>> = {
 /** The caste names of Tamil Nadu, which the Tamils of Jaffna do not bear. */
 const tamilCastes = "穆达利亚尔 高恩德 切蒂亚尔 特瓦尔 皮莱 纳达尔 艾耶尔 艾扬加尔";
 
+/** The Sinhalese names the Tamil lists carry for Sri Lanka. */
+const sinhalese = {
+  male: "提沙 阿巴亚 那伽 苏摩那 密多 索那 阿普哈米 丁吉里 彭奇 尼马尔 苏尼尔 查明达 鲁万 卡松",
+  female: "乌塔拉 西瓦莉 苏摩娜 梅尼卡 乌库 库玛丽 迪拉妮 娜迪莎 桑杜妮",
+  family: "佩雷拉 费尔南多 席尔瓦 班达拉 赫拉特 古纳瓦德纳 贾亚辛哈 维杰辛哈 拉特纳亚克",
+};
+
 export const tamilPeoples: Readonly<Record<string, PeopleNames>> = {
   // Jaffna writes a given name with the father's name.
   jaffna: {
-    male: listed(tamil, 0, ["own", "extra", "appended"]).join(" "),
-    female: listed(tamil, 1, ["own", "extra", "appended"]).join(" "),
-    family: without(listed(tamil, 2, ["own", "extra", "appended"]), tamilCastes),
+    male: without(listed(tamil, 0, ["own", "extra", "appended"]), sinhalese.male),
+    female: without(listed(tamil, 1, ["own", "extra", "appended"]), sinhalese.female),
+    family: without(listed(tamil, 2, ["own", "extra", "appended"]), tamilCastes + " " + sinhalese.family),
   },
+  // The Tamils of India: every name of the lists but the Sinhalese ones.
+  tamilNadu: {
+    male: without(listed(tamil, 0, ["own", "extra", "appended"]), sinhalese.male),
+    female: without(listed(tamil, 1, ["own", "extra", "appended"]), sinhalese.female),
+    family: without(listed(tamil, 2, ["own", "extra", "appended"]), sinhalese.family),
+  },
+  // The Sinhalese, three of four Sri Lankans: one name until the Portuguese age (singleNames.ts).
+  sinhala: sinhalese,
 };

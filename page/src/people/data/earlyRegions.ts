@@ -1,0 +1,70 @@
+// The names of lands before writing within the prehistoric lists, of each
+// land's sounds: only the syllables its languages are built of, and none of
+// the pairs that read as a word of a language the game shows there.
+
+import { earlyProfileNames, syllablePairSource } from "./given";
+
+/** The [character, Latin] pairs of a syllable list whose Latin forms are in `latin`. */
+function syllablesOf(index: number, latin: string): [string, string][] {
+  const allowed = new Set(latin.split(" "));
+  return syllablePairSource[index]!.split(" ")
+    .map((item) => item.split("=") as [string, string])
+    .filter(([, form]) => allowed.has(form));
+}
+
+/** Every first with every other second, less the pairs whose Latin form is in `unwanted`. */
+function pairs(first: readonly [string, string][], second: readonly [string, string][], unwanted: string): string {
+  const skip = new Set(unwanted.split(" "));
+  const out: string[] = [];
+  for (const [x, latinX] of first)
+    for (const [y, latinY] of second) if (x !== y && !skip.has(latinX + latinY)) out.push(x + y);
+  return out.join(" ");
+}
+
+const all = (index: number) => syllablePairSource[index]!.split(" ").map((item) => item.split("=")[0]!);
+
+/** The epithets before the name are of the land and its creatures everywhere. */
+const epithets = [...earlyProfileNames[2].split("/"), ...all(4).flatMap((x) => all(5).map((y) => x + y))].join(" ");
+
+/**
+ * South Asia before the Indo-Aryans: open syllables and -n endings of the
+ * languages the subcontinent spoke before Sanskrit (Aru, Katan, Nila, Tayala),
+ * without the Chinese-sounding -mon, -sen and -kun or the click-like -kwe, and
+ * without Nani ("grandmother" in Hindi), Kala ("black"), Manu the lawgiver or
+ * Anu the god. Male given, female given and epithet names, separated by spaces.
+ */
+export const southAsiaPrehistoric: { male: string; female: string; family: string } = {
+  male: pairs(
+    syllablesOf(0, "A U Ta Ka Ma Pa Nu Ki Ba Da"),
+    syllablesOf(1, "ru ra tan da nu ka"),
+    "Ada Anu Aka Uda Uka Utan Tada Taka Tara Tanu Kaka Kada Kara Kanu Mara Mada Manu Maka Matan Pada Patan Paka " +
+      "Nuda Nutan Nunu Nuka Kida Kika Kiru Bada Baka Bara Dada Dara Daka Dana Data",
+  ),
+  female: pairs(
+    syllablesOf(2, "I U Na Ta Ka Ni Ai"),
+    syllablesOf(3, "la ni li ya yala na"),
+    "Ina Uni Una Nana Nani Nali Tana Kala Kani Kana Kali Nina Aina Ania",
+  ),
+  family: epithets,
+};
+
+/**
+ * The Ethiopian highlands before D'mt and its South Arabian names: the open
+ * syllables and -ro, -le, -wa endings of the Cushitic languages of the Horn
+ * (Haro, Guda, Baro, Dawa, Talu, Lowi), none of the East Asian or South Asian
+ * sounds, and no Amharic or other word (Buna "coffee", Doro "hen", Ato "Mr").
+ */
+export const hornPrehistoric: { male: string; female: string; family: string } = {
+  male: pairs(
+    syllablesOf(0, "A Ha Da Ku Ba Bu Gu Ta Ma O"),
+    syllablesOf(1, "ro le da to wa na"),
+    "Aro Ale Ada Ato Awa Ana Hale Hawa Hana Dale Dato Dana Dada Kuro Kuda Kuna Kule Bada Bana Bale Bawa " +
+      "Buro Bule Buda Buna Buto Guna Taro Tale Tada Tato Tawa Tana Maro Male Mada Mato Mana Oro Ole Oda Oto Ona",
+  ),
+  female: pairs(
+    syllablesOf(2, "A Da Ma Ta Lo Ka Sa"),
+    syllablesOf(3, "lu li wi ya si"),
+    "Ali Aya Dali Dasi Mali Maya Masi Tali Taya Loli Losi Kali Kawi Kasi Kaya Sali Saya Sasi",
+  ),
+  family: epithets,
+};
