@@ -653,6 +653,26 @@ describe("favourites and the binder", () => {
     await closeGamePage(page);
   });
 
+  test("a card's rank sheet counts the historical figures above it", async () => {
+    // Confucius in his first months scores 173. Jesus and Newton score 174 at every age, and nobody scores
+    // more: two people stand above him, so his place is third, not first.
+    const key = "37041547414:0";
+    // A returning player who owns the card: the dock is there at once, as it is not for a new player.
+    const { page, errors } = await openGamePage(browser, server.url, {
+      context: { viewport: { width: 900, height: 820 }, reducedMotion: "reduce" },
+      stored: { keys: [key], draws: 1 },
+      ready: "html[data-cards-ready]",
+    });
+    await openBinder(page);
+    await page.click(`#binderList [data-score-rank="${key}"]`);
+    const panel = page.locator("#dialogBody .rank-panel");
+    await panel.waitFor({ state: "visible" });
+    assert.equal(await panel.locator("strong").textContent(), "173 分");
+    assert.equal(await panel.locator("small").textContent(), "第 3 名 / 100,000,000,000 人");
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+
   test("a sort right after start-up reads the stored sort rows instead of building them", async () => {
     const { page, errors } = await openPage();
     // This session's own warm-up waits: on a slow machine it would come after the cards and store their rows.
