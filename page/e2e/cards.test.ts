@@ -9,6 +9,7 @@ import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import type { Browser, Page } from "playwright-core";
 import { languageList } from "../src/i18n/languages";
+import { decodePng } from "../src/lib/png";
 import { figureTierKeys, generatedTierKeys } from "../test-support/tierCards";
 import { bundleForPage } from "./bundle";
 import { effectLayerIds, layerChanges, layersShown, recordLayerChanges } from "./effectLayers";
@@ -652,6 +653,26 @@ describe("favourites and the binder", () => {
     await closeGamePage(page);
   });
 
+  test("a card's rank sheet counts the historical figures above it", async () => {
+    // Confucius in his first months scores 173. Jesus and Newton score 174 at every age, and nobody scores
+    // more: two people stand above him, so his place is third, not first.
+    const key = "37041547414:0";
+    // A returning player who owns the card: the dock is there at once, as it is not for a new player.
+    const { page, errors } = await openGamePage(browser, server.url, {
+      context: { viewport: { width: 900, height: 820 }, reducedMotion: "reduce" },
+      stored: { keys: [key], draws: 1 },
+      ready: "html[data-cards-ready]",
+    });
+    await openBinder(page);
+    await page.click(`#binderList [data-score-rank="${key}"]`);
+    const panel = page.locator("#dialogBody .rank-panel");
+    await panel.waitFor({ state: "visible" });
+    assert.equal(await panel.locator("strong").textContent(), "173 分");
+    assert.equal(await panel.locator("small").textContent(), "第 3 名 / 100,000,000,000 人");
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+
   test("a sort right after start-up reads the stored sort rows instead of building them", async () => {
     const { page, errors } = await openPage();
     // This session's own warm-up waits: on a slow machine it would come after the cards and store their rows.
@@ -917,6 +938,13 @@ describe("a page in Arabic", () => {
       });
     });
   const left = (page: Page, selector: string) => page.locator(selector).evaluate((e) => e.getBoundingClientRect().left);
+  /** The room between the end of the card's name and the right of its box, in px. */
+  const nameGapAtRight = (page: Page) =>
+    page.locator("#personName").evaluate((name) => {
+      const text = document.createRange();
+      text.selectNodeContents(name);
+      return name.getBoundingClientRect().right - text.getBoundingClientRect().right;
+    });
 
   test("reads right to left: the root's dir and lang, the dock, pager and arrows mirrored; pictures, numbers and radar kept", async () => {
     const { page, errors } = await openPage();
@@ -969,7 +997,8 @@ describe("a page in Arabic", () => {
         });
     };
     assert.equal(await turned('#resultBack [data-icon="back"]'), true, "the back arrow turned");
-    assert.equal(await page.locator("#personCard h2").evaluate((e) => getComputedStyle(e).direction), "rtl");
+    // The card's name starts at the right, where the Arabic lines below it start (a Latin name reads left to right).
+    assert.ok((await nameGapAtRight(page)) <= 1, "the name at the right");
 
     await cards(page, (h) => h.leave());
     await openBinder(page);
@@ -980,18 +1009,72 @@ describe("a page in Arabic", () => {
       "the pager from the right",
     );
     assert.equal(await turned("#binderPager svg"), true, "the pager's chevrons turned");
-    // A name too long for its tile loses its end, which in Arabic is at the left.
-    assert.equal(
-      await page
-        .locator(".binder-meta strong")
-        .first()
-        .evaluate((e) => getComputedStyle(e).direction),
-      "rtl",
-    );
 
     await cards(page, (h) => h.setLanguage("en"));
     assert.equal(await page.evaluate(() => document.documentElement.dir), "ltr");
     assert.ok((await left(page, "#homeButton")) < (await left(page, "#binderButton")), "the dock from the left again");
+    assert.deepEqual(errors, []);
+    await closeGamePage(page);
+  });
+
+  test("a name too long for its tile loses its end: a Latin name keeps its first letters, an Arabic one reads from the right", async () => {
+    // [key, the name's first letters, the direction it reads in]: a Latin name; a Latin given name with an Arabic
+    // byname, which reads as an Arabic phrase; an Arabic name.
+    const names = [
+      ["53719602473:300", "Gebre-Kristos", "ltr"],
+      ["15379886189:300", "Geme-Lamma", "rtl"],
+      ["29239783625:300", "الابنة الثالثة", "rtl"],
+    ] as const;
+    const { page, errors } = await openPage({ width: 390, height: 844 });
+    await cards(
+      page,
+      (h, keys: string[]) => h.own(keys),
+      names.map(([key]) => key),
+    );
+    await cards(page, (h) => h.setLanguage("ar"));
+    await openBinder(page);
+    await animationsSettled(page);
+    for (const [key, start, direction] of names) {
+      const name = page.locator(`[data-person="${key}"] .binder-meta strong`);
+      const seen = await name.evaluate((e) => ({
+        text: e.textContent ?? "",
+        direction: getComputedStyle(e).direction,
+        cut: e.scrollWidth > e.clientWidth,
+      }));
+      const where = `${key}: ${JSON.stringify(seen)}`;
+      assert.ok(seen.text.startsWith(start), where);
+      assert.ok(seen.cut, `too long for its tile: ${where}`);
+      assert.equal(seen.direction, direction, where);
+      // Where the ellipsis is drawn: the columns in which the name drawn with it differs from the name cut off
+      // plainly. The name's first letters, on the side where it starts, show whole.
+      const cutWithEllipsis = await decodePng(await name.screenshot());
+      await name.evaluate((e) => {
+        (e as HTMLElement).style.textOverflow = "clip";
+      });
+      const cutPlainly = await decodePng(await name.screenshot());
+      assert.ok(cutWithEllipsis && cutPlainly);
+      const { width, height } = cutWithEllipsis;
+      const changed: number[] = [];
+      for (let x = 0; x < width; x++) {
+        for (let y = 0; y < height; y++) {
+          const at = 4 * (y * width + x);
+          if (cutWithEllipsis.data.slice(at, at + 4).some((v, i) => v !== cutPlainly.data[at + i])) {
+            changed.push(x);
+            break;
+          }
+        }
+      }
+      assert.ok(changed.length > 0, `an ellipsis: ${where}`);
+      const atEnd = direction === "ltr" ? changed.every((x) => x > width / 2) : changed.every((x) => x < width / 2);
+      assert.ok(
+        atEnd,
+        `the ellipsis at the name's end (${direction}), columns ${changed[0]}..${changed.at(-1)} of ${width}: ${where}`,
+      );
+    }
+    // The card names it the same way, where the card's Arabic lines start.
+    await cards(page, (h, key: string) => h.show(key, "binder", false), names[0][0]);
+    assert.equal(await page.locator("#personName").evaluate((name) => getComputedStyle(name).direction), "ltr");
+    assert.ok((await nameGapAtRight(page)) <= 1, "the name at the right");
     assert.deepEqual(errors, []);
     await closeGamePage(page);
   });

@@ -716,6 +716,75 @@ describe("the opening", () => {
   }
 });
 
+describe("the pile at every window size", () => {
+  /**
+   * The boxes of the pack as drawn (its picture here, without WebGL), its count tag and its shadow, in CSS
+   * pixels of the window. The pack's float is taken out (it lifts the pack by a few pixels and back), so
+   * what is compared is where the layout puts each one.
+   */
+  const pileBoxes = (page: Page) =>
+    page.evaluate(() => {
+      const wrap = document.getElementById("packWrap")!;
+      const picture = wrap.querySelector<HTMLElement>(".pack-fallback:not([hidden])");
+      const float = new DOMMatrix(getComputedStyle(wrap).transform);
+      const box = (element: Element, dx = 0, dy = 0) => {
+        const r = element.getBoundingClientRect();
+        return { left: r.left - dx, top: r.top - dy, right: r.right - dx, bottom: r.bottom - dy };
+      };
+      return {
+        pack: box(picture ?? wrap, float.m41, float.m42),
+        tag: box(document.getElementById("pileCount")!),
+        shadow: box(document.querySelector(".pack-shadow")!),
+        tagShown: !document.getElementById("pileCount")!.hidden,
+      };
+    });
+
+  test("the count tag stays on the pack and the shadow under it, at each size and after each resize", async () => {
+    const page = await openGame({}, { viewport: { width: 900, height: 820 } });
+    let first: number[] | null = null;
+    for (const [width, height] of [
+      [900, 820],
+      [1920, 1080],
+      [1280, 800],
+      [390, 844],
+      [1920, 1080],
+      [900, 820],
+      [390, 640],
+      [390, 844],
+    ] as const) {
+      const size = `${width} × ${height}`;
+      await page.setViewportSize({ width, height });
+      const { pack, tag, shadow, tagShown } = await pileBoxes(page);
+      assert.ok(tagShown, `${size}: the count tag shows`);
+      // The tag sits on the pack's top right corner: the corner lies inside the tag.
+      assert.ok(
+        tag.left < pack.right && pack.right < tag.right,
+        `${size}: tag ${tag.left}..${tag.right}, pack's right ${pack.right}`,
+      );
+      assert.ok(
+        tag.top < pack.top && pack.top < tag.bottom,
+        `${size}: tag ${tag.top}..${tag.bottom}, pack's top ${pack.top}`,
+      );
+      // The shadow lies just under the pack, centred on it.
+      const centre = (b: { left: number; right: number }) => (b.left + b.right) / 2;
+      assert.ok(
+        Math.abs(centre(shadow) - centre(pack)) <= 1,
+        `${size}: shadow centred at ${centre(shadow)}, pack at ${centre(pack)}`,
+      );
+      assert.ok(
+        shadow.top >= pack.bottom && shadow.top <= pack.bottom + 20,
+        `${size}: shadow's top ${shadow.top}, pack's bottom ${pack.bottom}`,
+      );
+      // And the three keep one relation whatever the window was before.
+      const relation = [tag.left - pack.right, tag.top - pack.top, shadow.top - pack.bottom].map(Math.round);
+      first ??= relation;
+      assert.deepEqual(relation, first, `${size}: tag and shadow from the pack`);
+      await page.locator("#stage").screenshot({ path: join(outputDir, `road-pile-${width}x${height}.png`) });
+    }
+    await closeGamePage(page);
+  });
+});
+
 describe("out of packs", () => {
   /** A player with no pack left, at level 2 with `chests` chests waiting. */
   const openEmpty = (chests: number, options: BrowserContextOptions = {}) =>

@@ -64,11 +64,13 @@ function markup(): void {
       <div class="halo"></div>
       <div class="orbit"></div>
       <div class="orbit second"><i class="orbit-dot"></i></div>
-      <div class="pack-shadow"></div>
-      <div id="packWrap" class="pack-wrap has-interacted">
-        <canvas id="packShade" class="pack-shade" aria-hidden="true" hidden></canvas>
-        <canvas id="pack3d" aria-hidden="true"></canvas>
-        <button id="pouch" class="pouch" type="button"><span class="mouth"></span><i class="hint"></i></button>
+      <div class="pile">
+        <div class="pack-shadow"></div>
+        <div id="packWrap" class="pack-wrap has-interacted">
+          <canvas id="packShade" class="pack-shade" aria-hidden="true" hidden></canvas>
+          <canvas id="pack3d" aria-hidden="true"></canvas>
+          <button id="pouch" class="pouch" type="button"><span class="mouth"></span><i class="hint"></i></button>
+        </div>
       </div>
     </div>
     <div id="minis" class="mini-row"></div>

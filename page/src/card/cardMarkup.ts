@@ -1,7 +1,7 @@
 // The markup of the large result card and of a binder tile, built as one
 // text each. Card data is escaped; the game's own table texts are not.
 
-import { cardPartSeparator } from "../i18n/translate";
+import { cardPartSeparator, nameDirection, translate } from "../i18n/translate";
 import { escapeHtml } from "../lib/html";
 import { yearLabel } from "../people/epochs";
 import { formatSerial } from "../shell/format";
@@ -45,6 +45,15 @@ export function talentRow(card: Pick<CardView, "tags">, language: string): strin
   return row;
 }
 
+/**
+ * The direction attribute of a card's name: the direction the name reads in once the page has put it in the
+ * language, so that it takes neither the page's (a Latin name on an Arabic page would be cut at its first letters)
+ * nor only its first letter's (an Arabic byname after a Latin given name).
+ */
+function nameDir(card: CardView, language: string): string {
+  return ' dir="' + nameDirection(translate(displayName(card, language), language)) + '"';
+}
+
 /** The content of the result card. */
 export function cardMarkup(card: CardView, options: CardMarkupOptions): string {
   const tk = tierKey(card.tier);
@@ -68,7 +77,9 @@ export function cardMarkup(card: CardView, options: CardMarkupOptions): string {
     tk +
     '">' +
     tk +
-    '</span><h2 id="personName" tabindex="-1">' +
+    '</span><h2 id="personName" tabindex="-1"' +
+    nameDir(card, options.language) +
+    ">" +
     escapeHtml(displayName(card, options.language)) +
     '</h2><span class="card-score" aria-label="' +
     escapeHtml(card.score + " 分") +
@@ -139,7 +150,11 @@ export function tileGradeValue(card: Pick<CardView, "score" | "attributes" | "li
   return String(card.score);
 }
 
-/** One binder tile at position `u` of its page; `sorted` is the listing's sort (−1 newest first). */
+/**
+ * One binder tile at position `u` of its page; `sorted` is the listing's sort (−1 newest first). The name reads in
+ * its own direction, so a name too long for its tile loses its end: on a right-to-left page a Latin name keeps its
+ * first letters and an Arabic one still reads from the right.
+ */
 export function binderTileMarkup(
   card: CardView,
   key: string,
@@ -158,7 +173,9 @@ export function binderTileMarkup(
     Math.min(u, 12) +
     '"><button type="button" class="binder-open" data-person="' +
     k +
-    '"><span class="thumb"><canvas width="336" height="176" aria-hidden="true"></canvas></span><span class="binder-meta"><strong>' +
+    '"><span class="thumb"><canvas width="336" height="176" aria-hidden="true"></canvas></span><span class="binder-meta"><strong' +
+    nameDir(card, language) +
+    ">" +
     escapeHtml(displayName(card, language)) +
     "</strong><small>" +
     birthplaceHtml(card) +

@@ -251,6 +251,19 @@ export function pageDirection(language: string): "rtl" | "ltr" {
   return rightToLeft.has(language) ? "rtl" : "ltr";
 }
 
+/** The scripts written right to left: Hebrew, Arabic, Syriac, Thaana, N'Ko and their presentation forms. */
+const rightToLeftLetter = /[\u0590-\u08ff\ufb1d-\ufdff\ufe70-\ufefc]/;
+
+/**
+ * The direction a name reads in, whatever the page's: right to left when it holds a letter of a right-to-left
+ * script (an Arabic name, or a Latin given name with an Arabic byname, which reads as an Arabic phrase), else left
+ * to right. The first letter alone would set "Ur-Ningal من سيبار" left to right, its byname before its name for a
+ * reader of Arabic.
+ */
+export function nameDirection(name: string): "rtl" | "ltr" {
+  return rightToLeftLetter.test(name) ? "rtl" : "ltr";
+}
+
 /**
  * Puts the groups into the $1..$9 slots in one pass, so that a "$" inside a
  * translated text or a typed name is never read as a slot. With `convert`,

@@ -6,11 +6,12 @@
 import { playSound } from "../../audio/recipes";
 import { binderTileMarkup } from "../../card/cardMarkup";
 import type { CardView } from "../../card/cardText";
+import { shownCardRecord } from "../../card/views/cardView";
 import { currentLanguage } from "../../i18n/records";
 import { translate } from "../../i18n/translate";
 import { formatCount } from "../../lib/format";
 import { nextTask } from "../../lib/slices";
-import { byId } from "../../lib/views/dom";
+import { byId, focusQuietly } from "../../lib/views/dom";
 import type { BasePerson } from "../../people/types";
 import { drawPortrait, type PortraitCanvas } from "../../portrait/views/portraits";
 import {
@@ -19,10 +20,12 @@ import {
   currentScreen,
   favoritesOnly,
   setBinderView,
+  shownCardSource,
   transferHoldsPage,
 } from "../../shell/uiState";
 import { reducedMotionQuery } from "../../shell/views/motion";
 import { mainScroller, showScreen, tabScrollMemory } from "../../shell/views/screens";
+import { cardKeyOf } from "../../state/cardKey";
 import { cardWithOverrides, gameState } from "../../state/gameState";
 import { localSave } from "../../state/persistence";
 import { attributeNames } from "../../state/ranks";
@@ -463,8 +466,17 @@ function keepBuildingRows(): void {
 
 /** Shows the binder. */
 export function openBinder(): void {
+  // Back from a card of the binder, the keyboard goes on from the tile it was opened from.
+  const openedTile = currentScreen === "result" && shownCardSource === "binder" ? shownCardRecord : null;
   renderBinder();
   showScreen("binder");
+  if (openedTile) {
+    const key = cardKeyOf(openedTile);
+    const tile = [...byId("binderList").querySelectorAll<HTMLElement>("[data-person]")].find(
+      (button) => button.dataset.person === key,
+    );
+    focusQuietly(tile ?? null);
+  }
   keepBuildingRows();
 }
 

@@ -155,7 +155,9 @@ export function showCard(
   updateHomeCount();
   showScreen("result");
   fitCardText();
-  if (!batchRunning) focusQuietly(byId("personName"));
+  // A keyboard player's Enter goes where the pack goes on (the next card, the next pack); a card without that way
+  // on (from the binder, a gift) is read from its name.
+  if (!batchRunning) focusQuietly(byId(ctaRow().hidden ? "personName" : "againButton"));
   scatterTwinkles();
   ctaRow().classList.toggle("waiting", held);
   // A held card is shown where its entrance lets the player go on; any other at once.

@@ -7,7 +7,7 @@
 import { showCard, shownCardRecord } from "../../card/views/cardView";
 import { resetReveal } from "../../card/views/reveal";
 import { levelDialogShown } from "../../levels/views/levelDialog";
-import { byId } from "../../lib/views/dom";
+import { byId, focusQuietly } from "../../lib/views/dom";
 import { currentScreen, shownCardSource } from "../../shell/uiState";
 import { dialogElement, personCardElement } from "../../shell/views/screens";
 import {
@@ -33,6 +33,8 @@ function restoreControls(): void {
     if (row) {
       row.hidden = false;
       row.classList.remove("waiting");
+      // The way home after the run, where the keyboard's Enter finds it (a sheet open over the card keeps the focus).
+      if (!dialogElement.open) focusQuietly(byId("againButton"));
     }
   }
 }

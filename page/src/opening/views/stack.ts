@@ -1,7 +1,7 @@
 // The card stack of a multi-card pack on the result screen: the face-down
 // sheets of the cards still to come, the card-back picture they share, the
 // footer (k / n, dots, "下一张" or "下一包"), the next-card step with its
-// fling and the sideways swipe that triggers it.
+// fling, the sideways swipe that triggers it, and the Escape that leaves the card.
 
 import { playSound } from "../../audio/recipes";
 import type { CardView } from "../../card/cardText";
@@ -9,15 +9,23 @@ import { cancelCardWarmup } from "../../card/views/cardView";
 import { type CardStageNeeds, openedPackSize, remainingCards, takeNextCard } from "../../card/views/stage";
 import { pendingCard } from "../../draw/packDraw";
 import { cardEntranceShown } from "../../game/unseen";
+import { levelDialogShown } from "../../levels/views/levelDialog";
 import { bitmapHeaders } from "../../lib/bitmap";
 import { connection } from "../../lib/connection";
 import { finishSteps, nextTask, whenIdle } from "../../lib/slices";
 import { byId } from "../../lib/views/dom";
 import { cardBackHeight, cardBackSteps, cardBackWidth } from "../../packart/views/cardBack";
 import { sceneFor } from "../../portrait/views/portraits";
-import { batchActive, type CardSource, currentScreen, shownCardSource } from "../../shell/uiState";
+import {
+  batchActive,
+  type CardSource,
+  chestsCollecting,
+  currentScreen,
+  openingBusy,
+  shownCardSource,
+} from "../../shell/uiState";
 import { reducedMotionQuery } from "../../shell/views/motion";
-import { cardStageElement, dialogElement, personCardElement } from "../../shell/views/screens";
+import { cardStageElement, dialogElement, leaveResultScreen, personCardElement } from "../../shell/views/screens";
 import { cardKeyOf } from "../../state/cardKey";
 
 let cardBackArtStarted = false;
@@ -346,6 +354,20 @@ function onPointerEnd(event: PointerEvent): void {
   else resetSwipe(horizontal);
 }
 
+/**
+ * Escape on the result screen leaves it as its back button does: a binder card for the binder, a gift for home.
+ * A pack's card goes home only once the pack is shown through (its last card, lit): cards still in the stack or in
+ * their reveal are never skipped by it. Escape with a sheet open is the sheet's, and the level-up dialog's its own;
+ * this listener runs in the capture phase, ahead of theirs, so it sees them still open.
+ */
+function onResultEscape(event: KeyboardEvent): void {
+  if (event.key !== "Escape" || event.isComposing || currentScreen !== "result") return;
+  if (dialogElement.open || levelDialogShown() || openingBusy || chestsCollecting || batchActive) return;
+  const packCard = shownCardSource === "home" || shownCardSource === "batch";
+  if (packCard && (remainingCards.length > 0 || !canAdvance())) return;
+  leaveResultScreen();
+}
+
 /** What the card stack asks of the result view above it: the next card of the pack, and the way home after the last. */
 export interface StackNeeds {
   showNextCard(card: CardView): void;
@@ -376,6 +398,7 @@ export function installCardStack(needs: StackNeeds): void {
   // A drag over the card can leave its text selected, and a swipe that starts on the selection would drag the
   // text: the browser takes the pointer for the drag and the swipe never ends. The card's text stays selectable.
   view.addEventListener("dragstart", (event) => event.preventDefault());
+  document.addEventListener("keydown", onResultEscape, { capture: true });
   view.addEventListener(
     "click",
     (event) => {

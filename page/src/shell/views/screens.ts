@@ -249,6 +249,12 @@ function backFromResult(source: CardSource): void {
   else screenNeeds.needs.backToHome();
 }
 
+/** Leaves the result screen as its back button does: to the binder for a binder card, else home. */
+export function leaveResultScreen(): void {
+  playSound("nav");
+  backFromResult(shownCardSource);
+}
+
 /** The dock's tabs, the result screen's back button and the sound button. */
 export function installNavigation(): void {
   byId("homeButton").addEventListener("click", () => {
@@ -264,9 +270,6 @@ export function installNavigation(): void {
   // Trophies and the market decide themselves whether they open (and play "nav").
   byId("trophyButton").addEventListener("click", () => screenNeeds.needs.openTrophyScreen());
   byId("marketButton").addEventListener("click", () => screenNeeds.needs.openMarketScreen());
-  byId("resultBack").addEventListener("click", () => {
-    playSound("nav");
-    backFromResult(shownCardSource);
-  });
+  byId("resultBack").addEventListener("click", leaveResultScreen);
   byId("soundButton").addEventListener("click", switchSound);
 }
