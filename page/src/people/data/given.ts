@@ -34,7 +34,7 @@ export const earlyNamesReadAsWords: ReadonlySet<string> = new Set(
     "Aida Anna Amina Salma Laila Lila Dina Hina Mina Nana Sana Hana Yuna Luna Rana " +
     "Santo Dog Dam Moan Sushi Ram Bum Bag Hag Bug Rag Tag Nag Mug Log Gum Yak Lama Mala Sama " +
     "Tanka Sanka Kanto Nato Tanto Sake Anko Kaiser Gandu Bandu Banda Pandu Kanda " +
-    "Damon Ramon Mamon Rata Mola Zatan Dasi Yasha"
+    "Damon Ramon Mamon Rata Mola Zatan Dasi Yasha Radu"
   ).split(" "),
 );
 

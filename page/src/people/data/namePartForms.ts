@@ -5362,7 +5362,7 @@ export const epithetWords: Readonly<Record<string, readonly string[]>> = {
     "저녁",
     "साँझ का|साँझ की",
     "Senja",
-    "Geç",
+    "Akşam",
     "Chiều",
     "ยามเย็น",
   ],
