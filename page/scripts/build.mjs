@@ -27,11 +27,9 @@ const languageData = languageDataPlugin({
 });
 await mkdir(out, { recursive: true });
 
-// JavaScriptCore of WebKitGTK 2.40+ and current Chromium both take ES2022; the
-// bundle is one classic script (no modules), so it runs under script-src 'self'.
-await esbuild.build({
-  entryPoints: [join(root, "src/main.ts")],
-  outfile: join(out, "game.min.js"),
+// JavaScriptCore of WebKitGTK 2.40+ and current Chromium both take ES2022; each
+// script is one classic script (no modules), so it runs under script-src 'self'.
+const classicScript = {
   bundle: true,
   format: "iife",
   target: ["es2022", "safari16"],
@@ -39,6 +37,12 @@ await esbuild.build({
   legalComments: "none",
   charset: "utf8",
   logLevel: "warning",
+};
+
+await esbuild.build({
+  ...classicScript,
+  entryPoints: [join(root, "src/main.ts")],
+  outfile: join(out, "game.min.js"),
   // The strict directive and the "script start" mark, before anything else.
   banner: { js: scriptStartBanner },
   // The data tables go in as JSON texts, which the engines read much faster;
@@ -71,15 +75,9 @@ await esbuild.build({
 
 // The privacy page's script: its words in the player's language (src/shell/views/privacyPage.ts).
 await esbuild.build({
+  ...classicScript,
   entryPoints: [join(root, "src/shell/views/privacyPage.ts")],
   outfile: join(out, "privacy.js"),
-  bundle: true,
-  format: "iife",
-  target: ["es2022", "safari16"],
-  minify: true,
-  legalComments: "none",
-  charset: "utf8",
-  logLevel: "warning",
 });
 
 await esbuild.build({
