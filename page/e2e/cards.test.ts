@@ -1021,7 +1021,7 @@ describe("a page in Arabic", () => {
     // [key, the name's first letters, the direction it reads in]: a Latin name; a Latin given name with an Arabic
     // byname, which reads as an Arabic phrase; an Arabic name.
     const names = [
-      ["53719602473:300", "Gebre-Kristos", "ltr"],
+      ["71054093163:300", "Toirdhealbhach", "ltr"],
       ["15379886189:300", "Geme-Lamma", "rtl"],
       ["29239783625:300", "الابنة الثالثة", "rtl"],
     ] as const;
