@@ -22,11 +22,12 @@ const trophyEvents: string[] = [];
 
 // A player who has opened a few packs: the dock is shown from the start
 // (for a new player it fades in only after the first pack), and the market
-// entry with it (it unlocks at level 2).
+// entry with it (it unlocks at level 2), its level-up long since shown.
 observeStartup((step) => {
   if (step.name === "pending draw") {
     gameState.draws = 12;
     gameState.level = { lv: 2, charge: 0, tints: [] };
+    gameState.unseen.level = 2;
   }
 });
 
