@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Griechenland", // 希腊
     "Iran", // 伊朗
     "Indien", // 印度
-    "Nepal", // 尼泊尔
     "Italien", // 意大利
     "Frankreich", // 法国
     "Spanien", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Litauen", // 立陶宛
     "Koreanisches Kaiserreich", // 大韩帝国
     "Montenegro", // 黑山
+    "Nepal", // 尼泊尔
     "Südafrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多

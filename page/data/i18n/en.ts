@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Greece", // 希腊
     "Iran", // 伊朗
     "India", // 印度
-    "Nepal", // 尼泊尔
     "Italy", // 意大利
     "France", // 法国
     "Spain", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Lithuania", // 立陶宛
     "Korean Empire", // 大韩帝国
     "Montenegro", // 黑山
+    "Nepal", // 尼泊尔
     "South Africa", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多

@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Grecia", // 希腊
     "Irán", // 伊朗
     "la India", // 印度
-    "Nepal", // 尼泊尔
     "Italia", // 意大利
     "Francia", // 法国
     "España", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Lituania", // 立陶宛
     "Imperio coreano", // 大韩帝国
     "Montenegro", // 黑山
+    "Nepal", // 尼泊尔
     "Sudáfrica", // 南非
     "Birmania", // 缅甸
     "El Salvador", // 萨尔瓦多

@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Grèce", // 希腊
     "Iran", // 伊朗
     "Inde", // 印度
-    "Népal", // 尼泊尔
     "Italie", // 意大利
     "France", // 法国
     "Espagne", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Lituanie", // 立陶宛
     "Empire coréen", // 大韩帝国
     "Monténégro", // 黑山
+    "Népal", // 尼泊尔
     "Afrique du Sud", // 南非
     "Birmanie", // 缅甸
     "Salvador", // 萨尔瓦多

@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Yunani", // 希腊
     "Iran", // 伊朗
     "India", // 印度
-    "Nepal", // 尼泊尔
     "Italia", // 意大利
     "Prancis", // 法国
     "Spanyol", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Lituania", // 立陶宛
     "Kekaisaran Korea", // 大韩帝国
     "Montenegro", // 黑山
+    "Nepal", // 尼泊尔
     "Afrika Selatan", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多

@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Grécia", // 希腊
     "Irã", // 伊朗
     "Índia", // 印度
-    "Nepal", // 尼泊尔
     "Itália", // 意大利
     "França", // 法国
     "Espanha", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Lituânia", // 立陶宛
     "Império Coreano", // 大韩帝国
     "Montenegro", // 黑山
+    "Nepal", // 尼泊尔
     "África do Sul", // 南非
     "Mianmar", // 缅甸
     "El Salvador", // 萨尔瓦多

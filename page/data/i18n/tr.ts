@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Yunanistan", // 希腊
     "İran", // 伊朗
     "Hindistan", // 印度
-    "Nepal", // 尼泊尔
     "İtalya", // 意大利
     "Fransa", // 法国
     "İspanya", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Litvanya", // 立陶宛
     "Kore İmparatorluğu", // 大韩帝国
     "Karadağ", // 黑山
+    "Nepal", // 尼泊尔
     "Güney Afrika", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多

@@ -434,7 +434,6 @@ export const language: LanguageData = {
     "Hy Lạp", // 希腊
     "Iran", // 伊朗
     "Ấn Độ", // 印度
-    "Nepal", // 尼泊尔
     "Ý", // 意大利
     "Pháp", // 法国
     "Tây Ban Nha", // 西班牙
@@ -500,6 +499,7 @@ export const language: LanguageData = {
     "Litva", // 立陶宛
     "Đại Hàn Đế quốc", // 大韩帝国
     "Montenegro", // 黑山
+    "Nepal", // 尼泊尔
     "Nam Phi", // 南非
     "Myanmar", // 缅甸
     "El Salvador", // 萨尔瓦多

@@ -19,5 +19,5 @@ test("about 2,000 cards over every epoch, tier, designated number, figure and sp
   assert.equal(lines.length, 2211);
   let hash = 2166136261;
   for (const line of lines) hash = fnv1a(line + "\n", hash);
-  assert.equal(hash.toString(16), "c39d23b4");
+  assert.equal(hash.toString(16), "b661ec87");
 });

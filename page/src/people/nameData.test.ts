@@ -56,7 +56,7 @@ const sizes: Record<string, [string, string | null, string, number | null]> = {
   italian: ["16/14/16", "0/5/4", "23/27/26", 76],
   french: ["16/14/16", "2/4/4", "43/26/24", 92],
   brazil: ["16/14/16", null, "24/19/34", 77],
-  vietnam: ["18/16/16", "5/4/0", "62/50/16", 128],
+  vietnam: ["18/16/16", "5/4/0", "61/50/16", 127],
   thai: ["16/15/14", "0/0/6", "32/31/20", 83],
   filipino: ["16/14/16", null, "33/30/27", 90],
   southasiaMuslim: ["18/16/16", null, "25/20/23", 70],
@@ -86,7 +86,7 @@ const nativeTables: [string, string, number, RegExp][] = [
 const appendedSizes: Record<string, string> = {
   chinaModern: "146/547/0",
   korea: "25/16/6",
-  vietnam: "39/30/0",
+  vietnam: "38/30/0",
   russian: "35/28/41",
   mediterranean: "42/18/55",
   iran: "14/9/3",

@@ -23,7 +23,7 @@ import {
   southAsiaPrehistoric,
 } from "./data/earlyRegions";
 import { eastafrica } from "./data/eastafrica";
-import { famousFullNames as listedFamousNames } from "./data/famousNames";
+import { famousLatinNames, famousFullNames as listedFamousNames } from "./data/famousNames";
 import { authoredNameSources } from "./data/index";
 import { bynameForms, namePartLanguages, peopleBynames } from "./data/namePartForms";
 import { peopleNames } from "./data/namePeoples";
@@ -362,7 +362,7 @@ const westAfricanPeoples: Record<string, string> = {
 // the Christian ones of Aksum after its conversion.
 const kushNames = new Set(
   (
-    "Panehsy Nehesy Awawa Pennut Tanehsy Abratoye Wayekiye Manitawawi Adeqetali " +
+    "Panehsy Nehesy Awawa Pennut Tanehsy Abratoye Wayekiye Manitawawi Taesis Taous Senamounis " +
     "Sabu Seneb Ipi Ankhu Iti Iuny Hori Henut Merit Nebet Nefert Itet Inet Tamit Heria"
   ).split(" "),
 );
@@ -768,6 +768,9 @@ test("the names of 30,000 cards across the range", () => {
     }
     return set;
   };
+  // The names listed in Latin letters, as the card shows them in the languages of Latin letters.
+  const asRead = (latin: string) => foldLatin(latin.trim()).replaceAll(" ", "");
+  const latinListedAsRead = new Set(famousLatinNames.flatMap((line) => line.split(";")).map(asRead));
   const rulerSets = Object.fromEntries(
     Object.entries(rulersAndGods).map(([key, names]) => [key, new Set(names.split(" "))]),
   );
@@ -782,6 +785,7 @@ test("the names of 30,000 cards across the range", () => {
     blockedName: 0,
     listedFamousName: 0,
     listedFamousNameInLatin: 0,
+    latinListedName: 0,
     englishInName: 0,
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,
@@ -1012,6 +1016,9 @@ test("the names of 30,000 cards across the range", () => {
     ) {
       faults.listedFamousNameInLatin!++;
       note("listedFamousNameInLatin", name + " " + latin);
+    } else if (latin.includes(" ") && latinListedAsRead.has(asRead(latin))) {
+      faults.latinListedName!++;
+      note("latinListedName", name + " " + latin);
     }
     if (rulerSets[key])
       count(
@@ -1666,7 +1673,9 @@ test("the names of 30,000 cards across the range", () => {
     }
     // Europe, the Levant and North Africa: each land's own peoples.
     if (key === "europe" && country !== null && europeanPeopleOf[country]) {
-      // The Slavs of the Danube plain before the Magyars; the Franks of the Low Countries before the towns.
+      // The Slavs of the Danube plain before the Magyars and before the Vlachs (the early Slavic lists); the
+      // Franks of the Low Countries before the towns.
+      const slavs = country === "RO" && birth < 880;
       const people =
         country === "HU" && birth < 900
           ? "czech"
@@ -1676,8 +1685,9 @@ test("the names of 30,000 cards across the range", () => {
               ? "romanianOld"
               : europeanPeopleOf[country]!;
       // The Low Countries: patronymics before the register of 1811, the towns' fixed names beside them.
-      const own =
-        country === "NL" && birth >= 1200
+      const own = slavs
+        ? new Set(nameTables().cultureNames.russian!.flat())
+        : country === "NL" && birth >= 1200
           ? new Set(
               ["dutch", "dutchPatronymic", "dutchTowns"].flatMap((group) =>
                 peopleNames.europe![group] ? [...membersOf("europe", group)] : [],
@@ -1685,7 +1695,11 @@ test("the names of 30,000 cards across the range", () => {
             )
           : membersOf("europe", people);
       const feminine = new Map([...daughterFormsOf("europe")].map(([man, woman]) => [woman, man]));
-      const foreign = parts.some((part) => !own.has(feminine.get(part) ?? europeListForms.get(part) ?? part));
+      // The Slavs were their fathers' sons and daughters (Yaroslav son of Tverdislav): the given name is read.
+      const foreign = parts.some(
+        (part) =>
+          !(slavs && /之[子女]$/.test(part)) && !own.has(feminine.get(part) ?? europeListForms.get(part) ?? part),
+      );
       count(region, "Central Europe: a name of another people than the land's", foreign);
       if (foreign) note("europe", country + " " + birth + " " + latin);
       count(
@@ -2080,6 +2094,7 @@ test("the names of 30,000 cards across the range", () => {
     blockedName: 0,
     listedFamousName: 0,
     listedFamousNameInLatin: 0,
+    latinListedName: 0,
     englishInName: 0,
     japaneseGivenFirst: 0,
     turkishSurnameBefore1934: 0,

@@ -739,7 +739,7 @@ test("the Mediterranean lists give no well-known person's full name", () => {
             );
             assert.ok(!never.has(name), `${key} ${year} gives ${name}`);
             assert.ok(name.startsWith(g + "·") && seconds.fitting.includes(name.slice(g.length + 1)), name);
-            if (!never.has(full) && !isFamousName(full)) assert.equal(name, full);
+            if (!never.has(full) && !isFamousNameIn(full, key)) assert.equal(name, full);
           }
         }
       }

@@ -7,7 +7,7 @@ import { type RandomSource, seededRandom } from "../lib/random";
 import type { CultureChoice } from "./cultures";
 import { arabPlaceNisbas } from "./data/arabNisbas";
 import { egyptPlaceBynames } from "./data/egypt";
-import { famousFullNames } from "./data/famousNames";
+import { famousFullNames, famousLatinNames } from "./data/famousNames";
 import { neverChineseFullNames, skippedChineseGivenNames } from "./data/given";
 import { authoredNameSources } from "./data/index";
 import { iranPlaceBynames } from "./data/iran";
@@ -239,17 +239,23 @@ export function isFamousName(name: string): boolean {
   return famous.has(bareName(name));
 }
 
+const foldedLetters: Readonly<Record<string, string>> = { đ: "d", ı: "i", ł: "l", ø: "o", ß: "ss" };
+
 /** A Latin name folded for comparison: small letters without accents, hyphens or apostrophes. */
 export function foldLatin(latin: string): string {
   // Plain letters need no decomposition, the costly step.
   if (/^[A-Za-z ]*$/.test(latin)) return latin.toLowerCase();
-  return latin
-    .normalize("NFD")
-    .replace(/[\u0300-\u036f]/g, "")
-    .toLowerCase()
-    .replace(/[-'\u2019\u02bb]/g, " ")
-    .replace(/\s+/g, " ")
-    .trim();
+  return (
+    latin
+      .normalize("NFD")
+      .replace(/[\u0300-\u036f]/g, "")
+      .toLowerCase()
+      // Letters that no accent makes: Vietnamese đ, Turkish dotless ı, Polish ł, Nordic ø, German ß.
+      .replace(/[đıłøß]/g, (letter) => foldedLetters[letter]!)
+      .replace(/[-'\u2019\u02bb]/g, " ")
+      .replace(/\s+/g, " ")
+      .trim()
+  );
 }
 
 /** By culture, then name part: the part's Latin form folded, kept for the check of every name drawn. */
@@ -278,12 +284,14 @@ function foldedPart(part: string, key: string, parts: Map<string, string | null>
 
 /**
  * A name's Latin form folded and without spaces, part by part; null where a
- * part has none. Chinese names in pinyin, character by character; other
- * names without separators as the culture writes them in Latin letters.
+ * part has none, and for a name of one part (莲 is Lian, no one's "Li An").
+ * Chinese names in pinyin, character by character; other names without
+ * separators as the culture writes them in Latin letters.
  */
 function foldedLatinOf(name: string, key: string): string | null {
   if (!name.includes("·")) {
     if (key.startsWith("china")) {
+      if (name.length < 2) return null;
       const table = pinyinTable();
       let folded = "";
       for (const char of name) {
@@ -294,7 +302,7 @@ function foldedLatinOf(name: string, key: string): string | null {
       return /^[a-z]*$/.test(folded) ? folded : foldLatin(folded).replaceAll(" ", "");
     }
     const latin = romanizeName(name, key);
-    return latin === null ? null : foldLatin(latin).replaceAll(" ", "");
+    return latin === null || !latin.includes(" ") ? null : foldLatin(latin).replaceAll(" ", "");
   }
   let parts = partLatin.get(key);
   if (!parts) {
@@ -347,7 +355,26 @@ function readsAsFamous(name: string, key: string): boolean {
   if (!famous) isFamousName(name);
   const folded = foldedLatinOf(name, key);
   if (folded === null) return false;
-  return (famousLatin?.has(folded) ?? false) || (writesSoundsWithCharacters(key) && listedLatinOf(key).has(folded));
+  return (
+    latinListed().has(folded) ||
+    (famousLatin?.has(folded) ?? false) ||
+    (writesSoundsWithCharacters(key) && listedLatinOf(key).has(folded))
+  );
+}
+
+/** The famous names listed in Latin letters, folded, without spaces; built at the first check. */
+let latinListedNames: ReadonlySet<string> | null = null;
+
+/** The famous names listed in Latin letters as the cultures' lists spell and order them. */
+function latinListed(): ReadonlySet<string> {
+  if (!latinListedNames) {
+    const set = new Set<string>();
+    for (const line of famousLatinNames) {
+      for (const full of line.split(";")) set.add(foldLatin(full.trim()).replaceAll(" ", ""));
+    }
+    latinListedNames = set;
+  }
+  return latinListedNames;
 }
 
 /**

@@ -212,20 +212,27 @@ const youngStates: readonly (readonly [string, number, string, (readonly [number
   // Brazil from Cabral's landing.
   ["BR", 1500, "南美大西洋沿岸"],
   // Lands named for the states and civilizations that history begins with there, not for the farmers and
-  // foragers before them: China from the Xia, Japan from the Yamato kingdom, Greece from the Mycenaean states,
-  // India from the Vedic age (the Harappan towns lay on the Indus), Nepal from the Mahajanapadas, Italy from the
-  // Etruscan and Latin cities, Egypt from its unification, Iran from Elam, Spain from Roman Hispania.
+  // foragers before them: China from the Xia, Japan from the Yamato kingdom, Greece from the city-states of
+  // Hellas (the Mycenaean palaces and Minoan Crete were no Greece), India from the Vedic age (the Harappan towns
+  // lay on the Indus) and its south from the Mauryas and the Sangam kingdoms, Nepal from the Licchavi kings,
+  // Italy from Rome's union of the peninsula (before, Etruria, Latium and the Greek cities), Egypt from its
+  // unification, Iran from Elam, Spain from Roman Hispania.
   ["CN", -2070, "黄河流域"],
   ["JP", 250, "日本列岛"],
-  ["GR", -1600, "巴尔干半岛"],
+  ["GR", -800, "巴尔干半岛"],
   ["IN", -1500, "恒河平原"],
-  ["INS", -1500, "德干高原南缘"],
-  ["IND", -1500, "德干高原"],
-  ["NP", -600, "恒河平原"],
-  ["IT", -800, "意大利半岛"],
+  ["INS", -300, "德干高原南缘"],
+  ["IND", -300, "德干高原"],
+  ["NP", 400, "恒河平原"],
+  ["IT", -264, "意大利半岛"],
   ["EG", -3100, "尼罗河流域"],
   ["IR", -3200, "伊朗高原"],
   ["ES", -218, "伊比利亚半岛"],
+  // Syria from the Seleucid kingdom; before, the Levant and Mesopotamia of their city-states and empires.
+  ["SY", -312, "黎凡特"],
+  // Palestine from the Roman province of Syria Palaestina; before, the Levant of Canaan, Israel and Judah, and
+  // Judaea.
+  ["PS", 135, "黎凡特"],
   [
     "SK",
     1993,
@@ -245,6 +252,12 @@ const youngStates: readonly (readonly [string, number, string, (readonly [number
  * and British Columbia. A person born there earlier is born in the land.
  */
 const statesReachingPlaces: readonly (readonly [string, string, number])[] = [
+  // China's states reached the Yangtze with the Shang, Sichuan with Qin's conquest of Shu and the Pearl River
+  // with Qin's conquest of the Baiyue; the Vedic age reached the Ganges plain about 1000 BC.
+  ["CN", "长江流域", -1600],
+  ["CN", "四川盆地", -316],
+  ["CN", "珠江流域", -214],
+  ["IN", "恒河平原", -1000],
   ["US", "北美内陆", 1803],
   ["US", "北美西岸", 1846],
   ["CA", "北美内陆", 1870],

@@ -50,11 +50,36 @@ for (const row of nationTable.values()) {
 
 /** The year a person born at a card's birthplace could first bear its country's present label there. */
 function stateReached(card: CardRecord): number {
-  const begins = statesFrom.get(card.nation) ?? Number.NEGATIVE_INFINITY;
   const row = nationTable.get(countryOf(card) ?? "");
-  if (row === undefined || card.nation !== row.label) return begins;
-  return Math.max(begins, row.placesSince?.get(card.place) ?? Number.NEGATIVE_INFINITY);
+  // One label may name states of several beginnings (印度 for the north from the Vedic age, the south later).
+  if (row === undefined || card.nation !== row.label || row.laterLabel !== undefined) {
+    return statesFrom.get(card.nation) ?? Number.NEGATIVE_INFINITY;
+  }
+  return Math.max(row.since ?? Number.NEGATIVE_INFINITY, row.placesSince?.get(card.place) ?? Number.NEGATIVE_INFINITY);
 }
+
+/** Where the smiths, shepherds, carters and millers came with the Europeans, and when. */
+const newcomersCame = new Map([
+  ["中美洲", 1521],
+  ["墨西哥高原", 1521],
+  ["安第斯山地", 1533],
+  ["澳洲东岸", 1788],
+  ["波利尼西亚群岛", 1800],
+  ["南太平洋沿岸", 1800],
+]);
+const tradesOfNewcomers = new Set(["铁匠", "放羊人", "车夫", "磨坊工"]);
+
+/** When iron was first worked in each region of the Old World. */
+const ironWorked = new Map([
+  ["西亚", -1200],
+  ["南亚", -1200],
+  ["欧洲", -1000],
+  ["西非", -800],
+  ["北非", -700],
+  ["东亚", -600],
+  ["东南亚", -500],
+  ["东非", -500],
+]);
 
 /** Where a person born from the year on lived among farmers (or herders), not foragers. */
 function farmingHadBegun(card: CardRecord): boolean {
@@ -102,6 +127,8 @@ const farmingSince: readonly (readonly [string, number])[] = [
 const foragerRoles = new Set(["采集者", "采蜜人", "火种照看者"]);
 
 function farmedAtBirth(card: CardRecord): boolean {
+  // The southern coast's Australian side gathered and hunted, as the east coast did.
+  if (card.place === "南太平洋沿岸" && countryOf(card) === "AU") return false;
   const place = farmingSince.find(([where]) => where === card.place);
   const region = farmingSince.find(([where]) => where === card.region);
   const from = (place ?? (card.place === card.region ? region : undefined) ?? [card.place, undefined])[1];
@@ -162,6 +189,8 @@ interface Tally {
   coastEraInland: number;
   reignWishBeforeThrone: number;
   farmingWishAmongForagers: number;
+  oldWorldTradeBeforeNewcomers: number;
+  ironSmithBeforeIron: number;
 }
 
 function tally(cards: readonly CardRecord[]): Tally {
@@ -184,6 +213,8 @@ function tally(cards: readonly CardRecord[]): Tally {
     coastEraInland: 0,
     reignWishBeforeThrone: 0,
     farmingWishAmongForagers: 0,
+    oldWorldTradeBeforeNewcomers: 0,
+    ironSmithBeforeIron: 0,
   };
   const reignWishes = new Set(
     [...wishPools.get("famous-ruler-2")!, ...wishPools.get("famous-ruler-3")!].map((w) => w.text),
@@ -233,6 +264,13 @@ function tally(cards: readonly CardRecord[]): Tally {
     ) {
       t.farmingWishAmongForagers++;
     }
+    const newcomers = newcomersCame.get(card.place);
+    if (!card.historical && newcomers !== undefined && card.year < newcomers && tradesOfNewcomers.has(card.role)) {
+      t.oldWorldTradeBeforeNewcomers++;
+    }
+    if (card.role === "铁匠" && card.year < (ironWorked.get(card.region) ?? Number.NEGATIVE_INFINITY)) {
+      t.ironSmithBeforeIron++;
+    }
     const span = eraSpans.find(([label]) => label === card.era);
     if (span !== undefined && (card.birth < span[1] || card.birth >= span[2])) t.eraPastItsYears++;
     if (coastEras.has(card.era) && card.place !== "东非沿岸" && !card.historical) t.coastEraInland++;
@@ -281,6 +319,12 @@ test("a uniform sample of 30,000 cards: no past person in a later state, no fora
   assert.equal(t.coastEraInland, 0, "the East African coast's rulers named inland");
   assert.equal(t.reignWishBeforeThrone, 0, "a reigning ruler's wish before the office");
   assert.equal(t.farmingWishAmongForagers, 0, "a forager's wish of fields, wells or villages");
+  assert.equal(
+    t.oldWorldTradeBeforeNewcomers,
+    0,
+    "a smith, shepherd, carter or miller in the Americas or the Pacific before the newcomers",
+  );
+  assert.equal(t.ironSmithBeforeIron, 0, "a blacksmith before iron was worked in the region");
   assert.equal(t.talentsUnheld, 0, "a skill before the person's age or before the person's people had it");
   // Women's share of the men's trades stays small: at most a tenth of the men's share.
   const womenShare = t.womenInMenRoles / t.adultWomenBefore1900;

@@ -11,6 +11,7 @@ import {
   roleAtAge,
   roleBegun,
   talentJobs,
+  tradeOfTheLand,
 } from "./roles";
 import type { TalentTag } from "./types";
 
@@ -111,6 +112,81 @@ test("roles not yet known in a year give way to what stood in their place", () =
     ["护士", 1880, "北美东岸", "护士"],
     ["工厂工人", 1700, undefined, "手艺人"],
     ["织工", 1000, undefined, "织工"],
+    ["制瓦工", -2845, "意大利半岛", "陶工"],
+    ["制瓦工", -600, "意大利半岛", "制瓦工"],
+    ["磨坊帮工", -1778, "关中", "农人"],
+    ["磨坊帮工", 100, "关中", "磨坊帮工"],
+    ["橄榄农", -2174, "意大利半岛", "农人"],
+    ["橄榄农", -2174, "黎凡特", "橄榄农"],
+    ["放羊人", 1568, "日本列岛", "农人"],
+    ["放羊人", 1568, "黄河流域", "放羊人"],
   ];
   for (const [role, year, place, shown] of cases) assert.equal(roleBegun(role, year, place), shown, `${role} ${year}`);
+});
+
+test("trades the Americas and the Pacific lacked before the newcomers, and smiths before iron", () => {
+  const cases: [string, string, string, string, number, string][] = [
+    // role, culture, birthplace, region, year, shown
+    ["雇工", "ocean", "南太平洋沿岸", "大洋洲", 1781, "种植者"],
+    ["雇工", "ocean", "南太平洋沿岸", "大洋洲", 1810, "雇工"],
+    ["雇工", "ocean", "澳洲东岸", "大洋洲", 1700, "采集者"],
+    ["铁匠", "ocean", "波利尼西亚群岛", "大洋洲", 1700, "制石人"],
+    ["铁匠", "americaEarly", "墨西哥高原", "美洲", 1400, "制石人"],
+    ["铁匠", "americaEarly", "墨西哥高原", "美洲", 1530, "铁匠"],
+    ["放羊人", "andes", "安第斯山地", "美洲", 1450, "牧人"],
+    ["车夫", "andes", "安第斯山地", "美洲", 1450, "挑夫"],
+    ["士兵", "andes", "安第斯山地", "美洲", 1450, "士兵"],
+    ["铁匠", "mediterranean", "意大利半岛", "欧洲", -2845, "铜匠"],
+    ["铁匠", "mediterranean", "意大利半岛", "欧洲", -500, "铁匠"],
+    ["铁匠", "africa", "西非草原", "西非", -1500, "制石人"],
+    ["铁匠", "chinaEarly", "关中", "东亚", -1000, "铜匠"],
+    ["铁匠", "british", "不列颠群岛", "欧洲", 1692, "铁匠"],
+  ];
+  for (const [role, profile, place, region, year, shown] of cases) {
+    assert.equal(
+      tradeOfTheLand(role, profile, { female: false, place, region }, year),
+      shown,
+      `${role} ${place} ${year}`,
+    );
+  }
+});
+
+test("a youth of 14 to 17 out of school holds no job that takes a grown person", () => {
+  const grownOnly = new Set([
+    "外卖员",
+    "司机",
+    "网约车司机",
+    "教师",
+    "医生",
+    "护士",
+    "程序员",
+    "设计师",
+    "警察",
+    "士兵",
+  ]);
+  const steps = 400;
+  for (const [year, age] of [
+    [2017, 14],
+    [1985, 17],
+    [1960, 15],
+  ] as const) {
+    const held = new Set<string>();
+    for (let k = 0; k < steps; k++) {
+      const draws = [0.99, (k + 0.5) / steps];
+      held.add(roleAtAge("chinaModern", year, age * 12 + 6, () => draws.shift()!, { female: k % 2 === 0 }));
+    }
+    assert.deepEqual(
+      [...held].filter((role) => grownOnly.has(role)),
+      [],
+      `${year}, aged ${age}`,
+    );
+    assert.ok(held.has("学生") && held.has("农民"), `${year}: school, and the work a youth did`);
+  }
+  // A grown person of the same draws holds them.
+  const drawn = new Set<string>();
+  for (let k = 0; k < steps; k++) {
+    const draws = [(k + 0.5) / steps];
+    drawn.add(roleAtAge("chinaModern", 2017, 30 * 12, () => draws.shift()!, { female: false }));
+  }
+  assert.ok(drawn.has("外卖员") && drawn.has("教师"));
 });

@@ -120,6 +120,51 @@ const modernOccupationTexts: readonly (readonly [number, string])[] = [
   ],
 ];
 
+/**
+ * The modern jobs a youth under 18 does not hold: those that take a licence,
+ * a training, a degree, an enlistment age or an employer's age limit, and the
+ * hazardous work the labour conventions keep for adults (building sites,
+ * mines, docks, felling, welding).
+ */
+const adultsOnlyJobs: ReadonlySet<string> = new Set([
+  "建筑工",
+  "装修工",
+  "矿工",
+  "码头工",
+  "装卸工",
+  "伐木工",
+  "焊工",
+  "办公室职员",
+  "职员",
+  "司机",
+  "出租车司机",
+  "网约车司机",
+  "拖拉机手",
+  "外卖员",
+  "快递员",
+  "邮递员",
+  "邮差",
+  "保安",
+  "警察",
+  "士兵",
+  "教师",
+  "护士",
+  "医生",
+  "药剂师",
+  "会计",
+  "程序员",
+  "工程师",
+  "设计师",
+  "客服",
+  "电工",
+  "水管工",
+  "健身教练",
+  "保险推销员",
+  "打字员",
+  "电话接线员",
+  "铁路工人",
+]);
+
 const commonLabourText =
   "雇工*1.5/佣人*1/士兵*.8/挑夫*.6/樵夫*.6/放羊人*.6/船夫*.5/石匠*.4/砖瓦匠*.4/铁匠*.4/洗衣工*.4/屠夫*.3/烧炭工*.3/皮匠*.3/车夫*.3/守夜人*.2/接骨人*.1";
 const earlyModernText = "矿工*.4/水手*.4/磨坊工*.3/印刷工*.1";
@@ -317,12 +362,22 @@ export const rolesFromYear: ReadonlyMap<string, readonly [from: number, before: 
   ["工厂工人", [1780, "手艺人"]],
   ["技术工", [1850, "手艺人"]],
   ["咖啡农", [1500, "农人"]],
+  // Fired roof tiles from the seventh century BC; mills turned by beasts or water from about 300 BC, grain
+  // ground by hand at home before.
+  ["制瓦工", [-700, "陶工"]],
+  // The olive was tended in the Levant from about 4000 BC, in Italy only from the eighth century BC; Japan kept
+  // no sheep before the Meiji farms.
+  ["橄榄农", [-4000, "农人"]],
+  ["放羊人", [-9000, "农人"]],
+  ["磨坊帮工", [-300, "农人"]],
 ]);
 
 /** Where a role began later than `rolesFromYear` says: [role, place, first year]. */
 const rolesFromYearByPlace: readonly (readonly [string, string, number])[] = [
   ["咖啡农", "东非大湖区", 1900],
   ["咖啡农", "南美大西洋沿岸", 1727],
+  ["橄榄农", "意大利半岛", -800],
+  ["放羊人", "日本列岛", 1870],
 ];
 
 /** The role as a year and place knew it: one that had not begun yet gives way to its stand-in. */
@@ -332,6 +387,126 @@ export function roleBegun(role: string, year: number, place: string | undefined)
   let first = from[0];
   for (const [name, where, year0] of rolesFromYearByPlace) if (name === role && where === place) first = year0;
   return year < first ? from[1] : role;
+}
+
+/**
+ * Trades of the common labour list that the Americas and the Pacific did not
+ * know before the newcomers from Europe (no iron, sheep, carts or wages; in
+ * the Pacific no bricks, leather, charcoal or laundries either), with what a
+ * person drawn to one did there. The drawn place in the list is kept.
+ */
+const beforeNewcomers: ReadonlyMap<string, ReadonlyMap<string, string>> = new Map([
+  [
+    "americaEarly",
+    new Map([
+      ["铁匠", "制石人"],
+      ["放羊人", "玉米农"],
+      ["车夫", "挑夫"],
+      ["砖瓦匠", "泥砖匠"],
+      ["屠夫", "猎手"],
+      ["磨坊工", "玉米农"],
+    ]),
+  ],
+  [
+    "andes",
+    new Map([
+      ["铁匠", "铜匠"],
+      ["放羊人", "牧人"],
+      ["车夫", "挑夫"],
+      ["砖瓦匠", "泥砖匠"],
+      ["雇工", "梯田农人"],
+      ["磨坊工", "梯田农人"],
+    ]),
+  ],
+  [
+    "ocean",
+    new Map([
+      ["铁匠", "制石人"],
+      ["放羊人", "种植者"],
+      ["车夫", "挑夫"],
+      ["砖瓦匠", "编席人"],
+      ["雇工", "种植者"],
+      ["屠夫", "捕鱼人"],
+      ["皮匠", "编席人"],
+      ["烧炭工", "种植者"],
+      ["洗衣工", "编席人"],
+      ["守夜人", "种植者"],
+      ["磨坊工", "种植者"],
+      ["矿工", "种植者"],
+    ]),
+  ],
+]);
+
+/** The year the newcomers settled or traded at each birthplace of those cultures. */
+const newcomersFrom: ReadonlyMap<string, number> = new Map([
+  ["中美洲", 1521],
+  ["墨西哥高原", 1521],
+  ["安第斯山地", 1533],
+  ["澳洲东岸", 1788],
+  ["波利尼西亚群岛", 1800],
+  ["南太平洋沿岸", 1800],
+]);
+
+/** Whether a birth of the Pacific's lands was in Australia: its east coast, or the southern coast's Australian side. */
+function bornInAustralia(place: string | undefined, country: () => string | null): boolean {
+  return place === "澳洲东岸" || (place === "南太平洋沿岸" && country() === "AU");
+}
+
+/**
+ * The role as a people the newcomers had not reached knew it. Australia's
+ * peoples gathered, fished and hunted: no one planted there.
+ */
+function roleBeforeNewcomers(
+  role: string,
+  profile: string,
+  place: string | undefined,
+  year: number,
+  country: () => string | null,
+): string {
+  const standIns = beforeNewcomers.get(profile);
+  if (standIns === undefined || place === undefined) return role;
+  const australia = bornInAustralia(place, country);
+  if (year >= (australia ? 1788 : (newcomersFrom.get(place) ?? Number.NEGATIVE_INFINITY))) return role;
+  const held = standIns.get(role) ?? role;
+  return australia && held === "种植者" ? "采集者" : held;
+}
+
+/**
+ * The first year iron was worked in each region of the Old World, and the
+ * first year copper was; before iron a smith worked copper and bronze, and
+ * where no metal was worked yet, stone.
+ */
+const ironFrom: ReadonlyMap<string, number> = new Map([
+  ["西亚", -1200],
+  ["南亚", -1200],
+  ["欧洲", -1000],
+  ["西非", -800],
+  ["北非", -700],
+  ["东亚", -600],
+  ["东南亚", -500],
+  ["东非", -500],
+]);
+const copperFrom: ReadonlyMap<string, number> = new Map([
+  ["西亚", -5000],
+  ["欧洲", -4500],
+  ["北非", -4000],
+  ["南亚", -3500],
+  ["东亚", -2000],
+  ["东南亚", -1500],
+]);
+
+/** A blacksmith of a year before iron: a coppersmith, or a knapper of stone. */
+function smithOfTheAge(role: string, region: string | undefined, year: number): string {
+  if (role !== "铁匠" || region === undefined || year >= (ironFrom.get(region) ?? Number.NEGATIVE_INFINITY)) {
+    return role;
+  }
+  return year >= (copperFrom.get(region) ?? Number.POSITIVE_INFINITY) ? "铜匠" : "制石人";
+}
+
+/** A drawn trade as the person's land knew it in the year: before the newcomers came, and before iron. */
+export function tradeOfTheLand(role: string, profile: string, subject: RoleSubject, year: number): string {
+  const country = () => (isPerson(subject) ? countryOf(subject) : null);
+  return smithOfTheAge(roleBeforeNewcomers(role, profile, subject.place, year, country), subject.region, year);
 }
 
 /** Who the role is drawn for, beyond the culture: sex, birthplace, region and birth year. */
@@ -365,12 +540,18 @@ const foragerStandIns: ReadonlyMap<string, ReadonlyMap<string, string>> = new Ma
 ]);
 
 /** Whether a person of the culture, born in the region, place and year, lived among farmers. */
-function amongFarmers(profile: string, region: string | undefined, place: string | undefined, birth: number): boolean {
+function amongFarmers(
+  profile: string,
+  region: string | undefined,
+  place: string | undefined,
+  birth: number,
+  country: () => string | null,
+): boolean {
   if (profile === "early") {
     const from = region === undefined ? null : farmingFrom(region, place ?? region);
     return from !== null && birth >= from;
   }
-  if (profile === "ocean") return place !== "澳洲东岸";
+  if (profile === "ocean") return !bornInAustralia(place, country);
   return profile === "americaEarly" || profile === "andes";
 }
 
@@ -378,7 +559,8 @@ function amongFarmers(profile: string, region: string | undefined, place: string
 function foragerRoleAmongFarmers(role: string, profile: string, subject: RoleSubject, year: number): string {
   const standIn = foragerStandIns.get(profile)?.get(role);
   if (standIn === undefined) return role;
-  return amongFarmers(profile, subject.region, subject.place, subject.birth ?? year) ? standIn : role;
+  const country = () => (isPerson(subject) ? countryOf(subject) : null);
+  return amongFarmers(profile, subject.region, subject.place, subject.birth ?? year, country) ? standIn : role;
 }
 
 /** Where and when a role that needs writing or a press is found: the person's culture, birthplace and country. */
@@ -460,10 +642,16 @@ export function roleAtAge(
   if (ageMonths < 168) return year >= 1900 && rng() < schoolShare(year, profile, subject.region) ? "学生" : "孩童";
   if (ageMonths < 216 && year >= 1950 && rng() < 0.73) return "学生";
   const t = roleTables();
-  for (const [from, list] of t.modern) if (year >= from) return pickWeighted(list, rng);
+  for (const [from, list] of t.modern) {
+    if (year < from) continue;
+    const job = pickWeighted(list, rng);
+    // A youth of 14 to 17 drawn to work that takes a grown person is at school, or before 1950 serves in a shop.
+    return ageMonths < 216 && adultsOnlyJobs.has(job) ? (year >= 1950 ? "学生" : "店员") : job;
+  }
   const roles = subject.female ? womenRoles(profile) : cultureRoles(profile);
   const list = profile === "early" || year < -3000 ? roles.own : year >= 1500 ? roles.from1500 : roles.before1500;
-  const role = roleBegun(roleInYear(pickWeighted(list, rng), year), year, subject.place);
+  const drawn = roleBegun(roleInYear(pickWeighted(list, rng), year), year, subject.place);
+  const role = tradeOfTheLand(drawn, profile, subject, year);
   return roleWhereHeld(foragerRoleAmongFarmers(role, profile, subject, year), year, skillPlaceOf(profile, subject));
 }
 

@@ -116,7 +116,7 @@ test("the same characters built for a Chinese and then a Vietnamese card read as
   // forms for the Chinese man, the Latin form for the Vietnamese).
   const cases: [card: number, culture: string, en: string, vi: string, ja: string][] = [
     [78841583334, "chinaImperial", "Wu Shirong", "Wu Shirong", "呉世栄"],
-    [68323083334, "vietnam", "Ngô Thế Vinh", "Ngô Thế Vinh", "Ngô Thế Vinh"],
+    [68320099204, "vietnam", "Ngô Thế Vinh", "Ngô Thế Vinh", "Ngô Thế Vinh"],
     [78841583334, "chinaImperial", "Wu Shirong", "Wu Shirong", "呉世栄"],
   ];
   for (const [card, culture, en, vi, ja] of cases) {
@@ -358,7 +358,8 @@ test("name forms and their draws from the main stream", () => {
   assert.equal(shape("west", true, 900, [0, 0, 0.1]), "法蒂玛·宾特·哈桑");
   // The first names of their lists that fit the year: Natasha is no registered name, Min-su a name of the 1930s on.
   assert.equal(shape("russian", true, 1800, [0, 0]), "安娜·伊万诺娃");
-  assert.equal(shape("korea", false, 1800, [0, 0]), "金大成");
+  // Kim Dae-seong, who built Bulguksa, is another's name: the next family name of the list.
+  assert.equal(shape("korea", false, 1800, [0, 0]), "李大成");
   assert.equal(shape("korea", false, 1990, [0, 0]), "金敏洙");
 });
 

@@ -302,4 +302,342 @@ export const famousFullNames: readonly string[] = [
   // Gordiya, Bahram Chobin's sister, of the Parthian house of Mihran.
   "法蒂玛·宾特·阿里 鲁卡娅·宾特·阿里 法蒂梅·阿里之女 琳达·格雷 薇拉·瓦西里耶娃 塔什芬·本·阿里 帕布罗·桑多瓦尔 " +
     "埃尔维拉·加西亚 山田五郎 尤迪特·瓦尔加 奥尔加·斯米尔诺娃 古尔达亚·帕提亚人",
+  // Wu Feng of the Alishan legend, whom every reader in Taiwan knows.
+  "吴凤",
+];
+
+/**
+ * Full names of well-known people in Latin letters, as the cultures' lists
+ * spell them, separated by ";": a name any of the lists can form, in any
+ * writing of its sounds, reads as that person in every language of Latin
+ * letters and in those that write the sounds.
+ */
+export const famousLatinNames: readonly string[] = [
+  // Chinese, every age, in pinyin (any characters of the same sounds): emperors, empresses and consorts, generals,
+  // chancellors, philosophers, poets and painters, leaders, scientists, actors, singers and athletes of our time,
+  // heroes of the novels, and the Zhang San and Li Si of Chinese.
+  "Sima Qian;Sima Yi;Sima Yan;Sima Zhao;Sima Shi;Sima Xiangru;Sima Guang;Zhang Yi;Zhang Qian;" +
+    "Zhang Liang;Zhang Heng;Zhang Fei;Zhang Jue;Zhang Liao;Zhang Zhongjing;Liu Bang;Liu Bei;Liu Che;" +
+    "Liu Xiu;Liu Shan;Liu Biao;Liu Xie;Liu Yu;Cao Cao;Cao Pi;Cao Zhi;Cao Rui;Cao Chong;Cao Ren;Sun Quan;" +
+    "Sun Ce;Sun Jian;Sun Wu;Sun Bin;Sun Shangxiang;Zhou Yu;Lü Bu;Lü Meng;Lü Buwei;Lü Zhi;Jiang Ziya;" +
+    "Jiang Shang;Jiang Wei;Zhao Yun;Zhao Gao;Zhao Feiyan;Zhao Kuo;Ma Chao;Ma Teng;Ma Su;Ma Yuan;" +
+    "Huang Zhong;Huang Gai;Han Xin;Han Fei;Xiao He;Cao Shen;Chen Sheng;Wu Guang;Chen Ping;Chen Shou;" +
+    "Dong Zhuo;Dong Zhongshu;Yuan Shao;Yuan Shu;Wang Mang;Wang Xizhi;Wang Xianzhi;Wang Zhaojun;" +
+    "Wang Chong;Wang Bi;Wang Yun;Wang Dao;Wang Jian;Xie An;Xie Xuan;Xie Lingyun;Xie Daoyun;Cai Lun;" +
+    "Cai Wenji;Cai Yan;Cai Yong;Meng Ke;Meng Tian;Meng Huo;Li Si;Li Guang;Li Ling;Li Bing;Li Er;Li Mu;" +
+    "Bai Qi;Wu Qi;Wu Zixu;Fan Li;Fan Zeng;Su Qin;Su Wu;Jia Yi;Jia Chong;Jia Nanfeng;Tian Ji;Tian Dan;" +
+    "Xu Fu;Xu Shen;Zheng Xuan;Lu Su;Lu Xun;Lu Ji;Yu Ji;Zhou Yafu;Deng Ai;Guo Jia;Xu Shu;Xu Huang;Xu Chu;" +
+    "Wei Yan;Wei Qing;Wei Zifu;Ma Liang;Jiang Wan;Yang Xiu;Yang Xiong;Shi Le;Liu Yuan;Wang Dun;Li Bai;" +
+    "Du Fu;Bai Juyi;Wang Wei;Meng Haoran;Li Shangyin;Du Mu;Wang Bo;Li He;Han Yu;Liu Zongyuan;Yuan Zhen;" +
+    "Wang Changling;Gao Shi;Wang Zhihuan;He Zhizhang;Chen Zi'ang;Zhang Ji;Zhang Jiuling;Wen Tingyun;" +
+    "Li Yu;Li Qingzhao;Su Shi;Su Dongpo;Su Xun;Su Zhe;Ouyang Xiu;Ouyang Xun;Wang Anshi;Zeng Gong;Lu You;" +
+    "Yang Wanli;Fan Chengda;Fan Zhongyan;Liu Yong;Huang Tingjian;Cai Xiang;Cai Jing;Qin Hui;Han Shizhong;" +
+    "Liang Hongyu;Zhou Dunyi;Cheng Hao;Cheng Yi;Zhu Xi;Lu Jiuyuan;Wang Yangming;Wang Shouren;Li Shizhen;" +
+    "Song Yingxing;Xu Guangqi;Xu Xiake;Shen Kuo;Su Song;Guo Shoujing;Huang Daopo;Wang Shifu;Tang Xianzu;" +
+    "Cao Xueqin;Wu Cheng'en;Luo Guanzhong;Shi Nai'an;Wu Jingzi;Yuan Mei;Zheng Banqiao;Tang Yin;Tang Bohu;" +
+    "Wen Zhengming;Shen Zhou;Qiu Ying;Dong Qichang;Zhao Mengfu;Huang Gongwang;Wang Ximeng;Zhang Zeduan;" +
+    "Wu Daozi;Liu Gongquan;Zhang Xu;Li Yuan;Li Shimin;Li Zhi;Li Longji;Wu Zetian;Wu Zhao;Yang Jian;" +
+    "Yang Guang;Yang Guifei;Yang Yuhuan;Zhao Kuangyin;Zhao Kuangyi;Zhao Ji;Zhao Gou;Zhu Yuanzhang;Zhu Di;" +
+    "Zhu Houzhao;Zhu Youjian;Zhu Wen;Xiao Yan;Xiao Tong;Qian Liu;Li Zicheng;Zhang Xianzhong;Wu Sangui;" +
+    "Huang Chao;Zheng Chenggong;Zheng He;Zheng Zhilong;Yu Qian;Zhang Juzheng;Wei Zhongxian;Liu Jin;" +
+    "Qi Jiguang;Yuan Chonghuan;Shi Kefa;He Shen;Lin Zexu;Zeng Guofan;Li Hongzhang;Yang Xiuqing;Shi Dakai;" +
+    "Liang Qichao;Tan Sitong;Zhang Zhidong;Yuan Shikai;Sun Zhongshan;Sun Wen;Sun Yixian;Huang Xing;" +
+    "Song Jiaoren;Cai E;Qiu Jin;Wei Zheng;Fang Xuanling;Du Ruhui;Guo Ziyi;Li Jing;Qin Qiong;Qin Shubao;" +
+    "Cheng Yaojin;Shi Siming;Song Jiang;Wu Song;Lin Chong;Lu Zhishen;Li Kui;Wu Yong;Sun Wukong;Zhu Bajie;" +
+    "Jia Baoyu;Lin Daiyu;Wang Xifeng;Pan Jinlian;Wu Dalang;Liang Shanbo;Zhu Yingtai;Bai Suzhen;Xu Xian;" +
+    "Yang Yanzhao;Yang Ye;Zhang Sanfeng;Wang Chongyang;Huang Feihong;Fang Shiyu;Chen Yuanyuan;" +
+    "Li Xiangjun;Liu Rushi;Dong Xiaowan;Su Xiaoxiao;Yu Xuanji;Zhu Da;Shi Tao;Qian Qianyi;Huang Zongxi;" +
+    "Wang Fuzhi;Dai Zhen;Xu Da;Chang Yuchun;Hu Weiyong;Fang Xiaoru;Liu Bowen;Deng Shichang;Ding Ruchang;" +
+    "Liu Yongfu;Li Lianying;Wang Guowei;Cai Yuanpei;Zhou Enlai;Liu Shaoqi;Zhu De;Deng Xiaoping;Chen Yun;" +
+    "Peng Dehuai;Lin Biao;He Long;Chen Yi;Ye Jianying;Liu Bocheng;Xu Xiangqian;Luo Ronghuan;Su Yu;" +
+    "Li Xiannian;Yang Shangkun;Hu Yaobang;Zhao Ziyang;Jiang Zemin;Li Peng;Zhu Rongji;Hu Jintao;" +
+    "Wen Jiabao;Li Keqiang;Li Qiang;Wang Qishan;Wang Huning;Zhao Leji;Han Zheng;Cai Qi;Ding Xuexiang;" +
+    "Wang Yi;Qin Gang;Zhou Yongkang;Liu He;Yang Jiechi;Sun Zhengcai;Jiang Qing;Wang Hongwen;" +
+    "Zhang Chunqiao;Yao Wenyuan;Chen Boda;Wang Dongxing;Chen Duxiu;Li Dazhao;Zhang Guotao;Zhang Wentian;" +
+    "Ren Bishi;Deng Yingchao;Song Qingling;Song Meiling;Song Ailing;Song Ziwen;Jiang Jieshi;" +
+    "Jiang Zhongzheng;Jiang Jingguo;Wang Jingwei;Wang Zhaoming;Hu Hanmin;Liao Zhongkai;He Xiangning;" +
+    "Chen Jiongming;Zhang Zuolin;Zhang Xueliang;Feng Yuxiang;Wu Peifu;Li Zongren;Bai Chongxi;Du Yuming;" +
+    "Hu Zongnan;Dai Li;Sun Liren;Zhang Lingfu;Li Denghui;Chen Shuibian;Ma Yingjiu;Cai Yingwen;Lai Qingde;" +
+    "Han Guoyu;Song Chuyu;Zhu Lilun;Hou Youyi;Dong Jianhua;Liang Zhenying;Li Jiachao;Li Guangyao;" +
+    "Li Xianlong;Guo Moruo;Cao Yu;Shen Congwen;Hu Shi;Xu Zhimo;Wen Yiduo;Zhu Ziqing;Ding Ling;Xiao Hong;" +
+    "Zhang Ailing;Qian Zhongshu;Yang Jiang;Lin Huiyin;Liang Sicheng;Lin Yutang;Zhou Zuoren;Yu Dafu;" +
+    "Yu Hua;Su Tong;Jia Pingwa;Wang Shuo;Wang Xiaobo;Liu Cixin;Wang Meng;Liu Zhenyun;Chen Zhongshi;" +
+    "Lu Yao;Gao Xingjian;Yu Guangzhong;Bai Xianyong;Chen Yinke;Liang Shuming;Feng Youlan;Qian Mu;" +
+    "Zhao Yuanren;Ye Shengtao;Qian Xuesen;Qian Sanqiang;Qian Weichang;Deng Jiaxian;Yang Zhenning;" +
+    "Li Zhengdao;Ding Zhaozhong;Cui Qi;Gao Kun;Yuan Longping;Chen Jingrun;Wu Jianxiong;Zhu Kezhen;" +
+    "Li Siguang;Li Wenliang;Pan Jianwei;Shi Yigong;Yao Qizhi;Qiu Chengtong;Chen Xingshen;Xu Beihong;" +
+    "Qi Baishi;Zhang Daqian;Huang Binhong;Wu Guanzhong;Lin Fengmian;Li Keran;Pan Tianshou;Feng Zikai;" +
+    "Wu Changshuo;Zhang Yimou;Chen Kaige;Feng Xiaogang;Jia Zhangke;Wang Jiawei;Li An;Wu Yusen;Xu Ke;" +
+    "Zhou Xingchi;Cheng Long;Li Xiaolong;Li Lianjie;Zhou Runfa;Liang Chaowei;Liu Dehua;Zhang Xueyou;" +
+    "Guo Fucheng;Li Ming;Zhang Guorong;Deng Lijun;Wang Fei;Zhou Jielun;Cai Yilin;Lin Junjie;Chen Yixun;" +
+    "Han Hong;Liu Huan;Cui Jian;Wang Feng;Zhou Xun;Zhang Ziyi;Gong Li;Zhao Wei;Fan Bingbing;Zhou Dongyu;" +
+    "Yang Mi;Zhao Liying;Liu Yifei;Liu Shishi;Yang Ying;Huang Xiaoming;Deng Chao;Wu Jing;Hu Ge;Xiao Zhan;" +
+    "Wang Yibo;Cai Xukun;Yi Yangqianxi;Wang Junkai;Lu Han;Wu Yifan;Huang Zitao;Zhang Yixing;Lin Qingxia;" +
+    "Zhang Manyu;Liu Jialing;Zhou Huimin;Li Jiaxin;Zhang Bozhi;Xie Tingfeng;Chen Guanxi;Wu Yanzu;" +
+    "Jin Chengwu;Hu Die;Zhou Xuan;Lin Dai;Jiang Wen;Chen Daoming;Zhang Guoli;Tang Guoqiang;Liu Xiaoqing;" +
+    "Chen Chong;Zhao Benshan;Song Dandan;Zhu Jun;Dong Qing;Bai Yansong;Cui Yongyuan;Yang Lan;Li Yundi;" +
+    "Tan Dun;Ma Youyou;Li Yuchun;Zhang Liangying;Tan Weiwei;Deng Ziqi;Wang Lihong;Luo Dayou;Li Zongsheng;" +
+    "Zhang Huimei;Ren Xianqi;Zhou Shen;Song Zuying;Peng Liyuan;Dong Wenhua;Guo Lanying;Yao Ming;" +
+    "Liu Xiang;Li Na;Lin Dan;Li Ning;Guo Jingjing;Deng Yaping;Wang Hao;Zhang Yining;Ma Long;Zhang Jike;" +
+    "Xu Xin;Fan Zhendong;Wang Chuqin;Sun Yingsha;Chen Meng;Ding Ning;Liu Guoliang;Wang Nan;Wang Liqin;" +
+    "Ma Lin;Li Xiaoxia;Chen Yibing;Yang Wei;Li Xiaopeng;Zhu Ting;Sun Yang;Ye Shiwen;Zhang Yufei;" +
+    "Pan Zhanle;Wu Minxia;Gao Min;Tian Liang;Chen Yuxi;Sun Jihai;Fan Zhiyi;Wu Lei;Zheng Zhi;Wang Zhizhi;" +
+    "Yi Jianlian;Su Bingtian;Xie Zhenye;Wu Dajing;Su Yiming;Yang Yang;Shen Xue;Zhao Hongbo;Ding Junhui;" +
+    "Zheng Qinwen;Zhang Shuai;Peng Shuai;Zheng Jie;Chen Long;Zhao Yunlei;Xu Haifeng;Wang Yifu;Liu Xuan;" +
+    "Cheng Fei;Wang Junxia;Xing Huina;Ye Qiaobo;Yang Liwei;Wang Yaping;Liu Yang;Ma Yun;Ma Huateng;" +
+    "Li Yanhong;Ren Zhengfei;Liu Qiangdong;Zhang Yiming;Wang Jianlin;Huang Zheng;Ding Lei;Zhou Hongyi;" +
+    "Liu Chuanzhi;Yang Yuanqing;Cao Dewang;He Xiangjian;Dong Mingzhu;Zhang Ruimin;Wang Chuanfu;" +
+    "Zeng Yuqun;Li Shufu;Wang Xing;Zhang Chaoyang;Li Jiacheng;Guo Taiming;Zhang Zhongmou;Huang Renxun;" +
+    "Su Zifeng;He Hongshen;Shao Yifu;Zhang Xin;Liu Xiaobo;Chen Guangcheng;Wang Dan;Fang Lizhi;Lin Zhao;" +
+    "Zhang Zhixin;Huang Jiguang;Qiu Shaoyun;Dong Cunrui;Liu Hulan;Wang Jinxi;Zhang Haidi;Zhang San;" +
+    "Wang Wu;Wei Xiaobao;Guo Jing;Huang Rong;Yang Guo;Zhang Wuji;Qiao Feng;Xu Zhu;Chen Jialuo;Li Xunhuan;" +
+    "Lu Xiaofeng;Li Xiaoyao;Zhao Tao;Wen Tianxiang;Zhou Shuren;Jin Yong;Sun Simiao;Gao Lishi;" +
+    "Yang Guozhong;Qin Liangyu;Ma Zhiyuan;Yang Kaihui;Zhao Yiman;Hou Baolin;Guo Degang;Shen Teng;" +
+    "Meng Wanzhou;Xu Jiayin;Lin Zhiling",
+  // Japan: a prime minister, artists, actors, singers, athletes, Nobel laureates, and the Yamada Taro of Japanese
+  // forms.
+  "Yamada Taro;Yamada Hanako;Suzuki Ichiro;Kimura Takuya;Abe Hiroshi;Yoshida Shigeru;Matsumoto Kiyoshi;" +
+    "Murakami Takashi;Okada Takeshi;Kobayashi Makoto;Suzuki Akira;Suzuki Osamu;Watanabe Naomi;Ogawa Yoko;" +
+    "Ono Yoko;Ishii Shiro;Takeuchi Yuko;Okamoto Taro;Matsuda Shota;Hasegawa Kazuo;Ito Kiyoshi;" +
+    "Fujiwara Tatsuya;Nakamura Hikaru;Kobayashi Sachiko;Yamaguchi Yoshiko;Hayashi Fumiko;" +
+    "Fujiwara no Maro;Abe Shinzo;Ito Hirobumi;Yoshida Shoin;Fujiwara no Michinaga;Kobayashi Issa;" +
+    "Murakami Haruki;Murakami Ryu;Matsumoto Seicho;Matsumoto Hitoshi;Yamaguchi Momoe;Matsuda Seiko;" +
+    "Watanabe Ken",
+  // Korea: the kings, queens and generals of Silla and Goryeo, a president, prime ministers, actors and singers of
+  // our time, and the Hong Gil-dong and Kim Cheol-su of Korean.
+  "Hong Gil-dong;Kim Cheol-su;Ahn Cheol-su;Kim Yu-sin;Kim Chun-chu;Kang Gam-chan;Kim Deok-man;" +
+    "Kim Mun-hui;Kim In-mun;Kim Dae-seong;Kim Jeong-ho;Kim Jeong-hui;Kim Jeong-suk;Park Jeong-hui;" +
+    "Lee Ji-eun;Kim Ji-yeong;Kim Su-hyeon;Park Jin-yeong;Jeon Ji-hyeon;Yoon Eun-hye;Yoon Jeong-hui;" +
+    "Han Myeong-suk;Lee So-yeon;Lee Jun-ho;Jeong Ji-hun;Lee Dong-uk;Lee Gwang-su;Kang Dae-seong;" +
+    "Lee Byeong-hun;Bae Yong-jun;Son Hak-gyu;Jo Jae-hyeon;Kim Il-seong;Kim Jeong-il;Lee Seung-man;" +
+    "Jeon Du-hwan;Kim Yeong-sam;Kim Dae-jung;Lee Myeong-bak;Park Geun-hye;Yoon Seok-yeol;Lee Jae-myeong;" +
+    "Lee Sun-sin;Ahn Jung-geun;Ahn Chang-ho;Yoon Dong-ju;Jeong Yak-yong;Kim Hong-do;Lee Wan-yong;" +
+    "Son Heung-min;Kim Yeon-a;Park Ji-seong;Jeon Jeong-guk;Lee Geon-hui;Jeong Ju-yeong",
+  // Vietnam: the generals, princes and princesses of the Lý and Trần, and a president.
+  "Lý Thường Kiệt;Trần Khánh Dư;Trần Quang Khải;Trần Thủ Độ;Trần Huyền Trân;Lý Phật Kim;Lê Đức Anh;" +
+    "Trần Hưng Đạo;Trần Quốc Tuấn;Lý Công Uẩn;Lê Hoàn;Lê Lợi;Lê Quý Đôn;Trần Phú;Lý Tự Trọng;Lê Duẩn;" +
+    "Lê Đức Thọ",
+  // Britain and Ireland: writers, scientists, actors, singers, athletes, politicians, and characters of fiction.
+  "Elizabeth Taylor;James Taylor;Charles Taylor;James Brown;John Brown;Brian Jones;Bridget Jones;" +
+    "Brian Wilson;Richard Wilson;Edith Wilson;Samuel Johnson;Michael Johnson;Robert Johnson;Robert Smith;" +
+    "John Williams;Hannah Baker;Alice Walker;Walter White;Patrick White;Ellen White;Alice Cooper;" +
+    "Henry Cooper;Henry Wood;Arthur Clarke;Joan Clarke;Agnes Brown;Liam Gallagher;Niall Quinn;" +
+    "Cormac McCarthy;Seán Kelly;Seán Quinn;Denis O'Brien;Richard O'Brien;Toirdhealbhach Ó Conchobhair;" +
+    "Aodh Ó Dónaill;Elizabeth of York;Richard of York;Margaret of York;Joan of Kent;Michael of Kent;" +
+    "Alfred of Wessex;Ælfred of Wessex;Edward of Wessex;Eadweard of Wessex;Edith of Wessex;" +
+    "Eadgyth of Wessex;Godwin of Wessex;Godwine of Wessex;Æthelflæd of Mercia;Leofric of Mercia;" +
+    "Thomas of Canterbury;Godgifu of Mercia;Edward of Kent;William of Norwich;Henry of Winchester;" +
+    "Arthur Doyle;Charles Clarke",
+  // The English-speaking world and northern Europe: presidents, politicians, actors, singers, athletes, writers
+  // and scientists.
+  "Mark Taylor;Michael Brown;Grace Jones;Jennifer Jones;Jessica Jones;Mary Wilson;Nancy Wilson;" +
+    "Andrew Johnson;Amy Johnson;Brian Johnson;Gary Johnson;Joseph Smith;Kevin Smith;Michelle Williams;" +
+    "Kenneth Williams;Shirley Williams;Brian Williams;Betty Williams;James Baker;Stephen Miller;" +
+    "George Miller;Angela Davis;Anthony Davis;David Davis;Betty Davis;Pamela Anderson;Thomas Anderson;" +
+    "Michael Moore;Michael Jackson;Andrew Jackson;Samuel Jackson;Shirley Jackson;George Martin;" +
+    "Paul Martin;Mary Martin;Emma Thompson;Betty White;Richard Harris;Thomas Harris;Eric Harris;" +
+    "William Clark;Helen Clark;Kenneth Clark;Mark Clark;John Lewis;Michael Lewis;Mary Robinson;" +
+    "David Robinson;Paul Walker;Scott Walker;Paul Allen;Lily Allen;Ethan Allen;Richard Wright;John Green;" +
+    "John Adams;Samuel Adams;Abigail Adams;Amy Adams;Ryan Adams;Scott Adams;Richard Adams;Eric Adams;" +
+    "John Carter;Margaret Mitchell;George Mitchell;David Mitchell;Paul Mitchell;John Roberts;" +
+    "Emma Roberts;Kathleen Turner;John Turner;Mark Phillips;Joseph Campbell;Donald Campbell;" +
+    "Dorothy Parker;Linda Evans;Lily Evans;John Edwards;Jonathan Edwards;Anthony Edwards;Michael Collins;" +
+    "Lily Collins;Susan Collins;James Stewart;Mary Stewart;William Morris;Ryan Murphy;James Cook;" +
+    "Timothy Cook;Thomas Cook;Steven Rogers;Richard Rogers;Gary Cooper;Betty Cooper;Scott Peterson;" +
+    "David Bailey;George Bailey;Donna Reed;John Reed;Grace Kelly;Chloe Kelly;Mark Kelly;Scott Kelly;" +
+    "Paul Kelly;John Howard;Michael Howard;Brian Cox;Samuel Richardson;Elijah Wood;Emma Watson;" +
+    "Emily Watson;James Watson;John Watson;Thomas Watson;Paul Watson;Elizabeth Bennett;Linda Gray;" +
+    "Thomas Gray;John Hughes;Sarah Hughes;Dorothy Hill",
+  // Central and eastern Europe: rulers, politicians, writers, composers, scientists and athletes.
+  "Thomas Müller;Hermann Müller;Heinrich Müller;Gerhard Müller;Michael Müller;Harald Schmidt;" +
+    "Hannelore Schmidt;Otto Schmidt;Maria Schneider;Helene Fischer;Wilhelm Weber;Otto Wagner;" +
+    "Katharina Wagner;Wolfgang Becker;Walter Becker;Heinrich Hoffmann;Josef Hoffmann;Christina Koch;" +
+    "Gustav Bauer;Otto Bauer;Gerhard Richter;Gerhard Schröder;Helene Lange;Dorothea Lange;Lotte Lehmann;" +
+    "Karl Lehmann;Maria Braun;Éva Braun;Ingrid Bergmann;Cornelis Jansen;Jan Jansen;Peter de Vries;" +
+    "Jan Smit;Willem Janszoon;Jan Kowalski;Anna Kowalska;Anna Lewandowska;Krzysztof Krawczyk;" +
+    "Jan Kaczmarek;Andrzej Grabowski;Jana Novotná;Karel Svoboda;Jiří Procházka;Imre Nagy;Katalin Kovács;" +
+    "Margit Kovács;László Kovács;László Tóth;István Szabó;Judit Varga;Mihály Varga;Imre Varga;" +
+    "Ferenc Molnár;László Németh;Gheorghe Popescu;Ion Popescu;Nikola Petrović;Dragan Nikolić;" +
+    "Christina Nilsson;Lars Larsen;Georg Jensen;Wolfgang Petersen;Jan Pieterszoon",
+  // Russia, Ukraine and Belarus: tsars by name and patronymic, writers, composers, scientists, cosmonauts,
+  // politicians, dancers and athletes.
+  "Ivan Ivanov;Sergei Ivanov;Alexander Ivanov;Igor Ivanov;Alexei Ivanov;Lyudmila Ivanova;" +
+    "Alexander Petrov;Andrei Petrov;Pyotr Smirnov;Andrei Smirnov;Alexei Smirnov;Igor Smirnov;" +
+    "Yakov Smirnov;Olga Smirnova;Nikolai Kuznetsov;Svetlana Kuznetsova;Alexander Popov;Oleg Popov;" +
+    "Anna Popova;Andrei Sokolov;Oleg Sokolov;Grigory Sokolov;Pyotr Lebedev;Alexander Lebedev;" +
+    "Tatiana Lebedeva;Pyotr Kozlov;Sergei Kozlov;Nikolai Novikov;Alexander Novikov;Sergei Novikov;" +
+    "Pavel Morozov;Ivan Morozov;Alexander Volkov;Fyodor Volkov;Vladimir Solovyov;Sergei Solovyov;" +
+    "Vladimir Vasilyev;Boris Vasilyev;Alexander Vasilyev;Vera Vasilyeva;Tatiana Vasilyeva;Olga Vasilyeva;" +
+    "Ivan Pavlov;Yakov Pavlov;Anna Pavlova;Nikolai Semyonov;Grigory Semyonov;Maria Semyonova;" +
+    "Uliana Semyonova;Svyatoslav Fyodorov;Sergei Fyodorov;Ivan Fyodorov;Nikolai Fyodorov;" +
+    "Taras Shevchenko;Andrii Shevchenko;Andrei Shevchenko;Valentyna Shevchenko;Valentina Shevchenko;" +
+    "Andrii Melnyk;Yurii Boiko;Yurii Kovalchuk;Ivan Vasilyevich;Vasily Ivanovich;Fyodor Mikhailovich;" +
+    "Mikhail Fyodorovich;Alexei Mikhailovich;Fyodor Ivanovich;Boris Fyodorovich;Pyotr Fyodorovich;" +
+    "Pavel Petrovich;Dmitri Ivanovich;Nikolai Vasilyevich;Mikhail Vasilyevich;Sergei Vasilyevich;" +
+    "Alexander Vasilyevich;Ivan Petrovich;Alexander Fyodorovich;Dmitri Fyodorovich;Ivan Fyodorovich;" +
+    "Alexei Fyodorovich;Pavel Ivanovich;Taras Hryhorovych;Anna Ivanovna;Maria Fyodorovna;" +
+    "Alexei Petrovich;Kateryna Pavlenko",
+  // France: kings and dukes by their lands, saints, writers, painters, scientists, actors, singers and athletes.
+  "Jacques Martin;Louis Martin;Claude Bernard;Guillaume Dubois;Claude Dubois;Paul Robert;" +
+    "Pierre Richard;Jean Richard;Henri Richard;Philippe Petit;Marguerite Durand;Guillaume Durand;" +
+    "Marie Durand;Pierre Durand;Louis Leroy;Jeanne Moreau;Claude Simon;Simone Simon;Michel Simon;" +
+    "Paul Simon;Pierre Laurent;Henri Lefebvre;Pierre Fournier;Jacques Fournier;René Girard;" +
+    "Guillaume of Normandy;Willelmus of Normandy;Marguerite of Provence;Philippe of Burgundy;" +
+    "Marie of Burgundy;Marguerite of Burgundy;Jeanne of Burgundy;Jean of Burgundy;Anne of Burgundy;" +
+    "Louis of Burgundy;Henri of Burgundy;Raymond of Burgundy;Raimundus of Burgundy;Clotilde of Burgundy;" +
+    "Chrotechildis of Burgundy;Gontran of Burgundy;Guntramnus of Burgundy;Berthe of Burgundy;" +
+    "Berta of Burgundy;Leodegar of Autun;Hugues of Arles;Hugo of Arles",
+  // Spain and Portugal: kings, queens and counts, saints, writers, painters, politicians, actors, singers and
+  // athletes.
+  "Rodrigo Díaz;Jimena Díaz;Urraca of León;Teresa of León;Leonor of Asturias;Leonor of Toledo;" +
+    "Leonor of Viseu;Iulianus of Toledo;Luis of León;Sancho García;Juan Ruiz;Juan Fernández;Juan Pérez;" +
+    "Antonio Pérez;Antonio López;Pedro Sánchez;Pedro Rodríguez;Luis García;María Jiménez;Alfonso Pérez;" +
+    "Diego Costa;Diogo Costa;Rui Costa;António Costa;Afonso Costa;Jorge Costa;Pedro Costa;" +
+    "Fernando Santos;Fernando Gomes;Nuno Gomes;Ana Gomes;Catarina Martins;Jorge Mendes;Nuno Mendes;" +
+    "Tiago Mendes;Miguel Oliveira;João Sousa;Pedro Nunes;Pedro Teixeira;Fernão Lopes;Fernão Dias;" +
+    "Fernão Gomes;Diogo Dias;Nuno Álvares;Nuno Gonçalves;Vasco Gonçalves;Vasco Fernandes;Inês Pereira;" +
+    "Brites Almeida;Pedro Álvares;Luís Vaz;Fernão Mendes",
+  // Italy: painters, saints, scientists, politicians, actors, singers and athletes, and the Mario Rossi of Italian
+  // forms.
+  "Mario Rossi;Paolo Rossi;Giuseppe Rossi;Antonio Rossi;Carlo Rossi;Enzo Ferrari;Giovanni Ferrari;" +
+    "Enzo Bianchi;Luigi Bianchi;Giulio Romano;Giuseppe Colombo;Carlo Conti;Vincenzo De Luca;" +
+    "Salvatore Esposito;Lorenzo Costa;Maria Mancini;Vincenzo Romano;Matilde of Tuscany;" +
+    "Mathildis of Tuscany;Beatrice of Tuscany;Giovanna of Naples;Francesca of Rome;Agnes of Rome;" +
+    "Agnese of Rome;Felicitas of Rome;Laurentius of Rome;Lorenzo of Rome;Teodolinda of Lombardy",
+  // Spanish America: presidents, heroes of independence, writers, singers, actors and athletes.
+  "Diego Rivera;Diego Torres;Diego Vega;Teresa Mendoza;César Chávez;César Romero;Óscar Romero;" +
+    "Carlos Chávez;Jorge Chávez;Julio Chávez;Raúl Castro;Verónica Castro;Pedro Castillo;Ramón Castillo;" +
+    "Fernando Torres;Raúl González;Miguel Hernández;Luis de León;Rafael de León;Eduardo Mendoza;" +
+    "Susana Díaz;Marta Sánchez;Natalia Jiménez;Roberto Martínez;Javier Hernández;José Hernández;" +
+    "Rafael Hernández;Pedro Martínez;Emiliano Martínez;Ricardo Rodríguez;Manuel Rodríguez;" +
+    "Andrés Rodríguez;Pedro Fernández;Alejandro Fernández;Alberto Fernández;Fernando González;" +
+    "Manuel González;Manuel Contreras;David Ortiz;Roberto Ortiz;Fernando Ortiz;Jorge Ramos;Luis Díaz;" +
+    "Ramón Díaz;Luis Herrera;Héctor Herrera;Miguel Herrera;Raúl Jiménez;Raúl Reyes;Raúl Ruiz;" +
+    "Carlos Rivera;Francisco Flores;Carlos Flores;Pedro Vargas;Alberto Vargas;Antonio Aguilar;" +
+    "Luis Aguilar;Arturo Sandoval;Alberto Salazar;Claudia López;Silvia Navarro;Ricardo López;" +
+    "Ignacio Ramírez;Juan Álvarez",
+  // Brazil: presidents, writers, singers and athletes.
+  "João Silva;Adriana Lima;Fernanda Lima;Fernanda Souza;Gustavo Lima;João Gomes;Carlos Gomes;" +
+    "Francisco Alves;Manuel Congo;Beatriz Souza;Paulo Costa;Sebastião Rodrigues",
+  // The Philippines: presidents, actors, singers and athletes, and the Juan dela Cruz of Filipino forms.
+  "Juan dela Cruz;Corazon Aquino;Gloria Macapagal;Apolinario dela Cruz;José Panganiban;Juan Sumulong;" +
+    "Eduardo Manalo;Eduardo Villanueva;Angelo Reyes;Angelo dela Cruz;Christian Bautista;Mark Bautista;" +
+    "Angelica Panganiban;Kristine Reyes",
+  // The Arab world: caliphs, emirs and sultans by their fathers, the Prophet's kin, scholars, writers, singers,
+  // actors, politicians and athletes.
+  "Muhammad ibn Abd Allah;Hasan ibn Ali;Husayn ibn Ali;Zaynab bint Ali;Ali ibn Husayn;" +
+    "Ruqayya bint Husayn;Musa ibn Jafar;Ali ibn Musa;Fatima bint Musa;Ismail ibn Jafar;Hafsa bint Umar;" +
+    "Abd Allah ibn Umar;Ismail ibn Ibrahim;Ishaq ibn Ibrahim;Sulayman ibn Dawud;Hamza ibn Ali;" +
+    "Hasan al-Basri;Rabia al-Basri;Yahya ibn Khalid;Muhammad ibn Musa;Musa ibn Musa;Yahya ibn Umar;" +
+    "Ali ibn Yusuf;Tashfin ibn Ali;Ishaq ibn Ali;Muhammad ibn Yusuf;Ahmad ibn Ibrahim;Ahmad ibn Said;" +
+    "Umar ibn Said;Sulayman al-Halabi;Abd Allah al-Ansari;Nur al-Din Mahmud;Faysal ibn Husayn;" +
+    "Abd Allah ibn Husayn;Muhammad ibn Rashid;Rashid ibn Said;Muhammad Ahmad;Muhammad Ali;Layla Ali;" +
+    "Ahmad Amin;Mustafa Amin;Mustafa Mahmud;Mahmud Said;Khalid Said;Umar Sulayman;Umar al-Tilimsani;" +
+    "Samira Said;Layla Khalid;Muhammad Umar;Muhammad Yusuf;Hamza Yusuf;Ahmad Musa;Tariq Ali;" +
+    "Tariq al-Hashimi;Hamza al-Khatib;Yasmin al-Masri;Yasmin Ahmad;Abd Allah Ibrahim;Ibrahim Nasir;" +
+    "Husayn Aït Ahmed;Taous Amrouche;Fadma Amrouche;Musa ibn Nusayr;Tariq ibn Ziyad;Yusuf ibn Tashfin;" +
+    "Harun al-Rashid;Salah al-Din Yusuf;Yusuf ibn Ayyub;Jafar ibn Muhammad;Ali ibn Abi Talib;" +
+    "Umar ibn al-Khattab;Khalid ibn al-Walid;Uthman ibn Affan;Fatima bint Muhammad;Aisha bint Abi Bakr;" +
+    "Khadija bint Khuwaylid;Musa ibn Imran;Yusuf ibn Yaqub;Yahya ibn Zakariya;Ahmad ibn Hanbal;" +
+    "Malik ibn Anas;Muhammad ibn Abd al-Wahhab;Muhammad ibn Salman;Qabus ibn Said;Husayn ibn Talal;" +
+    "Zayid ibn Sultan;Anwar al-Sadat;Husni Mubarak;Hafiz al-Asad;Bashar al-Asad;Saddam Husayn;" +
+    "Yasir Arafat;Usama ibn Ladin;Umar al-Mukhtar;Hasan al-Banna;Najib Mahfuz;Taha Husayn;Mahmud Darwish;" +
+    "Nizar Qabbani;Muhammad Salah;Suad Abd Allah",
+  // Iran and Afghanistan: the Prophet's kin and the imams' households as the Persian lists write them, poets,
+  // rulers and people of our time.
+  "Hossein son of Ali;Hassan son of Ali;Abbas son of Ali;Ali son of Hossein;Hafez of Shiraz;" +
+    "Saadi of Shiraz;Hafez Shirazi;Saadi Shirazi;Ali Karimi;Mohsen Rezaei;Mohammad Bagheri;Zahra Kazemi;" +
+    "Shahram Amiri;Hossein Dehghan;Karim Bagheri;Ferdowsi of Tus;Nezami Ganjavi;Ali son of Musa;" +
+    "Musa son of Jafar;Hassan Rouhani;Mohammad Khatami;Ali Khamenei;Qasem Soleimani;Mahsa Amini;" +
+    "Asghar Farhadi;Shirin Ebadi;Maryam Mirzakhani;Ali Daei",
+  // Turkey: sultans, statesmen, writers, singers, actors and athletes.
+  "Mustafa Kemal;Bayezid Yıldırım;Orhan Kemal;Ali Kemal;İsmail Kemal;Ahmet Yılmaz;Ahmet Kaya;" +
+    "Murat Yıldırım;Mustafa Koç;Ömer Koç;Ali Koç;Ömer Çelik;Hüseyin Çelik;Fatma Şahin;Yaşar Kemal;" +
+    "Namık Kemal;Orhan Pamuk;Nazım Hikmet;Sezen Aksu;Tayyip Erdoğan;Recep Erdoğan;Abdullah Gül;" +
+    "Süleyman Demirel;Turgut Özal;Sabiha Gökçen",
+  // South Asia's Muslims: emperors and nobles, poets, politicians, cricketers, actors and singers.
+  "Imran Khan;Irfan Khan;Salim Khan;Shahid Khan;Rashid Khan;Jahangir Khan;Hina Khan;Farooq Sheikh;" +
+    "Javed Sheikh;Fatima Sheikh;Javed Chaudhry;Hamid Ansari;Salim Ali;Yusuf Islam;Aminul Islam;" +
+    "Kamal Hossain;Nasir Hossain;Tariq Rahman;Salim Malik;Abdul Kalam;Benazir Bhutto;Nawaz Sharif;" +
+    "Pervez Musharraf;Malala Yousafzai;Wasim Akram;Mujibur Rahman;Ziaur Rahman;Nazrul Islam;" +
+    "Muhammad Yunus;Javed Ali",
+  // India: gods' and heroes' names with a byname, rulers, saints, politicians, film stars, singers and cricketers.
+  "Amit Shah;Rakesh Sharma;Kapil Sharma;Kapil Dev;Anil Kapoor;Arjun Kapoor;Sanjay Kapoor;Mahesh Bhatt;" +
+    "Pooja Bhatt;Ravi Shastri;Ashok Kumar;Amit Kumar;Vijay Singh;Meera Nair;Kamala Das;Anita Desai;" +
+    "Gayatri Devi;Rani Mukherjee;Riya Sen;Rahul Bose;Ram Das;Arjun Dev;Govind Singh;Hari Singh;" +
+    "Baldev Singh;Vishnu Sharma;Dev Patel;Anil Agarwal;Sanjay Gupta;Krishna Menon;Krishna Iyer;" +
+    "Siddharth Malhotra;Vikram Chandra;Farooq Cheikh;Javed Cheikh;Javed Chaudhary;Hamid al-Ansari;" +
+    "Usha Mehta;Surya Sen;Ram Kapoor;Salman Khan;Shahrukh Khan;Aamir Khan;Kishore Kumar;Akshay Kumar;" +
+    "Dilip Kumar;Amitabh Bachchan;Sachin Tendulkar;Virat Kohli;Sunil Gavaskar;Lata Mangeshkar;" +
+    "Narendra Modi;Indira Gandhi;Rajiv Gandhi;Sonia Gandhi;Rahul Gandhi;Mohandas Gandhi;" +
+    "Rabindranath Tagore;Subhas Bose;Satyajit Ray;Amartya Sen;Sushmita Sen;Bhagat Singh;Manmohan Singh;" +
+    "Milkha Singh;Ranjit Singh;Priyanka Chopra;Aishwarya Rai;Ratan Tata;Mukesh Ambani",
+  // The Tamil lands: kings, poets, politicians and film stars.
+  "Chidambaram Pillai;Ramasamy Venkataraman;Karthik Raja;Sunil Perera;Viswanathan Anand;" + "Srinivasa Ramanujan",
+  // West Africa: rulers, presidents, writers, musicians and footballers, and a hero of fiction.
+  "Salif Keita;Modibo Keita;Sundiata Keita;Seydou Keita;Musa Traoré;Aminata Traoré;Ibrahima Traoré;" +
+    "Aminata Touré;Amadou Diallo;Samba Diallo;Fatoumata Diawara;Mamadou Sakho;Emeka Okafor;Femi Adebayo;" +
+    "Kwadwo Asamoah;Kwasi Appiah;Kwame Appiah;Musa Keita;Kwame Nkrumah;Kofi Annan;Sékou Touré;" +
+    "Samori Touré;Ibrahim Traoré;Sadio Mané;Didier Drogba;Chinua Achebe;Wole Soyinka;Fela Kuti;" +
+    "Nnamdi Azikiwe;Olusegun Obasanjo;Muhammadu Buhari;Ahmadu Bello;Yaa Asantewaa;Sundiata Konaté",
+  // East Africa: a ruler or leader.
+  "Wambui Otieno;Jomo Kenyatta;Uhuru Kenyatta;Raila Odinga;Wangari Maathai;Dedan Kimathi;" + "Eliud Kipchoge",
+  // The Swahili coast: a scholar or leader.
+  "Ali Mazrui",
+  // Ancient Iran: kings, queens and generals of the Achaemenids, Parthians and Sasanians.
+  "Mithridates of Parthia;Phraates of Parthia;Artabanus of Parthia;Vologases of Parthia;" +
+    "Pacorus of Parthia;Gotarzes of Parthia;Arshak of Parthia;Musa of Parthia;Roxana of Bactria;" +
+    "Amytis of Media;Mandane of Media;Astyages of Media;Cyaxares of Media;Orodes of Parthia",
+  // Christian Egypt and Nubia: saints, patriarchs and monks.
+  "Heron of Alexandria;Ptolemaios of Alexandria;Dionysios of Alexandria;Makarios of Alexandria;" +
+    "Petros of Alexandria;Athanasios of Alexandria;Kyrillos of Alexandria;Areios of Alexandria;" +
+    "Hypatia of Alexandria;Eukleides of Alexandria;Philon of Alexandria;Kleopatra of Alexandria",
+  // Mesopotamia: kings with their cities, queens and priestesses, and the merchant of the famous letter.
+  "Hammurabi of Babylon;Sumu-abum of Babylon;Apil-Sin of Babylon;Nabu-nasir of Babylon;Gudea of Lagash;" +
+    "Urukagina of Lagash;Shulgi of Ur;Ur-Nammu of Ur;Shu-Sin of Ur;Ibbi-Sin of Ur;Ea-nasir of Ur;" +
+    "Rim-Sin of Larsa;Warad-Sin of Larsa;Sin-iddinam of Larsa;Nur-Adad of Larsa;Ishme-Dagan of Isin;" +
+    "Enlil-bani of Isin;Bur-Sin of Isin;Sin-magir of Isin;Ishme-Dagan of Ashur;Utu-hegal of Uruk;" +
+    "Enmerkar of Uruk;Enheduanna of Ur;Kubaba of Kish;Shibtu of Mari;Puabi of Ur;Ninbanda of Ur;" +
+    "Baranamtara of Lagash;Shagshag of Lagash;Sammu-ramat of Ashur;Gilgamesh of Uruk;Sargon of Akkad;" +
+    "Naram-Sin of Akkad;Nabu-kudurri-usur of Babylon;Shamshi-Adad of Ashur;Zimri-Lim of Mari;" +
+    "Samsu-iluna of Babylon;Sin-muballit of Babylon;Amar-Sin of Ur;Ishbi-Erra of Isin;" +
+    "Lipit-Ishtar of Isin;Eannatum of Lagash",
+  // Greece, Rome and Judaea: Romans by praenomen and clan, Greeks by their city, the apostles by their fathers.
+  "Gaius Julius;Marcus Tullius;Marcus Antonius;Marcus Aurelius;Titus Livius;Gnaeus Pompeius;" +
+    "Sextus Pompeius;Marcus Porcius;Tiberius Claudius;Appius Claudius;Marcus Claudius;Marcus Junius;" +
+    "Lucius Junius;Decimus Junius;Gaius Cassius;Servius Tullius;Marcus Licinius;Lucius Licinius;" +
+    "Tiberius Sempronius;Gaius Sempronius;Publius Cornelius;Lucius Cornelius;Aulus Cornelius;" +
+    "Gaius Octavius;Titus Lucretius;Titus Flavius;Quintus Fabius;Marcus Fabius;Quintus Hortensius;" +
+    "Titus Manlius;Marcus Manlius;Lucius Aemilius;Marcus Aemilius;Lucius Domitius;Gnaeus Domitius;" +
+    "Servius Sulpicius;Marcus Livius;Gaius Valerius;Publius Valerius;Gnaeus Julius;Gaius Calpurnius;" +
+    "Julia Maior;Julia Minor;Antonia Maior;Antonia Minor;Octavia Minor;Agrippina Maior;Agrippina Minor;" +
+    "Claudia Octavia;Claudia Antonia;Claudia Procula;Claudia Severa;Aemilia Tertia;Tullia Minor;" +
+    "Diogenes of Apollonia;Kleon of Athens;Lysias of Athens;Menandros of Athens;Andronikos of Rhodes;" +
+    "Theophilos of Antioch;Yohannan son of Zabdi;Yaqob son of Zabdi;Shemon son of Yohannan;" +
+    "Yehuda son of Shemon;Yeshua son of Yosef;Shemon son of Yonah;Gaius Marius;Publius Vergilius;" +
+    "Quintus Horatius;Publius Ovidius;Lucius Annaeus;Lucius Sergius;Gaius Plinius;Marcus Vipsanius;" +
+    "Marcus Ulpius;Publius Aelius;Lucius Septimius;Valeria Messalina;Livia Drusilla;Sokrates of Athens;" +
+    "Platon of Athens;Perikles of Athens;Themistokles of Athens;Solon of Athens;Sophokles of Athens;" +
+    "Euripides of Athens;Aristophanes of Athens;Demosthenes of Athens;Alkibiades of Athens;" +
+    "Xenophon of Athens;Thoukydides of Athens;Diogenes of Sinope;Pythagoras of Samos;" +
+    "Archimedes of Syracuse;Leonidas of Sparta;Apollonios of Rhodes;Ignatios of Antioch",
+  // Mexico: a figure of the conquest.
+  "Martín Ocelotl",
+  // The Andes: a chronicler and an Inca.
+  "Waman Puma;Huáscar of Cusco;Atahualpa of Cusco;Pachacuti of Cusco",
+  // The Pacific and Australia: chiefs, voyagers, and people of the colonial and modern ages.
+  "Manu Tuilagi;Tau Hēnare;Wiremu Tamihana;Wiremu Parata;Tupaia of Raiatea;Hongi of Ngāpuhi;" +
+    "Ruatara of Ngāpuhi;Tama-te-kapua of Te Arawa;Hinemoa of Te Arawa;Tūtānekai of Te Arawa;Pua Kanahele;" +
+    "Te Rauparaha of Ngāti Toa;Apirana Ngata;Bennelong of the Eora",
+  // Southeast Asia: sultans and kings by their realms, heroes and people of our time.
+  "Hang Tuah of Malacca;Jebat of Malacca;Kasturi of Malacca;Lekir of Malacca;Lekiu of Malacca;" +
+    "Parameswara of Malacca;Iskandar of Malacca;Muzaffar of Malacca;Mansur of Malacca;Hayam of Majapahit;" +
+    "Gajah of Majapahit;Wijaya of Majapahit;Tribhuwana of Majapahit;Agung of Mataram;Mahmud of Malacca;" +
+    "Senopati of Mataram;Ken Arok of Singhasari",
+  // Thailand: a prime minister.
+  "Somchai Wongsawat;Thaksin Shinawatra;Yingluck Shinawatra;Prayut Chan-o-cha;Abhisit Vejjajiva",
+  // Indonesia and Malaysia: singers, actors, athletes and politicians.
+  "Budi Hartono;Joko Santoso;Dewi Lestari;Rini Wulandari;Rita Sugiarto;Muhammad bin Abdullah;" +
+    "Fatimah binti Mohamad;Noraini binti Ahmad;Joko Widodo;Prabowo Subianto;Susilo Yudhoyono;" +
+    "Megawati Sukarnoputri;Mahathir bin Mohamad;Anwar bin Ibrahim;Rudy Hartono;Susi Susanti",
 ];

@@ -96,8 +96,7 @@ export const nameGroups: Readonly<Record<string, readonly (readonly [given: stri
  * Kallias of the peace, Philokrates of the peace of 346, Plato's father
  * Ariston, the Spartan king Ariston, the editor of Aristotle Andronikos of
  * Rhodes, the sculptor Diogenes, Theodote whom Socrates visited, Nikostratos
- * the Argive general, Nikarete the
- * procuress, and Aristophanes's Lysistrata). The name builder takes the next
+ * the Argive general, and Nikarete the procuress). The name builder takes the next
  * second name of the same group instead.
  */
 export const neverFullNames: Readonly<Record<string, string>> = {
@@ -107,5 +106,7 @@ export const neverFullNames: Readonly<Record<string, string>> = {
     "克劳迪娅·普罗库拉 克劳迪娅·马塞拉 瓦莱里娅·马克西玛 克劳迪娅·鲁菲娜 克劳迪娅·塞维拉 " +
     "克莱翁·雅典人 米南德罗斯·雅典人 利西亚斯·雅典人 卡利亚斯·雅典人 菲洛克拉提斯·雅典人 " +
     "阿里斯通·雅典人 阿里斯通·斯巴达人 安德罗尼科斯·罗得岛人 狄奥根尼·雅典人 塞奥多特·雅典人 " +
-    "尼科斯特拉托斯·阿尔戈斯人 尼卡雷特·科林斯人 吕西斯特拉忒·雅典人",
+    "尼科斯特拉托斯·阿尔戈斯人 尼卡雷特·科林斯人",
+  // A Quechua name and the epithet that translates it: Puma the Puma, Kuntur the Condor.
+  andes: "普马·美洲狮 昆图尔·秃鹰",
 };

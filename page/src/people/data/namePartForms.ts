@@ -7216,6 +7216,8 @@ export const epithetPairForms: Readonly<Record<string, Readonly<Record<string, s
   长雨: { vi: "Mưa Dầm", th: "ฝนพรำ" },
   野原: { ko: "들판", ja: "荒れ野" },
   初原: { ko: "첫 들판" },
+  // 첫돌 is a child's first birthday.
+  初石: { ko: "첫 돌" },
   // Japanese reads these as a family or a place name (白石 Shiroishi, 赤坂 Akasaka, 北原 Kitahara, 深谷
   // Fukaya, 東雲 Shinonome, 青葉 Aoba, 赤羽 Akabane, 灰原 Haibara, 南雲 Nagumo, 野坂 Nosaka): it says them as
   // words, the colour or the compass point joined to its noun.

@@ -474,7 +474,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male:
         "哈桑 奥马尔 阿里 优素福 穆萨 萨利姆 易卜拉欣 艾哈迈德 穆罕默德 哈立德 阿卜杜拉 侯赛因 " +
         "马哈茂德 赛义德 法里斯 贾法尔 哈姆扎 伊斯梅尔 易斯哈格 叶海亚 尤努斯 苏莱曼 达伍德 努尔丁 " +
-        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 阿卜杜勒卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈米德 " +
+        "萨拉赫丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 阿卜杜勒卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈米德 " +
         "巴希尔 法伊萨尔",
       female:
         "法蒂玛 阿伊莎 扎伊纳布 玛利亚姆 哈蒂嘉 萨勒玛 莱拉 努尔 哈利玛 阿斯玛 鲁卡娅 苏阿德 萨菲娅 " +
@@ -490,7 +490,7 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
       male:
         "哈桑 奥马尔 阿里 优素福 穆萨 萨利姆 易卜拉欣 艾哈迈德 穆罕默德 哈立德 阿卜杜拉 侯赛因 " +
         "马哈茂德 赛义德 法里斯 贾法尔 哈姆扎 伊斯梅尔 易斯哈格 叶海亚 尤努斯 苏莱曼 达伍德 努尔丁 " +
-        "萨拉丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 阿卜杜勒卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈米德 " +
+        "萨拉赫丁 阿德南 塔里克 齐亚德 瓦利德 贾米勒 阿卜杜勒卡里姆 拉希德 马利克 纳西尔 穆斯塔法 阿明 哈米德 " +
         "巴希尔 法伊萨尔",
       female:
         "法蒂玛 阿伊莎 扎伊纳布 玛利亚姆 哈蒂嘉 萨勒玛 莱拉 努尔 哈利玛 阿斯玛 鲁卡娅 苏阿德 萨菲娅 " +
@@ -544,10 +544,11 @@ export const peopleNames: Readonly<Record<string, Readonly<Record<string, People
         "俄克喜林库斯人 赫尔莫波利斯人 法尤姆人 孟菲斯人 底比斯人 菲莱人 三角洲人 绿洲人 枣林人 渡口人 " +
         "船夫之子 织工之子 陶工之子",
     },
-    // Meroitic Kush.
+    // Meroitic Kush. Its women by the Egyptian names the records of the Cataracts give them: the few
+    // Meroitic names known are kings' and queens' (Adeqetali was a king).
     meroitic: {
       male: "阿布拉托耶 瓦耶基耶 马尼塔瓦维",
-      female: "阿德克塔利",
+      female: "塔埃西丝 塔乌斯 森阿蒙尼斯",
       family: "麦罗埃人 纳帕塔人 法拉斯人 瀑布人",
     },
     // The lists as they were before the Nubian names were added.
@@ -1962,7 +1963,10 @@ export const peopleShares: readonly PeopleShare[] = [
   ["europe", "CZ SK", -999999, 9999, [["czech", 1]]],
   ["europe", "HU", -999999, 899, [["czech", 1]]],
   ["europe", "HU", 900, 9999, [["hungarian", 1]]],
-  ["europe", "RO", -999999, 1819, [["romanianOld", 1]]],
+  // The lower Danube before the Vlachs of the chronicles: the Slavs' names (the early East Slavic lists hold the
+  // names all Slavs then bore, Zhdan, Nezhdana, Lyubava).
+  ["europe", "RO", -999999, 879, [["=russian", 1]]],
+  ["europe", "RO", 880, 1819, [["romanianOld", 1]]],
   ["europe", "RO", 1820, 9999, [["romanian", 1]]],
   ["europe", "RS", -999999, 9999, [["serbian", 1]]],
   ["europe", "", -999999, 9999, [["german", 1]]],

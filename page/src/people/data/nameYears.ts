@@ -101,7 +101,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [
       ever,
       935,
-      "助比 奴知 阿斤 加利 只比 古次 夫七 多夫 乙老 豆知 乙夫 毛知 夫乃 居七 仇知 乙次 豆老 乙礼 毛次 阿好 " +
+      "奴知 阿斤 加利 只比 古次 夫七 多夫 乙老 豆知 乙夫 毛知 夫乃 居七 仇知 乙次 豆老 乙礼 毛次 阿好 " +
         "阿礼 毛尼 加斤 只礼 乙尼",
     ],
     [918, 1400, "守谦 光宰 允仁 永兴"],
@@ -155,9 +155,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
       990,
       now,
       "伊万 彼得 尼古拉 谢尔盖 阿列克谢 德米特里 米哈伊尔 安德烈 瓦西里 费奥多尔 亚历山大 格里戈里 雅科夫 斯捷潘 帕维尔 " +
-        "康斯坦丁 安娜 玛丽亚 叶莲娜 塔季扬娜 伊琳娜 叶卡捷琳娜 索菲娅 达丽娅 瓦连京娜 薇拉 娜塔莉娅",
+        "康斯坦丁 安娜 玛丽亚 叶莲娜 塔季扬娜 伊琳娜 叶卡捷琳娜 索菲娅 达丽娅 薇拉 娜塔莉娅",
     ],
-    [1800, now, "柳德米拉 加林娜 尼娜"],
+    // Valentina, a martyr's name the calendar held, given from the nineteenth century.
+    [1800, now, "柳德米拉 加林娜 尼娜 瓦连京娜"],
     [1880, now, "斯维特兰娜"],
     [1300, now, "伊万诺夫 彼得罗夫 瓦西里耶夫 帕夫洛夫 谢苗诺夫 费多罗夫"],
     [1500, now, "斯米尔诺夫 库兹涅佐夫 波波夫 索科洛夫 列别捷夫 科兹洛夫 诺维科夫 莫罗佐夫 沃尔科夫 索洛维约夫"],
@@ -264,6 +265,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [500, now, "玛尼梅加莱"],
     [1000, now, "克里希南 桑卡尔 帕德米妮 戈文丹 拉马努詹"],
     [1100, now, "普加赞迪"],
+    // Ilango ("young prince") a name of our time; before, a prince's title and the poet Ilango Adigal's name.
+    [1900, now, "伊兰戈"],
     [1200, now, "米纳克希"],
     [1800, now, "皮莱 艾耶尔 艾扬加尔 切蒂亚尔 穆达利亚尔 特瓦尔 高恩德 纳达尔"],
     [
@@ -325,14 +328,10 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [850, now, "贾瓦德"],
     [900, now, "莫尔特扎 穆赫辛"],
     // A sayyid's or a clan's nisba borne as a family name (Hosseini, Mousavi, Jafari, Hashemi) from the surname law
-    // of 1925; before it an Iranian was known by the father's name or the town.
-    [1925, now, "侯赛尼 穆萨维 贾法里 哈希米"],
-    [
-      1000,
-      now,
-      "阿米尔 马吉德 纳赛尔 卡里姆 马苏德 伊拉杰 法尔哈德 鲁斯塔姆 索赫拉布 西亚瓦什 塔赫米内 法拉哈尼 纳贾菲",
-    ],
-    [1300, now, "萨迪"],
+    // of 1925; before it an Iranian was known by the father's name or the town. Najafi too: before the law it
+    // named a cleric schooled at Najaf, in Iraq, no child of the plateau.
+    [1925, now, "侯赛尼 穆萨维 贾法里 哈希米 纳贾菲"],
+    [1000, now, "阿米尔 马吉德 纳赛尔 卡里姆 马苏德 伊拉杰 法尔哈德 鲁斯塔姆 索赫拉布 西亚瓦什 塔赫米内 法拉哈尼"],
     [1400, now, "哈菲兹"],
     [1500, now, "卡姆兰 萨法维"],
     [
@@ -366,6 +365,8 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // Aurelius as a name for all after the grant of citizenship (212).
   nileLate: [
     [100, now, "约安尼斯 彼得罗斯 玛丽亚 安娜 塔比忒 玛尔塔 苏珊娜"],
+    // Antonios, from the Roman Antonius, once Egypt was Rome's.
+    [-30, now, "安东尼奥斯"],
     [200, now, "帕努提乌斯 维克托 奥勒留 索菲亚 泰克拉"],
     [280, now, "帕科米乌斯"],
     [300, now, "申努特 塞奥多西奥斯 尤多西娅 修道院人 帕蒙 采亚"],
@@ -405,7 +406,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-2000, -1000, "阿维勒伊利"],
     // Hurrian names of the Mitanni age, at Nuzi and in Syria; Ebla until its fall, Ugarit until its end,
     // Mari until Hammurabi took it.
-    [-1650, -1150, "普希申尼 阿基普塔申尼 埃赫利特舒普 凯勒特舒普 胡提亚 舒克里亚 凯林尼努 图尔蓬纳亚 温尼尔凯"],
+    [-1650, -1150, "普希申尼 阿基普塔申尼 埃赫利特舒普 凯勒特舒普 胡提亚 凯林尼努 图尔蓬纳亚 温尼尔凯"],
     [-2600, -1600, "埃布拉人"],
     [-1800, -1185, "乌加里特人"],
     // Mari from its building, about 2900 BC.
@@ -448,12 +449,14 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [-100, now, "鲁菲娜 马塞拉 普罗库拉 马克西玛 塞维拉 卢基拉"],
     [-600, now, "普丽斯卡", "given"],
     [-100, now, "普丽斯卡", "family"],
-    // Palmyrene and other pagan Aramaic names until the churches' age; the
-    // Syriac saints' names from then; Shelamzion while Judaea was Jewish.
-    [ever, 450, "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特 扎卜迪 巴里克 哈南"],
+    // Palmyrene names from Palmyra's rise (the first century BC), they and the other pagan Aramaic names until the
+    // churches' age; the Syriac saints' names from then; Shelamzion while Judaea was Jewish.
+    [-100, 450, "亚尔海 马尔库 扎卜迪博勒 海兰 阿克玛特 阿玛塔拉特"],
+    [ever, 450, "扎卜迪 巴里克 哈南"],
     [ever, 200, "谢拉姆齐永"],
     [300, now, "塞尔吉斯 什穆尼"],
-    [ever, 450, "亚尔海之子 马尔库之子 扎卜迪之子 巴里克之子"],
+    [-100, 450, "亚尔海之子 马尔库之子"],
+    [ever, 450, "扎卜迪之子 巴里克之子"],
     // A colony's byname only from its founding: the Milesians' Apollonia on the Black Sea (about 610 BC) and the
     // Corinthians' on the Adriatic (about 588 BC), the Milesians' Odessos (about 575 BC).
     [-588, now, "阿波罗尼亚人"],
@@ -467,7 +470,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [770, now, "巴格达迪"],
     [800, now, "法西"],
     [1000, now, "努尔丁"],
-    [1100, now, "萨拉丁"],
+    [1200, now, "萨拉赫丁"],
     // A father named with a name Islam brought (the Prophet's grandsons', the prophets' Arabic forms, the
     // servants of God) was born Muslim, after Arabia's conversion (about 630): his child from about 660.
     [660, now, "本·哈桑 本·优素福 本·穆萨"],
@@ -919,7 +922,6 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [1300, now, "穆斯塔法 艾哈迈特 梅赫迈特 穆拉特 苏丹"],
     [1350, now, "巴耶济德"],
     [1450, now, "塞利姆"],
-    [1500, now, "许雷姆 米赫丽玛"],
     [1800, now, "梅莱克"],
     [1900, now, "埃利夫"],
     [1950, now, "埃斯拉"],
@@ -962,7 +964,7 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // twentieth-century names from then; the names of the Lý and Trần ages end
   // with them.
   vietnam: [
-    [ever, 1500, "汝明 汝霖 师道 子渊 以中 继宗 公辅 克让 希颜 宗道 伯通 仲贤 叔平 世荣 妙香 妙莲 慈恩 玉真"],
+    [ever, 1500, "汝明 汝霖 师道 以中 继宗 公辅 克让 希颜 宗道 伯通 仲贤 叔平 世荣 妙香 妙莲 慈恩 玉真"],
     [1250, now, "文雄 文南 文成 文德 文勇 文明 文平 文山 文海 文龙 友福 友德"],
     // The names of the Đinh, Early Lê and Lý ages (one syllable, or two without a middle name) until the
     // Trần; the romantic names of two words (Xuân Dung, Bảo Liên) from the Trần age on, and Đức Minh, a
@@ -1130,12 +1132,11 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
   // house and its generals from the rise of Cusco; Cusco and its halves (hanan,
   // urin) from then.
   andes: [
-    [1200, 1599, "曼科 瓦伊纳 图帕克 柳基 乌尔库 奥克柳 瓦科 库斯科人 哈南人 乌林人"],
+    [1200, 1599, "曼科 瓦伊纳 柳基 乌尔库 奥克柳 瓦科 库斯科人 哈南人 乌林人"],
     [1250, 1599, "罗卡 马伊塔"],
-    [1300, 1599, "尤潘基 蒂图 亚瓦尔 包卡尔 伊玛苏马克 瓦尔帕"],
+    [1300, 1599, "蒂图 亚瓦尔 包卡尔 伊玛苏马克 瓦尔帕"],
     [1400, 1599, "库尤奇 库西库伊柳尔 阿纳瓦尔克 库西里迈"],
-    [1450, 1599, "尼南 帕乌卢 基斯基斯 鲁米尼亚维 查尔库奇马克 萨伊里 阿塔瓦尔帕"],
-    [1480, 1599, "瓦斯卡尔"],
+    [1450, 1599, "尼南 帕乌卢 基斯基斯 查尔库奇马克 萨伊里"],
   ],
 
   // Met from 500 to 1939. Sanskrit names of the Indianised kingdoms open; the
@@ -1155,13 +1156,9 @@ export const nameYears: Readonly<Record<string, readonly NamePeriod[]>> = {
     [200, now, "西古纳 西詹德拉 詹德丽"],
     [300, now, "苏马纳 南达卡 达玛达萨 桑伽达萨 蒂萨 米塔 贾亚 苏马娜 南达 乌塔拉 帕杜玛 索玛 苏万娜"],
     [850, now, "额布 额丁 额貌 额纽 咪拉 咪努 咪彭 咪梭"],
-    [900, 1200, "阿尔朗加"],
-    [1100, 1300, "肯阿罗"],
-    [1100, 1400, "肯德德斯"],
-    [1200, 1600, "哈扬 加查 特里布瓦娜 苏迪维"],
-    [1300, 1500, "帕拉梅斯瓦拉"],
+    [1200, 1600, "哈扬 加查 苏迪维"],
     [1300, now, "曼苏尔 伊斯坎达尔 穆扎法尔 阿旺 西蒂 努尔 因塔 普特丽"],
-    [1350, 1700, "汉都亚 杰巴特 卡斯图里 勒基尔 勒基乌"],
+    [1350, 1700, "杰巴特 卡斯图里 勒基尔 勒基乌"],
     [1350, now, "马德 韦扬 尼奥曼 克图特"],
     [1400, now, "马六甲人"],
     [1475, now, "淡目人"],
@@ -1193,8 +1190,9 @@ export const retiredNames: Readonly<Record<string, string>> = {
   ocean:
     "卡美哈梅哈 凯奥瓦 卡赫基利 凯阿韦 利霍利霍 卡伊乌拉尼 卡皮奥拉尼 萨洛特 库佩 塔马特卡普阿 霍图罗阿 派凯阿 " +
     "恩加托罗 法通加 图里 图塔内凯 希内莫阿 洪伊 图帕伊亚 普雷阿 特菲蒂 鲁阿塔拉 阿胡托鲁 " +
-    // Hotu, as Hotu Matuʻa, the founder of Rapa Nui.
-    "霍图",
+    // Hotu, as Hotu Matuʻa, the founder of Rapa Nui; Rātā, the voyaging hero of the legends, whose name reads as
+    // "rat" in Spanish and Portuguese.
+    "霍图 拉塔",
   // Egypt: the names of kings and queens (Thutmose, Senusret, Nefertari, Tiye,
   // Tuya, Sitamun, Neferu), the god Khonsu, and the officials every reader knows
   // (Imhotep, Senenmut, the vizier Rekhmire, the architects Ineni and Kha).
@@ -1206,19 +1204,23 @@ export const retiredNames: Readonly<Record<string, string>> = {
     "卡埃姆瓦塞特 尼罗河人 纳乌纳赫特 纸草田人 " +
     "阿蒙霍特普 图特摩斯 森乌斯雷特 阿蒙涅姆赫特 梅尔内普塔 塞提 尼菲尔霍特普 奈菲尔塔丽 蒂耶 安海森阿蒙 塔沃斯蕾特 " +
     "肯特卡乌斯 伊塞特诺弗雷特 奈菲鲁拉 卡维特 阿什艾特 孔苏 伊姆霍特普 森穆特 雷赫米尔 伊内尼 卡 图雅 西塔蒙 奈菲鲁",
-  // Iesou is the Greek and Coptic form of the name of Jesus, which the Nile's Christians did not give a child.
-  nileLate: "尼罗河人 纸草坊人 伊耶苏",
+  // Iesou is the Greek and Coptic form of the name of Jesus, which the Nile's Christians did not give a child;
+  // Adeqetali was a king of Meroë.
+  nileLate: "尼罗河人 纸草坊人 伊耶苏 阿德克塔利",
   // Inti is the sun god. Quyca is the Muisca word for "land", no one's name;
   // Fiba reads as the basketball federation; Nymy is no form of the region's
   // languages; Gata, a man's name, reads as "she-cat" in Spanish and Portuguese.
   // Sie reads as the German pronoun "she, you"; Lema, a Cañari name, as "motto" in Spanish and Portuguese.
-  andes: "因蒂 基卡 菲巴 尼米 加塔 谢 莱马",
+  // Túpac (Thupa) and Yupanqui, the Inca kings' honorifics (Túpac Yupanqui, Túpac Amaru, Lloque Yupanqui), and
+  // the names of Atahualpa, Huáscar and Rumiñahui, which every reader knows as theirs.
+  andes: "因蒂 基卡 菲巴 尼米 加塔 谢 莱马 图帕克 尤潘基 阿塔瓦尔帕 瓦斯卡尔 鲁米尼亚维",
   // Given names that name one person: the generals and princes of the Lý and Trần (Lý Thường Kiệt, Trần Khánh Dư,
   // Trần Quang Khải, Trần Quang Triều, Trần Thủ Độ) and their princesses (Lý Phật Kim, Huyền Trân, Thiên Thành,
   // An Tư); the generals, kings and queens of the Three Kingdoms and Goryeo (Kim Yu-sin, Eulji Mundeok, Kim
   // In-mun, Kim Chun-chu, Gang Gam-chan, Bohui and Munhui, Queen Seondeok).
   vietnam: "常杰 庆余 光启 光朝 守度 佛金 玄珍 天成 安姿",
-  korea: "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼",
+  // 조비 is how Korean writes Cao Pi, the Wei emperor.
+  korea: "庾信 文德 仁问 春秋 邯赞 宝姬 文姬 德曼 助比",
   // Inanna is the goddess; Enheduanna ("high priestess, ornament of heaven") the
   // title-name of Sargon's daughter as priestess of the moon god at Ur.
   // The kings and queens of Akkad, Ur, Lagash, Larsa and Babylon (Sargon,
@@ -1227,10 +1229,11 @@ export const retiredNames: Readonly<Record<string, string>> = {
   westAncient:
     "伊娜娜 恩赫杜安娜 萨尔贡 汉谟拉比 古地亚 舒尔吉 里姆辛 纳拉姆辛 乌尔纳姆 伊比辛 舒辛 阿皮尔辛 苏穆阿布姆 " +
     "伊什美达甘 乌图赫加尔 恩美卡 努尔阿达德 乌鲁卡基那 库巴巴 希布图 普阿比 宁班达 巴拉南塔拉 沙格沙格 萨穆拉玛特 埃亚纳西尔 " +
-    // The kings of Larsa and Isin, whose single names were their full names.
-    "辛伊丁纳姆 瓦拉德辛 恩利尔巴尼 布尔辛 辛马吉尔",
-  // The woman of the famous Athenian grave stele.
-  mediterranean: "赫吉索",
+    // The kings of Larsa and Isin, whose single names were their full names. Shukriya, a Hurrian name of Nuzi,
+    // reads as "thank you" in Hindi and Urdu and as a woman's name in Arabic.
+    "辛伊丁纳姆 瓦拉德辛 恩利尔巴尼 布尔辛 辛马吉尔 舒克里亚",
+  // The woman of the famous Athenian grave stele; Lysistrata, the heroine of Aristophanes' comedy.
+  mediterranean: "赫吉索 吕西斯特拉忒",
   // Theodelinda, the Lombard queen; and, as for France and Iberia below, the
   // bynames of a duchy, a kingdom or a capital.
   italian: "特奥德林达 托斯卡纳人 伦巴第人 罗马人 那不勒斯人",
@@ -1266,7 +1269,15 @@ export const retiredNames: Readonly<Record<string, string>> = {
   // Saadat is the Arabic saʿāda of the Muslim centuries, no name of Aksum's Sabaic and Geʿez record.
   eastafrica: "萨阿达特",
   // A buffalo said of a person is an insult (ควาย in Thai, भैंसा in Hindi), and a male word on a woman.
-  southeast: "水牛",
+  // Airlangga, Ken Arok, Ken Dedes and Tribhuwana, the kings and queens of Java, Hang Tuah, Melaka's hero, and
+  // Parameswara, its founder: every reader knows each name as one person's.
+  southeast: "水牛 阿尔朗加 肯阿罗 肯德德斯 特里布瓦娜 汉都亚 帕拉梅斯瓦拉",
   // Tatu, a Tupi man's name, is the armadillo in everyday Portuguese; Jaguara a rascal in Brazilian slang.
   brazil: "塔图 雅瓜拉",
+  // Ji (稷), the millet god Hou Ji and the Zhou office of agriculture, no commoner's name.
+  chinaEarly: "稷",
+  // Saadi, the pen name of the poet of Shiraz, hardly a given name.
+  persian: "萨迪",
+  // Hürrem and Mihrimah, Süleyman's wife and daughter, whose names were theirs alone.
+  turkish: "许雷姆 米赫丽玛",
 };

@@ -22,11 +22,11 @@ export const vietnam: NameSource = {
   // Names of the Lý and Trần ages as officials, scholars and their households
   // bore them (then the later Văn, Hữu and Thị names, and the names of the
   // generations born since the 1970s): two syllables without Văn or Thị, many of them with 汝 (Nhữ),
-  // 子 (Tử), 师 (Sư) or a birth-order word (伯 Bá, 仲 Trọng, 叔 Thúc); women's
+  // 师 (Sư) or a birth-order word (伯 Bá, 仲 Trọng, 叔 Thúc); women's
   // names of flowers, jewels and the Buddhist virtues.
   appended: {
     male:
-      "汝明=Nhữ Minh/汝霖=Nhữ Lâm/师道=Sư Đạo/子渊=Tử Uyên/以中=Dĩ Trung/继宗=Kế Tông/公辅=Công Phụ/" +
+      "汝明=Nhữ Minh/汝霖=Nhữ Lâm/师道=Sư Đạo/以中=Dĩ Trung/继宗=Kế Tông/公辅=Công Phụ/" +
       "克让=Khắc Nhượng/希颜=Hy Nhan/宗道=Tông Đạo/伯通=Bá Thông/仲贤=Trọng Hiền/叔平=Thúc Bình/世荣=Thế Vinh/" +
       "文忠=Văn Trung/文清=Văn Thanh/文福=Văn Phúc/文才=Văn Tài/文进=Văn Tiến/友胜=Hữu Thắng/友义=Hữu Nghĩa/" +
       "友才=Hữu Tài/明康=Minh Khang/嘉辉=Gia Huy/德英=Đức Anh/俊英=Tuấn Anh/成达=Thành Đạt/明智=Minh Trí/" +

@@ -65,7 +65,7 @@ export const west: NameSource = {
       given.sulayman,
       given.dawud,
       "努尔丁=Nur al-Din=نور الدين",
-      "萨拉丁=Salah al-Din=صلاح الدين",
+      "萨拉赫丁=Salah al-Din=صلاح الدين",
       "阿德南=Adnan=عدنان",
       "塔里克=Tariq=طارق",
       "齐亚德=Ziyad=زياد",
@@ -164,7 +164,7 @@ export const west: NameSource = {
       "阿卜杜拉=Abdullah/法蒂玛=Fatıma/阿伊莎=Ayşe/扎伊纳布=Zeynep/玛利亚姆=Meryem/哈蒂嘉=Hatice/萨勒玛=Selma/莱拉=Leyla/努尔=Nur/哈利玛=Halime/" +
       "阿斯玛=Esma/本·哈桑=bin Hasan/本·优素福=bin Yusuf/本·穆萨=bin Musa/本·萨利姆=bin Salim/侯赛因=Hüseyin/马哈茂德=Mahmud/赛义德=Said/法里斯=Faris/" +
       "贾法尔=Cafer/哈姆扎=Hamza/伊斯梅尔=İsmail/易斯哈格=İshak/叶海亚=Yahya/尤努斯=Yunus/苏莱曼=Süleyman/达伍德=Davud/努尔丁=Nureddin/" +
-      "萨拉丁=Selahaddin/阿德南=Adnan/塔里克=Tarık/齐亚德=Ziyad/瓦利德=Velid/贾米勒=Cemil/卡里姆=Kerim/拉希德=Reşid/马利克=Malik/纳西尔=Nasır/" +
+      "萨拉赫丁=Selahaddin/阿德南=Adnan/塔里克=Tarık/齐亚德=Ziyad/瓦利德=Velid/贾米勒=Cemil/卡里姆=Kerim/拉希德=Reşid/马利克=Malik/纳西尔=Nasır/" +
       "穆斯塔法=Mustafa/阿明=Emin/哈米德=Hamid/巴希尔=Beşir/法伊萨尔=Faysal/鲁卡娅=Rukiye/苏阿德=Suad/萨菲娅=Safiye/哈芙莎=Hafsa/苏梅娅=Sümeyye/" +
       "拉比娅=Rabia/贾米拉=Cemile/娜迪娅=Nadya/哈娜=Hana/拉妮娅=Rania/达莉娅=Dalia/雅斯敏=Yasemin/阿米娜=Emine/萨拉=Sara/哈吉尔=Hacer/巴斯玛=Basma/" +
       "穆娜=Müna/瓦法=Vefa/萨米拉=Semire/纳伊玛=Naime/卡丽玛=Kerime/阿卜拉=Abla/露布娜=Lübna/加达=Gada/莱米丝=Lamis/拉蒂法=Latife/扎赫拉=Zehra/" +
